@@ -20,6 +20,9 @@ frmLogin::frmLogin(QWidget *parent) : QDialog(parent) {
   txtUserName->setObjectName(QStringLiteral("txtUserName"));
   txtPassword = new QLineEdit(this);
   txtPassword->setObjectName(QStringLiteral("txtPassword"));
+  // A star for every typed character, whatever the style would draw; the
+  // sheet must be in place before the echo mode reads the character.
+  txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   txtPassword->setEchoMode(QLineEdit::Password);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -89,11 +89,7 @@ TEST_F(RoamerListsTest, APasswordInAnAddressIsKeptInNoListFile) {
   signedIn.setUserName(QStringLiteral("reader"));
   signedIn.setPassword(QStringLiteral("s3cret"));
   const QString typed = signedIn.toString();
-  frame->txtAddress->setEditText(typed);
-  frame->activateWindow();
-  QApplication::setActiveWindow(frame.get());
-  frame->txtAddress->setFocus();
-  QTest::keyClick(frame->txtAddress, Qt::Key_Return);
+  enterAddress(typed);
   ASSERT_EQ(frame->MDITabs1->count(), 1);
   auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(0));
   ASSERT_TRUE(tab && vh::test::waitUntil([&] { return tab->vbWB1->title() == "Page a"; }, 20000));

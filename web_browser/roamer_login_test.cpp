@@ -2,6 +2,8 @@
 // dialog's answer goes to the site as typed, a refusal loads nothing, and
 // nothing typed is kept or logged.
 
+#include <QDirIterator>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ TEST_F(RoamerLoginTest, TheTypedNameAndPasswordSignIn) {
   int shown = 0;
   QString caption;
   bool masked = false;
+  QString shownPassword;
   frmLogin::setRunner([&](frmLogin &d) {
     ++shown;
     caption = d.windowTitle();
@@ -78,17 +81,35 @@ TEST_F(RoamerLoginTest, TheTypedNameAndPasswordSignIn) {
     d.show();
     QTest::keyClicks(d.txtUserName, QStringLiteral("anna"));
     QTest::keyClicks(d.txtPassword, QStringLiteral("s3cret"));
+    shownPassword = d.txtPassword->displayText();
     d.cmdOK->click();
   });
-  frmMDIChild *tab = frame->OpenAddressInNewTab(signIn.url());
+  enterAddress(signIn.url());
+  ASSERT_EQ(frame->MDITabs1->count(), 1);
+  auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(0));
   ASSERT_TRUE(waitLoaded(tab, signIn.url(), "Secret"));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, "Login");
   EXPECT_TRUE(masked);
+  EXPECT_EQ(shownPassword, "******");
   ASSERT_FALSE(signIn.authorizations.isEmpty());
   EXPECT_EQ(signIn.authorizations.last(), "Basic " + QByteArray("anna:s3cret").toBase64());
-  // The password goes nowhere else.
+  // The password goes nowhere else: not into the log, nor into any file
+  // the program writes on its way out, in the clear or as sent.
   EXPECT_FALSE(tab->txtLog->toPlainText().contains("s3cret"));
+  frame->close();
+  frame.reset();
+  QDirIterator files(folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  int looked = 0;
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QByteArray kept = file.readAll();
+    ++looked;
+    EXPECT_FALSE(kept.contains("s3cret")) << file.fileName().toStdString();
+    EXPECT_FALSE(kept.contains(QByteArray("anna:s3cret").toBase64())) << file.fileName().toStdString();
+  }
+  EXPECT_GT(looked, 0);
 }
 
 TEST_F(RoamerLoginTest, CancelEscAndTheCloseBoxRefuseAndTheNextRequestStartsEmpty) {

@@ -4,6 +4,7 @@
 // other host is blocked and counted; each test expects none.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -166,6 +167,15 @@ class RoamerWindowTest : public vh::test::ProgramFolderTest {
     for (QAction *a : frame->menuBar()->findChildren<QAction *>())
       if (a->objectName() == caption) return a;
     return nullptr;
+  }
+  // An address typed into the address bar and sent with Enter, as the user
+  // opens a page.
+  void enterAddress(const QString &address) {
+    frame->txtAddress->setEditText(address);
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    frame->txtAddress->setFocus();
+    QTest::keyClick(frame->txtAddress, Qt::Key_Return);
   }
   // The page is shown once its own title is.
   static bool waitLoaded(frmMDIChild *tab, const QString &address, const QString &title) {
