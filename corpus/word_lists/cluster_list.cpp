@@ -14,6 +14,7 @@
 #include "corpus/frame/node_tree.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/search_helpers.h"
 
 namespace vh::corpus {
 
@@ -109,10 +110,7 @@ struct PlannedClusterText {
 };
 
 bool isExaminable(const QString &name, const QString &textExtension) {
-  if (name.right(9).toUpper() == QLatin1String(kPlaceholderName)) return false;
-  if (name.toUpper().endsWith(QLatin1String(".DBF"))) return false;
-  if (isSoundFileName(name) || isImageFileName(name)) return false;
-  return isTextDocumentName(name, textExtension);
+  return !namesNoSearchText(name) && isTextDocumentName(name, textExtension);
 }
 
 }  // namespace
