@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include "clip_viewer/snipwatch_window.h"
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -38,16 +40,31 @@ bool frmSnipwatch::mnuSaveTextBoxes_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   BuildBoxFileNames();
   QStringList failed;
+  QStringList leftAsTheyWere;
   for (int n = 1; n <= kBoxCount; ++n) {
+    const BoxWrite write = boxWriteOverFile(n);
+    if (write == BoxWrite::LeaveAsRead) continue;
+    if (write == BoxWrite::Refused) {
+      leftAsTheyWere << BoxFileNames[n];
+      continue;
+    }
     // Each file that could not be written is named; the others are saved.
-    if (!SaveBoxToFile(n, BoxFileNames[n])) failed << BoxFileNames[n];
+    if (!SaveBoxToFile(n, BoxFileNames[n])) {
+      failed << BoxFileNames[n];
+      continue;
+    }
+    unreadBoxFiles_[n] = {};
   }
   QApplication::restoreOverrideCursor();
-  if (!failed.isEmpty()) {
+  if (!failed.isEmpty() || !leftAsTheyWere.isEmpty()) {
     // Boxes that are not on disk stay altered, so that the exit still asks.
-    msgBox(QStringLiteral("Not all text boxes were saved. These files could not be written:\r\n\r\n") +
-               failed.join(QStringLiteral("\r\n")),
-           mb::OkOnly + mb::Exclamation, QString(), this);
+    QString text = QStringLiteral("Not all text boxes were saved.");
+    if (!failed.isEmpty())
+      text += QStringLiteral(" These files could not be written:\r\n\r\n") + failed.join(QStringLiteral("\r\n"));
+    if (!leftAsTheyWere.isEmpty())
+      text += (failed.isEmpty() ? QStringLiteral(" ") : QStringLiteral("\r\n\r\n")) +
+              QStringLiteral("These files were left as they are:\r\n\r\n") + leftAsTheyWere.join(QStringLiteral("\r\n"));
+    msgBox(text, mb::OkOnly + mb::Exclamation, QString(), this);
     return false;
   }
   BoxesAltered = 0;
@@ -82,6 +99,19 @@ void frmSnipwatch::LoadAllBoxFiles() {
            mb::OkOnly + mb::Information, QString(), this);
 }
 
+frmSnipwatch::BoxWrite frmSnipwatch::boxWriteOverFile(int n) {
+  const UnreadBoxFile &unread = unreadBoxFiles_[n];
+  if (unread.revision < 0 || !WritesOverLoadedFile(BoxFileNames[n], unread.path)) return BoxWrite::Write;
+  if (rtfBox(n)->document()->revision() == unread.revision) return BoxWrite::LeaveAsRead;
+  const int answer = msgBox(QStringLiteral("Text box %1 was loaded from a file this program could not read whole:\r\n\r\n")
+                                    .arg(n) +
+                                BoxFileNames[n] +
+                                QStringLiteral("\r\n\r\nSaving writes only what the box shows, and the rest of the file is "
+                                               "lost. Save this box nonetheless?"),
+                            mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
+  return answer == mb::Yes ? BoxWrite::Write : BoxWrite::Refused;
+}
+
 bool frmSnipwatch::LoadBoxFromFile(int n, const QString &path) {
   TextControl *box = rtfBox(n);
   box->setPageMarginL(240);
@@ -91,6 +121,11 @@ bool frmSnipwatch::LoadBoxFromFile(int n, const QString &path) {
   // Loading is no edit of the user's: the altered mark stays as it was.
   ++fillingBoxes_;
   const bool loaded = loadTextWithPage(*box, path, textformat::Rtf);
+  // A file of another program's may hold what a box does not keep; written
+  // back unasked, that part would be gone.
+  unreadBoxFiles_[n] = {};
+  if (loaded && !writesBackAsRead(*box, path, textformat::Rtf))
+    unreadBoxFiles_[n] = {path, box->document()->revision()};
   --fillingBoxes_;
   return loaded;
 }

@@ -412,6 +412,62 @@ TEST_F(BoxesTest, SaveAllWritesTwelveFilesThatLoadPreviousReadsBack) {
   EXPECT_EQ(w.BoxesAltered, 1);
 }
 
+TEST_F(BoxesTest, BoxesLoadedFromTheirOwnFilesSaveAgainWithoutAQuestion) {
+  frmSnipwatch &w = start();
+  w.rtfBox(2)->setText("second");
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  prompts().clear();
+  w.toolButton("cmdLoadPrevious")->click();
+  w.rtfBox(2)->setText("second, edited");
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_02.rtf").contains("second, edited"));
+}
+
+TEST_F(BoxesTest, ABoxFileNotReadWholeIsLeftAsItLiesOrWrittenOnlyWhenTheUserSaysSo) {
+  // Another program's rich text: a group the boxes do not keep.
+  const QByteArray foreign = "{\\rtf1\\ansi{\\*\\privatedata keep me}box three\\par}";
+  writeFile("VH_Snipwatch_Text_03.rtf", foreign);
+  frmSnipwatch &w = start();
+  w.toolButton("cmdLoadPrevious")->click();
+  ASSERT_TRUE(w.rtfBox(3)->text().contains("box three"));
+
+  // Unchanged, the box leaves its file as it lies; the other boxes are saved.
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk"));
+  EXPECT_EQ(readFile("VH_Snipwatch_Text_03.rtf"), foreign);
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
+
+  // Changed, it asks; No leaves the file and the altered mark.
+  w.rtfBox(3)->setText("box three, edited");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text box 3 was loaded from a file this program could not read whole"));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("These files were left as they are:"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("VH_Snipwatch_Text_03.rtf"));
+  EXPECT_EQ(readFile("VH_Snipwatch_Text_03.rtf"), foreign);
+  EXPECT_EQ(w.BoxesAltered, 1);
+
+  // Yes writes what the box shows, and the next save asks no more.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_03.rtf").contains("box three, edited"));
+  EXPECT_EQ(w.BoxesAltered, 0);
+  w.rtfBox(3)->setText("again");
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk"));
+}
+
 TEST_F(BoxesTest, LoadPreviousWithNothingSavedYetSaysSoAndLeavesTheBoxes) {
   frmSnipwatch &w = start();
   w.rtfBox(3)->setText("third");

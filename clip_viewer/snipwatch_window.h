@@ -259,6 +259,18 @@ class frmSnipwatch : public QMainWindow {
   // Set while the program itself fills the boxes (a capture, a load): such
   // a change is not the user's.
   int fillingBoxes_ = 0;
+  // A box file the program could not read whole (another program's rich
+  // text), with the box's document revision after the load: while the box
+  // holds just that load, its file stays as it lies.
+  struct UnreadBoxFile {
+    QString path;
+    int revision = -1;
+  };
+  std::array<UnreadBoxFile, kBoxCount + 1> unreadBoxFiles_{};
+  // Whether "Save all" may write box `n` over its file; asks when the box
+  // was loaded from a file not read whole and changed since.
+  enum class BoxWrite { Write, LeaveAsRead, Refused };
+  BoxWrite boxWriteOverFile(int n);
   bool allInOne_ = false;
   // Set by a change of the user's to the cumulative clipboard text (not a
   // capture, not a file loaded); cleared when the text is saved or loaded.
