@@ -304,7 +304,7 @@ TEST(ApplyQuickFontAnswer, PutsTheChoiceOnTheSelection) {
     int selStart = 4, selLength = 3;
     QString text = "one two three";
     // Of "two" after the step.
-    QString font;
+    QString font{};
     double size = 0;
     int bold = 0, baseLine = 0, smallCaps = 0;
     bool red = false, colourTaken = false, plain = false;
