@@ -20,6 +20,7 @@
 #include "database_editor/delimited_text.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_frame.h"
+#include "database_editor/vault_messages.h"
 
 namespace vh::vault {
 
@@ -136,10 +137,7 @@ void VaultFrame::WriteDelimitedText() {
     }
     const QString target = tables.size() == 1 ? dtxPathFor(*t, c.DelimitedFilePath) : dtxPathOf(*t);
     if (holdsTable(target)) {
-      QApplication::beep();
-      msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
-                 QStringLiteral(" and cannot take the delimited text:\r\n\r\n") + target,
-             mb::OkOnly | mb::Exclamation);
+      ShowOpenTableCannotTake(QStringLiteral("the delimited text"), target);
       return;
     }
     // All tables were confirmed as one; a single file is asked about.

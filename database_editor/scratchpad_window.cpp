@@ -42,6 +42,7 @@
 #include "database_editor/smart_quotes_window.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_frame.h"
+#include "database_editor/vault_messages.h"
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
@@ -366,10 +367,7 @@ bool frmScratchpad::SaveScratchpadFile() {
   // A table the program edits would go on being written under the text put
   // in its place, and every later edit be lost.
   if (heldOpenByProgram(QFileInfo(ScratchpadPath).absoluteFilePath())) {
-    QApplication::beep();
-    msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
-               QStringLiteral(" and cannot take the text:\r\n\r\n") + QDir::toNativeSeparators(ScratchpadPath),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    ShowOpenTableCannotTake(QStringLiteral("the text"), QDir::toNativeSeparators(ScratchpadPath), this);
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -371,7 +371,7 @@ void TableWindow::StoreColumnWidths() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
   // "All files" lets a table be chosen; its records are worth more than
   // the dialog's question about replacing it.
-  if (refusedOpenTableAsTarget(path, QStringLiteral(" and cannot take the column widths:\r\n\r\n"))) return;
+  if (refusedOpenTableAsTarget(path, QStringLiteral("the column widths"))) return;
   frame_.settings.set(line::ColumnWidthsFile, path);
   QList<double> widths;
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
@@ -391,9 +391,7 @@ void TableWindow::StoreColumnWidths() {
 
 bool TableWindow::refusedOpenTableAsTarget(const QString &path, const QString &cannotTake) {
   if (!frame_.holdsTableFile(path)) return false;
-  QApplication::beep();
-  msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) + cannotTake + path,
-         mb::OkOnly | mb::Exclamation);
+  ShowOpenTableCannotTake(cannotTake, path);
   return true;
 }
 
@@ -472,7 +470,7 @@ void TableWindow::ExportRecords() {
     exportPath = *chosen;
     // A table open here would go on being written under the text put in
     // its place, and every later edit be lost.
-    if (refusedOpenTableAsTarget(exportPath, QStringLiteral(" and cannot take the exported records:\r\n\r\n"))) return;
+    if (refusedOpenTableAsTarget(exportPath, QStringLiteral("the exported records"))) return;
   }
   // What was typed into the row in edit is part of the export.
   if (!CommitEdits()) return;

@@ -215,7 +215,8 @@ class TableWindow : public QWidget {
   // The records as the export's rich text.
   QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden);
   // A file that is a table open here, or its memo file, is never written
-  // over: true after the message that says what it cannot take.
+  // over: true after the message that says what (`cannotTake`) it cannot
+  // take.
   bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
   // Appends the records, tells the values their fields refused and shows
   // the first record (with the kept column widths when applyWidths); the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/platform/system/message_box.h"
+#include "database_editor/vault_frame.h"
 
 namespace vh::vault {
 
@@ -24,6 +25,13 @@ QString cannotChangeDirText(const QString &folder, const QString &note) {
 void ShowCannotChangeDir(const QString &folder, const QString &note) {
   QApplication::beep();
   msgBox(cannotChangeDirText(folder, note), mb::OkOnly | mb::Exclamation);
+}
+
+void ShowOpenTableCannotTake(const QString &what, const QString &path, QWidget *parent) {
+  QApplication::beep();
+  msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) + QStringLiteral(" and cannot take ") +
+             what + QStringLiteral(":\r\n\r\n") + path,
+         mb::OkOnly | mb::Exclamation, QString(), parent);
 }
 
 }  // namespace vh::vault
