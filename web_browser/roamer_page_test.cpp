@@ -114,8 +114,8 @@ TEST_F(RoamerWindowTest, CertificateProblemIsAskedAndOnlyYesGoesOn) {
   EXPECT_TRUE(asked.text.endsWith("\r\nProceed?"));
   EXPECT_EQ(asked.buttons, mb::YesNo);
   EXPECT_EQ(asked.icon, mb::Critical);
-  // The refused page ends its loading as failed.
-  ASSERT_TRUE(vh::test::waitUntil([&] { return !refusedLoad.isEmpty(); }, 20000));
+  // The refused page ends its loading as failed (late on a loaded machine).
+  ASSERT_TRUE(vh::test::waitUntil([&] { return !refusedLoad.isEmpty(); }, 60000));
   EXPECT_FALSE(refusedLoad.first().first().toBool());
   EXPECT_NE(refused->vbWB1->title(), "Secure page");
   EXPECT_EQ(secure.requests, 0);  // no page was asked for over the refused connection

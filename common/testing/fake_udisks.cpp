@@ -42,11 +42,15 @@ PrivateBus &privateBus() {
     QByteArray line;
     QElapsedTimer clock;
     clock.start();
-    while (!line.contains('\n') && clock.elapsed() < 5000 && b.daemon->waitForReadyRead(500))
+    // A loaded machine can keep the daemon from printing for seconds; only
+    // its end, or a long silence, means it will not.
+    while (!line.contains('\n') && clock.elapsed() < 30000) {
+      if (!b.daemon->waitForReadyRead(500) && b.daemon->state() != QProcess::Running) break;
       line += b.daemon->readAllStandardOutput();
+    }
     b.address = QString::fromLocal8Bit(line.trimmed());
     if (b.address.isEmpty()) {
-      b.error = QStringLiteral("dbus-daemon gave no address");
+      b.error = QStringLiteral("dbus-daemon gave no address: ") + QString::fromLocal8Bit(b.daemon->readAllStandardError());
       return b;
     }
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", b.address.toLocal8Bit());
