@@ -24,6 +24,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/email_list.h"
@@ -83,6 +84,14 @@ class PagewrightAddressesTest : public PagewrightTest {
   static void press(QWidget *w, Qt::Key k) {
     QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &down);
+  }
+  // The recent list's row of `name` made the current, selected one.
+  static bool pickRow(frmFileList &w, const QString &name) {
+    QTreeWidgetItem *item = row(w.ListView1, name);
+    if (!item) return false;
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    return true;
   }
   bool asked(const QString &start) const {
     for (const MessageRequest &m : prompts().messages)
@@ -432,10 +441,7 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
   G().RecordRecentFile(b, 2);
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("a.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("a.htm")));
     w.mnuDelete->trigger();  // "&Delete"
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
     EXPECT_FALSE(recentFileTable().join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
@@ -457,10 +463,7 @@ TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEnt
   int left = -1;
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("b.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("b.htm")));
     // The window the user works in is the active one (a key not typed by
     // the user goes to the active window's shortcuts first).
     w.activateWindow();
@@ -474,6 +477,43 @@ TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEnt
   EXPECT_EQ(left, 1);
   EXPECT_TRUE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
   EXPECT_FALSE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("b.htm")));
+}
+
+// "&View file", its tool button and Space in the list show the chosen file
+// in the program's viewer, where they said the option was not available.
+TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsViewer) {
+  const QString page = QDir::toNativeSeparators(writeFile(QStringLiteral("page.htm"), "<P>a page</P>"));
+  G().RecordRecentFile(page, 0);
+  prompts().clear();
+  QStringList viewed;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    QStringList menus;
+    if (w.menuBar)
+      for (QAction *a : w.menuBar->actions()) menus << a->text();
+    viewed << Host::current().value(QStringLiteral("TextWindowFile")).toString() + QLatin1Char('|') +
+                  menus.join(QLatin1Char(',')) + QLatin1Char('|') + w.ThisTextCtrl->text();
+  });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("page.htm")));
+    w.mnuViewFile->trigger();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    press(w.ListView1, Qt::Key_Space);
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");
+  frm_RTF_HTM::setRunner({});
+  EXPECT_FALSE(asked(QStringLiteral("This minor option")));
+  ASSERT_EQ(viewed.size(), 2);
+  for (const QString &v : viewed) {
+    const QStringList parts = v.split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 3) << v.toStdString();
+    EXPECT_EQ(QFileInfo(parts.at(0)).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
+    EXPECT_EQ(parts.at(1), QStringLiteral("E&xit,&Back colour,&Find,&Save,&Cumulative clipboard"));
+    EXPECT_TRUE(parts.at(2).contains(QStringLiteral("a page"))) << parts.at(2).toStdString();
+  }
 }
 
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
@@ -537,10 +577,7 @@ TEST_F(PagewrightAddressesTest, ThePickersRecentFilesTakeTheFileChosenThere) {
   G().RecordRecentFile(QDir::toNativeSeparators(page), 4);
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("page.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("page.htm")));
     w.mnuLoad->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {

@@ -149,21 +149,29 @@ void buildViewerForm(frm_RTF_HTM &w) {
   applyViewerColour(w, long(Host::current().keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong()));
 }
 
-void showFormattedViewer(const QString &path) {
+void showFormattedViewer(const QString &path, Pagewright *g) {
   // A very large file is read whole only when the user says so.
   if (!ConfirmLargeFileView(path)) return;
-  Host &h = Host::current();
-  registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
-  const QVariant form = h.value(QStringLiteral("TextWindowForm"));
-  h.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kViewerForm));
-  h.setValue(QStringLiteral("TextWindowFile"), path);
-  h.setValue(QStringLiteral("TextWindowMode"), 0);
-  frm_RTF_HTM::showModal(ActiveModalOr(h.mainWindow()));
-  h.setValue(QStringLiteral("TextWindowMode"), 0);
-  h.setValue(QStringLiteral("TextWindowForm"), form);
+  Host::current().setValue(QStringLiteral("TextWindowFile"), path);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  ShowFormattedViewerWindow(g);
 }
 
 }  // namespace
+
+void ShowFormattedViewerWindow(Pagewright *g) {
+  Host &h = Host::current();
+  registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
+  // A caller that names a form of its own keeps it.
+  const QVariant form = h.value(QStringLiteral("TextWindowForm"));
+  if (form.toString().isEmpty()) h.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kViewerForm));
+  Pagewright *const before = viewerProgram();
+  viewerProgram() = g;
+  frm_RTF_HTM::showModal(ActiveModalOr(h.mainWindow()));
+  viewerProgram() = before;
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.setValue(QStringLiteral("TextWindowForm"), form);
+}
 
 QString existingProgram(const QString &path) {
   if (path.isEmpty()) return QString();
@@ -221,9 +229,7 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     else
       startProgramOrTell(ProgramStart{word.program, word.arguments + QStringList{QDir::toNativeSeparators(path)}, QString()});
   } else if (endsWithAny(upper, {".RTF", ".DOC", ".DOCX"})) {
-    viewerProgram() = &g;
-    showFormattedViewer(path);
-    viewerProgram() = nullptr;
+    showFormattedViewer(path, &g);
   } else if (mode == 0 && endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".ASP", ".PSP", ".CGI"})) {
     const int answer = msgBox(QStringLiteral("Load this file with internet browser ?\r\n\r\n\"No\" = View as plain text"),
                               mb::YesNoCancel | mb::Question);
