@@ -25,6 +25,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/plain_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/email_list.h"
@@ -480,23 +481,32 @@ TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEnt
 }
 
 // "&View file", its tool button and Space in the list show the chosen file
-// in the program's viewer, where they said the option was not available.
-TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsViewer) {
+// in the program's viewers, where they said the option was not available:
+// a page as its source in the plain viewer, rich text formatted.
+TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsViewers) {
   const QString page = QDir::toNativeSeparators(writeFile(QStringLiteral("page.htm"), "<P>a page</P>"));
+  const QString note = QDir::toNativeSeparators(writeFile(QStringLiteral("note.rtf"), "{\\rtf1 a note\\par}"));
   G().RecordRecentFile(page, 0);
+  G().RecordRecentFile(note, 0);
   prompts().clear();
   QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    viewed << QStringLiteral("plain|") + QFileInfo(w.FilePath).fileName() + QLatin1Char('|') +
+                  w.ThisTextCtrl->toPlainText();
+  });
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     QStringList menus;
     if (w.menuBar)
       for (QAction *a : w.menuBar->actions()) menus << a->text();
-    viewed << Host::current().value(QStringLiteral("TextWindowFile")).toString() + QLatin1Char('|') +
-                  menus.join(QLatin1Char(',')) + QLatin1Char('|') + w.ThisTextCtrl->text();
+    viewed << QStringLiteral("formatted|") +
+                  QFileInfo(Host::current().value(QStringLiteral("TextWindowFile")).toString()).fileName() +
+                  QLatin1Char('|') + w.ThisTextCtrl->text() + QLatin1Char('|') + menus.join(QLatin1Char(','));
   });
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
     ASSERT_TRUE(pickRow(w, QStringLiteral("page.htm")));
     w.mnuViewFile->trigger();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("note.rtf")));
     w.activateWindow();
     QApplication::processEvents();
     w.ListView1->setFocus();
@@ -504,16 +514,11 @@ TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsView
     press(w.ListView1, Qt::Key_Escape);
   });
   menu("mnuFile_Recent");
+  frm_RTF_ASC::setRunner({});
   frm_RTF_HTM::setRunner({});
   EXPECT_FALSE(asked(QStringLiteral("This minor option")));
-  ASSERT_EQ(viewed.size(), 2);
-  for (const QString &v : viewed) {
-    const QStringList parts = v.split(QLatin1Char('|'));
-    ASSERT_EQ(parts.size(), 3) << v.toStdString();
-    EXPECT_EQ(QFileInfo(parts.at(0)).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
-    EXPECT_EQ(parts.at(1), QStringLiteral("E&xit,&Back colour,&Find,&Save,&Cumulative clipboard"));
-    EXPECT_TRUE(parts.at(2).contains(QStringLiteral("a page"))) << parts.at(2).toStdString();
-  }
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("plain|page.htm|<P>a page</P>"),
+                                 QStringLiteral("formatted|note.rtf|a note|E&xit,&Back colour,&Find,&Save,&Cumulative clipboard")}));
 }
 
 // --- The picker's favourite folders, copy and move, recent files -------------------------------

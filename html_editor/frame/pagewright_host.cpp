@@ -246,7 +246,7 @@ void PagewrightHost::showWordList() {
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
-void PagewrightHost::showTextWindow() { ShowFormattedViewerWindow(&frame_.GLOBAL); }
+void PagewrightHost::showTextWindow() { ViewTextWindowFile(frame_.GLOBAL); }
 
 void PagewrightHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
