@@ -630,6 +630,35 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
   EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
 }
 
+// A settings file that names no list of programs: the open-with window
+// keeps the programs added there in the list beside the program.
+TEST_F(PagewrightAddressesTest, ProgramsAddedInTheOpenWithWindowAreKeptWhenNoListWasNamed) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  EXPECT_EQ(G().settings.text(line::OpenWithListFile), path(QStringLiteral("OpenFilePrograms.lst")));
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  setFileDialogHook([&viewer](const FileDialogRequest &) -> std::optional<QString> { return viewer; });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) {
+    w.show();
+    w.mnuAddProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+  });
+  prompts().clear();
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  setFileDialogHook(nullptr);
+  EXPECT_FALSE(asked(QStringLiteral("Cannot save this file"))) << prompts().messages.size();
+  const QByteArray written = readFile(QStringLiteral("OpenFilePrograms.lst"));
+  EXPECT_EQ(written, QByteArray("viewer\r\n") + QDir::toNativeSeparators(folder()).toUtf8() + "/\r\n;\r\n");
+}
+
 TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnTheRowLeftLast) {
   const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
   QDir(folder()).mkpath(QStringLiteral("work"));
