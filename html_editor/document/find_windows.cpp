@@ -15,7 +15,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
-#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -714,25 +713,13 @@ qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString 
   const QString text = box.text();
   const QList<qsizetype> finds = replacementFinds(text, find, 0, cs);
   if (finds.isEmpty()) return 0;
-  // Many instances: the text anew in one step, laid out afterwards.
-  std::optional<LayoutPause> pause;
-  if (finds.size() > 256) pause.emplace(box.document());
-  QTextCursor cursor(box.document());
-  cursor.beginEditBlock();
-  if (finds.size() <= 256) {
-    // A few instances: each exchanged where it stands, the rest of the
-    // text keeps its colours.
-    for (qsizetype i = finds.size() - 1; i >= 0; --i) {
-      box.setSelStart(positionOfIndex(text, int(finds.at(i))));
-      box.setSelLength(positionOfIndex(text, int(finds.at(i) + find.size())) - box.selStart());
-      box.setSelText(replace);
-    }
-  } else {
-    // The caller colours it again.
-    box.selectAll();
-    box.setSelText(replacedAt(text, finds, find.size(), replace));
-  }
-  cursor.endEditBlock();
+  // Each instance exchanged where it stands, in one edit laid out once:
+  // the rest of the text keeps its formatting, its tables and pictures
+  // (the text pad's) and its colours (the source's).
+  QList<std::pair<int, int>> ranges;
+  ranges.reserve(finds.size());
+  for (const qsizetype at : finds) ranges.append({int(at), int(find.size())});
+  box.replaceStringRanges(text, ranges, replace);
   box.setSelStart(0);
   return finds.size();
 }

@@ -24,6 +24,8 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/plain_text_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/email_list.h"
@@ -83,6 +85,14 @@ class PagewrightAddressesTest : public PagewrightTest {
   static void press(QWidget *w, Qt::Key k) {
     QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &down);
+  }
+  // The recent list's row of `name` made the current, selected one.
+  static bool pickRow(frmFileList &w, const QString &name) {
+    QTreeWidgetItem *item = row(w.ListView1, name);
+    if (!item) return false;
+    w.ListView1->setCurrentItem(item);
+    item->setSelected(true);
+    return true;
   }
   bool asked(const QString &start) const {
     for (const MessageRequest &m : prompts().messages)
@@ -432,10 +442,7 @@ TEST_F(PagewrightAddressesTest, DeletingAnEntryInTheWindowLeavesItOutOfTheWritte
   G().RecordRecentFile(b, 2);
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("a.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("a.htm")));
     w.mnuDelete->trigger();  // "&Delete"
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
     EXPECT_FALSE(recentFileTable().join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
@@ -457,10 +464,7 @@ TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEnt
   int left = -1;
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("b.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("b.htm")));
     // The window the user works in is the active one (a key not typed by
     // the user goes to the active window's shortcuts first).
     w.activateWindow();
@@ -474,6 +478,47 @@ TEST_F(PagewrightAddressesTest, TheDeleteKeyInTheRecentListRemovesTheSelectedEnt
   EXPECT_EQ(left, 1);
   EXPECT_TRUE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("a.htm")));
   EXPECT_FALSE(G().RecentFiles.join(QLatin1Char('|')).contains(QStringLiteral("b.htm")));
+}
+
+// "&View file", its tool button and Space in the list show the chosen file
+// in the program's viewers, where they said the option was not available:
+// a page as its source in the plain viewer, rich text formatted.
+TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsViewers) {
+  const QString page = QDir::toNativeSeparators(writeFile(QStringLiteral("page.htm"), "<P>a page</P>"));
+  const QString note = QDir::toNativeSeparators(writeFile(QStringLiteral("note.rtf"), "{\\rtf1 a note\\par}"));
+  G().RecordRecentFile(page, 0);
+  G().RecordRecentFile(note, 0);
+  prompts().clear();
+  QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    viewed << QStringLiteral("plain|") + QFileInfo(w.FilePath).fileName() + QLatin1Char('|') +
+                  w.ThisTextCtrl->toPlainText();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    QStringList menus;
+    if (w.menuBar)
+      for (QAction *a : w.menuBar->actions()) menus << a->text();
+    viewed << QStringLiteral("formatted|") +
+                  QFileInfo(Host::current().value(QStringLiteral("TextWindowFile")).toString()).fileName() +
+                  QLatin1Char('|') + w.ThisTextCtrl->text() + QLatin1Char('|') + menus.join(QLatin1Char(','));
+  });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("page.htm")));
+    w.mnuViewFile->trigger();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("note.rtf")));
+    w.activateWindow();
+    QApplication::processEvents();
+    w.ListView1->setFocus();
+    press(w.ListView1, Qt::Key_Space);
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");
+  frm_RTF_ASC::setRunner({});
+  frm_RTF_HTM::setRunner({});
+  EXPECT_FALSE(asked(QStringLiteral("This minor option")));
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("plain|page.htm|<P>a page</P>"),
+                                 QStringLiteral("formatted|note.rtf|a note|E&xit,&Back colour,&Find,&Save,&Cumulative clipboard")}));
 }
 
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
@@ -537,10 +582,7 @@ TEST_F(PagewrightAddressesTest, ThePickersRecentFilesTakeTheFileChosenThere) {
   G().RecordRecentFile(QDir::toNativeSeparators(page), 4);
   frmFileList::setRunner([&](frmFileList &w) {
     w.show();
-    QTreeWidgetItem *item = row(w.ListView1, QStringLiteral("page.htm"));
-    ASSERT_TRUE(item);
-    w.ListView1->setCurrentItem(item);
-    item->setSelected(true);
+    ASSERT_TRUE(pickRow(w, QStringLiteral("page.htm")));
     w.mnuLoad->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -586,6 +628,35 @@ TEST_F(PagewrightAddressesTest, TheFileInformationOpensWithTheChosenProgramAndAR
   EXPECT_EQ(started[0].program, QStringLiteral("rundll32.exe"));
   EXPECT_EQ(started[0].arguments, QStringList({QStringLiteral("shell32.dll,OpenAs_RunDLL"), page}));
   EXPECT_TRUE(asked(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+// A settings file that names no list of programs: the open-with window
+// keeps the programs added there in the list beside the program.
+TEST_F(PagewrightAddressesTest, ProgramsAddedInTheOpenWithWindowAreKeptWhenNoListWasNamed) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<P>x</P>");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  EXPECT_EQ(G().settings.text(line::OpenWithListFile), path(QStringLiteral("OpenFilePrograms.lst")));
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  setFileDialogHook([&viewer](const FileDialogRequest &) -> std::optional<QString> { return viewer; });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) {
+    w.show();
+    w.mnuAddProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+  });
+  prompts().clear();
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  setFileDialogHook(nullptr);
+  EXPECT_FALSE(asked(QStringLiteral("Cannot save this file"))) << prompts().messages.size();
+  const QByteArray written = readFile(QStringLiteral("OpenFilePrograms.lst"));
+  EXPECT_EQ(written, QByteArray("viewer\r\n") + QDir::toNativeSeparators(folder()).toUtf8() + "/\r\n;\r\n");
 }
 
 TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnTheRowLeftLast) {

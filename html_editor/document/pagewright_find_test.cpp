@@ -378,6 +378,33 @@ TEST_F(PagewrightFindTest, InTheTextPadFindAndReplaceWorkOnThePad) {
   EXPECT_EQ(box()->selLength(), 0);
 }
 
+// However many instances there are, Replace All in the text pad exchanges
+// them alone: the pad's formatting around them stays as it was.
+TEST_F(PagewrightFindTest, ReplaceAllInTheTextPadKeepsItsFormattingAtAnyCount) {
+  TextControl *pad = active()->TxtPad;
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  for (const int count : {3, 300}) {
+    SCOPED_TRACE(count);
+    pad->setText(QStringLiteral("Title\r\n") + QStringLiteral("ab ").repeated(count));
+    pad->setSelStart(0);
+    pad->setSelLength(5);
+    pad->setFontBold(1);
+    pad->setSelStart(0);
+    replaceAllFromTheMenu(QStringLiteral("ab"), QStringLiteral("xyz"));
+    EXPECT_EQ(pad->text(), QStringLiteral("Title\r\n") + QStringLiteral("xyz ").repeated(count));
+    pad->setSelStart(0);
+    pad->setSelLength(5);
+    EXPECT_EQ(pad->fontBold(), 1);
+    pad->setSelStart(8);
+    pad->setSelLength(3);
+    EXPECT_EQ(pad->fontBold(), 0);
+    EXPECT_TRUE(messages().join(u'|').contains(QStringLiteral("No of replacements:  ") + QString::number(count)));
+    prompts().clear();
+    pad->document()->undo();
+    EXPECT_EQ(pad->text(), QStringLiteral("Title\r\n") + QStringLiteral("ab ").repeated(count));
+  }
+}
+
 TEST_F(PagewrightFindTest, ReplaceAllWithColouringOnStaysOneUndoStep) {
   G().settings.setValue(82, 1);
   G().settings.setValue(238, 1);

@@ -169,6 +169,35 @@ TEST_F(PagewrightToolsTest, TagListSavesWholeAndAFailedSaveIsSaid) {
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
 }
 
+// The list windows' file dialogs open in the folder of the file they
+// propose, so that saving under the proposed name writes that very file.
+TEST_F(PagewrightToolsTest, ListDialogsOpenInTheFolderOfTheListTheyPropose) {
+  writeFile(QStringLiteral("HTM_TAGS.LST"), "Bold\r\n<B></B>\r\n");
+  QDir(folder()).mkdir(QStringLiteral("codes"));
+  writeFile(QStringLiteral("codes/HTM_CODE.LST"), "Rule\r\n<HR>\r\n");
+  G().settings.setValue(85, path(QStringLiteral("codes/HTM_CODE.LST")));  // the code list
+  QStringList asked;
+  setFileDialogHook([&asked](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r.title + QLatin1Char('|') + QDir(r.initialFolder).filePath(r.fileName);
+    return std::nullopt;
+  });
+  frmTags::setRunner([](frmTags &w) {
+    w.cmdSaveFile->click();
+    w.cmdGetFile->click();
+    w.reject();
+  });
+  menu("mnuMacro_Tag");
+  const QString codes = QFileInfo(path(QStringLiteral("codes/HTM_CODE.LST"))).absoluteFilePath();
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Save tag list to disk|") +
+                                    QFileInfo(path(QStringLiteral("HTM_TAGS.LST"))).absoluteFilePath(),
+                                QStringLiteral("Get tag list|") + codes}));
+  asked.clear();
+  menu("mnuInsert_Symbol");
+  ASSERT_TRUE(frmHtmCode::current());
+  frmHtmCode::current()->mnuGetFile->trigger();
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Get HTM codes list|") + codes}));
+}
+
 TEST_F(PagewrightToolsTest, TagListKeepsItsPlaceAndSize) {
   writeFile(QStringLiteral("HTM_TAGS.LST"), "Bold\r\n<B></B>\r\n");
   frmTags::setRunner([](frmTags &w) {

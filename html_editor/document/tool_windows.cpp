@@ -185,7 +185,8 @@ std::optional<QString> askFile(FileDialogRequest::Kind kind, const QString &titl
   r.title = title;
   r.filters = dialogFilters(filter);
   r.fileName = QFileInfo(name).fileName();
-  r.initialFolder = name.isEmpty() ? QDir::currentPath() : QFileInfo(name).absoluteFilePath();
+  // The dialog opens in the folder of the proposed file.
+  r.initialFolder = name.isEmpty() ? QDir::currentPath() : QFileInfo(name).absolutePath();
   r.defaultSuffix = suffix;
   const std::optional<QString> answer = RunFileDialog(r);
   if (!answer || answer->isEmpty()) return std::nullopt;

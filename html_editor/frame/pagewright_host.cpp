@@ -246,6 +246,8 @@ void PagewrightHost::showWordList() {
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
+void PagewrightHost::showTextWindow() { ViewTextWindowFile(frame_.GLOBAL); }
+
 void PagewrightHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::pagewright

@@ -26,6 +26,8 @@ class PagewrightHost : public vh::Host {
   // "List of &websites" on the program's lines.
   void showWebsiteList() override;
   void showRecentFilesList() override;
+  // The shared windows' "&View file": the file in the program's viewers.
+  void showTextWindow() override;
   // The screen lock, in its form that fits the work area.
   void showWallpaper() override;
   void showWindowSizeChooser() override;

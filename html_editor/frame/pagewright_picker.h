@@ -45,6 +45,10 @@ void FindNearestMatch(frmMyGetFile &dialog, const QString &name);
 // browser.  With an empty path (an empty list) the plain viewer opens on a
 // new text.
 void ViewFileByType(Pagewright &g, const QString &path, int mode);
+// The shared windows' "&View file" on the host's "TextWindowFile" (asked
+// about when very large): rich text and documents in the formatted viewer,
+// every other text in the plain viewer.
+void ViewTextWindowFile(Pagewright &g);
 // The plain viewer on a file, or on a new text; with the program, its
 // "&Clip" collects into the program's cumulative clipboard.
 void ShowPlainViewer(const QString &path, bool newText, Pagewright *g = nullptr);

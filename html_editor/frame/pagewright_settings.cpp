@@ -80,7 +80,7 @@ struct BesideFile {
 constexpr BesideFile kBesideFiles[] = {
     {line::MacroFile, "VH_Pagewright.mac"}, {line::EmailList, "MY_EMAIL.LST"},   {line::WebList, "MY_WEB.LST"},
     {line::TextArray, "VH_Pagewright.tar"}, {line::TemplateList, "NET_TMPL.LST"}, {line::CodeDatabase, "HTM_DB.RTF"},
-    {line::CodeListFile, "HTM_CODE.LST"},
+    {line::CodeListFile, "HTM_CODE.LST"},   {line::OpenWithListFile, "OpenFilePrograms.lst"},
 };
 
 }  // namespace
@@ -92,6 +92,10 @@ void setProgramFolderStartValues(PositionalSettings &s, const QString &programFo
 
 void resolveProgramFolderFiles(PositionalSettings &s, const QString &programFolder) {
   for (const BesideFile &f : kBesideFiles) s.setValue(f.line, fileBesideProgram(s.text(f.line), programFolder));
+  // The open-with window writes its programs to this list: without a name
+  // every program added there would be lost at its closing.
+  if (s.text(line::OpenWithListFile).trimmed().isEmpty())
+    s.setValue(line::OpenWithListFile, QDir(programFolder).filePath(QStringLiteral("OpenFilePrograms.lst")));
 }
 
 QByteArray pagewrightShippedSettings() {

@@ -149,32 +149,33 @@ void buildViewerForm(frm_RTF_HTM &w) {
   applyViewerColour(w, long(Host::current().keptValue(QStringLiteral("PlainWindow.BackColour"), 0).toLongLong()));
 }
 
-void showFormattedViewer(const QString &path) {
-  // A very large file is read whole only when the user says so.
-  if (!ConfirmLargeFileView(path)) return;
+// The program's form of the formatted viewer on the host's "TextWindowFile"
+// in its "TextWindowMode"; the caller has asked about a very large file.
+void showFormattedViewerWindow(Pagewright *g) {
   Host &h = Host::current();
   registerTextWindowForm(QLatin1String(kViewerForm), buildViewerForm);
+  // A caller that names a form of its own keeps it.
   const QVariant form = h.value(QStringLiteral("TextWindowForm"));
-  h.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kViewerForm));
-  h.setValue(QStringLiteral("TextWindowFile"), path);
-  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  if (form.toString().isEmpty()) h.setValue(QStringLiteral("TextWindowForm"), QLatin1String(kViewerForm));
+  Pagewright *const before = viewerProgram();
+  viewerProgram() = g;
   frm_RTF_HTM::showModal(ActiveModalOr(h.mainWindow()));
+  viewerProgram() = before;
   h.setValue(QStringLiteral("TextWindowMode"), 0);
   h.setValue(QStringLiteral("TextWindowForm"), form);
 }
 
-}  // namespace
-
-QString existingProgram(const QString &path) {
-  if (path.isEmpty()) return QString();
-  if (QFileInfo(path).isFile()) return path;
-  // Found only in its drive-folder form, it is started there.
-  const QString mapped = MapDriveFolderPath(path);
-  return QFileInfo(mapped).isFile() ? mapped : QString();
+void showFormattedViewer(const QString &path, Pagewright *g) {
+  // A very large file is read whole only when the user says so.
+  if (!ConfirmLargeFileView(path)) return;
+  Host::current().setValue(QStringLiteral("TextWindowFile"), path);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  showFormattedViewerWindow(g);
 }
 
-void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {
-  if (!newText && !ConfirmLargeFileView(path)) return;
+// The plain viewer on a file (the caller has asked about a very large one)
+// or on a new text.
+void showPlainViewerWindow(const QString &path, bool newText, Pagewright *g) {
   PlainViewerForm form;
   form.newText = newText;
   // "&Clip" collects into the program's cumulative clipboard, the one the
@@ -192,6 +193,33 @@ void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {
     };
   frm_RTF_ASC window(path, ActiveModalOr(Host::current().mainWindow()), form);
   frm_RTF_ASC::run(window);
+}
+
+}  // namespace
+
+QString existingProgram(const QString &path) {
+  if (path.isEmpty()) return QString();
+  if (QFileInfo(path).isFile()) return path;
+  // Found only in its drive-folder form, it is started there.
+  const QString mapped = MapDriveFolderPath(path);
+  return QFileInfo(mapped).isFile() ? mapped : QString();
+}
+
+void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {
+  if (!newText && !ConfirmLargeFileView(path)) return;
+  showPlainViewerWindow(path, newText, g);
+}
+
+void ViewTextWindowFile(Pagewright &g) {
+  Host &h = Host::current();
+  const QString path = h.value(QStringLiteral("TextWindowFile")).toString();
+  // A page, like every text but rich text and documents, is shown as it
+  // stands on disk: the formatted viewer would save it back rewritten.
+  if (h.value(QStringLiteral("TextWindowMode"), 0).toInt() != 0 ||
+      endsWithAny(QFileInfo(path).fileName().toUpper(), {".RTF", ".DOC", ".DOCX"}))
+    showFormattedViewerWindow(&g);
+  else
+    showPlainViewerWindow(path, false, &g);
 }
 
 void ViewFileByType(Pagewright &g, const QString &path, int mode) {
@@ -221,9 +249,7 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     else
       startProgramOrTell(ProgramStart{word.program, word.arguments + QStringList{QDir::toNativeSeparators(path)}, QString()});
   } else if (endsWithAny(upper, {".RTF", ".DOC", ".DOCX"})) {
-    viewerProgram() = &g;
-    showFormattedViewer(path);
-    viewerProgram() = nullptr;
+    showFormattedViewer(path, &g);
   } else if (mode == 0 && endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".ASP", ".PSP", ".CGI"})) {
     const int answer = msgBox(QStringLiteral("Load this file with internet browser ?\r\n\r\n\"No\" = View as plain text"),
                               mb::YesNoCancel | mb::Question);
