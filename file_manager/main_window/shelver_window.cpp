@@ -765,7 +765,12 @@ void frmFileManager::RestoreMainWindowRect() {
 
 void frmFileManager::ShowDateFilter() {
   if (warnTreeOnly()) return;
-  if (!dateFilter_) dateFilter_ = new frmDateFilter(*this);
+  if (!dateFilter_) {
+    dateFilter_ = new frmDateFilter(*this);
+    // Its question and its day and place come before the settings are
+    // written at the program's end; its Cancel keeps the program running.
+    dateFilter_->setProperty(kAsksBeforeProgramEnds, true);
+  }
   dateFilter_->show();
   dateFilter_->raise();
   dateFilter_->activateWindow();
