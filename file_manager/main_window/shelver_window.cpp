@@ -1696,6 +1696,8 @@ void frmFileManager::SetTextControlCoordinates() {
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
+  if (watched && watched == dockstripArea_.data() && event->type() == QEvent::MouseButtonPress && igDockstrip)
+    dockstripRowBeforePress_ = igDockstrip->currentRow();
   if (watched == igDockstrip && event->type() == QEvent::KeyPress && dockstripKey(static_cast<QKeyEvent *>(event)))
     return true;
   if (watched == dirListView) {
