@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/platform/system/message_box.h"
@@ -120,21 +121,44 @@ QStringList &trashFoldersSlot() {
 
 void setTrashFolders(const QStringList &folders) { trashFoldersSlot() = folders; }
 
+namespace {
+// A real folder of this user, not a link, whose two parts are no links.
+bool ownTrashFolder(const QString &folder) {
+  const QFileInfo f(folder);
+  if (f.isSymLink() || !f.isDir() || f.ownerId() != uint(getuid())) return false;
+  for (const char *part : {"/files", "/info"}) {
+    const QFileInfo p(folder + QLatin1String(part));
+    if (p.isSymLink() || (p.exists() && !p.isDir())) return false;
+  }
+  return true;
+}
+}  // namespace
+
+QStringList trashFoldersBelow(const QString &topFolder) {
+  QStringList folders;
+  const QString uid = QString::number(uint(getuid()));
+  const QString own = QDir::cleanPath(topFolder + QStringLiteral("/.Trash-") + uid);
+  if (ownTrashFolder(own)) folders << own;
+  // The shared one is everybody's: only with the sticky bit may nobody
+  // else have put or taken the user's folder in it.
+  const QString shared = QDir::cleanPath(topFolder + QStringLiteral("/.Trash"));
+  struct stat st {};
+  if (::lstat(QFile::encodeName(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+      (st.st_mode & S_ISVTX) && ownTrashFolder(shared + QLatin1Char('/') + uid))
+    folders << shared + QLatin1Char('/') + uid;
+  return folders;
+}
+
 QStringList trashFolders() {
   if (!trashFoldersSlot().isEmpty()) return trashFoldersSlot();
   QStringList folders;
   const QString home = homeTrashFolder();
   if (QFileInfo(home).isDir()) folders << home;
-  const QString uid = QString::number(uint(getuid()));
   for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady()) continue;
-    const QString top = volume.rootPath();
-    for (const QString &candidate : QStringList{top + QStringLiteral("/.Trash-") + uid, top + QStringLiteral("/.Trash/") + uid}) {
-      const QString clean = QDir::cleanPath(candidate);
-      if (QFileInfo(clean).isDir() && !folders.contains(clean) &&
-          QFileInfo(clean).canonicalFilePath() != QFileInfo(home).canonicalFilePath())
+    for (const QString &clean : trashFoldersBelow(volume.rootPath()))
+      if (!folders.contains(clean) && QFileInfo(clean).canonicalFilePath() != QFileInfo(home).canonicalFilePath())
         folders << clean;
-    }
   }
   return folders;
 }

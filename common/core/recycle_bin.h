@@ -54,6 +54,12 @@ struct TrashItem {
 
 // The trash folders of the user that exist: the home trash first.
 QStringList trashFolders();
+// The trash folders of the user below one mount's top folder: its
+// ".Trash-<uid>", then "<uid>" in a shared ".Trash" that has the sticky
+// bit.  A folder that is a link, another user's, or whose "files" or
+// "info" is a link is passed over: emptying it would delete what lies
+// where the link leads.
+QStringList trashFoldersBelow(const QString &topFolder);
 // Where a program (or a test's home) keeps its own trash folders instead;
 // an empty list goes back to the user's.
 void setTrashFolders(const QStringList &folders);

@@ -5,6 +5,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "common/platform/system/message_box.h"
 #include "common/testing/environment_override.h"
@@ -80,6 +84,66 @@ TEST_F(RecycleBinTest, AFailedMoveIsReportedAndNothingIsDeleted) {
   EXPECT_TRUE(QDir(current.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
   ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
   EXPECT_EQ(PromptRecorder::current().messages[0].icon, mb::Exclamation);
+}
+
+// A mount's trash folder that is a link (or holds one as its "files") is
+// no trash: emptying it would delete for good what lies where the link
+// leads.  The shared ".Trash" counts only with its sticky bit.
+TEST(MountTrashFolders, OnlyTheUsersOwnRealFoldersAreTaken) {
+  const QString uid = QString::number(uint(getuid()));
+  struct Case {
+    const char *what;
+    std::function<void(const QString &top, const QString &elsewhere)> lay;
+    QStringList expected;  // below the top folder
+  };
+  const auto folder = [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/files"))); };
+  const auto sticky = [](const QString &path, bool on) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), on ? 01777 : 0777), 0);
+  };
+  const Case cases[] = {
+      {"own folder", [&](const QString &top, const QString &) { folder(top + "/.Trash-" + uid); }, {".Trash-" + uid}},
+      {"own folder a link",
+       [&](const QString &top, const QString &elsewhere) {
+         folder(elsewhere);
+         ASSERT_TRUE(QFile::link(elsewhere, top + "/.Trash-" + uid));
+       },
+       {}},
+      {"its files a link",
+       [&](const QString &top, const QString &elsewhere) {
+         ASSERT_TRUE(QDir().mkpath(top + "/.Trash-" + uid));
+         folder(elsewhere);
+         ASSERT_TRUE(QFile::link(elsewhere + "/files", top + "/.Trash-" + uid + "/files"));
+       },
+       {}},
+      {"shared without sticky bit",
+       [&](const QString &top, const QString &) {
+         sticky(top + "/.Trash", false);
+         folder(top + "/.Trash/" + uid);
+       },
+       {}},
+      {"shared with sticky bit",
+       [&](const QString &top, const QString &) {
+         sticky(top + "/.Trash", true);
+         folder(top + "/.Trash/" + uid);
+       },
+       {".Trash/" + uid}},
+      {"shared a link",
+       [&](const QString &top, const QString &elsewhere) {
+         sticky(elsewhere, true);
+         folder(elsewhere + "/" + uid);
+         ASSERT_TRUE(QFile::link(elsewhere, top + "/.Trash"));
+       },
+       {}},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir top, other;
+    ASSERT_TRUE(top.isValid() && other.isValid());
+    c.lay(top.path(), other.filePath(QStringLiteral("target")));
+    QStringList expected;
+    for (const QString &e : c.expected) expected << top.filePath(e);
+    EXPECT_EQ(trashFoldersBelow(top.path()), expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -116,6 +116,31 @@ TEST_F(DateFilterTest, CancelOnClosingKeepsTheWindowAndYesKeepsTheFilterAndItsDa
   EXPECT_EQ(window->settings.number(line::DateFilterYearIndex), 24);
 }
 
+// The program ended while the window stands beside it: its question comes
+// before the settings are written, so its day and place are in the file,
+// and its Cancel keeps the program running.
+TEST_F(DateFilterTest, EndingTheProgramWithTheWindowOpenKeepsItsDayAndPlace) {
+  start({root});
+  frmDateFilter *w = open();
+  chooseDay(w, 3, 0, "2024");
+  w->cmdApply->click();
+  prompts().queueAnswer(mb::Cancel);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(messages(), QStringList{"Use current filter on main level?"});
+  prompts().queueAnswer(mb::Yes);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GT(lines.size(), line::DateFilterPattern);
+  EXPECT_EQ(lines[line::DateFilterDayIndex - 1], "2\r");
+  EXPECT_EQ(lines[line::DateFilterYearIndex - 1], "24\r");
+  EXPECT_GT(lines[line::DateFilterWidth - 1].trimmed().toInt(), 0);
+  EXPECT_GT(lines[line::DateFilterHeight - 1].trimmed().toInt(), 0);
+}
+
 TEST_F(DateFilterTest, SelectingOnTheMainLevelTicksAndSelectsExactlyTheChosenNames) {
   start({root});
   window->dirListView->selectionModel()->select(window->listModel->index(0, 0),

@@ -81,8 +81,16 @@ QWidget *frmFileManager::buildDockstrip(QWidget *parent) {
   box->addWidget(igDockstrip, 1);
   igDockstrip->setCurrentRow(0);
   igDockstrip->installEventFilter(this);
-  connect(igDockstrip, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunDockstripCommand(igDockstrip->row(item) + 1); });
+  dockstripArea_ = igDockstrip->viewport();
+  dockstripArea_->installEventFilter(this);
+  connect(igDockstrip, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    const int row = igDockstrip->row(item) + 1;
+    // The row current before the double click is the one kept, not the
+    // one its first press made current.
+    if (dockstripRowBeforePress_ >= 0 && dockstripRowBeforePress_ < igDockstrip->count())
+      igDockstrip->setCurrentRow(dockstripRowBeforePress_);
+    RunDockstripCommand(row);
+  });
   return column;
 }
 

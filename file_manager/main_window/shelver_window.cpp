@@ -765,7 +765,12 @@ void frmFileManager::RestoreMainWindowRect() {
 
 void frmFileManager::ShowDateFilter() {
   if (warnTreeOnly()) return;
-  if (!dateFilter_) dateFilter_ = new frmDateFilter(*this);
+  if (!dateFilter_) {
+    dateFilter_ = new frmDateFilter(*this);
+    // Its question and its day and place come before the settings are
+    // written at the program's end; its Cancel keeps the program running.
+    dateFilter_->setProperty(kAsksBeforeProgramEnds, true);
+  }
   dateFilter_->show();
   dateFilter_->raise();
   dateFilter_->activateWindow();
@@ -1691,6 +1696,8 @@ void frmFileManager::SetTextControlCoordinates() {
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
+  if (watched && watched == dockstripArea_.data() && event->type() == QEvent::MouseButtonPress && igDockstrip)
+    dockstripRowBeforePress_ = igDockstrip->currentRow();
   if (watched == igDockstrip && event->type() == QEvent::KeyPress && dockstripKey(static_cast<QKeyEvent *>(event)))
     return true;
   if (watched == dirListView) {

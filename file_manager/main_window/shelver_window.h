@@ -439,6 +439,10 @@ class frmFileManager : public QMainWindow {
   QWidget *buildDockstrip(QWidget *parent);
   bool dockstripKey(QKeyEvent *event);
   QWidget *dockstrip_ = nullptr;
+  // The side bar's list area, and its current row when the mouse was last
+  // pressed on it: the first press of a double click moves the row.
+  QPointer<QWidget> dockstripArea_;
+  int dockstripRowBeforePress_ = -1;
   QHash<QString, QAction *> actions_;
   // The main tool bar's buttons by their names.
   QHash<QString, QPushButton *> toolButtons_;

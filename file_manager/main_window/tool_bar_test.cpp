@@ -201,6 +201,38 @@ TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   EXPECT_EQ(window->settings.number(318), 0);
 }
 
+// With the mouse: the double click's first press makes its row current, as
+// the user sees it; the row current before the double click is current
+// again once the row's command ran.
+TEST_F(ToolBarTest, ADoubleClickWithTheMouseKeepsTheRowThatWasCurrentBefore) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}, {318, "1"}}));
+  QListWidget *bar = window->igDockstrip;
+  ASSERT_TRUE(bar->isVisible());
+  bar->setCurrentRow(1);
+  QListWidgetItem *findFiles = bar->item(11);
+  bar->scrollToItem(findFiles);
+  const QPoint at = bar->visualItemRect(findFiles).center();
+  QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(bar->currentRow(), 11);
+  QTest::mouseDClick(bar->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(bar->viewport(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("VH_Hunter " + root)) << started[0].toStdString();
+  EXPECT_EQ(bar->currentRow(), 1);
+  // A double click on the row that is already current keeps that row.
+  QListWidgetItem *quickView = bar->item(1);
+  bar->scrollToItem(quickView);
+  const QPoint second = bar->visualItemRect(quickView).center();
+  QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseDClick(bar->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseRelease(bar->viewport(), Qt::LeftButton, {}, second);
+  QApplication::processEvents();
+  EXPECT_EQ(window->QuickViewShown, 1);
+  EXPECT_EQ(bar->currentRow(), 1);
+}
+
 TEST_F(ToolBarTest, TheSecondRowBeginsWithExitAndEndsWithThePatternAndPathBoxes) {
   // Both bars shown, as their lines keep them.
   start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}}));
