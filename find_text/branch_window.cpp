@@ -15,6 +15,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/folder_walk.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/drives.h"
@@ -225,8 +226,10 @@ frmCopyList::frmCopyList(const QString &text, QWidget *parent) : QDialog(parent)
   connect(cmdCopy, &QPushButton::clicked, this, &frmCopyList::CopyToClipboard);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   resize(twipsToPixels(9000), twipsToPixels(5400));
-  if (parent) {
-    const QRect over = parent->frameGeometry();
+  // Centred over the main window, also when the finds window asks.
+  const QWidget *main = Host::current().mainWindow();
+  if (const QWidget *centre = main ? main : parent) {
+    const QRect over = centre->frameGeometry();
     move(over.left() + (over.width() - width()) / 2, over.top() + (over.height() - height()) / 2);
   }
 }

@@ -381,6 +381,8 @@ void frmFileFind::cmdDeleteItems_Click() {
     QStringList failed;
     deleteFoundFiles(files_, selectedRows(), &failed);
     fillList();
+    // The open folder's list names no file that is gone.
+    refreshFileList();
     if (!failed.isEmpty())
       msgBox(QStringLiteral("These files could not be deleted:\r\n\r\n") + failed.join(QStringLiteral("\r\n")),
              mb::OkOnly | mb::Exclamation, QString(), this);
@@ -419,7 +421,8 @@ void frmFileFind::cmdClip_Click() {
 
 void frmFileFind::cmdSaveToDisk_Click() {
   const std::optional<QString> chosen =
-      askListFile(true, QStringLiteral("Save file list to disk"), settings_.text(line::FileFindListFile));
+      askListFile(true, QStringLiteral("Save file list to disk"), settings_.text(line::FileFindListFile),
+                  QStringLiteral("List files (*.lst)"), QStringLiteral("lst"));
   if (!chosen) return;
   settings_.set(line::FileFindListFile, *chosen);
   int leftOut = 0;

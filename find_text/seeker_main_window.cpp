@@ -1250,6 +1250,13 @@ void frmSeeker::cmdFindFile_Click() {
   const QString folder = QDir::cleanPath(txtTreeDirectory->text());
   QDir::setCurrent(folder);
   frmFileFind::showWindow(settings_, folder, this);
+  // The window may have deleted files of this list or copied files into
+  // its folder; the file that was current stays current while it is there.
+  const QString current = filList->currentItem() ? filList->currentItem()->text() : QString();
+  refreshFileList();
+  if (!current.isEmpty())
+    if (const QList<QListWidgetItem *> same = filList->findItems(current, Qt::MatchExactly); !same.isEmpty())
+      filList->setCurrentItem(same.first());
   activated();
 }
 

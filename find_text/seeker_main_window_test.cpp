@@ -2081,7 +2081,12 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("found.lst"); });
+  // A name typed without an ending is saved as a list file.
+  QString suffix;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    suffix = r.defaultSuffix;
+    return path("found.lst");
+  });
   int opened = 0;
   frmFileFind::setRunner([&](frmFileFind &f) {
     ++opened;
@@ -2099,6 +2104,7 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   QTest::keyClick(w.txtSearchString, Qt::Key_F4);
   frmFileFind::setRunner({});
   EXPECT_EQ(opened, 1);
+  EXPECT_EQ(suffix, "lst");
   EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
 }
@@ -2168,6 +2174,50 @@ TEST_F(SeekerMainWindowTest, FindFilesCopyItemsWithoutASelectionSaysSoAndOpensNo
   frmCopyMove::setRunner({});
   EXPECT_EQ(said, QStringList({"No files have been selected !", "No items selected!"}));
   EXPECT_EQ(copyWindows, 0);
+}
+
+// A file deleted in the find window is no longer offered by the lists of
+// the open folder, there and in the main window; the main window's current
+// file stays current.
+TEST_F(SeekerMainWindowTest, FindFilesDeletingAFileTakesItOutOfBothFolderLists) {
+  writeSettings({{line::FileTemplates, "*.dat"}});
+  writeFile("corpus/also.dat", "w");
+  writeFile("corpus/gone.dat", "x");
+  writeFile("corpus/kept.dat", "y");
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus"));
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  auto names = [](const QListWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  };
+  ASSERT_EQ(names(w.filList), QStringList({"also.dat", "gone.dat", "kept.dat"}));
+  w.filList->setCurrentRow(2);
+  QStringList before, after;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("gone.dat");
+    before = names(f.filList);
+    f.cmdSearch->click();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    f.ListView1->topLevelItem(0)->setSelected(true);
+    f.txtSearchSpec->setEditText("*.dat");
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(f.ListView1, Qt::Key_Delete);
+    after = names(f.filList);
+    f.cmdFinish->click();
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  ASSERT_FALSE(QFile::exists(path("corpus/gone.dat")));
+  EXPECT_EQ(before, QStringList{"gone.dat"});
+  EXPECT_EQ(after, QStringList({"also.dat", "kept.dat"}));
+  EXPECT_EQ(names(w.filList), QStringList({"also.dat", "kept.dat"}));
+  ASSERT_TRUE(w.filList->currentItem());
+  EXPECT_EQ(w.filList->currentItem()->text(), "kept.dat");
 }
 
 TEST_F(SeekerMainWindowTest, FindFilesTemplateBoxTakesItsWholeTextWhenEntered) {

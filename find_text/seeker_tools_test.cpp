@@ -279,9 +279,15 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTh
   writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
   frmSeeker w;
   start(w, path("corpus"));
+  w.setGeometry(400, 300, 900, 700);
   QString listed;
+  QPoint placed, centred;
   frmCopyList::setRunner([&](frmCopyList &c) {
     listed = c.txtList->toPlainText();
+    // Over the main window, not over the finds window that asked.
+    placed = c.pos();
+    const QRect main = w.frameGeometry();
+    centred = QPoint(main.left() + (main.width() - c.width()) / 2, main.top() + (main.height() - c.height()) / 2);
     c.cmdCopy->click();
   });
   frmShowFinds::setRunner([&](frmShowFinds &f) {
@@ -293,6 +299,7 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTh
   w.txtSearchString->setText("harbour");
   w.cmdStart->click();
   ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(placed, centred);
   EXPECT_EQ(listed.count('\n'), 3) << "two rows and the closing line break";
   EXPECT_EQ(listed.count('\t'), 6);
   const QString clip = QApplication::clipboard()->text();
