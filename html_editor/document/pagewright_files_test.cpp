@@ -77,6 +77,19 @@ class PagewrightFilesTest : public PagewrightTest {
       d.cmdRetrieve->click();
     });
   }
+  // A running program in front, its backups every minute into "backups",
+  // its first text altered.
+  void startWithAlteredTextAndBackups() {
+    writeSettings();
+    QDir().mkpath(path(QStringLiteral("backups")));
+    start();
+    G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
+    G().settings.setValue(line::BackupMinutes, 1);
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    QApplication::processEvents();
+    type(QStringLiteral("<p>backed</p>"));
+  }
   // The picker saves under this name in the test's folder.
   void saveAs(const QString &name, QString *offered = nullptr) {
     frmMyGetFile::setRunner([this, name, offered](frmMyGetFile &d) {
@@ -641,16 +654,20 @@ TEST_F(PagewrightFilesTest, AFileLoadedIntoThePadFromTheSourceViewLeavesThePages
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(notes));
 }
 
+TEST_F(PagewrightFilesTest, ATimedBackupWhileTheTextPadIsShownCopiesThePageAsThePageItIs) {
+  startWithAlteredTextAndBackups();
+  // The pad's name, in the caption while the pad is shown, ends in RTF.
+  active()->selectTab(view::TextPad);
+  ASSERT_TRUE(active()->Caption().endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive));
+  ASSERT_EQ(G().BackupDue, 1);
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  EXPECT_EQ(fileBytes(path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"))), QByteArray("<p>backed</p>"));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("backups/VH_Pagewright_BackUp_1.RTF"))));
+  EXPECT_EQ(active()->Caption(), active()->lblTxtPadName);
+}
+
 TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {
-  writeSettings();
-  QDir().mkpath(path(QStringLiteral("backups")));
-  start();
-  G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
-  G().settings.setValue(line::BackupMinutes, 1);
-  frame->activateWindow();
-  QApplication::setActiveWindow(frame.get());
-  QApplication::processEvents();
-  type(QStringLiteral("<p>backed</p>"));
+  startWithAlteredTextAndBackups();
   ASSERT_EQ(G().BackupDue, 1);
   static_cast<mdiDocForm *>(active())->Timer1_Timer();
   const QString copy = path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"));

@@ -625,7 +625,7 @@ void Pagewright::BackupAlteredTexts() {
     DocumentWindowBase *w = DocumentWindows.value(s);
     if (!w || DocumentSlots[s].Free != 0) continue;
     if (w->rtfText->textLength() == 0 || !w->rtfText->dataChanged()) continue;
-    const bool rich = savesAsRichText(w, w->Caption());
+    const bool rich = savesAsRichText(w, w->sourceName());
     const QString copy = QDir(folder).filePath(QLatin1String(kBackupPrefix) + QString::number(s) +
                                                (rich ? QStringLiteral(".RTF") : QStringLiteral(".HTM")));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
