@@ -517,6 +517,30 @@ TEST_F(PagewrightFilesTest, TheTextPadIsSavedAgainUnderItsOwnNameButNeverOverAPa
   EXPECT_FALSE(active()->TxtPad->dataChanged());
 }
 
+TEST_F(PagewrightFilesTest, APageIsNeverSavedOverItsTextPadsFile) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>page</p>"));
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  saveAs(QStringLiteral("padfile.rtf"));
+  QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(active()->TxtPad->editor(), &f10);
+  const QString padFile = path(QStringLiteral("padfile.rtf"));
+  const QByteArray padBytes = fileBytes(padFile);
+  ASSERT_TRUE(padBytes.contains("pad words"));
+  active()->selectTab(view::Source);
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });
+  saveAs(QStringLiteral("padfile.rtf"));
+  prompts().clear();
+  key(Qt::Key_F10);  // save under a new name
+  EXPECT_EQ(fileBytes(padFile), padBytes);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+}
+
 TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
   writeSettings();
   writeFile(QStringLiteral("b.htm"), "<p>b</p>");

@@ -95,6 +95,14 @@ DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const Doc
   return nullptr;
 }
 
+DocumentWindowBase *Pagewright::padHoldingFile(const QString &path) const {
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    DocumentWindowBase *w = DocumentWindows.value(s);
+    if (w && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
+  }
+  return nullptr;
+}
+
 bool Pagewright::savesAsRichText(const DocumentWindowBase *window, const QString &path) {
   if (!path.endsWith(QLatin1String("RTF"), Qt::CaseInsensitive)) return false;
   // A text read from this very file as plain text goes back as it came.
@@ -354,8 +362,9 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
     ShowFileDialog();
     if (h.DialogResult == 0) return false;
     const QString chosen = nativePath(FileDialogName);
-    // Two windows on one file would save over each other.
-    if (windowHoldingFile(chosen, w)) {
+    // Two windows on one file would save over each other, and a page saved
+    // over a text pad's file would be overwritten by the pad's next save.
+    if (windowHoldingFile(chosen, w) || padHoldingFile(chosen)) {
       showAlreadyLoaded(chosen);
       return false;
     }
