@@ -39,6 +39,8 @@ namespace vh::pagewright {
 
 namespace {
 constexpr int kMarginStripTwips = 200;
+// The size a document window has when it is not maximised.
+constexpr int kDocWindowWidthTwips = 9000, kDocWindowHeightTwips = 6000;
 constexpr long kMarginStripColour = 0x00F7FFFF;  // BGR
 const QString kCloseFilePath = QStringLiteral("CloseFilePath");
 const QString kCloseFileDecision = QStringLiteral("CloseFileDecision");
@@ -141,7 +143,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   rtfText->setDataChanged(false);
   g_.ShowDocumentUnaltered();
   DocFolder = QDir::currentPath();
-  resize(twipsToPixels(9000), twipsToPixels(6000));
+  resize(sizeHint());
   WebLoadFrame->move((width() - WebLoadFrame->width()) / 2, (height() - WebLoadFrame->height()) / 2);
 }
 
@@ -167,6 +169,12 @@ void mdiDocForm::applySourceFont() {
 }
 
 int mdiDocForm::slot() const { return g_.slotOf(this); }
+
+// The child window takes this size when it is made normal: the window lays
+// its controls out itself, so nothing else would give it one.
+QSize mdiDocForm::sizeHint() const {
+  return QSize(twipsToPixels(kDocWindowWidthTwips), twipsToPixels(kDocWindowHeightTwips));
+}
 
 int mdiDocForm::selectedTab() const { return TabV_E->currentIndex(); }
 

@@ -66,6 +66,7 @@ class mdiDocForm : public DocumentWindowBase {
   int IsLoading = -1;
   QString DocFolder;
 
+  QSize sizeHint() const override;
   int selectedTab() const override;
   void selectTab(int index) override;
   void Form_GotFocus() override;

@@ -741,6 +741,22 @@ TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {
   EXPECT_EQ(G().settings.number(line::BackupMinutes), 7);
 }
 
+TEST_F(PagewrightCommandsTest, ANormalDocumentWindowShowsItsSourceAtItsDesignedSize) {
+  // Shift+F4 in the source box, then the menu: normal, maximised, normal.
+  QMdiSubWindow *sub = frame->subWindowOf(active());
+  ASSERT_TRUE(sub->isMaximized());
+  key(Qt::Key_F4, Qt::ShiftModifier);
+  ASSERT_FALSE(sub->isMaximized());
+  const auto shown = [this] { return active()->rtfText->geometry(); };
+  EXPECT_GE(pixelsToTwips(active()->width()), 9000 - 15);
+  EXPECT_GE(pixelsToTwips(active()->height()), 6000 - 15);
+  EXPECT_GT(pixelsToTwips(shown().height()), 4000);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_Size")));
+  ASSERT_TRUE(sub->isMaximized());
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_Size")));
+  EXPECT_GT(pixelsToTwips(shown().height()), 4000);
+}
+
 TEST_F(PagewrightCommandsTest, CurrentWindowSizeAndTheLoadTextEditor) {
   QMdiSubWindow *sub = frame->subWindowOf(active());
   ASSERT_TRUE(sub->isMaximized());

@@ -77,6 +77,19 @@ class PagewrightFilesTest : public PagewrightTest {
       d.cmdRetrieve->click();
     });
   }
+  // A running program in front, its backups every minute into "backups",
+  // its first text altered.
+  void startWithAlteredTextAndBackups() {
+    writeSettings();
+    QDir().mkpath(path(QStringLiteral("backups")));
+    start();
+    G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
+    G().settings.setValue(line::BackupMinutes, 1);
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    QApplication::processEvents();
+    type(QStringLiteral("<p>backed</p>"));
+  }
   // The picker saves under this name in the test's folder.
   void saveAs(const QString &name, QString *offered = nullptr) {
     frmMyGetFile::setRunner([this, name, offered](frmMyGetFile &d) {
@@ -430,6 +443,104 @@ TEST_F(PagewrightFilesTest, TheTextPadsSaveKeysSaveItsFileAndAFailedSaveKeepsIts
   }
 }
 
+TEST_F(PagewrightFilesTest, TheTextPadIsSavedAgainUnderItsOwnNameButNeverOverAPageItCouldNotReadExactly) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("mine.htm"),
+                                 "<HTML><HEAD><SCRIPT>var keep = 1;</SCRIPT></HEAD>\r\n<!-- note -->\r\n"
+                                 "<BODY><P>Hello pad</P></BODY></HTML>\r\n");
+  const QString notes = writeFile(QStringLiteral("notes.txt"), "pad notes");
+  start();
+  active()->selectTab(view::TextPad);
+  QWidget *pad = active()->TxtPad->editor();
+  const auto press = [pad](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, k, mods);
+    QApplication::sendEvent(pad, &e);
+  };
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });
+  const auto lastMessage = [this] { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; };
+  const auto loadIntoPad = [this, &press](const QString &file) {
+    setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+    press(Qt::Key_O, Qt::ShiftModifier | Qt::ControlModifier);
+    setFileDialogHook({});
+  };
+  const struct {
+    const char *name;   // saved first, then read back into the pad
+    bool savedBack;     // the pad may save over it again
+  } cases[] = {{"written.rtf", true}, {"written.txt", true}};
+  for (const auto &c : cases) {
+    const QString name = QString::fromLatin1(c.name);
+    active()->TxtPad->setText(QStringLiteral("pad words"));
+    saveAs(name);
+    press(Qt::Key_F10);
+    ASSERT_EQ(active()->lblTxtPadName, QDir::toNativeSeparators(path(name))) << c.name;
+    // Saved again under the name it has: no page holds that file.
+    active()->TxtPad->setText(QStringLiteral("pad words again"));
+    prompts().clear();
+    press(Qt::Key_F10);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << c.name << " " << lastMessage().toStdString();
+    EXPECT_TRUE(fileBytes(path(name)).contains("pad words again")) << c.name;
+    EXPECT_FALSE(active()->TxtPad->dataChanged()) << c.name;
+    // Read back in, altered and saved over itself.
+    loadIntoPad(path(name));
+    ASSERT_EQ(active()->TxtPad->text(), QStringLiteral("pad words again")) << c.name;
+    active()->TxtPad->setText(QStringLiteral("pad words third"));
+    prompts().clear();
+    press(Qt::Key_F10);
+    EXPECT_EQ(fileBytes(path(name)).contains("pad words third"), c.savedBack) << c.name;
+  }
+  // A plain text file the pad reads as it is goes back over itself.
+  loadIntoPad(notes);
+  ASSERT_EQ(active()->TxtPad->text(), QStringLiteral("pad notes"));
+  active()->TxtPad->setText(QStringLiteral("pad notes, more"));
+  saveAs(QStringLiteral("notes.txt"));
+  prompts().clear();
+  press(Qt::Key_F10);
+  EXPECT_EQ(fileBytes(notes), QByteArray("pad notes, more"));
+  // A page read into the pad loses its script and comment in the pad's
+  // markup: it is not saved over, the pad stays altered, and another name
+  // takes it.
+  const QByteArray before = fileBytes(page);
+  loadIntoPad(page);
+  ASSERT_TRUE(active()->TxtPad->text().startsWith(QStringLiteral("Hello pad")));
+  active()->TxtPad->setText(QStringLiteral("Hello pad, edited"));
+  saveAs(QStringLiteral("mine.htm"));
+  prompts().clear();
+  press(Qt::Key_F10);
+  EXPECT_EQ(fileBytes(page), before);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This file could not be read exactly")))
+      << lastMessage().toStdString();
+  EXPECT_TRUE(active()->TxtPad->dataChanged());
+  saveAs(QStringLiteral("edited.htm"));
+  press(Qt::Key_F10);
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("edited.htm"))).contains("Hello pad, edited"));
+  EXPECT_FALSE(active()->TxtPad->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, APageIsNeverSavedOverItsTextPadsFile) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>page</p>"));
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  saveAs(QStringLiteral("padfile.rtf"));
+  QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(active()->TxtPad->editor(), &f10);
+  const QString padFile = path(QStringLiteral("padfile.rtf"));
+  const QByteArray padBytes = fileBytes(padFile);
+  ASSERT_TRUE(padBytes.contains("pad words"));
+  active()->selectTab(view::Source);
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });
+  saveAs(QStringLiteral("padfile.rtf"));
+  prompts().clear();
+  key(Qt::Key_F10);  // save under a new name
+  EXPECT_EQ(fileBytes(padFile), padBytes);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+}
+
 TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
   writeSettings();
   writeFile(QStringLiteral("b.htm"), "<p>b</p>");
@@ -567,16 +678,20 @@ TEST_F(PagewrightFilesTest, AFileLoadedIntoThePadFromTheSourceViewLeavesThePages
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(notes));
 }
 
+TEST_F(PagewrightFilesTest, ATimedBackupWhileTheTextPadIsShownCopiesThePageAsThePageItIs) {
+  startWithAlteredTextAndBackups();
+  // The pad's name, in the caption while the pad is shown, ends in RTF.
+  active()->selectTab(view::TextPad);
+  ASSERT_TRUE(active()->Caption().endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive));
+  ASSERT_EQ(G().BackupDue, 1);
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  EXPECT_EQ(fileBytes(path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"))), QByteArray("<p>backed</p>"));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("backups/VH_Pagewright_BackUp_1.RTF"))));
+  EXPECT_EQ(active()->Caption(), active()->lblTxtPadName);
+}
+
 TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {
-  writeSettings();
-  QDir().mkpath(path(QStringLiteral("backups")));
-  start();
-  G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
-  G().settings.setValue(line::BackupMinutes, 1);
-  frame->activateWindow();
-  QApplication::setActiveWindow(frame.get());
-  QApplication::processEvents();
-  type(QStringLiteral("<p>backed</p>"));
+  startWithAlteredTextAndBackups();
   ASSERT_EQ(G().BackupDue, 1);
   static_cast<mdiDocForm *>(active())->Timer1_Timer();
   const QString copy = path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"));

@@ -16,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/templates.h"
 #include "common/file_dialogs/templates_window.h"
@@ -54,6 +55,13 @@ void showAlreadyLoaded(const QString &path) {
          mb::OkOnly | mb::Critical);
 }
 
+// The refusal to save a text over the file it could not be read from exactly.
+void warnNotReadExactly(const QString &path) {
+  msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
+             path + QStringLiteral("\r\n\r\nChoose a name to save the text under."),
+         mb::OkOnly | mb::Exclamation);
+}
+
 void warnCancelError() { msgBox(QStringLiteral("Cancel error."), mb::OkOnly | mb::Exclamation); }
 
 // The pattern a save offers by the suggested name's ending.
@@ -80,7 +88,17 @@ DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const Doc
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     DocumentWindowBase *w = DocumentWindows.value(s);
     if (!w || w == except || DocumentSlots[s].Free != 0) continue;
-    if (w->Caption() == path || sameFile(w->lblFileName, path)) return w;
+    // A window showing its text pad has the pad's file in its caption:
+    // that file is no page of the window.
+    if (w->sourceName() == path || sameFile(w->lblFileName, path)) return w;
+  }
+  return nullptr;
+}
+
+DocumentWindowBase *Pagewright::padHoldingFile(const QString &path) const {
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    DocumentWindowBase *w = DocumentWindows.value(s);
+    if (w && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
   }
   return nullptr;
 }
@@ -323,9 +341,7 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   QString target = name;
   bool askName = w->sourceName().contains(UntitledName) || name.isEmpty() || askForName == 1;
   if (!askName && !w->readExactly && sameFile(w->loadedFrom, name)) {
-    msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
-               name + QStringLiteral("\r\n\r\nChoose a name to save the text under."),
-           mb::OkOnly | mb::Exclamation);
+    warnNotReadExactly(name);
     askName = true;
   }
   if (askName) {
@@ -346,8 +362,9 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
     ShowFileDialog();
     if (h.DialogResult == 0) return false;
     const QString chosen = nativePath(FileDialogName);
-    // Two windows on one file would save over each other.
-    if (windowHoldingFile(chosen, w)) {
+    // Two windows on one file would save over each other, and a page saved
+    // over a text pad's file would be overwritten by the pad's next save.
+    if (windowHoldingFile(chosen, w) || padHoldingFile(chosen)) {
       showAlreadyLoaded(chosen);
       return false;
     }
@@ -436,6 +453,11 @@ void Pagewright::SaveTextPad() {
     h.DialogResult = 0;
     return;
   }
+  if (!w->padReadExactly && sameFile(w->padLoadedFrom, chosen)) {
+    warnNotReadExactly(chosen);
+    h.DialogResult = 0;
+    return;
+  }
   // A pad that could not be written keeps its old name; the box has said why.
   const QString before = w->lblTxtPadName;
   w->lblTxtPadName = chosen;
@@ -444,6 +466,9 @@ void Pagewright::SaveTextPad() {
     h.DialogResult = 0;
     return;
   }
+  // What is on disk now is what the pad holds.
+  w->padLoadedFrom = chosen;
+  w->padReadExactly = true;
   showTextPadName(w);
 }
 
@@ -476,6 +501,8 @@ void Pagewright::LoadTextPadFile() {
   if (!w->TxtPad->load(path, textPadFormat(path))) return;
   w->TxtPad->setDataChanged(false);
   w->lblTxtPadName = nativePath(path);
+  w->padLoadedFrom = w->lblTxtPadName;
+  w->padReadExactly = writesBackAsRead(*w->TxtPad, path, textPadFormat(path));
   showTextPadName(w);
 }
 
@@ -607,7 +634,7 @@ void Pagewright::BackupAlteredTexts() {
     DocumentWindowBase *w = DocumentWindows.value(s);
     if (!w || DocumentSlots[s].Free != 0) continue;
     if (w->rtfText->textLength() == 0 || !w->rtfText->dataChanged()) continue;
-    const bool rich = savesAsRichText(w, w->Caption());
+    const bool rich = savesAsRichText(w, w->sourceName());
     const QString copy = QDir(folder).filePath(QLatin1String(kBackupPrefix) + QString::number(s) +
                                                (rich ? QStringLiteral(".RTF") : QStringLiteral(".HTM")));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {

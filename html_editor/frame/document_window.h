@@ -46,6 +46,12 @@ class DocumentWindowBase : public QWidget {
   // The file's lines ended in a line feed alone: the box holds them as
   // paragraphs, and they are written back with line feeds.
   bool lineFeedsOnly = false;
+  // The file the text pad was read from, and whether the pad writes it
+  // back as it was: a page or a document read into the pad comes out in
+  // the pad's own markup, and saving over it would lose what the pad never
+  // showed.
+  QString padLoadedFrom;
+  bool padReadExactly = true;
 
   QString Caption() const { return windowTitle(); }
   // The source's file: the caption names the text pad's while the pad is

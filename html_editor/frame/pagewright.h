@@ -245,6 +245,8 @@ class Pagewright {
   // The window (in use) whose file is this path, compared as the same
   // file on disk; nullptr when none.  `except` is left out.
   DocumentWindowBase *windowHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
+  // The window whose text pad has this file as its own.
+  DocumentWindowBase *padHoldingFile(const QString &path) const;
   // Whether a save under this name writes rich text: a name ending "RTF",
   // unless the window's text was loaded as plain text from that file.
   static bool savesAsRichText(const DocumentWindowBase *window, const QString &path);
