@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -805,6 +806,34 @@ TEST_F(PagewrightTest, ASaveRefillsTheLoadedTextsPanel) {
   ASSERT_EQ(list->topLevelItemCount(), 2);
   EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2]"));
   EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("named.htm"));
+}
+
+// In a narrow panel the computed number column still shows each text's
+// altered mark whole, and a width the user held stays as held.
+TEST_F(PagewrightTest, TheAlteredMarkOfTheLoadedTextsIsNeverCutOff) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  frame->resize(1100, 650);
+  QApplication::processEvents();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QApplication::processEvents();
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));  // Ctrl+N
+  QApplication::processEvents();
+  type(QStringLiteral("<p>y</p>"));
+  panel->cmdLFUpdate->click();  // "Refresh file list"
+  QApplication::processEvents();
+  ASSERT_EQ(list->topLevelItemCount(), 12);
+  const QString marked = list->topLevelItem(11)->text(0);
+  ASSERT_EQ(marked, QStringLiteral("[12] *"));
+  const int shown = list->columnWidth(0);
+  EXPECT_GE(shown, QFontMetrics(list->font()).horizontalAdvance(marked));
+
+  G().settings.setValue(line::LoadedColumnNo, 450);
+  panel->cmdLFUpdate->click();
+  EXPECT_EQ(list->columnWidth(0), twipsToPixels(450));
 }
 
 // The loaded-files panel and the side bar both kept shown at the left edge:
