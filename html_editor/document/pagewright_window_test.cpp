@@ -676,6 +676,50 @@ TEST_F(PagewrightTest, AHandedOverFileOpensInAWindowOfItsOwn) {
   EXPECT_EQ(G().FileToOpen, second);
 }
 
+// A file handed over while the empty untitled text is being saved waits
+// until its name has been chosen: opening at once would have closed that
+// window under the save.
+TEST_F(PagewrightTest, AFileHandedOverDuringASaveOpensWhenTheSaveIsDone) {
+  writeSettings();
+  start();
+  const QString handed = writeFile(QStringLiteral("handed.htm"), "<p>h</p>");
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    EXPECT_TRUE(Host::current().openFile(handed));
+    EXPECT_EQ(openWindows(), 1);
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("saved.htm"));
+    d.cmdRetrieve->click();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  frmMyGetFile::setRunner({});
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved.htm"))));
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(handed));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>h</p>"));
+}
+
+// While the exit asks its questions a handed-over file waits; an exit
+// called off opens it.
+TEST_F(PagewrightTest, AFileHandedOverDuringTheExitQuestionsOpensWhenTheExitIsCalledOff) {
+  writeSettings();
+  start();
+  const QString handed = writeFile(QStringLiteral("handed.htm"), "<p>h</p>");
+  frmDoExit::setRunner([&](frmDoExit &) {
+    EXPECT_TRUE(Host::current().openFile(handed));
+    Host::current().DialogResult = 0;  // "No": the program stays
+  });
+  frame->close();
+  frmDoExit::setRunner({});
+  EXPECT_EQ(openWindows(), 0);
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(handed));
+}
+
 TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) {
   writeSettings();
   start();
