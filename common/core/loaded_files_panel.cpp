@@ -22,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/column_widths.h"
 
 namespace vh {
 
@@ -120,6 +121,7 @@ void LoadedFilesPanel::ListLoadedDocuments() {
     if (d.active) select = item;
   }
   if (select) lvLoadedFiles->setCurrentItem(select);
+  if (lastListWidth_ > 0) sizeColumnsFor(lastListWidth_);
 }
 
 void LoadedFilesPanel::setButtonOrder(const QList<QPushButton *> &order) {
@@ -202,13 +204,33 @@ void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
 void LoadedFilesPanel::SizeLoadedFilesList() { sizeColumnsFor(lvLoadedFiles->width()); }
 
 void LoadedFilesPanel::sizeColumnsFor(int listWidth) {
+  lastListWidth_ = listWidth;
   double automatic[3];
   loadedFilesColumnWidths(listWidth, automatic);
   const char *roles[3] = {"LoadedFiles.Column1", "LoadedFiles.Column2", "LoadedFiles.Column3"};
+  const std::vector<int> captions = headerCaptionNeeds(lvLoadedFiles->header());
+  std::vector<int> widths(3), needs(3);
   for (int i = 0; i < 3; ++i) {
     const int saved = role(roles[i]);
-    lvLoadedFiles->setColumnWidth(i, saved > 0 ? twipsToPixels(saved) : std::max(20, int(automatic[i])));
+    widths[i] = saved > 0 ? twipsToPixels(saved) : std::max(20, int(automatic[i]));
+    // A width the user held stays as held; a computed one shows its
+    // header whole and, for the numbers, the altered mark "] *" after
+    // them, which a share of a narrow panel would cut off.
+    needs[i] = saved > 0 ? widths[i] : (i < int(captions.size()) ? captions[i] : 0);
+    if (saved <= 0 && i == 0) needs[i] = std::max(needs[i], numberColumnNeed());
   }
+  widths = keepCaptionsWhole(widths, needs);
+  for (int i = 0; i < 3; ++i) lvLoadedFiles->setColumnWidth(i, widths[i]);
+}
+
+int LoadedFilesPanel::numberColumnNeed() const {
+  const QFontMetrics metrics(lvLoadedFiles->font());
+  // The item's text margins on both sides, as the view draws them.
+  const int margin = 2 * (lvLoadedFiles->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvLoadedFiles) + 1);
+  int widest = 0;
+  for (int i = 0; i < lvLoadedFiles->topLevelItemCount(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(lvLoadedFiles->topLevelItem(i)->text(0)));
+  return widest > 0 ? widest + margin : 0;
 }
 
 void LoadedFilesPanel::ApplyLoadedFilesFont() {

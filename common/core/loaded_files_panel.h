@@ -79,8 +79,14 @@ class LoadedFilesPanel : public QDockWidget {
  private:
   QMainWindow *main_;
   QHBoxLayout *buttonRow_ = nullptr;
+  // The width the columns were last shared out for: a refill sizes them
+  // again by it, since the rows' numbers may have grown.
+  int lastListWidth_ = 0;
   // The automatic column widths of a list that wide, or the stored ones.
   void sizeColumnsFor(int listWidth);
+  // The width the number column needs to show each row's number and its
+  // altered mark whole.
+  int numberColumnNeed() const;
 };
 
 }  // namespace vh

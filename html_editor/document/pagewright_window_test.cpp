@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -675,6 +676,50 @@ TEST_F(PagewrightTest, AHandedOverFileOpensInAWindowOfItsOwn) {
   EXPECT_EQ(G().FileToOpen, second);
 }
 
+// A file handed over while the empty untitled text is being saved waits
+// until its name has been chosen: opening at once would have closed that
+// window under the save.
+TEST_F(PagewrightTest, AFileHandedOverDuringASaveOpensWhenTheSaveIsDone) {
+  writeSettings();
+  start();
+  const QString handed = writeFile(QStringLiteral("handed.htm"), "<p>h</p>");
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    EXPECT_TRUE(Host::current().openFile(handed));
+    EXPECT_EQ(openWindows(), 1);
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("saved.htm"));
+    d.cmdRetrieve->click();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  frmMyGetFile::setRunner({});
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved.htm"))));
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(handed));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>h</p>"));
+}
+
+// While the exit asks its questions a handed-over file waits; an exit
+// called off opens it.
+TEST_F(PagewrightTest, AFileHandedOverDuringTheExitQuestionsOpensWhenTheExitIsCalledOff) {
+  writeSettings();
+  start();
+  const QString handed = writeFile(QStringLiteral("handed.htm"), "<p>h</p>");
+  frmDoExit::setRunner([&](frmDoExit &) {
+    EXPECT_TRUE(Host::current().openFile(handed));
+    Host::current().DialogResult = 0;  // "No": the program stays
+  });
+  frame->close();
+  frmDoExit::setRunner({});
+  EXPECT_EQ(openWindows(), 0);
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(handed));
+}
+
 TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) {
   writeSettings();
   start();
@@ -805,6 +850,34 @@ TEST_F(PagewrightTest, ASaveRefillsTheLoadedTextsPanel) {
   ASSERT_EQ(list->topLevelItemCount(), 2);
   EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2]"));
   EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("named.htm"));
+}
+
+// In a narrow panel the computed number column still shows each text's
+// altered mark whole, and a width the user held stays as held.
+TEST_F(PagewrightTest, TheAlteredMarkOfTheLoadedTextsIsNeverCutOff) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  frame->resize(1100, 650);
+  QApplication::processEvents();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QApplication::processEvents();
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));  // Ctrl+N
+  QApplication::processEvents();
+  type(QStringLiteral("<p>y</p>"));
+  panel->cmdLFUpdate->click();  // "Refresh file list"
+  QApplication::processEvents();
+  ASSERT_EQ(list->topLevelItemCount(), 12);
+  const QString marked = list->topLevelItem(11)->text(0);
+  ASSERT_EQ(marked, QStringLiteral("[12] *"));
+  const int shown = list->columnWidth(0);
+  EXPECT_GE(shown, QFontMetrics(list->font()).horizontalAdvance(marked));
+
+  G().settings.setValue(line::LoadedColumnNo, 450);
+  panel->cmdLFUpdate->click();
+  EXPECT_EQ(list->columnWidth(0), twipsToPixels(450));
 }
 
 // The loaded-files panel and the side bar both kept shown at the left edge:

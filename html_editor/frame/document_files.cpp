@@ -128,11 +128,18 @@ void Pagewright::discardSlot(int slot) {
   DocumentWindows[slot] = nullptr;
   if (!w) return;
   w->hide();
+  // Gone from the window list at once, deleted once control is back in the
+  // event loop: the code that was at work on the window (a save that
+  // showed its notice) finishes with it first.
+  // Kept a child of the main window meanwhile, so that it never outlives it.
   if (QMdiSubWindow *sub = main_.subWindowOf(w)) {
-    main_.mdiArea->removeSubWindow(w);
-    delete sub;
+    main_.mdiArea->removeSubWindow(sub);
+    sub->hide();
+    sub->setParent(&main_);
+    sub->deleteLater();
+  } else {
+    w->deleteLater();
   }
-  delete w;
 }
 
 void Pagewright::CloseEmptyUntitledDocument() {

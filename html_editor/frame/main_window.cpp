@@ -151,7 +151,7 @@ frmMDIParent::~frmMDIParent() {
   // The document windows go before the table that refers to them, also
   // those closed and waiting for the event loop to delete them.
   QList<QPointer<QMdiSubWindow>> subs;
-  for (QMdiSubWindow *sub : mdiArea->findChildren<QMdiSubWindow *>()) subs.append(sub);
+  for (QMdiSubWindow *sub : findChildren<QMdiSubWindow *>()) subs.append(sub);
   for (const QPointer<QMdiSubWindow> &sub : subs) delete sub.data();
 }
 
@@ -390,8 +390,29 @@ void frmMDIParent::resizeEvent(QResizeEvent *event) {
 
 void frmMDIParent::txtCommand_Change(const QString &text) {
   if (text.isEmpty() || !QFileInfo(text).isFile()) return;
+  if (closing_ || QApplication::activeModalWidget()) {
+    handedOver_ << text;
+    return;
+  }
   GLOBAL.FileToOpen = text;
   GLOBAL.OpenDocuments(0);
+}
+
+void frmMDIParent::openHandedOverFiles() {
+  while (!handedOver_.isEmpty() && !closing_ && !QApplication::activeModalWidget()) {
+    const QString path = handedOver_.takeFirst();
+    if (!QFileInfo(path).isFile()) continue;
+    GLOBAL.FileToOpen = path;
+    GLOBAL.OpenDocuments(0);
+  }
+}
+
+bool frmMDIParent::event(QEvent *event) {
+  // The window that asked has closed; the caller that showed it finishes
+  // first, the files follow from the event loop.
+  if (event->type() == QEvent::WindowUnblocked && !handedOver_.isEmpty())
+    QTimer::singleShot(0, this, [this] { openHandedOverFiles(); });
+  return QMainWindow::event(event);
 }
 
 // --- Dropped files -------------------------------------------------------------------
@@ -427,15 +448,21 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
     return;
   }
   if (isMinimized()) showMaximized();
+  closing_ = true;
+  const auto stay = [this, event] {
+    closing_ = false;
+    event->ignore();
+    if (!handedOver_.isEmpty()) QTimer::singleShot(0, this, [this] { openHandedOverFiles(); });
+  };
   // Every document window is asked first; one that stays stops the exit.
   for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
     if (!sub->close()) {
-      event->ignore();
+      stay();
       return;
     }
   }
   if (!MDIForm_Unload()) {
-    event->ignore();
+    stay();
     return;
   }
   event->accept();

@@ -43,7 +43,8 @@ class frmMDIParent : public QMainWindow {
   // handed over or found a running copy never gets here.
   void MDIForm_Load(const QStringList &arguments);
   void MDIForm_Resize();
-  // The hand-over box's change: a text naming an existing file is opened.
+  // The hand-over box's change: a text naming an existing file is opened,
+  // once no window is asking the user something and no exit is under way.
   void txtCommand_Change(const QString &text);
   // Data dropped on the window; false for data that is no file list.
   bool MDIForm_OLEDragDrop(const QMimeData *data);
@@ -102,6 +103,7 @@ class frmMDIParent : public QMainWindow {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  bool event(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -117,6 +119,14 @@ class frmMDIParent : public QMainWindow {
                       std::function<void()> run);
   // False when the exit was cancelled (the settings are written all the same).
   bool MDIForm_Unload();
+  // Opens the files handed over while the program was busy.
+  void openHandedOverFiles();
+
+  // Handed over while a window was asking something or the program was
+  // closing: opening then could close the very document being saved or
+  // asked about (the empty untitled one), under the window at work on it.
+  QStringList handedOver_;
+  bool closing_ = false;
 
   QHash<QString, StatusPanel *> panels_;
   QList<QAction *> commands_;
