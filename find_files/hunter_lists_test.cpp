@@ -37,6 +37,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -127,6 +128,12 @@ class HunterListsTest : public vh::test::ProgramFolderTest {
     setFileDialogHook([file](const FileDialogRequest &) { return std::optional<QString>(file); });
     w.action("mnuOpenCsv")->trigger();
     setFileDialogHook({});
+  }
+  // The compare window from its menu command, on a source folder.
+  frmSourceFolder *openCompare(frmHunter &w, const QString &folder) {
+    w.settings().set(line::CompareFolder, folder);
+    w.action("mnuCompareSource")->trigger();
+    return w.findChild<frmSourceFolder *>("frmSourceFolder");
   }
   // The duplicates window from its menu command, its check run past the
   // question about the list's order.
@@ -578,6 +585,42 @@ TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThrough
   c->close();
 }
 
+TEST_F(HunterListsTest, TheListWindowsOpenAtExitKeepTheirSettingsAndOneThatStaysKeepsTheProgram) {
+  frmHunter w;
+  start(w);
+  search(w);
+  frmSourceFolder *c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  // A template typed but not yet chosen is the one the window closes with.
+  c->txtSearchSpec->setEditText("*.rtf");
+  c->resize(twipsToPixels(10800), twipsToPixels(6600));
+  const TwipsRect place = placementOf(c);
+  ASSERT_GT(place.width, 10110);
+  w.action("mnuCloneList")->trigger();
+  ASSERT_TRUE(w.findChild<frmCloneList *>("frmCloneList"));
+
+  // "No" to the clone's own question keeps it, and the program, open.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuQuit")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Exit and close window ?");
+  EXPECT_TRUE(w.findChild<frmCloneList *>("frmCloneList")->isVisible());
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::CompareTemplate), "*.rtf");
+  EXPECT_EQ(back.text(line::CompareFolder), root + "/A");
+  EXPECT_EQ(back.number(line::CompareWidth), place.width);
+  EXPECT_EQ(back.number(line::CompareHeight), place.height);
+  EXPECT_GT(back.number(line::CloneWidth), 0);
+}
+
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileItself) {
   frmHunter w;
   start(w);
@@ -622,9 +665,7 @@ TEST_F(HunterListsTest, TheCompareWindowsFileInfoIsTheProgramsInformationWindow)
   frmHunter w;
   start(w);
   search(w);
-  w.settings().set(line::CompareFolder, QString(root + "/A"));
-  w.action("mnuCompareSource")->trigger();
-  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  frmSourceFolder *c = openCompare(w, root + "/A");
   ASSERT_TRUE(c);
   c->lstSourceFiles->setCurrentRow(1);
   ASSERT_EQ(c->lstSourceFiles->currentItem()->text(), "notes.txt");

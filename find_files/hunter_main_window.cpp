@@ -586,11 +586,20 @@ void frmHunter::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  saveAtExit();
-  // The program's other windows go first, the last opened first.
+  // The program's other windows go first, the last opened first: they
+  // keep their places and folders in the settings as they close, so the
+  // settings file is written after them.  A window that stays open (a
+  // check still running, a "No" to its own closing question) keeps the
+  // program open too.
   const QList<QWidget *> open = QApplication::topLevelWidgets();
+  bool stayed = false;
   for (auto it = open.crbegin(); it != open.crend(); ++it)
-    if (*it != this && (*it)->isVisible()) (*it)->close();
+    if (*it != this && (*it)->isVisible() && !(*it)->close()) stayed = true;
+  if (stayed) {
+    event->ignore();
+    return;
+  }
+  saveAtExit();
   event->accept();
 }
 
