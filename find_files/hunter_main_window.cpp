@@ -582,7 +582,7 @@ void frmHunter::closeEvent(QCloseEvent *event) {
   }
   // An edited text in the pane is saved or given up first; a save that
   // failed keeps the program open with the text.
-  if (QuickViewFrame->isVisible() && QuickViewFrame->changed() && !QuickViewFrame->settleChange()) {
+  if (QuickViewFrame->isVisible() && paneTextEdited() && !QuickViewFrame->settleChange()) {
     event->ignore();
     return;
   }
