@@ -195,13 +195,14 @@ void frmSourceFolder::mnuCheckFiles_Click() {
     if (!item) break;  // the list was emptied meanwhile
     lblFiles->setText(compareProgressText(n + 1, entries, rows));
     const QString source = item->text();
-    const QString path = QFileInfo(sourcePath(folder, source)).absoluteFilePath();
+    const QString path = sourcePath(folder, source);
     for (int r = 0; r < rows; ++r) {
       const QString name = m.text(r, 0);
       // The source file itself, listed because its folder lies in the
-      // searched tree, is no copy of itself.
+      // searched tree (or is reached there through a link), is no copy of
+      // itself.
       if (!name.isEmpty() && (name.contains(source) || source.contains(name)) &&
-          QFileInfo(m.fullPath(r)).absoluteFilePath() != path) {
+          !pathsReachOneFile(m.fullPath(r), path)) {
         item->setCheckState(Qt::Checked);
         ++matches;
       }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTextEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -980,6 +981,17 @@ TEST_F(FoundFileCommandsTest, AKindThePaneCannotShowIsNamedWithAColonBeforeTheFi
   showInPane(w, rowOf(w, "B/notes table.xlsx"));
   EXPECT_EQ(text->text(), "\r\n\r\nMicrosoft Excel file:\r\n\r\nnotes table.xlsx");
   EXPECT_FALSE(w.QuickViewFrame->changed());
+  // Typing into the notice is no edit of the workbook: no question offers
+  // to save the notice over it, at the next row or at the end.
+  QTest::keyClicks(text->editor(), "typed");
+  EXPECT_TRUE(text->text().contains("typed"));
+  EXPECT_FALSE(w.paneTextEdited());
+  prompts().clear();
+  showInPane(w, rowOf(w, "B/notes clip.MPEG"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(text->text(), "\r\n\r\nVideo file:\r\n\r\nnotes clip.MPEG");
+  QFile book(root + "/B/notes table.xlsx");
+  EXPECT_EQ(book.size(), 40);
 }
 
 }  // namespace

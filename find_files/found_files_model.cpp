@@ -1,6 +1,8 @@
 #include "find_files/found_files_model.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "common/core/dispatcher.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -179,6 +183,14 @@ QString joinFolderAndName(const QString &folder, const QString &name) {
 bool namesFolder(const QString &path) {
   const QFileInfo info(path);
   return info.isDir() && !info.isSymLink();
+}
+
+bool pathsReachOneFile(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(text(row, FolderColumn), text(row, NameColumn)); }

@@ -37,6 +37,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -127,6 +128,23 @@ class HunterListsTest : public vh::test::ProgramFolderTest {
     setFileDialogHook([file](const FileDialogRequest &) { return std::optional<QString>(file); });
     w.action("mnuOpenCsv")->trigger();
     setFileDialogHook({});
+  }
+  // The compare window from its menu command, on a source folder.
+  frmSourceFolder *openCompare(frmHunter &w, const QString &folder) {
+    w.settings().set(line::CompareFolder, folder);
+    w.action("mnuCompareSource")->trigger();
+    return w.findChild<frmSourceFolder *>("frmSourceFolder");
+  }
+  // The duplicates window from its menu command, its check run past the
+  // question about the list's order.
+  frmFilterDuplicates *checkDuplicates(frmHunter &w) {
+    w.action("mnuHighlightDuplicates")->trigger();
+    auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+    if (!d) return nullptr;
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    d->cmdCheckFiles->click();
+    return d;
   }
   QStringList texts(const FoundFilesModel &m) {
     QStringList out;
@@ -486,12 +504,8 @@ TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
                .toUtf8());
   ASSERT_EQ(w.foundFiles().rowCount(), 5);
   EXPECT_EQ(w.action("mnuHighlightDuplicates")->shortcut(), QKeySequence("Shift+F12"));
-  w.action("mnuHighlightDuplicates")->trigger();
-  auto *d = w.findChild<frmFilterDuplicates *>("frmFilterDuplicates");
+  frmFilterDuplicates *d = checkDuplicates(w);
   ASSERT_TRUE(d);
-  prompts().clear();
-  prompts().queueAnswer(mb::Yes);
-  d->cmdCheckFiles->click();
   ASSERT_EQ(d->lstSourceFiles->count(), 4);
   EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "report.doc | " + root + "/A/");
   EXPECT_EQ(d->lstSourceFiles->item(2)->text(), "gone.doc | " + root + "/");
@@ -518,6 +532,93 @@ TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
             "You have already carried out a Delete File operation.\r\n\r\nTo repeat close window and re-read files on main level.");
   d->close();
   EXPECT_GT(w.settings().number(line::DuplicatesWidth), 0);
+}
+
+TEST_F(HunterListsTest, DuplicatesPassOverAFileListedTwiceAndTrashANameWithABar) {
+  // A list search by two fragments lists one file twice; the name with
+  // " | " in it has a true copy beside it.
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/A/x | y.txt", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/x | y.txt.bak", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(QFile::link(root + "/A", root + "/L"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "twice.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"report.doc\",\"" + root + "/L/\",\"5\",\"\"\r\n" +
+            "\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"x | y.txt\",\"" + root + "/A/\",\"5\",\"\"\r\n" +
+            "\"x | y.txt.bak\",\"" + root + "/B/\",\"5\",\"\"\r\n")
+               .toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  // The same file through its folder and through a link to it is no pair.
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "x | y.txt | " + root + "/A/");
+  EXPECT_FALSE(w.foundFiles().isTicked(0));
+  EXPECT_FALSE(w.foundFiles().isTicked(1));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_EQ(prompts().messages.size(), 1) << prompts().messages.last().text.toStdString();
+  EXPECT_TRUE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_FALSE(QFile::exists(root + "/A/x | y.txt"));
+  EXPECT_TRUE(QFile::exists(root + "/B/x | y.txt.bak"));
+  EXPECT_EQ(w.foundFiles().text(3, 0), "- - -");
+  d->close();
+}
+
+TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThroughALink) {
+  ASSERT_TRUE(QFile::link(root + "/A", root + "/L"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "linked.csv", ("\"notes.txt\",\"" + root + "/L/\",\"1234\",\"\"\r\n").toUtf8());
+  w.settings().set(line::CompareFolder, QString(root + "/A"));
+  w.action("mnuCompareSource")->trigger();
+  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->count(), 3);
+  c->cmdCheckFiles->click();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c->lstSourceFiles->item(i)->checkState(), Qt::Unchecked) << i;
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  0 ] ");
+  c->close();
+}
+
+TEST_F(HunterListsTest, TheListWindowsOpenAtExitKeepTheirSettingsAndOneThatStaysKeepsTheProgram) {
+  frmHunter w;
+  start(w);
+  search(w);
+  frmSourceFolder *c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  // A template typed but not yet chosen is the one the window closes with.
+  c->txtSearchSpec->setEditText("*.rtf");
+  c->resize(twipsToPixels(10800), twipsToPixels(6600));
+  const TwipsRect place = placementOf(c);
+  ASSERT_GT(place.width, 10110);
+  w.action("mnuCloneList")->trigger();
+  ASSERT_TRUE(w.findChild<frmCloneList *>("frmCloneList"));
+
+  // "No" to the clone's own question keeps it, and the program, open.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuQuit")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Exit and close window ?");
+  EXPECT_TRUE(w.findChild<frmCloneList *>("frmCloneList")->isVisible());
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::CompareTemplate), "*.rtf");
+  EXPECT_EQ(back.text(line::CompareFolder), root + "/A");
+  EXPECT_EQ(back.number(line::CompareWidth), place.width);
+  EXPECT_EQ(back.number(line::CompareHeight), place.height);
+  EXPECT_GT(back.number(line::CloneWidth), 0);
 }
 
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileItself) {
@@ -564,9 +665,7 @@ TEST_F(HunterListsTest, TheCompareWindowsFileInfoIsTheProgramsInformationWindow)
   frmHunter w;
   start(w);
   search(w);
-  w.settings().set(line::CompareFolder, QString(root + "/A"));
-  w.action("mnuCompareSource")->trigger();
-  auto *c = w.findChild<frmSourceFolder *>("frmSourceFolder");
+  frmSourceFolder *c = openCompare(w, root + "/A");
   ASSERT_TRUE(c);
   c->lstSourceFiles->setCurrentRow(1);
   ASSERT_EQ(c->lstSourceFiles->currentItem()->text(), "notes.txt");

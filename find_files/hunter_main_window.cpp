@@ -582,15 +582,24 @@ void frmHunter::closeEvent(QCloseEvent *event) {
   }
   // An edited text in the pane is saved or given up first; a save that
   // failed keeps the program open with the text.
-  if (QuickViewFrame->isVisible() && QuickViewFrame->changed() && !QuickViewFrame->settleChange()) {
+  if (QuickViewFrame->isVisible() && paneTextEdited() && !QuickViewFrame->settleChange()) {
+    event->ignore();
+    return;
+  }
+  // The program's other windows go first, the last opened first: they
+  // keep their places and folders in the settings as they close, so the
+  // settings file is written after them.  A window that stays open (a
+  // check still running, a "No" to its own closing question) keeps the
+  // program open too.
+  const QList<QWidget *> open = QApplication::topLevelWidgets();
+  bool stayed = false;
+  for (auto it = open.crbegin(); it != open.crend(); ++it)
+    if (*it != this && (*it)->isVisible() && !(*it)->close()) stayed = true;
+  if (stayed) {
     event->ignore();
     return;
   }
   saveAtExit();
-  // The program's other windows go first, the last opened first.
-  const QList<QWidget *> open = QApplication::topLevelWidgets();
-  for (auto it = open.crbegin(); it != open.crend(); ++it)
-    if (*it != this && (*it)->isVisible()) (*it)->close();
   event->accept();
 }
 

@@ -87,6 +87,9 @@ class frmHunter : public QMainWindow {
   // --- The QuickView pane ---
   // Shows the current row of "Files found" in the pane (when it is shown).
   void ShowCurrentTextFile();
+  // The pane's text of the shown file was edited.  An edit of a notice page
+  // is none: there is no text of the file to save.
+  bool paneTextEdited() const;
   // "&Quick file view" (Ctrl+Shift+F7): the pane on or off.
   void mnuQuickView_Click();
   // Ctrl+Shift+1 (digit 1, wider) or 2 (narrower) while the pane is shown.

@@ -27,12 +27,12 @@ void frmHunter::ShowCurrentTextFile() {
     if (row >= 0 && !found_->text(row, 0).isEmpty() && !found_->isRemoved(row)) {
       const QString path = found_->fullPath(row);
       // The edited file itself stays as it is, edits and all.
-      if (pane.changed() && path == pane.boxFile) {
+      if (paneTextEdited() && path == pane.boxFile) {
         ListView1->setFocus();
         return;
       }
       // An edited text is saved (and stays shown) or given up first.
-      if (pane.changed()) {
+      if (paneTextEdited()) {
         const bool saveFirst = msgBox(textBoxChangeQuestion(pane.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes;
         if (saveFirst) {
           pane.saveAs();
@@ -52,7 +52,7 @@ void frmHunter::ShowCurrentTextFile() {
 void frmHunter::mnuQuickView_Click() {
   QuickViewBox &pane = *QuickViewFrame;
   if (settings_.flag(line::QuickViewShown)) {
-    if (pane.changed()) {
+    if (paneTextEdited()) {
       if (msgBox(textBoxChangeQuestion(pane.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
         pane.saveAs();
         return;
@@ -75,5 +75,7 @@ void frmHunter::StepPaneWidth(int digit) {
 }
 
 bool frmHunter::quickViewActive() const { return settings_.flag(line::QuickViewShown); }
+
+bool frmHunter::paneTextEdited() const { return QuickViewFrame->changed() && QuickViewFrame->showsFileText(); }
 
 }  // namespace vh::hunter

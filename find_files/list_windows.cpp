@@ -607,15 +607,11 @@ void frmCloneList::sortByColumn(int column) {
 
 // --- The duplicates window ---
 
-QString entryText(const QString &name, const QString &folder) { return name + QLatin1String(" | ") + folder; }
+namespace {
+constexpr int kEntryPathRole = Qt::UserRole + 1;
+}  // namespace
 
-bool splitEntry(const QString &entry, QString *name, QString *folder) {
-  const qsizetype at = entry.indexOf(QLatin1String(" | "));
-  if (at < 0) return false;
-  *name = entry.left(at);
-  *folder = entry.mid(at + 3);
-  return true;
-}
+QString entryText(const QString &name, const QString &folder) { return name + QLatin1String(" | ") + folder; }
 
 frmFilterDuplicates::frmFilterDuplicates(frmHunter &main) : QDialog(&main), main_(main) {
   QVBoxLayout *outer =
@@ -713,8 +709,11 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
   lstSourceFiles->clear();
   entryRows.clear();
   int k = 0;
-  const auto add = [this](int row, const QString &name, const QString &folder, bool checked) {
+  const auto add = [this, &m](int row, const QString &name, const QString &folder, bool checked) {
     auto *item = new QListWidgetItem(entryText(name, folder), lstSourceFiles);
+    // The file itself, as the row named it: a name that holds " | " would
+    // not come back whole from the entry's text.
+    item->setData(kEntryPathRole, m.fullPath(row));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     entryRows << row;
@@ -724,8 +723,12 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     lblNoOfFiles->setText(QString::number(i + 1));
     const QString a = m.text(i, 0), b = m.text(i + 1, 0);
     const bool removed = a == QLatin1String("- - -") || b == QLatin1String("- - -");
+    // One file listed twice (by two fragments of a list search, or by a
+    // list file) is no copy of itself: trashing "one of the two" would take
+    // the only one.
     if (!removed && !a.isEmpty() && !b.isEmpty() &&
-        (a.contains(b, Qt::CaseInsensitive) || b.contains(a, Qt::CaseInsensitive))) {
+        (a.contains(b, Qt::CaseInsensitive) || b.contains(a, Qt::CaseInsensitive)) &&
+        !pathsReachOneFile(m.fullPath(i), m.fullPath(i + 1))) {
       m.setTicked(i, true);
       main_.ListView1->selectionModel()->select(m.index(i, 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -756,10 +759,7 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   FoundFilesModel &m = main_.foundFiles();
   // The entries' files, taken before any entry is marked.
   QStringList paths;
-  for (int i = 0; i < lstSourceFiles->count(); ++i) {
-    QString name, folder;
-    paths << (splitEntry(lstSourceFiles->item(i)->text(), &name, &folder) ? joinFolderAndName(folder, name) : QString());
-  }
+  for (int i = 0; i < lstSourceFiles->count(); ++i) paths << lstSourceFiles->item(i)->data(kEntryPathRole).toString();
   // A file the trash took is marked in the main list too.
   trashTickedEntries(
       lstSourceFiles, chkConfirmDeletion->isChecked(), [&](int i) { return paths.value(i); },
@@ -783,9 +783,10 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
 
 void frmFilterDuplicates::mnuFileInfo_Click() {
   QListWidgetItem *item = lstSourceFiles->currentItem();
-  QString name, folder;
-  if (!item || !splitEntry(item->text(), &name, &folder)) return;
-  ShowFileInformationTexts(listFileInfoTexts(joinFolderAndName(folder, name), QDateTime::currentDateTime()), this);
+  if (!item || item->text() == QLatin1String(kTrashedEntry)) return;
+  const QString path = item->data(kEntryPathRole).toString();
+  if (path.isEmpty()) return;
+  ShowFileInformationTexts(listFileInfoTexts(path, QDateTime::currentDateTime()), this);
 }
 
 }  // namespace vh::hunter

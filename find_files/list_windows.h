@@ -100,9 +100,8 @@ class frmCloneList : public QDialog {
   int sortedColumn_ = -1;
 };
 
-// "name | folder" of a duplicates or compare entry, and back.
+// "name | folder" of a duplicates entry.
 QString entryText(const QString &name, const QString &folder);
-bool splitEntry(const QString &entry, QString *name, QString *folder);
 inline constexpr char kTrashedEntry[] = "- - - -";
 
 class frmFilterDuplicates : public QDialog {

@@ -263,6 +263,7 @@ void QuickViewBox::clear() {
   ImageKit1->clear();
   if (pdfDocument) pdfDocument->close();
   if (WebBrowser1) loadLocalPage(WebBrowser1, QUrl(QStringLiteral("about:blank")));
+  notFileText_ = true;
   TXTextControl1->setText(QString());
   views->setCurrentWidget(textPage);
   setChanged(false);
@@ -272,11 +273,13 @@ void QuickViewBox::clear() {
 // though not with the last file's text under this file's name, which Save
 // as would offer for it.
 void QuickViewBox::showNoText() {
+  notFileText_ = true;
   TXTextControl1->setText(QString());
   views->setCurrentWidget(textPage);
 }
 
 void QuickViewBox::showNotice(const QString &kind, const QString &path) {
+  notFileText_ = true;
   views->setCurrentWidget(textPage);
   // The find-files pane says the kind as a heading of the name below it.
   const QString heading = form_ == QuickViewForm::FindFiles ? kind + QLatin1Char(':') : kind;
@@ -290,6 +293,7 @@ void QuickViewBox::showNotice(const QString &kind, const QString &path) {
 
 void QuickViewBox::showFile(const QString &path) {
   boxFile = path;
+  notFileText_ = false;
   ImageKit1->clear();
   const QuickViewKind kind = quickViewKindOf(path);
   switch (kind.view) {
@@ -333,7 +337,11 @@ void QuickViewBox::showText(const QString &path, int format) {
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
   // (The control says why.)
-  if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
+  notFileText_ = false;
+  if (!TXTextControl1->load(path, format)) {
+    TXTextControl1->setText(QString());
+    notFileText_ = true;
+  }
   applyViewMode();
   setChanged(false);
 }

@@ -123,6 +123,10 @@ class QuickViewBox : public QFrame {
   }
   void clear();
   bool changed() const;
+  // The text page holds the shown file's own text, not a notice naming its
+  // kind or the empty page of a file that could not be read: an edit of
+  // such a page saved under the file's name would write over the file.
+  bool showsFileText() const { return !notFileText_; }
   void setChanged(bool on);
   bool showsText() const;
 
@@ -156,6 +160,8 @@ class QuickViewBox : public QFrame {
   void showPage(const QString &path);
   void showPdf(const QString &path);
   QuickViewForm form_ = QuickViewForm::FileManager;
+  // The text page shows something other than the file's own text.
+  bool notFileText_ = false;
 };
 
 }  // namespace vh
