@@ -1338,7 +1338,9 @@ void frmFileManager::OpenSelectedFileWith() {
   if (ScreenMode == 2) return;  // no file list on show
   const QModelIndex current = dirListView->currentIndex();
   if (!current.isValid()) return;
-  const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
+  // The folder the list shows: a folder walked to in the tree is in the
+  // path box before it is listed.
+  const QString file = QDir(dirList).filePath(listModel->row(current.row()).name);
   if (!OpenFileWithChosenProgram(file)) return;
   // A file started with a program is one of the user's recent files (and
   // of the log of loaded files, where that is kept), and its folder one
@@ -1577,13 +1579,13 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
   if (lower.endsWith(QLatin1String(".bks"))) {
-    BatchFile = QDir(CurrentFolder).filePath(name);  // the batch window opens with this list
+    BatchFile = QDir(dirList).filePath(name);  // the batch window opens with this list
     commands.run(QStringLiteral("Batc&h copy"));
     BatchFile.clear();
     return;
   }
   if (lower.endsWith(QLatin1String(".sof"))) {
-    settings.set(425, QDir(CurrentFolder).filePath(name));  // the sets window opens with this file
+    settings.set(425, QDir(dirList).filePath(name));  // the sets window opens with this file
     commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )"));
     return;
   }
@@ -2059,7 +2061,7 @@ void frmFileManager::AddToTopicalList() {
     return;
   }
   QStringList items;
-  for (const QString &name : selectedNames()) items << QDir(CurrentFolder).filePath(name);
+  for (const QString &name : selectedNames()) items << QDir(dirList).filePath(name);
   if (items.isEmpty()) {
     WarnNoItemsSelected();
     return;

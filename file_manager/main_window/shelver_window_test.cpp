@@ -519,6 +519,30 @@ TEST_F(ShelverWindowTest, ArrowKeysWalkTheTreeWithoutListingUnlessAsked) {
   EXPECT_EQ(window->dirList, root + "/Empty");
 }
 
+// After a walk in the tree the path box names a folder that is not listed:
+// the keys on the list's selected file still act on that file.
+TEST_F(ShelverWindowTest, OpenWithAndTheTopicalListTakeTheListedFileAfterAWalkInTheTree) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  walkTreeToFirstSubfolder();
+  selectName("notes.txt");
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  keyOnList(Qt::Key_Backspace, Qt::AltModifier);
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList({"viewer " + root + "/notes.txt"}));
+
+  QStringList added;
+  frmTopicalList::setRunner([&](frmTopicalList &) { added = Host::current().value("TopicalAddPaths").toStringList(); });
+  keyOnList(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(added, QStringList{root + "/notes.txt"});
+}
+
 // S in the tree, and Ctrl+Shift+Alt+S anywhere, are taken and do nothing:
 // the tree does not jump to a folder whose name begins with it.
 TEST_F(ShelverWindowTest, TheLetterSMovesNothingInTheTree) {
