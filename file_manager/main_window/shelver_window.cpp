@@ -1809,7 +1809,10 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::MainTop, place.top);
   settings.set(line::MainWidth, place.width);
   settings.set(line::MainHeight, place.height);
-  if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  // The split as the user left it: with the list or the tree alone on show
+  // the splitter holds no split.
+  const QList<int> split = ScreenMode == 0 ? splitter->sizes() : splitTreeSizes_;
+  if (!split.isEmpty() && split.first() > 0) settings.set(line::SplitterLeft, split.first());
   settings.set(line::QuickViewShown, QuickViewShown);
   settings.set(line::QuickViewMode, QuickViewFrame->viewMode);
   settings.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
