@@ -857,9 +857,6 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ApplyListView();
   listModel->setCheckable(settings.number(line::CheckBoxes) == 1);
   listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
-  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
-                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
-                                                                                         : Qt::AscendingOrder);
   treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
   ScreenMode = 0;
   FirstListingDone = 0;
@@ -1274,6 +1271,10 @@ void frmFileManager::ListFolderFiles() {
   listModel->setDateFormat(modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
   listModel->setRows({});
   listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
+  // The header shows the order the keys or the sorting dialog set.
+  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
+                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
+                                                                                         : Qt::AscendingOrder);
   listModel->setRows(std::move(rows));
   if (longMode) longModeVisible(false);
   if (longMode && !closePending_ && listModel->rowCount() < result.entryCount)

@@ -597,6 +597,28 @@ TEST_F(ShelverWindowTest, SizesAndDatesSortByValueAndTheSelectionSurvives) {
   EXPECT_EQ(cell(older, 3), "12/31/2023  11:00 PM");
 }
 
+// Ctrl+Alt+Z, N and M sort the list by size, name and time, each press
+// turning the order round, and the header shows the sort they set.
+TEST_F(ShelverWindowTest, TheSortKeysShowTheirSortInTheHeader) {
+  start({root});
+  QHeaderView *header = window->dirListView->horizontalHeader();
+  const struct {
+    Qt::Key key;
+    int column;
+    Qt::SortOrder order;
+  } presses[] = {{Qt::Key_Z, 1, Qt::DescendingOrder},
+                 {Qt::Key_N, 0, Qt::AscendingOrder},
+                 {Qt::Key_M, 3, Qt::DescendingOrder},
+                 {Qt::Key_M, 3, Qt::AscendingOrder}};
+  for (const auto &p : presses) {
+    window->dirListView->setFocus();
+    keyOnList(p.key, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(header->sortIndicatorSection(), p.column) << p.column;
+    EXPECT_EQ(header->sortIndicatorOrder(), p.order) << p.column;
+    EXPECT_EQ(window->settings.number(line::SortColumn), p.column);
+  }
+}
+
 TEST_F(ShelverWindowTest, PatternBoxListsEveryPatternOfTheEntry) {
   start({root});
   choosePattern("*.rtf;*.doc;*.docx");
