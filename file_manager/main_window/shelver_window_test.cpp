@@ -3012,6 +3012,26 @@ TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
+// Alt+T in the pattern box hides the box with its bar: the focus goes back
+// to the list or the tree, whichever had it last, so the keys go on working.
+TEST_F(ShelverMenuTest, HidingTheToolBarsFromTheirBoxesGivesTheFocusBackToListOrTree) {
+  start({root}, barsShown());
+  QApplication::setActiveWindow(window.get());
+  for (QWidget *last : {static_cast<QWidget *>(window->treeAllDrives), static_cast<QWidget *>(window->dirListView)}) {
+    QApplication::setActiveWindow(window.get());
+    last->setFocus();
+    QApplication::processEvents();
+    window->txtSearchSpec->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(window->txtSearchSpec->lineEdit(), Qt::Key_T, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->filToolbar1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), last) << last->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(window->filToolbar1->isVisible());
+  }
+}
+
 // The keys of the list and the tree reach their commands while those have
 // the focus, and the QuickView text keeps them.
 TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
