@@ -262,7 +262,8 @@ void frmDateFilter::FillFileList() {
     main_.DateFilterText = QString::number(day);
     main_.FilterDate = day;
   }
-  File1Path = main_.txtFullPath->text();
+  // The main list's folder, whose items the window selects by name.
+  File1Path = main_.dirList;
   ListingRequest request;
   request.folder = File1Path;
   request.pattern = txtSearchSpec->currentText().trimmed().isEmpty() ? QStringLiteral("*.*") : txtSearchSpec->currentText();

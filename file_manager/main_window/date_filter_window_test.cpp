@@ -74,6 +74,21 @@ TEST_F(DateFilterTest, OpeningLeavesTheMainListAndTheDayOnlyChangesTheRightHandL
   w->close();
 }
 
+// A folder walked to in the tree while the window stands beside is not
+// listed yet: the window's files are those of the main list, whose items
+// it selects by name.
+TEST_F(DateFilterTest, TheFilesAreThoseOfTheListedFolderAfterAWalkInTheTree) {
+  writeFile("texts/sub/other.txt", "elsewhere");
+  start({root});
+  frmDateFilter *w = open();
+  ASSERT_NE(w, nullptr);
+  walkTreeToFirstSubfolder();
+  chooseDay(w, 2, 0, "2024");
+  EXPECT_EQ(right(w).size(), 4);
+  EXPECT_FALSE(right(w).contains("other.txt"));
+  w->close();
+}
+
 TEST_F(DateFilterTest, TheToggleFiltersTheMainListInTheChosenDirection) {
   start({root});
   frmDateFilter *w = open();

@@ -157,10 +157,11 @@ void frmDirectoryInfo::BuildReport() {
     rows.append({f.name, listSizeText(f.size), f.typeName, *modified, selection->isRowSelected(r, QModelIndex())});
   }
   DirInfoFacts facts;
-  facts.folder = main_.txtFullPath->text();
+  // The folder the list shows, whose files the report counts.
+  facts.folder = main_.dirList.isEmpty() ? main_.txtFullPath->text() : main_.dirList;
   facts.pattern = main_.txtSearchSpec->currentText();
   facts.listedTotalBytes = main_.ListedTotalBytes;
-  const QStorageInfo drive(main_.dirList.isEmpty() ? facts.folder : main_.dirList);
+  const QStorageInfo drive(facts.folder);
   if (drive.isValid()) {
     facts.driveTotal = drive.bytesTotal();
     facts.driveFree = drive.bytesAvailable();

@@ -83,6 +83,27 @@ TEST_F(DirInfoTest, CtrlShiftIInTheListReportsTheListedFolderAndCtrlFFindsInIt) 
   EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
 }
 
+// A folder walked to in the tree is not listed yet: the report names the
+// folder whose files it counts.
+TEST_F(DirInfoTest, TheReportNamesTheListedFolderAfterAWalkInTheTree) {
+  QDir().mkpath(root + "/sub");
+  start({root});
+  walkTreeToFirstSubfolder();
+  QString folderLine, countLine;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) {
+    const QStringList lines = reportLines(w.RTFFileList->text());
+    folderLine = lines.value(1);
+    countLine = lines.value(3);
+    w.accept();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmDirectoryInfo::setRunner({});
+  EXPECT_EQ(folderLine, " Current folder: " + root);
+  EXPECT_EQ(countLine, " No. of files:   6");
+}
+
 TEST_F(DirInfoTest, TheBoxShowsTheReportInItsOwnFontAndABuildAgainReplacesIt) {
   start({root});
   window->selectNames({"Jan1.txt"});

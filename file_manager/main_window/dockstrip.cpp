@@ -156,6 +156,8 @@ void frmFileManager::ToggleDockstrip() {
   const bool show = !dockstrip_->isVisible();
   dockstrip_->setVisible(show);
   settings.set(kDockstripShown, show ? 1 : 0);
+  // A side bar hidden with the focus on it would leave the keys nowhere.
+  if (dirListView->isVisible()) dirListView->setFocus();
 }
 
 void frmFileManager::ToggleDockstripWidth(int change) {

@@ -71,7 +71,7 @@ void frmFileManager::ShowAutoLoadListFiles() {
     WarnNoItemsSelected();
     return;
   }
-  QString folder = txtFullPath->text();
+  QString folder = dirList;
   if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
   frmAutoLoadListFiles::showModal(settings, folder, listModel->row(row).name, this);
   NoteFolderVisited(txtFullPath->text());

@@ -77,11 +77,17 @@ void frmFileManager::ApplyScreenMode() {
 }
 
 void frmFileManager::ToggleToolBars() {
+  // The path and pattern boxes go with the bar: the keys stay with the tree
+  // or the list, whichever had the focus last (asked before the hidden box
+  // hands its focus on).
+  QWidget *back = FocusInTree == 1 ? static_cast<QWidget *>(treeAllDrives) : dirListView;
   const bool show = !filToolbar1->isVisible();
   filToolbar1->setVisible(show);
   typeToolbar1->setVisible(show);
   settings.set(line::ToolBar, show ? 1 : 0);
   settings.set(line::FileTypeBar, show ? 1 : 0);
+  if (!back->isVisible()) back = back == dirListView ? static_cast<QWidget *>(treeAllDrives) : dirListView;
+  back->setFocus();
 }
 
 void frmFileManager::ArrangeToolButtons(int change) {

@@ -60,6 +60,28 @@ TEST_F(ScreenModesTest, EachPressGoesToTheNextModeAndTheSplitComesBackAsItWasLef
   EXPECT_TRUE(names().contains("made_meanwhile.txt"));
 }
 
+// The split the user left is the one the next start shows, also when the
+// program ends with the list or the tree alone on show.
+TEST_F(ScreenModesTest, TheSplitIsKeptAcrossARestartInEveryMode) {
+  for (const int presses : {0, 1, 2}) {
+    start({root});
+    window->splitter->setSizes({300, 600});
+    QApplication::processEvents();
+    for (int i = 0; i < presses; ++i) toggle(window->dirListView);
+    ASSERT_EQ(window->ScreenMode, presses);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->settings.number(line::SplitterLeft), 300) << presses;
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+    start({root});
+    EXPECT_EQ(window->splitter->sizes().value(0), 300) << presses;
+    window->close();
+    QApplication::processEvents();
+  }
+}
+
 // With the tree alone on show Backspace in the tree does nothing: no list
 // would show the folder it went to.
 TEST_F(ScreenModesTest, BackspaceInTheTreeGoesUpOnlyWhileAListIsShown) {

@@ -10,6 +10,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -257,6 +258,34 @@ TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWind
   QTest::keyClick(window->dirListView, Qt::Key_F1);
   QApplication::processEvents();
   notes = window->findChild<frmStoreSelectedText *>();
+  ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
+  notes->close();
+  QApplication::processEvents();
+}
+
+// "F1=Topical notes, not Help" gives F1 alone to the notes: F1 with Shift,
+// Ctrl or both still opens the help window.
+TEST_F(ShelverTopicalNotesTest, F1WithShiftOrCtrlOpensTheHelpAlsoWhereF1AloneGivesTheNotes) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 help}");
+  start({root});
+  window->settings.set(line::HelpFile, path("VH_Shelver_Help.rtf"));
+  window->settings.set(line::F1TopicalNotes, 1);
+  int helps = 0;
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++helps; });
+  window->activateWindow();
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                        Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
+    QTest::keyClick(window->dirListView, Qt::Key_F1, m);
+  QApplication::processEvents();
+  EXPECT_EQ(helps, 3);
+  EXPECT_EQ(window->findChild<frmStoreSelectedText *>(), nullptr);
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  QApplication::processEvents();
+  help_editor::frmTreeHelp::setRunner({});
+  EXPECT_EQ(helps, 3);
+  frmStoreSelectedText *notes = window->findChild<frmStoreSelectedText *>();
   ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
   notes->close();
   QApplication::processEvents();

@@ -862,9 +862,6 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ApplyListView();
   listModel->setCheckable(settings.number(line::CheckBoxes) == 1);
   listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
-  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
-                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
-                                                                                         : Qt::AscendingOrder);
   treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
   ScreenMode = 0;
   FirstListingDone = 0;
@@ -1279,6 +1276,10 @@ void frmFileManager::ListFolderFiles() {
   listModel->setDateFormat(modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
   listModel->setRows({});
   listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
+  // The header shows the order the keys or the sorting dialog set.
+  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
+                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
+                                                                                         : Qt::AscendingOrder);
   listModel->setRows(std::move(rows));
   if (longMode) longModeVisible(false);
   if (longMode && !closePending_ && listModel->rowCount() < result.entryCount)
@@ -1343,7 +1344,9 @@ void frmFileManager::OpenSelectedFileWith() {
   if (ScreenMode == 2) return;  // no file list on show
   const QModelIndex current = dirListView->currentIndex();
   if (!current.isValid()) return;
-  const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
+  // The folder the list shows: a folder walked to in the tree is in the
+  // path box before it is listed.
+  const QString file = QDir(dirList).filePath(listModel->row(current.row()).name);
   if (!OpenFileWithChosenProgram(file)) return;
   // A file started with a program is one of the user's recent files (and
   // of the log of loaded files, where that is kept), and its folder one
@@ -1582,13 +1585,13 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
   if (lower.endsWith(QLatin1String(".bks"))) {
-    BatchFile = QDir(CurrentFolder).filePath(name);  // the batch window opens with this list
+    BatchFile = QDir(dirList).filePath(name);  // the batch window opens with this list
     commands.run(QStringLiteral("Batc&h copy"));
     BatchFile.clear();
     return;
   }
   if (lower.endsWith(QLatin1String(".sof"))) {
-    settings.set(425, QDir(CurrentFolder).filePath(name));  // the sets window opens with this file
+    settings.set(425, QDir(dirList).filePath(name));  // the sets window opens with this file
     commands.run(QStringLiteral("Show sets of files    ( Alt-F5 )"));
     return;
   }
@@ -1814,7 +1817,10 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::MainTop, place.top);
   settings.set(line::MainWidth, place.width);
   settings.set(line::MainHeight, place.height);
-  if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  // The split as the user left it: with the list or the tree alone on show
+  // the splitter holds no split.
+  const QList<int> split = ScreenMode == 0 ? splitter->sizes() : splitTreeSizes_;
+  if (!split.isEmpty() && split.first() > 0) settings.set(line::SplitterLeft, split.first());
   settings.set(line::QuickViewShown, QuickViewShown);
   settings.set(line::QuickViewMode, QuickViewFrame->viewMode);
   settings.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
@@ -2066,7 +2072,7 @@ void frmFileManager::AddToTopicalList() {
     return;
   }
   QStringList items;
-  for (const QString &name : selectedNames()) items << QDir(CurrentFolder).filePath(name);
+  for (const QString &name : selectedNames()) items << QDir(dirList).filePath(name);
   if (items.isEmpty()) {
     WarnNoItemsSelected();
     return;

@@ -134,7 +134,10 @@ class frmFileManager : public QMainWindow {
   QString CurrentFolder;
   QString StartFolder;
   QString ListedFolder;
-  QString dirList;  // the folder whose files are listed
+  // The folder whose files are listed.  The commands on the list's files
+  // take their folder from here: the path box already shows a folder walked
+  // to in the tree (arrow keys, right click) that is not listed yet.
+  QString dirList;
   // The folder the path box shows, else the listed one: where a small
   // explorer or a picker of another window starts.
   QString pathBoxFolder() const { return txtFullPath ? txtFullPath->text() : dirList; }

@@ -519,6 +519,30 @@ TEST_F(ShelverWindowTest, ArrowKeysWalkTheTreeWithoutListingUnlessAsked) {
   EXPECT_EQ(window->dirList, root + "/Empty");
 }
 
+// After a walk in the tree the path box names a folder that is not listed:
+// the keys on the list's selected file still act on that file.
+TEST_F(ShelverWindowTest, OpenWithAndTheTopicalListTakeTheListedFileAfterAWalkInTheTree) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  walkTreeToFirstSubfolder();
+  selectName("notes.txt");
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  keyOnList(Qt::Key_Backspace, Qt::AltModifier);
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList({"viewer " + root + "/notes.txt"}));
+
+  QStringList added;
+  frmTopicalList::setRunner([&](frmTopicalList &) { added = Host::current().value("TopicalAddPaths").toStringList(); });
+  keyOnList(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(added, QStringList{root + "/notes.txt"});
+}
+
 // S in the tree, and Ctrl+Shift+Alt+S anywhere, are taken and do nothing:
 // the tree does not jump to a folder whose name begins with it.
 TEST_F(ShelverWindowTest, TheLetterSMovesNothingInTheTree) {
@@ -571,6 +595,28 @@ TEST_F(ShelverWindowTest, SizesAndDatesSortByValueAndTheSelectionSurvives) {
   const int newer = byDate.indexOf("Report.rtf"), older = byDate.indexOf("old_report.txt");
   EXPECT_EQ(window->settings.number(line::SortOrder) == 1, newer < older);
   EXPECT_EQ(cell(older, 3), "12/31/2023  11:00 PM");
+}
+
+// Ctrl+Alt+Z, N and M sort the list by size, name and time, each press
+// turning the order round, and the header shows the sort they set.
+TEST_F(ShelverWindowTest, TheSortKeysShowTheirSortInTheHeader) {
+  start({root});
+  QHeaderView *header = window->dirListView->horizontalHeader();
+  const struct {
+    Qt::Key key;
+    int column;
+    Qt::SortOrder order;
+  } presses[] = {{Qt::Key_Z, 1, Qt::DescendingOrder},
+                 {Qt::Key_N, 0, Qt::AscendingOrder},
+                 {Qt::Key_M, 3, Qt::DescendingOrder},
+                 {Qt::Key_M, 3, Qt::AscendingOrder}};
+  for (const auto &p : presses) {
+    window->dirListView->setFocus();
+    keyOnList(p.key, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(header->sortIndicatorSection(), p.column) << p.column;
+    EXPECT_EQ(header->sortIndicatorOrder(), p.order) << p.column;
+    EXPECT_EQ(window->settings.number(line::SortColumn), p.column);
+  }
 }
 
 TEST_F(ShelverWindowTest, PatternBoxListsEveryPatternOfTheEntry) {
@@ -2964,6 +3010,26 @@ TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
   QTest::keyClick(window->dirListView, Qt::Key_T, Qt::AltModifier);
   EXPECT_TRUE(window->filToolbar1->isVisible());
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
+}
+
+// Alt+T in the pattern box hides the box with its bar: the focus goes back
+// to the list or the tree, whichever had it last, so the keys go on working.
+TEST_F(ShelverMenuTest, HidingTheToolBarsFromTheirBoxesGivesTheFocusBackToListOrTree) {
+  start({root}, barsShown());
+  QApplication::setActiveWindow(window.get());
+  for (QWidget *last : {static_cast<QWidget *>(window->treeAllDrives), static_cast<QWidget *>(window->dirListView)}) {
+    QApplication::setActiveWindow(window.get());
+    last->setFocus();
+    QApplication::processEvents();
+    window->txtSearchSpec->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(window->txtSearchSpec->lineEdit(), Qt::Key_T, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->filToolbar1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), last) << last->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(window->filToolbar1->isVisible());
+  }
 }
 
 // The keys of the list and the tree reach their commands while those have

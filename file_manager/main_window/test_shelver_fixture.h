@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -106,6 +109,18 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
     window->show();
     QApplication::processEvents();
     prompts().messages.clear();
+  }
+  // The arrow keys walk the drive tree from the listed folder to its first
+  // subfolder: the path box shows that one, the list still the folder's files.
+  void walkTreeToFirstSubfolder() {
+    QTreeWidgetItem *node = window->treeAllDrives->itemForKey(root);
+    ASSERT_NE(node, nullptr);
+    node->setExpanded(true);
+    window->treeAllDrives->setFocus();
+    window->treeAllDrives->setCurrentItem(node);
+    QTest::keyClick(window->treeAllDrives, Qt::Key_Down);
+    ASSERT_NE(window->txtFullPath->text(), root);
+    ASSERT_EQ(window->dirList, root);
   }
   QStringList names() const {
     QStringList n;

@@ -139,6 +139,21 @@ TEST_F(ToolBarTest, TheButtonColourPaintsTheBarsButNotTheKeptControls) {
   }
 }
 
+// "_Dockstrip [Alt-R]" hides the side bar also while it has the focus; the
+// list takes the focus then, so its keys go on working.
+TEST_F(ToolBarTest, HidingTheSideBarGivesTheListTheFocus) {
+  start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}, {318, "1"}}));
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(window->igDockstrip->isVisible());
+  window->igDockstrip->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->igDockstrip->hasFocus());
+  run("_Dockstrip [Alt-R]");
+  EXPECT_FALSE(window->igDockstrip->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), window->dirListView);
+  EXPECT_EQ(window->settings.number(318), 0);
+}
+
 TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
   writeFile("VH_Hunter/VH_Hunter", "");
   start({root}, settingsFileWith({{line::ToolBar, "1"}, {line::FileTypeBar, "1"}}));

@@ -52,9 +52,11 @@ void frmFileManager::installWindowKeys() {
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_S), [] {});  // taken, and nothing happens
-  for (const QKeyCombination k : {QKeyCombination(Qt::Key_F1), Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1,
-                                  Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
-    key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
+  key(All | Text, QKeySequence(Qt::Key_F1), [this] { HelpKey(false); });
+  // "F1=Topical notes, not Help" gives the notes F1 alone: with Shift or
+  // Ctrl it is always the help.
+  for (const QKeyCombination k : {Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1, Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
+    key(All | Text, QKeySequence(k), [this] { ShowHelpText(); });
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), [this] { HelpKey(true); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), [this] { commands.run(QString::fromLatin1(kTwoDrivesHere)); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });

@@ -229,7 +229,7 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   cmdForward->installEventFilter(this);
 
   previewState().PreviewPattern = main_.txtSearchSpec->currentText();
-  file1Folder_ = main_.txtFullPath->text();
+  file1Folder_ = main_.dirList;
   setMinimumSize(twipsToPixels(6000), twipsToPixels(6000));
   resize(twipsToPixels(12000), twipsToPixels(8000));
   restoreWindowPlacement(this, kPlace, &main_);
@@ -452,7 +452,7 @@ void frmFilePreview::FillFileList(int mode) {
   if (mode == 0) {
     List1->clear();
     lstPath.clear();
-    s.PreviewFolder = EnsureTrailingBackslash(main_.txtFullPath->text());
+    s.PreviewFolder = EnsureTrailingBackslash(main_.dirList);
     file1Folder_ = s.PreviewFolder;
     for (int i = 0; i < main_.listModel->rowCount(); ++i) {
       lstPath << s.PreviewFolder;

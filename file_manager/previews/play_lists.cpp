@@ -383,7 +383,7 @@ void ShowPlayList(frmFileManager &main, PlayListKind kind) {
     return;
   }
   PlayListServices services;
-  services.mainFolder = main.txtFullPath->text();
+  services.mainFolder = main.dirList;
   services.mainSelection = main.selectedNames();
   frmFileManager *m = &main;
   services.pickFile = [m](const QString &title, const QString &pattern, const QString &proposed, bool save) {

@@ -168,7 +168,7 @@ frmTilePreview *frmTilePreview::showModeless(frmFileManager &main) {
   }
   QStringList names;
   for (int i = 0; i < main.listModel->rowCount(); ++i) names << main.listModel->row(i).name;
-  auto *window = new frmTilePreview(main.txtFullPath->text(), names, &main);
+  auto *window = new frmTilePreview(main.dirList, names, &main);
   openTileView() = window;
   window->show();
   window->activateWindow();

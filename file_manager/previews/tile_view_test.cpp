@@ -112,6 +112,23 @@ TEST_F(TileViewTest, AClickInTheTreeOpensTheTileViewWhenTheSettingAsks) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// A folder walked to in the tree is not listed yet: the tiles are those of
+// the list's folder.
+TEST_F(TileViewTest, TheTilesAreTheListedFolderEvenWhenTheTreeWalkedOn) {
+  QDir().mkpath(root + "/another");
+  start({root});
+  installTileViewCommands(*window);
+  walkTreeToFirstSubfolder();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  frmTilePreview *w = frmTilePreview::current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->folder(), root);
+  EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 30 )");
+  EXPECT_FALSE(w->Image[0]->pixmap().isNull());
+}
+
 TEST_F(TileViewTest, CtrlAltTShowsTheFirstPageAndDownReachesTheLastPageOfSix) {
   frmTilePreview *w = openByKey();
   ASSERT_NE(w, nullptr);

@@ -32,7 +32,7 @@ FilesPendingServices pendingServices(frmFileManager &main) {
   s.mainFolder = [m] { return m->txtFullPath->text(); };
   s.mainSelection = [m] {
     QList<PendingEntry> rows;
-    const QString folder = m->txtFullPath->text();
+    const QString folder = m->dirList;
     for (const QModelIndex &i : m->dirListView->selectionModel()->selectedRows()) {
       const FileRow &row = m->listModel->row(i.row());
       // A name the system cannot reach leads to another file or none.

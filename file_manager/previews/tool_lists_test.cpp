@@ -139,6 +139,7 @@ class ToolListsTest : public ShelverFixture {
     writeFile("texts/movie.MOV", "not really a film");
     writeFile("texts/song one.mp3", "not really a song");
     writeFile("texts/notes.txt", "notes");
+    QDir().mkpath(path("texts/sub"));
     QDir().mkpath(path("target"));
   }
   void SetUp() override {
@@ -866,6 +867,34 @@ TEST_F(ToolListsTest, AnEmptyGrabIsToldAndClosingUnsavedAsks) {
   });
   window->action(QString::fromLatin1(kCaptureScreenCommand))->trigger();
   EXPECT_EQ(messages().size(), 2);
+}
+
+// After a walk in the tree the path box names a folder that is not listed:
+// the files pending and the sound list take the selected files from the
+// folder the list shows.
+TEST_F(ToolListsTest, TheSelectedFilesComeFromTheListedFolderAfterAWalkInTheTree) {
+  walkTreeToFirstSubfolder();
+  window->dirListView->setFocus();
+  window->selectNames({"one.txt", "song one.mp3"});
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *pending = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(pending, nullptr);
+  pending->action("Copy &TO list")->trigger();
+  ASSERT_EQ(pending->entries().size(), 2);
+  for (const auto &e : pending->entries()) EXPECT_EQ(e.sourceFolder, root + "/") << e.sourceName.toStdString();
+  pending->close();
+  QApplication::processEvents();
+
+  window->activateWindow();
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  window->selectNames({"one.txt", "song one.mp3"});
+  QTest::keyClick(window->dirListView, Qt::Key_P, Qt::AltModifier);
+  auto *sounds = openWindow<frmPlayList>("frmPlayList");
+  ASSERT_NE(sounds, nullptr);
+  EXPECT_EQ(sounds->entries(), QStringList{"song one.mp3 -|- " + root + "/"});
+  sounds->close();
+  QApplication::processEvents();
 }
 
 TEST_F(ToolListsTest, CtrlAltYTakesTheVideosAndF12StartsTheVideoProgramWithThePathAsArgument) {
