@@ -2611,6 +2611,35 @@ TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   EXPECT_TRUE(window->txtFullPath->hasFocus());
 }
 
+// The keys typed where the user types (the widget with the focus inside
+// the text control) run once: Alt+F3 switches the view for good, and the
+// mode is kept at the exit.
+TEST_F(ShelverQuickViewTest, AltF3SwitchesTheViewWhereTheUserTypesAndTheModeIsKept) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QuickViewBox &box = *window->QuickViewFrame;
+  box.TXTextControl1->setFocus();
+  QApplication::processEvents();
+  QWidget *typing = QApplication::focusWidget();
+  ASSERT_NE(typing, nullptr);
+  ASSERT_TRUE(box.TXTextControl1->isAncestorOf(typing) || typing == box.TXTextControl1);
+  EXPECT_EQ(box.TXTextControl1->viewMode(), TextControl::NormalView);
+  QTest::keyClick(typing, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(box.TXTextControl1->viewMode(), TextControl::PageView);
+  EXPECT_EQ(box.viewMode, 2);
+  // One press is one width step and one warning.
+  const qint64 step = window->settings.number(line::QuickViewStep);
+  QTest::keyClick(typing, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), step + 1);
+  EXPECT_EQ(box.TXTextControl1->text(), "first notes");
+  QTest::keyClick(typing, Qt::Key_8, Qt::ControlModifier);
+  EXPECT_EQ(messages(), QStringList{"Cursor not within a table or more than one cell is selected."});
+  window->close();
+  EXPECT_EQ(window->settings.number(line::QuickViewMode), 2);
+}
+
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
   writeFile("texts/notes.txt", "first notes");
   QDir().mkpath(path("blocked.txt"));  // a folder where the file should go
