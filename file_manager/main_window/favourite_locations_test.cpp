@@ -182,5 +182,22 @@ TEST_F(FavouriteLocationsTest, TheWindowOpensAtItsSavedPlaceAndKeepsTheOneItIsLe
   EXPECT_EQ(window->settings.number(384), pixelsToTwips(40));
 }
 
+// The caption names the list file in use: the program folder's when the
+// settings name none, else the one they name; with its count of entries.
+TEST_F(FavouriteLocationsTest, TheCaptionNamesTheListFileInUse) {
+  writeFile("mine.lst", (root + "\r\n-----\r\n" + path("bin") + "\r\n").toUtf8());
+  start({root});
+  QString caption;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    caption = w.windowTitle();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(caption, path("FavouriteLocations.lst") + "  (0 items)");
+  window->settings.set(471, path("mine.lst"));
+  run("Favou&rite locations");
+  EXPECT_EQ(caption, path("mine.lst") + "  (2 items)");
+}
+
 }  // namespace
 }  // namespace vh::shelver
