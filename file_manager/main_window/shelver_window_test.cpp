@@ -1709,6 +1709,26 @@ class ShelverFileOpsTest : public ShelverWindowTest {
   QStringList notices;
 };
 
+// The progress window of a folder copy or move is gone once the copy has
+// ended: the notice shows alone.
+TEST_F(ShelverFileOpsTest, TheFolderCopysProgressWindowIsGoneWhenTheNoticeShows) {
+  start({root});
+  goTo(root + "/Sub");
+  const QString target = path("backup");
+  QDir().mkpath(target);
+  answerFolderOp(3, target);
+  QStringList shownWithNotice;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmFolderOps")) shownWithNotice << w->windowTitle();
+  });
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F8);
+  QApplication::processEvents();
+  EXPECT_TRUE(QFileInfo(target + "/Sub").isDir());
+  EXPECT_EQ(shownWithNotice, QStringList());
+}
+
 // "Folder operations" (F8) copies the current folder's whole branch below
 // the chosen target, the link in it as a link, and names both in the notice.
 TEST_F(ShelverFileOpsTest, FolderOperationsCopyTheCurrentFolderWhole) {
