@@ -1693,6 +1693,9 @@ class ShelverFileOpsTest : public ShelverWindowTest {
     });
     frmFolderOpNotify::setRunner([this](frmFolderOpNotify &w) {
       notices << w.Frame1->title() + " " + w.lblSource->text() + " -> " + (w.lblTarget->isHidden() ? "" : w.lblTarget->text());
+      // The progress window of a copy or move is gone by now.
+      for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == QLatin1String("frmFolderOps")) progressWithNotice << t->windowTitle();
     });
   }
   void goTo(const QString &folder) {
@@ -1706,28 +1709,8 @@ class ShelverFileOpsTest : public ShelverWindowTest {
     return t;
   }
   QList<int> destModes;
-  QStringList notices;
+  QStringList notices, progressWithNotice;
 };
-
-// The progress window of a folder copy or move is gone once the copy has
-// ended: the notice shows alone.
-TEST_F(ShelverFileOpsTest, TheFolderCopysProgressWindowIsGoneWhenTheNoticeShows) {
-  start({root});
-  goTo(root + "/Sub");
-  const QString target = path("backup");
-  QDir().mkpath(target);
-  answerFolderOp(3, target);
-  QStringList shownWithNotice;
-  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->objectName() == QLatin1String("frmFolderOps")) shownWithNotice << w->windowTitle();
-  });
-  window->treeAllDrives->setFocus();
-  QTest::keyClick(window.get(), Qt::Key_F8);
-  QApplication::processEvents();
-  EXPECT_TRUE(QFileInfo(target + "/Sub").isDir());
-  EXPECT_EQ(shownWithNotice, QStringList());
-}
 
 // "Folder operations" (F8) copies the current folder's whole branch below
 // the chosen target, the link in it as a link, and names both in the notice.
@@ -1745,6 +1728,7 @@ TEST_F(ShelverFileOpsTest, FolderOperationsCopyTheCurrentFolderWhole) {
   EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0].startsWith(">  COPY  < ")) << notices[0].toStdString();
+  EXPECT_EQ(progressWithNotice, QStringList());
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
   EXPECT_EQ(window->CurrentFolder, target);
 }
