@@ -2567,6 +2567,30 @@ TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutWhenTheListEmptiesAndAtTheExit) {
   EXPECT_TRUE(readFile("exit.rtf").startsWith("{\\rtf"));
 }
 
+// Hiding the box after an edit asks first: Yes saves and leaves the box
+// shown, so the next press hides it without a question.
+TEST_F(ShelverQuickViewTest, YesToTheQuestionWhenTheBoxIsHiddenSavesAndKeepsTheBoxShown) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  answerSaveAsWith(path("kept.txt"));
+  prompts().queueAnswer(mb::Yes);
+  window->dirListView->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Text in box was changed."));
+  EXPECT_TRUE(readFile("kept.txt").startsWith("edited first notes"));
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
+  prompts().messages.clear();
+  QTest::keyClick(window.get(), Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(window->QuickViewFrame->isVisible());
+}
+
 TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   writeFile("texts/notes.txt", "first notes");
   start({root});
