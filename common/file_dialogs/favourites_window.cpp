@@ -399,7 +399,9 @@ void frmFavouriteLocations::ShowItemCount() {
                    QString::number(favouritesItemCount(list_.entries())));
     return;
   }
-  setWindowTitle(favouritesTitle(fd::textSetting("Favourites.ListFile"), favouritesItemCount(list_.entries())));
+  // The caption names the list file in use, also the program folder's one
+  // when the settings name none.
+  setWindowTitle(favouritesTitle(listFile_, favouritesItemCount(list_.entries())));
 }
 
 void frmFavouriteLocations::MoveEntryUp() {
@@ -457,6 +459,7 @@ void frmFavouriteLocations::SaveList() {
   listFile_ = *chosen;
   listUnread_ = false;
   list_.setChanged(false);
+  ShowItemCount();
 }
 
 void frmFavouriteLocations::InfoOnList() {

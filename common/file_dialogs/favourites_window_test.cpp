@@ -45,7 +45,7 @@ TEST_F(FavouritesWindowTest, TitleCountAndAnUnchangedListLeftAsItWas) {
   const QByteArray file = "; my list\r\n/a/texts\r\n-----\r\n\r\n";
   writeFile("FavouriteLocations.lst", file);
   auto w = open();
-  EXPECT_EQ(w->windowTitle(), "  (1 items)");
+  EXPECT_EQ(w->windowTitle(), path("FavouriteLocations.lst") + "  (1 items)");
   EXPECT_EQ(w->List1->count(), 3);
   w->done(QDialog::Rejected);
   EXPECT_EQ(readFile("FavouriteLocations.lst"), file);

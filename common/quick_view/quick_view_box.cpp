@@ -493,9 +493,13 @@ bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
   auto *k = static_cast<QKeyEvent *>(event);
   const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const int key = k->key();
+  // The keys the text itself has no use for are taken here: handed on, an
+  // unused key goes up to the text control's frame, which is watched too,
+  // and would run its command a second time (two width steps, the view
+  // switched back, two dialogs).
   if (const int digit = quickViewWidthDigit(*k)) {
     Q_EMIT widthKey(digit);
-    return false;  // the text control sees the key too
+    return true;
   }
   if (m == Qt::ControlModifier && key == Qt::Key_S && form_ == QuickViewForm::FileManager) {
     saveAs();
@@ -515,7 +519,7 @@ bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
   }
   if (m == Qt::AltModifier && key == Qt::Key_F3) {
     toggleViewMode();
-    return false;
+    return true;
   }
   if (textKey(*k)) return true;
   return QFrame::eventFilter(watched, event);
@@ -533,13 +537,13 @@ bool QuickViewBox::textKey(const QKeyEvent &k) {
       case Qt::Key_0:
       case Qt::Key_1: FontDialog::run(t, window()); return true;
       case Qt::Key_4: ParagraphDialog::run(t, window()); return true;
-      case Qt::Key_7: PageSetupDialog::run(t, window()); return false;
+      case Qt::Key_7: PageSetupDialog::run(t, window()); return true;
       case Qt::Key_8:
         if (t.tableAtInputPos() != 0)
           TableFormatDialog::run(t, window());
         else
           WarnNotInTableCell();
-        return false;
+        return true;
       default: break;
     }
   }

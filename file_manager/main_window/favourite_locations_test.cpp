@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QListWidget>
 #include <QTableView>
+#include <QTest>
 
+#include "common/platform/system/units.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -153,6 +155,48 @@ TEST_F(FavouriteLocationsTest, AHeldFolderGoesInAtTheTopAndTheSavedLineStaysSele
   EXPECT_EQ(entries, (QStringList{root, path("a"), path("b"), path("c")}));
   EXPECT_EQ(selected, 2);
   EXPECT_EQ(readFile("mine.lst"), (root + "\r\n" + path("a") + "\r\n" + path("b") + "\r\n" + path("c") + "\r\n").toUtf8());
+}
+
+
+// The list opens where it was left, from the key of the main window, and
+// where it is left then goes to the settings for the next run.
+TEST_F(FavouriteLocationsTest, TheWindowOpensAtItsSavedPlaceAndKeepsTheOneItIsLeftAt) {
+  writeFile("mine.lst", (root + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->settings.set(383, pixelsToTwips(40));   // left
+  window->settings.set(384, pixelsToTwips(30));   // top
+  window->settings.set(385, pixelsToTwips(300));  // height
+  window->settings.set(386, pixelsToTwips(420));  // width
+  QPoint at(-1, -1);
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    at = w.pos();
+    w.move(w.pos() + QPoint(20, 10));
+    w.done(QDialog::Rejected);
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(at, QPoint(40, 30));
+  EXPECT_EQ(window->settings.number(383), pixelsToTwips(60));
+  EXPECT_EQ(window->settings.number(384), pixelsToTwips(40));
+}
+
+// The caption names the list file in use: the program folder's when the
+// settings name none, else the one they name; with its count of entries.
+TEST_F(FavouriteLocationsTest, TheCaptionNamesTheListFileInUse) {
+  writeFile("mine.lst", (root + "\r\n-----\r\n" + path("bin") + "\r\n").toUtf8());
+  start({root});
+  QString caption;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    caption = w.windowTitle();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(caption, path("FavouriteLocations.lst") + "  (0 items)");
+  window->settings.set(471, path("mine.lst"));
+  run("Favou&rite locations");
+  EXPECT_EQ(caption, path("mine.lst") + "  (2 items)");
 }
 
 }  // namespace

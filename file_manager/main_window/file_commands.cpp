@@ -522,7 +522,9 @@ void frmFileManager::CopyOrMoveCurrentFolder(int kind) {
   };
   const FolderCopyOutcome outcome = copyFolderTree(source, target, op, callbacks);
   QApplication::restoreOverrideCursor();
-  progress.close();
+  // Not close(): the window's close asks the run to stop, and keeps it open
+  // behind the notice.
+  progress.hide();
   if (outcome.stopped) EscapeRequest = 27;
 
   settings.set(line::FolderOpTarget, target);

@@ -84,6 +84,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
   // The width of "File information" (twips).
   bindSetting(QStringLiteral("FileInfo.Width"), 803);
+  // The file-name entry window of the tree file picker: its width (twips)
+  // and the font size of its name box.
+  bindSetting(QStringLiteral("FileNameEntry.Width"), 585);
+  bindSetting(QStringLiteral("FileNameEntry.FontSize"), 586);
   // The kind of the last new file (1, 5, 9, 13 or 4).
   bindSetting(QStringLiteral("NewFile.Kind"), 284);
   // The custom template's seven groups (HTML, PDF, text, Office, images,

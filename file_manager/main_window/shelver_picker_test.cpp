@@ -650,6 +650,43 @@ TEST_F(ShelverPickerTest, TheNameWindowCyclesByTheSavingEditorAndResetsOddFontSi
   EXPECT_EQ(entered, 2);
 }
 
+// The name window keeps its width and the font size of its name box in
+// the program's settings, so the next run opens it as it was left.
+TEST_F(ShelverPickerTest, TheNameWindowKeepsItsWidthAndFontSizeAcrossARestart) {
+  start({root});
+  QList<int> fonts, widths;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    w.show();
+    QApplication::processEvents();
+    fonts << w.fontSize();
+    widths << w.width();
+    if (fonts.size() == 1) {
+      w.resize(w.width() + 60, w.height());
+      QApplication::processEvents();
+      QTest::keyClick(w.txtFileName, Qt::Key_F5);
+      QTest::keyClick(w.txtFileName, Qt::Key_F5);
+    }
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_NE(p.cmdEnterFileName, nullptr);
+    p.cmdEnterFileName->click();
+    p.Cancel();
+  });
+  pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true);
+  ASSERT_EQ(fonts.size(), 1);
+  EXPECT_EQ(window->settings.number(586), fonts[0] + 2);
+  EXPECT_EQ(window->settings.number(585), pixelsToTwips(widths[0] + 60));
+  window->close();
+  window.reset();
+  start({root});
+  pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true);
+  frmEnterFileName::setRunner({});
+  ASSERT_EQ(fonts.size(), 2);
+  EXPECT_EQ(fonts[1], fonts[0] + 2);
+  EXPECT_EQ(widths[1], widths[0] + 60);
+}
+
 // The question before a save over a file shows the disk version; its
 // small explorer opens the main window's folder; Cancel closes the picker
 // with nothing chosen.

@@ -1635,6 +1635,21 @@ void frmFileManager::HandSelectionToEraser() {
 
 // --- QuickView box ---
 
+namespace {
+// The question about an edited text before the box shows another file or
+// hides: Yes runs Save as and the command ends there (true, whether or not
+// a name was chosen); No forgets the change.
+bool savedBeforeTheBoxMovesOn(QuickViewBox &box) {
+  if (!box.changed()) return false;
+  if (msgBox(textBoxChangeQuestion(box.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+    box.saveAs();
+    return true;
+  }
+  box.setChanged(false);
+  return false;
+}
+}  // namespace
+
 void frmFileManager::ShowCurrentTextFile() {
   if (StartupPending == 1 || QuickViewShown == 0) return;
   const int row = currentRow();
@@ -1644,13 +1659,8 @@ void frmFileManager::ShowCurrentTextFile() {
     if (QuickViewFrame->settleChange()) QuickViewFrame->clear();
     return;
   }
-  if (QuickViewFrame->changed()) {
-    if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
-      QuickViewFrame->saveAs();
-      return;
-    }
-    QuickViewFrame->setChanged(false);
-  }
+  // A save chosen leaves the new file unshown.
+  if (savedBeforeTheBoxMovesOn(*QuickViewFrame)) return;
   SetTextControlCoordinates();
   QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
   // The arrow keys go on moving through the list.
@@ -1660,7 +1670,8 @@ void frmFileManager::ShowCurrentTextFile() {
 
 void frmFileManager::mnuQuickView_Click() {
   if (QuickViewShown == 1) {
-    if (!QuickViewFrame->settleChange()) return;
+    // A save chosen keeps the box shown.
+    if (savedBeforeTheBoxMovesOn(*QuickViewFrame)) return;
     QuickViewShown = 0;
     QuickViewFrame->hide();
   } else {

@@ -1739,6 +1739,9 @@ class ShelverFileOpsTest : public ShelverWindowTest {
     });
     frmFolderOpNotify::setRunner([this](frmFolderOpNotify &w) {
       notices << w.Frame1->title() + " " + w.lblSource->text() + " -> " + (w.lblTarget->isHidden() ? "" : w.lblTarget->text());
+      // The progress window of a copy or move is gone by now.
+      for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == QLatin1String("frmFolderOps")) progressWithNotice << t->windowTitle();
     });
   }
   void goTo(const QString &folder) {
@@ -1752,7 +1755,7 @@ class ShelverFileOpsTest : public ShelverWindowTest {
     return t;
   }
   QList<int> destModes;
-  QStringList notices;
+  QStringList notices, progressWithNotice;
 };
 
 // "Folder operations" (F8) copies the current folder's whole branch below
@@ -1771,6 +1774,7 @@ TEST_F(ShelverFileOpsTest, FolderOperationsCopyTheCurrentFolderWhole) {
   EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0].startsWith(">  COPY  < ")) << notices[0].toStdString();
+  EXPECT_EQ(progressWithNotice, QStringList());
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
   EXPECT_EQ(window->CurrentFolder, target);
 }
@@ -2609,6 +2613,30 @@ TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutWhenTheListEmptiesAndAtTheExit) {
   EXPECT_TRUE(readFile("exit.rtf").startsWith("{\\rtf"));
 }
 
+// Hiding the box after an edit asks first: Yes saves and leaves the box
+// shown, so the next press hides it without a question.
+TEST_F(ShelverQuickViewTest, YesToTheQuestionWhenTheBoxIsHiddenSavesAndKeepsTheBoxShown) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  answerSaveAsWith(path("kept.txt"));
+  prompts().queueAnswer(mb::Yes);
+  window->dirListView->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Text in box was changed."));
+  EXPECT_TRUE(readFile("kept.txt").startsWith("edited first notes"));
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
+  prompts().messages.clear();
+  QTest::keyClick(window.get(), Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(window->QuickViewFrame->isVisible());
+}
+
 TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   writeFile("texts/notes.txt", "first notes");
   start({root});
@@ -2655,6 +2683,35 @@ TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
   QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
   EXPECT_TRUE(window->txtFullPath->hasFocus());
+}
+
+// The keys typed where the user types (the widget with the focus inside
+// the text control) run once: Alt+F3 switches the view for good, and the
+// mode is kept at the exit.
+TEST_F(ShelverQuickViewTest, AltF3SwitchesTheViewWhereTheUserTypesAndTheModeIsKept) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QuickViewBox &box = *window->QuickViewFrame;
+  box.TXTextControl1->setFocus();
+  QApplication::processEvents();
+  QWidget *typing = QApplication::focusWidget();
+  ASSERT_NE(typing, nullptr);
+  ASSERT_TRUE(box.TXTextControl1->isAncestorOf(typing) || typing == box.TXTextControl1);
+  EXPECT_EQ(box.TXTextControl1->viewMode(), TextControl::NormalView);
+  QTest::keyClick(typing, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(box.TXTextControl1->viewMode(), TextControl::PageView);
+  EXPECT_EQ(box.viewMode, 2);
+  // One press is one width step and one warning.
+  const qint64 step = window->settings.number(line::QuickViewStep);
+  QTest::keyClick(typing, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), step + 1);
+  EXPECT_EQ(box.TXTextControl1->text(), "first notes");
+  QTest::keyClick(typing, Qt::Key_8, Qt::ControlModifier);
+  EXPECT_EQ(messages(), QStringList{"Cursor not within a table or more than one cell is selected."});
+  window->close();
+  EXPECT_EQ(window->settings.number(line::QuickViewMode), 2);
 }
 
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {

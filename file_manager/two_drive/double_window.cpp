@@ -822,6 +822,7 @@ QString frmDouble::askFavouriteFolder() {
   h.TargetFolder.clear();
   FavouritesOptions fo;
   fo.pathBox = activePane().folder;
+  fo.opensAtSavedPlace = true;
   frmFavouriteLocations::showModal(fo, this);
   const QString chosen = h.TargetFolder;
   h.TargetFolder.clear();
