@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "common/platform/system/program_start.h"
 #include "common/testing/prompt_recorder.h"
@@ -43,6 +44,23 @@ class PromptRecorderInstaller : public ::testing::EmptyTestEventListener {
   }
 };
 
+// What a test sends to the trash, or keeps as the user's data, goes under
+// the run's temporary folder, never into the home of whoever runs the
+// tests; a test that set the variable for itself and took it away gets the
+// run's back.
+class DataHomeKeeper : public ::testing::EmptyTestEventListener {
+ public:
+  explicit DataHomeKeeper(QByteArray folder) : folder_(std::move(folder)) { restore(); }
+  void OnTestStart(const ::testing::TestInfo &) override { restore(); }
+
+ private:
+  // Only when changed: other threads may be reading the environment.
+  void restore() const {
+    if (qgetenv("XDG_DATA_HOME") != folder_) qputenv("XDG_DATA_HOME", folder_);
+  }
+  QByteArray folder_;
+};
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -59,6 +77,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PromptRecorderInstaller);
+    if (!temporary.path().empty()) {
+      const std::string dataHome = temporary.path() + "/data";
+      ::mkdir(dataHome.c_str(), 0700);
+      ::testing::UnitTest::GetInstance()->listeners().Append(new DataHomeKeeper(QByteArray::fromStdString(dataHome)));
+    }
     vh::setPromptInterceptor(&vh::test::PromptRecorder::current());
     result = RUN_ALL_TESTS();
   }
