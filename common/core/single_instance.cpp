@@ -1,5 +1,6 @@
 #include "common/core/single_instance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -404,11 +405,47 @@ QByteArray SingleInstanceServer::handle(const QByteArray &request) {
   return QByteArrayLiteral("?");
 }
 
+namespace {
+
+// A window the program waits on for an answer (a save's name, a question).
+bool askingSomething() {
+  return qobject_cast<QApplication *>(QCoreApplication::instance()) && QApplication::activeModalWidget();
+}
+
+}  // namespace
+
 void SingleInstanceServer::txtCommandChange() {
   QString path = txtCommand_;
   if (trimReceivedPath_) path = path.trimmed();
-  if (!path.isEmpty() && (opensAddresses_ || QFileInfo(path).isFile())) Host::current().openFile(path);
+  const bool opens = !path.isEmpty() && (opensAddresses_ || QFileInfo(path).isFile());
+  if (opens && askingSomething()) {
+    // Opened under the question, the file could close or replace the
+    // window the question is about; it waits until the question is
+    // answered, and the box is free for the next sender meanwhile.
+    waiting_ << path;
+    txtCommand_.clear();
+    openWaitingLater();
+    return;
+  }
+  if (opens) Host::current().openFile(path);
   txtCommand_.clear();
+}
+
+void SingleInstanceServer::openWaitingLater() {
+  if (waitingArmed_) return;
+  waitingArmed_ = true;
+  QTimer::singleShot(kWaitingRetryMs, this, [this] {
+    waitingArmed_ = false;
+    openWaitingFiles();
+  });
+}
+
+void SingleInstanceServer::openWaitingFiles() {
+  if (waiting_.isEmpty()) return;
+  if (askingSomething() || !txtCommand_.isEmpty()) return openWaitingLater();
+  txtCommand_ = waiting_.takeFirst();
+  txtCommandChange();
+  if (!waiting_.isEmpty()) openWaitingLater();
 }
 
 // --- Client ---

@@ -67,6 +67,11 @@ class SingleInstanceServer : public QObject {
   QByteArray handle(const QByteArray &request);
   // Opens the file named in the box (when it names one) and empties it.
   void txtCommandChange();
+  // The files handed over while the program was asking something, opened
+  // in turn once it no longer is.
+  void openWaitingFiles();
+  void openWaitingLater();
+  static constexpr int kWaitingRetryMs = 250;
 
   QString name_;
   int listening_ = -1;  // the listening socket's descriptor
@@ -75,6 +80,8 @@ class SingleInstanceServer : public QObject {
   quint64 fileDevice_ = 0, fileInode_ = 0;
   QSocketNotifier *incoming_ = nullptr;
   QString txtCommand_;
+  QStringList waiting_;
+  bool waitingArmed_ = false;
   bool trimReceivedPath_ = false;
   bool opensAddresses_ = false;
 };

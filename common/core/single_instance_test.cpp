@@ -1,5 +1,6 @@
 #include "common/core/single_instance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -269,6 +270,27 @@ TEST_F(SingleInstanceTest, SenderGivesUpWhenTheBoxStaysFull) {
   // The box is free again afterwards.
   EXPECT_EQ(handOverFile(title, second), HandOverResult::Taken);
   settle();
+  EXPECT_EQ(host.opened, (QStringList{first, second}));
+}
+
+TEST_F(SingleInstanceTest, FilesHandedOverWhileTheProgramAsksSomethingOpenOnceItIsAnswered) {
+  const QString title = uniqueTitle("asking");
+  SingleInstanceServer server(title);
+  ASSERT_TRUE(server.listen());
+  const QString first = makeFile("first.txt"), second = makeFile("second.txt");
+  auto question = std::make_unique<QWidget>();
+  question->setWindowModality(Qt::ApplicationModal);
+  question->show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+  // Both senders are answered at once; neither file opens under the question.
+  EXPECT_EQ(handOverFile(title, first), HandOverResult::Taken);
+  settle();
+  EXPECT_EQ(handOverFile(title, second), HandOverResult::Taken);
+  settle();
+  EXPECT_TRUE(server.txtCommand().isEmpty());
+  EXPECT_TRUE(host.opened.isEmpty());
+  question.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return host.opened.size() == 2; }, 5000));
   EXPECT_EQ(host.opened, (QStringList{first, second}));
 }
 
