@@ -32,14 +32,9 @@ void frmHunter::ShowCurrentTextFile() {
         return;
       }
       // An edited text is saved (and stays shown) or given up first.
-      if (paneTextEdited()) {
-        const bool saveFirst = msgBox(textBoxChangeQuestion(pane.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes;
-        if (saveFirst) {
-          pane.saveAs();
-          ListView1->setFocus();
-          return;
-        }
-        pane.setChanged(false);
+      if (pane.showsFileText() && pane.savedAsBeforeMovingOn()) {
+        ListView1->setFocus();
+        return;
       }
       pane.viewMode = int(settings_.number(line::QuickViewMode)) == 2 ? 2 : 0;
       pane.showFile(path);
@@ -52,13 +47,7 @@ void frmHunter::ShowCurrentTextFile() {
 void frmHunter::mnuQuickView_Click() {
   QuickViewBox &pane = *QuickViewFrame;
   if (settings_.flag(line::QuickViewShown)) {
-    if (paneTextEdited()) {
-      if (msgBox(textBoxChangeQuestion(pane.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
-        pane.saveAs();
-        return;
-      }
-      pane.setChanged(false);
-    }
+    if (pane.showsFileText() && pane.savedAsBeforeMovingOn()) return;
     settings_.set(line::QuickViewShown, 0);
     Form_Resize();
     return;

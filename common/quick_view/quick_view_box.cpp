@@ -462,6 +462,16 @@ bool QuickViewBox::settleChange() {
   return true;
 }
 
+bool QuickViewBox::savedAsBeforeMovingOn() {
+  if (!changed()) return false;
+  if (msgBox(textBoxChangeQuestion(boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+    saveAs();
+    return true;
+  }
+  setChanged(false);
+  return false;
+}
+
 void QuickViewBox::findText() {
   const QString text = cmdTXFindString->text();
   if (text.isEmpty()) return;

@@ -136,6 +136,10 @@ class QuickViewBox : public QFrame {
   // When the text was changed: the question; Yes saves (true only when
   // saved), No forgets the change.  False: the text is still unsaved.
   bool settleChange();
+  // The same question before the box shows another file or hides: Yes runs
+  // Save as and the caller's command ends there (true, whether or not a
+  // name was chosen); No forgets the change (false, as for no change).
+  bool savedAsBeforeMovingOn();
   void findText();
   void toStorageArea();
   void viewAndPaste();

@@ -44,10 +44,9 @@ PrivateBus &privateBus() {
     clock.start();
     // A loaded machine can keep the daemon from printing for seconds; only
     // its end, or a long silence, means it will not.
-    while (!line.contains('\n') && clock.elapsed() < 30000) {
-      if (!b.daemon->waitForReadyRead(500) && b.daemon->state() != QProcess::Running) break;
+    while (!line.contains('\n') && clock.elapsed() < 30000 &&
+           b.daemon->waitForReadyRead(int(30000 - clock.elapsed())))
       line += b.daemon->readAllStandardOutput();
-    }
     b.address = QString::fromLocal8Bit(line.trimmed());
     if (b.address.isEmpty()) {
       b.error = QStringLiteral("dbus-daemon gave no address: ") + QString::fromLocal8Bit(b.daemon->readAllStandardError());

@@ -646,15 +646,9 @@ void frmMaintainFiles::ShowCurrentTextFile() {
   const int row = currentRow();
   if (row >= 0 && !rows_[row].name.isEmpty()) {
     const QString shown = rows_[row].folder + rows_[row].name;
-    if (QuickViewFrame->changed()) {
-      // Yes saves the text (under a new name) and stays with it; a save
-      // that fails keeps the text marked as changed.
-      if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
-        QuickViewFrame->saveAs();
-        return;
-      }
-      QuickViewFrame->setChanged(false);
-    }
+    // Yes saves the text (under a new name) and stays with it; a save that
+    // fails keeps the text marked as changed.
+    if (QuickViewFrame->savedAsBeforeMovingOn()) return;
     const FileListRow &r = rows_[row];
     if (r.deleted || r.folder.isEmpty() || !QFileInfo(shown).isFile())
       QuickViewFrame->showNotice(QStringLiteral("Unknown file type or folder"), r.deleted ? QString() : r.name);
@@ -669,13 +663,7 @@ void frmMaintainFiles::ShowCurrentTextFile() {
 void frmMaintainFiles::ShowQuickView() {
   ShelverSettings &s = main_.settings;
   if (QuickViewFrame->isVisible()) {
-    if (QuickViewFrame->changed()) {
-      if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
-        QuickViewFrame->saveAs();
-        return;
-      }
-    }
-    QuickViewFrame->setChanged(false);
+    if (QuickViewFrame->savedAsBeforeMovingOn()) return;
     s.set(file_list_line::QuickViewSplit, splitter->sizes().value(0));
     s.set(file_list_line::QuickViewShown, 0);
     QuickViewFrame->hide();

@@ -861,7 +861,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   BatchFile = command.batchFile;
   ApplyListView();
   listModel->setCheckable(settings.number(line::CheckBoxes) == 1);
-  listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
+  listModel->sortBy(keptSort());
   treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
   ScreenMode = 0;
   FirstListingDone = 0;
@@ -1275,11 +1275,8 @@ void frmFileManager::ListFolderFiles() {
   listModel->setIndividualIcons(request.individualIcons);
   listModel->setDateFormat(modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
   listModel->setRows({});
-  listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
   // The header shows the order the keys or the sorting dialog set.
-  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
-                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
-                                                                                         : Qt::AscendingOrder);
+  applySort(keptSort());
   listModel->setRows(std::move(rows));
   if (longMode) longModeVisible(false);
   if (longMode && !closePending_ && listModel->rowCount() < result.entryCount)
@@ -1326,14 +1323,23 @@ void frmFileManager::RereadDir() {
 void frmFileManager::sortByColumn(int column) {
   if (listModel->rowCount() == 0) return;
   ListedFolder.clear();
-  const SortState next = clickedSort({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1}, column);
+  const SortState next = clickedSort(keptSort(), column);
   settings.set(line::SortColumn, next.column);
   settings.set(line::SortOrder, next.descending ? 1 : 0);
   const QStringList names = selectedNames();
-  listModel->sortBy(next);
+  applySort(next);
   selectNames(names);
-  dirListView->horizontalHeader()->setSortIndicator(column, next.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   ListedFolder = txtFullPath->text();
+}
+
+SortState frmFileManager::keptSort() const {
+  return {int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1};
+}
+
+void frmFileManager::applySort(const SortState &order) {
+  listModel->sortBy(order);
+  dirListView->horizontalHeader()->setSortIndicator(order.column,
+                                                   order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void frmFileManager::ShowWebsites() { Host::current().showWebsiteList(); }
@@ -1635,21 +1641,6 @@ void frmFileManager::HandSelectionToEraser() {
 
 // --- QuickView box ---
 
-namespace {
-// The question about an edited text before the box shows another file or
-// hides: Yes runs Save as and the command ends there (true, whether or not
-// a name was chosen); No forgets the change.
-bool savedBeforeTheBoxMovesOn(QuickViewBox &box) {
-  if (!box.changed()) return false;
-  if (msgBox(textBoxChangeQuestion(box.boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
-    box.saveAs();
-    return true;
-  }
-  box.setChanged(false);
-  return false;
-}
-}  // namespace
-
 void frmFileManager::ShowCurrentTextFile() {
   if (StartupPending == 1 || QuickViewShown == 0) return;
   const int row = currentRow();
@@ -1660,7 +1651,7 @@ void frmFileManager::ShowCurrentTextFile() {
     return;
   }
   // A save chosen leaves the new file unshown.
-  if (savedBeforeTheBoxMovesOn(*QuickViewFrame)) return;
+  if (QuickViewFrame->savedAsBeforeMovingOn()) return;
   SetTextControlCoordinates();
   QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
   // The arrow keys go on moving through the list.
@@ -1671,7 +1662,7 @@ void frmFileManager::ShowCurrentTextFile() {
 void frmFileManager::mnuQuickView_Click() {
   if (QuickViewShown == 1) {
     // A save chosen keeps the box shown.
-    if (savedBeforeTheBoxMovesOn(*QuickViewFrame)) return;
+    if (QuickViewFrame->savedAsBeforeMovingOn()) return;
     QuickViewShown = 0;
     QuickViewFrame->hide();
   } else {

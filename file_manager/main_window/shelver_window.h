@@ -285,6 +285,10 @@ class frmFileManager : public QMainWindow {
   void ListFolderFiles();
   void RereadDir();
   void sortByColumn(int column);
+  // The order the settings keep (the keys, the sorting dialog, a header
+  // click), and the list put in an order with its header showing it.
+  SortState keptSort() const;
+  void applySort(const SortState &order);
   void FindInList();
   void SelectAllFiles();
   QStringList selectedNames() const;

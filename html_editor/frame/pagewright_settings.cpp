@@ -4,6 +4,7 @@
 
 #include "common/platform/system/settings_layout.h"
 #include "common/platform/system/shipped_settings.h"
+#include "common/viewer_dialogs/open_with.h"
 
 namespace vh::pagewright {
 
@@ -95,7 +96,7 @@ void resolveProgramFolderFiles(PositionalSettings &s, const QString &programFold
   // The open-with window writes its programs to this list: without a name
   // every program added there would be lost at its closing.
   if (s.text(line::OpenWithListFile).trimmed().isEmpty())
-    s.setValue(line::OpenWithListFile, QDir(programFolder).filePath(QStringLiteral("OpenFilePrograms.lst")));
+    s.setValue(line::OpenWithListFile, QDir(programFolder).filePath(kOpenWithListName));
 }
 
 QByteArray pagewrightShippedSettings() {
