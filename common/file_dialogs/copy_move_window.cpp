@@ -853,8 +853,6 @@ void frmCopyMove::GotoFavouriteByResult() {
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
   options.dialog = this;
-  // The file manager's list opens where it was left, as from its other windows.
-  options.opensAtSavedPlace = options_.fileManagerForm;
   frmFavouriteLocations::showModal(options, this);
   const QString chosen = h.TargetFolder;
   h.TargetFolder = kept;

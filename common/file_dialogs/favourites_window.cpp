@@ -45,6 +45,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
     : QDialog(parent), options_(std::move(options)) {
   if (Host::current().value(QStringLiteral("FavouritesListerForm")).toInt() == 1) options_.listerForm = true;
   if (Host::current().value(QStringLiteral("FavouritesExplorerInPopups")).toInt() == 1) options_.explorerInPopups = true;
+  if (Host::current().value(QStringLiteral("FavouritesAtSavedPlace")).toInt() == 1) options_.opensAtSavedPlace = true;
   setObjectName(QStringLiteral("frmFavouriteLocations"));
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);

@@ -199,5 +199,25 @@ TEST_F(FavouriteLocationsTest, TheCaptionNamesTheListFileInUse) {
   EXPECT_EQ(caption, path("mine.lst") + "  (2 items)");
 }
 
+// The shared windows that open the list (the file dialog's, the recent
+// files', the copy and move window's) ask nothing of their own: in this
+// program the list still opens where it was left.
+TEST_F(FavouriteLocationsTest, TheListOpenedByASharedWindowOpensAtItsSavedPlaceToo) {
+  writeFile("mine.lst", (root + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->settings.set(383, pixelsToTwips(50));   // left
+  window->settings.set(384, pixelsToTwips(60));   // top
+  window->settings.set(385, pixelsToTwips(300));  // height
+  window->settings.set(386, pixelsToTwips(420));  // width
+  QPoint at(-1, -1);
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    at = w.pos();
+    w.done(QDialog::Rejected);
+  });
+  frmFavouriteLocations::showModal(FavouritesOptions{}, window.get());
+  EXPECT_EQ(at, QPoint(50, 60));
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -167,8 +167,6 @@ void frmFileManager::ShowFavouriteLocations(bool holdFolder) {
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
   options.addPathBoxAtOpen = holdFolder;
-  // The list opens where the user left it, kept across runs.
-  options.opensAtSavedPlace = true;
   // A listed file opens as the main list opens it, by the program's own
   // dispatcher.
   options.openFile = [this](const QString &file) {

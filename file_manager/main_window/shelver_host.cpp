@@ -348,6 +348,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // The favourites' pop-up menus offer the Explorer in place of a second
   // small explorer.
   setValue(QStringLiteral("FavouritesExplorerInPopups"), 1);
+  // Its favourites open where they were left, from whichever window.
+  setValue(QStringLiteral("FavouritesAtSavedPlace"), 1);
   // The topical list's entry editor takes Ctrl+U and Ctrl+Shift+U in its
   // folder box.
   setValue(QStringLiteral("EditNodeFolderKeys"), 1);

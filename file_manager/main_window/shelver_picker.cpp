@@ -74,7 +74,6 @@ void pickerFavourites(frmFileManager &main, frmGetFileFromTree &picker) {
   FavouritesOptions options;
   options.pathBox = picker.txtFullPath->text();
   options.dialog = &picker;
-  options.opensAtSavedPlace = true;
   options.openFile = [&main](const QString &file) {
     main.ops.FileOpName = file;
     main.ops.FileOpFolder = QFileInfo(file).absolutePath();

@@ -472,7 +472,6 @@ void frmFilePreview::FillFileList(int mode) {
     h.TargetFolder.clear();
     FavouritesOptions options;
     options.pathBox = main_.txtFullPath->text();
-    options.opensAtSavedPlace = true;
     frmFavouriteLocations::showModal(options, this);
     const QString chosen = h.TargetFolder;
     h.TargetFolder.clear();

@@ -822,7 +822,6 @@ QString frmDouble::askFavouriteFolder() {
   h.TargetFolder.clear();
   FavouritesOptions fo;
   fo.pathBox = activePane().folder;
-  fo.opensAtSavedPlace = true;
   frmFavouriteLocations::showModal(fo, this);
   const QString chosen = h.TargetFolder;
   h.TargetFolder.clear();
