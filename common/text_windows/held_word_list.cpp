@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -370,6 +371,10 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   connect(lstWordList, &QListWidget::itemDoubleClicked, this, [this] { mnuInsert_Click(); });
   // The list's own search by typed letters would take "-".
   lstWordList->installEventFilter(this);
+  // Beside a main window (a tool window of it) the list's menu keys would
+  // share F12, F5, Ctrl+S and the others with the main window's menus, and
+  // neither would run.
+  keepWindowKeysFirst(this);
   layout->addWidget(lstWordList, 0, 0, 1, 6);
   const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
     auto *b = new QPushButton(caption, this);

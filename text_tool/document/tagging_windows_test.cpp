@@ -283,6 +283,43 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
+// The held word list's menu keys, pressed in its list as the user presses
+// them: the window stands beside the main window, whose own keys must not
+// take them.
+TEST_F(TaggingWindowsTest, HeldWordListMenuKeysWorkInTheList) {
+  openText("texts/held.txt", "alpha\r\n");
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "one\r\ntwo\r\n"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstWordList->setFocus();
+  active()->rtfRichTextBox1->setSelStart(0);
+  w->lstWordList->clearSelection();
+  w->lstWordList->setCurrentRow(1);
+  // F12: "&Insert" puts the entry into the text.
+  QTest::keyClick(w->lstWordList, Qt::Key_F12);
+  EXPECT_TRUE(text().startsWith(QStringLiteral("twoalpha"))) << text().toStdString();
+  // F5: "&Edit entry" asks for the entry's new form.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstWordList->setFocus();
+  w->lstWordList->setCurrentRow(0);
+  prompts().queueInput(QStringLiteral("uno"));
+  QTest::keyClick(w->lstWordList, Qt::Key_F5);
+  EXPECT_EQ(w->lstWordList->item(0)->text(), QStringLiteral("uno"));
+  // Ctrl+S: "&Save" writes the list to the file chosen.
+  const QString saved = writeFile("lists/keys.lst", "");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), saved);
+    Host::current().DialogResult = 1;
+  });
+  QTest::keyClick(w->lstWordList, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile("lists/keys.lst"), QByteArray("uno\r\ntwo\r\n"));
+  w->close();
+}
+
 // Ctrl+K in the text hands its selected lines to the held word list without
 // the blanks around them, and only from the selection's first 1,024
 // characters.
