@@ -80,7 +80,9 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
       Grid1->setItem(r, c, cell);
     }
   cboFont = objectNamed(new QComboBox(this), "cboFont");
-  lblKeyStroke = objectNamed(new QLabel(QStringLiteral(" Alt+0174 "), this), "lblKeyStroke");
+  // Empty until a character is chosen: a keystroke shown at opening would
+  // belong to no cell of the table.
+  lblKeyStroke = objectNamed(new QLabel(this), "lblKeyStroke");
   cmdInsert = objectNamed(new QPushButton(QStringLiteral("&Insert"), this), "cmdInsert");
   cmdMakeDefault = objectNamed(new QPushButton(QStringLiteral("&Make default"), this), "cmdMakeDefault");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");

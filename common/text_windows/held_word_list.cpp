@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -370,6 +371,13 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   connect(lstWordList, &QListWidget::itemDoubleClicked, this, [this] { mnuInsert_Click(); });
   // The list's own search by typed letters would take "-".
   lstWordList->installEventFilter(this);
+  // Beside a main window (a tool window of it) the list's menu keys would
+  // share F12, F5, Ctrl+S and the others with the main window's menus, and
+  // neither would run; its placing keys would run the main window's Ctrl+L
+  // and Ctrl+R commands.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    return placingKey(key.key(), key.keyboardModifiers());
+  });
   layout->addWidget(lstWordList, 0, 0, 1, 6);
   const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
     auto *b = new QPushButton(caption, this);
@@ -897,17 +905,7 @@ void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
       return;
     }
   }
-  QWidget *m = hooks_.mainWindow;
-  if (m && (key == Qt::Key_L || key == Qt::Key_R) && (mods & Qt::ControlModifier)) {
-    const int mode = (mods & Qt::ShiftModifier) ? 0 : 1;
-    if (key == Qt::Key_L) DockFormLeftOfMain(m, this, mode);
-    else DockFormRightOfMain(m, this, mode);
-    return;
-  }
-  if (key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    CentreFormOnMain(this, 0);
-    return;
-  }
+  if (placingKey(key, mods)) return;
   if (key == Qt::Key_Escape) {
     close();
     return;
@@ -917,6 +915,22 @@ void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool frmHoldWordList::placingKey(int key, Qt::KeyboardModifiers modifiers) {
+  const auto mods = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  QWidget *m = hooks_.mainWindow;
+  if (m && (key == Qt::Key_L || key == Qt::Key_R) && (mods & Qt::ControlModifier)) {
+    const int mode = (mods & Qt::ShiftModifier) ? 0 : 1;
+    if (key == Qt::Key_L) DockFormLeftOfMain(m, this, mode);
+    else DockFormRightOfMain(m, this, mode);
+    return true;
+  }
+  if (key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    CentreFormOnMain(this, 0);
+    return true;
+  }
+  return false;
 }
 
 void frmHoldWordList::closeEvent(QCloseEvent *event) {

@@ -182,6 +182,9 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // Ctrl+L, Ctrl+R (with Alt or Shift) and Ctrl+Shift+F2 place the window
+  // beside or over the main window; true when `key` was one of them.
+  bool placingKey(int key, Qt::KeyboardModifiers mods);
   void storeEntries();
   QString activeFolder() const;
   QStringList selectedEntries() const;

@@ -349,9 +349,12 @@ void frmStatistics::cmdUniqueWordsDiskSave_Click() {
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return;
   h.setSetting(kWordListFileRole, chosen);
-  QByteArray bytes;
+  QString words;
   for (int i = 0; i < lstUniqueWords->count(); ++i)
-    if (lstUniqueWords->item(i)->isSelected()) bytes += toAnsi(lstUniqueWords->item(i)->text() + kCrLf);
+    if (lstUniqueWords->item(i)->isSelected()) words += lstUniqueWords->item(i)->text() + kCrLf;
+  // The code page where it holds every word, else UTF-8 for the whole file:
+  // a word it cannot hold would be written as question marks.
+  const QByteArray bytes = encodeFileLine(words);
   // Written whole or not at all: a failed write leaves the old file.
   QString reason;
   if (!writeWholeFile(chosen, bytes, &reason)) {

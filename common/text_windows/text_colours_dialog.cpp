@@ -126,7 +126,8 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   auto *g1 = new QGridLayout(selected);
   lstColourOptions = objectNamed(new QListWidget(selected), "lstColourOptions");
   for (const char *e : kEntries) lstColourOptions->addItem(QLatin1String(e));
-  if (fileManagerForm) lstColourOptions->item(11)->setText(QStringLiteral(" Grey"));
+  // The compact form's last but one pair is black on grey, and so named.
+  if (compact) lstColourOptions->item(11)->setText(QStringLiteral(" Grey"));
   g1->addWidget(lstColourOptions, 0, 0, 6, 1);
   connect(lstColourOptions, &QListWidget::itemDoubleClicked, this, [this] { cmdApply_Click(); });
   cmdApply = button(selected, g1, "cmdApply", QStringLiteral("&Apply"), 0, 1, [this] { cmdApply_Click(); });

@@ -1,6 +1,7 @@
 #include "text_tool/analysis/word_list_outputs.h"
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::workbench {
 
@@ -14,7 +15,9 @@ QByteArray wordListFileBytes(const QList<WordListOutputRow> &rows, const WordLis
     text += QStringLiteral("Words selected for export to file  ") + QString::number(rows.size()) + kCrLf + kCrLf;
   if (totals.withInputList)
     text += QStringLiteral("Input list use for word list :") + kCrLf + kCrLf + totals.inputList.join(QStringLiteral(", "));
-  return toAnsi(text);
+  // The code page where it holds every word, else UTF-8: a word it cannot
+  // hold would be written as question marks.
+  return encodeFileLine(text);
 }
 
 QStringList wordListTableFields() {

@@ -36,6 +36,28 @@ TEST(WordListOutputs, TheListFileClosesWithItsTotalsAndTheInputList) {
   }
 }
 
+// Words the code page holds are written in it; a list with any word it
+// cannot hold (Greek, Cyrillic) is written in UTF-8, so that no word turns
+// into question marks.
+TEST(WordListOutputs, TheListFileKeepsEveryWordReadable) {
+  struct Case {
+    QString word;
+    QByteArray start;
+  } cases[] = {
+      {QStringLiteral("caf\u00e9"), QByteArray("caf\xe9\t0001\t\r\n")},
+      {QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2"), QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2\t0001\t\r\n").toUtf8()},
+      {QStringLiteral("\u0441\u043b\u043e\u0432\u043e"), QStringLiteral("\u0441\u043b\u043e\u0432\u043e\t0001\t\r\n").toUtf8()},
+  };
+  for (const Case &c : cases) {
+    WordListFileTotals t;
+    t.types = 1;
+    t.tokens = 1;
+    const QByteArray file = wordListFileBytes({{c.word, QStringLiteral("0001"), QString()}}, t);
+    EXPECT_TRUE(file.startsWith(c.start)) << file.toHex().constData();
+    EXPECT_FALSE(file.contains('?')) << file.constData();
+  }
+}
+
 TEST(WordListOutputs, TheTableCutsLongWordsAndDatesItsHeader) {
   const WordListOutputRow row{QString(50, QLatin1Char('w')), QStringLiteral("0001"), QString()};
   const QByteArray table = dbase::characterTableBytes(wordListTableFields(), wordListTableWidths(),

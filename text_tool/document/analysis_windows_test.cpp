@@ -410,6 +410,25 @@ TEST_F(AnalysisWindowsTest, WordListOutputsAndTheWordFinder) {
   EXPECT_EQ(resorted.value(0).left(9), QStringLiteral("cat|0002|"));
 }
 
+// A Greek text's word list, saved from the window the Tools menu opens,
+// reads back with its words, not question marks.
+TEST_F(AnalysisWindowsTest, TheSavedWordListOfAGreekTextKeepsItsWords) {
+  openText("texts/greek.txt", QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2 \u03bb\u03cc\u03b3\u03bf\u03c2\r\n").toUtf8());
+  const QString listFile = path("out/greek.lst");
+  QDir().mkpath(path("out"));
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    prompts().queueAnswer(mb::No);  // every row
+    answers.push_back(DialogAnswer{{listFile}});
+    w.cmdSaveList->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  const QString saved = QString::fromUtf8(readFile("out/greek.lst"));
+  EXPECT_TRUE(saved.startsWith(QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2\t0002\t\r\n"))) << saved.toStdString();
+}
+
 TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
   openText("texts/words.txt", "alpha beta gamma\r\n");
   const QString input = writeFile("lists/input.lst", "beta\r\ngamma\r\n");

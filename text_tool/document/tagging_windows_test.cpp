@@ -283,6 +283,70 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
+// The held word list's menu keys, pressed in its list as the user presses
+// them: the window stands beside the main window, whose own keys must not
+// take them.
+TEST_F(TaggingWindowsTest, HeldWordListMenuKeysWorkInTheList) {
+  openText("texts/held.txt", "alpha\r\n");
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "one\r\ntwo\r\n"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstWordList->setFocus();
+  active()->rtfRichTextBox1->setSelStart(0);
+  w->lstWordList->clearSelection();
+  w->lstWordList->setCurrentRow(1);
+  // F12: "&Insert" puts the entry into the text.
+  QTest::keyClick(w->lstWordList, Qt::Key_F12);
+  EXPECT_TRUE(text().startsWith(QStringLiteral("twoalpha"))) << text().toStdString();
+  // F5: "&Edit entry" asks for the entry's new form.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstWordList->setFocus();
+  w->lstWordList->setCurrentRow(0);
+  prompts().queueInput(QStringLiteral("uno"));
+  QTest::keyClick(w->lstWordList, Qt::Key_F5);
+  EXPECT_EQ(w->lstWordList->item(0)->text(), QStringLiteral("uno"));
+  // Ctrl+S: "&Save" writes the list to the file chosen.
+  const QString saved = writeFile("lists/keys.lst", "");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), saved);
+    Host::current().DialogResult = 1;
+  });
+  QTest::keyClick(w->lstWordList, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile("lists/keys.lst"), QByteArray("uno\r\ntwo\r\n"));
+  w->close();
+}
+
+// The held word list's placing keys stay its own beside the main window:
+// Ctrl+R puts it right of the main window (or says there is no room), and
+// the main window's Ctrl+R and Ctrl+L commands do not run instead.
+TEST_F(TaggingWindowsTest, HeldWordListPlacingKeysAreTheLists) {
+  openText("texts/held.txt", "alpha\r\n");
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "one\r\n"));
+  frame->setGeometry(0, 0, 300, 300);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  w->resize(200, 200);
+  w->move(10, 10);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lstWordList->setFocus();
+  prompts().clear();
+  QTest::keyClick(w->lstWordList, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  const bool placed = w->geometry().left() >= frame->frameGeometry().right();
+  EXPECT_TRUE(placed || !prompts().messages.isEmpty()) << "the list was neither moved nor told why not";
+  QTest::keyClick(w->lstWordList, Qt::Key_L, Qt::ControlModifier);
+  QApplication::processEvents();
+  for (QWidget *top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->objectName() == QStringLiteral("frmLocate") && top->isVisible()) << "Ctrl+L opened the locate window";
+  w->close();
+}
+
 // Ctrl+K in the text hands its selected lines to the held word list without
 // the blanks around them, and only from the selection's first 1,024
 // characters.

@@ -419,13 +419,19 @@ TEST_F(WorkbenchFormattingTest, ShapesAndTheCharacterTableInsertIntoTheText) {
   key(Qt::Key_3, Qt::ControlModifier);
   EXPECT_EQ(box->text().size(), 3) << box->text().toStdString();
 
-  frmASCIIBox::setRunner([](frmASCIIBox &w) {
+  QString keystrokeAtOpening, keystrokeAfterInsert;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    keystrokeAtOpening = w.lblKeyStroke->text();
     w.Grid1->setCurrentCell(3, 3);  // code 65
     w.cmdInsert->click();
+    keystrokeAfterInsert = w.lblKeyStroke->text();
     w.cmdClose->click();
   });
   box->setSelStart(0);
   key(Qt::Key_F6, Qt::ShiftModifier);
+  // No keystroke is shown before a character is chosen.
+  EXPECT_EQ(keystrokeAtOpening.trimmed(), QString());
+  EXPECT_EQ(keystrokeAfterInsert, QStringLiteral(" Alt+65 "));
   EXPECT_TRUE(box->text().startsWith(u'A')) << box->text().toStdString();
 }
 

@@ -98,6 +98,27 @@ TEST_F(TextToolsTest, StatisticsFromTheToolsMenuAndCtrlAltF8) {
   EXPECT_TRUE(results.contains(QStringLiteral(" Minimum sentence length  0")));
 }
 
+// The distinct words of a Greek text, saved from the statistics window of
+// the Tools menu, read back as the words, not as question marks.
+TEST_F(TextToolsTest, TheSavedDistinctWordsOfAGreekTextKeepTheirLetters) {
+  openText("texts/greek.txt", QStringLiteral("\u03b1\u03b2 caf\u00e9 \u03b1\u03b2\r\n").toUtf8());
+  frame->GLOBAL.settings.set(line::StatUniqueWords, 1);
+  const QString target = path("texts/words.out");
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.cmdCalcWhoelText->click();
+    w.cmdUniqueWordsSelAll->click();
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+      Host::current().setValue(QStringLiteral("PickerPath"), target);
+      Host::current().DialogResult = 1;
+    });
+    w.cmdUniqueWordsDiskSave->click();
+    frmGetFileFromTree::setRunner(nullptr);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_TextStats")));
+  EXPECT_EQ(QString::fromUtf8(readFile("texts/words.out")), QStringLiteral("caf\u00e9\r\n\u03b1\u03b2\r\n"));
+}
+
 // A count copied from the statistics window is said to be ready for
 // pasting, as every copy of the text tool is.
 TEST_F(TextToolsTest, TheStatisticsCopiesSayWhereToPasteThem) {

@@ -13,6 +13,7 @@
 #include "common/text_windows/storage_area.h"
 #include "text_tool/frame/workbench_clipboard.h"
 #include "common/text_windows/storage_notice.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -53,6 +54,27 @@ TEST_F(WorkbenchTopicalTest, F12ShowsTheListAndItsChosenEntryOpens) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->Caption(), a);
   EXPECT_EQ(Host::current().value(QStringLiteral("ChooserCurrentFile")).toString(), a);
+}
+
+// The note colours of the topical list (Ctrl+Shift+1 in its note) list the
+// text tool's colour choices: the last but one, black on grey, is " Grey".
+TEST_F(WorkbenchTopicalTest, TheNoteColoursListTheTextToolsChoices) {
+  start();
+  writeFile("work.lst", "Texts\r\n\r\na.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  QStringList entries;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    for (int i = 0; i < c.lstColourOptions->count(); ++i) entries << c.lstColourOptions->item(i)->text();
+    c.reject();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    QTest::keyClick(w.rtfTextNote->editor(), Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(entries, (QStringList{" Blue", " Red", " Green", " Brown", " Grey", " Faded", " Black", " Yellow",
+                                  " Burgundy", " Blue", " Green", " Grey", " Orange"}));
 }
 
 // "&Centre window" gives the list 9.5 tenths of the main window's size and
