@@ -413,7 +413,9 @@ void frmCluster::SaveContext() {
 QByteArray clusterRowsFileBytes(const QStringList &rows) {
   QString text;
   for (const QString &row : rows) text += row + kCrLf;
-  return toAnsi(text);
+  // The code page where it holds every cluster, else UTF-8: a word it
+  // cannot hold would be written as question marks.
+  return encodeFileLine(text);
 }
 
 QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList) {
@@ -428,7 +430,7 @@ QByteArray clusterRowsDelimitedBytes(const QStringList &rows, bool frequencyList
     }
     text += QLatin1Char('|') + first + QStringLiteral("|,|") + second + QLatin1Char('|') + kCrLf;
   }
-  return toAnsi(text);
+  return encodeFileLine(text);
 }
 
 frmGridSave::frmGridSave(Workbench &wb, int selectedRows, QWidget *parent) : QDialog(parent) {

@@ -842,6 +842,24 @@ TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOf
   EXPECT_TRUE(punctuationSeen);
 }
 
+// Clusters the code page holds are saved in it; a save with a word it
+// cannot hold (Greek, Cyrillic) is written in UTF-8, never as question marks.
+TEST(ClusterSaves, KeepEveryWordReadable) {
+  const struct {
+    QString row;
+    QByteArray plain, delimited;
+  } cases[] = {
+      {QStringLiteral("caf\u00e9 noir\t2"), QByteArray("caf\xe9 noir\t2\r\n"), QByteArray("|caf\xe9 noir|,|2|\r\n")},
+      {QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2 \u03ba\u03b1\u03b9\t3"),
+       QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2 \u03ba\u03b1\u03b9\t3\r\n").toUtf8(),
+       QStringLiteral("|\u03bb\u03cc\u03b3\u03bf\u03c2 \u03ba\u03b1\u03b9|,|3|\r\n").toUtf8()},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(clusterRowsFileBytes({c.row}), c.plain) << c.row.toStdString();
+    EXPECT_EQ(clusterRowsDelimitedBytes({c.row}, false), c.delimited) << c.row.toStdString();
+  }
+}
+
 TEST(ExcessWhiteSpace, Runs) {
   struct Case {
     QString text;

@@ -87,7 +87,9 @@ TEST_F(WorkbenchCodeCheckTest, TheFaultIsSelectedWhereItStandsAfterWideCharacter
     ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
     EXPECT_EQ(active()->rtfRichTextBox1->selStart(), c.codeCheck ? 3 : 0);
     EXPECT_EQ(active()->rtfRichTextBox1->selText(), c.selected);
-    if (c.codeCheck) EXPECT_EQ(marked, QStringLiteral("<b>"));
+    if (c.codeCheck) {
+      EXPECT_EQ(marked, QStringLiteral("<b>"));
+    }
   }
 }
 
