@@ -319,13 +319,19 @@ TEST(AttributeRuns, CollectedItemsAreNumberedInPlainCharacters) {
   }
 }
 
-TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
-  TextControl *t = startWith("x");
-  ASSERT_TRUE(t);
+// The text of fillAttributes with the window set to collect its
+// struck-through runs only.
+void collectStruckThrough(TextControl *t) {
   fillAttributes(t);
   G().settings.set(line::AttrKind, 1);
   G().settings.set(line::AttrJustCollect, 1);
   G().settings.set(line::AttrReplaceWithNumber, 0);
+}
+
+TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  collectStruckThrough(t);
   int shown = 0;
   frmStrikethru::setRunner([&](frmStrikethru &w) {
     ++shown;
@@ -358,10 +364,7 @@ TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9
 TEST_F(ScribeSectionsTest, AltLettersOfTheAttributeWindowRunItsCommands) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
-  fillAttributes(t);
-  G().settings.set(line::AttrKind, 1);
-  G().settings.set(line::AttrJustCollect, 1);
-  G().settings.set(line::AttrReplaceWithNumber, 0);
+  collectStruckThrough(t);
   QStringList asked;
   bool closed = false;
   frmStrikethru::setRunner([&](frmStrikethru &w) {
