@@ -210,18 +210,36 @@ void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
   if (window) new WindowKeysFirst(window, {}, std::move(widgetTakes));
 }
 
-bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
-  if (key.keyboardModifiers() != Qt::AltModifier) return false;
+namespace {
+
+// The shown and enabled buttons of `panels` whose underlined letter is the
+// one pressed with Alt.
+QList<QAbstractButton *> buttonsByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
+  QList<QAbstractButton *> found;
+  if (key.keyboardModifiers() != Qt::AltModifier) return found;
   const QKeySequence pressed(key);
   for (QWidget *panel : panels) {
     if (!panel || !panel->isVisible()) continue;
-    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>()) {
-      if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
-      b->click();
-      return true;
-    }
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>())
+      if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed) found.append(b);
   }
-  return false;
+  return found;
+}
+
+}  // namespace
+
+bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
+  const QList<QAbstractButton *> found = buttonsByAltLetter(panels, key);
+  if (found.isEmpty()) return false;
+  found.first()->click();
+  return true;
+}
+
+bool pressSoleButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key) {
+  const QList<QAbstractButton *> found = buttonsByAltLetter(panels, key);
+  if (found.size() != 1) return false;
+  found.first()->click();
+  return true;
 }
 
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey) {

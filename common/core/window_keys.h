@@ -46,6 +46,9 @@ void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes);
 // ahead of a menu bar title with the same letter, where Qt would find both
 // and press neither.
 bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key);
+// The same only where no other button of `panels` shows the letter: where
+// two do, the key stays Qt's, which moves the focus between them.
+bool pressSoleButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key);
 
 // The toolkit's menu of a child window closes it with the platform's close
 // keys, Ctrl+W among them: where one is also a key of the program's menu,

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -120,6 +121,9 @@ frmAutoReplace::frmAutoReplace(AutoReplaceState &state, QWidget *parent) : QDial
   connect(chkCaseSensitive, &QCheckBox::toggled, this, [this](bool on) { state_.caseSensitive = on; });
   LV_Normalise->installEventFilter(this);
   cmdOk->installEventFilter(this);
+  // The menu bar's "&List" and the button "&Load" share their letter: Qt
+  // would find both and only move the focus, so the button takes it.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) { return pressButtonByAltLetter({this}, key); });
 
   ApplyWindowStyle(this);
   chkConfirmAutoReplace->setChecked(state_.confirm);

@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_commands.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -175,6 +176,11 @@ frmReplaceSections::frmReplaceSections(TextControl *target, const SectionWindowF
     row->addWidget(b);
   }
   outer->addLayout(row);
+  // The menu bar's titles carry the letters of the four buttons: Qt would
+  // find both and only move the focus, so Alt+X never closed the window.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
+    return pressButtonByAltLetter({this}, key);
+  });
   cmdStop->installEventFilter(this);
   connect(cmdProceed, &QPushButton::clicked, this, &frmReplaceSections::cmdProceed_Click);
   connect(cmdStop, &QPushButton::clicked, this, &frmReplaceSections::cmdStop_Click);

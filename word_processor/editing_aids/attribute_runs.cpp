@@ -241,6 +241,10 @@ frmStrikethru::frmStrikethru(TextControl *target, QWidget *parent) : QDialog(par
   }
   outer->addLayout(buttons);
   cmdStopOp->setEnabled(false);
+  // The menu bar's titles show the same Alt letters as these buttons and
+  // run the same commands; a letter two controls share only moves the
+  // focus, so the menu alone owns it.
+  for (QPushButton *b : {cmdFont, cmdProceed, cmdCancel}) b->setShortcut(QKeySequence());
 
   connect(cmdFont, &QPushButton::clicked, this, &frmStrikethru::cmdFont_Click);
   connect(cmdProceed, &QPushButton::clicked, this, &frmStrikethru::cmdProceed_Click);

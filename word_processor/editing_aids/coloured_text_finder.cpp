@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -241,6 +242,10 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   for (int i = 0; i < all.size(); ++i) buttons->addWidget(all[i], i / 6, i % 6);
   layout->addLayout(buttons);
 
+  // A button's Alt letter is also a key of the whole program (Alt+A, Alt+L
+  // in the text), where Qt would find both and run neither.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) { return pressSoleButtonByAltLetter({this}, key); });
+
   // The menus; the buttons run the same commands.
   auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key, auto run) {
     QAction *a = menu->addAction(caption);
@@ -255,12 +260,14 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
   item(file, QStringLiteral("&Info"), QKeySequence(QStringLiteral("Ctrl+I")), [this] { mnuInfo_Click(); });
   item(file, QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), [this] { ShowFindReplaceHelp(this); });
   item(file, QStringLiteral("E&xit"), QKeySequence(), [this] { close(); });
-  QMenu *list = bar->addMenu(QStringLiteral("&List"));
+  // The titles' letters are none of the buttons' ("Goto item in &list",
+  // "Select &all"): a letter two controls share only moves the focus.
+  QMenu *list = bar->addMenu(QStringLiteral("Lis&t"));
   item(list, QStringLiteral("&Edit item"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { mnuEdit_Click(); });
   item(list, QStringLiteral("S&ort list"), QKeySequence(Qt::Key_F5), [this] { mnuSort_Click(); });
   item(list, QStringLiteral("Select &all"), QKeySequence(), [this] { mnuSelectAll_Click(); });
   item(list, QStringLiteral("&Deselect all"), QKeySequence(), [this] { mnuDeselectAll_Click(); });
-  QMenu *action = bar->addMenu(QStringLiteral("&Action"));
+  QMenu *action = bar->addMenu(QStringLiteral("A&ction"));
   item(action, QStringLiteral("&Get coloured items in text"), QKeySequence(Qt::Key_F12), [this] { mnuGetText_Click(); });
   item(action, QStringLiteral("&Determine colours"), QKeySequence(Qt::Key_F9), [this] { ToggleColourFrame(); });
   item(action, QStringLiteral("C&lip selected items"), QKeySequence(QStringLiteral("Ctrl+L")), [this] { mnuClipList_Click(); });

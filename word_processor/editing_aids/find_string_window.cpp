@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
+#include "common/core/window_keys.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/character_table.h"
 #include "common/core/window_placement.h"
@@ -258,6 +259,10 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   txtFindString->installEventFilter(this);
   List1->installEventFilter(this);
   igFindStrings->installEventFilter(this);
+  // The menu's keys are the window's even in the find box, whose own
+  // editing keys would take some of them (Ctrl+U emptied the box, Ctrl+Y
+  // redid an edit) and run nothing of the menu.
+  keepMenuKeysFirst(this);
 
   // Load: the options the settings file keeps.
   {
@@ -500,7 +505,9 @@ bool frmFindString::SaveHistory() {
   const QString path = historyPath();
   TextControl box;
   QString all;
-  for (const QString &e : history()) all += e + QLatin1Char('\n');
+  // A paragraph end after each entry: a lone line feed would make a line
+  // break, and the whole history one paragraph of the file.
+  for (const QString &e : history()) all += e + QStringLiteral("\r\n");
   box.setText(all);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&box, format);

@@ -83,6 +83,33 @@ TEST_F(ScribeColouredTextTest, TheListsColumnsShareItsWidth) {
   EXPECT_EQ(shown, 1);
 }
 
+// Alt and the letter of "Select &all" presses that button at once, though
+// Alt+A is a key of the whole program too; "C&lip selected items" and
+// "Goto item in &list" share their letter, which moves the focus.
+TEST_F(ScribeColouredTextTest, AltLettersOfTheButtonsRunThem) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  QStringList asked;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    w.ListView1->setFocus();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    for (const auto &m : prompts().messages) asked << m.text;
+    prompts().queueAnswer(mb::Yes);  // "Close window? ... Data in list will be lost."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(asked, QStringList{QStringLiteral("Select 3 items?")});
+}
+
 TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoesToOne) {
   TextControl *t = startColoured();
   ASSERT_TRUE(t);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QAction>
@@ -557,6 +558,32 @@ TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
   EXPECT_TRUE(shownBody.contains(QStringLiteral("Use ^p for a paragraph end.")));
   frmShowText::setRunner({});
   text_viewer::frmShowText::setRunner({});
+}
+
+// The help file that lies beside the program, as the suite is installed:
+// F1 in the find window shows it, with every special code of the boxes.
+TEST_F(ScribeFindWindowTest, F1ShowsTheShippedHelpWithEverySpecialCode) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  QFile shipped(QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_FindReplaceHelp.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), shipped.readAll());
+  QString shownBody;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shownBody = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    prompts().clear();
+    key(f.txtFind, Qt::Key_F1);
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
+  text_viewer::frmShowText::setRunner({});
+  for (const char *code : {"^p\t", "^c\t", "^l\t", "^t\t", "^pb\t", "^vt\t"})
+    EXPECT_TRUE(shownBody.contains(QLatin1String(code))) << code;
 }
 
 TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBox) {

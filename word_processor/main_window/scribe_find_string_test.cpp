@@ -16,10 +16,15 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -417,6 +422,61 @@ TEST_F(ScribeFindStringTest, ItsMenusReachTheTextsOtherFindToolsAndTheGotoPageDi
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
   frmGotoPage::setRunner({});
+}
+
+// Each entry of the history file is a paragraph of its own, as a word
+// processor opening the file shows it, and an empty entry an empty one.
+TEST_F(ScribeFindStringTest, TheHistoryFileHoldsOneParagraphForEachEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), "{\\rtf1\\ansi one\\par \\par two\\par}");
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.history(), QStringList({"one", "", "two"}));
+    EXPECT_TRUE(f.SaveHistory());
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  TextControl written;
+  ASSERT_TRUE(written.load(path(QLatin1String(kFindStringsFileName)), TextFormatFromExtension(QStringLiteral("x.rtf"))));
+  QStringList paragraphs;
+  for (QTextBlock b = written.document()->begin(); b.isValid(); b = b.next()) paragraphs << b.text();
+  EXPECT_EQ(paragraphs, QStringList({"one", "", "two", ""}));
+}
+
+// The menu's keys pressed in the find box run the menu's commands: the
+// box's own editing keys (Ctrl+Y redo, Ctrl+U clear the line) never take
+// them, and the find text stays as typed.
+TEST_F(ScribeFindStringTest, MenuKeysInTheFindBoxRunTheMenuAndKeepTheFindText) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  G().settings.set(1068, 0);
+  int tables = 0;
+  frmSymbolTables::setRunner([&](frmSymbolTables &w) {
+    ++tables;
+    w.close();
+  });
+  QStringList asked;
+  QString kept;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.txtFindString->setFocus();
+    f.txtFindString->setText(QStringLiteral("cat"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(f.txtFindString, Qt::Key_Y, Qt::ControlModifier);
+    for (const auto &m : prompts().messages) asked << m.text;
+    QTest::keyClick(f.txtFindString, Qt::Key_U, Qt::ControlModifier);
+    kept = f.txtFindString->text();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  frmSymbolTables::setRunner({});
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Always select text when window opens ?"))) << asked[0].toStdString();
+  EXPECT_EQ(G().settings.number(1068), 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(kept, QStringLiteral("cat"));
 }
 
 // "Page" opens the go-to-page dialog, "Joker" finds the joker string of the

@@ -8,6 +8,7 @@
 #include "common/platform/system/units.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -96,6 +97,34 @@ TEST_F(ScribeReplaceListsTest, CtrlAltRReplacesThePairsInTheTextAndTheSavedListR
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(openCaption, QStringLiteral("&Open"));
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// Alt+L, the letter of the menu bar's "&List" and of the button "&Load",
+// loads a list at the first press.
+TEST_F(ScribeReplaceListsTest, AltLOfTheAutoReplaceWindowLoadsAList) {
+  const QString list = writeFile(QStringLiteral("forms.lst"), ";\r\ncolour\r\ncolor\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  int asked = 0;
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+    ++asked;
+    return list;
+  });
+  int rows = -1;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.LV_Normalise->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    rows = w.LV_Normalise->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  QAction *item = menuItem("mnuEdit_AutoReplace");
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(rows, 1);
 }
 
 TEST_F(ScribeReplaceListsTest, TheCorrectionMenuTakesEntriesOfUpTo64CharactersIntoTheTypingTables) {

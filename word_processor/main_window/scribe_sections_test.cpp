@@ -112,6 +112,32 @@ TEST_F(ScribeSectionsTest, ATopicalEntryIsOpenedWithAProgramViewedAndLoadedFromF
   EXPECT_EQ(active()->TXTextControl1->text(), "notes text");
 }
 
+// The menu bar and the button row both carry "&Proceed" and "E&xit": one
+// press of the letter runs the command instead of moving the focus.
+TEST_F(ScribeSectionsTest, AltLettersOfTheReplaceSectionsWindowRunItsButtons) {
+  TextControl *t = startWith("a cat and a cat");
+  ASSERT_TRUE(t);
+  bool closed = false;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtSectionToFind->setText("cat");
+    w.txtSectionToReplace->setText("dog");
+    w.chkConfirmSectionReplace->setChecked(false);
+    w.txtSectionToFind->editor()->setFocus();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    closed = !w.isVisible();
+    w.close();
+  });
+  openSections(t);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(t->text(), "a dog and a dog");
+}
+
 TEST_F(ScribeSectionsTest, SectionsAreReplacedFromTheExtendedReplaceWindowAndTheBoxesComeBack) {
   TextControl *t = startWith("a cat, a CAT and a dog");
   ASSERT_TRUE(t);
@@ -293,13 +319,19 @@ TEST(AttributeRuns, CollectedItemsAreNumberedInPlainCharacters) {
   }
 }
 
-TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
-  TextControl *t = startWith("x");
-  ASSERT_TRUE(t);
+// The text of fillAttributes with the window set to collect its
+// struck-through runs only.
+void collectStruckThrough(TextControl *t) {
   fillAttributes(t);
   G().settings.set(line::AttrKind, 1);
   G().settings.set(line::AttrJustCollect, 1);
   G().settings.set(line::AttrReplaceWithNumber, 0);
+}
+
+TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  collectStruckThrough(t);
   int shown = 0;
   frmStrikethru::setRunner([&](frmStrikethru &w) {
     ++shown;
@@ -325,6 +357,33 @@ TEST_F(ScribeSectionsTest, StruckThroughRunsAreRemovedAndCollectedFromShiftAltF9
   EXPECT_EQ(t->text(), "one  two line code end");
   EXPECT_EQ(prompts().messages.last().text, "1 instances of chosen attribute removed from text.");
   EXPECT_TRUE(t->dataChanged());
+}
+
+// "&Proceed" and "E&xit" stand in the menu bar and on the buttons: one press
+// of the letter runs the command.
+TEST_F(ScribeSectionsTest, AltLettersOfTheAttributeWindowRunItsCommands) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  collectStruckThrough(t);
+  QStringList asked;
+  bool closed = false;
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.TXTextControl1->editor()->setFocus();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    for (const auto &m : prompts().messages) asked << m.text;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    closed = !w.isVisible();
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith("Operation will examine every character in the current text.")) << asked[0].toStdString();
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(ScribeSectionsTest, RunsOfAFontBecomeFlankedNumbersAndBlackIsAHighlightColour) {
