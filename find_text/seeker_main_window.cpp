@@ -1032,6 +1032,7 @@ void frmSeeker::optionChanged(QCheckBox *box) {
   };
   if (box == chkCaseSensitive) {
     settings_.set(line::CaseSensitive, on);
+    if (locateWindow_) locateWindow_->Check1->setChecked(on == 1);
   } else if (box == chkHaltAtFinds) {
     settings_.set(line::HaltAtFinds, on);
     if (on) clear(chkJustCollectFileNames, line::JustCollectFileNames);
@@ -1307,6 +1308,13 @@ void frmSeeker::mnuLocate_Click() {
   const QString folder = QDir::cleanPath(txtTreeDirectory->text());
   QDir::setCurrent(folder);
   locateWindow_ = frmLocate::open(settings_, folder, &unfoundStrings_, this);
+  // The search runs with the flag that either window sets, so both boxes
+  // show it.
+  connect(locateWindow_, &frmLocate::caseSensitiveChanged, this, [this](bool on) {
+    updatingBoxes_ = true;
+    chkCaseSensitive->setChecked(on);
+    updatingBoxes_ = false;
+  });
 }
 
 void frmSeeker::cmdEnterFindReplace_Click() {

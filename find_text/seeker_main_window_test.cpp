@@ -1592,6 +1592,28 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
 }
 
+TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::CaseSensitive, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.chkCaseSensitive->isChecked());
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(l->Check1->isChecked());
+  // F3 in the locate box clears the flag the main search runs with: its
+  // box may not go on showing it set.
+  QTest::keyClick(l->LocString, Qt::Key_F3);
+  EXPECT_FALSE(l->Check1->isChecked());
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 0);
+  EXPECT_FALSE(w.chkCaseSensitive->isChecked());
+  // And the main window's box, ticked while the locate window is open,
+  // is the flag that window shows and locates with.
+  w.chkCaseSensitive->click();
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 1);
+  EXPECT_TRUE(l->Check1->isChecked());
+  l->cmdCancel->click();
+}
+
 TEST_F(SeekerMainWindowTest, LocateOpensAFindInAPageAsItsSourceWhilePagesAreNotViewedAsHtml) {
   writeFile("pages/a.htm", "<p>one\r\n<b>harbour</b>\r\n</p>");
   writeFile("pages/b.xhtml", "<p>\nthe harbour\n</p>");
