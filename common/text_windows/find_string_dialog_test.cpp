@@ -234,6 +234,35 @@ TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyLi
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(FindStringDialogTest, CtrlShiftHomeInTheFinderFormsTextRemovesTheSelectionsAttributes) {
+  const QString file = writeFile("notes.txt", "one harbour two");
+  Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
+  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM w;
+  Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget *editor = w.ThisTextCtrl->editor();
+  editor->setFocus();
+  w.ThisTextCtrl->setSelStart(4);
+  w.ThisTextCtrl->setSelLength(7);
+  QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_Y, Qt::AltModifier);
+  ASSERT_EQ(w.ThisTextCtrl->fontBold(), 1);
+  w.clearAltered();
+  // The key is the window's command, not the box's selection to the start.
+  QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.ThisTextCtrl->selStart(), 4);
+  EXPECT_EQ(w.ThisTextCtrl->selLength(), 7);
+  EXPECT_EQ(w.ThisTextCtrl->fontBold(), 0);
+  EXPECT_EQ(w.ThisTextCtrl->textBkColor(), 0xFFFFFF);
+  EXPECT_TRUE(w.isAltered());
+  w.TextAltered = false;
+  w.clearAltered();
+}
+
 TEST_F(FindStringDialogTest, TheFinderFormAsksItsOwnQuestionBeforeAnAlteredTextCloses) {
   const QString file = writeFile("notes.txt", "one two");
   setSaveNoticePause(0);
