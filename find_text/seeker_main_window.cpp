@@ -164,10 +164,10 @@ class frmSeeker::Interaction : public SearchInteraction {
       QApplication::restoreOverrideCursor();
       // The find stands selected in its text while the question is open.
       QWidget *over = view_.show(path, w_.findString_, w_.replaceString_, text, position, length);
-      const QString question = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
-                               QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
-                               QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
-                               QString::number(soFar);
+      // The text window's bar shows both strings, so the question names
+      // only the count.
+      const QString question = QStringLiteral("Replace this string ?\r\n\r\nReplacements so far: ") +
+                               QLatin1Char(' ') + QString::number(soFar);
       const int r = msgBox(question, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, over ? over : &w_);
       answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
       if (answer == replaceanswer::Yes) view_.replaced(w_.replaceString_);

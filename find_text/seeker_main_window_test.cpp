@@ -993,8 +993,7 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   ASSERT_EQ(prompts().messages.size(), 4);
   EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
   EXPECT_EQ(prompts().messages[3].defaultButton, 2);
-  EXPECT_EQ(prompts().messages[0].text,
-            "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
+  EXPECT_EQ(prompts().messages[0].text, "Replace this string ?\r\n\r\nReplacements so far:  0");
   EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
   EXPECT_TRUE(prompts().messages[2].text.endsWith("so far:  1")) << "the count carries over to the next file";
   EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
