@@ -1305,6 +1305,14 @@ void frmSeeker::cmdHistory_Click() {
 }
 
 void frmSeeker::mnuLocate_Click() {
+  // The window is one: asked for again, the open one comes to the front
+  // with its finds and the folder it searches.
+  if (locateWindow_) {
+    locateWindow_->showNormal();
+    locateWindow_->raise();
+    locateWindow_->activateWindow();
+    return;
+  }
   const QString folder = QDir::cleanPath(txtTreeDirectory->text());
   QDir::setCurrent(folder);
   locateWindow_ = frmLocate::open(settings_, folder, &unfoundStrings_, this);

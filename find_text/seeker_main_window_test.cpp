@@ -1613,6 +1613,25 @@ TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheM
   l->cmdCancel->click();
 }
 
+TEST_F(SeekerMainWindowTest, TheLocateCommandWithItsWindowOpenBringsThatWindowBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  l->LocString->setText("har*r");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // Back in the main window, the command again: the same window, its
+  // finds still listed, and no second one beside it.
+  w.mnuLocate->trigger();
+  EXPECT_EQ(w.locateWindow(), l);
+  EXPECT_EQ(w.findChildren<frmLocate *>().size(), 1);
+  EXPECT_EQ(l->lstFinds->count(), 2);
+  EXPECT_TRUE(l->isVisible());
+  l->cmdCancel->click();
+}
+
 TEST_F(SeekerMainWindowTest, LocateOpensAFindInAPageAsItsSourceWhilePagesAreNotViewedAsHtml) {
   writeFile("pages/a.htm", "<p>one\r\n<b>harbour</b>\r\n</p>");
   writeFile("pages/b.xhtml", "<p>\nthe harbour\n</p>");
