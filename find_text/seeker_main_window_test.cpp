@@ -1973,6 +1973,31 @@ TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndCl
   EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
 }
 
+TEST_F(SeekerMainWindowTest, InfoOnFileInTheTextWindowShowsTheProgramsSixFactsWithSurveyAndView) {
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->setCurrentRow(0);
+  Host::current().setValue(QStringLiteral("TextWindowFile"), path("corpus/letters/1901.txt"));
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM text(&w);
+  text.show();
+  text.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
+  QString name, survey, date;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    name = info.Text1->text();
+    survey = info.cmdScan ? info.cmdScan->text() : QString();
+    if (info.cmdView) info.cmdView->click();
+  });
+  QTest::keyClick(text.ThisTextCtrl->editor(), Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, "1901.txt");
+  EXPECT_EQ(survey, "&Survey") << "the find-text program's short window, not the editors' full one";
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"})) << "\"&View\" views the file of the main window's list";
+}
+
 TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {
   writeSettings({{line::PdfViewer, "/usr/bin/old-viewer"}});
   frmSeeker w;
