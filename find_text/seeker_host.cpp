@@ -9,6 +9,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/word_list_finder.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -86,6 +87,12 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   // of the tree picker.
   setListFileChooser([this](QWidget *owner, const QString &title, const QString &pattern, const QString &start,
                             bool save) { return PickSeekerFile(owner, title, pattern, start, save, window_.settings()); });
+  // The text windows' "&Symbols" in the program's own form of the window.
+  setSharedWindow(QStringLiteral("SymbolsWindow"), [this] {
+    ElementsEdition form;
+    form.finderForm = true;
+    frmElements::showModal(ActiveModalOr(&window_), form);
+  });
   setMainWindow(&window);
 }
 

@@ -18,10 +18,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
+#include <memory>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/about_box.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/text_windows/finder_paragraph_windows.h"
@@ -131,6 +133,25 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     if (!QTest::qWaitForWindowActive(&w)) return nullptr;
     QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
     return w.locateWindow();
+  }
+
+  // The text window on the letter of 1901, open over the main window as
+  // its file list's view opens it.
+  static std::unique_ptr<frm_RTF_HTM> openTextWindowOnLetter(frmSeeker &w, const QString &file) {
+    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    auto text = std::make_unique<frm_RTF_HTM>(&w);
+    text->show();
+    text->activateWindow();
+    if (!QTest::qWaitForWindowActive(text.get())) return nullptr;
+    return text;
+  }
+  // The main window on the letters, the first of them current in its list.
+  void startOnLetters(frmSeeker &w) {
+    start(w, {root});
+    w.selectFolder(path("corpus/letters"));
+    ASSERT_GT(w.filList->count(), 0);
+    w.filList->setCurrentRow(0);
   }
 
   // The main window set for a replacing search of "harbour" by "port".
@@ -1949,10 +1970,7 @@ TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
 
 TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndClip) {
   frmSeeker w;
-  start(w, {root});
-  w.selectFolder(path("corpus/letters"));
-  ASSERT_GT(w.filList->count(), 0);
-  w.filList->setCurrentRow(0);
+  startOnLetters(w);
   QStringList shown;
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
     ASSERT_NE(info.cmdScan, nullptr);
@@ -1975,27 +1993,37 @@ TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndCl
 
 TEST_F(SeekerMainWindowTest, InfoOnFileInTheTextWindowShowsTheProgramsSixFactsWithSurveyAndView) {
   frmSeeker w;
-  start(w, {root});
-  w.selectFolder(path("corpus/letters"));
-  ASSERT_GT(w.filList->count(), 0);
-  w.filList->setCurrentRow(0);
-  Host::current().setValue(QStringLiteral("TextWindowFile"), path("corpus/letters/1901.txt"));
-  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-  frm_RTF_HTM text(&w);
-  text.show();
-  text.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
+  startOnLetters(w);
+  const std::unique_ptr<frm_RTF_HTM> text = openTextWindowOnLetter(w, path("corpus/letters/1901.txt"));
+  ASSERT_NE(text, nullptr);
   QString name, survey, date;
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
     name = info.Text1->text();
     survey = info.cmdScan ? info.cmdScan->text() : QString();
     if (info.cmdView) info.cmdView->click();
   });
-  QTest::keyClick(text.ThisTextCtrl->editor(), Qt::Key_I, Qt::ControlModifier);
+  QTest::keyClick(text->ThisTextCtrl->editor(), Qt::Key_I, Qt::ControlModifier);
   frmTxtInfo::setRunner({});
   EXPECT_EQ(name, "1901.txt");
   EXPECT_EQ(survey, "&Survey") << "the find-text program's short window, not the editors' full one";
   EXPECT_EQ(halted, QStringList({"1901.txt@0"})) << "\"&View\" views the file of the main window's list";
+}
+
+TEST_F(SeekerMainWindowTest, SymbolsOfTheTextWindowOpenTheProgramsShapesAndSymbolsWindow) {
+  frmSeeker w;
+  start(w, {root});
+  const std::unique_ptr<frm_RTF_HTM> text = openTextWindowOnLetter(w, path("corpus/letters/1901.txt"));
+  ASSERT_NE(text, nullptr);
+  QString caption;
+  QStringList buttons;
+  frmElements::setRunner([&](frmElements &e) {
+    caption = e.windowTitle();
+    buttons = {e.cmdAccept1->text(), e.cmdAccept2->text(), e.cmdClose->text()};
+  });
+  QTest::keyClick(text->ThisTextCtrl->editor(), Qt::Key_3, Qt::ControlModifier);
+  frmElements::setRunner({});
+  EXPECT_EQ(caption, "Shapes " + frmElements::shapeFontName() + "; Symbols " + frmElements::symbolFontName());
+  EXPECT_EQ(buttons, QStringList({"Insert S&hape", "Insert Sy&mbol", "&Cancel"}));
 }
 
 TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {
