@@ -143,7 +143,10 @@ frmLocate::frmLocate(SeekerSettings &settings, const QString &folder, QString *h
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!running_) cmdLocate->setEnabled(!t.isEmpty());
   });
-  connect(Check1, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::CaseSensitive, on ? 1 : 0); });
+  connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+    settings_.set(line::CaseSensitive, on ? 1 : 0);
+    Q_EMIT caseSensitiveChanged(on);
+  });
   connect(Check4, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::WholeWord, on ? 1 : 0); });
   connect(cmdLocate, &QPushButton::clicked, this, &frmLocate::cmdLocate_Click);
   connect(cmdExclusionList, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });

@@ -44,6 +44,12 @@ class frmLocate : public QDialog {
   bool running() const { return running_; }
   const QList<LocateFind> &finds() const { return finds_; }
 
+ Q_SIGNALS:
+  // The case-sensitive flag is the main window's too: its box follows.
+  void caseSensitiveChanged(bool on);
+
+ public:
+
   QLabel *UserPrompt = nullptr, *lblFinds = nullptr, *lblFilesSearched = nullptr;
   QLineEdit *LocString = nullptr, *txtFlank_Left = nullptr, *txtFlank_Right = nullptr, *txtDelim_Left = nullptr,
             *txtDelim_Right = nullptr, *txtLocate_FileTemplate = nullptr;

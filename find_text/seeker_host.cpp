@@ -3,16 +3,21 @@
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/word_list_finder.h"
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/seeker_picker.h"
 #include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
 
 namespace vh::seeker {
 
@@ -82,6 +87,12 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   // of the tree picker.
   setListFileChooser([this](QWidget *owner, const QString &title, const QString &pattern, const QString &start,
                             bool save) { return PickSeekerFile(owner, title, pattern, start, save, window_.settings()); });
+  // The text windows' "&Symbols" in the program's own form of the window.
+  setSharedWindow(QStringLiteral("SymbolsWindow"), [this] {
+    ElementsEdition form;
+    form.finderForm = true;
+    frmElements::showModal(ActiveModalOr(&window_), form);
+  });
   setMainWindow(&window);
 }
 
@@ -101,6 +112,16 @@ void SeekerHost::showClock() {
 void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
 
 void SeekerHost::showYourProgram() { window_.ShowYourProgram(); }
+
+void SeekerHost::showFileInformation() {
+  // The text windows and the closing box name their file as the program's
+  // other callers do, in its own short window of six facts.
+  const QStringList texts = value(QStringLiteral("FileInfoTexts")).toStringList();
+  const QString path = texts.size() >= 4 ? QDir(QDir::fromNativeSeparators(texts[3])).filePath(texts[0])
+                                         : value(QStringLiteral("FileInfoPath")).toString();
+  ShowSeekerFileInformation(fileInformationTexts(path, QDateTime::currentDateTime()), ActiveModalOr(&window_),
+                            [this] { window_.ViewListedFile(0); });
+}
 
 void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(), ActiveModalOr(&window_)); }
 

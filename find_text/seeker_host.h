@@ -26,6 +26,7 @@ class SeekerHost : public vh::TextWindowsHost {
   // The program's "Set your program" on line 12, for the shared windows'
   // "&Your program" (the copy window's favourite locations).
   void showYourProgram() override;
+  void showFileInformation() override;
 
  private:
   frmSeeker &window_;

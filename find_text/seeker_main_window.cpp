@@ -164,10 +164,10 @@ class frmSeeker::Interaction : public SearchInteraction {
       QApplication::restoreOverrideCursor();
       // The find stands selected in its text while the question is open.
       QWidget *over = view_.show(path, w_.findString_, w_.replaceString_, text, position, length);
-      const QString question = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
-                               QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
-                               QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
-                               QString::number(soFar);
+      // The text window's bar shows both strings, so the question names
+      // only the count.
+      const QString question = QStringLiteral("Replace this string ?\r\n\r\nReplacements so far: ") +
+                               QLatin1Char(' ') + QString::number(soFar);
       const int r = msgBox(question, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, over ? over : &w_);
       answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
       if (answer == replaceanswer::Yes) view_.replaced(w_.replaceString_);
@@ -1032,6 +1032,7 @@ void frmSeeker::optionChanged(QCheckBox *box) {
   };
   if (box == chkCaseSensitive) {
     settings_.set(line::CaseSensitive, on);
+    if (locateWindow_) locateWindow_->Check1->setChecked(on == 1);
   } else if (box == chkHaltAtFinds) {
     settings_.set(line::HaltAtFinds, on);
     if (on) clear(chkJustCollectFileNames, line::JustCollectFileNames);
@@ -1304,9 +1305,24 @@ void frmSeeker::cmdHistory_Click() {
 }
 
 void frmSeeker::mnuLocate_Click() {
+  // The window is one: asked for again, the open one comes to the front
+  // with its finds and the folder it searches.
+  if (locateWindow_) {
+    locateWindow_->showNormal();
+    locateWindow_->raise();
+    locateWindow_->activateWindow();
+    return;
+  }
   const QString folder = QDir::cleanPath(txtTreeDirectory->text());
   QDir::setCurrent(folder);
   locateWindow_ = frmLocate::open(settings_, folder, &unfoundStrings_, this);
+  // The search runs with the flag that either window sets, so both boxes
+  // show it.
+  connect(locateWindow_, &frmLocate::caseSensitiveChanged, this, [this](bool on) {
+    updatingBoxes_ = true;
+    chkCaseSensitive->setChecked(on);
+    updatingBoxes_ = false;
+  });
 }
 
 void frmSeeker::cmdEnterFindReplace_Click() {

@@ -18,10 +18,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
+#include <memory>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/about_box.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/text_windows/finder_paragraph_windows.h"
@@ -131,6 +133,25 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     if (!QTest::qWaitForWindowActive(&w)) return nullptr;
     QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
     return w.locateWindow();
+  }
+
+  // The text window on the letter of 1901, open over the main window as
+  // its file list's view opens it.
+  static std::unique_ptr<frm_RTF_HTM> openTextWindowOnLetter(frmSeeker &w, const QString &file) {
+    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    auto text = std::make_unique<frm_RTF_HTM>(&w);
+    text->show();
+    text->activateWindow();
+    if (!QTest::qWaitForWindowActive(text.get())) return nullptr;
+    return text;
+  }
+  // The main window on the letters, the first of them current in its list.
+  void startOnLetters(frmSeeker &w) {
+    start(w, {root});
+    w.selectFolder(path("corpus/letters"));
+    ASSERT_GT(w.filList->count(), 0);
+    w.filList->setCurrentRow(0);
   }
 
   // The main window set for a replacing search of "harbour" by "port".
@@ -993,8 +1014,7 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   ASSERT_EQ(prompts().messages.size(), 4);
   EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
   EXPECT_EQ(prompts().messages[3].defaultButton, 2);
-  EXPECT_EQ(prompts().messages[0].text,
-            "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
+  EXPECT_EQ(prompts().messages[0].text, "Replace this string ?\r\n\r\nReplacements so far:  0");
   EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
   EXPECT_TRUE(prompts().messages[2].text.endsWith("so far:  1")) << "the count carries over to the next file";
   EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
@@ -1592,6 +1612,47 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
 }
 
+TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::CaseSensitive, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.chkCaseSensitive->isChecked());
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(l->Check1->isChecked());
+  // F3 in the locate box clears the flag the main search runs with: its
+  // box may not go on showing it set.
+  QTest::keyClick(l->LocString, Qt::Key_F3);
+  EXPECT_FALSE(l->Check1->isChecked());
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 0);
+  EXPECT_FALSE(w.chkCaseSensitive->isChecked());
+  // And the main window's box, ticked while the locate window is open,
+  // is the flag that window shows and locates with.
+  w.chkCaseSensitive->click();
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 1);
+  EXPECT_TRUE(l->Check1->isChecked());
+  l->cmdCancel->click();
+}
+
+TEST_F(SeekerMainWindowTest, TheLocateCommandWithItsWindowOpenBringsThatWindowBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  l->LocString->setText("har*r");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // Back in the main window, the command again: the same window, its
+  // finds still listed, and no second one beside it.
+  w.mnuLocate->trigger();
+  EXPECT_EQ(w.locateWindow(), l);
+  EXPECT_EQ(w.findChildren<frmLocate *>().size(), 1);
+  EXPECT_EQ(l->lstFinds->count(), 2);
+  EXPECT_TRUE(l->isVisible());
+  l->cmdCancel->click();
+}
+
 TEST_F(SeekerMainWindowTest, LocateOpensAFindInAPageAsItsSourceWhilePagesAreNotViewedAsHtml) {
   writeFile("pages/a.htm", "<p>one\r\n<b>harbour</b>\r\n</p>");
   writeFile("pages/b.xhtml", "<p>\nthe harbour\n</p>");
@@ -1909,10 +1970,7 @@ TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
 
 TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndClip) {
   frmSeeker w;
-  start(w, {root});
-  w.selectFolder(path("corpus/letters"));
-  ASSERT_GT(w.filList->count(), 0);
-  w.filList->setCurrentRow(0);
+  startOnLetters(w);
   QStringList shown;
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
     ASSERT_NE(info.cmdScan, nullptr);
@@ -1931,6 +1989,41 @@ TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndCl
   w.cmdFileInfo->click();
   frmTxtInfo::setRunner({});
   EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
+}
+
+TEST_F(SeekerMainWindowTest, InfoOnFileInTheTextWindowShowsTheProgramsSixFactsWithSurveyAndView) {
+  frmSeeker w;
+  startOnLetters(w);
+  const std::unique_ptr<frm_RTF_HTM> text = openTextWindowOnLetter(w, path("corpus/letters/1901.txt"));
+  ASSERT_NE(text, nullptr);
+  QString name, survey, date;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    name = info.Text1->text();
+    survey = info.cmdScan ? info.cmdScan->text() : QString();
+    if (info.cmdView) info.cmdView->click();
+  });
+  QTest::keyClick(text->ThisTextCtrl->editor(), Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, "1901.txt");
+  EXPECT_EQ(survey, "&Survey") << "the find-text program's short window, not the editors' full one";
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"})) << "\"&View\" views the file of the main window's list";
+}
+
+TEST_F(SeekerMainWindowTest, SymbolsOfTheTextWindowOpenTheProgramsShapesAndSymbolsWindow) {
+  frmSeeker w;
+  start(w, {root});
+  const std::unique_ptr<frm_RTF_HTM> text = openTextWindowOnLetter(w, path("corpus/letters/1901.txt"));
+  ASSERT_NE(text, nullptr);
+  QString caption;
+  QStringList buttons;
+  frmElements::setRunner([&](frmElements &e) {
+    caption = e.windowTitle();
+    buttons = {e.cmdAccept1->text(), e.cmdAccept2->text(), e.cmdClose->text()};
+  });
+  QTest::keyClick(text->ThisTextCtrl->editor(), Qt::Key_3, Qt::ControlModifier);
+  frmElements::setRunner({});
+  EXPECT_EQ(caption, "Shapes " + frmElements::shapeFontName() + "; Symbols " + frmElements::symbolFontName());
+  EXPECT_EQ(buttons, QStringList({"Insert S&hape", "Insert Sy&mbol", "&Cancel"}));
 }
 
 TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {

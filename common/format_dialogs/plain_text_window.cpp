@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -184,6 +185,9 @@ void frm_RTF_ASC::buildMenus() {
   mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), [this] { Indent(); });
   mnuColour = item(view, QStringLiteral("&Colour"), key("F3"), [this] { BackColour(); });
   mnuTable = item(view, QStringLiteral("&Table"), key("F6"), [this] { CharacterTable(); });
+  // Alt+F is the find dialog's key here, ahead of the "&File" menu's letter,
+  // which would leave Qt with two commands for it and run neither.
+  keepWindowKeysFirst(this);
   // The selection's character formatting, by key alone.
   auto formatKey = [this](const char *k, std::function<void(QTextCursor &)> change) {
     auto *a = new QAction(this);

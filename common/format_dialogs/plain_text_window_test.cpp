@@ -10,6 +10,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/host.h"
 #include "common/text_windows/closing_box.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/search_halt_bar.h"
 
@@ -81,6 +82,29 @@ TEST_F(PlainTextWindowTest, TheSearchBarQuitsOnlyOnYes) {
   prompts().queueAnswer(mb::Yes);
   w.searchBar->cmdQuitSearch->click();
   EXPECT_TRUE(w.searchCancelled());
+}
+
+TEST_F(PlainTextWindowTest, AltFOpensTheFindDialogAndAltNFindsNextDespiteTheFileMenusLetter) {
+  const QString file = writeFile("c.htm", "one harbour two harbour");
+  frm_RTF_ASC w(file);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.ThisTextCtrl->setFocus();
+  int dialogs = 0;
+  frmFindString::setRunner([&](frmFindString &) { ++dialogs; });
+  QTest::keyClick(w.ThisTextCtrl, Qt::Key_F, Qt::AltModifier);
+  frmFindString::setRunner({});
+  EXPECT_EQ(dialogs, 1);
+  findDialogState() = FindDialogState{};
+  findDialogState().lastFindString = "harbour";
+  QTextCursor start = w.ThisTextCtrl->textCursor();
+  start.setPosition(0);
+  w.ThisTextCtrl->setTextCursor(start);
+  QTest::keyClick(w.ThisTextCtrl, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(w.ThisTextCtrl->textCursor().selectionStart(), 4);
+  EXPECT_EQ(w.ThisTextCtrl->textCursor().selectedText(), "harbour");
+  findDialogState() = FindDialogState{};
 }
 
 TEST_F(PlainTextWindowTest, GotoNextFileAndQuitSearchCloseTheWindowOrAskWithASearch) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <memory>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
@@ -30,6 +31,15 @@ class FindStringDialogTest : public test::HostedTest<> {
     HostedTest<>::TearDown();
   }
   static QString selected(QPlainTextEdit &box) { return box.textCursor().selectedText(); }
+  // The text window in the find-text program's form, on `file`.
+  static std::unique_ptr<frm_RTF_HTM> finderWindow(const QString &file) {
+    Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
+    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    auto window = std::make_unique<frm_RTF_HTM>();
+    Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+    return window;
+  }
 };
 
 TEST_F(FindStringDialogTest, FindsDownFromTheSelectionsEndAndUpBeforeItsStart) {
@@ -174,11 +184,8 @@ TEST_F(FindStringDialogTest, NextFindGoesOnBehindThePresentFindAndFromTheCaretWi
 
 TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyList) {
   const QString file = writeFile("notes.txt", "one harbour two harbour");
-  Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
-  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
-  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-  frm_RTF_HTM w;
-  Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+  const std::unique_ptr<frm_RTF_HTM> window = finderWindow(file);
+  frm_RTF_HTM &w = *window;
   ASSERT_TRUE(w.finderForm());
   QStringList menus;
   for (QAction *a : w.menuBar->actions()) menus << a->text();
@@ -234,6 +241,32 @@ TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyLi
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(FindStringDialogTest, CtrlShiftHomeInTheFinderFormsTextRemovesTheSelectionsAttributes) {
+  const QString file = writeFile("notes.txt", "one harbour two");
+  const std::unique_ptr<frm_RTF_HTM> window = finderWindow(file);
+  frm_RTF_HTM &w = *window;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget *editor = w.ThisTextCtrl->editor();
+  editor->setFocus();
+  w.ThisTextCtrl->setSelStart(4);
+  w.ThisTextCtrl->setSelLength(7);
+  QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_Y, Qt::AltModifier);
+  ASSERT_EQ(w.ThisTextCtrl->fontBold(), 1);
+  w.clearAltered();
+  // The key is the window's command, not the box's selection to the start.
+  QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.ThisTextCtrl->selStart(), 4);
+  EXPECT_EQ(w.ThisTextCtrl->selLength(), 7);
+  EXPECT_EQ(w.ThisTextCtrl->fontBold(), 0);
+  EXPECT_EQ(w.ThisTextCtrl->textBkColor(), 0xFFFFFF);
+  EXPECT_TRUE(w.isAltered());
+  w.TextAltered = false;
+  w.clearAltered();
+}
+
 TEST_F(FindStringDialogTest, TheFinderFormAsksItsOwnQuestionBeforeAnAlteredTextCloses) {
   const QString file = writeFile("notes.txt", "one two");
   setSaveNoticePause(0);
@@ -243,11 +276,8 @@ TEST_F(FindStringDialogTest, TheFinderFormAsksItsOwnQuestionBeforeAnAlteredTextC
     QByteArray onDisk;
   } cases[] = {{mb::Cancel, true, "one two"}, {mb::No, false, "one two"}, {mb::Yes, false, "new one two"}};
   for (const Case &c : cases) {
-    Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
-    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
-    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-    frm_RTF_HTM w;
-    Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+    const std::unique_ptr<frm_RTF_HTM> window = finderWindow(file);
+    frm_RTF_HTM &w = *window;
     w.show();
     w.ThisTextCtrl->setSelStart(0);
     w.ThisTextCtrl->setSelText(QStringLiteral("new "));
@@ -273,11 +303,8 @@ TEST_F(FindStringDialogTest, AFindIsScrolledToAQuarterOfTheTextsHeightBelowItsTo
   QString text;
   for (int n = 0; n < 300; ++n) text += QStringLiteral("line %1\r\n").arg(n);
   const QString file = writeFile("long.txt", text.toLatin1());
-  Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
-  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
-  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-  frm_RTF_HTM w;
-  Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+  const std::unique_ptr<frm_RTF_HTM> window = finderWindow(file);
+  frm_RTF_HTM &w = *window;
   w.resize(800, 600);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

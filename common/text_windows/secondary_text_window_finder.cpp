@@ -14,6 +14,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -205,7 +206,13 @@ void frm_RTF_HTM::buildFinderForm() {
   key({"Ctrl+Shift+B"}, [this] { ToggleBold(); });
   key({"Ctrl+Shift+I"}, [this] { ToggleItalic(); });
   key({"Ctrl+Shift+U"}, [this] { ToggleUnderline(); });
-  key({"Ctrl+Shift+Home"}, [this] { RemoveAttributes(); });
+  // The text box takes Ctrl+Shift+Home as a selection to the start before
+  // any shortcut of the window sees it.
+  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination pressed) {
+    if (pressed != QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Home)) return false;
+    RemoveAttributes();
+    return true;
+  });
   key({"Ctrl+F3"}, [this] { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); });
   key({"Alt+F3"}, [this] { ToggleViewMode(); });
 

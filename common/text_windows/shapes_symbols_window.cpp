@@ -232,6 +232,12 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
     cmdClose->setText(QStringLiteral("&Cancel"));
     setWindowTitle(QStringLiteral("List fonts: 1) ") + shapeFontName() + QStringLiteral("; 2) ") + symbolFontName());
   }
+  if (edition_.finderForm) {
+    cmdAccept1->setText(QStringLiteral("Insert S&hape"));
+    cmdAccept2->setText(QStringLiteral("Insert Sy&mbol"));
+    cmdClose->setText(QStringLiteral("&Cancel"));
+    setWindowTitle(QStringLiteral("Shapes ") + shapeFontName() + QStringLiteral("; Symbols ") + symbolFontName());
+  }
   layout->addLayout(buttons);
   setMinimumSize(twipsToPixels(6000), twipsToPixels(5000));
   resize(twipsToPixels(8600), twipsToPixels(7000));

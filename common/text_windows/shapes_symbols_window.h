@@ -24,8 +24,12 @@ namespace vh {
 // squares) in place of 251 among the shapes, and a frame "Style elements"
 // whose buttons put the pad's markers in place of the target's selection
 // ("#image: ??? #", "#bar", "#back: ??? #") or take its indents away.
+// The find-text program's form: captioned "Shapes " and the shapes' font,
+// "; Symbols " and the symbols' font; "Insert S&hape", "Insert Sy&mbol",
+// "&Cancel".
 struct ElementsEdition {
   bool styleElements = false;
+  bool finderForm = false;
 };
 
 class frmElements : public QDialog, public ModalDriver<frmElements> {
