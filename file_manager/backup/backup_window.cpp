@@ -110,6 +110,9 @@ void frmBackup::buildControls() {
   txtTargetPath = new QLineEdit(frmDriveFiles);
   cmbTemplate = new QComboBox(frmDriveFiles);
   cmbTemplate->setEditable(true);
+  // A template typed is the template: completing "*.txt" to the listed
+  // "*.txt;*.asc;*.lst" would copy files the user never asked for.
+  cmbTemplate->setCompleter(nullptr);
   imgListDrives = new QToolButton(frmDriveFiles);
   imgListDrives->setText(QStringLiteral("Drives"));
   imgListDrives->setToolTip(QStringLiteral("Target drive"));

@@ -120,6 +120,34 @@ TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   EXPECT_FALSE(backupSession().WindowOpen);
 }
 
+TEST_F(BackupWindowTest, ATypedTemplateIsTheTemplateEvenWhereAListedOneBeginsWithIt) {
+  // "*.txt" begins "*.txt;*.asc;*.lst", "*.htm" begins "*.htm;*.html;*.xhtml":
+  // what is typed is kept as typed, and only its files are copied.
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/notes.lst", "a list", jan2));
+  QStringList shown;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cmbTemplate->setFocus();
+    w.cmbTemplate->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbTemplate->lineEdit(), "*.htm");
+    shown << w.cmbTemplate->currentText();
+    w.cmbTemplate->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbTemplate->lineEdit(), "*.txt");
+    QTest::keyClick(w.cmbTemplate->lineEdit(), Qt::Key_Tab);
+    shown << w.cmbTemplate->currentText();
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(shown, QStringList({"*.htm", "*.txt"}));
+  EXPECT_EQ(window->settings.text(24), "*.txt");
+  EXPECT_TRUE(QFileInfo(d + "/Data/report.txt").exists());
+  EXPECT_FALSE(QFileInfo(d + "/Data/notes.lst").exists());
+}
+
 TEST_F(BackupWindowTest, ItsRecycleBinCommandOpensTheProgramsTrashWindow) {
   int trashWindows = 0;
   frmRecycleBin::setRunner([&](frmRecycleBin &bin) {
