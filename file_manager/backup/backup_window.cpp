@@ -904,7 +904,12 @@ void frmBackup::afterRun(const BackupResult &result) {
     s.setFlag(backupline::CreateLog, false);
     chkLogFile->setChecked(false);
   }
-  if (!result.lastBackupDate.isEmpty()) s.set(backupline::LastBackupDate, result.lastBackupDate);
+  if (result.logFailed)
+    msgBox(QStringLiteral("The log file could not be written:\r\n\r\n") + params.logPath + QStringLiteral("\r\n\r\n") +
+               result.logError + QStringLiteral("\r\n\r\nThe log file of the run before is left as it was."),
+           mb::OkOnly | mb::Critical);
+  // The last backup's date goes with its log, which "&Last backup" offers.
+  if (!result.lastBackupDate.isEmpty() && !result.logFailed) s.set(backupline::LastBackupDate, result.lastBackupDate);
   resetProgress();
   setRunningLayout(false);
   txtOnlyLog->setText(params.logPath);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include "common/testing/file_size_limit.h"
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -146,6 +147,30 @@ TEST_F(BackupWindowTest, ATypedTemplateIsTheTemplateEvenWhereAListedOneBeginsWit
   EXPECT_EQ(window->settings.text(24), "*.txt");
   EXPECT_TRUE(QFileInfo(d + "/Data/report.txt").exists());
   EXPECT_FALSE(QFileInfo(d + "/Data/notes.lst").exists());
+}
+
+TEST_F(BackupWindowTest, ALogThatCannotBeWrittenIsToldAndNeitherItNorTheOldOneIsOfferedAsTheRunsLog) {
+  const QString logPath = path("VH_Shelver.log");
+  ASSERT_TRUE(test::makeBackupFile(logPath, "the log of the run before\r\n", jan1));
+  window->settings.set(330, QStringLiteral("Monday, 1 January 2024"));
+  bool resultsShown = false;
+  frmBackupResults::setRunner([&](frmBackupResults &) { resultsShown = true; });
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    const vh::test::FileSizeLimit limit(300);
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.contains("The log file could not be written:\r\n\r\n" + logPath)) << told.toStdString();
+  EXPECT_EQ(summary.value(0), "Backup results");
+  EXPECT_EQ(summary.value(4), "( The log file could not be written! )");
+  EXPECT_FALSE(resultsShown);
+  EXPECT_EQ(test::readBackupFile(logPath), "the log of the run before\r\n");
+  EXPECT_EQ(window->settings.text(330), "Monday, 1 January 2024");
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
 }
 
 TEST_F(BackupWindowTest, ItsRecycleBinCommandOpensTheProgramsTrashWindow) {

@@ -97,7 +97,16 @@ frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &param
   Label4->setText(formatCount(session.RunFoldersExamined, picture));
   Label5->setText(formatCount(session.RunFilesFound, picture));
   Label6->setText(formatCount(double(session.RunTotalSize), picture));
-  if (params.createLog) {
+  if (params.createLog && session.last.logFailed) {
+    // The run has told why; the log of an earlier run is not offered as its.
+    Label8->setText(QStringLiteral("( The log file could not be written! )"));
+    Label12->setText(QStringLiteral("No"));
+    Label13->setText(QStringLiteral("No"));
+    Label11->hide();
+    cmdYes->hide();
+    cmdNo->hide();
+    cmdOk->setDefault(true);
+  } else if (params.createLog) {
     Label12->setText(params.logOnSource ? QStringLiteral("Yes") : QStringLiteral("No"));
     Label13->setText(params.logOnTarget ? QStringLiteral("Yes") : QStringLiteral("No"));
     Label8->setText(params.logPath);
