@@ -1,4 +1,5 @@
 #include "file_manager/backup/backup_window.h"
+#include "common/text_windows/show_text_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -938,8 +939,18 @@ void frmBackup::afterRun(const BackupResult &result) {
   session.RunFoldersExamined += result.foldersExamined;
   session.RunFilesFound += result.filesFound;
   session.RunTotalSize += result.totalSize;
+  const auto reportLongPaths = [this, &result] {
+    if (result.longTargetPaths.isEmpty()) return;
+    frmShowText::showModal(QStringLiteral("Paths too long"),
+                           QStringLiteral("\r\nThe following files (with their paths) are longer than 256 characters\r\nand could not be copied "
+                                          "in the current backup.\r\n\r\n") +
+                               result.longTargetPaths.join(QStringLiteral("\r\n")),
+                           this);
+  };
   if (session.BatchBackupRunning) {
-    // The batch window shows the summary and the results of the whole batch.
+    // The batch window shows the summary and the results of the whole
+    // batch; the files left uncopied are named now all the same.
+    reportLongPaths();
     running_ = false;
     accept();
     return;
@@ -963,11 +974,7 @@ void frmBackup::afterRun(const BackupResult &result) {
   }
   if (!params.onlyLog && QFileInfo(session.SavedFolder).isDir()) QDir::setCurrent(session.SavedFolder);
   session.ShowBackupResults = 0;
-  if (!result.longTargetPaths.isEmpty())
-    msgBox(QStringLiteral("\r\nThe following files (with their paths) are longer than 256 characters\r\nand could not be copied "
-                          "in the current backup.\r\n\r\n") +
-               result.longTargetPaths.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Information);
+  reportLongPaths();
   running_ = false;
   accept();
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QLocale>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include "common/testing/file_size_limit.h"
+#include "common/text_windows/show_text_window.h"
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -398,7 +400,10 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
     clipMessages = messageTexts().mid(before);
     r.MirrorCopy();
   });
+  QString mirrorReport;
+  frmShowText::setRunner([&](frmShowText &t) { mirrorReport = t.windowTitle() + "\n" + t.rtfText->toPlainText(); });
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmShowText::setRunner({});
   frmTypeOfUpdate::setRunner({});
   frmExclude::setRunner({});
   // The option buttons open their dialogs; the system time is not here.
@@ -408,8 +413,10 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
   EXPECT_TRUE(clipMessages[0].contains("line break"));
   EXPECT_TRUE(started.isEmpty());
   EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
-  EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).contains("Mirror copy of [ 9 ] files (Source + Target):"))
-      << qPrintable(messageTexts().join("\n----\n"));
+  // The report scrolls in a window of its own, however many files it names.
+  EXPECT_TRUE(mirrorReport.startsWith("Mirror copy\n"));
+  EXPECT_TRUE(mirrorReport.contains("Mirror copy of [ 9 ] files (Source + Target):")) << qPrintable(mirrorReport);
+  EXPECT_TRUE(mirrorReport.contains(c + "/Data/Sub/deep.rtf\n" + e + "/Data/Sub/deep.rtf\n")) << qPrintable(mirrorReport);
 }
 
 TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {

@@ -2,6 +2,7 @@
 // backup's option dialogs, each from VH_Shelver's own menus.
 
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/core/brief_help.h"
@@ -9,6 +10,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/backup/batch_backup_window.h"
 #include "file_manager/backup/batch_list.h"
 #include "file_manager/backup/drive_list_window.h"
@@ -96,6 +98,33 @@ TEST_F(BatchBackupTest, BatchCopyBacksUpTheListedFoldersEachToItsOwnTargetByteFo
   EXPECT_FALSE(QFileInfo(d + "/Nightly/Letters").exists());
   EXPECT_EQ(summary.size(), 5) << "the batch shows the summary once";
   EXPECT_FALSE(backupSession().BatchBackupRunning);
+}
+
+TEST_F(BatchBackupTest, FilesWhosePathsAreTooLongOnTheTargetAreNamedAfterABatchToo) {
+  // The folder chain fits below the source; below the batch's target
+  // folder of 250 characters it passes the longest path the system takes.
+  QString deep = c + "/Long";
+  for (int i = 0; i < 19; ++i) deep += "/" + QString(200, QChar(u'a' + i));
+  ASSERT_TRUE(test::makeBackupFile(deep + "/deep.txt", "far down", jan2));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Long/near.txt", "near the top", jan2));
+  const QString target = d + "/" + QString(250, QChar(u'T'));
+  ASSERT_TRUE(QDir().mkpath(target));
+  writeFile("Long.bks", ("0\r\n\r\n0\r\n" + c + "/Long\r\n1\r\n" + target + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Long.bks"));
+  QStringList reports;
+  frmShowText::setRunner([&](frmShowText &t) { reports << t.rtfText->toPlainText(); });
+  frmBackup::setRunner([&](frmBackup &w) { w.cmdOk->click(); });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    windowAction(w, "&Proceed")->trigger();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  frmShowText::setRunner({});
+  EXPECT_EQ(test::readBackupFile(target + "/Long/near.txt"), "near the top");
+  ASSERT_EQ(reports.size(), 1) << qPrintable(messageTexts().join("\n----\n"));
+  EXPECT_TRUE(reports[0].contains("are longer than 256 characters\nand could not be copied in the current backup."));
+  EXPECT_TRUE(reports[0].contains("/deep.txt"));
+  EXPECT_TRUE(QFileInfo(deep + "/deep.txt").exists());
 }
 
 TEST_F(BatchBackupTest, F6ReportsTheCurrentSourcesBranchWithTheMainWindowThereAndBackAfter) {

@@ -20,6 +20,7 @@
 #include "common/platform/system/vb_format.h"
 #include "file_manager/backup/backup_session.h"
 #include "common/core/whole_copy.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 
 namespace vh::shelver {
@@ -307,7 +308,9 @@ void frmMirrorCopy::Proceed() {
     if (!report.offDrive.isEmpty())
       text += QStringLiteral("\r\nThese targets were not written, as their folders lead off the target drive:\r\n") +
               report.offDrive.join(QStringLiteral("\r\n"));
-    msgBox(text, mb::OkOnly | mb::Information);
+    // A window that scrolls: a message box of some hundred files runs off
+    // the screen with its button.
+    frmShowText::showModal(QStringLiteral("Mirror copy"), text, this);
   }
   QDir::setCurrent(here);
   accept();
