@@ -30,6 +30,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "file_manager/two_drive/manipulate_dirs_window.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "file_manager/backup/batch_backup_window.h"
@@ -93,6 +94,9 @@ frmBackup::frmBackup(frmFileManager &main, QWidget *parent) : QDialog(parent ? p
   setObjectName(QStringLiteral("frmBackup"));
   buildControls();
   buildMenus();
+  // Its menu keys act wherever the focus stands: Ctrl+A in the log path
+  // box chooses every drive rather than selecting the box's text.
+  keepMenuKeysFirst(this);
   loadValues();
   backupSession().WindowOpen = true;
 }

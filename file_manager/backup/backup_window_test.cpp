@@ -175,6 +175,32 @@ TEST_F(BackupWindowTest, ALogThatCannotBeWrittenIsToldAndNeitherItNorTheOldOneIs
   EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
 }
 
+TEST_F(BackupWindowTest, TheMenuKeysActInTheTextBoxesToo) {
+  // Ctrl+A and Ctrl+E choose the target drives wherever the focus stands,
+  // also in the log path and the template, whose boxes know the keys too.
+  QStringList counts;
+  QString selectedInBox;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.txtOnlyLog->setFocus();
+    QTest::keyClick(w.txtOnlyLog, Qt::Key_A, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    selectedInBox = w.txtOnlyLog->selectedText();
+    w.cmbTemplate->setFocus();
+    QTest::keyClick(w.cmbTemplate->lineEdit(), Qt::Key_E, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    w.txtTargetPath->setFocus();
+    QTest::keyClick(w.txtTargetPath, Qt::Key_A, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(counts, QStringList({"2", "0", "2"}));
+  EXPECT_EQ(selectedInBox, QString());
+}
+
 TEST_F(BackupWindowTest, ItsRecycleBinCommandOpensTheProgramsTrashWindow) {
   int trashWindows = 0;
   frmRecycleBin::setRunner([&](frmRecycleBin &bin) {
