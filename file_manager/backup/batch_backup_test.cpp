@@ -1,6 +1,7 @@
 // The batch backup, the backup of selected folders, the drive list and the
 // backup's option dialogs, each from VH_Shelver's own menus.
 
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -263,6 +264,25 @@ TEST_F(BatchBackupTest, SizeTextsOfTheAvailableDrives) {
   for (const auto &k : cases) EXPECT_EQ(batchSizeText(k.bytes, k.known), QString::fromLatin1(k.text)) << k.bytes;
   EXPECT_EQ(availableDriveLine("d: [x]", "x", 2000000, 1000000, true), "D: [X]  x   2.0 MB,   1.0 MB");
   EXPECT_EQ(availableDriveLine("d:", "", 5, 5, true), "D:  ");
+}
+
+TEST_F(BatchBackupTest, CtrlF6ListsTheFoldersInANameColumnOfSevenTwelfthsOfTheList) {
+  QList<int> widths;
+  int listWidth = 0;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.resize(1200, 700);
+    w.show();
+    QApplication::processEvents();
+    listWidth = w.ListView1->viewport()->width();
+    for (int c = 0; c < 3; ++c) widths << w.ListView1->header()->sectionSize(c);
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  ASSERT_GT(listWidth, 400);
+  ASSERT_EQ(widths.size(), 3);
+  EXPECT_NEAR(widths[0], listWidth * 7 / 12, 2);
+  EXPECT_NEAR(widths[1], listWidth / 12, 2);
+  EXPECT_GE(widths[2], listWidth * 2 / 12 - 2);
 }
 
 TEST_F(BatchBackupTest, CtrlF6BacksUpTheTickedFoldersToTwoDrives) {
