@@ -411,8 +411,10 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
     chooseOnly(w, {"D:"});
     w.cmdOk->click();
   });
+  QString mirrorEntry;
   frmMirrorCopy::setRunner([&](frmMirrorCopy &m) {
     m.drvDrives->setCurrentIndex(m.drvDrives->findText("E:", Qt::MatchStartsWith));
+    mirrorEntry = m.drvDrives->currentText();
     m.Proceed();
     // The file in hand was shown with its folder.
     EXPECT_TRUE(QFileInfo::exists(m.lblPath->text() + "/" + m.lblFile->text())) << qPrintable(m.lblFile->text());
@@ -441,6 +443,9 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
   EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
   // The report scrolls in a window of its own, however many files it names.
   EXPECT_TRUE(mirrorReport.startsWith("Mirror copy\n"));
+  // The drive is offered with its mount; the report names it by its letter.
+  EXPECT_EQ(mirrorEntry, "E: [DiskE]  " + e);
+  EXPECT_TRUE(mirrorReport.contains("\nTarget drive   E: [DISKE]\n")) << qPrintable(mirrorReport);
   EXPECT_TRUE(mirrorReport.contains("Mirror copy of [ 9 ] files (Source + Target):")) << qPrintable(mirrorReport);
   EXPECT_TRUE(mirrorReport.contains(c + "/Data/Sub/deep.rtf\n" + e + "/Data/Sub/deep.rtf\n")) << qPrintable(mirrorReport);
 }

@@ -261,7 +261,11 @@ frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDia
   setWindowTitle(QStringLiteral("Mirror copy files to chosen drive"));
   auto *g = new QGridLayout(this);
   drvDrives = new QComboBox(this);
-  for (const Drive &d : driveTable()) drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QLatin1Char(']'), d.root);
+  // Each drive with its mount, as the main window lists it: the letters
+  // alone do not tell the drives apart, and nothing warns before a copy
+  // overwrites.
+  for (const Drive &d : driveTable())
+    drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root, d.root);
   lblPath = new QLabel(this);
   lblFile = new QLabel(this);
   // A long path is cut at the window's edge (its tooltip holds it whole)
@@ -301,7 +305,9 @@ void frmMirrorCopy::Proceed() {
     QString text = QStringLiteral("\r\nSource drive  ");
     if (!sources_.isEmpty())
       if (const std::optional<Drive> d = driveOfPath(sources_.last())) text += QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']');
-    text += QStringLiteral("\r\nTarget drive   ") + drvDrives->currentText().toUpper() + QStringLiteral("\r\n\r\nMirror copy of [ ") +
+    text += QStringLiteral("\r\nTarget drive   ");
+    if (const std::optional<Drive> d = driveOfPath(targetRoot)) text += (QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']')).toUpper();
+    text += QStringLiteral("\r\n\r\nMirror copy of [ ") +
             QString::number(report.copied) + QStringLiteral(" ] files (Source + Target):\r\n\r\n") + report.text;
     if (!report.missing.isEmpty())
       text += QStringLiteral("\r\nThese files are gone and were not copied:\r\n") + report.missing.join(QStringLiteral("\r\n"));
