@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/core/ordered_work.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -148,27 +149,7 @@ TEST_F(WholeCopyTest, ALinkIsCopiedAsTheLinkOverAnExistingTargetToo) {
 }
 
 
-// A writer that fails part-way: the process may write no file longer than
-// the limit (root is held to it too), so the copy's writes stop with an
-// error after the first bytes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  struct rlimit before_ {};
-  void (*previous_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 TEST_F(WholeCopyTest, AWriterThatFailsPartWayLeavesTheOldTargetOrNothingAndNoTemporary) {
   const QString to = path(QStringLiteral("to"));

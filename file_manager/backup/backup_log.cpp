@@ -205,14 +205,21 @@ QStringList logFilePaths(const QByteArray &log, const std::function<bool(const Q
 // --- Writer ---
 
 bool BackupLogWriter::open(const QString &path, QString *error) {
-  close();
+  if (file_) {
+    file_->cancelWriting();
+    file_->commit();
+    delete file_;
+    file_ = nullptr;
+  }
   failed_ = false;
-  if (QFileInfo::exists(path) && !QFile::remove(path)) {
+  error_.clear();
+  pending_.clear();
+  if (QFileInfo(path).isDir()) {
     if (error) *error = QStringLiteral("The old log file cannot be deleted.");
     return false;
   }
-  auto *file = new QFile(path);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  auto *file = new QSaveFile(path);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = file->errorString();
     delete file;
     return false;
@@ -227,21 +234,31 @@ void BackupLogWriter::line(const QString &text) {
   if (!file_) return;
   pending_ += encodeLogLine(text);
   pending_ += "\r\n";
-  if (pending_.size() > (1 << 16)) flush();
 }
 
-void BackupLogWriter::flush() {
-  if (!file_ || pending_.isEmpty()) return;
-  if (file_->write(pending_) != pending_.size()) failed_ = true;
-  pending_.clear();
-}
-
-void BackupLogWriter::close() {
-  if (!file_) return;
-  flush();
-  file_->close();
+bool BackupLogWriter::close() {
+  if (!file_) return !failed_;
+  // Unbuffered, a short write shows at once; the next write of the rest
+  // then tells why (a full disk, a file too large).
+  qint64 done = 0;
+  while (done < pending_.size()) {
+    const qint64 n = file_->write(pending_.constData() + done, pending_.size() - done);
+    if (n <= 0) break;
+    done += n;
+  }
+  const bool written = done == pending_.size();
+  if (!written) {
+    error_ = file_->errorString();
+    file_->cancelWriting();
+  }
+  if (!file_->commit() || !written) {
+    failed_ = true;
+    if (error_.isEmpty()) error_ = file_->errorString();
+  }
   delete file_;
   file_ = nullptr;
+  pending_.clear();
+  return !failed_;
 }
 
 BackupLogWriter::~BackupLogWriter() { close(); }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,22 +52,28 @@ QString decodeLogLine(const QByteArray &bytes);
 // line (the results window's retrospective table).
 QStringList logFilePaths(const QByteArray &log, const std::function<bool(const QString &)> &exists = {});
 
-// Writes the log line by line; a failed write is remembered, never thrown.
+// Writes the log whole or not at all: the lines are kept until close,
+// which puts the new log in the old one's place only once it is complete.
+// Until then the log's folder holds an empty file beside it, which no
+// backup takes.  A failed write keeps the old log and is told by close.
 class BackupLogWriter {
  public:
-  // Deletes an old log and creates the file anew; false with the reason.
+  // False with the reason when the log's place cannot take a new file.
   bool open(const QString &path, QString *error);
   bool isOpen() const;
   void line(const QString &text = QString());
-  void close();
+  // True when the whole log is in place; else the old log stays and
+  // error() tells why.
+  bool close();
   bool failed() const { return failed_; }
+  QString error() const { return error_; }
   ~BackupLogWriter();
 
  private:
-  QIODevice *file_ = nullptr;
+  QSaveFile *file_ = nullptr;
   QByteArray pending_;
   bool failed_ = false;
-  void flush();
+  QString error_;
 };
 
 }  // namespace vh::shelver

@@ -948,10 +948,13 @@ struct BackupRun::Impl {
       }
     }
     if (log.isOpen()) {
-      log.close();
-      r.logWritten = !log.failed();
+      r.logWritten = log.close();
+      r.logFailed = !r.logWritten;
+      r.logError = log.error();
     }
-    if (p.createLog && !endRun) {
+    // A log that could not be written leaves the old one, which no copy
+    // may pass off as this run's.
+    if (p.createLog && !endRun && r.logWritten) {
       if (p.logOnSource) copyLogTo(lastSourceFile);
       if (p.logOnTarget && !endRun) copyLogTo(lastTargetFile);
     }

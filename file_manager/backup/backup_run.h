@@ -118,7 +118,9 @@ struct BackupResult {
   bool majorError = false;
   bool endedWithWindowOpen = false;  // refused or failed before its end
   bool logSwitchedOff = false;
-  bool logWritten = false;
+  bool logWritten = false;   // the whole log is in place
+  bool logFailed = false;    // begun, but not put in place whole
+  QString logError;          // why not
   QString lastBackupDate;  // set by logged backups and file lists
 };
 

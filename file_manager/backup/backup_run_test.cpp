@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
+#include "common/testing/file_size_limit.h"
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -238,6 +239,41 @@ TEST_F(BackupRunTest, TheLogHoldsTheRunLineByLine) {
   EXPECT_EQ(actual.mid(actual.size() - footer.size()), footer);
   EXPECT_TRUE(log.endsWith("\r\n"));
   EXPECT_FALSE(log.contains("\n\n"));
+}
+
+TEST_F(BackupRunTest, ALogThatCannotBeWrittenWholeKeepsTheOldOneAndIsNeverCopied) {
+  BackupParams p = params();
+  p.createLog = true;
+  p.logOnTarget = true;
+  ASSERT_TRUE(test::makeBackupFile(p.logPath, "the log of the run before\r\n", jan1));
+  BackupResult r;
+  {
+    // The copies are a few bytes each; the log is longer than the limit.
+    const vh::test::FileSizeLimit limit(300);
+    r = run(p);
+  }
+  EXPECT_TRUE(r.logFailed);
+  EXPECT_FALSE(r.logWritten);
+  EXPECT_FALSE(r.logError.isEmpty());
+  EXPECT_EQ(test::readBackupFile(p.logPath), "the log of the run before\r\n");
+  EXPECT_EQ(QDir(QFileInfo(p.logPath).absolutePath()).entryList({"VH_Shelver.log.*"}, QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_FALSE(QFileInfo(d + "/VH_Shelver.log").exists());
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
+}
+
+TEST_F(BackupRunTest, ALogKeptInTheSourceIsNeitherCopiedNorHalfWrittenThere) {
+  // The log stands in the folder backed up, and the run's own new log
+  // beside it until the end: neither goes to the target.
+  BackupParams p = params();
+  p.createLog = true;
+  p.logPath = c + "/Data/VH_Shelver.log";
+  ASSERT_TRUE(test::makeBackupFile(p.logPath, "the log of the run before\r\n", jan2));
+  const BackupResult r = run(p);
+  ASSERT_TRUE(r.logWritten);
+  EXPECT_FALSE(r.logFailed);
+  EXPECT_EQ(QDir(d + "/Data").entryList(QDir::Files | QDir::Hidden), QStringList({"mytemp.doc", "notabak", "old.txt", "report.txt", "x.bak"}));
+  EXPECT_TRUE(test::readBackupFile(p.logPath).contains("Files found :  "));
+  EXPECT_EQ(QDir(c + "/Data").entryList({"VH_Shelver.log*"}, QDir::Files | QDir::Hidden), QStringList({"VH_Shelver.log"}));
 }
 
 TEST_F(BackupRunTest, ALogRunAndAFileListCopyNothing) {

@@ -1,4 +1,5 @@
 #include "file_manager/backup/backup_window.h"
+#include "common/text_windows/show_text_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "file_manager/two_drive/manipulate_dirs_window.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "file_manager/backup/batch_backup_window.h"
@@ -92,6 +94,9 @@ frmBackup::frmBackup(frmFileManager &main, QWidget *parent) : QDialog(parent ? p
   setObjectName(QStringLiteral("frmBackup"));
   buildControls();
   buildMenus();
+  // Its menu keys act wherever the focus stands: Ctrl+A in the log path
+  // box chooses every drive rather than selecting the box's text.
+  keepMenuKeysFirst(this);
   loadValues();
   backupSession().WindowOpen = true;
 }
@@ -110,6 +115,9 @@ void frmBackup::buildControls() {
   txtTargetPath = new QLineEdit(frmDriveFiles);
   cmbTemplate = new QComboBox(frmDriveFiles);
   cmbTemplate->setEditable(true);
+  // A template typed is the template: completing "*.txt" to the listed
+  // "*.txt;*.asc;*.lst" would copy files the user never asked for.
+  cmbTemplate->setCompleter(nullptr);
   imgListDrives = new QToolButton(frmDriveFiles);
   imgListDrives->setText(QStringLiteral("Drives"));
   imgListDrives->setToolTip(QStringLiteral("Target drive"));
@@ -901,7 +909,12 @@ void frmBackup::afterRun(const BackupResult &result) {
     s.setFlag(backupline::CreateLog, false);
     chkLogFile->setChecked(false);
   }
-  if (!result.lastBackupDate.isEmpty()) s.set(backupline::LastBackupDate, result.lastBackupDate);
+  if (result.logFailed)
+    msgBox(QStringLiteral("The log file could not be written:\r\n\r\n") + params.logPath + QStringLiteral("\r\n\r\n") +
+               result.logError + QStringLiteral("\r\n\r\nThe log file of the run before is left as it was."),
+           mb::OkOnly | mb::Critical);
+  // The last backup's date goes with its log, which "&Last backup" offers.
+  if (!result.lastBackupDate.isEmpty() && !result.logFailed) s.set(backupline::LastBackupDate, result.lastBackupDate);
   resetProgress();
   setRunningLayout(false);
   txtOnlyLog->setText(params.logPath);
@@ -930,8 +943,18 @@ void frmBackup::afterRun(const BackupResult &result) {
   session.RunFoldersExamined += result.foldersExamined;
   session.RunFilesFound += result.filesFound;
   session.RunTotalSize += result.totalSize;
+  const auto reportLongPaths = [this, &result] {
+    if (result.longTargetPaths.isEmpty()) return;
+    frmShowText::showModal(QStringLiteral("Paths too long"),
+                           QStringLiteral("\r\nThe following files (with their paths) are longer than 256 characters\r\nand could not be copied "
+                                          "in the current backup.\r\n\r\n") +
+                               result.longTargetPaths.join(QStringLiteral("\r\n")),
+                           this);
+  };
   if (session.BatchBackupRunning) {
-    // The batch window shows the summary and the results of the whole batch.
+    // The batch window shows the summary and the results of the whole
+    // batch; the files left uncopied are named now all the same.
+    reportLongPaths();
     running_ = false;
     accept();
     return;
@@ -955,11 +978,7 @@ void frmBackup::afterRun(const BackupResult &result) {
   }
   if (!params.onlyLog && QFileInfo(session.SavedFolder).isDir()) QDir::setCurrent(session.SavedFolder);
   session.ShowBackupResults = 0;
-  if (!result.longTargetPaths.isEmpty())
-    msgBox(QStringLiteral("\r\nThe following files (with their paths) are longer than 256 characters\r\nand could not be copied "
-                          "in the current backup.\r\n\r\n") +
-               result.longTargetPaths.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Information);
+  reportLongPaths();
   running_ = false;
   accept();
 }

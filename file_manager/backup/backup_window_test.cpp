@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QLocale>
 #include <QListWidget>
 #include <QMenuBar>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include "common/testing/file_size_limit.h"
+#include "common/text_windows/show_text_window.h"
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -118,6 +121,84 @@ TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   EXPECT_FALSE(window->settings.text(330).isEmpty());
   EXPECT_EQ(window->settings.text(24), "*.txt");
   EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, ATypedTemplateIsTheTemplateEvenWhereAListedOneBeginsWithIt) {
+  // "*.txt" begins "*.txt;*.asc;*.lst", "*.htm" begins "*.htm;*.html;*.xhtml":
+  // what is typed is kept as typed, and only its files are copied.
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/notes.lst", "a list", jan2));
+  QStringList shown;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cmbTemplate->setFocus();
+    w.cmbTemplate->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbTemplate->lineEdit(), "*.htm");
+    shown << w.cmbTemplate->currentText();
+    w.cmbTemplate->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbTemplate->lineEdit(), "*.txt");
+    QTest::keyClick(w.cmbTemplate->lineEdit(), Qt::Key_Tab);
+    shown << w.cmbTemplate->currentText();
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(shown, QStringList({"*.htm", "*.txt"}));
+  EXPECT_EQ(window->settings.text(24), "*.txt");
+  EXPECT_TRUE(QFileInfo(d + "/Data/report.txt").exists());
+  EXPECT_FALSE(QFileInfo(d + "/Data/notes.lst").exists());
+}
+
+TEST_F(BackupWindowTest, ALogThatCannotBeWrittenIsToldAndNeitherItNorTheOldOneIsOfferedAsTheRunsLog) {
+  const QString logPath = path("VH_Shelver.log");
+  ASSERT_TRUE(test::makeBackupFile(logPath, "the log of the run before\r\n", jan1));
+  window->settings.set(330, QStringLiteral("Monday, 1 January 2024"));
+  bool resultsShown = false;
+  frmBackupResults::setRunner([&](frmBackupResults &) { resultsShown = true; });
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    const vh::test::FileSizeLimit limit(300);
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.contains("The log file could not be written:\r\n\r\n" + logPath)) << told.toStdString();
+  EXPECT_EQ(summary.value(0), "Backup results");
+  EXPECT_EQ(summary.value(4), "( The log file could not be written! )");
+  EXPECT_FALSE(resultsShown);
+  EXPECT_EQ(test::readBackupFile(logPath), "the log of the run before\r\n");
+  EXPECT_EQ(window->settings.text(330), "Monday, 1 January 2024");
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
+}
+
+TEST_F(BackupWindowTest, TheMenuKeysActInTheTextBoxesToo) {
+  // Ctrl+A and Ctrl+E choose the target drives wherever the focus stands,
+  // also in the log path and the template, whose boxes know the keys too.
+  QStringList counts;
+  QString selectedInBox;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.txtOnlyLog->setFocus();
+    QTest::keyClick(w.txtOnlyLog, Qt::Key_A, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    selectedInBox = w.txtOnlyLog->selectedText();
+    w.cmbTemplate->setFocus();
+    QTest::keyClick(w.cmbTemplate->lineEdit(), Qt::Key_E, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    w.txtTargetPath->setFocus();
+    QTest::keyClick(w.txtTargetPath, Qt::Key_A, Qt::ControlModifier);
+    counts << w.cmdNoOfDrivesSelected->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(counts, QStringList({"2", "0", "2"}));
+  EXPECT_EQ(selectedInBox, QString());
 }
 
 TEST_F(BackupWindowTest, ItsRecycleBinCommandOpensTheProgramsTrashWindow) {
@@ -330,8 +411,10 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
     chooseOnly(w, {"D:"});
     w.cmdOk->click();
   });
+  QString mirrorEntry;
   frmMirrorCopy::setRunner([&](frmMirrorCopy &m) {
     m.drvDrives->setCurrentIndex(m.drvDrives->findText("E:", Qt::MatchStartsWith));
+    mirrorEntry = m.drvDrives->currentText();
     m.Proceed();
     // The file in hand was shown with its folder.
     EXPECT_TRUE(QFileInfo::exists(m.lblPath->text() + "/" + m.lblFile->text())) << qPrintable(m.lblFile->text());
@@ -345,7 +428,10 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
     clipMessages = messageTexts().mid(before);
     r.MirrorCopy();
   });
+  QString mirrorReport;
+  frmShowText::setRunner([&](frmShowText &t) { mirrorReport = t.windowTitle() + "\n" + t.rtfText->toPlainText(); });
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmShowText::setRunner({});
   frmTypeOfUpdate::setRunner({});
   frmExclude::setRunner({});
   // The option buttons open their dialogs; the system time is not here.
@@ -355,8 +441,13 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
   EXPECT_TRUE(clipMessages[0].contains("line break"));
   EXPECT_TRUE(started.isEmpty());
   EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
-  EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).contains("Mirror copy of [ 9 ] files (Source + Target):"))
-      << qPrintable(messageTexts().join("\n----\n"));
+  // The report scrolls in a window of its own, however many files it names.
+  EXPECT_TRUE(mirrorReport.startsWith("Mirror copy\n"));
+  // The drive is offered with its mount; the report names it by its letter.
+  EXPECT_EQ(mirrorEntry, "E: [DiskE]  " + e);
+  EXPECT_TRUE(mirrorReport.contains("\nTarget drive   E: [DISKE]\n")) << qPrintable(mirrorReport);
+  EXPECT_TRUE(mirrorReport.contains("Mirror copy of [ 9 ] files (Source + Target):")) << qPrintable(mirrorReport);
+  EXPECT_TRUE(mirrorReport.contains(c + "/Data/Sub/deep.rtf\n" + e + "/Data/Sub/deep.rtf\n")) << qPrintable(mirrorReport);
 }
 
 TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {

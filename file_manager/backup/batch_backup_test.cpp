@@ -1,7 +1,9 @@
 // The batch backup, the backup of selected folders, the drive list and the
 // backup's option dialogs, each from VH_Shelver's own menus.
 
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/core/brief_help.h"
@@ -9,6 +11,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/backup/batch_backup_window.h"
 #include "file_manager/backup/batch_list.h"
 #include "file_manager/backup/drive_list_window.h"
@@ -96,6 +99,33 @@ TEST_F(BatchBackupTest, BatchCopyBacksUpTheListedFoldersEachToItsOwnTargetByteFo
   EXPECT_FALSE(QFileInfo(d + "/Nightly/Letters").exists());
   EXPECT_EQ(summary.size(), 5) << "the batch shows the summary once";
   EXPECT_FALSE(backupSession().BatchBackupRunning);
+}
+
+TEST_F(BatchBackupTest, FilesWhosePathsAreTooLongOnTheTargetAreNamedAfterABatchToo) {
+  // The folder chain fits below the source; below the batch's target
+  // folder of 250 characters it passes the longest path the system takes.
+  QString deep = c + "/Long";
+  for (int i = 0; i < 19; ++i) deep += "/" + QString(200, QChar(u'a' + i));
+  ASSERT_TRUE(test::makeBackupFile(deep + "/deep.txt", "far down", jan2));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Long/near.txt", "near the top", jan2));
+  const QString target = d + "/" + QString(250, QChar(u'T'));
+  ASSERT_TRUE(QDir().mkpath(target));
+  writeFile("Long.bks", ("0\r\n\r\n0\r\n" + c + "/Long\r\n1\r\n" + target + "\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Long.bks"));
+  QStringList reports;
+  frmShowText::setRunner([&](frmShowText &t) { reports << t.rtfText->toPlainText(); });
+  frmBackup::setRunner([&](frmBackup &w) { w.cmdOk->click(); });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    windowAction(w, "&Proceed")->trigger();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  frmShowText::setRunner({});
+  EXPECT_EQ(test::readBackupFile(target + "/Long/near.txt"), "near the top");
+  ASSERT_EQ(reports.size(), 1) << qPrintable(messageTexts().join("\n----\n"));
+  EXPECT_TRUE(reports[0].contains("are longer than 256 characters\nand could not be copied in the current backup."));
+  EXPECT_TRUE(reports[0].contains("/deep.txt"));
+  EXPECT_TRUE(QFileInfo(deep + "/deep.txt").exists());
 }
 
 TEST_F(BatchBackupTest, F6ReportsTheCurrentSourcesBranchWithTheMainWindowThereAndBackAfter) {
@@ -234,6 +264,25 @@ TEST_F(BatchBackupTest, SizeTextsOfTheAvailableDrives) {
   for (const auto &k : cases) EXPECT_EQ(batchSizeText(k.bytes, k.known), QString::fromLatin1(k.text)) << k.bytes;
   EXPECT_EQ(availableDriveLine("d: [x]", "x", 2000000, 1000000, true), "D: [X]  x   2.0 MB,   1.0 MB");
   EXPECT_EQ(availableDriveLine("d:", "", 5, 5, true), "D:  ");
+}
+
+TEST_F(BatchBackupTest, CtrlF6ListsTheFoldersInANameColumnOfSevenTwelfthsOfTheList) {
+  QList<int> widths;
+  int listWidth = 0;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.resize(1200, 700);
+    w.show();
+    QApplication::processEvents();
+    listWidth = w.ListView1->viewport()->width();
+    for (int c = 0; c < 3; ++c) widths << w.ListView1->header()->sectionSize(c);
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  ASSERT_GT(listWidth, 400);
+  ASSERT_EQ(widths.size(), 3);
+  EXPECT_NEAR(widths[0], listWidth * 7 / 12, 2);
+  EXPECT_NEAR(widths[1], listWidth / 12, 2);
+  EXPECT_GE(widths[2], listWidth * 2 / 12 - 2);
 }
 
 TEST_F(BatchBackupTest, CtrlF6BacksUpTheTickedFoldersToTwoDrives) {

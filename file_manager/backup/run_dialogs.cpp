@@ -20,6 +20,7 @@
 #include "common/platform/system/vb_format.h"
 #include "file_manager/backup/backup_session.h"
 #include "common/core/whole_copy.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 
 namespace vh::shelver {
@@ -97,7 +98,16 @@ frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &param
   Label4->setText(formatCount(session.RunFoldersExamined, picture));
   Label5->setText(formatCount(session.RunFilesFound, picture));
   Label6->setText(formatCount(double(session.RunTotalSize), picture));
-  if (params.createLog) {
+  if (params.createLog && session.last.logFailed) {
+    // The run has told why; the log of an earlier run is not offered as its.
+    Label8->setText(QStringLiteral("( The log file could not be written! )"));
+    Label12->setText(QStringLiteral("No"));
+    Label13->setText(QStringLiteral("No"));
+    Label11->hide();
+    cmdYes->hide();
+    cmdNo->hide();
+    cmdOk->setDefault(true);
+  } else if (params.createLog) {
     Label12->setText(params.logOnSource ? QStringLiteral("Yes") : QStringLiteral("No"));
     Label13->setText(params.logOnTarget ? QStringLiteral("Yes") : QStringLiteral("No"));
     Label8->setText(params.logPath);
@@ -251,7 +261,11 @@ frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDia
   setWindowTitle(QStringLiteral("Mirror copy files to chosen drive"));
   auto *g = new QGridLayout(this);
   drvDrives = new QComboBox(this);
-  for (const Drive &d : driveTable()) drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QLatin1Char(']'), d.root);
+  // Each drive with its mount, as the main window lists it: the letters
+  // alone do not tell the drives apart, and nothing warns before a copy
+  // overwrites.
+  for (const Drive &d : driveTable())
+    drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root, d.root);
   lblPath = new QLabel(this);
   lblFile = new QLabel(this);
   // A long path is cut at the window's edge (its tooltip holds it whole)
@@ -291,14 +305,18 @@ void frmMirrorCopy::Proceed() {
     QString text = QStringLiteral("\r\nSource drive  ");
     if (!sources_.isEmpty())
       if (const std::optional<Drive> d = driveOfPath(sources_.last())) text += QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']');
-    text += QStringLiteral("\r\nTarget drive   ") + drvDrives->currentText().toUpper() + QStringLiteral("\r\n\r\nMirror copy of [ ") +
+    text += QStringLiteral("\r\nTarget drive   ");
+    if (const std::optional<Drive> d = driveOfPath(targetRoot)) text += (QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']')).toUpper();
+    text += QStringLiteral("\r\n\r\nMirror copy of [ ") +
             QString::number(report.copied) + QStringLiteral(" ] files (Source + Target):\r\n\r\n") + report.text;
     if (!report.missing.isEmpty())
       text += QStringLiteral("\r\nThese files are gone and were not copied:\r\n") + report.missing.join(QStringLiteral("\r\n"));
     if (!report.offDrive.isEmpty())
       text += QStringLiteral("\r\nThese targets were not written, as their folders lead off the target drive:\r\n") +
               report.offDrive.join(QStringLiteral("\r\n"));
-    msgBox(text, mb::OkOnly | mb::Information);
+    // A window that scrolls: a message box of some hundred files runs off
+    // the screen with its button.
+    frmShowText::showModal(QStringLiteral("Mirror copy"), text, this);
   }
   QDir::setCurrent(here);
   accept();

@@ -27,6 +27,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/column_widths.h"
 #include "file_manager/backup/backup_session.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/backup/results_window.h"
@@ -156,6 +157,7 @@ frmSelectedDirs::frmSelectedDirs(frmFileManager &main, QWidget *parent) : QDialo
     FillFolderList();
   });
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   cmdStopFileCount->installEventFilter(this);
   // The list's own keys, as shortcuts so that they come before the main
   // window's keys of the same name.
@@ -374,6 +376,12 @@ void frmSelectedDirs::cmdBackup_Click() {
 }
 
 bool frmSelectedDirs::eventFilter(QObject *watched, QEvent *event) {
+  // The columns keep their parts of the list's width (7/12, 1/12, 2/12), so
+  // the folders' full paths stay readable however the window is sized.
+  if (event->type() == QEvent::Resize && watched == ListView1->viewport()) {
+    const int width = ListView1->viewport()->width();
+    setSharedColumnWidths(ListView1->header(), {width * 7 / 12, width / 12, width * 2 / 12});
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);
   if (watched == cmdStopFileCount && k->key() == Qt::Key_Escape) {
