@@ -983,6 +983,32 @@ TEST_F(PanesTest, TheKeysOfThePanesReachTheirCommands) {
   EXPECT_TRUE(closedByAltQ) << "Alt+Q in a type box closes the window";
 }
 
+// The two-drive display is modal: the text window Space opens from it
+// must be usable over it, not blocked behind it until it closes.
+TEST_F(PanesTest, SpaceOnATextFileOpensItsWindowOverTheModalDisplay) {
+  QString shown;
+  bool onTop = false;
+  text_editor::frm_RTF_ASC::setOpenedHook([&](text_editor::frm_RTF_ASC &e) {
+    shown = e.FilePath;
+    onTop = QApplication::activeModalWidget() == &e;
+    e.close();
+  });
+  bool displayStillOpen = false;
+  withPanes([&](frmDouble &w) {
+    w.hide();
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &w);
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_Space);
+    QApplication::processEvents();
+    displayStillOpen = w.isVisible();
+  });
+  EXPECT_EQ(shown, root + "/Jan1.txt");
+  EXPECT_TRUE(onTop) << "the text window is the one the user can reach";
+  EXPECT_TRUE(displayStillOpen);
+}
+
 // Alt+Backspace in a list: the program chosen in the open-with window
 // starts on the highlighted file of that pane, the path one argument of its
 // own however many blanks it holds, and the file is recorded.
