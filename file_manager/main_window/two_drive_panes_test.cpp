@@ -983,6 +983,40 @@ TEST_F(PanesTest, TheKeysOfThePanesReachTheirCommands) {
   EXPECT_TRUE(closedByAltQ) << "Alt+Q in a type box closes the window";
 }
 
+// A key in a list works on that list's pane even when the other pane was
+// the active one: the key makes its pane active before its command runs.
+TEST_F(PanesTest, AMenuKeyInTheBottomListWorksOnTheBottomPane) {
+  writeFile("other/bottom.txt", "b");
+  QString renamed;
+  frmRenFile::setRunner([&](frmRenFile &r) { renamed = r.Text2->text(); });
+  withPanes([&](frmDouble &w) {
+    w.RereadList(2);
+    highlight(w, 2, "bottom.txt");
+    highlight(w, 1, "Jan1.txt");
+    w.ActivateTopPane();
+    w.pane2.ListView->setFocus();
+    ASSERT_EQ(ActivePane(), 1);
+    QTest::keyClick(w.pane2.ListView, Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(ActivePane(), 2);
+  });
+  EXPECT_EQ(renamed, "bottom.txt");
+}
+
+// The menu keys work in the type and path boxes too: Ctrl+C there copies
+// the checked files rather than the box's text.
+TEST_F(PanesTest, CtrlCInATypeBoxCopiesTheCheckedFiles) {
+  int asked = 0;
+  frmDblCopy::setRunner([&](frmDblCopy &) { ++asked; });
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt"});
+    key(w, w.pane1.txtSearchSpec->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    key(w, w.pane2.txtFullPath, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(asked, 2);
+  });
+}
+
 // The two-drive display is modal: the text window Space opens from it
 // must be usable over it, not blocked behind it until it closes.
 TEST_F(PanesTest, SpaceOnATextFileOpensItsWindowOverTheModalDisplay) {
