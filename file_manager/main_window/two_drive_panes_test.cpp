@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -416,6 +417,10 @@ TEST_F(PanesTest, CtrlShiftF8RenamesThePanesFolderAndShiftF8TrashesItAfterTheQue
     prompts().queueAnswer(mb::Yes);
     key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
     after = w.pane2.folder;
+    // The trashed folder is no node of either tree any more.
+    for (FolderTree *tree : {w.pane1.dirTree, w.pane2.dirTree})
+      for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        EXPECT_NE(FolderTree::keyOf(*it), other + "/Inner Renamed") << "a node of a folder that is gone";
   });
   EXPECT_EQ(renamed, other + "/Inner Renamed");
   EXPECT_EQ(after, other);
