@@ -596,6 +596,23 @@ TEST_F(PanesTest, CtrlShiftFPutsTheCheckedNamesInTheClipboard) {
   EXPECT_EQ(messages(), QStringList{"Names of 2 files put in clipboard\t"});
 }
 
+// The window is left by its exit commands: Esc in a list, a tree or over
+// the copy frame after a run leaves it open.
+TEST_F(PanesTest, EscDoesNotCloseTheDisplay) {
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  QStringList stillOpen;
+  withPanes([&](frmDouble &w) {
+    key(w, w.pane1.ListView, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "list";
+    key(w, w.pane2.dirTree, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "tree";
+    w.CopyOrMoveMarkedFiles(1);
+    key(w, w.cmdOk, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "frame";
+  });
+  EXPECT_EQ(stillOpen, (QStringList{"list", "tree", "frame"}));
+}
+
 TEST_F(PanesTest, EscDuringTheRunStopsItAfterTheFileAtHand) {
   writeFile("other/Jan1.txt", "kept");
   frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });

@@ -655,9 +655,10 @@ bool frmDouble::listKey(int number, QKeyEvent *event) {
 }
 
 void frmDouble::keyPressEvent(QKeyEvent *event) {
-  // Esc stops a copy run; it never closes the window under the run.
-  if (event->key() == Qt::Key_Escape && running_) {
-    StopCode = 27;
+  // Esc stops a copy run.  It never closes the window: the window is left
+  // by its exit commands only, as the program's second main view.
+  if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (running_) StopCode = 27;
     event->accept();
     return;
   }
