@@ -334,6 +334,16 @@ QWidget *ActiveModalOr(QWidget *fallback) {
   return fallback;
 }
 
+void showOverModalWindow(QWidget *window) {
+  QWidget *modal = QApplication::activeModalWidget();
+  if (modal && modal != window && window->windowModality() == Qt::NonModal) {
+    // The modality takes effect when the window is shown.
+    if (window->isVisible()) window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+  }
+  window->show();
+}
+
 void ApplyWindowStyle(QWidget *form) {
   static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdExit", "cmdRetrieve"};
   styleWindow(form, kAcceptType);

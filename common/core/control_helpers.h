@@ -160,6 +160,12 @@ void ToggleDesktop();
 // The owner of a window a host opens for a shared window: the modal window
 // that asked, else `fallback` (the program's main window).
 QWidget *ActiveModalOr(QWidget *fallback);
+// Shows a window that stays open beside the program's others.  While a
+// modal window is up the new one is modal too: else the modal window keeps
+// the user from it, behind it, until it closes.  Its owner stays the one the
+// caller chose, so closing the modal window does not take it (and its work)
+// along.
+void showOverModalWindow(QWidget *window);
 
 // Waits without letting the program's events run.
 void WaitSeconds(float seconds);

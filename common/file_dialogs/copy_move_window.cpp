@@ -384,6 +384,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     auto *search = new QHBoxLayout;
     txtFindString = objectNamed(new QLineEdit(this), "txtFindString");
     txtFindString->setPlaceholderText(QStringLiteral("Part of a folder's path"));
+    // The last search string comes back with the window.
+    txtFindString->setText(fd::textSetting("CopyMove.FindString"));
     cmdFindString = button("cmdFindString", "Find");
     cmdFindString->setToolTip(QStringLiteral("Find string in folder path"));
     cmdStopSearch = button("cmdStopSearch", "Stop");
@@ -1018,6 +1020,7 @@ void frmCopyMove::done(int result) {
     fd::setSetting("CopyMove.Top", place.top);
     fd::setSetting("CopyMove.Width", place.width);
     fd::setSetting("CopyMove.Height", place.height);
+    if (txtFindString) fd::setSetting("CopyMove.FindString", txtFindString->text());
     QDir::setCurrent(startFolder_);
   }
   QDialog::done(result);

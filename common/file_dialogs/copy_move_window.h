@@ -21,6 +21,7 @@
 //
 // Settings by role: "CopyMove.LastTarget", "CopyMove.Left", ".Top",
 // ".Width", ".Height" (twips), "CopyMove.Splitter" (pixels),
+// "CopyMove.FindString" (the folder search of the file manager's form),
 // "FileListFontName", "FileListFontSize"; the host value
 // "CopyMoveUpdateOnly" keeps the newer-only box for the run.
 

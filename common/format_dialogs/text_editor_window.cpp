@@ -241,6 +241,7 @@ void frm_RTF_ASC::setOpenedHook(std::function<void(frm_RTF_ASC &)> hook) { opene
 
 frm_RTF_ASC *frm_RTF_ASC::openBeside(QWidget *parent) {
   if (frm_RTF_ASC *w = loaded()) {
+    showOverModalWindow(w);
     w->raise();
     w->activateWindow();
     return w;
@@ -248,7 +249,7 @@ frm_RTF_ASC *frm_RTF_ASC::openBeside(QWidget *parent) {
   auto *w = new frm_RTF_ASC(parent);
   w->setAttribute(Qt::WA_DeleteOnClose);
   openWindow() = w;
-  w->show();
+  showOverModalWindow(w);
   w->raise();
   w->activateWindow();
   if (openedHook()) openedHook()(*w);

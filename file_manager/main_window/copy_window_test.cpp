@@ -91,6 +91,27 @@ TEST_F(ShelverCopyWindowTest, TheProgressListNamesTheFilesTakenAndTheNewerOnlyBo
   EXPECT_EQ(window->settings.number(314), 0);
 }
 
+TEST_F(ShelverCopyWindowTest, TheFolderSearchStringAndTheSplitterComeBackFromTheSettings) {
+  start({root});
+  window->settings.set(835, "Projects");
+  window->settings.set(850, 150);
+  window->selectNames({"a.txt"});
+  int shown = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++shown;
+    w.resize(900, 600);
+    w.show();
+    ASSERT_TRUE(w.txtFindString);
+    EXPECT_EQ(w.txtFindString->text(), "Projects") << "line 835";
+    EXPECT_NEAR(w.imgSplitV->sizes().value(0), 150, 2) << "line 850";
+    w.txtFindString->setText("2024");
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.text(835), "2024") << "kept when the window closes";
+}
+
 TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheFrame) {
   start({root});
   window->settings.set(397, 1);

@@ -107,6 +107,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("CopyMove.Width"), 161);
   bindSetting(QStringLiteral("CopyMove.Height"), 162);
   bindSetting(QStringLiteral("CopyMove.ManualClose"), 397);
+  // Its folder-search string and the place of its splitter (pixels).
+  bindSetting(QStringLiteral("CopyMove.FindString"), 835);
+  bindSetting(QStringLiteral("CopyMove.Splitter"), 850);
   // The folder manipulation's and the folder search's places (twips).
   bindSetting(QStringLiteral("Manipulate.Top"), 362);
   bindSetting(QStringLiteral("Manipulate.Left"), 363);

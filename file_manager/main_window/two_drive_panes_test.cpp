@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -416,6 +417,10 @@ TEST_F(PanesTest, CtrlShiftF8RenamesThePanesFolderAndShiftF8TrashesItAfterTheQue
     prompts().queueAnswer(mb::Yes);
     key(w, w.pane2.ListView, Qt::Key_F8, Qt::ShiftModifier);
     after = w.pane2.folder;
+    // The trashed folder is no node of either tree any more.
+    for (FolderTree *tree : {w.pane1.dirTree, w.pane2.dirTree})
+      for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        EXPECT_NE(FolderTree::keyOf(*it), other + "/Inner Renamed") << "a node of a folder that is gone";
   });
   EXPECT_EQ(renamed, other + "/Inner Renamed");
   EXPECT_EQ(after, other);
@@ -589,6 +594,23 @@ TEST_F(PanesTest, CtrlShiftFPutsTheCheckedNamesInTheClipboard) {
   });
   EXPECT_EQ(QApplication::clipboard()->text(), "Jan3.rtf\r\nold.txt\r\n");
   EXPECT_EQ(messages(), QStringList{"Names of 2 files put in clipboard\t"});
+}
+
+// The window is left by its exit commands: Esc in a list, a tree or over
+// the copy frame after a run leaves it open.
+TEST_F(PanesTest, EscDoesNotCloseTheDisplay) {
+  frmDblCopy::setRunner([](frmDblCopy &d) { d.Accept(); });
+  QStringList stillOpen;
+  withPanes([&](frmDouble &w) {
+    key(w, w.pane1.ListView, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "list";
+    key(w, w.pane2.dirTree, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "tree";
+    w.CopyOrMoveMarkedFiles(1);
+    key(w, w.cmdOk, Qt::Key_Escape);
+    if (w.isVisible()) stillOpen << "frame";
+  });
+  EXPECT_EQ(stillOpen, (QStringList{"list", "tree", "frame"}));
 }
 
 TEST_F(PanesTest, EscDuringTheRunStopsItAfterTheFileAtHand) {
@@ -981,6 +1003,66 @@ TEST_F(PanesTest, TheKeysOfThePanesReachTheirCommands) {
     closedByAltQ = !w.isVisible();
   });
   EXPECT_TRUE(closedByAltQ) << "Alt+Q in a type box closes the window";
+}
+
+// A key in a list works on that list's pane even when the other pane was
+// the active one: the key makes its pane active before its command runs.
+TEST_F(PanesTest, AMenuKeyInTheBottomListWorksOnTheBottomPane) {
+  writeFile("other/bottom.txt", "b");
+  QString renamed;
+  frmRenFile::setRunner([&](frmRenFile &r) { renamed = r.Text2->text(); });
+  withPanes([&](frmDouble &w) {
+    w.RereadList(2);
+    highlight(w, 2, "bottom.txt");
+    highlight(w, 1, "Jan1.txt");
+    w.ActivateTopPane();
+    w.pane2.ListView->setFocus();
+    ASSERT_EQ(ActivePane(), 1);
+    QTest::keyClick(w.pane2.ListView, Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(ActivePane(), 2);
+  });
+  EXPECT_EQ(renamed, "bottom.txt");
+}
+
+// The menu keys work in the type and path boxes too: Ctrl+C there copies
+// the checked files rather than the box's text.
+TEST_F(PanesTest, CtrlCInATypeBoxCopiesTheCheckedFiles) {
+  int asked = 0;
+  frmDblCopy::setRunner([&](frmDblCopy &) { ++asked; });
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt"});
+    key(w, w.pane1.txtSearchSpec->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    key(w, w.pane2.txtFullPath, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(asked, 2);
+  });
+}
+
+// The two-drive display is modal: the text window Space opens from it
+// must be usable over it, not blocked behind it until it closes.
+TEST_F(PanesTest, SpaceOnATextFileOpensItsWindowOverTheModalDisplay) {
+  QString shown;
+  bool onTop = false;
+  text_editor::frm_RTF_ASC::setOpenedHook([&](text_editor::frm_RTF_ASC &e) {
+    shown = e.FilePath;
+    onTop = QApplication::activeModalWidget() == &e;
+    e.close();
+  });
+  bool displayStillOpen = false;
+  withPanes([&](frmDouble &w) {
+    w.hide();
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &w);
+    highlight(w, 1, "Jan1.txt");
+    key(w, w.pane1.ListView, Qt::Key_Space);
+    QApplication::processEvents();
+    displayStillOpen = w.isVisible();
+  });
+  EXPECT_EQ(shown, root + "/Jan1.txt");
+  EXPECT_TRUE(onTop) << "the text window is the one the user can reach";
+  EXPECT_TRUE(displayStillOpen);
 }
 
 // Alt+Backspace in a list: the program chosen in the open-with window

@@ -271,6 +271,7 @@ frmImageProcessor *frmImageProcessor::showModeless(frmFileManager &main, const Q
     w->plainCaption_ = plainCaption;
     w->list_ = imageFolderListOf(file);
     w->ShowCurrentImage();
+    showOverModalWindow(w);
     w->raise();
     w->activateWindow();
     return w;
@@ -278,7 +279,7 @@ frmImageProcessor *frmImageProcessor::showModeless(frmFileManager &main, const Q
   auto *w = new frmImageProcessor(main, file, plainCaption, &main);
   w->setAttribute(Qt::WA_DeleteOnClose);
   g_current = w;
-  w->show();
+  showOverModalWindow(w);
   return w;
 }
 

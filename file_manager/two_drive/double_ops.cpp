@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTreeView>
+#include <QTreeWidgetItemIterator>
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
@@ -162,6 +163,14 @@ void frmDouble::DeleteFolder() {
     p.dirTree->FillDriveTree();
     if (QFileInfo(folder).isDir()) SetTreePath(number, folder);
     return;
+  }
+  // Neither tree keeps a node of the folder that is gone.
+  for (FolderTree *tree : {pane1.dirTree, pane2.dirTree}) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      if (QDir::cleanPath(FolderTree::keyOf(*it)) != QDir::cleanPath(folder)) continue;
+      delete *it;
+      break;
+    }
   }
   SetTreePath(number, parent);
   p.dirTree->setFocus();

@@ -27,6 +27,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -283,6 +284,29 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   buildPane(pane2, 2);
   buildCopyFrame();
   buildMenus();
+  // The menu keys are the window's everywhere, in the type and path boxes
+  // too, ahead of the boxes' editing keys: Ctrl+C there copies the checked
+  // files.  A key in a list or tree makes its pane active before its
+  // command runs.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    if (running_) return false;
+    for (int number : {1, 2}) {
+      const Pane &p = pane(number);
+      if (focus == p.ListView || focus == p.dirTree) {
+        activate(number);
+        return false;
+      }
+      if (focus != p.txtSearchSpec && focus != p.txtSearchSpec->lineEdit() && focus != p.txtFullPath) continue;
+      const QKeySequence pressed(key);
+      for (QAction *a : findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"))->findChildren<QAction *>()) {
+        if (!a->isEnabled() || !a->shortcuts().contains(pressed)) continue;
+        a->trigger();
+        return true;
+      }
+      return false;
+    }
+    return false;
+  });
   // The bar's keys, once the panes its focus keys go to are there.
   iGridListBar->installEventFilter(this);
   iGridListBar->setMouseTracking(true);
@@ -631,9 +655,10 @@ bool frmDouble::listKey(int number, QKeyEvent *event) {
 }
 
 void frmDouble::keyPressEvent(QKeyEvent *event) {
-  // Esc stops a copy run; it never closes the window under the run.
-  if (event->key() == Qt::Key_Escape && running_) {
-    StopCode = 27;
+  // Esc stops a copy run.  It never closes the window: the window is left
+  // by its exit commands only, as the program's second main view.
+  if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (running_) StopCode = 27;
     event->accept();
     return;
   }
