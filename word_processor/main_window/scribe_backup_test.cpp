@@ -109,6 +109,51 @@ TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpen
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
 }
 
+// A timed copy opened from "Backup interval" to recover a text is the
+// user's text from then on: its own timed backup does not write the
+// unsaved changes into it, closing its window and leaving the program do
+// not delete it, and another text's copy does not replace it.
+TEST_F(ScribeBackupTest, ACopyOpenedToRecoverATextIsNeitherWrittenOverNorDeleted) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  G().settings.set(line::DeleteBackupsAtExit, 1);
+  const QString copy = writeFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT"), "recovered");
+  frmBackup::setRunner([](frmBackup &w) {
+    w.ListView1->setCurrentItem(rowNamed(w.ListView1, QStringLiteral("_VH_Scribe_BackUp_1.TXT")));
+    w.EditCurrentFile();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->caption(), copy);
+  ASSERT_EQ(active()->Tag, 1);
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText(QStringLiteral("unsaved "));
+  BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")), QByteArray("recovered"));
+  // Saved by the user, then its window closed: the file stays.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  active()->close();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_TRUE(QFileInfo::exists(copy));
+  // Another text in slot 1 whose copy would take that name: the copy is
+  // not written and the box says why; the exit deletes nothing of it.
+  LoadTextFiles(writeFile(QStringLiteral("other.txt"), "other"));
+  ASSERT_EQ(active()->Tag, 1);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  prompts().clear();
+  BackupAlteredTexts();
+  EXPECT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("one of your texts"))) << prompts().messages[0].text.toStdString();
+  // A copy that never was a text still goes at the exit.
+  const QString plain = writeFile(QStringLiteral("_VH_Scribe_BackUp_2.TXT"), "old copy");
+  answerSaveQuestion(closedecision::NoSave);
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  EXPECT_FALSE(QFileInfo::exists(plain));
+}
+
 // Shown, the list's columns share its width (72, 13 and 10 of a hundred)
 // and no button's caption is cut.
 TEST_F(ScribeBackupTest, TheListsColumnsShareItsWidthAndTheButtonsShowTheirCaptions) {
