@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -338,7 +339,7 @@ TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnother
   prompts().clear();
   frmBackupDirs::setRunner([&](frmBackupDirs &w) {
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 72);
-    EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("8 more were left out")));
+    EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("8 more are not shown; they stay in the file.")));
     prompts().clear();
     w.Source();
     EXPECT_EQ(pickerShown, 0);
@@ -350,6 +351,36 @@ TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnother
   // Closing a list that was not changed writes nothing: the file keeps
   // all its 80 lines.
   EXPECT_EQ(readFile(QStringLiteral("many.bkp")).count("\r\n"), 80);
+}
+
+// A changed list is written back with the lines it could not show: the
+// entries beyond the 72 and the lines without a "|" stay in the file.
+TEST_F(ScribeBackupTest, AChangedListKeepsTheLinesBeyondSeventyTwoWhenItIsWrittenBack) {
+  start();
+  QByteArray eighty = "a note without a bar\r\n";
+  for (int i = 0; i < 80; ++i) eighty += "/s" + QByteArray::number(i) + "|/t\r\n";
+  G().settings.set(line::BackupFoldersFile, writeFile(QStringLiteral("many.bkp"), eighty));
+  frmBackupDirs::setRunner([](frmBackupDirs &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 72);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 71);
+    w.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  const QByteArray written = readFile(QStringLiteral("many.bkp"));
+  EXPECT_EQ(written.count("\r\n"), 80) << written.constData();
+  EXPECT_FALSE(written.contains("/s0|"));
+  EXPECT_TRUE(written.contains("/s71|/t\r\n/s72|/t\r\n"));
+  EXPECT_TRUE(written.contains("/s79|/t\r\n"));
+  EXPECT_TRUE(written.contains("a note without a bar\r\n"));
+  // Read back, the first 72 entries fill the table: one of the kept lines
+  // moves up into the room the deleted row left.
+  EXPECT_EQ(BackupFolderFor(QStringLiteral("/s72")), QStringLiteral("/t"));
 }
 
 TEST_F(ScribeBackupTest, EmptyGridAnsweredNoKeepsTheRowsAndYesEmptiesThem) {
