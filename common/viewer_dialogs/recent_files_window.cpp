@@ -127,6 +127,9 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   // The caller presets DialogResult, FilesToLoad and LoadPositions; Load
   // adds to the lists and the other commands leave them as they are.
   Host &host = Host::current();
+  entryResult_ = host.DialogResult;
+  entryFiles_ = host.value(QStringLiteral("FilesToLoad"));
+  entryPositions_ = host.value(QStringLiteral("LoadPositions"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   auto *menuBar = new QMenuBar(this);
@@ -1326,8 +1329,12 @@ void frmFileList::done(int r) {
   if (paneAltered()) {
     const int answer = msgBox(QStringLiteral("The text in the pane has been altered. Save it to disk?"),
                               mb::YesNoCancel | mb::Question, QString(), this);
-    if (answer == mb::Cancel) return;
-    if (answer == mb::Yes && !SavePaneAs()) return;
+    if (answer == mb::Cancel || (answer == mb::Yes && !SavePaneAs())) {
+      host.DialogResult = entryResult_;
+      host.setValue(QStringLiteral("FilesToLoad"), entryFiles_);
+      host.setValue(QStringLiteral("LoadPositions"), entryPositions_);
+      return;
+    }
     if (answer == mb::No) TXTextControl1->setDataChanged(false);
   }
   if (txtFind) host.keepValue(QStringLiteral("RecentFiles.Find"), txtFind->text());

@@ -148,6 +148,36 @@ TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorC
   EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("second text"));
 }
 
+// "Load item" with an altered pane asks first; Cancel keeps the window and
+// takes the choice back, so leaving by "Exit" afterwards opens nothing.
+TEST_F(ScribeRecentPaneTest, ALoadCancelledAtThePanesQuestionIsNotCarriedOutByALaterExit) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "first text");
+  const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+  start(first);
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(second, 0, t), RecentList::entryText(first, 0, t.addSecs(-120))};
+  bool stayed = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.TXTextControl1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    stayed = w.isVisible();
+    prompts().queueAnswer(mb::No);
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), first);
+  EXPECT_EQ(SlotHoldingFile(second), 0);
+}
+
 TEST_F(ScribeRecentPaneTest, NoSaveOntoAFileOpenInTheProgramAndAMissingRowsFileLeavesNoStalePath) {
   const QString open = writeFile(QStringLiteral("open.txt"), "open text");
   const QString other = writeFile(QStringLiteral("other.txt"), "other text");
