@@ -47,6 +47,10 @@ const QString kWidth = QStringLiteral("RecentFiles.Width");
 const QString kHeight = QStringLiteral("RecentFiles.Height");
 const QString kWidth2 = QStringLiteral("RecentFiles.Width2");
 const QString kHeight2 = QStringLiteral("RecentFiles.Height2");
+// Bound by a program that keeps the window's place; 0 and 0 (never kept)
+// centres it.
+const QString kTop = QStringLiteral("RecentFiles.Top");
+const QString kLeft = QStringLiteral("RecentFiles.Left");
 const QString kGridColour = QStringLiteral("RecentFiles.GridColour");
 const QString kFontName = QStringLiteral("RecentFiles.FontName");
 const QString kFontSize = QStringLiteral("RecentFiles.FontSize");
@@ -309,7 +313,12 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   const int width = std::max(host.setting(kWidth, 0).toInt(), kOpenMinWidth);
   const int height = std::max(host.setting(kHeight, 0).toInt(), kOpenMinHeight);
   resize(twipsToPixels(width), twipsToPixels(height));
-  if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
+  const int keptTop = host.setting(kTop, 0).toInt(), keptLeft = host.setting(kLeft, 0).toInt();
+  if (host.hasSetting(kTop) && host.hasSetting(kLeft) && (keptTop != 0 || keptLeft != 0)) {
+    const TwipsRect place = placementOf(this);
+    applyPlacement(this, {keptLeft, keptTop, place.width, place.height});
+    FitFormIntoWorkArea(host.mainWindow() ? host.mainWindow() : this, this);
+  } else if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
     const TwipsRect place = placementOf(this);
     applyPlacement(this, {work->left + (work->width - place.width) / 2, work->top + (work->height - place.height) / 2,
                           place.width, place.height});
@@ -1346,6 +1355,11 @@ void frmFileList::done(int r) {
   host.setSetting(kHeight, h);
   host.setSetting(kWidth2, w);
   host.setSetting(kHeight2, h);
+  if (host.hasSetting(kTop) && host.hasSetting(kLeft)) {
+    const TwipsRect place = placementOf(this);
+    host.setSetting(kTop, place.top);
+    host.setSetting(kLeft, place.left);
+  }
   QDialog::done(r);
 }
 
