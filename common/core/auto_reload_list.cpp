@@ -39,8 +39,9 @@ AutoReloadRead readAutoReloadItems(const QString &path) {
 
 QString autoReloadItemProblem(const AutoReloadItem &item) { return filledListEntryProblem(item.text); }
 
-bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error) {
-  QStringList texts, lines;
+bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error,
+                          const QStringList &comments) {
+  QStringList texts, lines = comments;
   for (const AutoReloadItem &item : items) {
     texts << item.text;
     lines << autoReloadLineText(item);

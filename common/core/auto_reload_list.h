@@ -34,7 +34,9 @@ AutoReloadRead readAutoReloadItems(const QString &path);
 // Why an entry cannot stand in the list ("" when it can): empty, a line
 // break or a leading ";" would be read back as another entry or none.
 QString autoReloadItemProblem(const AutoReloadItem &item);
-// Whole or not at all; false with the reason.
-bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error);
+// Whole or not at all; false with the reason.  `comments` (lines that
+// begin with ";") go first, as they are.
+bool writeAutoReloadItems(const QString &path, const QList<AutoReloadItem> &items, QString *error,
+                          const QStringList &comments = {});
 
 }  // namespace vh

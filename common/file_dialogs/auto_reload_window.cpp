@@ -312,6 +312,8 @@ void frmAutoReload::ReadListFile() {
     return;
   }
   const bool was = altered;
+  for (const QString &line : file.lines)
+    if (line.startsWith(QLatin1Char(';')) && !comments_.contains(line)) comments_ << line;
   if (form_.textTool) {
     for (const QString &line : autoReloadListEntries(file.lines)) addEntry(line, false);
   } else {
@@ -343,7 +345,7 @@ bool frmAutoReload::writeList(const QString &path) {
   QString error;
   bool ok = false;
   if (form_.textTool) {
-    QStringList lines;
+    QStringList lines = comments_;
     for (int i = 0; i < lstLoadedFiles->topLevelItemCount(); ++i)
       if (isChosen(i)) lines << lstLoadedFiles->topLevelItem(i)->text(0);
     ok = writeListFile(path, lines, &error);
@@ -351,7 +353,7 @@ bool frmAutoReload::writeList(const QString &path) {
     QList<AutoReloadItem> items;
     for (int i = 0; i < lstLoadedFiles->topLevelItemCount(); ++i)
       items.append({lstLoadedFiles->topLevelItem(i)->text(0), isChosen(i)});
-    ok = writeAutoReloadItems(path, items, &error);
+    ok = writeAutoReloadItems(path, items, &error, comments_);
   }
   if (!ok && form_.reportWriteFailure) form_.reportWriteFailure(path, error);
   return ok;

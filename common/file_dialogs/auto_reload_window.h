@@ -112,6 +112,9 @@ class frmAutoReload : public QDialog, public ModalDriver<frmAutoReload> {
   bool activated_ = false;
   bool leaving_ = false;
   int nextKey_ = 1;
+  // The comment lines (";") of the lists read: no entries, but the user's,
+  // so a list written back keeps them, at its top.
+  QStringList comments_;
 };
 
 // An entry's path (the text before " | ", trimmed) and caret (the number

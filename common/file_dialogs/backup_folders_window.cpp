@@ -54,6 +54,7 @@ BackupFolderList parseBackupFolderList(const QByteArray &bytes, int maxEntries) 
     }
     if (maxEntries > 0 && list.entries.size() >= maxEntries) {
       ++list.beyondLimit;
+      list.linesBeyondLimit.append(line);
       continue;
     }
     list.entries.append(line);
@@ -218,14 +219,14 @@ void frmBackupDirs::FillList() {
     } else {
       const BackupFolderList list = parseBackupFolderList(file.readAll(), maxRows);
       table() = list.entries;
-      keptLines_ = list.linesWithoutBar;
+      keptLines_ = list.linesBeyondLimit + list.linesWithoutBar;
       QStringList notes;
       if (list.withoutBar > 0)
         notes << QString::number(list.withoutBar) +
                      QStringLiteral(" line(s) without \"|\" are not shown; they stay in the file.");
       if (list.beyondLimit > 0)
         notes << QStringLiteral("Only the first %1 entries are used; ").arg(maxRows) +
-                     QString::number(list.beyondLimit) + QStringLiteral(" more were left out.");
+                     QString::number(list.beyondLimit) + QStringLiteral(" more are not shown; they stay in the file.");
       if (!notes.isEmpty())
         msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + notes.join(QStringLiteral("\r\n")),
                mb::OkOnly | mb::Exclamation);

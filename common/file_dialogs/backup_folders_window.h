@@ -33,6 +33,8 @@ struct BackupFolderList {
   // Those lines themselves, so that a list written back keeps them.
   QStringList linesWithoutBar;
   int beyondLimit = 0;
+  // And those beyond the limit, kept the same way.
+  QStringList linesBeyondLimit;
 };
 BackupFolderList parseBackupFolderList(const QByteArray &bytes, int maxEntries = kBackupFolderRows);
 // One row of the window: the text before the entry's last "|" and after

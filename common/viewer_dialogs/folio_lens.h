@@ -307,6 +307,12 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   bool loadNoteFile(const QString &path);
   QString unreadNoteFile_;
   bool noteFileUnread() const;
+  // The file the note was read from or last written to.  A note file on
+  // disk that is not that one ("New" over an earlier PDF_Notes.rtf, a name
+  // typed in the settings) is someone else's: saved only through the file
+  // question, never without one.
+  QString ownNoteFile_;
+  bool noteFileIsOthers() const;
   // An altered note offered for saving before it goes; false: stop.
   bool offerNoteSave();
   double scale_ = 1.0;

@@ -188,11 +188,17 @@ bool frm_Folio_Lens::loadNoteFile(const QString &path) {
   const NoteRead read = readNoteFile(*TextNote, path, this);
   if (read == NoteRead::Not) return false;
   unreadNoteFile_ = read == NoteRead::InPart ? path : QString();
+  ownNoteFile_ = path;
   TextNote->document()->setModified(false);
   return true;
 }
 
 bool frm_Folio_Lens::noteFileUnread() const { return sameFile(unreadNoteFile_, noteFile()); }
+
+bool frm_Folio_Lens::noteFileIsOthers() const {
+  const QString path = noteFile();
+  return !path.isEmpty() && QFileInfo::exists(path) && !sameFile(ownNoteFile_, path);
+}
 
 void frm_Folio_Lens::ToggleTextNote() {
   frameTextNote->setVisible(!noteShown());
@@ -236,6 +242,7 @@ bool frm_Folio_Lens::SaveNote() {
   }
   // A failed write is said by the control itself; the note stays altered.
   if (!TextNote->save(path, noteFormat(path))) return false;
+  ownNoteFile_ = path;
   TextNote->document()->setModified(false);
   showNoteFileName();
   if (folioLensHost().noteInfoAfterSave()) folioLensHost().showFileInfo(path, QStringLiteral("dddd, d mmmm yyyy"), this);
@@ -244,7 +251,7 @@ bool frm_Folio_Lens::SaveNote() {
 
 void frm_Folio_Lens::SaveNoteCommand() {
   const QString path = noteFile();
-  if (path.isEmpty() || !QFileInfo(path).isFile())
+  if (path.isEmpty() || !QFileInfo(path).isFile() || noteFileIsOthers())
     SaveNoteAs();
   else
     SaveNote();
@@ -293,14 +300,14 @@ bool frm_Folio_Lens::SaveNoteAs() {
 bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
   // Saved without a question only over a file that was read whole.
-  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread()) return SaveNote();
+  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread() && !noteFileIsOthers()) return SaveNote();
   const int answer = msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return false;
   if (answer != mb::Yes) return true;
   // As "Save": a note file not on disk yet is asked for; a cancelled or
   // failed save keeps the note, altered.
   const QString path = noteFile();
-  if (!path.isEmpty() && QFileInfo(path).isFile()) return SaveNote();
+  if (!path.isEmpty() && QFileInfo(path).isFile() && !noteFileIsOthers()) return SaveNote();
   return SaveNoteAs();
 }
 

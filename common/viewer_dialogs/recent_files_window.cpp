@@ -47,6 +47,10 @@ const QString kWidth = QStringLiteral("RecentFiles.Width");
 const QString kHeight = QStringLiteral("RecentFiles.Height");
 const QString kWidth2 = QStringLiteral("RecentFiles.Width2");
 const QString kHeight2 = QStringLiteral("RecentFiles.Height2");
+// Bound by a program that keeps the window's place; 0 and 0 (never kept)
+// centres it.
+const QString kTop = QStringLiteral("RecentFiles.Top");
+const QString kLeft = QStringLiteral("RecentFiles.Left");
 const QString kGridColour = QStringLiteral("RecentFiles.GridColour");
 const QString kFontName = QStringLiteral("RecentFiles.FontName");
 const QString kFontSize = QStringLiteral("RecentFiles.FontSize");
@@ -127,6 +131,9 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   // The caller presets DialogResult, FilesToLoad and LoadPositions; Load
   // adds to the lists and the other commands leave them as they are.
   Host &host = Host::current();
+  entryResult_ = host.DialogResult;
+  entryFiles_ = host.value(QStringLiteral("FilesToLoad"));
+  entryPositions_ = host.value(QStringLiteral("LoadPositions"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   auto *menuBar = new QMenuBar(this);
@@ -306,7 +313,12 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   const int width = std::max(host.setting(kWidth, 0).toInt(), kOpenMinWidth);
   const int height = std::max(host.setting(kHeight, 0).toInt(), kOpenMinHeight);
   resize(twipsToPixels(width), twipsToPixels(height));
-  if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
+  const int keptTop = host.setting(kTop, 0).toInt(), keptLeft = host.setting(kLeft, 0).toInt();
+  if (host.hasSetting(kTop) && host.hasSetting(kLeft) && (keptTop != 0 || keptLeft != 0)) {
+    const TwipsRect place = placementOf(this);
+    applyPlacement(this, {keptLeft, keptTop, place.width, place.height});
+    FitFormIntoWorkArea(host.mainWindow() ? host.mainWindow() : this, this);
+  } else if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
     const TwipsRect place = placementOf(this);
     applyPlacement(this, {work->left + (work->width - place.width) / 2, work->top + (work->height - place.height) / 2,
                           place.width, place.height});
@@ -1326,8 +1338,12 @@ void frmFileList::done(int r) {
   if (paneAltered()) {
     const int answer = msgBox(QStringLiteral("The text in the pane has been altered. Save it to disk?"),
                               mb::YesNoCancel | mb::Question, QString(), this);
-    if (answer == mb::Cancel) return;
-    if (answer == mb::Yes && !SavePaneAs()) return;
+    if (answer == mb::Cancel || (answer == mb::Yes && !SavePaneAs())) {
+      host.DialogResult = entryResult_;
+      host.setValue(QStringLiteral("FilesToLoad"), entryFiles_);
+      host.setValue(QStringLiteral("LoadPositions"), entryPositions_);
+      return;
+    }
     if (answer == mb::No) TXTextControl1->setDataChanged(false);
   }
   if (txtFind) host.keepValue(QStringLiteral("RecentFiles.Find"), txtFind->text());
@@ -1339,6 +1355,11 @@ void frmFileList::done(int r) {
   host.setSetting(kHeight, h);
   host.setSetting(kWidth2, w);
   host.setSetting(kHeight2, h);
+  if (host.hasSetting(kTop) && host.hasSetting(kLeft)) {
+    const TwipsRect place = placementOf(this);
+    host.setSetting(kTop, place.top);
+    host.setSetting(kLeft, place.left);
+  }
   QDialog::done(r);
 }
 

@@ -7,6 +7,7 @@
 // "RecentChosenFolder"; 0 nothing chosen.
 
 #include <QDialog>
+#include <QVariant>
 #include <QFont>
 #include <QList>
 #include <QPoint>
@@ -181,6 +182,11 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void done(int r) override;
 
  private:
+  // The answer as the caller preset it: a command that chose files or a
+  // folder and then stayed (the pane's question cancelled) takes its
+  // choice back, so a later Exit hands nothing over.
+  int entryResult_ = 0;
+  QVariant entryFiles_, entryPositions_;
   int currentRow() const;
   void buildScribeCommands(class QMenuBar *bar, QMenu *file, QMenu *view);
   bool scribeForm_ = false;

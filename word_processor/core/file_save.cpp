@@ -326,12 +326,25 @@ void DeleteTimedBackupFiles() {
   static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
   const QDir folder(GeneralBackupFolder());
   for (int n = 1; n <= 32; ++n)
-    for (const char *e : endings) DeleteFileIfPresent(folder.filePath(kBackupInfix + QString::number(n) + QLatin1String(e)), 99);
+    for (const char *e : endings) {
+      const QString copy = folder.filePath(kBackupInfix + QString::number(n) + QLatin1String(e));
+      if (!IsTextFileOfRun(copy)) DeleteFileIfPresent(copy, 99);
+    }
 }
 
 }  // namespace vh::scribe
 
 namespace vh::scribe {
+
+namespace {
+QString runFileKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+}  // namespace
+
+void NoteTextFileOfRun(const QString &path) {
+  if (!path.isEmpty() && QFileInfo(path).isAbsolute()) G().TextFilesOfRun.insert(runFileKey(path));
+}
+
+bool IsTextFileOfRun(const QString &path) { return G().TextFilesOfRun.contains(runFileKey(path)); }
 
 QString timedBackupName(int slot, int format) {
   QString ending = QStringLiteral(".TXT");
@@ -390,6 +403,16 @@ void BackupAlteredTexts() {
     auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w,
                                   [&reason](int, const QString &message) { reason = message; });
     const QString target = timedBackupName(slot, format);
+    if (IsTextFileOfRun(target)) {
+      // The copy's name is a text of the user's: a copy of a text onto its
+      // own file would be a save nobody asked for, and another text's copy
+      // would replace it.
+      if (runFileKey(target) != runFileKey(w->caption()))
+        failed.append(QDir::toNativeSeparators(target) +
+                      QStringLiteral("\r\n   This file is one of your texts; it was left as it is."));
+      notice.close();
+      continue;
+    }
     // The copy is written with the switches of its format, as a save is.
     SetLoadSaveAttributes(w->TXTextControl1, format);
     QApplication::processEvents();

@@ -41,6 +41,9 @@ QString saveErrorText(const QString &path, const QString &reason);
 // The timed backup: each altered text as "_VH_Scribe_BackUp_" + slot +
 // the ending of its type in the general backup folder.
 QString timedBackupName(int slot, int format);
+// Whether a document window has named the path in this run.
+bool IsTextFileOfRun(const QString &path);
+void NoteTextFileOfRun(const QString &path);
 void BackupAlteredTexts();
 
 }  // namespace vh::scribe

@@ -8,6 +8,7 @@
 #include <functional>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -110,6 +111,10 @@ struct Global {
   bool ChangedSinceBackup = false;
   bool TextHasFocus = false;
   QStringList BackupFolders;  // "source|target", at most 72
+  // Every path a document window has named in this run.  A file that was
+  // the user's text (a timed copy opened to recover it, say) is theirs: the
+  // timed backup neither writes over it nor deletes it.
+  QSet<QString> TextFilesOfRun;
   // Whether the program is in front (the application is active when unset).
   std::function<bool()> IsForeground;
 

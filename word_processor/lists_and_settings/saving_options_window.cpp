@@ -467,9 +467,14 @@ void frmSavingOptions::DirectSave() {
   if (chkSaveErrorAsRTF->isChecked()) {
     // The copy is only a copy: the text keeps its caption and its altered
     // mark whatever becomes of it.
-    const QString copy = directSaveCopyPath(G().settings.text(line::BackupFolder), SaveOriginalPath);
+    // An empty folder setting means the program folder, never the root.
+    const QString copy = directSaveCopyPath(GeneralBackupFolder(), SaveOriginalPath);
     QString reason;
-    if (SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
+    // The copy's name may be another of the user's texts (Report.rtf beside
+    // Report.txt): that text is not replaced by a copy of this one.
+    const bool otherText = !SameFile(copy, SaveOriginalPath) && (IsTextFileOfRun(copy) || SlotHoldingFile(copy, w->Tag));
+    if (otherText) reason = QStringLiteral("A text of yours has this name; it was left as it is.");
+    if (!otherText && SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
       ImageError->hide();
       ImageFileOK->show();
     } else {

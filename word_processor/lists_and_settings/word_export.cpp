@@ -25,6 +25,7 @@
 #include "common/text_windows/markup_export.h"
 #include "common/text_windows/word_export.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 
@@ -56,8 +57,14 @@ WordExportCounts ConvertMarkupForExport(QTextDocument &doc, const WordExportOpti
 QString wordExportRtfPath(const QString &documentPath) {
   QString base = QFileInfo(documentPath).completeBaseName();
   if (base.isEmpty()) base = QStringLiteral("Export");
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-      .filePath(QStringLiteral("VH_Scribe_Export/") + base + QStringLiteral(".rtf"));
+  const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                        .filePath(QStringLiteral("VH_Scribe_Export")));
+  // An earlier export's copy may be written again (Writer took it as a
+  // template); one opened here as a text is the user's and is not.
+  QString path = folder.filePath(base + QStringLiteral(".rtf"));
+  for (int n = 2; IsTextFileOfRun(path) || QFileInfo(path) == QFileInfo(documentPath); ++n)
+    path = folder.filePath(base + QStringLiteral("_(%1).rtf").arg(n));
+  return path;
 }
 
 bool ExportActiveTextToWord(const WordExportOptions &options, QString *rtfPathOut) {

@@ -42,7 +42,8 @@ WordExportCounts ConvertMarkupForExport(QTextDocument &document, const WordExpor
 
 // The place of the export's RTF copy: a folder of its own in the temporary
 // folder, never beside the text (nothing of the user's is overwritten),
-// taken only as a folder of the user's alone (private_folder.h).
+// taken only as a folder of the user's alone (private_folder.h).  A copy
+// there that is open or was saved as a text gets a numbered name beside it.
 QString wordExportRtfPath(const QString &documentPath);
 
 // Runs the whole export on the active text; false (said) when nothing

@@ -140,6 +140,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   ApplyWindowStyle(this);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
+  connect(this, &QWidget::windowTitleChanged, this, [](const QString &title) { NoteTextFileOfRun(title); });
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXRuler1->setTextControl(TXTextControl1);
   // The line across the text that follows a tab stop dragged on the ruler;
@@ -506,8 +507,10 @@ bool DocumentWindow::Unload() {
   }
   if (!quiet_ && g.settings.number(line::DeleteBackupsAtExit) == 1) {
     static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
-    for (const char *e : endings)
-      DeleteFileIfPresent(QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(Tag) + QLatin1String(e)), 0);
+    for (const char *e : endings) {
+      const QString copy = QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(Tag) + QLatin1String(e));
+      if (!IsTextFileOfRun(copy)) DeleteFileIfPresent(copy, 0);
+    }
   }
   if (DocumentSlot *s = SlotOf(this)) s->Free = -1;
   closing = true;

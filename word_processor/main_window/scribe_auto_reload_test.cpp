@@ -142,7 +142,8 @@ TEST_F(ScribeAutoReloadTest, FromTheFileMenuTheListIsReadSavedWithItsStartFileAn
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_AutoReload")));
   QFile saved(list);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll(), (first + " | 120 | Y\r\n" + second + " | N\r\n").toUtf8());
+  // The comment line is the user's: written back, at the top.
+  EXPECT_EQ(saved.readAll(), (";a comment\r\n" + first + " | 120 | Y\r\n" + second + " | N\r\n").toUtf8());
   // The start file: named after the list, executable, one quoted command.
   const QString script = path(QStringLiteral("reload.sh"));
   ASSERT_TRUE(QFileInfo(script).isExecutable());

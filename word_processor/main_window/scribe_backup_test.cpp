@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -107,6 +108,51 @@ TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpen
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(QFileInfo(active()->caption()).fileName(), QStringLiteral("notes.txt"));
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
+}
+
+// A timed copy opened from "Backup interval" to recover a text is the
+// user's text from then on: its own timed backup does not write the
+// unsaved changes into it, closing its window and leaving the program do
+// not delete it, and another text's copy does not replace it.
+TEST_F(ScribeBackupTest, ACopyOpenedToRecoverATextIsNeitherWrittenOverNorDeleted) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  G().settings.set(line::DeleteBackupsAtExit, 1);
+  const QString copy = writeFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT"), "recovered");
+  frmBackup::setRunner([](frmBackup &w) {
+    w.ListView1->setCurrentItem(rowNamed(w.ListView1, QStringLiteral("_VH_Scribe_BackUp_1.TXT")));
+    w.EditCurrentFile();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->caption(), copy);
+  ASSERT_EQ(active()->Tag, 1);
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText(QStringLiteral("unsaved "));
+  BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")), QByteArray("recovered"));
+  // Saved by the user, then its window closed: the file stays.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  active()->close();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_TRUE(QFileInfo::exists(copy));
+  // Another text in slot 1 whose copy would take that name: the copy is
+  // not written and the box says why; the exit deletes nothing of it.
+  LoadTextFiles(writeFile(QStringLiteral("other.txt"), "other"));
+  ASSERT_EQ(active()->Tag, 1);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  prompts().clear();
+  BackupAlteredTexts();
+  EXPECT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("one of your texts"))) << prompts().messages[0].text.toStdString();
+  // A copy that never was a text still goes at the exit.
+  const QString plain = writeFile(QStringLiteral("_VH_Scribe_BackUp_2.TXT"), "old copy");
+  answerSaveQuestion(closedecision::NoSave);
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")).startsWith("unsaved recovered"));
+  EXPECT_FALSE(QFileInfo::exists(plain));
 }
 
 // Shown, the list's columns share its width (72, 13 and 10 of a hundred)
@@ -293,7 +339,7 @@ TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnother
   prompts().clear();
   frmBackupDirs::setRunner([&](frmBackupDirs &w) {
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 72);
-    EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("8 more were left out")));
+    EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("8 more are not shown; they stay in the file.")));
     prompts().clear();
     w.Source();
     EXPECT_EQ(pickerShown, 0);
@@ -305,6 +351,36 @@ TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnother
   // Closing a list that was not changed writes nothing: the file keeps
   // all its 80 lines.
   EXPECT_EQ(readFile(QStringLiteral("many.bkp")).count("\r\n"), 80);
+}
+
+// A changed list is written back with the lines it could not show: the
+// entries beyond the 72 and the lines without a "|" stay in the file.
+TEST_F(ScribeBackupTest, AChangedListKeepsTheLinesBeyondSeventyTwoWhenItIsWrittenBack) {
+  start();
+  QByteArray eighty = "a note without a bar\r\n";
+  for (int i = 0; i < 80; ++i) eighty += "/s" + QByteArray::number(i) + "|/t\r\n";
+  G().settings.set(line::BackupFoldersFile, writeFile(QStringLiteral("many.bkp"), eighty));
+  frmBackupDirs::setRunner([](frmBackupDirs &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 72);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 71);
+    w.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  const QByteArray written = readFile(QStringLiteral("many.bkp"));
+  EXPECT_EQ(written.count("\r\n"), 80) << written.constData();
+  EXPECT_FALSE(written.contains("/s0|"));
+  EXPECT_TRUE(written.contains("/s71|/t\r\n/s72|/t\r\n"));
+  EXPECT_TRUE(written.contains("/s79|/t\r\n"));
+  EXPECT_TRUE(written.contains("a note without a bar\r\n"));
+  // Read back, the first 72 entries fill the table: one of the kept lines
+  // moves up into the room the deleted row left.
+  EXPECT_EQ(BackupFolderFor(QStringLiteral("/s72")), QStringLiteral("/t"));
 }
 
 TEST_F(ScribeBackupTest, EmptyGridAnsweredNoKeepsTheRowsAndYesEmptiesThem) {

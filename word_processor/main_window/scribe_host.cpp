@@ -247,6 +247,8 @@ void bindScribeSettings(Host &h) {
       {"LoadList.Splitter", line::LoadListSplitter},
       {"RecentFiles.Width", line::RecentWidth},
       {"RecentFiles.Height", line::RecentHeight},
+      {"RecentFiles.Top", 615},
+      {"RecentFiles.Left", 616},
       {"RecentFiles.GridColour", line::RecentGridColour},
       {"RecentFiles.FontName", line::RecentFontName},
       {"RecentFiles.FontSize", line::RecentFontSize},

@@ -154,6 +154,52 @@ TEST_F(ScribePdfNoteTest, AFailedNoteSaveIsSaidAndTheWindowStaysWithTheNoteAlter
   EXPECT_FALSE(w->isVisible());
 }
 
+// "New" names the note PDF_Notes.rtf in the current folder, where an
+// earlier note of that name may lie: neither auto-save nor "Save" writes
+// the new note over it unasked; the file question comes instead.
+TEST_F(ScribePdfNoteTest, ANewNoteIsNotSavedUnaskedOverAnEarlierNoteOfItsName) {
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder());
+  const QByteArray earlier("{\\rtf1\\ansi The earlier note\\par}");
+  writeFile(QStringLiteral("PDF_Notes.rtf"), earlier);
+  start(writeFile(QStringLiteral("Essay.txt"), "Text.\r\n"));
+  G().settings.set(1213, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  prompts().clear();
+  w->cmdNew->click();
+  ASSERT_EQ(G().settings.text(1211), QStringLiteral("PDF_Notes.rtf"));
+  w->TextNote->setText(QStringLiteral("a new note"));
+  w->TextNote->document()->setModified(true);
+  // "Save" asks for the name; cancelled, nothing is written.
+  answerPicker(QString());
+  w->cmdSave->click();
+  EXPECT_EQ(readFile(QStringLiteral("PDF_Notes.rtf")), earlier);
+  // Closing with auto-save on asks too; Yes takes the name chosen.
+  answerPicker(path(QStringLiteral("second.rtf")));
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered notes text to disk?"));
+  EXPECT_EQ(readFile(QStringLiteral("PDF_Notes.rtf")), earlier);
+  EXPECT_TRUE(readFile(QStringLiteral("second.rtf")).contains("a new note"));
+  // The note's own file is saved without a question from then on.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  w = preview();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(G().settings.text(1211), path(QStringLiteral("second.rtf")));
+  w->TextNote->setText(QStringLiteral("changed note"));
+  w->TextNote->document()->setModified(true);
+  prompts().clear();
+  w->close();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(readFile(QStringLiteral("second.rtf")).contains("changed note"));
+  G().settings.set(1213, 0);
+  QDir::setCurrent(before);
+}
+
 // "Append" adds the note to the end (No) of a file it could read; a
 // folder chosen as target is never written; the settings window keeps
 // auto-save and warns about it on closing.

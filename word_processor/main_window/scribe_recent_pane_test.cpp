@@ -22,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/templates_window.h"
@@ -146,6 +147,62 @@ TEST_F(ScribeRecentPaneTest, ThePaneShowsTheRowAndAnAlteredPaneIsNeitherLeftNorC
   ASSERT_TRUE(back.load(saved, 5));
   EXPECT_TRUE(back.text().startsWith(QStringLiteral("more second text")));
   EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("second text"));
+}
+
+// The list opens where it was left: its top and left are kept with its
+// size and come back at the next opening (and the next start).
+TEST_F(ScribeRecentPaneTest, TheListOpensAgainWhereItWasClosed) {
+  start(writeFile(QStringLiteral("a.txt"), "a"));
+  TwipsRect left;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    const TwipsRect place = placementOf(&w);
+    applyPlacement(&w, {place.left + 1500, place.top + 750, place.width, place.height});
+    left = placementOf(&w);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(G().settings.number(615), left.top);
+  EXPECT_EQ(G().settings.number(616), left.left);
+  TwipsRect opened;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    opened = placementOf(&w);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(opened.top, left.top);
+  EXPECT_EQ(opened.left, left.left);
+}
+
+// "Load item" with an altered pane asks first; Cancel keeps the window and
+// takes the choice back, so leaving by "Exit" afterwards opens nothing.
+TEST_F(ScribeRecentPaneTest, ALoadCancelledAtThePanesQuestionIsNotCarriedOutByALaterExit) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "first text");
+  const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+  start(first);
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(second, 0, t), RecentList::entryText(first, 0, t.addSecs(-120))};
+  bool stayed = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.TXTextControl1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().queueAnswer(mb::Cancel);
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    stayed = w.isVisible();
+    prompts().queueAnswer(mb::No);
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), first);
+  EXPECT_EQ(SlotHoldingFile(second), 0);
 }
 
 TEST_F(ScribeRecentPaneTest, NoSaveOntoAFileOpenInTheProgramAndAMissingRowsFileLeavesNoStalePath) {

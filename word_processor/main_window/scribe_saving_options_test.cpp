@@ -187,6 +187,43 @@ TEST_F(ScribeSavingOptionsTest, AFailedRtfCopyIsSaidAndTheTextIsStillSavedUnderI
   EXPECT_EQ(altered(), 0);
 }
 
+// The RTF copy of "Direct save" goes into the backup folder: with no
+// folder set that is the program folder (not the root), and a copy that
+// would take the name of another text of the user's is not written.
+TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyNeitherGoesToTheRootNorReplacesAnotherText) {
+  QDir().mkpath(path(QStringLiteral("Docs")));
+  QDir().mkpath(path(QStringLiteral("backup")));
+  const QString kept = writeFile(QStringLiteral("backup/chapter.rtf"), "{\\rtf1\\ansi My own chapter\\par}");
+  const QString text = writeFile(QStringLiteral("Docs/chapter.txt"), "draft");
+  const QString probe = writeFile(QStringLiteral("Docs/vh_direct_save_probe.txt"), "probe");
+  const QString atRoot = QStringLiteral("/vh_direct_save_probe.rtf");
+  ASSERT_FALSE(QFileInfo::exists(atRoot));
+  start(kept);
+  LoadTextFiles(probe);
+  ASSERT_EQ(active()->caption(), probe);
+  G().settings.set(1102, 1);
+  G().settings.set(line::BackupFolder, QString());
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  const bool wroteAtRoot = QFileInfo::exists(atRoot);
+  QFile::remove(atRoot);
+  EXPECT_FALSE(wroteAtRoot);
+  EXPECT_TRUE(readFile(QStringLiteral("vh_direct_save_probe.rtf")).startsWith("{\\rtf"));
+  // chapter.rtf is open as a text: chapter.txt's copy is not written over it.
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  LoadTextFiles(text);
+  ASSERT_EQ(active()->caption(), text);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  EXPECT_EQ(readFile(kept), QByteArray("{\\rtf1\\ansi My own chapter\\par}"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The RTF copy could not be written:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("A text of yours has this name")));
+  EXPECT_EQ(readFile(text), QByteArray("new draft"));
+  EXPECT_EQ(altered(), 0);
+}
+
 // A PDF or a workbook cannot be opened again as the text: saving to such a
 // name writes the file, but the text keeps its own name and stays to be
 // saved, so that closing it still asks.

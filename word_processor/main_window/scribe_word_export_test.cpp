@@ -213,6 +213,31 @@ TEST_F(ScribeWordExportTest, WithoutLibreOfficeTheRtfStaysAndItsPathIsSaid) {
   EXPECT_EQ(active()->TXTextControl1->text(), QString::fromUtf8(kText));
 }
 
+// The kept RTF opened as a text and exported again: the export does not
+// write over the text's own file but beside it under a numbered name.
+TEST_F(ScribeWordExportTest, AKeptRtfOpenedAsATextIsNotWrittenOverByTheNextExport) {
+  start(writeFile("report.txt", QByteArray(kText)));
+  setOfficeProgramLookup([] { return QString(); });
+  exportFromMenu();
+  const QString kept = wordExportRtfPath(path("report.txt"));
+  ASSERT_TRUE(QFileInfo(kept).isFile());
+  LoadTextFiles(kept);
+  ASSERT_EQ(active()->caption(), kept);
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText("<I>mine</I> ");
+  ASSERT_TRUE(main->runCommand("mnuFile_Save"));
+  const QByteArray mine = readFile(kept);
+  ASSERT_TRUE(mine.contains("<I>mine</I>"));
+  frmExportToWord::setRunner([](frmExportToWord &w) { w.findChild<QPushButton *>("cmdProceed")->click(); });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand("mnuStr_ConvertTextToWord"));
+  EXPECT_EQ(readFile(kept), mine);
+  const QString beside = QFileInfo(kept).absolutePath() + "/report_(2).rtf";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(beside)) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(readFile(beside).contains("<I>"));
+}
+
 // LibreOffice Writer starts once, on the converted RTF as the template of
 // a new document, from the RTF's folder: nothing is converted or saved
 // beside it.  A start the system refuses is said by the launcher.
