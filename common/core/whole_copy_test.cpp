@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "common/core/ordered_work.h"
-#include "common/testing/file_size_limit.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -149,7 +149,7 @@ TEST_F(WholeCopyTest, ALinkIsCopiedAsTheLinkOverAnExistingTargetToo) {
 }
 
 
-using test::FileSizeLimit;
+using test::WriteLimit;
 
 TEST_F(WholeCopyTest, AWriterThatFailsPartWayLeavesTheOldTargetOrNothingAndNoTemporary) {
   const QString to = path(QStringLiteral("to"));
@@ -160,7 +160,7 @@ TEST_F(WholeCopyTest, AWriterThatFailsPartWayLeavesTheOldTargetOrNothingAndNoTem
     if (existing) writeFile(QStringLiteral("to/copy.txt"), "old");
     WholeCopyResult byPath, byFolders;
     {
-      const FileSizeLimit limit(100000);
+      const WriteLimit limit(100000);
       byPath = copyWholeFile(source, target);
       CopyFolders folders;
       folders.setSource(path(QStringLiteral(".")));

@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
-#include "common/testing/file_size_limit.h"
+#include "common/platform/system/test_write_limit.h"
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -249,7 +249,7 @@ TEST_F(BackupRunTest, ALogThatCannotBeWrittenWholeKeepsTheOldOneAndIsNeverCopied
   BackupResult r;
   {
     // The copies are a few bytes each; the log is longer than the limit.
-    const vh::test::FileSizeLimit limit(300);
+    const vh::test::WriteLimit limit(300);
     r = run(p);
   }
   EXPECT_TRUE(r.logFailed);

@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
-#include "common/testing/file_size_limit.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/text_windows/show_text_window.h"
 
 #include "common/core/control_helpers.h"
@@ -161,7 +161,7 @@ TEST_F(BackupWindowTest, ALogThatCannotBeWrittenIsToldAndNeitherItNorTheOldOneIs
     tick(w.chkLogFile, true);
     tick(w.chkRange, true);
     chooseOnly(w, {"D:"});
-    const vh::test::FileSizeLimit limit(300);
+    const vh::test::WriteLimit limit(300);
     w.cmdOk->click();
   });
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
