@@ -165,10 +165,18 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   installEditorView(w);
   w.setMinimumSize(twipsToPixels(8460), twipsToPixels(4000));
   w.directSaveAdvice = QStringLiteral("Please use \"Save as\" function (press F10).");
+  // The caption is the edited path alone, after Save as too.
+  w.pathCaption = true;
+  // Any file may be edited here, a page or a list as well as a text.
+  w.openPattern = QStringLiteral("*.*");
+  w.draftKeepsTextOpen = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
   auto *stepper = new EditorStepper(w, main);
+  // Save as starts where the text is worked on, not wherever the file
+  // dialog was last.
+  w.saveAsFolder = [stepper] { return stepper->workingFolder(); };
   auto item = [&w](QMenu *menu, const QString &caption, const QString &key, auto &&run) {
     QAction *a = menu->addAction(caption);
     a->setObjectName(caption);

@@ -171,6 +171,52 @@ TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {
   EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
 }
 
+TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
+  startShelver();
+  ASSERT_TRUE(writeTo(root + "/page.htm", "<html><body><p>A page</p></body></html>"));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/renamed.rtf"); });
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(w.FilePath, root + "/renamed.rtf");
+    EXPECT_EQ(w.windowTitle(), root + "/renamed.rtf");
+    QString listed;
+    setTextWindowPicker([&](const TextWindowPick &pick) {
+      listed = pick.pattern;
+      return std::optional<QString>(root + "/page.htm");
+    });
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    // A page is edited here as well as a text: the chooser lists it.
+    EXPECT_EQ(listed, "*.*");
+    EXPECT_EQ(w.FilePath, root + "/page.htm");
+    EXPECT_EQ(w.windowTitle(), root + "/page.htm");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("A page"));
+  });
+  EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+}
+
+TEST_F(InternalEditorTest, ADraftSavedFromTheClosingQuestionLeavesTheTextOpenAndAltered) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText("changed ");
+    w.TextAltered = true;
+    int asked = 0;
+    setClosingBoxRunner([&](QWidget *) {
+      ++asked;
+      host->setValue("CloseFileDecision", closedecision::DraftSaved);
+    });
+    // The window's own Exit, then the step to the next file: both stay.
+    actionNamed(w, "E&xit    ( Alt-F4; Alt-X )")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.isAltered());
+    setClosingBoxRunner({});
+  });
+  EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
+}
+
 TEST_F(InternalEditorTest, StepsThroughTheFolderByFullPathsWhateverTheCurrentFolder) {
   startShelver();
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
@@ -316,6 +362,29 @@ TEST_F(InternalEditorTest, SaveAsOffersTheSelectedWordsAsTheName) {
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(offered, root + "/a.rtf");
   });
+}
+
+TEST_F(InternalEditorTest, SaveAsStartsInTheTextsFolderOrTheMainWindowsForANewText) {
+  startShelver();
+  QString startedIn = "<not asked>";
+  setTextWindowPicker([&](const TextWindowPick &pick) {
+    startedIn = pick.startFolder;
+    return std::optional<QString>();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    // A name from the selection has no folder of its own.
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(startedIn, root);
+  });
+  startedIn = "<not asked>";
+  frm_RTF_HTM *editor = newTextEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(startedIn, root);
+  editor->close();
+  QApplication::processEvents();
 }
 
 TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRecentFiles) {
