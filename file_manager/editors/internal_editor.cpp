@@ -444,6 +444,11 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdNextFile", QStringLiteral(">"), [stepper] { stepper->step(1); });
   button("cmdLastFile", QStringLiteral(">|"), [stepper] { stepper->step(2); });
   w.keepCommandButtons(buttons);
+  // The buttons take the program's button size: 80 twips wider and 40
+  // higher a step, from 320 by 320 twips at step 0.
+  const qint64 sizeStep = main.settings.number(line::ButtonSize);
+  const int extraTwips = sizeStep >= 0 && sizeStep <= 4 ? int(sizeStep) * 80 : 0;
+  for (QPushButton *b : buttons) b->setMinimumSize(twipsToPixels(320 + extraTwips), twipsToPixels(320 + extraTwips / 2));
   colourEditorButtons(w, buttons);
   installEditorTrackChanges(w, main, *trackChanges);
   w.picToolbar->layout()->addWidget(stepper->label);

@@ -22,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
@@ -31,6 +32,7 @@
 #include "common/text_windows/page_dialog.h"
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/smart_quotes_window.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -385,6 +387,26 @@ TEST_F(InternalEditorTest, SaveAsStartsInTheTextsFolderOrTheMainWindowsForANewTe
   EXPECT_EQ(startedIn, root);
   editor->close();
   QApplication::processEvents();
+}
+
+TEST_F(InternalEditorTest, TheToolStripButtonsTakeTheProgramsButtonSize) {
+  startShelver();
+  struct Case {
+    int step;
+    int widthTwips, heightTwips;
+  };
+  // Out of range is the smallest size.
+  for (const Case &c : {Case{4, 640, 480}, Case{0, 320, 320}, Case{2, 480, 400}, Case{9, 320, 320}}) {
+    window->settings.set(line::ButtonSize, c.step);
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      for (const char *name : {"cmdExitProg", "cmdFileNewButton", "cmdLastFile"}) {
+        auto *b = w.findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->minimumSize(), QSize(twipsToPixels(c.widthTwips), twipsToPixels(c.heightTwips)))
+            << name << " at step " << c.step;
+      }
+    });
+  }
 }
 
 TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRecentFiles) {
