@@ -608,7 +608,7 @@ bool frm_RTF_HTM::SaveAs() {
                                           QStringLiteral("Save view file to disk"), FilePath, QString(), true})
       : !saveAsTitle.isEmpty() ? pickTextWindowFile({true, saveAsFilter, saveAsTitle, FilePath, QString(), true})
                     : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"),
-                                          proposedSaveName(), QString()});
+                                          proposedSaveName(), saveAsFolder ? saveAsFolder() : QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
@@ -663,7 +663,9 @@ bool frm_RTF_HTM::actOnDecision(int decision) {
       return SaveAs();
     case closedecision::Cancel:
       return false;
-    default:  // no save, a draft saved
+    case closedecision::DraftSaved:
+      return !draftKeepsTextOpen;
+    default:  // no save
       return true;
   }
 }
@@ -718,7 +720,9 @@ void frm_RTF_HTM::OpenTextFile() {
                                        QStringLiteral("RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
                                                       "All files (*.*)|*.*"),
                                        QStringLiteral("Load file from disk"), QString(), QString(), true})
-                 : pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
+                 : pickTextWindowFile({false,
+                                       openPattern.isEmpty() ? QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc")
+                                                             : openPattern,
                                        QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
   LoadFileIntoWindow(resolveTextWindowPath(*chosen, QDir::currentPath()));

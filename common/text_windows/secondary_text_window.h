@@ -220,6 +220,11 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString saveAsTitle, saveAsFilter;
   // The name Save as offers (the text's own path when unset or "").
   std::function<QString()> saveAsProposal;
+  // The folder Save as starts in (the file dialog's own choice when unset
+  // or ""): a new text or a name taken from the selection has none.
+  std::function<QString()> saveAsFolder;
+  // The pattern Open lists (the suite's text files when empty).
+  QString openPattern;
   // Runs as each save begins, before the text is written, with the path
   // and the format it is written in (the file manager's editor has the
   // page of a new document chosen first).
@@ -231,6 +236,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // The caption is the text's path alone, "Untitled.rtf" for a new text,
   // also after Save as.
   bool pathCaption = false;
+  // A draft saved from the closing question leaves the text open, as a
+  // cancel does: the file itself is still unsaved.
+  bool draftKeepsTextOpen = false;
   bool blanksLeaveUnaltered = false;
   // The page has an inch all round unless the file loaded says otherwise.
   bool inchMargins = false;

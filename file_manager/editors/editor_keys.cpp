@@ -20,6 +20,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/quick_view/quick_view_box.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/key_press_strings_window.h"
@@ -116,6 +117,9 @@ class EditorKeys : public QObject {
   }
   void blitzClack() {
     main_.settings.set(line::QuickViewFind, box->text());
+    // The main window's quick view shows the same find text and keeps its
+    // own at the program's end: it takes this one too.
+    if (main_.QuickViewFrame) main_.QuickViewFrame->cmdTXFindString->setText(box->text());
     TextControl &t = *w_.ThisTextCtrl;
     t.editor()->setFocus();
     if (!box->text().isEmpty()) t.find(box->text(), t.selStart() + t.selLength(), 0);

@@ -355,6 +355,22 @@ TEST_F(EditorKeysTest, QuickFindRunsBothWaysAndANothingFoundStartsAgainAtTheLast
   EXPECT_EQ(found[3], 13) << "the next one starts again at the last find";
 }
 
+TEST_F(EditorKeysTest, TheQuickFindTextIsKeptInTheSettingsFileAtTheProgramsEnd) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    auto *box = w.findChild<QLineEdit *>("txtBlitzFind");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->setText("Harbour");
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  window->close();
+  QApplication::processEvents();
+  ShelverSettings kept;
+  ASSERT_TRUE(kept.read(path("VH_Shelver.ini")));
+  EXPECT_EQ(kept.text(line::QuickViewFind), "Harbour");
+}
+
 TEST(EditorKeySection, TheSectionBetweenTwoMarkers) {
   const QString S = QStringLiteral("\u00A7");
   struct Case {

@@ -175,6 +175,9 @@ void installEditorTrackChanges(frm_RTF_HTM &w, frmFileManager &main, QPushButton
   w.setProperty("vhShelverMain", QVariant::fromValue<QObject *>(&main));
   QObject::connect(&toolButton, &QPushButton::clicked, &w, [&w] { ToggleTrackChanges(w); });
   ShowTrackChanges(w);
+  // The window's style, applied as it loads, gives every button the face
+  // colour again: the button shows the state once the load is done.
+  QMetaObject::invokeMethod(&w, [&w] { ShowTrackChanges(w); }, Qt::QueuedConnection);
 }
 
 }  // namespace vh::shelver

@@ -50,6 +50,7 @@ TEST_F(EditorTrackChangesTest, TheToolButtonSwitchesRecordingAndShowsItInItsColo
     auto *button = w.findChild<QPushButton *>(QStringLiteral("cmdTrackChanges"));
     ASSERT_TRUE(button);
     EXPECT_TRUE(t->isTrackChangesEnabled()) << "the kept state applies as the window loads";
+    EXPECT_EQ(button->palette().color(QPalette::Button), colourFromValue(14801150)) << "and shows on the button";
     prompts().messages.clear();
     button->click();
     ASSERT_EQ(prompts().messages.size(), 1);

@@ -165,10 +165,18 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   installEditorView(w);
   w.setMinimumSize(twipsToPixels(8460), twipsToPixels(4000));
   w.directSaveAdvice = QStringLiteral("Please use \"Save as\" function (press F10).");
+  // The caption is the edited path alone, after Save as too.
+  w.pathCaption = true;
+  // Any file may be edited here, a page or a list as well as a text.
+  w.openPattern = QStringLiteral("*.*");
+  w.draftKeepsTextOpen = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
   auto *stepper = new EditorStepper(w, main);
+  // Save as starts where the text is worked on, not wherever the file
+  // dialog was last.
+  w.saveAsFolder = [stepper] { return stepper->workingFolder(); };
   auto item = [&w](QMenu *menu, const QString &caption, const QString &key, auto &&run) {
     QAction *a = menu->addAction(caption);
     a->setObjectName(caption);
@@ -436,6 +444,11 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   button("cmdNextFile", QStringLiteral(">"), [stepper] { stepper->step(1); });
   button("cmdLastFile", QStringLiteral(">|"), [stepper] { stepper->step(2); });
   w.keepCommandButtons(buttons);
+  // The buttons take the program's button size: 80 twips wider and 40
+  // higher a step, from 320 by 320 twips at step 0.
+  const qint64 sizeStep = main.settings.number(line::ButtonSize);
+  const int extraTwips = sizeStep >= 0 && sizeStep <= 4 ? int(sizeStep) * 80 : 0;
+  for (QPushButton *b : buttons) b->setMinimumSize(twipsToPixels(320 + extraTwips), twipsToPixels(320 + extraTwips / 2));
   colourEditorButtons(w, buttons);
   installEditorTrackChanges(w, main, *trackChanges);
   w.picToolbar->layout()->addWidget(stepper->label);

@@ -22,6 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
@@ -31,6 +32,7 @@
 #include "common/text_windows/page_dialog.h"
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/smart_quotes_window.h"
+#include "file_manager/core/shelver_settings.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -167,6 +169,52 @@ TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {
     EXPECT_FALSE(prompts().messages.isEmpty());
     EXPECT_TRUE(w.isAltered());
     EXPECT_EQ(w.FilePath, root + "/a.rtf");
+  });
+  EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
+}
+
+TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
+  startShelver();
+  ASSERT_TRUE(writeTo(root + "/page.htm", "<html><body><p>A page</p></body></html>"));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/renamed.rtf"); });
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(w.FilePath, root + "/renamed.rtf");
+    EXPECT_EQ(w.windowTitle(), root + "/renamed.rtf");
+    QString listed;
+    setTextWindowPicker([&](const TextWindowPick &pick) {
+      listed = pick.pattern;
+      return std::optional<QString>(root + "/page.htm");
+    });
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    // A page is edited here as well as a text: the chooser lists it.
+    EXPECT_EQ(listed, "*.*");
+    EXPECT_EQ(w.FilePath, root + "/page.htm");
+    EXPECT_EQ(w.windowTitle(), root + "/page.htm");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("A page"));
+  });
+  EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+}
+
+TEST_F(InternalEditorTest, ADraftSavedFromTheClosingQuestionLeavesTheTextOpenAndAltered) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText("changed ");
+    w.TextAltered = true;
+    int asked = 0;
+    setClosingBoxRunner([&](QWidget *) {
+      ++asked;
+      host->setValue("CloseFileDecision", closedecision::DraftSaved);
+    });
+    // The window's own Exit, then the step to the next file: both stay.
+    actionNamed(w, "E&xit    ( Alt-F4; Alt-X )")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.isAltered());
+    setClosingBoxRunner({});
   });
   EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
 }
@@ -316,6 +364,49 @@ TEST_F(InternalEditorTest, SaveAsOffersTheSelectedWordsAsTheName) {
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(offered, root + "/a.rtf");
   });
+}
+
+TEST_F(InternalEditorTest, SaveAsStartsInTheTextsFolderOrTheMainWindowsForANewText) {
+  startShelver();
+  QString startedIn = "<not asked>";
+  setTextWindowPicker([&](const TextWindowPick &pick) {
+    startedIn = pick.startFolder;
+    return std::optional<QString>();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    // A name from the selection has no folder of its own.
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(startedIn, root);
+  });
+  startedIn = "<not asked>";
+  frm_RTF_HTM *editor = newTextEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(startedIn, root);
+  editor->close();
+  QApplication::processEvents();
+}
+
+TEST_F(InternalEditorTest, TheToolStripButtonsTakeTheProgramsButtonSize) {
+  startShelver();
+  struct Case {
+    int step;
+    int widthTwips, heightTwips;
+  };
+  // Out of range is the smallest size.
+  for (const Case &c : {Case{4, 640, 480}, Case{0, 320, 320}, Case{2, 480, 400}, Case{9, 320, 320}}) {
+    window->settings.set(line::ButtonSize, c.step);
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      for (const char *name : {"cmdExitProg", "cmdFileNewButton", "cmdLastFile"}) {
+        auto *b = w.findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->minimumSize(), QSize(twipsToPixels(c.widthTwips), twipsToPixels(c.heightTwips)))
+            << name << " at step " << c.step;
+      }
+    });
+  }
 }
 
 TEST_F(InternalEditorTest, CtrlF12SavesTheTextAndItsBackupCopyAndBothGoIntoTheRecentFiles) {
