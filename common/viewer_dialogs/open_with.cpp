@@ -89,8 +89,17 @@ QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes) {
   return programs;
 }
 
-OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram> &programs, QString *error) {
+QStringList openWithListComments(const QByteArray &bytes) {
+  QStringList comments;
+  for (const QString &line : splitListLines(bytes))
+    if (line.startsWith(QLatin1Char(';')) && line.trimmed() != QLatin1String(";")) comments << line;
+  return comments;
+}
+
+OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram> &programs, QString *error,
+                                  QStringList *comments) {
   programs.clear();
+  if (comments) comments->clear();
   if (listPath.isEmpty() || !QFileInfo(listPath).isFile()) return OpenWithListRead::Missing;
   QFile file(listPath);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -105,6 +114,7 @@ OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram
   }
   if (!isListFileBytes(bytes)) return OpenWithListRead::Damaged;
   programs = parseOpenWithPrograms(bytes);
+  if (comments) *comments = openWithListComments(bytes);
   return OpenWithListRead::Read;
 }
 
@@ -133,8 +143,9 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
   return chosen;
 }
 
-QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem, bool separatorLines) {
-  QStringList lines;
+QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem, bool separatorLines,
+                                     const QStringList &comments) {
+  QStringList lines = comments;
   for (const OpenWithProgram &p : programs) {
     if (p.name == QLatin1String("---")) continue;
     for (const QString &value : {p.name, p.folder}) {
@@ -154,9 +165,9 @@ QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QSt
 }
 
 bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs, QString *error,
-                           bool separatorLines) {
+                           bool separatorLines, const QStringList &comments) {
   QString problem;
-  const QByteArray bytes = serializeOpenWithPrograms(programs, &problem, separatorLines);
+  const QByteArray bytes = serializeOpenWithPrograms(programs, &problem, separatorLines, comments);
   if (!problem.isEmpty()) {
     if (error) *error = problem;
     return false;
@@ -216,7 +227,7 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
   programs_.clear();
   damaged_ = false;
   QString error;
-  const OpenWithListRead read = readOpenWithList(listPath_, programs_, &error);
+  const OpenWithListRead read = readOpenWithList(listPath_, programs_, &error, &listComments_);
   if (options_.keepList && read == OpenWithListRead::Missing) {
     ShowCannotLocate(QDir::toNativeSeparators(listPath_));
     return;
@@ -517,7 +528,7 @@ void frmOpenFileWith::done(int result) {
     altered_ = false;
   if (altered_) {
     QString error;
-    if (!writeOpenWithPrograms(listPath_, programs_, &error, options_.separatorLines))
+    if (!writeOpenWithPrograms(listPath_, programs_, &error, options_.separatorLines, listComments_))
       ReportSaveDeleteFailure(listPath_, false, error);
     altered_ = false;
   }

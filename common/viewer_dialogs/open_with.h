@@ -53,8 +53,13 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath);
 // box and never written over without asking.
 inline constexpr qint64 kOpenWithListMaxBytes = 16 * 1024 * 1024;
 enum class OpenWithListRead { Read, Missing, Unreadable, Damaged };
+// `comments`, when given, takes the list's comment lines.
 OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram> &programs,
-                                  QString *error = nullptr);
+                                  QString *error = nullptr, QStringList *comments = nullptr);
+// The comment lines a user wrote into a list, to go back ahead of its
+// programs when it is written; the bare ";" the writer puts after each
+// program is none of them.
+QStringList openWithListComments(const QByteArray &bytes);
 
 // The row to select for the file: the last row whose name is the program
 // the file's type asks for (its ending after the last ".", in small
@@ -68,12 +73,13 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
 // beginning ";", a line break) is refused: `problem` says which, and
 // nothing comes back.
 // A list of the corpus program's edition leaves the ";" line out.
+// `comments` go first, as they were read.
 QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem = nullptr,
-                                     bool separatorLines = true);
+                                     bool separatorLines = true, const QStringList &comments = {});
 // Writes the list back as serializeOpenWithPrograms makes it; whole or not
 // at all.
 bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs,
-                           QString *error = nullptr, bool separatorLines = true);
+                           QString *error = nullptr, bool separatorLines = true, const QStringList &comments = {});
 
 // What a program adds to the window.
 struct OpenWithOptions {
@@ -224,6 +230,7 @@ class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
   void showProgram(QTreeWidgetItem *item, const OpenWithProgram &program, bool markFound);
   void markWhetherFound(QTreeWidgetItem *item, const OpenWithProgram &program);
   QList<OpenWithProgram> programs_;
+  QStringList listComments_;
   OpenWithOptions options_;
   QString listPath_;
   bool viewerOpen_ = false;

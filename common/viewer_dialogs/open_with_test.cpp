@@ -59,6 +59,18 @@ TEST(OpenWithList, PairsWithCommentsAndEmptyLines) {
   EXPECT_EQ(blanks[0].folder, "/opt/suite");
 }
 
+// A list written anew keeps the user's comments, ahead of its programs,
+// and never gathers the separators it wrote as comments of its own.
+TEST(OpenWithList, CommentsGoBackAheadOfTheProgramsAndSeparatorsAreNoComments) {
+  const QByteArray file = "; my programs\r\nA\r\n/a\r\n;\r\n;  the editors\r\nB\r\n/b\r\n;\r\n";
+  const QStringList comments = openWithListComments(file);
+  EXPECT_EQ(comments, (QStringList{"; my programs", ";  the editors"}));
+  const QByteArray written = serializeOpenWithPrograms(parseOpenWithPrograms(file), nullptr, true, comments);
+  EXPECT_EQ(written, QByteArray("; my programs\r\n;  the editors\r\nA\r\n/a\r\n;\r\nB\r\n/b\r\n;\r\n"));
+  // Written and read again, nothing grows.
+  EXPECT_EQ(serializeOpenWithPrograms(parseOpenWithPrograms(written), nullptr, true, openWithListComments(written)), written);
+}
+
 TEST(OpenWithList, RecordsOfThreeLinesReadBackAndUnwritableValuesAreRefused) {
   const QList<OpenWithProgram> programs{{"WINWORD.EXE", "C:\\Office\\"}, {"---", "---"}, {"lonely", ""},
                                         {"rundll32.exe", "shell32.dll,Control_RunDLL"}};
@@ -134,7 +146,8 @@ TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
   QTest::keyClick(w.ListView1, Qt::Key_Delete);
   EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "---");
   w.mnuExit->trigger();
-  EXPECT_EQ(readFile("mine.lst"), QByteArray("B\r\n/b\r\n;\r\n"));
+  // The user's comment goes back ahead of the programs.
+  EXPECT_EQ(readFile("mine.lst"), QByteArray("; my programs\r\nB\r\n/b\r\n;\r\n"));
 }
 
 TEST_F(OpenWithWindowTest, ARunDllEntryHandsBackItsArgumentLineAndStartsWithTheFileLast) {
