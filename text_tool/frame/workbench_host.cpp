@@ -246,6 +246,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("DayFirstDates"), line::DayFirstDates);
   bindSetting(QStringLiteral("TwentyFourHourClock"), line::TwentyFourHourTimes);
   bindSetting(QStringLiteral("CustomPatternIndex"), line::SavedPatternIndex);
+  bindSetting(QStringLiteral("CustomPatternText"), line::SavedPattern);
   bindSetting(QStringLiteral("DefaultFolder"), line::DefaultDirectory);
   bindSetting(QStringLiteral("ButtonSizeStep"), line::ToolbarButtonSize);
   bindSetting(QStringLiteral("ShowOfficeFiles"), line::ShowOfficeFiles);
