@@ -547,8 +547,12 @@ void WorkbenchHost::showRecentFilesList() {
   QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow();
   const Workbench::RecentChoice choice = frame_.GLOBAL.RunRecentFilesWindow(owner);
   DialogResult = choice.result;
-  if (choice.result == 1) setValue(QStringLiteral("RecentFilePicks"), choice.files);
-  else if (choice.result == 99) TargetFolder = choice.folder;
+  if (choice.result == 1) {
+    setValue(QStringLiteral("RecentFilePicks"), choice.files);
+    QVariantList carets;
+    for (qint64 caret : choice.carets) carets.append(caret);
+    setValue(QStringLiteral("RecentFilePickCarets"), carets);
+  } else if (choice.result == 99) TargetFolder = choice.folder;
 }
 
 void WorkbenchHost::showDirectoryLister(const QString &folder) {
