@@ -630,6 +630,40 @@ TEST_F(ChooserOperationsTest, TheCustomisedProgramAndExtensionLastOnTheirSetting
   EXPECT_EQ(shownExtension, QStringLiteral("ABC"));
 }
 
+TEST_F(ChooserOperationsTest, ATypedPatternThatTookAFileComesBackAndLastsOnItsSettingsLine) {
+  const QString typed = QStringLiteral("*.rtf;*.log");
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    QLineEdit *edit = d.txtSearchSpec->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    choose(d, {QStringLiteral("e.rtf")});
+    QTest::keyClick(d.ListView1, Qt::Key_Return);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("e.rtf"))) << active()->Caption().toStdString();
+  QString shown;
+  QStringList listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    shown = d.txtSearchSpec->currentText();
+    listed = d.listedNames();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(shown, typed);
+  EXPECT_EQ(listed, QStringList({QStringLiteral("e.rtf")}));
+  // The next run reads it from the settings file the exit wrote.
+  restart();
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::SavedPattern), typed);
+}
+
 TEST(ChooserBufferLines, FullInformationOrNamesAlone) {
   const QList<QStringList> rows = {{"a.txt", "2,000", "Text file"}, {"b.rtf", "24", "Rich Text"}};
   EXPECT_EQ(chooserBufferLines(rows, true),

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/clock_window.h"
@@ -41,6 +43,7 @@ class WorkbenchRecentFilesTest : public WorkbenchTest {
     frmShowTimer::setRunner({});
     frmStoreSelectedText::setRunner({});
     ClipboardViewerWindow::setRunner({});
+    frmMyGetFile::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   QStringList recentPaths() const {
@@ -123,6 +126,53 @@ TEST_F(WorkbenchRecentFilesTest, F5ReopensTheChosenFilesAtTheirOwnCarets) {
     if (!w) continue;
     EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
   }
+}
+
+TEST_F(WorkbenchRecentFilesTest, TheChoosersRecentFilesOpenTheChosenFilesAtTheirOwnCaretsToo) {
+  start();
+  setOwnFileDialogRunner(nullptr);
+  const QString a = writeFile("t/a.txt", "aaaaaaaaaaaaaaaaaaaa");
+  const QString b = writeFile("t/b.txt", "bbbbbbbbbbbbbbbbbbbb");
+  openEach({a, b});
+  inSlot(1)->rtfRichTextBox1->setSelStart(5);
+  inSlot(2)->rtfRichTextBox1->setSelStart(12);
+  for (int slot : {2, 1}) ASSERT_TRUE(inSlot(slot)->close());
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->clearSelection();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) w.ListView1->topLevelItem(i)->setSelected(true);
+    w.mnuLoad->trigger();
+  });
+  bool listShown = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F5);  // "&Recent files"
+    listShown = true;
+  });
+  prompts().queueAnswer(mb::Yes);  // "Load  >   2   <  text files?"
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(listShown);
+  ASSERT_EQ(openTexts(), 2);
+  for (int slot = 1; slot < frame->GLOBAL.DocSlots.size(); ++slot) {
+    mdiDocForm *w = inSlot(slot);
+    if (!w) continue;
+    EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
+  }
+  // A later choice from the chooser's own list opens at the start again.
+  for (int slot = 1; slot < frame->GLOBAL.DocSlots.size(); ++slot)
+    if (mdiDocForm *w = inSlot(slot)) ASSERT_TRUE(w->close());
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.GoToChosenFolder(QFileInfo(a).absolutePath());
+    QApplication::processEvents();
+    d.selectNames({QStringLiteral("a.txt")});
+    d.TakeSelectedFiles();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 0);
 }
 
 // "&View file" shows a listed file in the secondary text window, and its

@@ -250,14 +250,28 @@ void Workbench::LoadTextFiles(int mode) {
   }
   CloseUntouchedUntitled();
   Host &h = Host::current();
+  QList<int> recentCarets;
   if (mode == 1) {
     FileToOpen.clear();
     DialogKind = dialogkind::Texts;
     ChosenCount = 0;
     FilePattern = QStringLiteral("*.*");
     DialogTitle = QStringLiteral("Select file(s) to load");
+    h.setValue(QStringLiteral("RecentFilePicks"), QStringList());
+    h.setValue(QStringLiteral("RecentFilePickCarets"), QVariantList());
     ChooseFiles(1);
     if (h.DialogResult == 0 || ChosenCount == 0) return;
+    // Files taken from the chooser's recent-files list open where their
+    // caret stood, as from the frame's own list.
+    const QStringList picks = h.value(QStringLiteral("RecentFilePicks")).toStringList();
+    const QVariantList pickCarets = h.value(QStringLiteral("RecentFilePickCarets")).toList();
+    for (qsizetype i = 0; i < ChosenCount && !picks.isEmpty(); ++i) {
+      const QString chosen = QFileInfo(ChosenFiles.value(i)).absoluteFilePath();
+      qint64 caret = 0;
+      for (qsizetype p = 0; p < picks.size(); ++p)
+        if (QFileInfo(picks[p]).absoluteFilePath() == chosen) caret = pickCarets.value(p).toLongLong();
+      recentCarets.append(int(std::clamp<qint64>(caret, 0, std::numeric_limits<int>::max())));
+    }
     if (ChosenCount > 1 &&
         msgBox(QStringLiteral("Load  >   %1   <  text files?").arg(ChosenCount), mb::YesNo | mb::Exclamation) != mb::Yes)
       return;
@@ -267,7 +281,8 @@ void Workbench::LoadTextFiles(int mode) {
     ChosenCount = 1;
   }
   const QStringList files = ChosenFiles.mid(0, ChosenCount);
-  const QList<int> carets = CaretPositions;
+  const bool restoreCarets = RestoreCaret == 1 || !recentCarets.isEmpty();
+  const QList<int> carets = recentCarets.isEmpty() ? CaretPositions : recentCarets;
   loadsRunning_ = true;
   TableReady = 0;
   int lastSlot = 0, opened = 0;
@@ -338,7 +353,7 @@ void Workbench::LoadTextFiles(int mode) {
     DocSlots[slot].Flag2 = 0;
     DocSlots[slot].Altered = 0;
     main_.showDocument(w);
-    if (RestoreCaret == 1) {
+    if (restoreCarets) {
       const int offset = carets.value(int(i), 0);
       TextControl *box = w->rtfRichTextBox1;
       if (offset > 0 && offset < box->textLength()) {

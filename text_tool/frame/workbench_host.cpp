@@ -246,6 +246,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("DayFirstDates"), line::DayFirstDates);
   bindSetting(QStringLiteral("TwentyFourHourClock"), line::TwentyFourHourTimes);
   bindSetting(QStringLiteral("CustomPatternIndex"), line::SavedPatternIndex);
+  bindSetting(QStringLiteral("CustomPatternText"), line::SavedPattern);
   bindSetting(QStringLiteral("DefaultFolder"), line::DefaultDirectory);
   bindSetting(QStringLiteral("ButtonSizeStep"), line::ToolbarButtonSize);
   bindSetting(QStringLiteral("ShowOfficeFiles"), line::ShowOfficeFiles);
@@ -546,8 +547,12 @@ void WorkbenchHost::showRecentFilesList() {
   QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow();
   const Workbench::RecentChoice choice = frame_.GLOBAL.RunRecentFilesWindow(owner);
   DialogResult = choice.result;
-  if (choice.result == 1) setValue(QStringLiteral("RecentFilePicks"), choice.files);
-  else if (choice.result == 99) TargetFolder = choice.folder;
+  if (choice.result == 1) {
+    setValue(QStringLiteral("RecentFilePicks"), choice.files);
+    QVariantList carets;
+    for (qint64 caret : choice.carets) carets.append(caret);
+    setValue(QStringLiteral("RecentFilePickCarets"), carets);
+  } else if (choice.result == 99) TargetFolder = choice.folder;
 }
 
 void WorkbenchHost::showDirectoryLister(const QString &folder) {

@@ -116,6 +116,10 @@ inline constexpr int SimpleFileList = 182, FullListScreen = 341;
 // which now is the side bar's (546 to 548); they are kept as read.
 inline constexpr int QuickViewOn = 553, QuickViewWidthFactor = 554, QuickViewPageMode = 555, QuickViewFindText = 598;
 inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;
+// The pattern text the chooser took last, for a typed pattern that is none of
+// the box's entries (line 11 keeps only an entry's place); a line that no
+// other setting uses.
+inline constexpr int SavedPattern = 280;
 inline constexpr int ToolbarButtonSize = 407, ShowOfficeFiles = 411, ShowTextFiles = 412, ShowPdfFiles = 413,
                      ShowImageFiles = 414, IndividualIcons = 527, CheckUnicodeNames = 534, ListCheckBoxes = 556,
                      ShowHtmlFiles = 585;
