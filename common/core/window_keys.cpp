@@ -195,15 +195,17 @@ void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey) {
   if (window) new WindowKeysFirst(window, std::move(ownKey), {});
 }
 
+bool runWindowMenuKey(QWidget *window, QKeyCombination key) {
+  QAction *action = window ? menuActionFor(window, key) : nullptr;
+  if (!action) return false;
+  action->trigger();
+  return true;
+}
+
 void keepMenuKeysFirst(QWidget *window) {
   if (!window) return;
   QPointer<QWidget> held(window);
-  keepWindowKeysFirst(window, [held](QWidget *, QKeyCombination key) {
-    QAction *action = held ? menuActionFor(held, key) : nullptr;
-    if (!action) return false;
-    action->trigger();
-    return true;
-  });
+  keepWindowKeysFirst(window, [held](QWidget *, QKeyCombination key) { return runWindowMenuKey(held, key); });
 }
 
 void keepWidgetKeysFirst(QWidget *window, WidgetKeyTest widgetTakes) {
@@ -240,6 +242,15 @@ bool pressSoleButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCom
   if (found.size() != 1) return false;
   found.first()->click();
   return true;
+}
+
+void keepButtonLettersFirst(QWidget *window, bool soleOnly) {
+  if (!window) return;
+  QPointer<QWidget> held(window);
+  keepWindowKeysFirst(window, [held, soleOnly](QWidget *, QKeyCombination key) {
+    if (!held) return false;
+    return soleOnly ? pressSoleButtonByAltLetter({held.data()}, key) : pressButtonByAltLetter({held.data()}, key);
+  });
 }
 
 void keepMenuKeysFromChildWindowMenu(QMdiSubWindow *child, const std::function<bool(const QKeySequence &)> &isMenuKey) {

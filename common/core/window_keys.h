@@ -33,6 +33,9 @@ void keepWindowKeysFirst(QWidget *window, WindowKeyHandler ownKey = {});
 // The same for a window whose menu keys come ahead even of the editing
 // keys of its boxes (a box's Ctrl+Y or Ctrl+L is the menu's there).
 void keepMenuKeysFirst(QWidget *window);
+// Runs the window's own menu command of that key; false when it has none
+// (none enabled, or only one a widget of it holds).
+bool runWindowMenuKey(QWidget *window, QKeyCombination key);
 
 // The same for a window whose widgets act on their keys in their own key
 // press (a grid's F5, a text pane's Ctrl+F): `widgetTakes` names the keys
@@ -49,6 +52,10 @@ bool pressButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombina
 // The same only where no other button of `panels` shows the letter: where
 // two do, the key stays Qt's, which moves the focus between them.
 bool pressSoleButtonByAltLetter(std::initializer_list<QWidget *> panels, QKeyCombination key);
+// A window whose buttons' Alt letters come first, ahead of its menu bar's
+// titles and the program's keys (`soleOnly`: only a letter one button
+// alone shows).
+void keepButtonLettersFirst(QWidget *window, bool soleOnly = false);
 
 // The toolkit's menu of a child window closes it with the platform's close
 // keys, Ctrl+W among them: where one is also a key of the program's menu,

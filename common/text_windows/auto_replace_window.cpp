@@ -123,7 +123,7 @@ frmAutoReplace::frmAutoReplace(AutoReplaceState &state, QWidget *parent) : QDial
   cmdOk->installEventFilter(this);
   // The menu bar's "&List" and the button "&Load" share their letter: Qt
   // would find both and only move the focus, so the button takes it.
-  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) { return pressButtonByAltLetter({this}, key); });
+  keepButtonLettersFirst(this);
 
   ApplyWindowStyle(this);
   chkConfirmAutoReplace->setChecked(state_.confirm);

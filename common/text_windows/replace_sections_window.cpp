@@ -178,9 +178,7 @@ frmReplaceSections::frmReplaceSections(TextControl *target, const SectionWindowF
   outer->addLayout(row);
   // The menu bar's titles carry the letters of the four buttons: Qt would
   // find both and only move the focus, so Alt+X never closed the window.
-  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
-    return pressButtonByAltLetter({this}, key);
-  });
+  keepButtonLettersFirst(this);
   cmdStop->installEventFilter(this);
   connect(cmdProceed, &QPushButton::clicked, this, &frmReplaceSections::cmdProceed_Click);
   connect(cmdStop, &QPushButton::clicked, this, &frmReplaceSections::cmdStop_Click);

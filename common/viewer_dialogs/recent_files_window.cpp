@@ -316,8 +316,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   const int keptTop = host.setting(kTop, 0).toInt(), keptLeft = host.setting(kLeft, 0).toInt();
   if (host.hasSetting(kTop) && host.hasSetting(kLeft) && (keptTop != 0 || keptLeft != 0)) {
     const TwipsRect place = placementOf(this);
-    applyPlacement(this, {keptLeft, keptTop, place.width, place.height});
-    FitFormIntoWorkArea(host.mainWindow() ? host.mainWindow() : this, this);
+    restoreWindowPlacement(this, {keptLeft, keptTop, place.width, place.height},
+                           host.mainWindow() ? host.mainWindow() : this);
   } else if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
     const TwipsRect place = placementOf(this);
     applyPlacement(this, {work->left + (work->width - place.width) / 2, work->top + (work->height - place.height) / 2,

@@ -65,7 +65,6 @@ class BackupLogWriter {
   // True when the whole log is in place; else the old log stays and
   // error() tells why.
   bool close();
-  bool failed() const { return failed_; }
   QString error() const { return error_; }
   ~BackupLogWriter();
 

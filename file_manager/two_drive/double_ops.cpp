@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTreeView>
-#include <QTreeWidgetItemIterator>
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
@@ -165,13 +164,7 @@ void frmDouble::DeleteFolder() {
     return;
   }
   // Neither tree keeps a node of the folder that is gone.
-  for (FolderTree *tree : {pane1.dirTree, pane2.dirTree}) {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-      if (QDir::cleanPath(FolderTree::keyOf(*it)) != QDir::cleanPath(folder)) continue;
-      delete *it;
-      break;
-    }
-  }
+  for (FolderTree *tree : {pane1.dirTree, pane2.dirTree}) delete tree->itemForKey(folder);
   SetTreePath(number, parent);
   p.dirTree->setFocus();
   frmFolderOpNotify::showModal(QStringLiteral(">  DELETE  <"), folder, QString(), parent, this);

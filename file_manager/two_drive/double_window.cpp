@@ -297,13 +297,7 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
         return false;
       }
       if (focus != p.txtSearchSpec && focus != p.txtSearchSpec->lineEdit() && focus != p.txtFullPath) continue;
-      const QKeySequence pressed(key);
-      for (QAction *a : findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"))->findChildren<QAction *>()) {
-        if (!a->isEnabled() || !a->shortcuts().contains(pressed)) continue;
-        a->trigger();
-        return true;
-      }
-      return false;
+      return runWindowMenuKey(this, key);
     }
     return false;
   });

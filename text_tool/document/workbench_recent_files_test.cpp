@@ -160,8 +160,11 @@ TEST_F(WorkbenchRecentFilesTest, TheChoosersRecentFilesOpenTheChosenFilesAtTheir
     EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
   }
   // A later choice from the chooser's own list opens at the start again.
-  for (int slot = 1; slot < frame->GLOBAL.DocSlots.size(); ++slot)
-    if (mdiDocForm *w = inSlot(slot)) ASSERT_TRUE(w->close());
+  for (int slot = 1; slot < frame->GLOBAL.DocSlots.size(); ++slot) {
+    if (mdiDocForm *w = inSlot(slot)) {
+      ASSERT_TRUE(w->close());
+    }
+  }
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     QApplication::processEvents();

@@ -322,14 +322,18 @@ bool SaveAllAltered() {
   return true;
 }
 
-void DeleteTimedBackupFiles() {
+void DeleteTimedBackupsOfSlot(int slot, int wait) {
   static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
   const QDir folder(GeneralBackupFolder());
-  for (int n = 1; n <= 32; ++n)
-    for (const char *e : endings) {
-      const QString copy = folder.filePath(kBackupInfix + QString::number(n) + QLatin1String(e));
-      if (!IsTextFileOfRun(copy)) DeleteFileIfPresent(copy, 99);
-    }
+  for (const char *e : endings) {
+    const QString copy = folder.filePath(kBackupInfix + QString::number(slot) + QLatin1String(e));
+    // A copy the user opened as a text of this run is theirs now.
+    if (!IsTextFileOfRun(copy)) DeleteFileIfPresent(copy, wait);
+  }
+}
+
+void DeleteTimedBackupFiles() {
+  for (int n = 1; n <= 32; ++n) DeleteTimedBackupsOfSlot(n, 99);
 }
 
 }  // namespace vh::scribe
@@ -380,6 +384,20 @@ void BackupAlteredTexts() {
       if (g.frame) g.frame->ShowBackupParameters();
       continue;
     }
+    int format = TextFormatFromExtension(w->caption());
+    if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
+        format != textformat::Html)
+      format = textformat::Plain;
+    const QString target = timedBackupName(slot, format);
+    if (IsTextFileOfRun(target)) {
+      // The copy's name is a text of the user's: a copy of a text onto its
+      // own file would be a save nobody asked for, and another text's copy
+      // would replace it.
+      if (runFileKey(target) != runFileKey(w->caption()))
+        failed.append(QDir::toNativeSeparators(target) +
+                      QStringLiteral("\r\n   This file is one of your texts; it was left as it is."));
+      continue;
+    }
     // The saving notice names the copy while it is written; the backup
     // does not wait for it.
     QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
@@ -392,27 +410,12 @@ void BackupAlteredTexts() {
     notice.resize(480, notice.sizeHint().height());
     notice.show();
     QApplication::processEvents();
-    int format = TextFormatFromExtension(w->caption());
-    if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
-        format != textformat::Html)
-      format = textformat::Plain;
     // The copy is a copy: a failure here must not mark the text saved.  It
     // is written whole, so the last good copy stays when this one fails.
     const bool altered = w->TXTextControl1->dataChanged();
     QString reason;
     auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w,
                                   [&reason](int, const QString &message) { reason = message; });
-    const QString target = timedBackupName(slot, format);
-    if (IsTextFileOfRun(target)) {
-      // The copy's name is a text of the user's: a copy of a text onto its
-      // own file would be a save nobody asked for, and another text's copy
-      // would replace it.
-      if (runFileKey(target) != runFileKey(w->caption()))
-        failed.append(QDir::toNativeSeparators(target) +
-                      QStringLiteral("\r\n   This file is one of your texts; it was left as it is."));
-      notice.close();
-      continue;
-    }
     // The copy is written with the switches of its format, as a save is.
     SetLoadSaveAttributes(w->TXTextControl1, format);
     QApplication::processEvents();

@@ -37,6 +37,9 @@ bool SaveActiveTextAs(bool *cancelled = nullptr);
 // whose save failed is reported among those not saved.
 bool SaveAllAltered();
 void DeleteTimedBackupFiles();
+// The timed copies of one slot's text, each in its formats; `wait` as for
+// DeleteFileIfPresent.
+void DeleteTimedBackupsOfSlot(int slot, int wait);
 QString saveErrorText(const QString &path, const QString &reason);
 // The timed backup: each altered text as "_VH_Scribe_BackUp_" + slot +
 // the ending of its type in the general backup folder.

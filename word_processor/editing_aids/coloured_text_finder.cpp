@@ -244,7 +244,7 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
 
   // A button's Alt letter is also a key of the whole program (Alt+A, Alt+L
   // in the text), where Qt would find both and run neither.
-  keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) { return pressSoleButtonByAltLetter({this}, key); });
+  keepButtonLettersFirst(this, /*soleOnly=*/true);
 
   // The menus; the buttons run the same commands.
   auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key, auto run) {

@@ -505,13 +505,7 @@ bool DocumentWindow::Unload() {
       return false;
     }
   }
-  if (!quiet_ && g.settings.number(line::DeleteBackupsAtExit) == 1) {
-    static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
-    for (const char *e : endings) {
-      const QString copy = QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(Tag) + QLatin1String(e));
-      if (!IsTextFileOfRun(copy)) DeleteFileIfPresent(copy, 0);
-    }
-  }
+  if (!quiet_ && g.settings.number(line::DeleteBackupsAtExit) == 1) DeleteTimedBackupsOfSlot(Tag, 0);
   if (DocumentSlot *s = SlotOf(this)) s->Free = -1;
   closing = true;
   return true;
