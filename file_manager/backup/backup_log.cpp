@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh::shelver {
@@ -238,25 +239,14 @@ void BackupLogWriter::line(const QString &text) {
 
 bool BackupLogWriter::close() {
   if (!file_) return !failed_;
-  // Unbuffered, a short write shows at once; the next write of the rest
-  // then tells why (a full disk, a file too large).
-  qint64 done = 0;
-  while (done < pending_.size()) {
-    const qint64 n = file_->write(pending_.constData() + done, pending_.size() - done);
-    if (n <= 0) break;
-    done += n;
-  }
-  const bool written = done == pending_.size();
-  if (!written) {
-    error_ = file_->errorString();
-    file_->cancelWriting();
-  }
-  if (!file_->commit() || !written) {
-    failed_ = true;
-    if (error_.isEmpty()) error_ = file_->errorString();
-  }
+  // The temporary held the log's place, empty, through the run; the log is
+  // put in place whole, its data on the disk, or not at all.
+  const QString path = file_->fileName();
+  file_->cancelWriting();
+  file_->commit();
   delete file_;
   file_ = nullptr;
+  failed_ = !writeWholeFile(path, pending_, &error_);
   pending_.clear();
   return !failed_;
 }
