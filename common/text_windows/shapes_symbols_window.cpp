@@ -227,16 +227,14 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
     connect(cmdBackground, &QPushButton::clicked, this, [this] { insertMarker(QStringLiteral("#back: ??? #")); });
     connect(cmdRemoveIndent, &QPushButton::clicked, this, [this] { removeIndentation(); });
     layout->addWidget(style);
-    cmdAccept1->setText(QStringLiteral("Insert S&hape"));
-    cmdAccept2->setText(QStringLiteral("Insert Sy&mbol"));
-    cmdClose->setText(QStringLiteral("&Cancel"));
-    setWindowTitle(QStringLiteral("List fonts: 1) ") + shapeFontName() + QStringLiteral("; 2) ") + symbolFontName());
   }
-  if (edition_.finderForm) {
+  if (edition_.styleElements || edition_.finderForm) {
     cmdAccept1->setText(QStringLiteral("Insert S&hape"));
     cmdAccept2->setText(QStringLiteral("Insert Sy&mbol"));
     cmdClose->setText(QStringLiteral("&Cancel"));
-    setWindowTitle(QStringLiteral("Shapes ") + shapeFontName() + QStringLiteral("; Symbols ") + symbolFontName());
+    // The finder's title where a window is both.
+    setWindowTitle(edition_.finderForm ? QStringLiteral("Shapes %1; Symbols %2").arg(shapeFontName(), symbolFontName())
+                                       : QStringLiteral("List fonts: 1) %1; 2) %2").arg(shapeFontName(), symbolFontName()));
   }
   layout->addLayout(buttons);
   setMinimumSize(twipsToPixels(6000), twipsToPixels(5000));

@@ -313,6 +313,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens>, publi
   // question, never without one.
   QString ownNoteFile_;
   bool noteFileIsOthers() const;
+  // "Save" writes over the note file: it is on disk and the note's own.
+  bool noteSavesInPlace() const;
   // An altered note offered for saving before it goes; false: stop.
   bool offerNoteSave();
   double scale_ = 1.0;

@@ -200,6 +200,11 @@ bool frm_Folio_Lens::noteFileIsOthers() const {
   return !path.isEmpty() && QFileInfo::exists(path) && !sameFile(ownNoteFile_, path);
 }
 
+bool frm_Folio_Lens::noteSavesInPlace() const {
+  const QString path = noteFile();
+  return !path.isEmpty() && QFileInfo(path).isFile() && sameFile(ownNoteFile_, path);
+}
+
 void frm_Folio_Lens::ToggleTextNote() {
   frameTextNote->setVisible(!noteShown());
   folioLensHost().setSetting(FolioSetting::NoteShown, noteShown() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -250,11 +255,10 @@ bool frm_Folio_Lens::SaveNote() {
 }
 
 void frm_Folio_Lens::SaveNoteCommand() {
-  const QString path = noteFile();
-  if (path.isEmpty() || !QFileInfo(path).isFile() || noteFileIsOthers())
-    SaveNoteAs();
-  else
+  if (noteSavesInPlace())
     SaveNote();
+  else
+    SaveNoteAs();
   TextNote->setFocus();
 }
 
@@ -306,9 +310,7 @@ bool frm_Folio_Lens::offerNoteSave() {
   if (answer != mb::Yes) return true;
   // As "Save": a note file not on disk yet is asked for; a cancelled or
   // failed save keeps the note, altered.
-  const QString path = noteFile();
-  if (!path.isEmpty() && QFileInfo(path).isFile() && !noteFileIsOthers()) return SaveNote();
-  return SaveNoteAs();
+  return noteSavesInPlace() ? SaveNote() : SaveNoteAs();
 }
 
 void frm_Folio_Lens::LoadFileIntoNote() {
