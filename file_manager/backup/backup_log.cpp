@@ -205,13 +205,17 @@ QStringList logFilePaths(const QByteArray &log, const std::function<bool(const Q
 
 // --- Writer ---
 
+QString BackupLogWriter::dropTemporary() {
+  const QString path = file_->fileName();
+  file_->cancelWriting();
+  file_->commit();
+  delete file_;
+  file_ = nullptr;
+  return path;
+}
+
 bool BackupLogWriter::open(const QString &path, QString *error) {
-  if (file_) {
-    file_->cancelWriting();
-    file_->commit();
-    delete file_;
-    file_ = nullptr;
-  }
+  if (file_) dropTemporary();
   failed_ = false;
   error_.clear();
   pending_.clear();
@@ -220,7 +224,7 @@ bool BackupLogWriter::open(const QString &path, QString *error) {
     return false;
   }
   auto *file = new QSaveFile(path);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+  if (!file->open(QIODevice::WriteOnly)) {
     if (error) *error = file->errorString();
     delete file;
     return false;
@@ -241,12 +245,7 @@ bool BackupLogWriter::close() {
   if (!file_) return !failed_;
   // The temporary held the log's place, empty, through the run; the log is
   // put in place whole, its data on the disk, or not at all.
-  const QString path = file_->fileName();
-  file_->cancelWriting();
-  file_->commit();
-  delete file_;
-  file_ = nullptr;
-  failed_ = !writeWholeFile(path, pending_, &error_);
+  failed_ = !writeWholeFile(dropTemporary(), pending_, &error_);
   pending_.clear();
   return !failed_;
 }

@@ -69,6 +69,8 @@ class BackupLogWriter {
   ~BackupLogWriter();
 
  private:
+  // The empty temporary that held the log's place goes; its path stays.
+  QString dropTemporary();
   QSaveFile *file_ = nullptr;
   QByteArray pending_;
   bool failed_ = false;

@@ -116,10 +116,7 @@ class EditorKeys : public QObject {
     if (quickFindResult_ >= 0) quickFindPos_ = t.selStart();
   }
   void blitzClack() {
-    main_.settings.set(line::QuickViewFind, box->text());
-    // The main window's quick view shows the same find text and keeps its
-    // own at the program's end: it takes this one too.
-    if (main_.QuickViewFrame) main_.QuickViewFrame->cmdTXFindString->setText(box->text());
+    main_.setQuickViewFind(box->text());
     TextControl &t = *w_.ThisTextCtrl;
     t.editor()->setFocus();
     if (!box->text().isEmpty()) t.find(box->text(), t.selStart() + t.selLength(), 0);

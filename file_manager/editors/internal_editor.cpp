@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
@@ -446,8 +447,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   w.keepCommandButtons(buttons);
   // The buttons take the program's button size: 80 twips wider and 40
   // higher a step, from 320 by 320 twips at step 0.
-  const qint64 sizeStep = main.settings.number(line::ButtonSize);
-  const int extraTwips = sizeStep >= 0 && sizeStep <= 4 ? int(sizeStep) * 80 : 0;
+  const int extraTwips = buttonGrowth(int(std::clamp<qint64>(main.settings.number(line::ButtonSize), -1, 5)));
   for (QPushButton *b : buttons) b->setMinimumSize(twipsToPixels(320 + extraTwips), twipsToPixels(320 + extraTwips / 2));
   colourEditorButtons(w, buttons);
   installEditorTrackChanges(w, main, *trackChanges);

@@ -1659,6 +1659,11 @@ void frmFileManager::ShowCurrentTextFile() {
     dirListView->setFocus();
 }
 
+void frmFileManager::setQuickViewFind(const QString &text) {
+  settings.set(line::QuickViewFind, text);
+  if (QuickViewFrame) QuickViewFrame->cmdTXFindString->setText(text);
+}
+
 void frmFileManager::mnuQuickView_Click() {
   if (QuickViewShown == 1) {
     // A save chosen keeps the box shown.

@@ -101,6 +101,9 @@ class frmFileManager : public QMainWindow {
   QSplitter *splitter;
   // The box beside the list that shows the selected file.
   QuickViewBox *QuickViewFrame;
+  // The quick view's find text: kept in the settings and shown in the box,
+  // whose text the program's end writes back to the settings.
+  void setQuickViewFind(const QString &text);
   // The side bar (settings line 318 shows it) and its title.
   QListWidget *igDockstrip = nullptr;
   QLabel *lblListBar = nullptr;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
@@ -583,8 +584,7 @@ void frmImageProcessor::applyFrameColour() {
 
 void frmImageProcessor::layOutToolbars() {
   // Button size step 0 to 4 (line 481): 0, 80, 160, 240 or 320 twips more.
-  const qint64 step = main_.settings.number(kToolbarButtonSize);
-  const int s = step >= 0 && step <= 4 ? int(step) * 80 : 0;
+  const int s = buttonGrowth(int(std::clamp<qint64>(main_.settings.number(kToolbarButtonSize), -1, 5)));
   for (QPushButton *b : findChildren<QPushButton *>()) {
     b->setMinimumSize(twipsToPixels(s + 320), twipsToPixels(320 + s / 2));
     b->setMaximumHeight(twipsToPixels(320 + s / 2) + 8);
