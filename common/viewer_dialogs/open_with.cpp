@@ -90,9 +90,8 @@ QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes) {
 }
 
 QStringList openWithListComments(const QByteArray &bytes) {
-  QStringList comments;
-  for (const QString &line : splitListLines(bytes))
-    if (line.startsWith(QLatin1Char(';')) && line.trimmed() != QLatin1String(";")) comments << line;
+  QStringList comments = listFileComments(bytes);
+  comments.removeIf([](const QString &line) { return line.trimmed() == QLatin1String(";"); });
   return comments;
 }
 

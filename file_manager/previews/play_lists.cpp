@@ -48,13 +48,7 @@ QStringList parsePlayList(const QByteArray &bytes) {
   return splitListLines(bytes, o);
 }
 
-QStringList playListComments(const QByteArray &bytes) {
-  const ListFileOptions o;
-  QStringList comments;
-  for (const QString &line : splitListLines(bytes, o))
-    if (line.startsWith(o.commentIndicator)) comments << line;
-  return comments;
-}
+QStringList playListComments(const QByteArray &bytes) { return listFileComments(bytes); }
 
 bool isPlayListMedia(const QString &name, PlayListKind kind) {
   static const QStringList video{".MP4", ".MPEG", ".MPG", ".MOV", ".FLV"}, sound{".WAV", ".MP3"};

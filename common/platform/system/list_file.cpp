@@ -74,6 +74,15 @@ QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &optio
   return lines;
 }
 
+QStringList listFileComments(const QByteArray &bytes, const ListFileOptions &options) {
+  ListFileOptions all = options;
+  all.skipComments = false;
+  QStringList comments;
+  for (const QString &line : splitListLines(bytes, all))
+    if (!all.commentIndicator.isEmpty() && line.startsWith(all.commentIndicator)) comments << line;
+  return comments;
+}
+
 ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return ListFileStatus::Missing;

@@ -36,6 +36,9 @@ struct ListFileContents {
 // A line ends at CR LF, at a lone CR or at a lone LF; a last line without
 // an end is kept; a line that is not valid UTF-8 is Windows-1252.
 QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options = {});
+// The lines of a list that begin with the comment indicator, in order: what
+// a writer of the list puts back so that the user's comments stay.
+QStringList listFileComments(const QByteArray &bytes, const ListFileOptions &options = {});
 ListFileContents readListFile(const QString &path, const ListFileOptions &options = {});
 // The same lines undecoded, each given to `line` in turn until it returns
 // false.
