@@ -242,7 +242,7 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   QuickViewFrame->TXTextControl1->installEventFilter(this);
   for (QWidget *w : QuickViewFrame->TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
   connect(QuickViewFrame, &QuickViewBox::searched, this,
-          [this](const QString &text) { main_.settings.set(line::QuickViewFind, text); });
+          [this](const QString &text) { main_.setQuickViewFind(text); });
   connect(ListView1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { contextMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
 
@@ -874,7 +874,7 @@ void frmMaintainFiles::storePlace() {
   s.set(file_list_line::QuickViewMode, QuickViewFrame->viewMode == 0 ? 0 : 2);
   if (QuickViewFrame->isVisible()) {
     s.set(file_list_line::QuickViewSplit, splitter->sizes().value(0));
-    s.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
+    main_.setQuickViewFind(QuickViewFrame->cmdTXFindString->text());
   }
   s.set(file_list_line::FindText, txtFindString->text());
 }

@@ -643,6 +643,8 @@ TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsT
   box.cmdTXFindString->setText(QStringLiteral("friend"));
   box.cmdTXFind->click();
   EXPECT_EQ(shelver.main.settings.text(line::QuickViewFind), "friend");
+  // The main window's box, which the program's end writes back, takes it too.
+  EXPECT_EQ(shelver.main.QuickViewFrame->cmdTXFindString->text(), "friend");
   box.setChanged(false);
   w->close();
 }
