@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
@@ -14,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/seeker_picker.h"
 #include "find_text/seeker_main_window.h"
@@ -116,10 +116,7 @@ void SeekerHost::showYourProgram() { window_.ShowYourProgram(); }
 void SeekerHost::showFileInformation() {
   // The text windows and the closing box name their file as the program's
   // other callers do, in its own short window of six facts.
-  const QStringList texts = value(QStringLiteral("FileInfoTexts")).toStringList();
-  const QString path = texts.size() >= 4 ? QDir(QDir::fromNativeSeparators(texts[3])).filePath(texts[0])
-                                         : value(QStringLiteral("FileInfoPath")).toString();
-  ShowSeekerFileInformation(fileInformationTexts(path, QDateTime::currentDateTime()), ActiveModalOr(&window_),
+  ShowSeekerFileInformation(fileInformationTexts(fileInformationRequestPath(), QDateTime::currentDateTime()), ActiveModalOr(&window_),
                             [this] { window_.ViewListedFile(0); });
 }
 

@@ -1032,7 +1032,11 @@ void frmSeeker::optionChanged(QCheckBox *box) {
   };
   if (box == chkCaseSensitive) {
     settings_.set(line::CaseSensitive, on);
-    if (locateWindow_) locateWindow_->Check1->setChecked(on == 1);
+    if (locateWindow_) {
+      // The locate box would echo its own toggle back into this window.
+      const QSignalBlocker quiet(locateWindow_->Check1);
+      locateWindow_->Check1->setChecked(on == 1);
+    }
   } else if (box == chkHaltAtFinds) {
     settings_.set(line::HaltAtFinds, on);
     if (on) clear(chkJustCollectFileNames, line::JustCollectFileNames);

@@ -217,20 +217,11 @@ void LoadedFilesPanel::sizeColumnsFor(int listWidth) {
     // header whole and, for the numbers, the altered mark "] *" after
     // them, which a share of a narrow panel would cut off.
     needs[i] = saved > 0 ? widths[i] : (i < int(captions.size()) ? captions[i] : 0);
-    if (saved <= 0 && i == 0) needs[i] = std::max(needs[i], numberColumnNeed());
+    if (saved <= 0 && i == 0)
+      needs[i] = std::max(needs[i], static_cast<QAbstractItemView *>(lvLoadedFiles)->sizeHintForColumn(0));
   }
   widths = keepCaptionsWhole(widths, needs);
   for (int i = 0; i < 3; ++i) lvLoadedFiles->setColumnWidth(i, widths[i]);
-}
-
-int LoadedFilesPanel::numberColumnNeed() const {
-  const QFontMetrics metrics(lvLoadedFiles->font());
-  // The item's text margins on both sides, as the view draws them.
-  const int margin = 2 * (lvLoadedFiles->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvLoadedFiles) + 1);
-  int widest = 0;
-  for (int i = 0; i < lvLoadedFiles->topLevelItemCount(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(lvLoadedFiles->topLevelItem(i)->text(0)));
-  return widest > 0 ? widest + margin : 0;
 }
 
 void LoadedFilesPanel::ApplyLoadedFilesFont() {

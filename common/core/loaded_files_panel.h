@@ -84,9 +84,6 @@ class LoadedFilesPanel : public QDockWidget {
   int lastListWidth_ = 0;
   // The automatic column widths of a list that wide, or the stored ones.
   void sizeColumnsFor(int listWidth);
-  // The width the number column needs to show each row's number and its
-  // altered mark whole.
-  int numberColumnNeed() const;
 };
 
 }  // namespace vh

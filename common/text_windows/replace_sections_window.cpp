@@ -93,11 +93,8 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
       r.stopped = true;
       return r;
     }
-    QList<std::pair<int, int>> ranges;
-    ranges.reserve(at.size());
-    for (qsizetype a : at) ranges.append({int(a), int(find.size())});
-    if (!ranges.isEmpty()) target.replaceStringRanges(text, ranges, replacement);
-    r.finds = r.replacements = int(ranges.size());
+    if (!at.isEmpty()) target.replaceStringRanges(text, at, int(find.size()), replacement);
+    r.finds = r.replacements = int(at.size());
     return r;
   }
   const QString text = target.text();

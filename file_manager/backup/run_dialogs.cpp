@@ -257,6 +257,15 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
   return report;
 }
 
+namespace {
+
+// A drive as the mirror copy names it: its letter and its label.
+QString mirrorDriveCaption(const Drive &d) {
+  return QString(d.letter) + QStringLiteral(": [") + d.label + QLatin1Char(']');
+}
+
+}  // namespace
+
 frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDialog(parent), sources_(sources) {
   setWindowTitle(QStringLiteral("Mirror copy files to chosen drive"));
   auto *g = new QGridLayout(this);
@@ -265,7 +274,7 @@ frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDia
   // alone do not tell the drives apart, and nothing warns before a copy
   // overwrites.
   for (const Drive &d : driveTable())
-    drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root, d.root);
+    drvDrives->addItem(mirrorDriveCaption(d) + QStringLiteral("  ") + d.root, d.root);
   lblPath = new QLabel(this);
   lblFile = new QLabel(this);
   // A long path is cut at the window's edge (its tooltip holds it whole)
@@ -304,9 +313,9 @@ void frmMirrorCopy::Proceed() {
   if (!report.failed) {
     QString text = QStringLiteral("\r\nSource drive  ");
     if (!sources_.isEmpty())
-      if (const std::optional<Drive> d = driveOfPath(sources_.last())) text += QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']');
+      if (const std::optional<Drive> d = driveOfPath(sources_.last())) text += mirrorDriveCaption(*d);
     text += QStringLiteral("\r\nTarget drive   ");
-    if (const std::optional<Drive> d = driveOfPath(targetRoot)) text += (QString(d->letter) + QStringLiteral(": [") + d->label + QLatin1Char(']')).toUpper();
+    if (const std::optional<Drive> d = driveOfPath(targetRoot)) text += mirrorDriveCaption(*d).toUpper();
     text += QStringLiteral("\r\n\r\nMirror copy of [ ") +
             QString::number(report.copied) + QStringLiteral(" ] files (Source + Target):\r\n\r\n") + report.text;
     if (!report.missing.isEmpty())

@@ -716,10 +716,7 @@ qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString 
   // Each instance exchanged where it stands, in one edit laid out once:
   // the rest of the text keeps its formatting, its tables and pictures
   // (the text pad's) and its colours (the source's).
-  QList<std::pair<int, int>> ranges;
-  ranges.reserve(finds.size());
-  for (const qsizetype at : finds) ranges.append({int(at), int(find.size())});
-  box.replaceStringRanges(text, ranges, replace);
+  box.replaceStringRanges(text, finds, int(find.size()), replace);
   box.setSelStart(0);
   return finds.size();
 }

@@ -506,6 +506,14 @@ void replaceQtRanges(QTextCursor &cursor, const std::vector<int> &qt, const QStr
 
 }  // namespace
 
+void TextControl::replaceStringRanges(QStringView readText, const QList<qsizetype> &starts, int length,
+                                      const QString &text) {
+  QList<std::pair<int, int>> ranges;
+  ranges.reserve(starts.size());
+  for (const qsizetype at : starts) ranges.append({int(at), length});
+  replaceStringRanges(readText, ranges, text);
+}
+
 void TextControl::replaceStringRanges(QStringView readText, const QList<std::pair<int, int>> &ranges,
                                       const QString &text) {
   const StringPositions positions(readText);

@@ -100,6 +100,8 @@ class TextControl : public QWidget {
   // Every caller that finds in a copy of the text goes through here, so
   // that such a character before a find leaves no later range off it.
   void replaceStringRanges(QStringView readText, const QList<std::pair<int, int>> &ranges, const QString &text);
+  // Finds of one string, all `length` long, at `starts` in `readText`.
+  void replaceStringRanges(QStringView readText, const QList<qsizetype> &starts, int length, const QString &text);
   QByteArray rtfSelText() const;         // the whole text when nothing is selected
   void setRtfSelText(const QByteArray &rtf);
   void selectAll();
