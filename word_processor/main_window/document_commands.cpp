@@ -27,6 +27,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/undo_step.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -592,6 +593,7 @@ void DocumentWindow::EnterPair(const QString &pair) {
 
 void DocumentWindow::IndentByTab(int shift) {
   TextControl *t = TXTextControl1;
+  const UndoStep step(*t);
   if (shift == 6) {
     t->setIndentL(0);
     t->setIndentR(0);

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/undo_step.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -170,6 +171,7 @@ void DocumentWindow::ChooseTextColour() {
 }
 
 void DocumentWindow::ResetColours() {
+  const UndoStep step(*TXTextControl1);
   TXTextControl1->setTextBkColor(0xFFFFFF);
   TXTextControl1->setForeColor(0);
   markTextAltered();
@@ -177,6 +179,7 @@ void DocumentWindow::ResetColours() {
 
 void DocumentWindow::ApplyAltYColours() {
   TextControl *t = TXTextControl1;
+  const UndoStep step(*t);
   t->setForeColor(long(S().number(ln::AltYFore)));
   setBackground(t, S().number(ln::AltYBack));
   t->setFontStrikethru(S().number(ln::AltYStrike) == 1 ? 1 : 0);
@@ -241,6 +244,7 @@ void DocumentWindow::ShowFindColouredText() {
 
 void DocumentWindow::ToggleHangingIndent() {
   TextControl *t = TXTextControl1;
+  const UndoStep step(*t);
   if (t->indentFL() != 0) {
     t->setIndentFL(0);
     t->setIndentL(0);

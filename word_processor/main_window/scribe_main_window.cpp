@@ -235,6 +235,18 @@ ScribeMainWindow::ScribeMainWindow() {
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
+  // Ctrl+Alt+Tab in a text resets its paragraph's indents: the child-window
+  // area takes every Tab with Ctrl for its window switching before the
+  // text sees it.  Set first, so the blitz box's keys below still come
+  // ahead of it.
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    DocumentWindow *w = activeWindow();
+    if (key != QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Tab) || !w ||
+        focus != w->TXTextControl1->editor())
+      return false;
+    w->IndentByTab(6);
+    return true;
+  });
   // F1 in the blitz-find box lists the box's keys; elsewhere it is the help text.
   keepWidgetKeysFirst(this, [this](QObject *watched, QKeyCombination key) {
     return watched == txtBlitzFind && key == QKeyCombination(Qt::Key_F1);
