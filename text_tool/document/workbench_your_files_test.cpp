@@ -237,6 +237,35 @@ TEST_F(WorkbenchYourFilesTest, AFailedDraftInExitModeIsSaidSoAndTheTextStaysOpen
   EXPECT_TRUE(active()->rtfRichTextBox1->text().contains(QStringLiteral("more")));
 }
 
+// With no backup folder set, the drafts go where the backups go (the
+// program folder): "Save d&raft" at exit writes the draft, and the text
+// then closes with its work kept in it.
+TEST_F(WorkbenchYourFilesTest, WithoutABackupFolderTheDraftAtExitGoesToTheProgramFolder) {
+  frame->GLOBAL.settings.set(line::BackupFolder, QString());
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "words")});
+  ASSERT_NE(active(), nullptr);
+  type(QStringLiteral("more "));
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  QString shownFolder;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    shownFolder = w.txtBackupDir->text();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  active()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(shownFolder, folder());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  const QString draft = path(draftName(1));
+  ASSERT_TRUE(QFileInfo::exists(draft));
+  QFile f(draft);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("more words"));
+  EXPECT_EQ(active(), nullptr);
+}
+
 // Ctrl+F9 in the chooser: the tiles; a broken picture says so on its tile;
 // a click shows the file large with the text tool's commands; its external
 // edit without a program says so and still reads the file again.
