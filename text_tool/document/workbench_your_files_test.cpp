@@ -266,6 +266,34 @@ TEST_F(WorkbenchYourFilesTest, WithoutABackupFolderTheDraftAtExitGoesToTheProgra
   EXPECT_EQ(active(), nullptr);
 }
 
+// At exit every altered text is asked about in turn, each shown as it is
+// asked: the draft of each holds that text, not the one that was in front.
+TEST_F(WorkbenchYourFilesTest, AtExitEachTextsDraftHoldsThatText) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("one.txt"), "first"), writeFile(QStringLiteral("two.txt"), "second")});
+  ASSERT_NE(inSlot(1), nullptr);
+  ASSERT_NE(inSlot(2), nullptr);
+  frame->showDocument(inSlot(1));
+  type(QStringLiteral("ONE "));
+  frame->showDocument(inSlot(2));
+  type(QStringLiteral("TWO "));
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.FirstActivation();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Exit")));
+  QStringList drafts;
+  for (int n = 1; n <= 2; ++n) drafts << QString::fromLatin1(readFile(QStringLiteral("backup/") + draftName(n)));
+  ASSERT_EQ(drafts.size(), 2);
+  EXPECT_TRUE(drafts.join(QString()).contains(QStringLiteral("ONE first")));
+  EXPECT_TRUE(drafts.join(QString()).contains(QStringLiteral("TWO second")));
+  for (const QString &d : drafts) EXPECT_FALSE(d.contains(QStringLiteral("ONE")) && d.contains(QStringLiteral("TWO")));
+}
+
 // Ctrl+F9 in the chooser: the tiles; a broken picture says so on its tile;
 // a click shows the file large with the text tool's commands; its external
 // edit without a program says so and still reads the file again.
