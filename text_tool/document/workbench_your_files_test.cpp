@@ -321,6 +321,15 @@ TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLarge
     reducedAfter = s.enlarged();
     s.mnuEdit->trigger();
     edited = Host::current().value(QStringLiteral("TileFileEdited")).toInt();
+    ASSERT_NE(s.mnuPrograms, nullptr);
+    s.mnuPrograms->trigger();
+  });
+  // "&Programs": a path typed into a box is not what the box then shows,
+  // since only Browse sets a program.
+  QString typedShows = QStringLiteral("(not opened)");
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &p) {
+    QTest::keyClicks(p.prgText[0], QStringLiteral("/usr/bin/typed"));
+    typedShows = p.prgText[0]->text();
   });
   frmTilePreview::setRunner([&](frmTilePreview &t) {
     for (int i = 0; i < t.entries().size(); ++i) tileTexts << t.TXTextControl[i]->text().trimmed();
@@ -348,6 +357,7 @@ TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLarge
   EXPECT_TRUE(enlargedAfter);
   EXPECT_FALSE(reducedAfter);
   EXPECT_EQ(edited, -1);
+  EXPECT_EQ(typedShows, host->setting(QStringLiteral("TileRtfProgram")).toString());
   EXPECT_TRUE(messageTexts().join(QStringLiteral(" | ")).contains(QStringLiteral("Cannot locate the following program/file:")))
       << messageTexts().join(QStringLiteral(" | ")).toStdString();
 }
