@@ -162,7 +162,10 @@ QString frmDrafts::datePattern() const {
   return form_.textTool ? QStringLiteral("MM-dd-yyyy") : QStringLiteral("yyyy-MM-dd");
 }
 
-QString frmDrafts::folder() const { return Host::current().keptValue(QStringLiteral("BackupFolder")).toString(); }
+QString frmDrafts::folder() const {
+  const QString kept = Host::current().keptValue(QStringLiteral("BackupFolder")).toString();
+  return kept.isEmpty() ? form_.folderWhenUnset : kept;
+}
 
 void frmDrafts::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

@@ -50,6 +50,9 @@ struct DraftsForm {
   // "&Backup directory" asks for the drafts' folder itself (owner, the
   // folder now; "" when given up) instead of opening the backup parameters.
   std::function<QString(QWidget *owner, const QString &current)> pickFolder;
+  // The drafts' folder while the program keeps none: the folder its
+  // backups go to then, so that a draft asked for at exit is written.
+  QString folderWhenUnset;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {

@@ -104,6 +104,15 @@ QString quickCopySummary(int copiedSources, int goodCopies) {
          QString::number(qint64(std::nearbyint(perSource))) + QStringLiteral(" drive(s)");
 }
 
+bool quickCopyTargetIsNewer(const QString &source, const QString &target) {
+  const QFileInfo from(source), to(target);
+  if (!to.exists() || !from.exists()) return false;
+  // The whole copy gives the target its source's time: equal times are the
+  // earlier copy itself.  Whole seconds, as the drives of removable media
+  // keep them (some only to two seconds).
+  return to.lastModified().toSecsSinceEpoch() > from.lastModified().toSecsSinceEpoch() + 2;
+}
+
 int quickCopyWordCount(const QByteArray &ansi) {
   int words = 0;
   bool inWord = false;
@@ -367,7 +376,10 @@ void frmCopyOntheFly::CopyToDrives() {
       const bool ontoItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
       // The text tool asks before it skips a copy onto the source itself.
       if (ontoItself && !plain) continue;
-      if (chkConfirmQuickCopy->isChecked() && QFileInfo::exists(target)) {
+      // A copy at the destination that was changed after its source (edited
+      // on the stick, say) is asked about even without the confirmation:
+      // writing the older text over it would lose that work unseen.
+      if ((chkConfirmQuickCopy->isChecked() && QFileInfo::exists(target)) || quickCopyTargetIsNewer(source, target)) {
         QApplication::restoreOverrideCursor();
         if (plain) QApplication::beep();
         const int answer = msgBox(target + question, mb::YesNoCancel | mb::Question, QString(), this);

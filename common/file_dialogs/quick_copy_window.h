@@ -83,6 +83,9 @@ QString quickCopyFixedTarget(const QString &folder, const QString &source);
 // "2 file(s) copied to 1 drive(s)": the sources copied at least once and
 // their good copies per source, rounded halves to even.
 QString quickCopySummary(int copiedSources, int goodCopies);
+// True when the target exists and was changed later than the source: a
+// copy over it needs the overwrite question, confirmation or not.
+bool quickCopyTargetIsNewer(const QString &source, const QString &target);
 // Words of a text as the information counts them: a word ends where a
 // blank, tab, line feed, form feed or carriage return follows a non-blank.
 int quickCopyWordCount(const QByteArray &ansi);

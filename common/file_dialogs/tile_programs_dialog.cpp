@@ -49,6 +49,9 @@ frmSetTilePrograms::frmSetTilePrograms(bool textTool, QWidget *parent)
     auto *label = objectNamed(new QLabel(QString::fromLatin1(textTool_ ? kTextToolLabels[i] : kRows[i].label), Frame1), QByteArray("Label" + n).constData());
     prgText[i] = objectNamed(new QLineEdit(Frame1), QByteArray("prgText" + n).constData());
     prgText[i]->setText(tileProgram(i + 1));
+    // The text tool takes a program only through Browse: a path typed into
+    // the box would look kept and be gone at the next opening.
+    prgText[i]->setReadOnly(textTool_);
     prgText[i]->setMinimumWidth(380);
     cmdBrowse[i] = objectNamed(new QPushButton(QStringLiteral("&Browse"), Frame1), QByteArray("cmdBrowse" + n).constData());
     cmdBrowse[i]->setAutoDefault(false);

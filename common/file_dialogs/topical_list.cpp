@@ -9,6 +9,7 @@
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/drives.h"
 
 namespace vh {
 
@@ -96,7 +97,14 @@ QList<TopicalEntry> parseTopicalList(const QByteArray &bytes, QStringList *trail
       nameRead = true;
       continue;
     }
-    entries.last().folder = topicalFolderForm(line);
+    // A list made on Windows names its folders by drive letter: the entry
+    // goes to the folder that drive is mounted on here.
+    if (line.contains(QLatin1Char('\\')) && isAbsoluteListPath(line)) {
+      entries.last().folder = topicalFolderForm(mapWindowsPath(line));
+      entries.last().folderLine = line;
+    } else {
+      entries.last().folder = topicalFolderForm(line);
+    }
     entries.last().comments += pending;
     pending.clear();
     nameRead = false;
@@ -135,7 +143,8 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
     }
     lines += e.comments;
     lines.append(e.name);
-    lines.append(e.folder);
+    const bool asRead = !e.folderLine.isEmpty() && topicalFolderForm(mapWindowsPath(e.folderLine)) == e.folder;
+    lines.append(asRead ? e.folderLine : e.folder);
   }
   lines += trailingComments;
   return writeListFile(path, lines, error);

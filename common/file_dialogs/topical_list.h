@@ -27,6 +27,10 @@ struct TopicalEntry {
   // The comment lines (";" first) the list file holds before this entry's
   // folder line, written back before its name so that none is lost.
   QStringList comments{};
+  // A folder line in Windows form (X:\texts\) as the file holds it; the
+  // entry's folder is its native form.  Written back as it stood while the
+  // folder is still the one it names.
+  QString folderLine{};
   QString path() const { return folder + name; }
   bool isHeading() const { return !name.isEmpty() && folder.isEmpty(); }
   bool isSeparator() const { return name == topicalSeparatorText() || name == topicalShelverSeparatorText(); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -162,6 +165,39 @@ TEST_F(TopicalListFileTest, CommentLinesComeBackWhenTheListIsWrittenAgain) {
     ASSERT_TRUE(writeTopicalListFile(list, entries, nullptr, trailing)) << c.what;
     EXPECT_EQ(readFile("round.lst"), c.out) << c.what;
   }
+}
+
+TEST_F(TopicalListFileTest, AListMadeOnWindowsNamesItsFilesOnTheMountedDriveAndIsWrittenBackAsItWas) {
+  QDir().mkpath(path("d/texts"));
+  writeFile("d/texts/a.rtf", "{\\rtf1 a}");
+  Drive d;
+  d.letter = QLatin1Char('D');
+  d.root = path("d");
+  d.type = DriveType::Fixed;
+  setDriveTableOverride({d});
+  struct Restore {
+    ~Restore() { clearDriveTableOverride(); }
+  } restore;
+  const QByteArray bytes = "; made at work\r\na.rtf\r\nD:\\texts\\\r\nb.rtf\r\nd:\\texts\\\r\n"
+                           "q.rtf\r\nQ:\\gone\\\r\nHeading\r\n\r\nc.rtf\r\n/t/\r\n";
+  QStringList trailing;
+  QList<TopicalEntry> entries = parseTopicalList(bytes, &trailing);
+  ASSERT_EQ(entries.size(), 5);
+  // The drive letter is the mounted drive: the file is there.
+  EXPECT_EQ(entries[0].path(), path("d") + QStringLiteral("/texts/a.rtf"));
+  EXPECT_EQ(topicalKind(entries[0]), TopicalKind::File);
+  EXPECT_EQ(entries[1].folder, path("d") + QStringLiteral("/texts/"));
+  // A letter no drive has names nothing here.
+  EXPECT_EQ(topicalKind(entries[2]), TopicalKind::MissingFile);
+  // Unchanged, every line goes back as it was read.
+  const QString list = path("win.lst");
+  ASSERT_TRUE(writeTopicalListFile(list, entries, nullptr, trailing));
+  EXPECT_EQ(readFile("win.lst"), bytes);
+  // A folder the user changed is written as it is now.
+  entries[1].folder = QStringLiteral("/u/");
+  ASSERT_TRUE(writeTopicalListFile(list, entries, nullptr, trailing));
+  EXPECT_EQ(readFile("win.lst"), QByteArray("; made at work\r\na.rtf\r\nD:\\texts\\\r\nb.rtf\r\n/u/\r\n"
+                                            "q.rtf\r\nQ:\\gone\\\r\nHeading\r\n\r\nc.rtf\r\n/t/\r\n"));
 }
 
 TEST_F(TopicalListFileTest, TheDefaultListLiesBesideTheSettings) {

@@ -4,6 +4,7 @@
 // pulled half-way leaving the old copy as it was.
 
 #include <QAbstractItemView>
+#include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -554,6 +556,58 @@ TEST_F(WorkbenchTextDatabaseTest, QuickCopyInItsFixedFolderModeCopiesIntoTheKept
       << w->resultsText.toStdString();
   EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("Q:"))));
   w->close();
+}
+
+TEST_F(WorkbenchTextDatabaseTest, QuickCopyAsksBeforeItWritesOverANewerCopyEvenWithoutTheConfirmation) {
+  QDir().mkpath(path("Docs"));
+  const QString a = writeFile("Docs/a.txt", "text of monday");
+  useStick();
+  frame->GLOBAL.settings.set(271, 0);
+  const QString onStick = path("stick") + QFileInfo(a).absoluteFilePath();
+  QDir().mkpath(QFileInfo(onStick).absolutePath());
+  // The copy on the stick was worked on later than the text at home.
+  const QDateTime monday = QDateTime::currentDateTime().addDays(-2);
+  for (const auto &[file, text, when] : {std::tuple{a, QByteArray("text of monday"), monday},
+                                         std::tuple{onStick, QByteArray("edited on the stick"), monday.addDays(1)}}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    // Written out first: a flush at the close would set the time again.
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+  }
+  start({a});
+  struct Case {
+    int answer;
+    QByteArray onStickAfter;
+  };
+  for (const Case &c : {Case{mb::No, "edited on the stick"}, Case{mb::Yes, "text of monday"}}) {
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->chkConfirmQuickCopy->isChecked());
+    w->lstDrives->topLevelItem(0)->setSelected(true);
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    w->cmdDoCopy->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages.last().text,
+              onStick + QStringLiteral("\r\n\r\nThis file exists at the destination.  Overwrite it now ?"));
+    EXPECT_EQ(read(onStick), c.onStickAfter);
+    w->close();
+    QApplication::processEvents();
+  }
+  // The copy just made carries its source's time: the next run copies
+  // without a question.
+  writeFile("Docs/a.txt", "text of wednesday");
+  key(Qt::Key_F10, Qt::ShiftModifier);
+  frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  w->lstDrives->topLevelItem(0)->setSelected(true);
+  prompts().clear();
+  w->cmdDoCopy->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(read(onStick), QByteArray("text of wednesday"));
 }
 
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyFromTheFileInformationOpensModally) {

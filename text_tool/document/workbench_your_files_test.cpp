@@ -237,6 +237,63 @@ TEST_F(WorkbenchYourFilesTest, AFailedDraftInExitModeIsSaidSoAndTheTextStaysOpen
   EXPECT_TRUE(active()->rtfRichTextBox1->text().contains(QStringLiteral("more")));
 }
 
+// With no backup folder set, the drafts go where the backups go (the
+// program folder): "Save d&raft" at exit writes the draft, and the text
+// then closes with its work kept in it.
+TEST_F(WorkbenchYourFilesTest, WithoutABackupFolderTheDraftAtExitGoesToTheProgramFolder) {
+  frame->GLOBAL.settings.set(line::BackupFolder, QString());
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "words")});
+  ASSERT_NE(active(), nullptr);
+  type(QStringLiteral("more "));
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  QString shownFolder;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    shownFolder = w.txtBackupDir->text();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  active()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(shownFolder, folder());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  const QString draft = path(draftName(1));
+  ASSERT_TRUE(QFileInfo::exists(draft));
+  QFile f(draft);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("more words"));
+  EXPECT_EQ(active(), nullptr);
+}
+
+// At exit every altered text is asked about in turn, each shown as it is
+// asked: the draft of each holds that text, not the one that was in front.
+TEST_F(WorkbenchYourFilesTest, AtExitEachTextsDraftHoldsThatText) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("one.txt"), "first"), writeFile(QStringLiteral("two.txt"), "second")});
+  ASSERT_NE(inSlot(1), nullptr);
+  ASSERT_NE(inSlot(2), nullptr);
+  frame->showDocument(inSlot(1));
+  type(QStringLiteral("ONE "));
+  frame->showDocument(inSlot(2));
+  type(QStringLiteral("TWO "));
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.FirstActivation();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Exit")));
+  QStringList drafts;
+  for (int n = 1; n <= 2; ++n) drafts << QString::fromLatin1(readFile(QStringLiteral("backup/") + draftName(n)));
+  ASSERT_EQ(drafts.size(), 2);
+  EXPECT_TRUE(drafts.join(QString()).contains(QStringLiteral("ONE first")));
+  EXPECT_TRUE(drafts.join(QString()).contains(QStringLiteral("TWO second")));
+  for (const QString &d : drafts) EXPECT_FALSE(d.contains(QStringLiteral("ONE")) && d.contains(QStringLiteral("TWO")));
+}
+
 // Ctrl+F9 in the chooser: the tiles; a broken picture says so on its tile;
 // a click shows the file large with the text tool's commands; its external
 // edit without a program says so and still reads the file again.
@@ -264,6 +321,15 @@ TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLarge
     reducedAfter = s.enlarged();
     s.mnuEdit->trigger();
     edited = Host::current().value(QStringLiteral("TileFileEdited")).toInt();
+    ASSERT_NE(s.mnuPrograms, nullptr);
+    s.mnuPrograms->trigger();
+  });
+  // "&Programs": a path typed into a box is not what the box then shows,
+  // since only Browse sets a program.
+  QString typedShows = QStringLiteral("(not opened)");
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &p) {
+    QTest::keyClicks(p.prgText[0], QStringLiteral("/usr/bin/typed"));
+    typedShows = p.prgText[0]->text();
   });
   frmTilePreview::setRunner([&](frmTilePreview &t) {
     for (int i = 0; i < t.entries().size(); ++i) tileTexts << t.TXTextControl[i]->text().trimmed();
@@ -291,6 +357,7 @@ TEST_F(WorkbenchYourFilesTest, TheChoosersTileViewShowsTilesAndTheTextToolsLarge
   EXPECT_TRUE(enlargedAfter);
   EXPECT_FALSE(reducedAfter);
   EXPECT_EQ(edited, -1);
+  EXPECT_EQ(typedShows, host->setting(QStringLiteral("TileRtfProgram")).toString());
   EXPECT_TRUE(messageTexts().join(QStringLiteral(" | ")).contains(QStringLiteral("Cannot locate the following program/file:")))
       << messageTexts().join(QStringLiteral(" | ")).toStdString();
 }

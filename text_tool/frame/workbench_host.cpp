@@ -91,7 +91,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFileWindows(*this);
   // The text tool's drafts are dated month first and its window starts the
   // file scanner.
-  setSharedWindow(QStringLiteral("Drafts"), [&frame] { frmDrafts::showModal(DraftsForm{true}, ActiveModalOr(&frame)); });
+  setSharedWindow(QStringLiteral("Drafts"), [&frame] {
+    DraftsForm form{true};
+    form.folderWhenUnset = frame.GLOBAL.backupFolder();
+    frmDrafts::showModal(form, ActiveModalOr(&frame));
+  });
   // The secondary text window's "File &info": its file and its own text.
   setSharedWindow(QStringLiteral("TextWindowFileInfo"), [this, &frame] {
     auto *box = qobject_cast<TextControl *>(value(QStringLiteral("FileInfoTextBox")).value<QObject *>());
