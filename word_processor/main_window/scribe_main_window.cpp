@@ -315,10 +315,9 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
   // The quick copy lists the open texts and copies files; it needs none.
-  h[QStringLiteral("mnuFile_QuickCopy")] = [this] {
-    frmCopyOntheFly::showModal(this);
-    FocusActiveText();
-  };
+  // It stays open beside the texts, so that they can be saved and copied
+  // again without closing it.
+  h[QStringLiteral("mnuFile_QuickCopy")] = [this] { frmCopyOntheFly::showWithoutWaiting(this); };
   h[QStringLiteral("mnuFile_AutoReload")] = [this] {
     ShowAutoReloadWindow(this);
     FocusActiveText();
