@@ -951,6 +951,9 @@ bool ScribeMainWindow::exitProgram() {
     g.ExitInProgress = 0;
     return false;
   }
+  // The quick copy beside the texts keeps its place and its choice of
+  // drives before the settings are written.
+  if (frmCopyOntheFly *quickCopy = frmCopyOntheFly::shownWithoutWaiting()) quickCopy->close();
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);

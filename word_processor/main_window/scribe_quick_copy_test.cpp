@@ -167,5 +167,19 @@ TEST_F(ScribeQuickCopyTest, ALargeFileIsNamedBeforeItsCopyThoughASmallOneWasName
   EXPECT_EQ(QFileInfo(path(QStringLiteral("stick")) + QFileInfo(large).absoluteFilePath()).size(), 9 * 1024 * 1024);
 }
 
+// Left open beside the texts when the program ends, the window still keeps
+// its place and size for the next start.
+TEST_F(ScribeQuickCopyTest, TheWindowLeftOpenAtTheExitKeepsItsPlaceAndSize) {
+  QDir().mkpath(path(QStringLiteral("Docs")));
+  start(writeFile(QStringLiteral("Docs/a.txt"), "on disk"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  w->resize(900, 600);
+  ASSERT_TRUE(main->close());
+  EXPECT_EQ(G().settings.number(572), 900 * 15);
+  EXPECT_EQ(G().settings.number(573), 600 * 15);
+}
+
 }  // namespace
 }  // namespace vh::scribe
