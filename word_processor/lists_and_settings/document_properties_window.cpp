@@ -1,5 +1,6 @@
 #include "word_processor/lists_and_settings/document_properties_window.h"
 
+#include "common/platform/documents/text_format.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -7,6 +8,13 @@ namespace vh::scribe {
 
 namespace {
 constexpr int kAutoFileNameLine = 767, kAutoYourNameLine = 768, kYourNameLine = 769;
+
+// The kinds of file whose saves write the properties into them.
+bool fileKeepsProperties(const QString &path) {
+  const int format = TextFormatFromExtension(path);
+  return format == textformat::Rtf || format == textformat::Html || format == textformat::Doc ||
+         format == textformat::Docx;
+}
 }  // namespace
 
 void ShowScribeDocumentProperties(QWidget *parent) {
@@ -31,10 +39,17 @@ void ShowScribeDocumentProperties(QWidget *parent) {
     DocumentWindowBase *w = ActiveDocument();
     if (!w) return true;
     if (DocumentSlot *slot = SlotOf(w)) {
+      const bool changed = slot->Title != f.properties.title || slot->Subject != f.properties.subject ||
+                           slot->Author != f.properties.author ||
+                           QString(slot->Keywords).replace(QLatin1Char('\t'), QLatin1Char(',')) != f.properties.keywords;
       slot->Title = f.properties.title;
       slot->Subject = f.properties.subject;
       slot->Author = f.properties.author;
       slot->Keywords = f.properties.keywords;
+      // Properties live in the file only once it is saved: a text whose
+      // properties changed counts as altered, so that closing it asks
+      // rather than dropping them.
+      if (changed && fileKeepsProperties(w->caption())) MarkTextAltered(w);
     }
     ScribeSettings &settings = G().settings;
     settings.set(kAutoYourNameLine, f.autoYourName ? 1 : 0);

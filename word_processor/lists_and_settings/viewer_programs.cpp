@@ -45,6 +45,7 @@ frmSetCustomViewer::frmSetCustomViewer(QWidget *parent) : QDialog(parent) {
   chkUseCustomViewer = objectNamed(
       new QCheckBox(QStringLiteral("&Use above program to view files in the directory lister ?"), this), "chkUseCustomViewer");
   chkUseCustomViewer->setChecked(h.setting(QStringLiteral("UseCustomViewer"), 0).toInt() == 1);
+  lblInternalViewer = objectNamed(new QLabel(QStringLiteral("( Otherwise internal viewer is used)"), this), "Label1");
   cmdBrowse = objectNamed(new QPushButton(QStringLiteral("&Browse"), this), "cmdBrowse");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   auto *row = new QHBoxLayout;
@@ -56,6 +57,7 @@ frmSetCustomViewer::frmSetCustomViewer(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(chkUseCustomViewer);
+  layout->addWidget(lblInternalViewer);
   layout->addLayout(buttons);
   connect(prgText1, &QLineEdit::textChanged, this, [](const QString &text) {
     if (!text.isEmpty() && QFileInfo(text).isFile()) Host::current().setSetting(QStringLiteral("CustomViewerPath"), text);

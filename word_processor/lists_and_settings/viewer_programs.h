@@ -25,6 +25,7 @@ class frmSetCustomViewer : public QDialog, public ModalDriver<frmSetCustomViewer
 
   QLineEdit *prgText1;
   QCheckBox *chkUseCustomViewer;
+  QLabel *lblInternalViewer;
   QPushButton *cmdBrowse, *cmdClose;
   void Browse();
 };

@@ -387,6 +387,9 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   });
   inOpenDialog([&](frmMyGetFile &d) {
     frmSetCustomViewer::setRunner([&](frmSetCustomViewer &w) {
+      EXPECT_EQ(w.windowTitle(), QStringLiteral("Set custom viewer"));
+      EXPECT_EQ(w.lblInternalViewer->text(), QStringLiteral("( Otherwise internal viewer is used)"));
+      EXPECT_TRUE(w.lblInternalViewer->isVisibleTo(&w));
       w.prgText1->setText(viewer);
       w.chkUseCustomViewer->click();
       w.cmdClose->click();

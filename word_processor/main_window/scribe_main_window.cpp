@@ -327,10 +327,9 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
   // The quick copy lists the open texts and copies files; it needs none.
-  h[QStringLiteral("mnuFile_QuickCopy")] = [this] {
-    frmCopyOntheFly::showModal(this);
-    FocusActiveText();
-  };
+  // It stays open beside the texts, so that they can be saved and copied
+  // again without closing it.
+  h[QStringLiteral("mnuFile_QuickCopy")] = [this] { frmCopyOntheFly::showWithoutWaiting(this); };
   h[QStringLiteral("mnuFile_AutoReload")] = [this] {
     ShowAutoReloadWindow(this);
     FocusActiveText();
@@ -964,6 +963,9 @@ bool ScribeMainWindow::exitProgram() {
     g.ExitInProgress = 0;
     return false;
   }
+  // The quick copy beside the texts keeps its place and its choice of
+  // drives before the settings are written.
+  if (frmCopyOntheFly *quickCopy = frmCopyOntheFly::shownWithoutWaiting()) quickCopy->close();
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);

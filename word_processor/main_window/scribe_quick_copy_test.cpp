@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -41,8 +42,23 @@ class ScribeQuickCopyTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmCopyOntheFly::setRunner({});
+    if (frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting()) delete w;
     clearDriveTableOverride();
     ScribeTest::TearDown();
+  }
+  // The File menu's command (Shift+F10) shows the window beside the texts
+  // and returns at once; `use` then works in the window, which is gone
+  // once closed.
+  void openQuickCopy(const std::function<void(frmCopyOntheFly &)> &use) {
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+    frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    use(*w);
+    if (frmCopyOntheFly *still = frmCopyOntheFly::shownWithoutWaiting(); still && still->isVisible()) still->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmCopyOntheFly::shownWithoutWaiting(), nullptr);
   }
   static Drive drive(char letter, const QString &root, DriveType type, const QString &name = QString()) {
     Drive d;
@@ -71,7 +87,7 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
   start(file);
   active()->TXTextControl1->setSelText(QStringLiteral("typed "));
   const QString onStick = path(QStringLiteral("stick")) + QFileInfo(file).absoluteFilePath();
-  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+  openQuickCopy([&](frmCopyOntheFly &w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quick copy"));
     EXPECT_EQ(rows(w.lstLoadedFiles), QStringList{QFileInfo(file).absoluteFilePath() + QStringLiteral("      * * *")});
     EXPECT_EQ(rows(w.lstDrives), QStringList({QStringLiteral("E: [STICK]"), QStringLiteral("F:")}));
@@ -91,7 +107,6 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
     EXPECT_TRUE(w.Frame1->isHidden());
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
   // The disk version went, whole, into the same folders on the stick.
   QFile copied(onStick);
   ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
@@ -99,7 +114,7 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("not a drive"))).isFile());
   // The choice of targets is kept; a Cancel at the overwrite question
   // still shows the report.
-  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+  openQuickCopy([&](frmCopyOntheFly &w) {
     EXPECT_TRUE(w.lstDrives->topLevelItem(0)->isSelected());
     EXPECT_TRUE(w.lstDrives->topLevelItem(1)->isSelected());
     w.lstDrives->topLevelItem(1)->setSelected(false);
@@ -116,7 +131,6 @@ TEST_F(ScribeQuickCopyTest, CopiesTheDiskVersionToTheSameFoldersAndNamesTheDrive
     EXPECT_FALSE(w.isVisible());
     if (w.isVisible()) w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
   EXPECT_EQ(G().settings.number(449), 1);
 }
 
@@ -137,7 +151,7 @@ TEST_F(ScribeQuickCopyTest, ALargeFileIsNamedBeforeItsCopyThoughASmallOneWasName
     return QList<QuickCopySource>{{QFileInfo(small).absoluteFilePath(), false}, {QFileInfo(large).absoluteFilePath(), false}};
   };
   QStringList namedAtCopy;
-  frmCopyOntheFly::setRunner([&](frmCopyOntheFly &w) {
+  openQuickCopy([&](frmCopyOntheFly &w) {
     quickCopyForm().copy = [&](const QString &source, const QString &target) {
       namedAtCopy << w.lblTellCopy->text();
       return copyWholeFile(source, target);
@@ -146,12 +160,25 @@ TEST_F(ScribeQuickCopyTest, ALargeFileIsNamedBeforeItsCopyThoughASmallOneWasName
     QTest::keyClick(w.cmdDoCopy, Qt::Key_F12);
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
   quickCopyForm() = programForm;
   ASSERT_EQ(namedAtCopy.size(), 2);
   EXPECT_TRUE(namedAtCopy[0].endsWith(QStringLiteral("/a.txt")));
   EXPECT_TRUE(namedAtCopy[1].endsWith(QStringLiteral("/large.bin")));
   EXPECT_EQ(QFileInfo(path(QStringLiteral("stick")) + QFileInfo(large).absoluteFilePath()).size(), 9 * 1024 * 1024);
+}
+
+// Left open beside the texts when the program ends, the window still keeps
+// its place and size for the next start.
+TEST_F(ScribeQuickCopyTest, TheWindowLeftOpenAtTheExitKeepsItsPlaceAndSize) {
+  QDir().mkpath(path(QStringLiteral("Docs")));
+  start(writeFile(QStringLiteral("Docs/a.txt"), "on disk"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+  ASSERT_NE(w, nullptr);
+  w->resize(900, 600);
+  ASSERT_TRUE(main->close());
+  EXPECT_EQ(G().settings.number(572), 900 * 15);
+  EXPECT_EQ(G().settings.number(573), 600 * 15);
 }
 
 }  // namespace

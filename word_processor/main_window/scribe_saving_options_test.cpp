@@ -25,6 +25,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/parameters_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
@@ -429,6 +430,39 @@ TEST_F(ScribeSavingOptionsTest, TheSideBarsDirectSaveSavesTheTextByItsKeys) {
 
 namespace vh::scribe {
 namespace {
+
+// Properties changed in the window are kept in the file only by its next
+// save: an RTF text whose properties changed counts as altered, and the
+// save writes them; saving them unchanged, or for a plain text, whose file
+// keeps none, alters nothing.
+TEST_F(ScribeSavingOptionsTest, ChangedPropertiesMarkTheTextAlteredSoThatTheyAreNotLostAtClose) {
+  const QString file = writeFile(QStringLiteral("Sea.rtf"), "{\\rtf1\\ansi Tides\\par}");
+  start(file);
+  ASSERT_EQ(altered(), 0);
+  const auto properties = [this](std::function<void(frmTextProperties &)> edit) {
+    frmTextProperties::setRunner([edit](frmTextProperties &p) {
+      edit(p);
+      p.cmdSave->click();
+    });
+    openOptions([](frmSavingOptions &w) {
+      w.iGrid2->setCurCell(3, 2);
+      w.RunViewGridCommand();
+    });
+    frmTextProperties::setRunner({});
+  };
+  properties([](frmTextProperties &) {});
+  EXPECT_EQ(altered(), 0);
+  properties([](frmTextProperties &p) { p.Text_Subject->setText(QStringLiteral("Sea notes")); });
+  EXPECT_EQ(altered(), -1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(altered(), 0);
+  EXPECT_TRUE(readFile(QStringLiteral("Sea.rtf")).contains("Sea notes"));
+
+  LoadTextFiles(writeFile(QStringLiteral("Plain.txt"), "words"));
+  ASSERT_TRUE(active()->caption().endsWith(QLatin1String("Plain.txt")));
+  properties([](frmTextProperties &p) { p.Text_Subject->setText(QStringLiteral("Not kept")); });
+  EXPECT_EQ(altered(), 0);
+}
 
 // From the settings window's "File &properties" with no text open: the
 // fields stay empty and "&Save" keeps none of the choices.

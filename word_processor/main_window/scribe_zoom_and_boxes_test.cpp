@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "common/platform/widgets/grid.h"
 
 #include "common/core/window_placement.h"
@@ -166,27 +168,40 @@ TEST_F(ScribeZoomAndBoxesTest, AStoredPlaceWithTheTopAtZeroKeepsItsSize) {
 }
 
 // File "&Quick copy of text" and Shift+F10 open the quick-copy window
-// with no text open too, as the program list's "Quick copy" does.
+// with no text open too, as the program list's "Quick copy" does, beside
+// the texts: the main window stays usable while it is open.
 TEST_F(ScribeZoomAndBoxesTest, QuickCopyOpensWithNoTextOpen) {
   start();
   ASSERT_FALSE(active());
-  int shown = 0;
-  frmCopyOntheFly::setRunner([&shown](frmCopyOntheFly &w) {
-    ++shown;
+  int modal = 0;
+  frmCopyOntheFly::setRunner([&modal](frmCopyOntheFly &w) {
+    ++modal;
     w.close();
   });
+  int shown = 0;
+  const auto closeShown = [&shown] {
+    frmCopyOntheFly *w = frmCopyOntheFly::shownWithoutWaiting();
+    if (!w) return;
+    if (w->isVisible() && !w->isModal()) ++shown;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_QuickCopy")));
+  closeShown();
   EXPECT_EQ(shown, 1);
   main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Quick copy")));
   main->RunProgramListChoice();
+  closeShown();
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(prompts().messages.isEmpty());
   // With a text, Shift+F10 in it opens the same window.
   LoadTextFiles(writeFile(QStringLiteral("q.txt"), "quick"));
   ASSERT_TRUE(active());
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F10, Qt::ShiftModifier);
+  closeShown();
   EXPECT_EQ(shown, 3);
+  EXPECT_EQ(modal, 0);
 }
 
 // Misc "Set of custom programs" and Alt+F10 in a text open the custom
