@@ -330,11 +330,14 @@ void frmReorderSections::FillSectionGrid() {
   // The rewrites go into the document one by one, so its formatting stays.
   if (!scan_.edits.isEmpty() && w) {
     TextControl *t = w->TXTextControl1;
-    for (const SectionEdit &e : scan_.edits) {
-      t->setSelStart(e.position);
-      t->setSelLength(e.length);
-      t->setSelText(e.replacement);
-    }
+    // One undo takes the whole renumbering back.
+    UndoStepRun undo(*t);
+    for (const SectionEdit &e : scan_.edits)
+      undo.edit([&] {
+        t->setSelStart(e.position);
+        t->setSelLength(e.length);
+        t->setSelText(e.replacement);
+      });
     snapshot_ = t->text();
     if (snapshot_ != scan_.text) {
       // The control holds the text otherwise than the scan wrote it: the
@@ -539,11 +542,14 @@ void frmReorderSections::DeleteSections() {
     if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
     else merged.append(c);
   }
-  for (qsizetype k = merged.size() - 1; k >= 0; --k) {
-    t->setSelStart(merged[k].first);
-    t->setSelLength(merged[k].second - merged[k].first);
-    t->setSelText(QString());
-  }
+  // One undo brings every deleted section back.
+  UndoStepRun undo(*t);
+  for (qsizetype k = merged.size() - 1; k >= 0; --k)
+    undo.edit([&] {
+      t->setSelStart(merged[k].first);
+      t->setSelLength(merged[k].second - merged[k].first);
+      t->setSelText(QString());
+    });
   const bool changed = !merged.isEmpty();
   // A position after the cuts: what was cut before it is gone; one inside a
   // cut lands at its start.
