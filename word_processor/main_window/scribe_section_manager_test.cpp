@@ -196,6 +196,25 @@ TEST_F(ScribeSectionManagerTest, OneUndoTakesBackARenumberingAndADeletionOfSecti
   EXPECT_EQ(text()->text(), chapters());
 }
 
+// The pane shows the current row's section, but what a paste puts in stays
+// the clipped sections.
+TEST_F(ScribeSectionManagerTest, RowsFollowedInThePaneAfterAClipLeaveWhatThePasteInserts) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\nsecond body\r\n");
+  QTest::keyClick(g->view(), Qt::Key_F4);  // "Sho&w section in pane"
+  ASSERT_EQ(G().settings.number(625), 1);
+  g->setCurRow(1);
+  w->ShowRowSection();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n");
+  g->setCurRow(4);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), chapters() + S + "1 Two\r\nsecond body\r\n");
+}
+
 TEST_F(ScribeSectionManagerTest, NoTicksWarnsAndTheGridGoesToClipboardAndFile) {
   frmReorderSections *w = open(chapters());
   w->ClipSections();

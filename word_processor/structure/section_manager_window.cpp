@@ -486,6 +486,8 @@ void frmReorderSections::ClipSections() {
   }
   t->setSelStart(start);
   t->setSelLength(length);
+  tmpTextControl->selectAll();
+  clip_ = tmpTextControl->textLength() > 0 ? tmpTextControl->rtfSelText() : QByteArray();
   tmpTextControl->setSelStart(0);
   QApplication::restoreOverrideCursor();
   msgBox(QStringLiteral(" %1 sections copied to internal clipboard.\r\n\r\n"
@@ -498,15 +500,13 @@ void frmReorderSections::PasteSections() {
   const int row = iGrid1->CurRow();
   if (row < 1 || rowDeleted(row)) return;
   // Nothing clipped yet: say how sections get into the clip.
-  if (tmpTextControl->textLength() == 0) return warnNoSectionsTicked();
+  if (clip_.isEmpty()) return warnNoSectionsTicked();
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
   t->setSelStart(rowOffset(row) + rowLength(row));
   t->setSelLength(0);
-  tmpTextControl->selectAll();
-  t->setRtfSelText(tmpTextControl->rtfSelText());
-  tmpTextControl->setSelStart(0);
+  t->setRtfSelText(clip_);
   MarkActiveTextAltered();
   Frame3->hide();
   Refresh();
