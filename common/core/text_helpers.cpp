@@ -8,6 +8,7 @@
 #include "common/core/host.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
@@ -216,7 +217,9 @@ int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
   const int caret = text.selStart();
   if (caret <= 0) return ApplySmartQuote(typedCode, std::nullopt);
   const QString all = text.text();
-  return ApplySmartQuote(typedCode, caret <= all.size() ? std::optional<QChar>(all.at(caret - 1)) : std::nullopt);
+  // The caret counts a character outside the BMP once, the string twice.
+  const qsizetype at = StringPositions(all).index(caret);
+  return ApplySmartQuote(typedCode, at > 0 && at <= all.size() ? std::optional<QChar>(all.at(at - 1)) : std::nullopt);
 }
 
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <algorithm>
-#include <optional>
 
 #include "common/core/text_helpers.h"
 #include "common/platform/widgets/text_control.h"
@@ -17,10 +16,7 @@ void SmartQuotesKeyPress(TextControl *box, int &code, bool tabOnlyWithSelection)
   }
   if (code != '"' && code != '\'') return;
   if (G().settings.number(line::SmartQuotes) != 1) return;
-  const int caret = box->selStart();
-  std::optional<QChar> before;
-  if (caret > 0) before = box->text().at(std::min(caret, box->textLength()) - 1);
-  const int curly = ApplySmartQuote(code, before);
+  const int curly = SmartQuoteAtCaret(*box, code);
   // The Windows-1252 code of the curly quote as the character it stands for.
   static const char16_t kUnicode[] = {0x2018, 0x2019, 0x201C, 0x201D};
   box->setSelText(QString(QChar(kUnicode[std::clamp(curly - 145, 0, 3)])));

@@ -174,6 +174,47 @@ TEST_F(ScribeSectionManagerTest, RenumberingAsksThenWritesTheNumbersIntoTheText)
   EXPECT_EQ(w->iGrid1->CellText(2, 2), QStringLiteral("      Sub"));
 }
 
+TEST_F(ScribeSectionManagerTest, OneUndoTakesBackARenumberingAndADeletionOfSections) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_R, Qt::ControlModifier);  // "&Refresh grid"
+  ASSERT_TRUE(text()->text().startsWith(S + "11   One\r\nfirst body\r\n" + S + "21.1   Sub\r\n"));
+  EXPECT_TRUE(text()->text().contains(S + "13   Three\r\n"));
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+  w->optNothing->setChecked(true);
+  w->findChild<QAction *>(QStringLiteral("mnuRefresh"))->trigger();
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(2, 1, 1);
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuDeleteSections"))->trigger();
+  EXPECT_EQ(text()->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Two\r\nsecond body\r\n");
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+}
+
+// The pane shows the current row's section, but what a paste puts in stays
+// the clipped sections.
+TEST_F(ScribeSectionManagerTest, RowsFollowedInThePaneAfterAClipLeaveWhatThePasteInserts) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\nsecond body\r\n");
+  QTest::keyClick(g->view(), Qt::Key_F4);  // "Sho&w section in pane"
+  ASSERT_EQ(G().settings.number(625), 1);
+  g->setCurRow(1);
+  w->ShowRowSection();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n");
+  g->setCurRow(4);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), chapters() + S + "1 Two\r\nsecond body\r\n");
+}
+
 TEST_F(ScribeSectionManagerTest, NoTicksWarnsAndTheGridGoesToClipboardAndFile) {
   frmReorderSections *w = open(chapters());
   w->ClipSections();

@@ -267,6 +267,9 @@ TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem
   ASSERT_TRUE(back.load(saved, TextFormatFromExtension(saved)));
   EXPECT_TRUE(back.text().contains(QStringLiteral("3) three")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+  // One undo in the text brings every block that was cut back.
+  t->undo();
+  EXPECT_EQ(t->text(), QStringLiteral("intro\r\n[[one]]\r\nmiddle\r\n[[two]][[three]]\r\nend"));
 }
 
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {

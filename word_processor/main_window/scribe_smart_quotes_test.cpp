@@ -58,6 +58,11 @@ TEST_F(ScribeSmartQuotesTest, TheSharedRoutineOpensAfterBlanksAndBracketsAndClos
       {"word", '"', "word\u201D"},  {"it", '\'', "it\u2019"},   {"\u2018", '"', "\u2018\u201C"},
       {"\u201C", '\'', "\u201C\u2018"}, {"'", '"', "'\u201C"},  {"line\r\n", '"', "line\r\n\u201C"},
       {"3.", '"', "3.\u201D"},
+      // A character outside the BMP before the caret counts once in the
+      // caret's place: the blank after it still opens, a letter closes.
+      {QString::fromUcs4(U"\U0001F600 "), '"', QString::fromUcs4(U"\U0001F600 \u201C")},
+      {QString::fromUcs4(U"\U0001F600 x("), '\'', QString::fromUcs4(U"\U0001F600 x(\u2018")},
+      {QString::fromUcs4(U"(\U0001F600x"), '"', QString::fromUcs4(U"(\U0001F600x\u201D")},
   };
   for (const Case &c : cases) {
     box.setText(c.before);

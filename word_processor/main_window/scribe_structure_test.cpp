@@ -473,6 +473,9 @@ TEST_F(ScribeStructureTest, TickedSectionsAreCopiedPlainAndDeletedFromTheLastAnd
     EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete  2 sections in current text?\r\n"));
     EXPECT_EQ(text()->text(), QStringLiteral("\u00A71 B\r\nb body\r\n"));
     EXPECT_EQ(w.treePosition, QStringList({"1"}));
+    // One undo brings both sections back.
+    text()->undo();
+    EXPECT_EQ(text()->text(), body);
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));

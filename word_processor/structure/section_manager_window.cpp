@@ -330,11 +330,14 @@ void frmReorderSections::FillSectionGrid() {
   // The rewrites go into the document one by one, so its formatting stays.
   if (!scan_.edits.isEmpty() && w) {
     TextControl *t = w->TXTextControl1;
-    for (const SectionEdit &e : scan_.edits) {
-      t->setSelStart(e.position);
-      t->setSelLength(e.length);
-      t->setSelText(e.replacement);
-    }
+    // One undo takes the whole renumbering back.
+    UndoStepRun undo(*t);
+    for (const SectionEdit &e : scan_.edits)
+      undo.edit([&] {
+        t->setSelStart(e.position);
+        t->setSelLength(e.length);
+        t->setSelText(e.replacement);
+      });
     snapshot_ = t->text();
     if (snapshot_ != scan_.text) {
       // The control holds the text otherwise than the scan wrote it: the
@@ -483,6 +486,8 @@ void frmReorderSections::ClipSections() {
   }
   t->setSelStart(start);
   t->setSelLength(length);
+  tmpTextControl->selectAll();
+  clip_ = tmpTextControl->textLength() > 0 ? tmpTextControl->rtfSelText() : QByteArray();
   tmpTextControl->setSelStart(0);
   QApplication::restoreOverrideCursor();
   msgBox(QStringLiteral(" %1 sections copied to internal clipboard.\r\n\r\n"
@@ -495,15 +500,13 @@ void frmReorderSections::PasteSections() {
   const int row = iGrid1->CurRow();
   if (row < 1 || rowDeleted(row)) return;
   // Nothing clipped yet: say how sections get into the clip.
-  if (tmpTextControl->textLength() == 0) return warnNoSectionsTicked();
+  if (clip_.isEmpty()) return warnNoSectionsTicked();
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
   t->setSelStart(rowOffset(row) + rowLength(row));
   t->setSelLength(0);
-  tmpTextControl->selectAll();
-  t->setRtfSelText(tmpTextControl->rtfSelText());
-  tmpTextControl->setSelStart(0);
+  t->setRtfSelText(clip_);
   MarkActiveTextAltered();
   Frame3->hide();
   Refresh();
@@ -539,11 +542,14 @@ void frmReorderSections::DeleteSections() {
     if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
     else merged.append(c);
   }
-  for (qsizetype k = merged.size() - 1; k >= 0; --k) {
-    t->setSelStart(merged[k].first);
-    t->setSelLength(merged[k].second - merged[k].first);
-    t->setSelText(QString());
-  }
+  // One undo brings every deleted section back.
+  UndoStepRun undo(*t);
+  for (qsizetype k = merged.size() - 1; k >= 0; --k)
+    undo.edit([&] {
+      t->setSelStart(merged[k].first);
+      t->setSelLength(merged[k].second - merged[k].first);
+      t->setSelText(QString());
+    });
   const bool changed = !merged.isEmpty();
   // A position after the cuts: what was cut before it is gone; one inside a
   // cut lands at its start.

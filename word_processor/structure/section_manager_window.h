@@ -141,6 +141,9 @@ class frmReorderSections : public QDialog {
   QPointer<DocumentWindowBase> scanned_;
   SectionScan scan_;
   QList<bool> deleted_;
+  // The clipped sections as rich text: the pane shows them after a clip,
+  // but following a row in the pane must not change what a paste puts in.
+  QByteArray clip_;
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
   QString textBoxFile_ = QStringLiteral("TextBox.rtf");
   QList<QWidget *> gridCommands_;

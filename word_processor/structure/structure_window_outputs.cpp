@@ -247,13 +247,16 @@ void frmDocStruct::DeleteSectionsInText() {
   if (!sourceAsScanned()) return;
   const QList<int> positions = markerPositionsOf(treePosition);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // From the last, so the earlier sections keep their places.
-  for (qsizetype k = ticked.size() - 1; k >= 0; --k) {
-    const TreeSection s = treeSection(positions, ticked[k], source_->textLength());
-    source_->setSelStart(s.start);
-    source_->setSelLength(s.length);
-    source_->setSelText(QString());
-  }
+  // From the last, so the earlier sections keep their places; one undo
+  // brings them all back.
+  UndoStepRun undo(*source_);
+  for (qsizetype k = ticked.size() - 1; k >= 0; --k)
+    undo.edit([&] {
+      const TreeSection s = treeSection(positions, ticked[k], source_->textLength());
+      source_->setSelStart(s.start);
+      source_->setSelLength(s.length);
+      source_->setSelText(QString());
+    });
   QApplication::restoreOverrideCursor();
   MarkActiveTextAltered();
   structureState().StructureText = source_->text();

@@ -148,6 +148,8 @@ bool frmTextSections::Refresh() {
   QWidget *shown[] = {txtSections->editor(), document_.editor()};
   for (QWidget *w : shown) w->setUpdatesEnabled(false);
   int count = 0;
+  // The blocks cut out of the text come back with one undo.
+  UndoStepRun undo(document_);
   for (const TextBlockSpan &span : spans) {
     ++count;
     List1->addItem(QLatin1Char(' ') + QString::number(count) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
@@ -160,7 +162,7 @@ bool frmTextSections::Refresh() {
       txtSections->setSelStart(txtSections->textLength());
       txtSections->setRtfSelText(document_.rtfSelText());
       if (cut) {
-        document_.setSelText(QString());
+        undo.edit([this] { document_.setSelText(QString()); });
         DialogResult = 1;
       }
     }

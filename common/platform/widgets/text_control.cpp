@@ -942,6 +942,27 @@ bool TextControl::sectionSelect(int n) {
   return true;
 }
 
+void UndoStepRun::edit(const std::function<void()> &change) {
+  QTextDocument *doc = text_.document();
+  if (started_) {
+    // The edit goes into the step the run made; its block is closed at
+    // once, so the document reports the change before the next edit.
+    QTextCursor join(doc);
+    join.joinPreviousEditBlock();
+    change();
+    join.endEditBlock();
+    return;
+  }
+  // A block of its own, so that the first edit never merges into the
+  // user's typing before it.
+  const int before = doc->availableUndoSteps();
+  QTextCursor first(doc);
+  first.beginEditBlock();
+  change();
+  first.endEditBlock();
+  started_ = doc->availableUndoSteps() > before;
+}
+
 }  // namespace vh
 
 #include "moc_text_control.cpp"

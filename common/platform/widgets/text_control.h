@@ -675,4 +675,21 @@ class TrackChangesPause {
   bool was_;
 };
 
+// A run of edits that the user takes back with one undo, where each edit
+// still takes effect at once: the text, its positions and its layout read
+// back as changed before the next edit (an edit block around the whole run
+// would hold those back until its end).  The first edit that changes the
+// text makes the step; every later one joins it.
+class UndoStepRun {
+ public:
+  explicit UndoStepRun(TextControl &text) : text_(text) {}
+  void edit(const std::function<void()> &change);
+  UndoStepRun(const UndoStepRun &) = delete;
+  UndoStepRun &operator=(const UndoStepRun &) = delete;
+
+ private:
+  TextControl &text_;
+  bool started_ = false;
+};
+
 }  // namespace vh

@@ -28,6 +28,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -943,6 +944,42 @@ TEST(TextControl, UndoAndRedoSayWhatKindOfStepTheyTakeBack) {
   QTest::keyClicks(c.editor(), "z");
   EXPECT_EQ(c.undoKind(), 1);
   EXPECT_EQ(c.redoKind(), 0);
+}
+
+// Edits made one by one, each read back before the next (a pair before
+// them moves the positions), are undone together, and nothing before them.
+TEST(TextControl, AnUndoStepRunIsTakenBackWithOneUndo) {
+  TextControl c;
+  c.show();
+  c.setText(QStringLiteral("zero ") + kEmoji + QStringLiteral(" one\r\ntwo three"));
+  const auto replace = [&c](const QString &word, const QString &by) {
+    const int at = int(c.text().indexOf(word));
+    ASSERT_GE(at, 0) << word.toStdString();
+    c.setSelStart(StringPositions(c.text()).position(at));
+    c.setSelLength(int(word.size()));
+    c.setSelText(by);
+  };
+  replace(QStringLiteral("zero"), QStringLiteral("0"));  // the user's own edit
+  const QString before = c.text();
+  UndoStepRun run(c);
+  run.edit([&] { c.setSelStart(0); });  // no change: makes no step
+  run.edit([&] { replace(QStringLiteral("one"), QStringLiteral("1111")); });
+  // Read back at once: the text is the changed one.
+  EXPECT_EQ(c.text(), QStringLiteral("0 ") + kEmoji + QStringLiteral(" 1111\r\ntwo three"));
+  run.edit([&] { replace(QStringLiteral("two"), QStringLiteral("2")); });
+  run.edit([&] { replace(QStringLiteral("three"), QString()); });
+  EXPECT_EQ(c.text(), QStringLiteral("0 ") + kEmoji + QStringLiteral(" 1111\r\n2 "));
+  c.undo();
+  EXPECT_EQ(c.text(), before);
+  c.redo();
+  EXPECT_EQ(c.text(), QStringLiteral("0 ") + kEmoji + QStringLiteral(" 1111\r\n2 "));
+  c.undo();
+  // A run that changes nothing joins nothing: the next undo takes back the
+  // user's edit alone.
+  UndoStepRun idle(c);
+  idle.edit([&] { c.setSelStart(1); });
+  c.undo();
+  EXPECT_EQ(c.text(), QStringLiteral("zero ") + kEmoji + QStringLiteral(" one\r\ntwo three"));
 }
 
 TEST(TextControl, PicturesOfAnHtmlTextAreLookedForInTheViewImagePath) {
