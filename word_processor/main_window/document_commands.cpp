@@ -27,7 +27,6 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/undo_step.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -593,17 +592,18 @@ void DocumentWindow::EnterPair(const QString &pair) {
 
 void DocumentWindow::IndentByTab(int shift) {
   TextControl *t = TXTextControl1;
-  const UndoStep step(*t);
-  if (shift == 6) {
-    t->setIndentL(0);
-    t->setIndentR(0);
-    t->setIndentFL(0);
-    t->setAlignment(TextControl::AlignJustify);
-  } else {
-    const QList<int> tabs = t->tabPos();
-    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : G().IndentStep;
-    t->setIndentL(std::max(0, t->indentL() + (shift == 1 ? -step : step)));
-  }
+  UndoStepRun(*t).edit([&] {
+    if (shift == 6) {
+      t->setIndentL(0);
+      t->setIndentR(0);
+      t->setIndentFL(0);
+      t->setAlignment(TextControl::AlignJustify);
+    } else {
+      const QList<int> tabs = t->tabPos();
+      const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : G().IndentStep;
+      t->setIndentL(std::max(0, t->indentL() + (shift == 1 ? -step : step)));
+    }
+  });
   markAltered(this);
 }
 
@@ -957,15 +957,20 @@ void DocumentWindow::addEditingCommands() {
     const QString marker = G().settings.text(line::CommentMarker);
     if (!marker.isEmpty()) {
       const int s = t->selStart(), n = t->selLength();
-      t->setFontBold(0);
-      t->setFontItalic(0);
-      t->setSelLength(0);
-      t->setSelText(marker);
-      t->setSelStart(s);
-      t->setSelLength(n + int(marker.size()));
-      t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
-      // A background never chosen (0) would hide the black marker.
-      if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
+      UndoStepRun undo(*t);
+      undo.edit([&] {
+        t->setFontBold(0);
+        t->setFontItalic(0);
+        t->setSelLength(0);
+        t->setSelText(marker);
+      });
+      undo.edit([&] {
+        t->setSelStart(s);
+        t->setSelLength(n + int(marker.size()));
+        t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
+        // A background never chosen (0) would hide the black marker.
+        if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
+      });
       t->setSelStart(s + int(marker.size()));
       t->setSelLength(0);
       markAltered(this);

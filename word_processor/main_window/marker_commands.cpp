@@ -21,7 +21,6 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/platform/widgets/undo_step.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -171,18 +170,20 @@ void DocumentWindow::ChooseTextColour() {
 }
 
 void DocumentWindow::ResetColours() {
-  const UndoStep step(*TXTextControl1);
-  TXTextControl1->setTextBkColor(0xFFFFFF);
-  TXTextControl1->setForeColor(0);
+  UndoStepRun(*TXTextControl1).edit([this] {
+    TXTextControl1->setTextBkColor(0xFFFFFF);
+    TXTextControl1->setForeColor(0);
+  });
   markTextAltered();
 }
 
 void DocumentWindow::ApplyAltYColours() {
   TextControl *t = TXTextControl1;
-  const UndoStep step(*t);
-  t->setForeColor(long(S().number(ln::AltYFore)));
-  setBackground(t, S().number(ln::AltYBack));
-  t->setFontStrikethru(S().number(ln::AltYStrike) == 1 ? 1 : 0);
+  UndoStepRun(*t).edit([this, t] {
+    t->setForeColor(long(S().number(ln::AltYFore)));
+    setBackground(t, S().number(ln::AltYBack));
+    t->setFontStrikethru(S().number(ln::AltYStrike) == 1 ? 1 : 0);
+  });
   markTextAltered();
 }
 
@@ -190,17 +191,25 @@ void DocumentWindow::ColourForAltG() {
   TextControl *t = TXTextControl1;
   const int s = t->selStart(), n = t->selLength();
   const QString before = S().text(ln::AltGBefore), after = S().text(ln::AltGAfter);
-  t->setSelLength(0);
-  t->setSelStart(s);
-  t->setSelText(before);
+  // Symbols and colours go back with one undo.
+  UndoStepRun undo(*t);
+  undo.edit([&] {
+    t->setSelLength(0);
+    t->setSelStart(s);
+    t->setSelText(before);
+  });
   // The after-symbol goes after the passage, however long the symbols are.
-  t->setSelStart(s + int(before.size()) + n);
-  t->setSelLength(0);
-  t->setSelText(after);
-  t->setSelStart(s);
-  t->setSelLength(int(before.size()) + n + int(after.size()));
-  t->setForeColor(long(S().number(ln::AltGFore)));
-  setBackground(t, S().number(ln::AltGBack));
+  undo.edit([&] {
+    t->setSelStart(s + int(before.size()) + n);
+    t->setSelLength(0);
+    t->setSelText(after);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(int(before.size()) + n + int(after.size()));
+    t->setForeColor(long(S().number(ln::AltGFore)));
+    setBackground(t, S().number(ln::AltGBack));
+  });
   t->setSelLength(0);
   t->setSelStart(s + int(before.size()));
   markTextAltered();
@@ -215,11 +224,14 @@ void DocumentWindow::InsertJokerString() {
     return;
   }
   const int s = t->selStart();
-  t->setSelText(joker);
-  t->setSelStart(s);
-  t->setSelLength(int(joker.size()));
-  t->setForeColor(long(S().number(ln::MarkerText)));
-  setBackground(t, S().number(ln::MarkerBack));
+  UndoStepRun undo(*t);
+  undo.edit([&] { t->setSelText(joker); });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(int(joker.size()));
+    t->setForeColor(long(S().number(ln::MarkerText)));
+    setBackground(t, S().number(ln::MarkerBack));
+  });
   t->setSelStart(s + int(joker.size()));
   t->setSelLength(0);
   markTextAltered();
@@ -244,15 +256,16 @@ void DocumentWindow::ShowFindColouredText() {
 
 void DocumentWindow::ToggleHangingIndent() {
   TextControl *t = TXTextControl1;
-  const UndoStep step(*t);
-  if (t->indentFL() != 0) {
-    t->setIndentFL(0);
-    t->setIndentL(0);
-  } else {
-    const int step = G().IndentStep > 0 ? G().IndentStep : 567;
-    t->setIndentL(step);
-    t->setIndentFL(-step);
-  }
+  UndoStepRun(*t).edit([t] {
+    if (t->indentFL() != 0) {
+      t->setIndentFL(0);
+      t->setIndentL(0);
+    } else {
+      const int step = G().IndentStep > 0 ? G().IndentStep : 567;
+      t->setIndentL(step);
+      t->setIndentFL(-step);
+    }
+  });
   markTextAltered();
   FocusActiveText();
 }

@@ -17,21 +17,27 @@ QString pointOfExitLine(const QDateTime &when) {
 }
 
 void EnterPointOfExit(TextControl &t, const QDateTime &when) {
-  t.setSelText(QStringLiteral("\r\n"));
+  // The whole marker goes back with one undo.
+  UndoStepRun undo(t);
+  undo.edit([&] { t.setSelText(QStringLiteral("\r\n")); });
   const long fore = t.foreColor(), back = t.textBkColor();
   const int start = t.selStart();
   const QString line = pointOfExitLine(when);
-  t.setSelText(line);
-  t.setSelStart(start);
-  t.setSelLength(int(line.size()));
-  // White on a dark orange, so the line is seen in any text.
-  t.setForeColor(0xFFFFFF);
-  t.setTextBkColor(0x0040C0);
+  undo.edit([&] { t.setSelText(line); });
+  undo.edit([&] {
+    t.setSelStart(start);
+    t.setSelLength(int(line.size()));
+    // White on a dark orange, so the line is seen in any text.
+    t.setForeColor(0xFFFFFF);
+    t.setTextBkColor(0x0040C0);
+  });
   t.setSelStart(start + int(line.size()));
   t.setSelLength(0);
-  t.setForeColor(fore < 0 ? 0 : fore);
-  t.setTextBkColor(back);
-  t.setSelText(QStringLiteral("\r\n\r\n"));
+  undo.edit([&] {
+    t.setForeColor(fore < 0 ? 0 : fore);
+    t.setTextBkColor(back);
+    t.setSelText(QStringLiteral("\r\n\r\n"));
+  });
 }
 
 frmPointOfExit::frmPointOfExit(QWidget *parent) : QDialog(parent) {

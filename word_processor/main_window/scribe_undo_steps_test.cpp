@@ -1,5 +1,6 @@
-// The document window's formatting keys: each sets several properties of
-// the selection or paragraph, and a single Ctrl+Z takes all of them back.
+// The document window's formatting and marker keys: each sets several
+// properties of the selection or paragraph, or puts in text and colours it,
+// and a single Ctrl+Z takes all of it back.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -59,6 +61,17 @@ TEST_F(ScribeUndoStepsTest, OneCtrlZTakesEachFormattingKeyWhollyBack) {
       // Alt+A given the "Default Colours" action: black on white.
       {"Alt+A", [&] { s.set(857, 11); }, press(Qt::Key_A, Qt::AltModifier), 4, 4},
       {"Ctrl+Shift+Q", [] {}, press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier), 4, 0},
+      // Symbols before and after the selection, all of it coloured.
+      {"Alt+G", [&] { s.set(318, QStringLiteral("<<")), s.set(761, QStringLiteral(">>")), s.set(460, 0xFF), s.set(461, 0xFFFF); },
+       press(Qt::Key_G, Qt::AltModifier), 4, 4},
+      {"Alt+J", [&] { s.set(76, QStringLiteral("@@")), s.set(317, 0xFF), s.set(341, 0xFFFF); },
+       press(Qt::Key_J, Qt::AltModifier), 4, 0},
+      {"Alt+C", [&] { s.set(77, QStringLiteral("%%")), s.set(317, 0xFF), s.set(341, 0xFFFF); },
+       press(Qt::Key_C, Qt::AltModifier), 4, 4},
+      // Over a selection: the selection, the line ends and the coloured line.
+      {"point of exit",
+       [] { frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdEnter->click(); }); },
+       [this] { ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit"))); }, 4, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,6 +84,7 @@ TEST_F(ScribeUndoStepsTest, OneCtrlZTakesEachFormattingKeyWhollyBack) {
     QTest::keyClick(t->editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(look(t), before);
   }
+  frmPointOfExit::setRunner({});
   // Ctrl+Alt+Tab reaches the text and resets all indents of the paragraph
   // at once.
   t->setSelStart(0);
