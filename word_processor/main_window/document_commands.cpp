@@ -500,8 +500,8 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   // The user's Alt-letter shortcuts come before the keys' own commands.
-  static const QList<int> kAssignable = {'A', 'D', 'J', 'K', 'M', 'Q', 'S', 'Y', 'Z'};
-  if (shift == 4 && kAssignable.contains(key) && RunAssignedAltKey(key, shift)) {
+  // Every key the key-shortcuts window offers: one set there runs here.
+  if (shift == 4 && RunAssignedAltKey(key, shift)) {
     key = 0;
     return;
   }
