@@ -167,7 +167,19 @@ TEST_F(ScribeThumbnailsTest, AltShiftBackspaceInTheTextOpensThem) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->TextPage.size(), 1);
   EXPECT_EQ(t->text(), "one page");
+  // Looking at the pages alters nothing: closing the text asks no question.
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  EXPECT_FALSE(t->dataChanged());
   w->close();
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  // Backspace with Alt and Shift held takes nothing from a selection either.
+  t->setSelStart(0);
+  t->setSelLength(3);
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(t->text(), "one page");
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  shown()->close();
 }
 
 }  // namespace
