@@ -134,6 +134,7 @@ frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidg
   }
   connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { lastList_ = 1; });
   connect(ListView2, &QTreeWidget::itemSelectionChanged, this, [this] { lastList_ = 2; });
+  connect(lstNotSaved, &QTreeWidget::itemSelectionChanged, this, [this] { lastList_ = 3; });
   connect(mnuExit, &QAction::triggered, this, &QDialog::close);
   connect(mnuClip, &QAction::triggered, this, &frmSavedAlteredFiles::mnuClip_Click);
   connect(mnuExplorer, &QAction::triggered, this, &frmSavedAlteredFiles::mnuExplorer_Click);
@@ -165,7 +166,7 @@ QString frmSavedAlteredFiles::selectedFolder(int list) const {
 }
 
 QString frmSavedAlteredFiles::selectedPath() const {
-  const QTreeWidget *view = lastList_ == 2 ? ListView2 : ListView1;
+  const QTreeWidget *view = lastList_ == 3 ? lstNotSaved : lastList_ == 2 ? ListView2 : ListView1;
   const QTreeWidgetItem *item = view->currentItem();
   if (!item) return QString();
   return QDir::fromNativeSeparators(item->text(1)) + QLatin1Char('/') + item->text(0);
@@ -250,6 +251,7 @@ bool frmSavedAlteredFiles::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::FocusIn && watched == ListView1) lastList_ = 1;
   if (event->type() == QEvent::FocusIn && watched == ListView2) lastList_ = 2;
+  if (event->type() == QEvent::FocusIn && watched == lstNotSaved) lastList_ = 3;
   if ((watched == ListView1 || watched == ListView2 || watched == lstNotSaved) && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
     close();

@@ -70,8 +70,9 @@ class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredF
   // The bar and the check box (null without them).
   QListWidget *iGridListBar = nullptr;
   QCheckBox *chkAutoLoadQuickCopy = nullptr;
-  // The selected row of the list that last had the focus: its folder and
-  // name joined; "" without a selected row.  The folder of the selected
+  // The selected row of the list that last had the focus (the texts not
+  // saved among them): its folder and name joined; "" without a selected
+  // row.  The folder of the selected
   // saved (1) or unaltered (2) file, or its first row's.
   QString selectedPath() const;
   QString selectedFolder(int list) const;

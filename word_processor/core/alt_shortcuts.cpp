@@ -16,6 +16,11 @@ const char *const kCommands[kAltShortcutActions] = {
     "mnuInsert_WordList_Clack", "mnuSmallStrings_Clack", "mnuEdit_Symbol_Clack", "mnuInsert_FromSymbolTables_Clack",
     "ApplyFormattingMacro", "SetForegroundColour", "ResetColours", "SwapCharacters", "ShowWordCount",
     "EnterBrackets1", "ShowForceFont"};
+// In the order of kKeys.
+const char *const kOwnMeanings[kAltShortcutKeys] = {
+    "Type 2 smart quotes", "Switch letters", "Formatting macro", "Alt-Y colours", "Default zoom",
+    "Switch focus between text and panel", "Comment marker", "Joker string", "Keyword marker", "More commands",
+    "Default font", nullptr};
 }  // namespace
 
 int altShortcutLineAt(int index) { return index >= 0 && index < kAltShortcutKeys ? kKeys[index].line : 0; }
@@ -38,6 +43,18 @@ const QStringList &altShortcutFunctionNames() {
                                     "  Unicode Table",     "  Formatting Macro", "  Set Colours", "  Default Colours",
                                     "  Switch Letters",    "  Words in Text", "  Brackets: []",   "  Force Font"};
   return names;
+}
+
+QString altShortcutOwnMeaning(int index) {
+  return index >= 0 && index < kAltShortcutKeys && kOwnMeanings[index] ? QLatin1String(kOwnMeanings[index]) : QString();
+}
+
+QString altShortcutTakeOverQuestion(int index, int action) {
+  const QString own = altShortcutOwnMeaning(index);
+  if (own.isEmpty() || action <= 0 || action >= kAltShortcutActions) return QString();
+  return altShortcutKeyCaptions()[index].trimmed() + QStringLiteral(" runs \"") + own +
+         QStringLiteral("\" in the text.\r\n\r\nGive the key to \"") + altShortcutFunctionNames()[action].trimmed() +
+         QStringLiteral("\" instead?");
 }
 
 QString altShortcutCommand(int action) {

@@ -18,5 +18,11 @@ const QStringList &altShortcutKeyCaptions();
 const QStringList &altShortcutFunctionNames();
 // The document command an action runs (empty for 0 and unknown numbers).
 QString altShortcutCommand(int action);
+// What the n-th key does in the text while no shortcut is set for it
+// (empty for a key without a command of its own).
+QString altShortcutOwnMeaning(int index);
+// The question before a shortcut takes the n-th key from its own command,
+// "" when the key has none or the action gives it back (0).
+QString altShortcutTakeOverQuestion(int index, int action);
 
 }  // namespace vh::scribe

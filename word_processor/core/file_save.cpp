@@ -26,6 +26,15 @@ struct SaveCursor {
   SaveCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~SaveCursor() { QApplication::restoreOverrideCursor(); }
 };
+// The backup copy the last save wrote beside its file ("" when none was
+// asked for or it could not be written), and why it could not.
+struct LastBackupOfSave {
+  QString copy, error;
+};
+LastBackupOfSave &lastBackupOfSave() {
+  static LastBackupOfSave last;
+  return last;
+}
 }  // namespace
 
 bool alwaysSaveBackup() { return G().settings.numberText(line::AlwaysSaveBackup) == 1; }
@@ -132,6 +141,7 @@ bool SaveDocument(const QString &path, int slot) {
     g.SaveErrorFlag = 1;
     g.SaveErrorReason = description;
   });
+  lastBackupOfSave() = {};
   const bool written = tx->save(path, format);
   bool backupWritten = true;
   QString backupReason;
@@ -140,6 +150,8 @@ bool SaveDocument(const QString &path, int slot) {
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
     backupWritten = tx->save(backupName, backupFormat);
     backupReason = g.SaveErrorReason;
+    if (backupWritten) lastBackupOfSave().copy = backupName;
+    else lastBackupOfSave().error = backupReason.isEmpty() ? QStringLiteral("(unknown)") : backupReason;
     g.SaveErrorFlag = 0;
     g.SaveErrorReason.clear();
   }
@@ -313,10 +325,19 @@ bool SaveAllAltered() {
     g.SavedNames.append(saved.mid(s2 + 1));
     g.SavedFolders.append(saved.left(s2));
     if (backup) {
-      const QString b = backupCopyName(saved);
+      // Only a copy that reached the disk is listed as saved; one that
+      // could not be written is named among the files not saved.
+      const LastBackupOfSave &last = lastBackupOfSave();
+      const QString b = last.copy.isEmpty() ? backupCopyName(saved) : last.copy;
       const qsizetype s3 = b.lastIndexOf(QLatin1Char('/'));
-      g.SavedNames.append(b.mid(s3 + 1));
-      g.SavedFolders.append(b.left(s3));
+      if (!last.copy.isEmpty()) {
+        g.SavedNames.append(b.mid(s3 + 1));
+        g.SavedFolders.append(b.left(s3));
+      } else {
+        g.FailedNames.append(b.mid(s3 + 1));
+        g.FailedFolders.append(b.left(s3));
+        g.FailedReasons.append(last.error);
+      }
     }
   }
   return true;

@@ -366,6 +366,11 @@ void frmMoreCommands::closeEvent(QCloseEvent *event) {
   QDialog::closeEvent(event);
 }
 
+void frmMoreCommands::done(int result) {
+  G().settings.set(kMoreCommandsRowLine, std::max(0, igCommands->currentRow()));
+  QDialog::done(result);
+}
+
 // --- Goto options ----------------------------------------------------------------------
 
 frmCtrl_G::frmCtrl_G(QWidget *parent) : QDialog(parent) {

@@ -83,7 +83,9 @@ class frmMoreCommands : public QDialog, public ModalDriver<frmMoreCommands> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way out (Esc on a button as well) keeps the grid's row.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 
  private:
   bool columnsLaidOut_ = false;

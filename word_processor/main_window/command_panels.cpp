@@ -13,6 +13,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/core/host.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -239,7 +240,17 @@ void frmShortcuts::showModal(QWidget *parent) {
 void frmShortcuts::SetShortcut() {
   const int key = lstKeyShortcut->currentRow(), function = lstFunction->currentRow();
   if (key < 0 || function < 0) return;
-  G().settings.set(altShortcutLineAt(key), function);
+  // A key with a command of its own in the text loses it only when the user
+  // says so; the list then shows the key's shortcut as it stays.
+  const int line = altShortcutLineAt(key);
+  const QString question = G().settings.number(line) == function ? QString() : altShortcutTakeOverQuestion(key, function);
+  if (!question.isEmpty() && msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    const qint64 kept = G().settings.number(line);
+    lstFunction->setCurrentRow(kept >= 0 && kept < kAltShortcutActions ? int(kept) : 0);
+    lstKeyShortcut->setFocus();
+    return;
+  }
+  G().settings.set(line, function);
   lstKeyShortcut->setFocus();
 }
 

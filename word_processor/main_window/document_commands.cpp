@@ -33,6 +33,7 @@
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/statistics_window.h"
+#include "word_processor/core/alt_shortcuts.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
@@ -444,13 +445,17 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if (key == vk::Delete || key == vk::Backspace) {
-    markAltered(this);
-    if (t->selLength() > 0) {
+    // Only a key that deletes alters the text and puts the selection in the
+    // undo blocks: one the table below or the user's Alt shortcut takes for
+    // a command (Alt+Shift+Backspace, the thumbnails) leaves both as they are.
+    const int shortcutLine = shift == 4 ? altShortcutLine(key) : 0;
+    const bool command = shift != 0 && (findKeyRow(documentKeyTable(), key, shift) ||
+                                        (shortcutLine != 0 && G().settings.number(shortcutLine) != 0));
+    if (!command) markAltered(this);
+    if (t->selLength() > 0 && !command) {
       for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
       ShowAnchorNotice();
-      // The selection goes to the undo blocks only when this key deletes
-      // it: a key the table below takes for a command leaves it in place.
-      if (shift == 0 || !findKeyRow(documentKeyTable(), key, shift)) StoreUndoBlock(*t);
+      StoreUndoBlock(*t);
     }
     // Without a modifier the control deletes; with one the key table below
     // may still name it (Alt+Shift+Backspace, the thumbnails).
@@ -500,8 +505,8 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   // The user's Alt-letter shortcuts come before the keys' own commands.
-  static const QList<int> kAssignable = {'A', 'D', 'J', 'K', 'M', 'Q', 'S', 'Y', 'Z'};
-  if (shift == 4 && kAssignable.contains(key) && RunAssignedAltKey(key, shift)) {
+  // Every key the key-shortcuts window offers: one set there runs here.
+  if (shift == 4 && RunAssignedAltKey(key, shift)) {
     key = 0;
     return;
   }

@@ -236,7 +236,7 @@ TEST_F(ScribeFirstStartTest, SaveAllListsAFailedSaveAsNotSaved) {
   QStringList savedNames, unaltered, failed, failedReasons;
   bool failedShown = false;
   double savedRowContrast = 0;
-  QString clipped;
+  QString clipped, chosenPath, chosenAfter;
   frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) {
     for (int i = 0; i < report.ListView1->topLevelItemCount(); ++i) savedNames << report.ListView1->topLevelItem(i)->text(0);
     for (int i = 0; i < report.ListView2->topLevelItemCount(); ++i) unaltered << report.ListView2->topLevelItem(i)->text(0);
@@ -252,6 +252,14 @@ TEST_F(ScribeFirstStartTest, SaveAllListsAFailedSaveAsNotSaved) {
       savedRowContrast = vh::test::drawnRowContrast(report.ListView1, report.ListView1->model()->index(0, 0));
     report.mnuClip->trigger();
     clipped = QApplication::clipboard()->text();
+    // A row chosen among the texts not saved is the one "View" and "File
+    // info" then take.
+    report.lstNotSaved->setFocus();
+    report.lstNotSaved->setCurrentItem(report.lstNotSaved->topLevelItem(0));
+    chosenPath = report.selectedPath();
+    report.ListView2->setFocus();
+    report.ListView2->setCurrentItem(report.ListView2->topLevelItem(0));
+    chosenAfter = report.selectedPath();
   });
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAll")));
@@ -259,6 +267,8 @@ TEST_F(ScribeFirstStartTest, SaveAllListsAFailedSaveAsNotSaved) {
   EXPECT_EQ(savedNames, QStringList{QStringLiteral("saved.txt")});
   EXPECT_EQ(unaltered, QStringList{QStringLiteral("kept.txt")});
   EXPECT_EQ(failed, QStringList{QStringLiteral("blocked.txt")});
+  EXPECT_EQ(chosenPath, lost);
+  EXPECT_EQ(chosenAfter, kept);
   ASSERT_EQ(failedReasons.size(), 1);
   EXPECT_FALSE(failedReasons[0].isEmpty());
   EXPECT_TRUE(failedShown);

@@ -554,6 +554,34 @@ TEST_F(ScribeMarkersTest, QuickHoldTwiceHoldsTheCaretAtZeroAndGoesBack) {
   EXPECT_EQ(active()->quickHeldPosition(), -1);
 }
 
+// Esc on one of its buttons closes the window as well, and the row is kept
+// for the next opening all the same.
+TEST_F(ScribeMarkersTest, MoreCommandsKeepsItsRowWhenEscOnAButtonClosesIt) {
+  ASSERT_TRUE(startWith("x"));
+  G().settings.set(948, 0);
+  bool closed = false;
+  frmMoreCommands::setRunner([&](frmMoreCommands &w) {
+    w.show();
+    w.igCommands->setCurrentCell(6, 0);
+    QPushButton *word = w.findChild<QPushButton *>(QStringLiteral("cmdWord"));
+    ASSERT_TRUE(word);
+    word->setFocus();
+    QTest::keyClick(word, Qt::Key_Escape);
+    closed = !w.isVisible();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MoreCommands")));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(G().settings.number(948), 6);
+  EXPECT_EQ(DialogStatus(), 0);
+  int opened = -1;
+  frmMoreCommands::setRunner([&](frmMoreCommands &w) {
+    opened = w.igCommands->currentRow();
+    w.Exit();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MoreCommands")));
+  EXPECT_EQ(opened, 6);
+}
+
 TEST_F(ScribeMarkersTest, MoreCommandsRunsTheChosenRowAndSpecialCommandsRunsNothing) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);

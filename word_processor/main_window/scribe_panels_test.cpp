@@ -26,6 +26,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/parameters_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/graphical_button.h"
 #include "word_processor/core/help_topics.h"
@@ -219,6 +220,74 @@ TEST_F(ScribePanelsTest, KeyShortcutsAreSetForTheChosenKeyAndTheSwitchIsKept) {
   EXPECT_EQ(G().settings.number(866), 0);
   EXPECT_EQ(G().settings.number(1013), 12);
   EXPECT_EQ(G().settings.number(856), 1);
+}
+
+// A shortcut takes a key from its own command in the text only when the user
+// says Yes; every key the window lists then runs its shortcut in the text.
+TEST_F(ScribePanelsTest, KeyShortcutsAskBeforeTakingAKeyFromItsOwnCommandAndEachKeyListedRunsItsShortcut) {
+  start(writeFile(QStringLiteral("a.txt"), "abcdef"));
+  ASSERT_TRUE(active());
+  int shown = 0;
+  frmShortcuts::setRunner([&](frmShortcuts &w) {
+    ++shown;
+    // Alt-M (More commands) to "Switch Letters": No keeps the key's own command.
+    w.lstKeyShortcut->setCurrentRow(9);
+    w.lstFunction->setCurrentRow(12);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lstFunction, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Alt-M runs \"More commands\" in the text.\r\n\r\nGive the key to \"Switch Letters\" instead?"));
+    EXPECT_EQ(G().settings.number(866), 0);
+    EXPECT_EQ(w.lstFunction->currentRow(), 0);
+    // Alt-C (comment marker) and Alt-X (switch focus) given away with Yes.
+    for (int row : {6, 5}) {
+      w.lstKeyShortcut->setCurrentRow(row);
+      w.lstFunction->setCurrentRow(12);
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(w.lstFunction, Qt::Key_Return);
+      EXPECT_EQ(prompts().messages.size(), 1);
+    }
+    // Alt-Back has no command of its own: nothing to ask.
+    w.lstKeyShortcut->setCurrentRow(11);
+    w.lstFunction->setCurrentRow(12);
+    prompts().clear();
+    w.cmdOk->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // Setting a key to the shortcut it has asks nothing either.
+    w.lstKeyShortcut->setCurrentRow(6);
+    prompts().clear();
+    w.cmdOk->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    w.cmdClose->click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    QAction *item = w.findChild<QAction *>(QStringLiteral("mnuShortcuts"));
+    ASSERT_TRUE(item);
+    item->trigger();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmParameters::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.number(863), 12);
+  EXPECT_EQ(G().settings.number(862), 12);
+  EXPECT_EQ(G().settings.number(1013), 12);
+  // Each of the three keys now switches the letters round the caret.
+  TextControl *t = active()->TXTextControl1;
+  const struct {
+    Qt::Key key;
+    const char *text;
+  } presses[] = {{Qt::Key_C, "bacdef"}, {Qt::Key_X, "bcadef"}, {Qt::Key_Backspace, "bcdaef"}};
+  int caret = 1;
+  for (const auto &p : presses) {
+    SCOPED_TRACE(p.text);
+    t->setSelStart(caret++);
+    QTest::keyClick(t->editor(), p.key, Qt::AltModifier);
+    EXPECT_EQ(t->text(), QLatin1String(p.text));
+  }
 }
 
 TEST_F(ScribePanelsTest, TheGraphicalButtonHoversClicksOnSpaceOnceAndOpensItsAddress) {

@@ -402,6 +402,29 @@ TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")));
   EXPECT_EQ(readFile(QStringLiteral("c.txt")), QByteArray("new old"));
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  // Save all lists the copy among the files not saved, never as saved.
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText(QStringLiteral("all "));
+  QStringList saved, failed;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) {
+    for (int i = 0; i < report.ListView1->topLevelItemCount(); ++i) saved << report.ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < report.lstNotSaved->topLevelItemCount(); ++i)
+      failed << report.lstNotSaved->topLevelItem(i)->text(0);
+  });
+  main->runCommand(QStringLiteral("mnuFile_SaveAll"));
+  EXPECT_EQ(readFile(QStringLiteral("c.txt")), QByteArray("all new old"));
+  EXPECT_EQ(saved, QStringList{QStringLiteral("c.txt")});
+  EXPECT_EQ(failed, QStringList{QStringLiteral("c_(backup).txt")});
+  // With the folder there the copy is written and listed as saved.
+  QDir(folder()).mkdir(QStringLiteral("no such folder"));
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  saved.clear();
+  failed.clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAll"));
+  frmSavedAlteredFiles::setRunner({});
+  EXPECT_EQ(saved, (QStringList{QStringLiteral("c.txt"), QStringLiteral("c_(backup).txt")}));
+  EXPECT_TRUE(failed.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("no such folder/c_(backup).txt"))));
 }
 
 TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {

@@ -158,6 +158,26 @@ TEST_F(ScribeThumbnailsTest, ThePageListDocksByItsKeysBeforeTheMainWindowsMenuKe
 }
 
 // The document window's own key opens them too.
+// Esc on a button closes the window too; its size and zoom are kept as
+// when it is closed by "E&xit".
+TEST_F(ScribeThumbnailsTest, EscOnAButtonKeepsTheirPlaceAndZoom) {
+  start(writeFile("short.txt", "one page"));
+  G().settings.set(1141, 0);
+  G().settings.set(1143, 30);
+  ASSERT_TRUE(main->runCommand("mnuWindow_Thumbnails"));
+  frmThumbnails *w = shown();
+  ASSERT_NE(w, nullptr);
+  QPushButton *zoomIn = w->findChild<QPushButton *>(QStringLiteral("btnZoomIn"));
+  ASSERT_TRUE(zoomIn);
+  zoomIn->click();
+  w->resize(900, 700);
+  zoomIn->setFocus();
+  QTest::keyClick(zoomIn, Qt::Key_Escape);
+  EXPECT_EQ(shown(), nullptr);
+  EXPECT_EQ(G().settings.number(1143), 35);
+  EXPECT_GT(G().settings.number(1141), 0);
+}
+
 TEST_F(ScribeThumbnailsTest, AltShiftBackspaceInTheTextOpensThem) {
   start(writeFile("short.txt", "one page"));
   TextControl *t = active()->TXTextControl1;
@@ -167,7 +187,19 @@ TEST_F(ScribeThumbnailsTest, AltShiftBackspaceInTheTextOpensThem) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->TextPage.size(), 1);
   EXPECT_EQ(t->text(), "one page");
+  // Looking at the pages alters nothing: closing the text asks no question.
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  EXPECT_FALSE(t->dataChanged());
   w->close();
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  // Backspace with Alt and Shift held takes nothing from a selection either.
+  t->setSelStart(0);
+  t->setSelLength(3);
+  QTest::keyClick(t->editor(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(t->text(), "one page");
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+  shown()->close();
 }
 
 }  // namespace

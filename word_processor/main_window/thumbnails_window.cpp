@@ -370,13 +370,22 @@ bool frmThumbnails::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmThumbnails::closeEvent(QCloseEvent *event) {
+  keepPlaceAndZoom();
+  QDialog::closeEvent(event);
+}
+
+void frmThumbnails::done(int result) {
+  keepPlaceAndZoom();
+  QDialog::done(result);
+}
+
+void frmThumbnails::keepPlaceAndZoom() {
   const TwipsRect place = placementOf(this);
   G().settings.set(kLeftLine, place.left);
   G().settings.set(kTopLine, place.top);
   G().settings.set(kWidthLine, place.width);
   G().settings.set(kHeightLine, place.height);
   G().settings.set(kZoomLine, zoom_);
-  QDialog::closeEvent(event);
 }
 
 namespace {

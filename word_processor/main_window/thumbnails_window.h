@@ -56,10 +56,13 @@ class frmThumbnails : public QDialog {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way out (Esc on a button as well) keeps the place and the zoom.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void showEvent(QShowEvent *event) override;
 
  private:
+  void keepPlaceAndZoom();
   TextControl *text() const;
   int zoom_ = 50;
   int current_ = 0;
