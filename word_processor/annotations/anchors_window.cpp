@@ -453,7 +453,7 @@ void frmAnchorTargot::DeleteCheckedItems() {
   }
   if (DeleteCheckedFields(int(checked.size())) != 6) return;
   QList<AnchorRow> rows;
-  for (QTreeWidgetItem *item : checked) rows << AnchorRow{item->text(1), item->text(2)};
+  for (QTreeWidgetItem *item : checked) rows << AnchorRow{item->text(1), item->text(2), item->text(0).toInt()};
   const ScribeSettings &s = G().settings;
   doc_->setUpdatesEnabled(false);
   const int back = DeleteAnchorsWithTargets(doc_, rows, s.number(line::RemoveFieldLabel) == 1,
