@@ -199,8 +199,13 @@ void ReformatAnchors(TextControl *text, const AnchorSettings &settings) {
 
 int DeleteAnchorsWithTargets(TextControl *text, const QList<AnchorRow> &rows, bool removeLabel, bool marker) {
   int returnPosition = -1;
-  auto deleteOne = [&](const QString &tag, const QString &rowText) {
-    const int id = fieldWithData(text, tag);
+  auto deleteOne = [&](const QString &tag, const QString &rowText, int own) {
+    int id = 0;
+    if (own > 0) {
+      text->setFieldCurrent(own);
+      if (text->fieldStart() > 0 && text->fieldType() == 0 && text->fieldData() == tag) id = own;
+    }
+    if (!id) id = fieldWithData(text, tag);
     if (!id) return;
     text->setFieldCurrent(id);
     const int p = text->fieldStart() - 1;
@@ -229,8 +234,8 @@ int DeleteAnchorsWithTargets(TextControl *text, const QList<AnchorRow> &rows, bo
     text->setSelLength(0);
   };
   for (const AnchorRow &row : rows) {
-    deleteOne(row.contents, row.text);
-    deleteOne(targetTagOf(row.contents), row.text);
+    deleteOne(row.contents, row.text, row.id);
+    deleteOne(targetTagOf(row.contents), row.text, 0);
   }
   return returnPosition;
 }

@@ -54,6 +54,10 @@ void ReformatAnchors(TextControl *text, const AnchorSettings &settings);
 // none was found.
 struct AnchorRow {
   QString text, contents;
+  // The row's own field: of two anchors with one tag (a copied anchor),
+  // the one ticked goes; 0 or a field that no longer carries the tag: the
+  // first field with the tag.
+  int id = 0;
 };
 int DeleteAnchorsWithTargets(TextControl *text, const QList<AnchorRow> &rows, bool removeLabel, bool marker);
 

@@ -233,11 +233,9 @@ frmAnchorTargot::frmAnchorTargot(TextControl *document, QWidget *parent) : QDial
   if (doc_) {
     doc_->setSelLength(0);
     AnchorPosition = doc_->selStart();
-    TXTextControl1->setRtfSelText(doc_->rtfSelText());
-    TXTextControl1->setSelStart(AnchorPosition);
-    TXTextControl1->setForeColor(kMarkerRed);
-    TXTextControl1->setSelText(QStringLiteral("***"));
-    TXTextControl1->setDataChanged(false);
+    anchorPlace_ = doc_->placeAt(AnchorPosition);
+    fillPreview();
+    TXTextControl1->setSelStart(AnchorPosition + 3);
   }
   FillFieldList();
   ShowNewAnchorNumber();
@@ -278,6 +276,39 @@ void frmAnchorTargot::hideEvent(QHideEvent *event) {
 }
 
 frmAnchorTargot::~frmAnchorTargot() { annotationValues().AnchorsWindowOpen = false; }
+
+void frmAnchorTargot::fillPreview() {
+  TextControl *p = TXTextControl1;
+  const int caret = doc_->selStart(), length = doc_->selLength();
+  doc_->setSelLength(0);
+  p->setText(QString());
+  p->setRtfSelText(doc_->rtfSelText());
+  doc_->setSelStart(caret);
+  doc_->setSelLength(length);
+  p->setSelStart(AnchorPosition);
+  p->setForeColor(kMarkerRed);
+  p->setSelText(QStringLiteral("***"));
+  targetMark_ = -1;
+  if (TargetPosition >= 0) {
+    // Behind the anchor's marker when the target follows the anchor.
+    targetMark_ = TargetPosition > AnchorPosition ? TargetPosition + 3 : TargetPosition;
+    p->setSelStart(targetMark_);
+    p->setForeColor(kMarkerRed);
+    p->setSelText(QStringLiteral("###"));
+  }
+  p->setDataChanged(false);
+}
+
+void frmAnchorTargot::textChanged() {
+  if (!doc_) return;
+  const int previewCaret = TXTextControl1->selStart();
+  AnchorPosition = std::max(doc_->placeOf(anchorPlace_), 0);
+  if (TargetPosition >= 0) TargetPosition = std::max(doc_->placeOf(targetPlace_), 0);
+  fillPreview();
+  TXTextControl1->setSelStart(std::min(previewCaret, TXTextControl1->textLength()));
+  clearFieldDetails();
+  ShowNewAnchorNumber();
+}
 
 void frmAnchorTargot::showModal(TextControl *document, QWidget *parent) {
   frmAnchorTargot w(document, parent);
@@ -357,6 +388,7 @@ void frmAnchorTargot::SetTargetPosition() {
   // counts only for a target after it.
   const int anchorMark = AnchorPosition;
   TargetPosition = at >= anchorMark + 3 ? at - 3 : std::min(at, anchorMark);
+  if (doc_) targetPlace_ = doc_->placeAt(TargetPosition);
   p->setSelStart(at);
   p->setSelLength(0);
   p->setForeColor(kMarkerRed);
@@ -421,7 +453,7 @@ void frmAnchorTargot::DeleteCheckedItems() {
   }
   if (DeleteCheckedFields(int(checked.size())) != 6) return;
   QList<AnchorRow> rows;
-  for (QTreeWidgetItem *item : checked) rows << AnchorRow{item->text(1), item->text(2)};
+  for (QTreeWidgetItem *item : checked) rows << AnchorRow{item->text(1), item->text(2), item->text(0).toInt()};
   const ScribeSettings &s = G().settings;
   doc_->setUpdatesEnabled(false);
   const int back = DeleteAnchorsWithTargets(doc_, rows, s.number(line::RemoveFieldLabel) == 1,
@@ -434,6 +466,7 @@ void frmAnchorTargot::DeleteCheckedItems() {
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
   RenumberAnchorFields(doc_, 1);
   FillFieldList();
+  textChanged();
 }
 
 void frmAnchorTargot::Reformat() {
@@ -443,14 +476,17 @@ void frmAnchorTargot::Reformat() {
   if (annotationValues().ReformatFlag == 1) {
     ReformatAnchors(doc_, AnchorSettings::fromSettings());
     FillFieldList();
+    textChanged();
   }
   annotationValues().ReformatFlag = 0;
 }
 
 void frmAnchorTargot::Renumber() {
   if (!doc_) return;
-  if (RenumberAnchorFields(doc_, 1) > 0)
+  if (RenumberAnchorFields(doc_, 1) > 0) {
     if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+    textChanged();
+  }
   FillFieldList();
 }
 
@@ -581,6 +617,12 @@ void frmAnchorTargot::AcceptEdit() {
       item->setText(2, txtContents->text());
       doc_->setDataChanged(true);
       if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+      // The fields after it move with the label's new length.
+      for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        doc_->setFieldCurrent(rowFieldId(i));
+        ListView1->topLevelItem(i)->setText(3, QString::number(doc_->fieldStart()));
+      }
+      textChanged();
     }
   }
   ListView1->setFocus();
@@ -630,6 +672,7 @@ void frmAnchorTargot::MoveFieldEntry(int direction) {
   ListView1->setCurrentItem(neighbour);
   doc_->setDataChanged(true);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+  textChanged();
   ListView1->setFocus();
 }
 

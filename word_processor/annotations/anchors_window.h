@@ -7,6 +7,7 @@
 // swaps and clips the fields.  A row's "No." is its field's identifier.
 
 #include <QDialog>
+#include <QTextCursor>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -76,7 +77,16 @@ class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
   int currentSection() const;
   int rowFieldId(int row) const;
   void clearFieldDetails();
+  // The text changed under the window (a deletion, an edited or swapped
+  // field, a renumbering): the anchor and target positions follow their
+  // places, and the preview and the new anchor's number show the text as
+  // it is now.
+  void textChanged();
+  void fillPreview();
   TextControl *doc_;
+  // The anchor's and the target's places in the text, which move with the
+  // window's own edits before them; the target's is null while none is chosen.
+  QTextCursor anchorPlace_, targetPlace_;
   QSplitter *split_ = nullptr;
   int targetMark_ = -1;  // where the preview shows "###", -1 while none
 };

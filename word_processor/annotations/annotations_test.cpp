@@ -197,6 +197,26 @@ TEST(AnchorFields, DeletingAnAnchorTakesItsTargetAndLeavesTheMarker) {
   EXPECT_EQ(DeleteAnchorsWithTargets(&a.text, {{QStringLiteral("[7]"), QStringLiteral("AX-S9-7")}}, true, true), -1);
 }
 
+// A copied anchor carries the tag of the one it was copied from: the row
+// ticked names its own field.
+TEST(AnchorFields, OfTwoAnchorsWithOneTagTheTickedOneGoes) {
+  AnchorText a;
+  a.add(11, a.text.textLength());
+  const int first = a.text.fieldNext(0);
+  a.text.setSelStart(18);  // "First part.[1] Sec|ond"
+  const int copy = a.text.fieldInsert(QStringLiteral("[1]"));
+  ASSERT_GT(copy, 0);
+  a.text.setFieldCurrent(copy);
+  a.text.setFieldData(QStringLiteral("AX-S1-1"));
+  DeleteAnchorsWithTargets(&a.text, {{QStringLiteral("[1]"), QStringLiteral("AX-S1-1"), copy}}, true, false);
+  EXPECT_TRUE(a.text.text().startsWith(QStringLiteral("First part.[1] Second part."))) << a.text.text().toStdString();
+  ASSERT_EQ(a.tags(), QStringList({"[1]=AX-S1-1"}));
+  EXPECT_EQ(a.text.fieldNext(0), first);
+  // A row whose field is gone falls back on the tag.
+  DeleteAnchorsWithTargets(&a.text, {{QStringLiteral("[1]"), QStringLiteral("AX-S1-1"), copy}}, true, false);
+  EXPECT_TRUE(a.tags().isEmpty());
+}
+
 TEST(AnchorFields, RenumberPairsEachTargetWithItsAnchor) {
   AnchorText a;
   a.add(11, a.text.textLength());

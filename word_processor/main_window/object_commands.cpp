@@ -50,8 +50,14 @@ void DocumentWindow::addObjectCommands() {
     if (!AnyTextLoaded()) return;
     frmFormFields::showModal(TXTextControl1, window());
     FocusActiveText();
-    if (DialogStatus() == 2 && TXTextControl1->fieldCurrent() > 0 && TXTextControl1->fieldType() >= rtf::kFormCheckBox)
-      TXTextControl1->formFieldEdit();
+    if (DialogStatus() != 2) return;
+    // The form field under the caret, which the dialog showed: the text's
+    // current field may be one an insertion or a walk of the fields left
+    // elsewhere.
+    const int field = TXTextControl1->fieldAtInputPos();
+    if (field <= 0) return;
+    TXTextControl1->setFieldCurrent(field);
+    if (TXTextControl1->fieldType() >= rtf::kFormCheckBox) TXTextControl1->formFieldEdit();
   };
   commands_[QStringLiteral("mnuInsert_Hyperlink_Clack")] = [this] {
     if (!AnyTextLoaded()) return;

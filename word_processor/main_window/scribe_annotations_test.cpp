@@ -127,6 +127,42 @@ TEST_F(ScribeAnnotationsTest, AnchorsAreNumberedRenumberedAndDeletedWithTheirTar
   EXPECT_EQ(text()->text().count(QStringLiteral("[del.:1]")), 2);
 }
 
+TEST_F(ScribeAnnotationsTest, APairMadeAfterADeletionInTheSameWindowGoesWhereTheCaretWas) {
+  start(writeFile(QStringLiteral("a.txt"), "First part. Second part. Third part.\r\nNotes\r\n"));
+  ScribeSettings &s = G().settings;
+  s.set(line::AnchorTemplate, QStringLiteral("[#]"));
+  s.set(line::TargetTemplate, QStringLiteral("#."));
+  newPair(11, -1);
+  ASSERT_TRUE(text()->text().startsWith(QStringLiteral("First part.[1] Second part. Third")));
+  // The caret after "Second part.": the old pair goes, its label with it.
+  text()->setSelStart(27);
+  frmEnterAnchorTarget::setRunner([](frmEnterAnchorTarget &d) { d.cmdAccept->click(); });
+  frmFieldDelete::setRunner([](frmFieldDelete &d) {
+    if (!d.chkRemoveFieldLabel->isChecked()) d.chkRemoveFieldLabel->click();
+    d.cmdProceed->click();
+  });
+  frmAnchorTargot::setRunner([](frmAnchorTargot &w) {
+    EXPECT_EQ(w.lbl2->text(), QStringLiteral(" 2"));
+    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    trigger(w, "mnuDelete");
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    // The window shows the text as it is now: no old pair, the caret's
+    // mark still after "Second part.", and the next anchor is number 1.
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith(QStringLiteral("First part. Second part.*** Third part.")))
+        << w.TXTextControl1->text().toStdString();
+    EXPECT_EQ(w.lbl2->text(), QStringLiteral(" 1"));
+    w.TXTextControl1->setSelStart(w.TXTextControl1->textLength());
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Insert);
+    trigger(w, "mnuNew");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  // Before, the anchor went three characters on, into "Third".
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("First part. Second part.[1] Third part.\r\nNotes")))
+      << text()->text().toStdString();
+  EXPECT_EQ(fields(), QStringList({"[1]=AX-S1-1", "1.=TX-S1-1"}));
+  frmFieldDelete::setRunner({});
+}
+
 TEST_F(ScribeAnnotationsTest, NoTargetNoPairAndTheCaretInAFieldOpensNoWindow) {
   start(writeFile(QStringLiteral("a.txt"), "Some text."));
   text()->setSelStart(4);

@@ -181,8 +181,11 @@ TEST_F(ScribeFieldToolsTest, TheListSwapsEditsClipsAndGoesToFieldsByTheirIdentif
     // Enter shows the row's field in the value strip.
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(w.lblFieldNumber->text(), QString::number(second));
-    // The preview is the text as the window opened: "[22]" there.
-    EXPECT_EQ(w.lblFieldLength->text(), QStringLiteral("4"));
+    // The preview follows the text the swap changed: "[1]" there now, so
+    // that a target chosen in it is the text's place.
+    EXPECT_EQ(w.lblFieldLength->text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith(QStringLiteral("***See [22] and [1]here.")))
+        << w.TXTextControl1->text().toStdString();
     // F2 edits the row's contents; Enter accepts into the text.
     QTest::keyClick(list, Qt::Key_F2);
     ASSERT_FALSE(w.Frame1->isHidden());

@@ -243,6 +243,43 @@ TEST_F(ScribeObjectsTest, FormFieldsAreInsertedAndEditedFromTheFormFieldsDialog)
   EXPECT_EQ(doc()->text(), before);
 }
 
+TEST_F(ScribeObjectsTest, EditFieldAwayFromAFormFieldEditsNone) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: and more\\par}"));
+  main->show();
+  doc()->setSelStart(6);
+  frmFormFields::setRunner([](frmFormFields &w) {
+    w.optFormField[1]->setChecked(true);
+    w.cmdProceed->click();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  // The caret goes to the start, away from the new check box, which is
+  // still the text's current field: "Edit field" has no field to edit.
+  doc()->setSelStart(0);
+  bool edited = false;
+  frmFormFields::setRunner([](frmFormFields &w) {
+    EXPECT_TRUE(w.lblCurrentField->text().isEmpty());
+    w.cmdEditField->click();
+  });
+  FormFieldEditor::setRunner([&edited](FormFieldEditor &e) {
+    edited = true;
+    e.chkChecked->setChecked(true);
+    e.accept();
+  });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(edited);
+  doc()->setFieldCurrent(id);
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2610"));
+  // On the box, Edit field edits it.
+  doc()->setSelStart(7);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdEditField->click(); });
+  key(Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(edited);
+  doc()->setFieldCurrent(id);
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2612"));
+}
+
 TEST_F(ScribeObjectsTest, AnEmailLinkIsMadeFromTheListAndPastedAtTheCaret) {
   const QString list = writeFile(QStringLiteral("links.lst"),
                                  "https://a.example/\r\nFirst\r\n;\r\n; a comment\r\nhttps://b.example/?q=\"x\"\r\n"

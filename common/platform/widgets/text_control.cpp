@@ -435,6 +435,16 @@ void TextControl::setSelStart(int position) {
   d->editor->placeCursor(at, at);
 }
 
+QTextCursor TextControl::placeAt(int position) const {
+  QTextCursor place(document());
+  place.setPosition(d->positions.toQt(std::clamp(position, 0, textLength())));
+  return place;
+}
+
+int TextControl::placeOf(const QTextCursor &place) const {
+  return place.isNull() || place.document() != document() ? -1 : d->positions.toControl(place.position());
+}
+
 int TextControl::selLength() const {
   const QTextCursor cursor = d->editor->textCursor();
   return d->positions.toControl(cursor.selectionEnd()) - d->positions.toControl(cursor.selectionStart());

@@ -88,6 +88,11 @@ class TextControl : public QWidget {
   void setSelStart(int position);     // collapses the selection there
   int selLength() const;
   void setSelLength(int length);      // from selStart(); -1 to the end of the text
+  // A place in the text that moves with the edits made before it, for a
+  // window that keeps a position while it changes the text; placeOf gives
+  // its position now.
+  QTextCursor placeAt(int position) const;
+  int placeOf(const QTextCursor &place) const;
   QString selText() const;
   void setSelText(const QString &text);  // replaces the selection; caret after it
   // Replaces each range (start, length; ascending, not overlapping, in the
