@@ -568,11 +568,18 @@ void frmKeywordEntry::LoadKeywordList(const QString &path) {
 }
 
 void frmKeywordEntry::GetList() {
+  // An altered list is offered for saving before the next file is chosen:
+  // offered after, its save would propose, and could write over, the very
+  // file about to be read.
+  if (lstKeywords->count() > 0 && AskSaveAlteredList() == 1) return;
+  const int altered = KeywordListAltered;
   const std::optional<QString> path = pickTextWindowFile(
       {false, kListPattern, QStringLiteral("Get list of keywords"), Host::current().setting(kListFile).toString(), QString()});
   if (!path || path->isEmpty()) return;
   Host::current().setSetting(kListFile, *path);
+  KeywordListAltered = 0;  // already asked
   LoadKeywordList(*path);
+  KeywordListAltered = altered;
   txtKeyword->setFocus();
 }
 

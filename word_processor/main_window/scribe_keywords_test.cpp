@@ -189,6 +189,35 @@ TEST_F(ScribeKeywordsTest, CtrlAltKPutsTheKeywordBetweenTheMarkersBehindTheSelec
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Beginning and End markers must be entered first !")));
 }
 
+TEST_F(ScribeKeywordsTest, GettingAnotherListOffersTheAlteredOneFirstAndNeverOverTheFileToRead) {
+  TextControl *t = startWith("the harbour wall");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("{"));
+  G().settings.set(102, QStringLiteral("}"));
+  writeFile(QStringLiteral("words.lst"), "pier\r\n");
+  writeFile(QStringLiteral("other.lst"), "quay\r\nmole\r\n");
+  G().settings.set(1113, path(QStringLiteral("words.lst")));
+  QStringList asked;  // what each file choice proposed, and for what
+  frmKeywordEntry::setRunner([&](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("jetty"));
+    e.cmdKeywordToList->click();
+    setTextWindowPicker([&](const TextWindowPick &p) {
+      asked << (p.save ? QStringLiteral("save ") : QStringLiteral("open ")) + p.proposed;
+      return std::optional<QString>(path(p.save ? QStringLiteral("words.lst") : QStringLiteral("other.lst")));
+    });
+    prompts().queueAnswer(mb::Yes);  // save the altered list
+    e.cmdLoadList->click();
+    EXPECT_EQ(listed(e.lstKeywords), (QStringList{"quay", "mole"}));
+    e.cmdReject->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  // The altered list went to its own file, offered before the next was chosen.
+  EXPECT_EQ(asked, (QStringList{"save " + path(QStringLiteral("words.lst")), "open " + path(QStringLiteral("words.lst"))}));
+  EXPECT_EQ(readFile(QStringLiteral("words.lst")), QByteArray("pier\r\njetty\r\n"));
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), QByteArray("quay\r\nmole\r\n"));
+  EXPECT_EQ(G().settings.text(1113), path(QStringLiteral("other.lst")));
+}
+
 TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheInitialString) {
   TextControl *t = startWith("\xA7" "1Harbour\r\n\r\nThe boats lay in the harbour all winter long, waiting for spring.\r\n"
                              "Q: why?\r\nQ: when");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -467,9 +468,19 @@ TEST_F(ScribeReferenceCheckTest, ClosingAsksFirst) {
   EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Exit \"Check references\" level?"));
   // Yes closes it and keeps its place, never below its least size.
   w->resize(100, 100);
+  const QPointer<frmCollectRefs> kept(w);
   PromptRecorder::current().queueAnswer(mb::Yes);
   QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
   QApplication::processEvents();
+  EXPECT_TRUE(!kept || !kept->isVisible());
+  // The close box asks the same, and Yes closes the window there too.
+  frmCollectRefs *again = open();
+  ASSERT_NE(again, nullptr);
+  const QPointer<frmCollectRefs> second(again);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  again->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(!second || !second->isVisible());
   EXPECT_GE(G().settings.number(744), pixelsToTwips(twipsToPixels(10000)));
   EXPECT_GE(G().settings.number(745), pixelsToTwips(twipsToPixels(8000)));
 }

@@ -201,11 +201,21 @@ CitationScanResult CollectItems(const QString &text, const CitationScanRequest &
           qsizetype v = at(text, m - 1) == QLatin1Char('(') ? m - 2 : m - 1;
           while (v > 0 && (text[v - 1] == QLatin1Char(' ') || text[v - 1] == QLatin1Char('\t') || isLineEnd(text[v - 1])))
             --v;
+          qsizetype passedCapital = 0;  // the capital passed over last, nearest the text's start
           while (v > 0 && !stop()) {
             const QChar c = text[v - 1];
             if (isCapital(c) && IsCitationStart(text, v, k)) break;
             if (before(text, v, u") and")) break;
             if ((c == QLatin1Char(',') || c == QLatin1Char(';')) && at(text, v - 1) == QLatin1Char(')')) break;
+            // A bracket closed after a year ends a citation before this one
+            // ("Alder (2004) showed, and Smith (2001a)"): this one begins at
+            // the name passed over last, not in the earlier one.
+            if (c == QLatin1Char(')') &&
+                (isDigit(at(text, v - 1)) || (isSmall(at(text, v - 1)) && isDigit(at(text, v - 2))))) {
+              if (passedCapital > 0) v = passedCapital;
+              break;
+            }
+            if (isCapital(c)) passedCapital = v;
             --v;
           }
           s = std::max<qsizetype>(v - 1, 0);

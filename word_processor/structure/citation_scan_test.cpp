@@ -57,6 +57,11 @@ TEST(CitationScan, BodyCitationsAreCutAndNormalised) {
       {"See (Alder 2003) and (Alder 2003) here.", {"Alder 2003"}},
       // A paragraph end of the program's texts is CR LF.
       {"Cedar\r\n(1998) here.", {"Cedar 1998"}},
+      // The name of a citation is never sought inside an earlier one.
+      {"Alder and Birch (2004) showed, and Smith (2001a) agreed.", {"Alder and Birch 2004", "Smith 2001a"}},
+      {"Alder (2004) argued, and Smith (2001) agreed.", {"Alder 2004", "Smith 2001"}},
+      {"Alder (2004) and Birch (2005) agree.", {"Alder 2004", "Birch 2005"}},
+      {"See Hazel (ed.) (1999) here.", {"Hazel ed 1999"}},
   };
   for (const BodyCase &c : cases) {
     QStringList expected;

@@ -1161,7 +1161,10 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
   }
   StopRequested = 1;
   Host::current().setValue(QStringLiteral("CallerCode"), 0);
-  QDialog::closeEvent(event);
+  // The dialog's own close would call reject(), which here asks to close
+  // again: the nested close is refused and the window stayed open.
+  event->accept();
+  QDialog::reject();
 }
 
 }  // namespace vh::scribe
