@@ -291,6 +291,9 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   igReferences->AddCol(QStringLiteral("number"), QStringLiteral("No."));
   igReferences->AddCol(QStringLiteral("text"), QStringLiteral("Text"));
   igReferences->setEditable(false);
+  // A mark is its tick and its colours together: the view must not tick
+  // a box on its own as well, or a click or Space would tick it twice.
+  igReferences->setUserChecks(false);
   igReferences->setRowMode(true);
   igReferences->setMultiSelect(true);
   igReferences->setGridLines(grid::LinesBoth);
