@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -271,6 +274,33 @@ TEST_F(ScribeReferenceManagerTest, SpaceAndAClickOnTheTickBoxMarkARowOnce) {
   frmVeryShortText::setRunner([&](frmVeryShortText &s) { info = s.txtVeryShortString->text(); });
   QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
   EXPECT_TRUE(info.contains(QStringLiteral("Items selected: 1"))) << info.toStdString();
+}
+
+// Exit answered Yes closes the window, whichever way it is asked for;
+// the next opening reads the saved list file again.
+TEST_F(ScribeReferenceManagerTest, ExitAnsweredYesClosesTheWindow) {
+  const QString list = path(QStringLiteral("kept.lst"));
+  writeFile(QStringLiteral("kept.lst"), "Alder, J. 2003. Rivers.\n");
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  G().settings.set(1050, list);
+  const std::function<void(frmManageReferences *)> ways[] = {
+      [](frmManageReferences *w) { QTest::keyClick(w->igReferences->view(), Qt::Key_Q, Qt::ControlModifier); },
+      [](frmManageReferences *w) { QTest::keyClick(w->igReferences->view(), Qt::Key_Escape); },
+      [](frmManageReferences *w) { w->findChild<QPushButton *>(QStringLiteral("cmdExitProg"))->click(); },
+      [](frmManageReferences *w) { w->close(); },
+  };
+  for (const auto &way : ways) {
+    QPointer<frmManageReferences> w = openManager();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->items(), QStringList{"Alder, J. 2003. Rivers."});
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    way(w);
+    QApplication::processEvents();
+    EXPECT_TRUE(!w || !w->isVisible());
+    ASSERT_FALSE(w && w->isVisible());
+  }
 }
 
 const char kRmEssay[] =

@@ -1046,7 +1046,9 @@ void frmManageReferences::closeEvent(QCloseEvent *event) {
     doc->setSelStart(std::min(CaretAtLoad, doc->textLength()));
     ScrollToCharPosition(doc, doc->selStart(), 0);
   }
-  QDialog::closeEvent(event);
+  // Accepted here: QDialog's own handler would reject(), which is close()
+  // again, and a close inside a close leaves the window open.
+  event->accept();
 }
 
 }  // namespace vh::scribe
