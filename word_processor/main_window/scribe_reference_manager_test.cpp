@@ -570,6 +570,20 @@ TEST_F(ScribeReferenceManagerTest, TheCheckerKeepsItsPlaceAlsoWhenItStaysOpen) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + path(QStringLiteral("pane.rtf")));
 }
 
+// The check of references, opened beside the text, closes once its
+// question is answered Yes, by its Exit and by Esc.
+TEST_F(ScribeReferenceManagerTest, TheCheckerClosesWhenItsExitIsAnsweredYes) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Escape}) {
+    QPointer<frmCollectRefs> w = openChecker();
+    ASSERT_TRUE(w);
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    QTest::keyClick(w, key, key == Qt::Key_Q ? Qt::ControlModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(w && w->isVisible());
+  }
+}
+
 // Takes the shortcut events of the actions it watches, so that what a key
 // would run is seen without running it.
 struct ShortcutCatcher : QObject {

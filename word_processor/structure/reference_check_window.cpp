@@ -1161,7 +1161,9 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
   }
   StopRequested = 1;
   Host::current().setValue(QStringLiteral("CallerCode"), 0);
-  QDialog::closeEvent(event);
+  // Accepted here: QDialog's own handler would reject(), which is close()
+  // again, and a close inside a close leaves the window open.
+  event->accept();
 }
 
 }  // namespace vh::scribe
