@@ -537,6 +537,34 @@ TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
 }
 
+// The comment keys of "Remove markers / Collect comments" hold in its
+// marker boxes too, where the focus is when it opens: Ctrl+A ticks every
+// comment and Ctrl+D unticks them, leaving the marker typed as it is.
+TEST_F(ScribeCommandsTest, CommentKeysHoldInTheMarkerBoxes) {
+  TextControl *t = startWith("keep\r\n;one\r\n;two\r\nlast");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  QList<Qt::CheckState> afterSelect, afterDeselect;
+  QString marker;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setFocus();
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_F12);
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < w.lstComments->count(); ++i) afterSelect << w.lstComments->item(i)->checkState();
+    w.txtCommentMarker->setCursorPosition(0);
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_D, Qt::ControlModifier);
+    for (int i = 0; i < w.lstComments->count(); ++i) afterDeselect << w.lstComments->item(i)->checkState();
+    marker = w.txtCommentMarker->text();
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(afterSelect, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+  EXPECT_EQ(afterDeselect, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked}));
+  EXPECT_EQ(marker, QStringLiteral(";"));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+}
+
 // A clean-up over a table never breaks it: a marker inside a cell goes no
 // further than its cell, and new lines made spaces leave the cells apart.
 TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
