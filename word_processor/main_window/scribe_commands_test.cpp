@@ -537,6 +537,21 @@ TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
 }
 
+// A comment after text on a line goes with the rest of that line, and the
+// line that follows stays a line of its own.
+TEST_F(ScribeCommandsTest, ACommentInsideALineLeavesTheNextLineApart) {
+  TextControl *t = startWith("keep; note\r\nnext\r\n;whole\r\nlast");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nnext\r\nlast"));
+}
+
 // The comment keys of "Remove markers / Collect comments" hold in its
 // marker boxes too, where the focus is when it opens: Ctrl+A ticks every
 // comment and Ctrl+D unticks them, leaving the marker typed as it is.
@@ -638,7 +653,8 @@ TEST_F(ScribeCommandsTest, CleanUpsOneAfterAnotherEachFindTheTextTheLastLeft) {
     w.cmdProceed_Click();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
-  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d\r\ne last"))) << t->text().toStdString();
+  // The comment inside "e ;f" takes the rest of that line, not its end.
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d\r\ne \r\nlast"))) << t->text().toStdString();
   const QString raw = t->document()->toRawText();
   QTextCursor c(t->document());
   c.setPosition(int(raw.indexOf(u'd')) + 1);
