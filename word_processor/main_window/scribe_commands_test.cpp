@@ -2,6 +2,8 @@
 // clean-up, a Main commands choice and a printout, each reached the way a
 // user reaches it.
 
+#include <functional>
+
 #include <QAction>
 
 #include "common/core/quick_undelete.h"
@@ -103,6 +105,15 @@ class ScribeCommandsTest : public ScribeTest {
   }
   static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // "Remove markers / Collect comments" from its menu entry, proceeding
+  // with what `choose` sets.
+  void cleanWith(const std::function<void(frmCleanText &)> &choose) {
+    frmCleanText::setRunner([&choose](frmCleanText &w) {
+      choose(w);
+      w.cmdProceed_Click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  }
 };
 
 TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
@@ -543,13 +554,28 @@ TEST_F(ScribeCommandsTest, ACommentInsideALineLeavesTheNextLineApart) {
   TextControl *t = startWith("keep; note\r\nnext\r\n;whole\r\nlast");
   ASSERT_TRUE(t);
   t->setSelStart(0);
-  frmCleanText::setRunner([](frmCleanText &w) {
+  cleanWith([](frmCleanText &w) {
     w.txtCommentMarker->setText(QStringLiteral(";"));
     w.chkCommentedLines->setChecked(true);
-    w.cmdProceed_Click();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\nnext\r\nlast"));
+}
+
+// Over a selection that ends inside a long comment, the comment goes and
+// the ToC marker selected before it goes too.
+TEST_F(ScribeCommandsTest, AMarkerBeforeACommentRunningPastTheSelectionGoesToo) {
+  TextControl *t = startWith("\xc2\xa7" "1 ;a long comment here\r\nnext");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->text().startsWith(QStringLiteral("\u00A71 ;a"))) << t->text().toStdString();
+  t->setSelStart(0);
+  t->setSelLength(5);
+  cleanWith([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.txtTOC_Marker->setText(QStringLiteral("\u00A7"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkToCMarkers->setChecked(true);
+  });
+  EXPECT_EQ(t->text(), QStringLiteral(" \r\nnext"));
 }
 
 // The comment keys of "Remove markers / Collect comments" hold in its
