@@ -371,10 +371,12 @@ MarkerResult commentedLines(const QString &text, qsizetype from, qsizetype to, c
     const qsizetype m = text.indexOf(marker, i);
     if (m < 0 || m >= to) break;
     // To the line's end and the end itself; a cell or frame bound ends the
-    // line but stays.
+    // line but stays.  A marker inside a line leaves the text before it a
+    // line of its own: its end stays, or the next line would join it.
+    const bool wholeLine = m == 0 || text[m - 1] == kParagraphEnd || text[m - 1] == kFixedBreak;
     qsizetype end = m;
     while (end < text.size() && text[end] != kParagraphEnd && text[end] != kFixedBreak) ++end;
-    if (end < text.size() && text[end] == kParagraphEnd) ++end;
+    if (wholeLine && end < text.size() && text[end] == kParagraphEnd) ++end;
     bool removed = false;
     if (!removeAfterAsking(r, m, end - m, confirm, &removed)) break;
     // Removed: the text after the line now stands where the marker was.

@@ -115,7 +115,8 @@ struct MarkerResult {
 };
 
 // Commented lines: each marker from `from` on that begins before `to` is
-// removed with the rest of its line and the line's end.  The search goes
+// removed with the rest of its line and, where the marker opens the line,
+// the line's end (a marker inside a line leaves that line's end).  The search goes
 // on where the removed line was, so a commented line right after another
 // goes too; an empty marker removes nothing.
 MarkerResult commentedLines(const QString &text, qsizetype from, qsizetype to, const QString &marker,

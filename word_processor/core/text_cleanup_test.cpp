@@ -68,6 +68,14 @@ TEST(TextCleanup, CommentedLinesInARowAllGoAndTheRangeEndMoves) {
   EXPECT_TRUE(stopped.edits.isEmpty());
 }
 
+// A marker inside a line takes the rest of that line but not its end: the
+// text before it stays a line, and the next line is not joined to it.
+TEST(TextCleanup, ACommentInsideALineLeavesTheLinesEnd) {
+  const QString text = para({"keep; note", "next", ";whole", "last;"});
+  const MarkerResult r = commentedLines(text, 0, text.size(), QStringLiteral(";"));
+  EXPECT_EQ(applyEdits(text, r.edits), para({"keep", "next", "last"}));
+}
+
 TEST(TextCleanup, TocMarkersByLevelRange) {
   const QString text = QStringLiteral("\u00A73 Three ") + P + QStringLiteral("\u00A7b Bee");
   const QString marker = QStringLiteral("\u00A7");

@@ -2,6 +2,8 @@
 // text clean-ups and its keys: what the menus, the Main commands window,
 // the side bar and the key table reach by the commands' names.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -257,8 +259,10 @@ void DocumentWindow::CleanTextNow() {
     // The question shows the line in the document, which must have it.
     if (ask) working.flush();
     const cleanup::MarkerResult m = find(working.text(), ask);
+    // Only what went from inside the range moves its end: a commented line
+    // may run on past it.
     qsizetype removed = 0;
-    for (const cleanup::Edit &e : m.edits) removed += e.length;
+    for (const cleanup::Edit &e : m.edits) removed += std::max<qsizetype>(0, std::min(e.start + e.length, to) - e.start);
     // Asked removals were made as they were answered.
     if (!ask) removals(m.edits);
     else working.forget();

@@ -2,6 +2,8 @@
 // clean-up, a Main commands choice and a printout, each reached the way a
 // user reaches it.
 
+#include <functional>
+
 #include <QAction>
 
 #include "common/core/quick_undelete.h"
@@ -103,6 +105,15 @@ class ScribeCommandsTest : public ScribeTest {
   }
   static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // "Remove markers / Collect comments" from its menu entry, proceeding
+  // with what `choose` sets.
+  void cleanWith(const std::function<void(frmCleanText &)> &choose) {
+    frmCleanText::setRunner([&choose](frmCleanText &w) {
+      choose(w);
+      w.cmdProceed_Click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  }
 };
 
 TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
@@ -537,6 +548,64 @@ TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
 }
 
+// A comment after text on a line goes with the rest of that line, and the
+// line that follows stays a line of its own.
+TEST_F(ScribeCommandsTest, ACommentInsideALineLeavesTheNextLineApart) {
+  TextControl *t = startWith("keep; note\r\nnext\r\n;whole\r\nlast");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  cleanWith([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+  });
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nnext\r\nlast"));
+}
+
+// Over a selection that ends inside a long comment, the comment goes and
+// the ToC marker selected before it goes too.
+TEST_F(ScribeCommandsTest, AMarkerBeforeACommentRunningPastTheSelectionGoesToo) {
+  TextControl *t = startWith("\xc2\xa7" "1 ;a long comment here\r\nnext");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->text().startsWith(QStringLiteral("\u00A71 ;a"))) << t->text().toStdString();
+  t->setSelStart(0);
+  t->setSelLength(5);
+  cleanWith([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.txtTOC_Marker->setText(QStringLiteral("\u00A7"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkToCMarkers->setChecked(true);
+  });
+  EXPECT_EQ(t->text(), QStringLiteral(" \r\nnext"));
+}
+
+// The comment keys of "Remove markers / Collect comments" hold in its
+// marker boxes too, where the focus is when it opens: Ctrl+A ticks every
+// comment and Ctrl+D unticks them, leaving the marker typed as it is.
+TEST_F(ScribeCommandsTest, CommentKeysHoldInTheMarkerBoxes) {
+  TextControl *t = startWith("keep\r\n;one\r\n;two\r\nlast");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  QList<Qt::CheckState> afterSelect, afterDeselect;
+  QString marker;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setFocus();
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_F12);
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < w.lstComments->count(); ++i) afterSelect << w.lstComments->item(i)->checkState();
+    w.txtCommentMarker->setCursorPosition(0);
+    QTest::keyClick(w.txtCommentMarker, Qt::Key_D, Qt::ControlModifier);
+    for (int i = 0; i < w.lstComments->count(); ++i) afterDeselect << w.lstComments->item(i)->checkState();
+    marker = w.txtCommentMarker->text();
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(afterSelect, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+  EXPECT_EQ(afterDeselect, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked}));
+  EXPECT_EQ(marker, QStringLiteral(";"));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+}
+
 // A clean-up over a table never breaks it: a marker inside a cell goes no
 // further than its cell, and new lines made spaces leave the cells apart.
 TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
@@ -610,7 +679,8 @@ TEST_F(ScribeCommandsTest, CleanUpsOneAfterAnotherEachFindTheTextTheLastLeft) {
     w.cmdProceed_Click();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
-  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d\r\ne last"))) << t->text().toStdString();
+  // The comment inside "e ;f" takes the rest of that line, not its end.
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("a b c d\r\ne \r\nlast"))) << t->text().toStdString();
   const QString raw = t->document()->toRawText();
   QTextCursor c(t->document());
   c.setPosition(int(raw.indexOf(u'd')) + 1);

@@ -40,6 +40,7 @@
 #include <QUrl>
 #include <QToolBar>
 
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
@@ -269,7 +270,7 @@ ScribeMainWindow::ScribeMainWindow() {
   // The statistics window's word list is named in the program's save
   // dialog (its kind 4); its help is the program's help, modal.
   frmStatistics::setSaveChooser(
-      [](QWidget *, const QString &proposed) { return ChooseFileInDialog(4, true, proposed); });
+      [](QWidget *, const QString &proposed) { return ChooseFileInDialog(fdmode::Ordinary, true, proposed); });
   frmStatistics::setHelpOpener([](QWidget *) { ShowHelp(1); });
   frmStatistics::setFileErrorReporter([](const QString &path, const QString &reason) { ReportFileError(path, false, reason, true); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,8 +17,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -68,6 +74,14 @@ class ScribeReferenceManagerTest : public test::ScribeTest {
     });
   }
   QString pickerTitle;
+  // The manager opened over a text of references wholly selected.
+  frmManageReferences *openOverWholeText(const char *rtf) {
+    start(writeFile(QStringLiteral("refs.rtf"), rtf));
+    TextControl *doc = active()->TXTextControl1;
+    doc->setSelStart(0);
+    doc->setSelLength(-1);
+    return openManager();
+  }
   frmManageReferences *openManager() {
     EXPECT_TRUE(main->runCommand(QStringLiteral("mnuMisc_ManageRefs")));
     frmManageReferences *w = frmManageReferences::instance();
@@ -227,6 +241,68 @@ TEST_F(ScribeReferenceManagerTest, MarksDeletionRowHeightAndExit) {
   EXPECT_EQ(doc->selStart(), 5);
 }
 
+// Reading leaves the "No." column current; Space there, and a click on a
+// row's tick box, mark the row once: its tick and its colours agree, and
+// the marked rows are the ones the commands take.
+TEST_F(ScribeReferenceManagerTest, SpaceAndAClickOnTheTickBoxMarkARowOnce) {
+  frmManageReferences *w = openOverWholeText(kRmReferences);
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F12);
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  ASSERT_EQ(w->igReferences->CurRow(), 1);
+  ASSERT_EQ(w->igReferences->CurCol(), 1);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Space);
+  EXPECT_TRUE(w->rowMarked(1));
+  EXPECT_EQ(w->igReferences->CellBackColor(1, 1), 0xE7F9E6);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_Space);
+  EXPECT_FALSE(w->rowMarked(1));
+  EXPECT_EQ(w->igReferences->CellBackColor(1, 1), 0xFFFFFF);
+  // A click on the tick box of row 2.
+  QTableView *view = w->igReferences->view();
+  const QRect cell = view->visualRect(view->model()->index(1, 0));
+  ASSERT_TRUE(cell.isValid());
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.rect = cell;
+  option.features |= QStyleOptionViewItem::HasCheckIndicator;
+  const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+  EXPECT_TRUE(w->rowMarked(2));
+  EXPECT_EQ(w->igReferences->CellBackColor(2, 2), 0xE7F9E6);
+  QString info;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { info = s.txtVeryShortString->text(); });
+  QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_TRUE(info.contains(QStringLiteral("Items selected: 1"))) << info.toStdString();
+}
+
+// Exit answered Yes closes the window, whichever way it is asked for;
+// the next opening reads the saved list file again.
+TEST_F(ScribeReferenceManagerTest, ExitAnsweredYesClosesTheWindow) {
+  const QString list = path(QStringLiteral("kept.lst"));
+  writeFile(QStringLiteral("kept.lst"), "Alder, J. 2003. Rivers.\n");
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  G().settings.set(1050, list);
+  const std::function<void(frmManageReferences *)> ways[] = {
+      [](frmManageReferences *w) { QTest::keyClick(w->igReferences->view(), Qt::Key_Q, Qt::ControlModifier); },
+      [](frmManageReferences *w) { QTest::keyClick(w->igReferences->view(), Qt::Key_Escape); },
+      [](frmManageReferences *w) { w->findChild<QPushButton *>(QStringLiteral("cmdExitProg"))->click(); },
+      [](frmManageReferences *w) { w->close(); },
+  };
+  for (const auto &way : ways) {
+    QPointer<frmManageReferences> w = openManager();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->items(), QStringList{"Alder, J. 2003. Rivers."});
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    way(w);
+    QApplication::processEvents();
+    EXPECT_TRUE(!w || !w->isVisible());
+    ASSERT_FALSE(w && w->isVisible());
+  }
+}
+
 const char kRmEssay[] =
     "As shown (Alder 2003) and (Elm 1999).\r\n"
     "References\r\n"
@@ -319,11 +395,8 @@ TEST_F(ScribeReferenceManagerTest, DeletingAfterAnEditLeavesTheColoursAndSaysSo)
 }
 
 TEST_F(ScribeReferenceManagerTest, ExportsGoToTheTextAndTheClipboardAndTheCheckOpensOnTheWholeText) {
-  start(writeFile(QStringLiteral("refs.rtf"), kRmReferences));
+  frmManageReferences *w = openOverWholeText(kRmReferences);
   TextControl *doc = active()->TXTextControl1;
-  doc->setSelStart(0);
-  doc->setSelLength(-1);
-  frmManageReferences *w = openManager();
   ASSERT_NE(w, nullptr);
   w->ReadReferencesFromSelection();
   ASSERT_EQ(w->igReferences->RowCount(), 3);
@@ -495,6 +568,20 @@ TEST_F(ScribeReferenceManagerTest, TheCheckerKeepsItsPlaceAlsoWhenItStaysOpen) {
   EXPECT_EQ(pickerTitle, QStringLiteral("Save text to disk   |   SAVING FILE"));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("pane.rtf"))));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + path(QStringLiteral("pane.rtf")));
+}
+
+// The check of references, opened beside the text, closes once its
+// question is answered Yes, by its Exit and by Esc.
+TEST_F(ScribeReferenceManagerTest, TheCheckerClosesWhenItsExitIsAnsweredYes) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Escape}) {
+    QPointer<frmCollectRefs> w = openChecker();
+    ASSERT_TRUE(w);
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    QTest::keyClick(w, key, key == Qt::Key_Q ? Qt::ControlModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    ASSERT_FALSE(w && w->isVisible());
+  }
 }
 
 // Takes the shortcut events of the actions it watches, so that what a key

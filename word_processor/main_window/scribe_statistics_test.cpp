@@ -62,8 +62,9 @@ TEST_F(ScribeStatisticsTest, ShiftF3CountsTheTextAndKeepsItsSettings) {
 TEST_F(ScribeStatisticsTest, TheMenuEntrySavesTheUniqueWordsThroughTheProgramsDialog) {
   start(writeFile(QStringLiteral("essay.txt"), "b a b"));
   const QString target = path(QStringLiteral("list.out"));
-  QString proposed;
-  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+  QString proposed, title;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    title = d.windowTitle();
     proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
     Host::current().ChosenFile = target;
     Host::current().DialogResult = 1;
@@ -80,6 +81,8 @@ TEST_F(ScribeStatisticsTest, TheMenuEntrySavesTheUniqueWordsThroughTheProgramsDi
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
   EXPECT_TRUE(proposed.endsWith(QStringLiteral("WordList.out"))) << proposed.toStdString();
+  // The program's dialog says it saves, not that it inserts a file.
+  EXPECT_TRUE(title.startsWith(QStringLiteral("Specify a name for the file to save"))) << title.toStdString();
   EXPECT_EQ(readFile(QStringLiteral("list.out")), QByteArray("a\r\nb\r\n"));
   EXPECT_EQ(G().settings.text(80), target);
 }

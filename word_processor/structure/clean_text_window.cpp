@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -170,6 +171,9 @@ frmCleanText::frmCleanText(QWidget *parent) : QDialog(parent) {
     reject();
   });
   setMinimumSize(twipsToPixels(10000), twipsToPixels(5130));
+  // The marker boxes hold one character each: their own Ctrl+A and the
+  // like would only select or delete it, so the menu's keys come first.
+  keepMenuKeysFirst(this);
   ApplyWindowStyle(this);
 }
 

@@ -1161,10 +1161,9 @@ void frmCollectRefs::closeEvent(QCloseEvent *event) {
   }
   StopRequested = 1;
   Host::current().setValue(QStringLiteral("CallerCode"), 0);
-  // The dialog's own close would call reject(), which here asks to close
-  // again: the nested close is refused and the window stayed open.
+  // Accepted here: QDialog's own handler would reject(), which is close()
+  // again, and a close inside a close leaves the window open.
   event->accept();
-  QDialog::reject();
 }
 
 }  // namespace vh::scribe

@@ -291,6 +291,9 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   igReferences->AddCol(QStringLiteral("number"), QStringLiteral("No."));
   igReferences->AddCol(QStringLiteral("text"), QStringLiteral("Text"));
   igReferences->setEditable(false);
+  // A mark is its tick and its colours together: the view must not tick
+  // a box on its own as well, or a click or Space would tick it twice.
+  igReferences->setUserChecks(false);
   igReferences->setRowMode(true);
   igReferences->setMultiSelect(true);
   igReferences->setGridLines(grid::LinesBoth);
@@ -1043,7 +1046,9 @@ void frmManageReferences::closeEvent(QCloseEvent *event) {
     doc->setSelStart(std::min(CaretAtLoad, doc->textLength()));
     ScrollToCharPosition(doc, doc->selStart(), 0);
   }
-  QDialog::closeEvent(event);
+  // Accepted here: QDialog's own handler would reject(), which is close()
+  // again, and a close inside a close leaves the window open.
+  event->accept();
 }
 
 }  // namespace vh::scribe

@@ -956,6 +956,9 @@ void Grid::setBackColor(long colour) {
 
 bool Grid::Editable() const { return d->model->editable(); }
 
+bool Grid::UserChecks() const { return d->model->userChecks(); }
+void Grid::setUserChecks(bool on) { d->model->setUserChecks(on); }
+
 void Grid::setEditable(bool editable) {
   d->model->setEditable(editable);
   d->view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

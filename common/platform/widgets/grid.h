@@ -146,6 +146,10 @@ class Grid : public QWidget {
   void setCellCheckState(int row, int col, int state);
   bool CellCheckVisible(int row, int col) const;
   void setCellCheckVisible(int row, int col, bool visible);
+  // Off: a click or Space leaves the tick boxes alone, for a window whose
+  // own handler ticks them together with what else marks a row.
+  bool UserChecks() const;
+  void setUserChecks(bool on);
   int CellAlignH(int row, int col) const;
   void setCellAlignH(int row, int col, int align);
   int CellAlignV(int row, int col) const;

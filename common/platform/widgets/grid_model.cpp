@@ -118,7 +118,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const {
   if (!validCell(index.row(), index.column())) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (editable_) f |= Qt::ItemIsEditable;
-  if (style(index.row(), index.column()).checkVisible) f |= Qt::ItemIsUserCheckable;
+  if (userChecks_ && style(index.row(), index.column()).checkVisible) f |= Qt::ItemIsUserCheckable;
   return f;
 }
 

@@ -116,6 +116,8 @@ class GridModel : public QAbstractTableModel {
 
   void setEditable(bool editable);
   bool editable() const { return editable_; }
+  void setUserChecks(bool on) { userChecks_ = on; }
+  bool userChecks() const { return userChecks_; }
 
   // Orders the rows by one column; rows keep their looks, heights and
   // visibility.  Numbers sort by value, before texts; texts ignore case.
@@ -199,6 +201,7 @@ class GridModel : public QAbstractTableModel {
   int defaultRowHeight_ = 20;
   int defaultColumnWidth_ = 80;
   bool editable_ = false;
+  bool userChecks_ = true;
 
   // Rows removed inside an update from the bottom up, as ticked rows are
   // deleted, wait here (descending) and leave storage in one pass: erasing
