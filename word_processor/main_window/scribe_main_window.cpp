@@ -4,6 +4,7 @@
 #include "common/format_dialogs/text_array_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/annotations/row_height_window.h"
+#include "word_processor/structure/section_manager_window.h"
 #include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 #include "word_processor/editing_aids/macro_window.h"
@@ -956,6 +957,13 @@ bool ScribeMainWindow::exitProgram() {
   }
   // The text array beside them closes first too (its automatic save or its question).
   if (frmListBox *array = frmListBox::modelessWindow(); array && !array->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
+  // The section manager offers its side text box's text to the clipboard
+  // first, and keeps its place before the settings are written.
+  if (frmReorderSections *sections = frmReorderSections::instance();
+      sections && sections->isVisible() && !sections->close()) {
     g.ExitInProgress = 0;
     return false;
   }

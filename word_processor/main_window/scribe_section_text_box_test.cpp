@@ -109,6 +109,29 @@ TEST_F(ScribeSectionTextBoxTest, SectionsGoIntoTheBoxWithTheirOwnLevelsAndTheWin
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 }
 
+// The program's end asks about the box's text too: Cancel keeps the
+// program and the box, Yes puts the text on the clipboard and ends it.
+TEST_F(ScribeSectionTextBoxTest, TheProgramsEndOffersTheBoxsTextToTheClipboard) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  w->TextBox->setText(QStringLiteral("notes kept aside"));
+  // The text itself is as saved: the box's is the only question.
+  SlotOf(active())->Altered = 0;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_TRUE(frmReorderSections::instance());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The text box is not empty.")));
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("notes kept aside"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  main->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("The text box is not empty.")));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("notes kept aside")));
+}
+
 // Space in the grid puts the current section into the box and leaves the
 // row's tick alone: a tick there would make the row one that "&Delete
 // sections" deletes.
