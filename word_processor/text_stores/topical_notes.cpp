@@ -100,13 +100,35 @@ QString auxFilePath(const QString &item) {
   return QDir::fromNativeSeparators(item.mid(bar + kSeparator.size()).trimmed() + item.left(bar).trimmed());
 }
 
+namespace {
+
+// The list's lines, each read as the suite's list files are (Windows-1252,
+// or UTF-8 where a line is valid UTF-8), trimmed.
+QStringList auxListLines(const QByteArray &bytes) {
+  QStringList out;
+  for (const QByteArray &line : bytes.split('\n')) out << decodeFileLine(line).trimmed();
+  return out;
+}
+
+}  // namespace
+
 QStringList readAuxFileList(const QByteArray &bytes) {
   QStringList out;
-  for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-    line = line.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
-    out << line;
-  }
+  for (const QString &line : auxListLines(bytes))
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
+QStringList readAuxFileComments(const QByteArray &bytes) {
+  QStringList out;
+  for (const QString &line : auxListLines(bytes))
+    if (line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
+QByteArray auxFileListBytes(const QStringList &comments, const QStringList &paths) {
+  QByteArray out;
+  for (const QString &line : comments + paths) out += encodeFileLine(line) + "\r\n";
   return out;
 }
 
@@ -497,7 +519,10 @@ void frmQuickClip::ReadAuxFileList() {
   lblAusFileListFile->setText(QDir::toNativeSeparators(list));
   QFile f(list);
   if (!f.open(QIODevice::ReadOnly)) return;
-  const QStringList paths = readAuxFileList(f.readAll());
+  const QByteArray bytes = f.readAll();
+  const QStringList paths = readAuxFileList(bytes);
+  auxComments_ = readAuxFileComments(bytes);
+  auxReadFrom_ = QFileInfo(list).absoluteFilePath();
   fillingList_ = true;
   cboAuxFilesToLoad->clear();
   for (const QString &p : paths) cboAuxFilesToLoad->addItem(auxFileItem(p));
@@ -507,12 +532,14 @@ void frmQuickClip::ReadAuxFileList() {
 }
 
 bool frmQuickClip::WriteAuxFileList() {
-  QByteArray bytes;
-  for (int i = 0; i < cboAuxFilesToLoad->count(); ++i)
-    bytes += auxFilePath(cboAuxFilesToLoad->itemText(i)).toUtf8() + "\r\n";
+  QStringList paths;
+  for (int i = 0; i < cboAuxFilesToLoad->count(); ++i) paths << auxFilePath(cboAuxFilesToLoad->itemText(i));
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
+  // The comments of the list read stay in it when it is written back.
+  const bool same = !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
+  const QByteArray bytes = auxFileListBytes(same ? auxComments_ : QStringList(), paths);
   QString error;
   if (writeWholeFile(list, bytes, &error)) return true;
   ReportFileError(list, false, error, true);
