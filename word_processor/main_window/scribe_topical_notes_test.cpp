@@ -231,7 +231,8 @@ TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
 
 // A list in Windows-1252 (as the suite's list files are) comes back from
 // closing the window with its paths and comments as they were; a path that
-// only UTF-8 can hold is written in UTF-8 and read back the same.
+// only UTF-8 can hold is written in UTF-8 and read back the same.  A file
+// chosen in the list leaves the keys with the notes.
 TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndComments) {
   const QString notes = path(QStringLiteral("notes.rtf"));
   writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
@@ -244,6 +245,12 @@ TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndCommen
   ASSERT_TRUE(w);
   ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
   EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), path(QStringLiteral("caf\u00e9.rtf")));
+  // Chosen in the drop-down list, the file is loaded and the keys go to its
+  // text, not to the list.
+  w->cboAuxFilesToLoad->setFocus();
+  Q_EMIT w->cboAuxFilesToLoad->activated(1);
+  EXPECT_EQ(w->windowTitle(), notes);
+  EXPECT_EQ(w->focusWidget(), w->TXTextControl1->editor());
   w->close();
   ASSERT_FALSE(frmQuickClip::loaded());
   EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ansi);

@@ -576,10 +576,14 @@ void frmQuickClip::AddAuxFileItem() {
 
 void frmQuickClip::OpenAuxItem(int index) {
   if (fillingList_ || index < 0 || index >= cboAuxFilesToLoad->count()) return;
-  if (AskSaveAltered(QStringLiteral("Save altered text before opening new one?")) == 1) return;
-  setNotesPath(auxFilePath(cboAuxFilesToLoad->itemText(index)));
-  ownFile_ = notesPath();
-  LoadNotesFile();
+  // The keys go to the notes afterwards, not to the list: a letter typed
+  // there would choose another file.
+  if (AskSaveAltered(QStringLiteral("Save altered text before opening new one?")) == 0) {
+    setNotesPath(auxFilePath(cboAuxFilesToLoad->itemText(index)));
+    ownFile_ = notesPath();
+    LoadNotesFile();
+  }
+  TXTextControl1->setFocus();
 }
 
 void frmQuickClip::closeEvent(QCloseEvent *event) {
