@@ -138,12 +138,12 @@ TEST_F(ScribeTopicalNotesTest, CtrlBackspaceMovesTheSelectionToTheNotesWhichSave
   EXPECT_FALSE(t->dataChanged());
   EXPECT_EQ(plainOf(path(QStringLiteral("fresh.rtf"))).trimmed(), QStringLiteral("fresh"));
 
-  // Closing gives the caller code back and writes the list whole, its
-  // comment kept.
+  // Closing gives the caller code back; the list, left as it was read,
+  // stays on disk as it is, its blank line too.
   w->close();
   EXPECT_FALSE(frmQuickClip::loaded());
   EXPECT_EQ(G().InsertCallerCode, 0);
-  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ("; my notes\r\n" + notes + "\r\n").toUtf8());
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ("; my notes\r\n\r\n" + notes + "\r\n").toUtf8());
 }
 
 // Append keeps the target's own page; a file that holds no text is left as
@@ -230,7 +230,8 @@ TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
 }
 
 // A list in Windows-1252 (as the suite's list files are) comes back from
-// closing the window with its paths and comments as they were; a path that
+// closing the window with its paths and comments as they were, and a list
+// left as it was read is not rewritten (its blank lines and indents stay); a path that
 // only UTF-8 can hold is written in UTF-8 and read back the same.  A file
 // chosen in the list leaves the keys with the notes.
 TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndComments) {
@@ -238,10 +239,17 @@ TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndCommen
   writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
   const QByteArray ansi = "; caf\xe9 notes\r\n" + path(QStringLiteral("caf\u00e9.rtf")).toLatin1() + "\r\n" +
                           notes.toUtf8() + "\r\n";
-  writeFile(QStringLiteral("aux.lst"), ansi);
+  const QByteArray spaced = "; caf\xe9 notes\r\n\r\n  " + ansi.mid(ansi.indexOf('\n') + 1);
+  writeFile(QStringLiteral("aux.lst"), spaced);
   start(writeFile(QStringLiteral("a.txt"), "text"));
   ASSERT_TRUE(active());
   frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  w->close();
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), spaced);
+  writeFile(QStringLiteral("aux.lst"), ansi);
+  w = openNotesOn(notes);
   ASSERT_TRUE(w);
   ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
   EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), path(QStringLiteral("caf\u00e9.rtf")));
@@ -251,9 +259,15 @@ TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndCommen
   Q_EMIT w->cboAuxFilesToLoad->activated(1);
   EXPECT_EQ(w->windowTitle(), notes);
   EXPECT_EQ(w->focusWidget(), w->TXTextControl1->editor());
+  // An item added: closing writes the list whole, the comment and the
+  // Windows-1252 path as they were.
+  const QString added = writeFile(QStringLiteral("added.rtf"), "{\\rtf1\\ansi Added\\par}");
+  answerFileDialog(added);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 3);
   w->close();
   ASSERT_FALSE(frmQuickClip::loaded());
-  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ansi);
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ansi + added.toUtf8() + "\r\n");
 
   const QStringList paths{QStringLiteral("/x/\u0416.rtf"), QStringLiteral("/x/\u00e9.rtf")};
   const QByteArray bytes = auxFileListBytes({QStringLiteral("; list")}, paths);

@@ -523,6 +523,7 @@ void frmQuickClip::ReadAuxFileList() {
   const QStringList paths = readAuxFileList(bytes);
   auxComments_ = readAuxFileComments(bytes);
   auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+  auxReadPaths_ = paths;
   fillingList_ = true;
   cboAuxFilesToLoad->clear();
   for (const QString &p : paths) cboAuxFilesToLoad->addItem(auxFileItem(p));
@@ -531,17 +532,32 @@ void frmQuickClip::ReadAuxFileList() {
   fillingList_ = false;
 }
 
-bool frmQuickClip::WriteAuxFileList() {
+QStringList frmQuickClip::auxPaths() const {
   QStringList paths;
   for (int i = 0; i < cboAuxFilesToLoad->count(); ++i) paths << auxFilePath(cboAuxFilesToLoad->itemText(i));
+  return paths;
+}
+
+bool frmQuickClip::auxListAsRead() const {
+  const QString list = G().settings.text(kAuxListLine).trimmed();
+  return !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_ && auxPaths() == auxReadPaths_;
+}
+
+bool frmQuickClip::WriteAuxFileList() {
+  const QStringList paths = auxPaths();
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
   // The comments of the list read stay in it when it is written back.
   const bool same = !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
-  const QByteArray bytes = auxFileListBytes(same ? auxComments_ : QStringList(), paths);
+  if (!same) auxComments_.clear();
+  const QByteArray bytes = auxFileListBytes(auxComments_, paths);
   QString error;
-  if (writeWholeFile(list, bytes, &error)) return true;
+  if (writeWholeFile(list, bytes, &error)) {
+    auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+    auxReadPaths_ = paths;
+    return true;
+  }
   ReportFileError(list, false, error, true);
   return false;
 }
@@ -602,7 +618,10 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
   G().InsertCallerCode = callerCodeAtOpening_;
   if (QWidget *main = Host::current().mainWindow(); main && adjustState_ != 0 && mainHeightAtLoad_ > 0)
     main->resize(main->width(), mainHeightAtLoad_);
-  WriteAuxFileList();
+  // A list left as it was read stays on disk as it is: its blank lines
+  // and indents too, and a file taken for a list by mistake is not
+  // rewritten.
+  if (!auxListAsRead()) WriteAuxFileList();
   openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
 }

@@ -148,8 +148,11 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   void setNotesPath(const QString &path);
   TextControl *linkedText() const;
   QString ownFile_;
-  // The comment lines of the auxiliary list read, and the file they are in.
-  QStringList auxComments_;
+  // The auxiliary list as read or last written: its comment lines, its
+  // paths and the file.
+  QStringList auxPaths() const;
+  bool auxListAsRead() const;
+  QStringList auxComments_, auxReadPaths_;
   QString auxReadFrom_;
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
   int callerCodeAtOpening_ = 0;
