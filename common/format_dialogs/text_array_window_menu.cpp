@@ -299,15 +299,14 @@ void frmListBox::TakeDocumentSelection() {
     if (msgBox(QStringLiteral("Text selection contains %1 lines.\r\n\r\nInsert these into array?").arg(pieces.size()),
                mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
       // A piece the file could not read back as it is stays out, and the
-      // user is told which.
+      // user is told which and why.
       QStringList refused;
       for (const QString &piece : pieces) {
-        if (textArrayEntryProblem(piece).isEmpty()) lstItems->addItem(piece);
-        else refused << piece;
+        if (const QString problem = textArrayEntryProblem(piece); problem.isEmpty()) lstItems->addItem(piece);
+        else refused << piece + kTextArrayLineEnd + QStringLiteral("    ") + problem;
       }
       if (!refused.isEmpty())
-        msgBox(QStringLiteral("These lines cannot stand in the text array (a line beginning \";\" would read back as a "
-                              "comment) and were left out:\r\n\r\n") +
+        msgBox(QStringLiteral("These lines cannot stand in the text array and were left out:\r\n\r\n") +
                    refused.join(kTextArrayLineEnd),
                mb::OkOnly | mb::Exclamation, QString(), this);
     }

@@ -67,6 +67,22 @@ QStringList parseTextBlocks(const QString &fileText) {
   return blocks;
 }
 
+QStringList textOutsideBlocks(const QString &fileText) {
+  QString text = fileText;
+  text.replace(kBlockLineEnd, QStringLiteral("\n"));
+  QStringList outside;
+  bool inBlock = false;
+  for (const QString &line : text.split(QLatin1Char('\n'))) {
+    if (!inBlock) {
+      if (line.startsWith(QLatin1String("[["))) inBlock = true;
+      else if (!line.trimmed().isEmpty()) outside << line;
+    } else if (line.startsWith(QLatin1String("]]"))) {
+      inBlock = false;
+    }
+  }
+  return outside;
+}
+
 QString keptTextBlock(const QString &block) {
   if (block.isEmpty()) return block;
   QString kept = block;
@@ -77,15 +93,16 @@ QString keptTextBlock(const QString &block) {
 
 int textBlockClosingLines(const QString &block) { return int(block.count(textBlockClosingLine())); }
 
-QString textBlocksFileText(const QStringList &blocks) {
+QString textBlocksFileText(const QStringList &blocks, const QStringList &outside) {
   QString out;
+  for (const QString &line : outside) out += line + kBlockLineEnd;
   for (const QString &block : blocks)
     out += QStringLiteral("[[") + kBlockLineEnd + keptTextBlock(block) + QStringLiteral("]]") + kBlockLineEnd;
   return out;
 }
 
-std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks) {
-  const QString text = textBlocksFileText(blocks);
+std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks, const QStringList &outside) {
+  const QString text = textBlocksFileText(blocks, outside);
   QByteArray bytes = encodeFileLine(text);
   if (decodeFileLine(bytes) != text) return std::nullopt;
   return bytes;
@@ -257,9 +274,12 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  const QStringList read = parseTextBlocks(decodeFileLine(f.readAll()));
+  const QString fileText = decodeFileLine(f.readAll());
+  const QStringList read = parseTextBlocks(fileText);
   // Read whole now, so a save may go over it again.
   unread_.removeAll(QFileInfo(found).absoluteFilePath());
+  outside_ = textOutsideBlocks(fileText);
+  outsideOf_ = QFileInfo(found).absoluteFilePath();
   for (const QString &block : read) addBlock(block);
   // Blocks read in beside those listed are not yet in any one file.
   if (!firstRead && !read.isEmpty() && igTextBlocks->count() > read.size()) Altered = true;
@@ -276,7 +296,8 @@ bool frmTextBlocks::WriteFile() {
     return false;
   }
   const QStringList all = blocks();
-  const std::optional<QByteArray> bytes = textBlocksFileBytes(all);
+  const bool sameFile = !outsideOf_.isEmpty() && QFileInfo(path).absoluteFilePath() == outsideOf_;
+  const std::optional<QByteArray> bytes = textBlocksFileBytes(all, sameFile ? outside_ : QStringList());
   if (!bytes) {
     msgBox(QStringLiteral("The text blocks hold characters the file cannot keep as they are; nothing was written:\r\n\r\n") +
                QDir::toNativeSeparators(path),

@@ -33,12 +33,15 @@ QStringList parseTextBlocks(const QString &fileText);
 QString keptTextBlock(const QString &block);
 // How many lines of the block begin "]]".
 int textBlockClosingLines(const QString &block);
-// The file for these blocks: "[[", each block as kept, "]]", every line
-// ended by CR LF.
-QString textBlocksFileText(const QStringList &blocks);
+// The lines of a file that stand outside every block (notes, headings),
+// blank ones left out.
+QStringList textOutsideBlocks(const QString &fileText);
+// The file for these blocks: the lines outside the blocks, then for each
+// block "[[", the block as kept, "]]", every line ended by CR LF.
+QString textBlocksFileText(const QStringList &blocks, const QStringList &outside = {});
 // The file's bytes; nullopt when the encoding could not read them back as
 // they are (the file is then never written).
-std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks);
+std::optional<QByteArray> textBlocksFileBytes(const QStringList &blocks, const QStringList &outside = {});
 // A larger file is not read: no list of blocks grows so large.
 inline constexpr qint64 kTextBlocksFileLimit = 16 << 20;
 // The selected blocks joined in row order, nothing between them.
@@ -113,6 +116,10 @@ class frmTextBlocks : public QDialog, public ModalDriver<frmTextBlocks> {
   TextBlocksOptions options_;
   // Files that are there but could not be read: never written over.
   QStringList unread_;
+  // The lines outside the blocks of the file read last: they stay in it
+  // when the blocks are saved over it.
+  QStringList outside_;
+  QString outsideOf_;
 };
 
 class frmTextBlockEdit : public QDialog, public ModalDriver<frmTextBlockEdit> {

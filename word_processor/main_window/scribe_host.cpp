@@ -1003,7 +1003,9 @@ void ScribeHost::showFieldContents() {
 void ScribeHost::showTopicalNotes() {
   const bool modal = value(QStringLiteral("TopicalNotesModal"), 0).toInt() == 1;
   int code = G().InsertCallerCode;
-  if (modal && code == 0 && qobject_cast<frm_RTF_HTM *>(QApplication::activeModalWidget())) code = 1;
+  // Over the secondary text window (its "&Topical notes", F1, or Alt+F1)
+  // the notes belong to that window's text, and are modal like it.
+  if (code == 0 && qobject_cast<frm_RTF_HTM *>(QApplication::activeModalWidget())) code = 1;
   frmQuickClip::showNotes(modal || code != 0, code, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }
 

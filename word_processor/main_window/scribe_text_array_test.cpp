@@ -55,6 +55,12 @@ class ScribeTextArrayTest : public ScribeTest {
     for (int r : rows) w.lstItems->item(r)->setSelected(true);
   }
   QString text() const { return active()->TXTextControl1->text(); }
+  // The text `t`, selected whole.
+  void selectWholeText(const QString &t) {
+    active()->TXTextControl1->setText(t);
+    active()->TXTextControl1->setSelStart(0);
+    active()->TXTextControl1->setSelLength(int(active()->TXTextControl1->text().size()));
+  }
 };
 
 TEST_F(ScribeTextArrayTest, AltF5ListsTheFileAndCopyToTextPutsThePickedEntriesAtTheCaretAndStays) {
@@ -228,9 +234,7 @@ TEST_F(ScribeTextArrayTest, DeleteAsksAndTheSelectionOfTheTextJoinsTheList) {
   EXPECT_EQ(w->entries(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("e")}));
   EXPECT_EQ(w->lstItems->currentRow(), 1);
   // Two lines of the text with an empty one between: two pieces asked for.
-  active()->TXTextControl1->setText(QStringLiteral("first\r\n\r\nsecond"));
-  active()->TXTextControl1->setSelStart(0);
-  active()->TXTextControl1->setSelLength(int(active()->TXTextControl1->text().size()));
+  selectWholeText(QStringLiteral("first\r\n\r\nsecond"));
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   w->TakeDocumentSelection();
@@ -238,6 +242,18 @@ TEST_F(ScribeTextArrayTest, DeleteAsksAndTheSelectionOfTheTextJoinsTheList) {
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Text selection contains 2 lines.\r\n\r\nInsert these into array?"));
   EXPECT_EQ(w->entries().mid(4), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
   EXPECT_EQ(w->lstItems->currentRow(), 5);
+  // Lines the file could not keep stay out, each with its own reason.
+  selectWholeText(QStringLiteral("; note\r\n\u0416uk\r\nkept"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->TakeDocumentSelection();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("These lines cannot stand in the text array and were left out:\r\n\r\n; note\r\n    ") +
+                textArrayEntryProblem(QStringLiteral("; note")) + QStringLiteral("\r\n\u0416uk\r\n    ") +
+                textArrayEntryProblem(QStringLiteral("\u0416uk")));
+  EXPECT_TRUE(textArrayEntryProblem(QStringLiteral("\u0416uk")).contains(QLatin1String("character")));
+  EXPECT_EQ(w->entries().last(), QStringLiteral("kept"));
 }
 
 TEST_F(ScribeTextArrayTest, LeavingTheProgramAsksForTheAlteredListOrSavesItAutomatically) {

@@ -142,6 +142,41 @@ TEST_F(ScribeTextBlocksTest, ABlockLineBeginningWithTheEndMarkerIsSavedWithABlan
   });
 }
 
+// The lines outside the blocks (a heading, a note between two blocks) stay
+// in the file when the blocks are saved over it, ahead of the blocks; a
+// file saved under another name holds the blocks alone.
+TEST_F(ScribeTextBlocksTest, SavingOverTheFileReadKeepsTheLinesOutsideTheBlocks) {
+  startWithBlocks("Addresses\r\n[[\r\none\r\n]]\r\n\r\n; two is old\r\n[[\r\ntwo\r\n]]\r\ntrailing note\r\n");
+  pickerAnswers(QStringLiteral("blocks.lst"));
+  frmTextBlockEdit::setRunner([](frmTextBlockEdit &e) { e.cmdCancel->click(); });
+  openBlocks([&](frmTextBlocks &w) {
+    ASSERT_EQ(w.igTextBlocks->count(), 2);
+    w.mnuEntry->trigger();  // Ctrl+F5, the editor left without a change
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the picker's question before the file is written over
+    w.mnuSave->trigger();  // Ctrl+S
+    EXPECT_FALSE(w.Altered);
+    w.mnuExit->trigger();
+  });
+  const QByteArray kept = "Addresses\r\n; two is old\r\ntrailing note\r\n[[\r\none\r\n]]\r\n[[\r\ntwo\r\n]]\r\n[[\r\n]]\r\n";
+  EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), kept);
+  // Read and saved again, the file stays as it is.
+  pickerAnswers(QStringLiteral("blocks.lst"));
+  openBlocks([&](frmTextBlocks &w) {
+    ASSERT_EQ(w.igTextBlocks->count(), 3);
+    prompts().queueAnswer(mb::Yes);
+    w.mnuSave->trigger();
+    w.mnuExit->trigger();
+  });
+  EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), kept);
+  pickerAnswers(QStringLiteral("other.lst"));
+  openBlocks([&](frmTextBlocks &w) {
+    w.mnuSave->trigger();
+    w.mnuExit->trigger();
+  });
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), QByteArray("[[\r\none\r\n]]\r\n[[\r\ntwo\r\n]]\r\n[[\r\n]]\r\n"));
+}
+
 TEST_F(ScribeTextBlocksTest, AFailedWriteKeepsTheOldFileAndTheBlocksAltered) {
   writeFile(QStringLiteral("plain.txt"), "a file, not a folder");
   startWithBlocks("[[\r\none\r\n]]\r\n");

@@ -21,6 +21,7 @@
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
+#include "word_processor/text_stores/topical_notes.h"
 #include <QTreeWidget>
 
 namespace vh::scribe::test {
@@ -140,6 +141,46 @@ TEST_F(ScribeTextWindowTest, SmallStringsGoIntoTheWindowThatAskedForThem) {
   EXPECT_TRUE(altered);
   EXPECT_TRUE(storageText.contains(QStringLiteral("op. cit."))) << storageText.toStdString();
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
+}
+
+// "&Topical notes" (F1) of the window opens the notes for the window's own
+// text: its selection goes to the top of the notes, which stay over it.
+TEST_F(ScribeTextWindowTest, TopicalNotesFromTheWindowTakeItsSelection) {
+  start(writeFile(QStringLiteral("doc.txt"), "document words"));
+  G().settings.set(753, writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}"));
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelLength(8);
+  int notesShown = 0, openingCode = -1;
+  QString notesText;
+  frmQuickClip::setRunner([&](frmQuickClip &n) {
+    ++notesShown;
+    openingCode = n.openingCode;
+    notesText = n.TXTextControl1->text();
+    n.TXTextControl1->setDataChanged(false);
+    n.close();
+  });
+  openNewTextWindow([&](frm_RTF_HTM &w) {
+    // Modal, as the program shows it.
+    w.hide();
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.ThisTextCtrl->setText(QStringLiteral("secondary words"));
+    w.ThisTextCtrl->setSelStart(10);
+    w.ThisTextCtrl->setSelLength(5);
+    QAction *notes = menuItem(w.menuBar, QStringLiteral("&Topical notes"));  // F1
+    ASSERT_TRUE(notes);
+    notes->trigger();
+  });
+  frmQuickClip::setRunner({});
+  if (frmQuickClip *left = frmQuickClip::loaded()) {
+    left->TXTextControl1->setDataChanged(false);
+    left->close();
+  }
+  EXPECT_EQ(notesShown, 1);
+  EXPECT_EQ(openingCode, 1);
+  EXPECT_TRUE(notesText.startsWith(QStringLiteral("words\n\f\n"))) << notesText.toStdString();
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document words"));
 }
 
 TEST_F(ScribeTextWindowTest, UpperCaseFromTheFontsCommandKeepsEachCharactersFont) {

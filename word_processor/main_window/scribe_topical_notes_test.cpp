@@ -51,6 +51,17 @@ class ScribeTopicalNotesTest : public test::ScribeTest {
     probe.load(file, TextFormatFromExtension(file, 0));
     return probe.text();
   }
+  // Ctrl+Backspace in the active text with nothing selected: the notes
+  // open on `notes` with the auxiliary list aux.lst.
+  frmQuickClip *openNotesOn(const QString &notes) {
+    G().settings.set(753, notes);
+    G().settings.set(1010, path(QStringLiteral("aux.lst")));
+    TextControl *doc = active()->TXTextControl1;
+    doc->setSelLength(0);
+    G().InsertCallerCode = 0;
+    QTest::keyClick(doc->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+    return frmQuickClip::loaded();
+  }
   static void trigger(frmQuickClip *w, const char *name) {
     QAction *a = w->action(QLatin1String(name));
     ASSERT_TRUE(a) << name;
@@ -127,11 +138,12 @@ TEST_F(ScribeTopicalNotesTest, CtrlBackspaceMovesTheSelectionToTheNotesWhichSave
   EXPECT_FALSE(t->dataChanged());
   EXPECT_EQ(plainOf(path(QStringLiteral("fresh.rtf"))).trimmed(), QStringLiteral("fresh"));
 
-  // Closing gives the caller code back and writes the list whole.
+  // Closing gives the caller code back; the list, left as it was read,
+  // stays on disk as it is, its blank line too.
   w->close();
   EXPECT_FALSE(frmQuickClip::loaded());
   EXPECT_EQ(G().InsertCallerCode, 0);
-  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), (notes + "\r\n").toUtf8());
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ("; my notes\r\n\r\n" + notes + "\r\n").toUtf8());
 }
 
 // Append keeps the target's own page; a file that holds no text is left as
@@ -215,6 +227,52 @@ TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
   EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));
   EXPECT_EQ(auxFilePath(item), QStringLiteral("/texts/notes/a b.rtf"));
   EXPECT_EQ(readAuxFileList("; comment\r\n\r\n/x/1.rtf\r\n  \r\n/x/2.rtf"), (QStringList{"/x/1.rtf", "/x/2.rtf"}));
+}
+
+// A list in Windows-1252 (as the suite's list files are) comes back from
+// closing the window with its paths and comments as they were, and a list
+// left as it was read is not rewritten (its blank lines and indents stay); a path that
+// only UTF-8 can hold is written in UTF-8 and read back the same.  A file
+// chosen in the list leaves the keys with the notes.
+TEST_F(ScribeTopicalNotesTest, ClosingWritesTheListBackWithItsAnsiPathsAndComments) {
+  const QString notes = path(QStringLiteral("notes.rtf"));
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QByteArray ansi = "; caf\xe9 notes\r\n" + path(QStringLiteral("caf\u00e9.rtf")).toLatin1() + "\r\n" +
+                          notes.toUtf8() + "\r\n";
+  const QByteArray spaced = "; caf\xe9 notes\r\n\r\n  " + ansi.mid(ansi.indexOf('\n') + 1);
+  writeFile(QStringLiteral("aux.lst"), spaced);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  w->close();
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), spaced);
+  writeFile(QStringLiteral("aux.lst"), ansi);
+  w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), path(QStringLiteral("caf\u00e9.rtf")));
+  // Chosen in the drop-down list, the file is loaded and the keys go to its
+  // text, not to the list.
+  w->cboAuxFilesToLoad->setFocus();
+  Q_EMIT w->cboAuxFilesToLoad->activated(1);
+  EXPECT_EQ(w->windowTitle(), notes);
+  EXPECT_EQ(w->focusWidget(), w->TXTextControl1->editor());
+  // An item added: closing writes the list whole, the comment and the
+  // Windows-1252 path as they were.
+  const QString added = writeFile(QStringLiteral("added.rtf"), "{\\rtf1\\ansi Added\\par}");
+  answerFileDialog(added);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 3);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), ansi + added.toUtf8() + "\r\n");
+
+  const QStringList paths{QStringLiteral("/x/\u0416.rtf"), QStringLiteral("/x/\u00e9.rtf")};
+  const QByteArray bytes = auxFileListBytes({QStringLiteral("; list")}, paths);
+  EXPECT_EQ(readAuxFileList(bytes), paths);
+  EXPECT_EQ(readAuxFileComments(bytes), QStringList{QStringLiteral("; list")});
 }
 
 // The list's options panel (Shift+F8): its items, Delete asking before an

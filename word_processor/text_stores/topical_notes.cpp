@@ -100,13 +100,35 @@ QString auxFilePath(const QString &item) {
   return QDir::fromNativeSeparators(item.mid(bar + kSeparator.size()).trimmed() + item.left(bar).trimmed());
 }
 
+namespace {
+
+// The list's lines, each read as the suite's list files are (Windows-1252,
+// or UTF-8 where a line is valid UTF-8), trimmed.
+QStringList auxListLines(const QByteArray &bytes) {
+  QStringList out;
+  for (const QByteArray &line : bytes.split('\n')) out << decodeFileLine(line).trimmed();
+  return out;
+}
+
+}  // namespace
+
 QStringList readAuxFileList(const QByteArray &bytes) {
   QStringList out;
-  for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-    line = line.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
-    out << line;
-  }
+  for (const QString &line : auxListLines(bytes))
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
+QStringList readAuxFileComments(const QByteArray &bytes) {
+  QStringList out;
+  for (const QString &line : auxListLines(bytes))
+    if (line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
+QByteArray auxFileListBytes(const QStringList &comments, const QStringList &paths) {
+  QByteArray out;
+  for (const QString &line : comments + paths) out += encodeFileLine(line) + "\r\n";
   return out;
 }
 
@@ -497,7 +519,11 @@ void frmQuickClip::ReadAuxFileList() {
   lblAusFileListFile->setText(QDir::toNativeSeparators(list));
   QFile f(list);
   if (!f.open(QIODevice::ReadOnly)) return;
-  const QStringList paths = readAuxFileList(f.readAll());
+  const QByteArray bytes = f.readAll();
+  const QStringList paths = readAuxFileList(bytes);
+  auxComments_ = readAuxFileComments(bytes);
+  auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+  auxReadPaths_ = paths;
   fillingList_ = true;
   cboAuxFilesToLoad->clear();
   for (const QString &p : paths) cboAuxFilesToLoad->addItem(auxFileItem(p));
@@ -506,15 +532,32 @@ void frmQuickClip::ReadAuxFileList() {
   fillingList_ = false;
 }
 
+QStringList frmQuickClip::auxPaths() const {
+  QStringList paths;
+  for (int i = 0; i < cboAuxFilesToLoad->count(); ++i) paths << auxFilePath(cboAuxFilesToLoad->itemText(i));
+  return paths;
+}
+
+bool frmQuickClip::auxListAsRead() const {
+  const QString list = G().settings.text(kAuxListLine).trimmed();
+  return !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_ && auxPaths() == auxReadPaths_;
+}
+
 bool frmQuickClip::WriteAuxFileList() {
-  QByteArray bytes;
-  for (int i = 0; i < cboAuxFilesToLoad->count(); ++i)
-    bytes += auxFilePath(cboAuxFilesToLoad->itemText(i)).toUtf8() + "\r\n";
+  const QStringList paths = auxPaths();
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
+  // The comments of the list read stay in it when it is written back.
+  const bool same = !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
+  if (!same) auxComments_.clear();
+  const QByteArray bytes = auxFileListBytes(auxComments_, paths);
   QString error;
-  if (writeWholeFile(list, bytes, &error)) return true;
+  if (writeWholeFile(list, bytes, &error)) {
+    auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+    auxReadPaths_ = paths;
+    return true;
+  }
   ReportFileError(list, false, error, true);
   return false;
 }
@@ -549,10 +592,14 @@ void frmQuickClip::AddAuxFileItem() {
 
 void frmQuickClip::OpenAuxItem(int index) {
   if (fillingList_ || index < 0 || index >= cboAuxFilesToLoad->count()) return;
-  if (AskSaveAltered(QStringLiteral("Save altered text before opening new one?")) == 1) return;
-  setNotesPath(auxFilePath(cboAuxFilesToLoad->itemText(index)));
-  ownFile_ = notesPath();
-  LoadNotesFile();
+  // The keys go to the notes afterwards, not to the list: a letter typed
+  // there would choose another file.
+  if (AskSaveAltered(QStringLiteral("Save altered text before opening new one?")) == 0) {
+    setNotesPath(auxFilePath(cboAuxFilesToLoad->itemText(index)));
+    ownFile_ = notesPath();
+    LoadNotesFile();
+  }
+  TXTextControl1->setFocus();
 }
 
 void frmQuickClip::closeEvent(QCloseEvent *event) {
@@ -571,7 +618,10 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
   G().InsertCallerCode = callerCodeAtOpening_;
   if (QWidget *main = Host::current().mainWindow(); main && adjustState_ != 0 && mainHeightAtLoad_ > 0)
     main->resize(main->width(), mainHeightAtLoad_);
-  WriteAuxFileList();
+  // A list left as it was read stays on disk as it is: its blank lines
+  // and indents too, and a file taken for a list by mistake is not
+  // rewritten.
+  if (!auxListAsRead()) WriteAuxFileList();
   openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
 }

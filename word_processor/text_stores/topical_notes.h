@@ -43,6 +43,10 @@ QString auxFileItem(const QString &path);
 QString auxFilePath(const QString &item);
 // The paths of a list file's text: comment (";") and empty lines skipped.
 QStringList readAuxFileList(const QByteArray &bytes);
+// Its comment lines, in file order.
+QStringList readAuxFileComments(const QByteArray &bytes);
+// The list file: the comments first, then one path a line, CR LF after each.
+QByteArray auxFileListBytes(const QStringList &comments, const QStringList &paths);
 
 class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   Q_OBJECT
@@ -144,6 +148,12 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   void setNotesPath(const QString &path);
   TextControl *linkedText() const;
   QString ownFile_;
+  // The auxiliary list as read or last written: its comment lines, its
+  // paths and the file.
+  QStringList auxPaths() const;
+  bool auxListAsRead() const;
+  QStringList auxComments_, auxReadPaths_;
+  QString auxReadFrom_;
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
   int callerCodeAtOpening_ = 0;
   bool fillingList_ = false;
