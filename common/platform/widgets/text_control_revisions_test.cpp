@@ -11,15 +11,20 @@
 namespace vh {
 namespace {
 
+// `text`, its changes recorded as Ada's.
+void startTracking(TextControl &t, const QString &text) {
+  t.setText(text);
+  t.setTrackChangesEnabled(true);
+  t.setRevisionAuthor(QStringLiteral("Ada"));
+}
+
 void type(TextControl &t, const QString &text) {
   for (QChar c : text) QTest::keyClick(t.editor(), c.toLatin1());
 }
 
 TEST(TrackedChanges, TypingIsAnInsertionAndDeletingKeepsTheTextStruckThrough) {
   TextControl t;
-  t.setText(QStringLiteral("one two three"));
-  t.setTrackChangesEnabled(true);
-  t.setRevisionAuthor(QStringLiteral("Ada"));
+  startTracking(t, QStringLiteral("one two three"));
   t.setSelStart(4);
   type(t, QStringLiteral("big "));
   EXPECT_EQ(t.text(), QStringLiteral("one big two three"));
@@ -83,16 +88,11 @@ TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelec
   EXPECT_EQ(t.trackChangeCount(), 0);
 }
 
-// All changes at once, as accept-all and reject-all take them: each kind
-// goes or stays as one by one would, the authors are named once, one undo
-// brings every change back, and a read-only text takes none.
 // Ctrl+Z while changes are tracked gives back what was there: an accepted
 // deletion comes back as a deletion, not as new text typed in.
 TEST(TrackedChanges, UndoKeyGivesBackAnAcceptedDeletionAsItWas) {
   TextControl t;
-  t.setText(QStringLiteral("one two three"));
-  t.setTrackChangesEnabled(true);
-  t.setRevisionAuthor(QStringLiteral("Ada"));
+  startTracking(t, QStringLiteral("one two three"));
   t.setSelStart(4);
   t.setSelLength(0);
   for (int i = 0; i < 4; ++i) QTest::keyClick(t.editor(), Qt::Key_Delete);
@@ -111,6 +111,9 @@ TEST(TrackedChanges, UndoKeyGivesBackAnAcceptedDeletionAsItWas) {
   EXPECT_EQ(t.trackChangeCount(), 0);
 }
 
+// All changes at once, as accept-all and reject-all take them: each kind
+// goes or stays as one by one would, the authors are named once, one undo
+// brings every change back, and a read-only text takes none.
 TEST(TrackedChanges, AllChangesAreTakenAtOnceInOneUndoStep) {
   struct Case {
     bool accept;
@@ -145,9 +148,7 @@ TEST(TrackedChanges, AllChangesAreTakenAtOnceInOneUndoStep) {
 
 TEST(TrackedChanges, CutPasteOverASelectionAndTheProgramsOwnReplacementsAreTracked) {
   TextControl t;
-  t.setText(QStringLiteral("alpha beta gamma"));
-  t.setTrackChangesEnabled(true);
-  t.setRevisionAuthor(QStringLiteral("Ada"));
+  startTracking(t, QStringLiteral("alpha beta gamma"));
   // Ctrl+X copies "beta" and keeps it, struck through.
   t.setSelStart(6);
   t.setSelLength(4);
