@@ -1120,6 +1120,9 @@ void frmListFields::listScribeFields() {
   SizeFieldColumns();
   if (interrupted && isVisible())
     msgBox(QStringLiteral("Operation interrupted."), mb::OkOnly | mb::Information, QString(), this);
+  // "Stop" had the focus while the list filled: the grid's keys (Escape,
+  // Enter, Delete) are the ones that answer again.
+  if (isVisible()) igFields->setFocus();
 }
 
 void frmListFields::cmdEscape_Click() {

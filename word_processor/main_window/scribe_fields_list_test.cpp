@@ -307,6 +307,8 @@ TEST_F(ScribeFieldsListTest, AfterADeleteTheBoxesShowTheRowsOwnField) {
     EXPECT_EQ(w.txtText->text(), QStringLiteral("Site"));
     EXPECT_EQ(w.txtContents->text(), QStringLiteral("https://harbour.example/"));
     EXPECT_FALSE(w.cmdAccept->isVisible());
+    // The grid has the keys again: Escape there would close the list.
+    EXPECT_EQ(QApplication::focusWidget(), w.igFields);
     QTest::keyClicks(w.txtContents, QStringLiteral("x"));
     QTest::keyClick(w.txtContents, Qt::Key_Return);
   });
