@@ -455,14 +455,18 @@ void frmListFields::moveCaretToCurrentRow() {
   ScrollTextToPosition(*text, fieldAt(row).location - 1);
 }
 
+void frmListFields::fillEditBoxes() {
+  if (!scribeForm()) return;
+  const int row = igFields->currentRow();
+  const bool shown = validRow(row);
+  txtText->setText(shown && igFields->item(row, 1) ? igFields->item(row, 1)->text() : QString());
+  txtContents->setText(shown && igFields->item(row, 2) ? igFields->item(row, 2)->text() : QString());
+  cmdAccept->hide();
+}
+
 void frmListFields::showCurrentRow() {
   moveCaretToCurrentRow();
-  if (scribeForm() && validRow(igFields->currentRow())) {
-    const int row = igFields->currentRow();
-    txtText->setText(igFields->item(row, 1) ? igFields->item(row, 1)->text() : QString());
-    txtContents->setText(igFields->item(row, 2) ? igFields->item(row, 2)->text() : QString());
-    cmdAccept->hide();
-  }
+  if (validRow(igFields->currentRow())) fillEditBoxes();
   if (anchorBrowse_ && !fromNotePane()) browseAnchorOfRow(igFields->currentRow());
   igFields->setFocus();
 }
@@ -643,6 +647,8 @@ void frmListFields::mnuRefresh_Click() {
     igFields->setCurrentCell(row, 0);
     igFields->selectRow(row);
   }
+  // The row may now be another field's (one above it deleted), or gone.
+  fillEditBoxes();
 }
 
 void frmListFields::mnuEditContents_Click() {
@@ -1114,6 +1120,9 @@ void frmListFields::listScribeFields() {
   SizeFieldColumns();
   if (interrupted && isVisible())
     msgBox(QStringLiteral("Operation interrupted."), mb::OkOnly | mb::Information, QString(), this);
+  // "Stop" had the focus while the list filled: the grid's keys (Escape,
+  // Enter, Delete) are the ones that answer again.
+  if (isVisible()) igFields->setFocus();
 }
 
 void frmListFields::cmdEscape_Click() {

@@ -151,6 +151,9 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   void moveCaretToCurrentRow();
   // A row shown: the caret to its field and, browsing anchors, its target.
   void showCurrentRow();
+  // The name and contents boxes show the current row's field (empty with
+  // no row), "&Save" hidden: what "&Save" writes is always the row's own.
+  void fillEditBoxes();
   void browseAnchorOfRow(int row);
   // The browser's export pane over the list.
   void placeContentsPane();

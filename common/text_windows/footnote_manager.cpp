@@ -20,12 +20,14 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
 QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
 
-bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner) {
+bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner,
+                          QString *why) {
   TextControl work(owner);
   const int format = TextFormatFromExtension(path);
   PrepareTextControlSave(work, format);
@@ -41,6 +43,12 @@ bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bo
     bool failed = false;
     QObject::connect(&work, &TextControl::Error, &work, [&failed](int, const QString &) { failed = true; });
     if (!work.load(path, format) || failed) return false;
+    // Saved again, a file read only in another form would lose what that
+    // form does not hold.
+    if (const QString loss = WriteBackLoss(work, path, format); !loss.isEmpty()) {
+      if (why) *why = loss;
+      return false;
+    }
   }
   const QString separator = footnoteSeparator();
   if (atStart) {
@@ -274,13 +282,15 @@ void frmFootnoteManage::AppendToFootnote() {
   const int start = TXNewFootnote->selStart(), length = TXNewFootnote->selLength();
   if (!selection) TXNewFootnote->selectAll();
   const QByteArray rtf = TXNewFootnote->rtfSelText();
-  const bool ok = AppendFootnoteToFile(path, rtf, answer == mb::Yes, this);
+  QString why;
+  const bool ok = AppendFootnoteToFile(path, rtf, answer == mb::Yes, this, &why);
   TXNewFootnote->setSelStart(start);
   TXNewFootnote->setSelLength(length);
   QApplication::restoreOverrideCursor();
   if (!ok)
-    msgBox(QStringLiteral("The footnote was not added to\r\n") + path +
-               QStringLiteral("\r\n\r\nThe file could not be read or written; it is unchanged."),
+    msgBox(QStringLiteral("The footnote was not added to\r\n") + path + QStringLiteral("\r\n\r\n") +
+               (why.isEmpty() ? QStringLiteral("The file could not be read or written; it is unchanged.")
+                              : why + QStringLiteral(" The file is unchanged.")),
            mb::OkOnly | mb::Exclamation);
 }
 

@@ -23,9 +23,12 @@ namespace vh {
 class TextControl;
 
 // Appends (or, atStart, puts before) the footnote's RTF to a footnote
-// file with the separator line between.  A file that cannot be read is
-// left as it is, and said; the file is written whole or not at all.
-bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner = nullptr);
+// file with the separator line between.  A file that cannot be read, or
+// not read whole (a Word file read through a conversion, characters its
+// format cannot keep), is left as it is, and `why` says so; the file is
+// written whole or not at all.
+bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner = nullptr,
+                          QString *why = nullptr);
 // "+-" 32 times and "+".
 QString footnoteSeparator();
 // The footnotes of `text` for "List all": each as CR LF, its number, a

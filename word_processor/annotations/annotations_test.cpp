@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -295,6 +296,31 @@ TEST(FootnoteFiles, AppendAtEndAtStartAndNeverOverAnUnreadableFile) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bytes);
   }
+}
+
+// A Word file is read through a conversion: written back it would come out
+// in another form, so the footnote is not appended to it and it stays as
+// it is.
+TEST(FootnoteFiles, AWordFileReadThroughAConversionIsNotWrittenOver) {
+  ResetGlobal(QString());
+  QTemporaryDir dir;
+  const QString office = test::writeOfficeStandIn(dir.path(), "cp \"$in\" \"$out/${b%.*}.$ext\"");
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  const QString path = dir.filePath(QStringLiteral("notes.docx"));
+  const QByteArray bytes("{\\rtf1\\ansi Old note.}");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QString why;
+  EXPECT_FALSE(AppendFootnoteToFile(path, "{\\rtf1\\ansi New.}", false, nullptr, &why));
+  setOfficeProgramLookup(nullptr);
+  EXPECT_FALSE(why.isEmpty());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
 }
 
 }  // namespace

@@ -229,6 +229,23 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
   EXPECT_EQ(text()->footnoteNext(3), 0);
 }
 
+// A footnote put before others moves their numbers; the text's Undo takes
+// the new footnote away and the old numbers come back in one step.
+TEST_F(ScribeAnnotationsTest, UndoTakesAnInsertedFootnoteBackWhole) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  const QString before = text()->text();
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("New first"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_EQ(text()->footnoteText(1), QStringLiteral("New first"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuUndo")));
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(text()->footnoteText(1), QStringLiteral("First note."));
+}
+
 // With nothing written in the new-footnote box, Insert makes a footnote of
 // what the clipboard holds; with the box written, the clipboard is not used.
 TEST_F(ScribeAnnotationsTest, InsertWithAnEmptyBoxPutsTheClipboardIntoTheNewFootnote) {

@@ -291,6 +291,34 @@ TEST_F(ScribeFieldsListTest, DeleteTakesTheTickedRowsAndAPreviewsListRefusesIt) 
   EXPECT_EQ(t->text(), before);
 }
 
+// After a delete the boxes show the field that now has the row: "&Save"
+// never writes a deleted field's name and note over the one that took its
+// place.
+TEST_F(ScribeFieldsListTest, AfterADeleteTheBoxesShowTheRowsOwnField) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  withList([&](frmListFields &w) {
+    QTest::keyClick(w.igFields, Qt::Key_Home);
+    ASSERT_EQ(w.txtText->text(), QStringLiteral("Boats"));
+    w.igFields->item(0, 0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.igFields, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(w.igFields->rowCount(), 2);
+    EXPECT_EQ(w.txtText->text(), QStringLiteral("Site"));
+    EXPECT_EQ(w.txtContents->text(), QStringLiteral("https://harbour.example/"));
+    EXPECT_FALSE(w.cmdAccept->isVisible());
+    // The grid has the keys again: Escape there would close the list.
+    EXPECT_EQ(QApplication::focusWidget(), w.igFields);
+    QTest::keyClicks(w.txtContents, QStringLiteral("x"));
+    QTest::keyClick(w.txtContents, Qt::Key_Return);
+  });
+  t->setFieldCurrent(site);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Site"));
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://harbour.example/x"));
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->fieldData(), QStringLiteral("mended nets"));
+}
+
 // Find goes on from the row after the current one and says when nothing
 // more is found; the find text is kept.
 TEST_F(ScribeFieldsListTest, FindGoesToTheNextRowWhoseTextHoldsIt) {

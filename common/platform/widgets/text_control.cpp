@@ -92,6 +92,12 @@ TextControl::Editor::Editor(TextControl *owner) : QTextEdit(owner), owner_(owner
 void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
   if (owner_->isTrackChangesEnabled()) {
     if (owner_->handleKey(event) || owner_->trackedKey(event)) return;
+    // Undo and redo give back the text with the marks it had: what they
+    // put back is no new insertion.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+      QTextEdit::keyPressEvent(event);
+      return;
+    }
     const int before = document()->characterCount();
     QTextEdit::keyPressEvent(event);
     // What the key put in (typing, a paste) stands before the caret.

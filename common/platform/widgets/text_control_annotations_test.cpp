@@ -207,6 +207,19 @@ TEST(TextControlNotes, NumberedListedReachedAndRenumberedOnInsert) {
   EXPECT_EQ(back.footnoteText(1), QStringLiteral("New one"));
 }
 
+TEST(TextControlNotes, OneUndoTakesAnInsertedFootnoteAndItsRenumberingBack) {
+  TextControl control;
+  loadRtf(control, kFootnotes);
+  const QString before = control.text();
+  control.setSelStart(2);
+  ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New}"));
+  ASSERT_NE(control.text(), before);
+  control.undo();
+  EXPECT_EQ(control.text(), before);
+  EXPECT_EQ(control.footnoteNext(2), 0);
+  EXPECT_EQ(control.footnoteText(1), QStringLiteral("First note."));
+}
+
 const QByteArray kComments =
     "{\\rtf1\\ansi Some {\\*\\atrfstart 1}commented{\\*\\atrfend 1} words."
     "{\\*\\atnid AB}{\\*\\atnauthor Anna Berg}\\chatn "

@@ -177,8 +177,10 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
     }
     if (b == last) break;
   }
-  cursor.endEditBlock();
+  // The numbers that move belong to the same step: one undo takes the note
+  // away and gives the others their numbers back.
   renumberFootnotes(document());
+  cursor.endEditBlock();
   // What is typed next belongs to the text again.
   cursor.setCharFormat(plain);
   d->editor->setTextCursor(cursor);

@@ -11,15 +11,20 @@
 namespace vh {
 namespace {
 
+// `text`, its changes recorded as Ada's.
+void startTracking(TextControl &t, const QString &text) {
+  t.setText(text);
+  t.setTrackChangesEnabled(true);
+  t.setRevisionAuthor(QStringLiteral("Ada"));
+}
+
 void type(TextControl &t, const QString &text) {
   for (QChar c : text) QTest::keyClick(t.editor(), c.toLatin1());
 }
 
 TEST(TrackedChanges, TypingIsAnInsertionAndDeletingKeepsTheTextStruckThrough) {
   TextControl t;
-  t.setText(QStringLiteral("one two three"));
-  t.setTrackChangesEnabled(true);
-  t.setRevisionAuthor(QStringLiteral("Ada"));
+  startTracking(t, QStringLiteral("one two three"));
   t.setSelStart(4);
   type(t, QStringLiteral("big "));
   EXPECT_EQ(t.text(), QStringLiteral("one big two three"));
@@ -83,6 +88,29 @@ TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelec
   EXPECT_EQ(t.trackChangeCount(), 0);
 }
 
+// Ctrl+Z while changes are tracked gives back what was there: an accepted
+// deletion comes back as a deletion, not as new text typed in.
+TEST(TrackedChanges, UndoKeyGivesBackAnAcceptedDeletionAsItWas) {
+  TextControl t;
+  startTracking(t, QStringLiteral("one two three"));
+  t.setSelStart(4);
+  t.setSelLength(0);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(t.editor(), Qt::Key_Delete);
+  ASSERT_EQ(t.trackChangeCount(), 1);
+  ASSERT_EQ(t.trackChangeKind(1), 2);
+  ASSERT_TRUE(t.trackChangeAccept(1, true));
+  ASSERT_EQ(t.text(), QStringLiteral("one three"));
+  QTest::keyClick(t.editor(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(t.text(), QStringLiteral("one two three"));
+  ASSERT_EQ(t.trackChangeCount(), 1);
+  EXPECT_EQ(t.trackChangeKind(1), 2);
+  EXPECT_EQ(t.trackChangeAuthor(1), QStringLiteral("Ada"));
+  // Redo takes it again, and marks nothing new.
+  QTest::keyClick(t.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.text(), QStringLiteral("one three"));
+  EXPECT_EQ(t.trackChangeCount(), 0);
+}
+
 // All changes at once, as accept-all and reject-all take them: each kind
 // goes or stays as one by one would, the authors are named once, one undo
 // brings every change back, and a read-only text takes none.
@@ -120,9 +148,7 @@ TEST(TrackedChanges, AllChangesAreTakenAtOnceInOneUndoStep) {
 
 TEST(TrackedChanges, CutPasteOverASelectionAndTheProgramsOwnReplacementsAreTracked) {
   TextControl t;
-  t.setText(QStringLiteral("alpha beta gamma"));
-  t.setTrackChangesEnabled(true);
-  t.setRevisionAuthor(QStringLiteral("Ada"));
+  startTracking(t, QStringLiteral("alpha beta gamma"));
   // Ctrl+X copies "beta" and keeps it, struck through.
   t.setSelStart(6);
   t.setSelLength(4);
