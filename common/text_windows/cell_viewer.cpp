@@ -205,7 +205,10 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   if (values_.cellSelStart >= 0) {
     QTextCursor c = txtCurrentCell->textCursor();
     const int end = int(txtCurrentCell->document()->characterCount()) - 1;
-    const int from = std::min(values_.cellSelStart, end);
+    // The place is one in the cell's text, where a line break is CR LF;
+    // the box holds each break as one character.
+    const int breaksBefore = int(values_.cellText.left(values_.cellSelStart).count(QLatin1String("\r\n")));
+    const int from = std::min(values_.cellSelStart - breaksBefore, end);
     c.setPosition(from);
     c.setPosition(std::min(from + int(values_.findString.size()), end), QTextCursor::KeepAnchor);
     txtCurrentCell->setTextCursor(c);

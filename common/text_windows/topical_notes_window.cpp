@@ -182,10 +182,14 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file is not a text and is left as it is:\r\n\r\n") + QDir::toNativeSeparators(path),
              mb::OkOnly | mb::Exclamation, QString(), this);
-    } else if (!RichTextBox1->load(path, notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain)) {
+    } else if (QString problem;
+               !loadTextWhole(*RichTextBox1, path, notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain, &problem,
+                              false)) {
+      // Read only in part, the file is kept from any save over it: what the
+      // box could not take would be gone.
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
-                 QDir::toNativeSeparators(path) + (lastError_.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + lastError_),
+                 QDir::toNativeSeparators(path) + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem),
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }

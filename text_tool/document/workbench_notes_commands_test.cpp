@@ -347,6 +347,36 @@ TEST_F(NotesCommandsTest, AnRtfNotesFileKeepsItsTableBoldAndPictureAcrossAnAutos
   EXPECT_TRUE(written.contains("one") && written.contains("two") && written.contains("after"));
 }
 
+TEST_F(NotesCommandsTest, ANotesFileReadOnlyInPartIsNeverAutosavedOver) {
+  // Each file the box cannot take whole: a picture cut short, a text cut
+  // off before its end.
+  const QByteArray files[] = {
+      "{\\rtf1\\ansi First note.\\par Second{\\pict\\pngblip\\bin999999 xyz} tail text.\\par}",
+      "{\\rtf1\\ansi First note.\\par {\\b Second note",
+  };
+  for (const QByteArray &bytes : files) {
+    const QString file = writeFile("notes/part.rtf", bytes);
+    frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+    frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+    if (!active()) {
+      start();
+      openEach({writeFile("texts/n.txt", "abc")});
+    }
+    prompts().clear();
+    topicalNotesMemory().clear();
+    inNotes([](frmStoreSelectedText &w) {
+      w.RichTextBox1->setSelStart(0);
+      w.RichTextBox1->setSelText(QStringLiteral("typed "));
+    });
+    EXPECT_EQ(readFile("notes/part.rtf"), bytes);
+    ASSERT_GE(prompts().messages.size(), 2) << bytes.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The notes file cannot be read and is left as it is:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The notes were not saved over a file")))
+        << prompts().messages.back().text.toStdString();
+  }
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";

@@ -422,6 +422,32 @@ TEST_F(WorkbenchTextDatabaseTest, EscapeOnAnAlteredTableAsksBeforeTheChangesAreG
 
 // A file with text outside the cells of its table is never written over:
 // the table goes only under another name, and the altered mark stays.
+TEST_F(WorkbenchTextDatabaseTest, FindSelectsTheFoundWordInACellOfSeveralLines) {
+  QByteArray table = tableOf(2);
+  table.replace("v2\r\n", "first line\r\nsecond line\r\nthird second\r\n");
+  frame->GLOBAL.settings.set(61, writeFile("lines.tbx", table));
+  start({writeFile("a.txt", "text")});
+  // Each find string with the text the viewer shows selected.
+  const struct {
+    const char *find, *selected;
+  } cases[] = {{"first", "first"}, {"second", "second"}, {"third", "third"}, {"LINE", "line"}};
+  for (const auto &c : cases) {
+    QString selected;
+    frmViewCell::setRunner([&selected](frmViewCell &v) {
+      selected = v.txtCurrentCell->textCursor().selectedText();
+      v.close();
+    });
+    frmTxtDb::setRunner([&](frmTxtDb &w) {
+      w.TxtDbGrid->setCurCell(1, 1);
+      prompts().queueInput(QString::fromLatin1(c.find));
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuFind")));
+      w.close();
+    });
+    ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+    EXPECT_EQ(selected, QLatin1String(c.selected)) << c.find;
+  }
+}
+
 TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
   QByteArray stray = tableOf(2);
   stray.insert(stray.indexOf("@row_1"), "a note between the titles and the rows\r\n");
