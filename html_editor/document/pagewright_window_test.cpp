@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
@@ -73,6 +74,21 @@ TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDoc
   EXPECT_EQ(frame->appliedBackColour(), -1);
   // The maximised document names itself in the main window's title.
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("VH_Pagewright - [Untitled_1.htm]"));
+}
+
+// A document window made for a slot but never shown in a child window goes
+// with the main window, before the table its own end writes to: left
+// behind, it would outlive the program's state.
+TEST_F(PagewrightTest, ADocumentWindowNeverShownGoesWithTheMainWindow) {
+  writeSettings();
+  start();
+  Pagewright &g = frame->GLOBAL;
+  const int slot = g.NewDocumentSlot();
+  QPointer<DocumentWindowBase> unshown = g.windowOfSlot(slot);
+  ASSERT_TRUE(unshown);
+  ASSERT_EQ(frame->subWindowOf(unshown), nullptr);
+  frame.reset();
+  EXPECT_TRUE(unshown.isNull());
 }
 
 TEST_F(PagewrightTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {

@@ -138,6 +138,8 @@ void Pagewright::discardSlot(int slot) {
     sub->setParent(&main_);
     sub->deleteLater();
   } else {
+    // Never shown: the window has no parent yet.
+    w->setParent(&main_);
     w->deleteLater();
   }
 }

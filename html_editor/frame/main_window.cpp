@@ -153,6 +153,12 @@ frmMDIParent::~frmMDIParent() {
   QList<QPointer<QMdiSubWindow>> subs;
   for (QMdiSubWindow *sub : findChildren<QMdiSubWindow *>()) subs.append(sub);
   for (const QPointer<QMdiSubWindow> &sub : subs) delete sub.data();
+  // Those never shown in a child window have no parent to take them along.
+  QList<QPointer<DocumentWindowBase>> left;
+  for (DocumentWindowBase *w : GLOBAL.DocumentWindows)
+    if (w) left.append(w);
+  for (DocumentWindowBase *w : findChildren<DocumentWindowBase *>(Qt::FindDirectChildrenOnly)) left.append(w);
+  for (const QPointer<DocumentWindowBase> &w : left) delete w.data();
 }
 
 QAction *frmMDIParent::addCommand(QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
