@@ -682,6 +682,8 @@ bool frmCommentInline::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmCommentInline::reject() { close(); }
+
 void frmCommentInline::closeEvent(QCloseEvent *event) {
   if (doc_ && AskWriteBack(true) == -1) {
     event->ignore();
@@ -695,7 +697,9 @@ void frmCommentInline::closeEvent(QCloseEvent *event) {
   s.set(line::CommentsWidth, width() * 15);
   s.set(line::CommentsHeight, height() * 15);
   annotationValues().CommentsWindowListing = false;
-  QDialog::closeEvent(event);
+  // Accepted here: the dialog's own close handling rejects, and rejecting
+  // closes this window.
+  event->accept();
 }
 
 }  // namespace vh::scribe

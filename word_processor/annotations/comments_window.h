@@ -89,6 +89,9 @@ class frmCommentInline : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc anywhere closes as "E&xit" does, with the write-back question: the
+  // dialog's own rejection would only hide the window and drop an edit.
+  void reject() override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -373,6 +374,38 @@ TEST_F(ScribeAnnotationsTest, DeleteAllRemovesEveryListedCommentAndTheWindowGoes
   ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
   EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No MS-Word compatible comments in text."));
   EXPECT_FALSE(frmCommentInline::current());
+}
+
+// Esc in the comment box closes the window as "E&xit" does: an edited
+// comment is asked about (Cancel keeps the window with the edit), and the
+// window then goes for good, its settings kept.
+TEST_F(ScribeAnnotationsTest, EscInTheCommentBoxAsksAboutTheEditAndClosesTheWindowForGood) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  main->show();
+  text()->setFocus();
+  QTest::keyClick(text()->editor(), Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  QPointer<frmCommentInline> w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->isVisible());
+  w->txtFindInAll->setText(QStringLiteral("kept search"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  ASSERT_TRUE(w->Changed);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Escape);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("Edited ")));
+
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Escape);
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+  EXPECT_EQ(G().settings.text(line::CommentSearchText), QStringLiteral("kept search"));
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w) << "closed, not only hidden";
+  EXPECT_FALSE(annotationValues().CommentsWindowListing);
 }
 
 TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo) {
