@@ -78,6 +78,19 @@ QString commentFilePathFor(const QString &documentPath) {
   return base + QStringLiteral("_(comments)") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
+// Loads the comment file into the box; whole comes back false when the
+// control could read it only in part (what it read is shown, and said).
+bool loadCommentText(TextControl &box, const QString &path, bool *whole) {
+  QString problem;
+  const QMetaObject::Connection hearing =
+      QObject::connect(&box, &TextControl::Error, &box, [&problem](int, const QString &d) { problem = d; });
+  const bool loaded = loadTextWithPage(box, path, TextFormatFromExtension(path, 0));
+  QObject::disconnect(hearing);
+  if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), box.window());
+  *whole = loaded && problem.isEmpty();
+  return loaded;
+}
+
 frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCommentFile"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -274,9 +287,9 @@ void frmCommentFile::FirstActivation() {
   const QString path = commentFilePathFor(docPath);
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     // A file that cannot be read stays on disk as it is: the window then
-    // starts empty and only a save the user asks for writes there.
-    readWhole_ = loadTextWithPage(*t, path, TextFormatFromExtension(path, 0));
-    if (!readWhole_) t->setText(QString());
+    // starts empty, or with what could be read, and only a save to a name
+    // the user gives writes there.
+    if (!loadCommentText(*t, path, &readWhole_)) t->setText(QString());
   } else {
     ReportMissingFile(path, 0);
   }

@@ -46,6 +46,11 @@ long commentMarkerTextColour();
 // "_(comments)" before its extension.
 QString commentFilePathFor(const QString &documentPath);
 
+// Loads a comment file into the box; *whole is false when it could be read
+// only in part (what was read is shown, and the problem said).  False when
+// nothing was read: the box keeps its text.
+bool loadCommentText(TextControl &box, const QString &path, bool *whole);
+
 class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   Q_OBJECT
  public:

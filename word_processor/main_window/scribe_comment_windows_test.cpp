@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -296,6 +297,41 @@ TEST_F(ScribeCommentWindowsTest, TheCommentFileAsksANameForAnAutosaveAndKeepsIts
   EXPECT_FALSE(frmCommentFile::loaded());
   ASSERT_TRUE(QFileInfo(target).isFile());
   EXPECT_EQ(G().settings.text(972), target);
+}
+
+// A comment file the control reads only in part is shown and named, but a
+// direct save or the autosave at closing asks for a name rather than write
+// what was read over the file.
+TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUnasked) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  const QByteArray cut = "{\\rtf1\\ansi first comment {\\b and a tail";  // ends inside its groups
+  const QString file = writeFile(QStringLiteral("cut.rtf"), cut);
+  G().settings.set(972, file);
+  G().settings.set(971, 1);
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("was loaded as far as it could be read")));
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("first comment and a tail")));
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  w->TXTextControl1->setSelText(QStringLiteral("more"));
+  int asked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++asked;
+    Host::current().DialogResult = 0;  // cancelled
+  });
+  ASSERT_TRUE(inFront(w));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+  EXPECT_EQ(asked, 1);
+  w->close();  // the autosave at closing
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
+  QFile back(file);
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_EQ(back.readAll(), cut);
 }
 
 TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionAndTakesItsKeys) {
