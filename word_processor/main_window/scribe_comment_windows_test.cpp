@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -135,9 +136,14 @@ TEST_F(ScribeCommentWindowsTest, AClickIntoACommentShowsItAndTheWriteBackGoesToI
   ASSERT_EQ(frmCurrentComment::current(), w);
   EXPECT_TRUE(w->isVisible());
   prompts().queueAnswer(mb::No);
+  QPointer<frmCurrentComment> gone(w);
   key(w->txtCurrentComment, Qt::Key_Escape);
   EXPECT_FALSE(frmCurrentComment::current());
   EXPECT_EQ(a->commentText(1), written);
+  // Closed for good, not left on the screen.
+  ASSERT_TRUE(!gone || !gone->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(ScribeCommentWindowsTest, TheSingleCommentClosesWithItsTextAndWhenTheCaretLeavesTheComment) {
