@@ -340,6 +340,32 @@ TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUna
   EXPECT_EQ(back.readAll(), cut);
 }
 
+// A text file's comment file is a text file too: opened again, its section
+// for the text is found, not appended a second time.
+TEST_F(ScribeCommentWindowsTest, APlainTextCommentFileKeepsOneSectionPerTextWhenOpenedAgain) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  const QString file = w->windowTitle();
+  ASSERT_TRUE(file.endsWith(QStringLiteral("a_(comments).txt"))) << file.toStdString();
+  w->TXTextControl1->setSelText(QStringLiteral("my comment"));
+  ASSERT_TRUE(inFront(w));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+  ASSERT_TRUE(QFileInfo(file).isFile());
+  w->close();
+  ASSERT_FALSE(frmCommentFile::loaded());
+
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  const QString text = w->TXTextControl1->text();
+  EXPECT_EQ(text.count(QStringLiteral("=>FILE: ")), 1) << text.toStdString();
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  EXPECT_EQ(text.mid(w->TXTextControl1->selStart()).left(10), QStringLiteral("my comment"));
+}
+
 TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionAndTakesItsKeys) {
   TextControl *t = startWithComment(QStringLiteral("Note"));
   ASSERT_TRUE(t);
