@@ -556,18 +556,7 @@ void frmCommentInline::SetDefaultCommenter() {
   if (name && !name->trimmed().isEmpty()) G().settings.set(line::DefaultCommenter, *name);
 }
 
-void frmCommentInline::RemoveFormatTags() {
-  if (txComments->selLength() == 0) {
-    WarnNoTextSelected();
-    return;
-  }
-  if (msgBox(QStringLiteral("Remove formatting from text?"), mb::YesNo | mb::Question) != mb::Yes) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (const char *tag : {"<I>", "<B>", "<U>", "<S>", "</I>", "</B>", "</U>", "</S>"})
-    while (txComments->find(QLatin1String(tag), 0, TextControl::FindMatchCase | TextControl::FindNoMessageBox) >= 0)
-      txComments->setSelText(QString());
-  QApplication::restoreOverrideCursor();
-}
+void frmCommentInline::RemoveFormatTags() { tools_->removeFormatTags(); }
 
 void frmCommentInline::SwapCharsAtCaret() {
   tools_->swap();

@@ -259,8 +259,24 @@ TEST_F(ScribeCommentWindowsTest, TheChooserBoxTakesTagsAndSwapsFromItsKeys) {
     key(box, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(box->text(), QStringLiteral("<B>ba</B>"));
     box->selectAll();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
     key(box, Qt::Key_0, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove formatting from text?"));
     EXPECT_EQ(box->text(), QStringLiteral("ba"));
+    // The whole box loses the program's tags, in capitals only; No keeps them.
+    box->setText(QStringLiteral("<B>x<I>y</I></B> <b>z</b> <U>w</U>"));
+    box->setSelStart(0);
+    box->setSelLength(1);
+    prompts().queueAnswer(mb::No);
+    key(box, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("<B>x<I>y</I></B> <b>z</b> <U>w</U>"));
+    box->setSelStart(0);
+    box->setSelLength(1);
+    prompts().queueAnswer(mb::Yes);
+    key(box, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("xy <b>z</b> w"));
     box->setText(QString());
     w.cmdCancel->click();
   });
