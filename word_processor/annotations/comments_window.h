@@ -59,6 +59,9 @@ class frmCommentInline : public QDialog {
   TextControl *document() const { return doc_; }
 
   void FillCommentList();
+  // "Reread co&mments": an edited comment is asked about first (Cancel
+  // keeps the edit and the list).
+  void RereadComments();
   void SelectComment(int &number);
   void SelectNextComment();
   int AskWriteBack(bool withCancel);
