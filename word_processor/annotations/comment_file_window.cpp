@@ -17,6 +17,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/annotations/comment_box_tools.h"
@@ -215,12 +216,20 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
 
   addEditingCommands();
   {
-    // The strip in the text's colour beside it.
+    // The box's button bar and ruler above it, the strip in the text's
+    // colour beside it and its status bar below.
+    makeTextBars(this, TXTextControl1, TXButtonBar1, TXRuler1, TXStatusBar1);
+    TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+    TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+    TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
     auto *row = new QHBoxLayout;
     layout->removeWidget(TXTextControl1);
     row->addWidget(lblLeftMargin);
     row->addWidget(TXTextControl1, 1);
+    layout->addWidget(TXButtonBar1);
+    layout->addWidget(TXRuler1);
     layout->addLayout(row, 1);
+    layout->addWidget(TXStatusBar1);
   }
   const ScribeSettings &s = G().settings;
   resize(std::max(640, int(s.number(kWidthLine) / 15)), std::max(480, int(s.number(kHeightLine) / 15)));

@@ -22,7 +22,10 @@ class QMenuBar;
 class QAction;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -88,6 +91,9 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   QAction *action(const QString &name) const;
 
   TextControl *TXTextControl1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QLabel *lblBeginChar = nullptr, *lblEndChar = nullptr, *lblColour = nullptr, *lblLeftMargin = nullptr;
   QMenuBar *menuBar = nullptr;
   CommentFileRequest request;

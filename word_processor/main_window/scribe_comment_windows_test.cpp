@@ -22,6 +22,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/annotations/comment_choice_window.h"
@@ -380,6 +381,29 @@ TEST_F(ScribeCommentWindowsTest, APlainTextCommentFileKeepsOneSectionPerTextWhen
   EXPECT_EQ(text.count(QStringLiteral("=>FILE: ")), 1) << text.toStdString();
   EXPECT_FALSE(w->TXTextControl1->dataChanged());
   EXPECT_EQ(text.mid(w->TXTextControl1->selStart()).left(10), QStringLiteral("my comment"));
+}
+
+// The comment file's box has its button bar and ruler above it and its
+// status bar below, each following the box.
+TEST_F(ScribeCommentWindowsTest, TheCommentFileBoxHasItsButtonBarRulerAndStatusBar) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->TXButtonBar1 && w->TXRuler1 && w->TXStatusBar1);
+  EXPECT_EQ(w->TXButtonBar1->textControl(), w->TXTextControl1);
+  EXPECT_EQ(w->TXRuler1->textControl(), w->TXTextControl1);
+  EXPECT_EQ(w->TXStatusBar1->textControl(), w->TXTextControl1);
+  EXPECT_TRUE(w->TXStatusBar1->isVisible());
+  EXPECT_LT(w->TXRuler1->geometry().bottom(), w->TXTextControl1->geometry().top());
+  EXPECT_GT(w->TXStatusBar1->geometry().top(), w->TXTextControl1->geometry().bottom());
+  w->TXTextControl1->setSelStart(0);
+  QApplication::processEvents();
+  EXPECT_EQ(w->TXStatusBar1->line(), 1);
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  QApplication::processEvents();
+  EXPECT_GT(w->TXStatusBar1->line(), 1);
 }
 
 TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionAndTakesItsKeys) {
