@@ -157,6 +157,13 @@ void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &
   msgBox(saveDeleteFailureText(path, deleting, errorDescription, wording), mb::OkOnly | mb::Critical);
 }
 
+bool AskWriteOverUnreadBoxFile(const QString &path, int box, const QString &loaded, QWidget *owner) {
+  return msgBox(QDir::toNativeSeparators(path) + kCrLf + kCrLf + QStringLiteral("could not be read whole when ") + loaded +
+                    QStringLiteral(" were loaded.") + kCrLf + kCrLf + QStringLiteral("Write box ") + QString::number(box) +
+                    QStringLiteral(" over it ?"),
+                mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), owner) == mb::Yes;
+}
+
 bool KillFileIfPresent(const QString &path, int mode) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
   QCoreApplication::processEvents();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace vh {
 
 class PositionalSettings;
@@ -35,6 +37,11 @@ void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &
                              FailureWording wording = FailureWording::Short);
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
                               FailureWording wording = FailureWording::Short);
+
+// Before a box (1 to 12) of a storage window is written over a file that
+// could not be read whole when the boxes were loaded: asks, No preset.
+// `loaded` names what was loaded ("the mini texts").  True for Yes.
+bool AskWriteOverUnreadBoxFile(const QString &path, int box, const QString &loaded, QWidget *owner);
 
 // A program's positional settings file: a missing one is named in the
 // short cannot-locate box and every value keeps its default.

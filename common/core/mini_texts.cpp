@@ -417,11 +417,7 @@ bool frmFormattedStrings::SaveAll() {
   for (int n = 1; n <= kMiniTextBoxes; ++n) {
     TextControl *box = boxes.at(n - 1);
     const QString file = boxFile(n);
-    if (unread_.contains(n) &&
-        msgBox(QDir::toNativeSeparators(file) + kCrLf + kCrLf +
-                   QStringLiteral("could not be read whole when the mini texts were loaded.") + kCrLf + kCrLf +
-                   QStringLiteral("Write box ") + QString::number(n) + QStringLiteral(" over it ?"),
-               mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) != mb::Yes) {
+    if (unread_.contains(n) && !AskWriteOverUnreadBoxFile(file, n, QStringLiteral("the mini texts"), this)) {
       all = false;
       continue;
     }

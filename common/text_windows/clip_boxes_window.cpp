@@ -485,10 +485,20 @@ bool frmWinClips::LoadClipBoxFile(int box, const QString &path) {
     return false;
   }
   // Loading is no edit of the user's; a file that cannot be read leaves the
-  // box as it was (the control names it).
+  // box as it was, one read only in part shows what could be read.
+  QString problem;
+  const QMetaObject::Connection hearing =
+      connect(b, &TextControl::Error, b, [&problem](int, const QString &description) { problem = description; });
   ++filling_;
   const bool loaded = loadTextWithPage(*b, path, clipBoxFileFormat(path));
   --filling_;
+  disconnect(hearing);
+  const QString file = QFileInfo(path).absoluteFilePath();
+  if (loaded && problem.isEmpty())
+    unreadFiles_.remove(file);
+  else
+    unreadFiles_.insert(file);
+  if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
   return loaded;
 }
 
@@ -509,12 +519,30 @@ bool frmWinClips::mnuSave_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString folder = storageFolder();
   QStringList failed;
+  bool kept = false;
   for (int n = 1; n <= kClipBoxCount; ++n) {
     const QString path = clipBoxFileName(folder, n);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    // What a box shows of a file it could not read whole never goes back
+    // over that file unasked.
+    if (unreadFiles_.contains(file)) {
+      QApplication::restoreOverrideCursor();
+      const bool over = AskWriteOverUnreadBoxFile(path, n, QStringLiteral("the text boxes"), this);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (!over) {
+        kept = true;
+        continue;
+      }
+    }
     // Each box is written whole or not at all; the others go on.
-    if (!SaveClipBoxFile(n, path)) failed << QDir::toNativeSeparators(path);
+    if (!SaveClipBoxFile(n, path))
+      failed << QDir::toNativeSeparators(path);
+    else
+      unreadFiles_.remove(file);
   }
   QApplication::restoreOverrideCursor();
+  // A box kept from its file keeps the altered mark, so that closing asks.
+  if (kept && failed.isEmpty()) return false;
   if (!failed.isEmpty()) {
     // The boxes not on disk keep the altered mark, so that closing asks.
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + failed.join(QStringLiteral("\r\n")),

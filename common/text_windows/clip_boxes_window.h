@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -117,7 +118,11 @@ class frmWinClips : public QDialog, public ModalDriver<frmWinClips> {
   void ShowStorageFolderCaption();
   void RestoreClipWindowPlace();
   bool SaveClipBoxFile(int box, const QString &path);
+  // False when the box keeps its text.  A box file read with a loss (named
+  // in a message box) or not at all is remembered: "&Save all text boxes"
+  // asks before it writes over it.
   bool LoadClipBoxFile(int box, const QString &path);
+  QSet<QString> unreadFiles() const { return unreadFiles_; }
   void ExpandClipBox(int box);
   // Ctrl and the left button in the large editor: its text back into the
   // current box, the boxes shown again.
@@ -156,6 +161,7 @@ class frmWinClips : public QDialog, public ModalDriver<frmWinClips> {
   std::array<TextControl *, kClipBoxCount> boxes_{};
   QWidget *boxArea_ = nullptr;
   bool firstActivation_ = true;
+  QSet<QString> unreadFiles_;  // box files not read whole
   int filling_ = 0;  // the program fills the boxes: no change of the user's
 };
 

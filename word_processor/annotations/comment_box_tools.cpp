@@ -130,14 +130,14 @@ void CommentBoxTools::removeFormatTags() {
     WarnNoTextSelected();
     return;
   }
-  // Only the selection loses its tags: the rest of the box keeps them.
-  QString text = box_->selText();
+  if (msgBox(QStringLiteral("Remove formatting from text?"), mb::YesNo | mb::Question, QString(), box_->window()) != mb::Yes)
+    return;
+  // The tags as this program writes them, in capitals; others stay.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const char *tag : {"<I>", "<B>", "<U>", "<S>", "</I>", "</B>", "</U>", "</S>"})
-    text.remove(QLatin1String(tag), Qt::CaseInsensitive);
-  const int start = box_->selStart();
-  box_->setSelText(text);
-  box_->setSelStart(start);
-  box_->setSelLength(int(text.size()));
+    while (box_->find(QLatin1String(tag), 0, TextControl::FindMatchCase | TextControl::FindNoMessageBox) >= 0)
+      box_->setSelText(QString());
+  QApplication::restoreOverrideCursor();
   box_->setFocus();
 }
 

@@ -14,6 +14,20 @@ bool allDigits(QStringView s) {
   return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The length of the line end at `at`: 1 for LF, 2 for CR LF, else 0.  A
+// file kept as plain text comes back with CR LF where the window wrote LF.
+qsizetype lineEndAt(QStringView text, qsizetype at) {
+  if (at < 0 || at >= text.size()) return 0;
+  if (text.at(at) == u'\n') return 1;
+  return text.at(at) == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n' ? 2 : 0;
+}
+
+// The length of the line end that ends just before `at`, as lineEndAt.
+qsizetype lineEndBefore(QStringView text, qsizetype at) {
+  if (at < 1 || at > text.size() || text.at(at - 1) != u'\n') return 0;
+  return at >= 2 && text.at(at - 2) == u'\r' ? 2 : 1;
+}
+
 }  // namespace
 
 QString commentRule() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
@@ -23,12 +37,15 @@ QString commentSectionHeader(const QString &documentPath) {
 }
 
 int findCommentSection(const QString &text, const QString &documentPath) {
-  const QString line = kFileTag + documentPath + QLatin1Char('\n');
+  const QString line = kFileTag + documentPath;
   for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1)) {
     if (at > 0 && text.at(at - 1) != QLatin1Char('\n')) continue;
     qsizetype after = at + line.size();
+    const qsizetype end = lineEndAt(text, after);
+    if (end == 0) continue;
+    after += end;
     // The empty line that ends the header belongs to it.
-    if (after < text.size() && text.at(after) == QLatin1Char('\n')) ++after;
+    after += lineEndAt(text, after);
     return int(after);
   }
   return -1;
@@ -40,12 +57,15 @@ int commentSectionEnd(const QString &text, int pos) {
   if (next < 0) return int(text.size());
   // The rule and its line feed stand before the tag when the header is
   // whole; a tag typed without its rule ends the section at the tag.
-  const QString ruleLine = commentRule() + QLatin1Char('\n');
-  const qsizetype ruleStart = next - ruleLine.size();
-  if (ruleStart >= pos && QStringView(text).mid(ruleStart, ruleLine.size()) == ruleLine) {
-    // The two line feeds that open a header belong to it, so that an
+  const QString rule = commentRule();
+  const qsizetype ruleEnd = lineEndBefore(text, next);
+  const qsizetype ruleStart = next - ruleEnd - rule.size();
+  if (ruleEnd > 0 && ruleStart >= pos && QStringView(text).mid(ruleStart, rule.size()) == rule) {
+    // The two line ends that open a header belong to it, so that an
     // entry taken out up to here leaves the next header whole.
-    if (ruleStart - 2 >= pos && QStringView(text).mid(ruleStart - 2, 2) == u"\n\n") return int(ruleStart - 2);
+    const qsizetype first = lineEndBefore(text, ruleStart);
+    const qsizetype second = first > 0 ? lineEndBefore(text, ruleStart - first) : 0;
+    if (second > 0 && ruleStart - first - second >= pos) return int(ruleStart - first - second);
     return int(ruleStart);
   }
   return int(next);

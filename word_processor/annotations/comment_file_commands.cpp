@@ -190,14 +190,14 @@ bool frmCommentFile::OpenFile() {
   }
   const QString chosen = chooseFile(false, G().settings.text(kFilePathLine));
   if (chosen.isEmpty()) return false;
-  // A file that cannot be read whole is not taken: the text in the window
-  // stays, and nothing is written over the other file later.
-  TextControl probe;
-  if (!loadTextWithPage(probe, chosen, TextFormatFromExtension(chosen, 0))) return false;
-  if (!loadTextWithPage(*TXTextControl1, chosen, TextFormatFromExtension(chosen, 0))) return false;
+  // A file that cannot be read is not taken: the text in the window stays.
+  // One read only in part is shown, and a direct save asks for a name
+  // rather than write over it.
+  bool whole = false;
+  if (!loadCommentText(*TXTextControl1, chosen, &whole)) return false;
   G().settings.set(kFilePathLine, chosen);
   setWindowTitle(chosen);
-  readWhole_ = true;
+  readWhole_ = whole;
   TXTextControl1->setDataChanged(false);
   return true;
 }

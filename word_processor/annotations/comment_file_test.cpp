@@ -30,6 +30,22 @@ TEST(CommentFile, TheSecondDocumentsSectionIsFoundAndEndsAtTheFileEnd) {
   EXPECT_EQ(findCommentSection(text, QStringLiteral("/t/a")), -1);
 }
 
+// A comment file kept as plain text comes back with CR LF line ends: its
+// sections are found and end as those written with LF.
+TEST(CommentFile, SectionsOfAFileReadBackWithCrLfAreFoundAndEnd) {
+  QString text = section("/t/a.txt", "{1}  [ x... ]\n\nfirst\n") + section("/t/b.txt", "{1}  [ y... ]\n\nsecond\n");
+  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  const int b = findCommentSection(text, QStringLiteral("/t/b.txt"));
+  ASSERT_GT(b, 0);
+  EXPECT_TRUE(text.mid(b).startsWith(QStringLiteral("{1}  [ y")));
+  const int a = findCommentSection(text, QStringLiteral("/t/a.txt"));
+  ASSERT_GT(a, 0);
+  EXPECT_TRUE(text.mid(a).startsWith(QStringLiteral("{1}  [ x")));
+  EXPECT_EQ(text.mid(commentSectionEnd(text, a)).left(78),
+            QStringLiteral("\r\n\r\n") + commentRule() + QStringLiteral("\r\n=>FILE:"));
+  EXPECT_EQ(findCommentSection(text, QStringLiteral("/t/a")), -1);
+}
+
 TEST(CommentFile, ANewThirdMarkerGoesBeforeTheOldThirdAndTheLaterOnesMoveUp) {
   const QString entries = "{1}  [ a... ]\n\none\n{2}  [ b... ]\n\ntwo\n{3}  [ c... ]\n\nthree\n{4}  [ d... ]\n\nfour\n";
   PlainCommentText t(section("/t/a.rtf", entries) + section("/t/b.rtf", "{3}  [ other... ]\n\nkept\n"));

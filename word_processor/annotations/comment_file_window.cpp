@@ -17,6 +17,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/annotations/comment_box_tools.h"
@@ -76,6 +77,19 @@ QString commentFilePathFor(const QString &documentPath) {
   const QString suffix = fi.suffix();
   const QString base = suffix.isEmpty() ? documentPath : documentPath.chopped(suffix.size() + 1);
   return base + QStringLiteral("_(comments)") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// Loads the comment file into the box; whole comes back false when the
+// control could read it only in part (what it read is shown, and said).
+bool loadCommentText(TextControl &box, const QString &path, bool *whole) {
+  QString problem;
+  const QMetaObject::Connection hearing =
+      QObject::connect(&box, &TextControl::Error, &box, [&problem](int, const QString &d) { problem = d; });
+  const bool loaded = loadTextWithPage(box, path, TextFormatFromExtension(path, 0));
+  QObject::disconnect(hearing);
+  if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), box.window());
+  *whole = loaded && problem.isEmpty();
+  return loaded;
 }
 
 frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
@@ -202,12 +216,20 @@ frmCommentFile::frmCommentFile(QWidget *parent) : QDialog(parent) {
 
   addEditingCommands();
   {
-    // The strip in the text's colour beside it.
+    // The box's button bar and ruler above it, the strip in the text's
+    // colour beside it and its status bar below.
+    makeTextBars(this, TXTextControl1, TXButtonBar1, TXRuler1, TXStatusBar1);
+    TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+    TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+    TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
     auto *row = new QHBoxLayout;
     layout->removeWidget(TXTextControl1);
     row->addWidget(lblLeftMargin);
     row->addWidget(TXTextControl1, 1);
+    layout->addWidget(TXButtonBar1);
+    layout->addWidget(TXRuler1);
     layout->addLayout(row, 1);
+    layout->addWidget(TXStatusBar1);
   }
   const ScribeSettings &s = G().settings;
   resize(std::max(640, int(s.number(kWidthLine) / 15)), std::max(480, int(s.number(kHeightLine) / 15)));
@@ -274,9 +296,9 @@ void frmCommentFile::FirstActivation() {
   const QString path = commentFilePathFor(docPath);
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     // A file that cannot be read stays on disk as it is: the window then
-    // starts empty and only a save the user asks for writes there.
-    readWhole_ = loadTextWithPage(*t, path, TextFormatFromExtension(path, 0));
-    if (!readWhole_) t->setText(QString());
+    // starts empty, or with what could be read, and only a save to a name
+    // the user gives writes there.
+    if (!loadCommentText(*t, path, &readWhole_)) t->setText(QString());
   } else {
     ReportMissingFile(path, 0);
   }

@@ -22,7 +22,10 @@ class QMenuBar;
 class QAction;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }
 
 namespace vh::scribe {
@@ -45,6 +48,11 @@ long commentMarkerTextColour();
 // The comment file in use; empty proposes the document's path with
 // "_(comments)" before its extension.
 QString commentFilePathFor(const QString &documentPath);
+
+// Loads a comment file into the box; *whole is false when it could be read
+// only in part (what was read is shown, and the problem said).  False when
+// nothing was read: the box keeps its text.
+bool loadCommentText(TextControl &box, const QString &path, bool *whole);
 
 class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   Q_OBJECT
@@ -83,6 +91,9 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   QAction *action(const QString &name) const;
 
   TextControl *TXTextControl1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QLabel *lblBeginChar = nullptr, *lblEndChar = nullptr, *lblColour = nullptr, *lblLeftMargin = nullptr;
   QMenuBar *menuBar = nullptr;
   CommentFileRequest request;

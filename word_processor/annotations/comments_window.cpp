@@ -109,7 +109,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
   QMenu *comments = menuBar->addMenu(QStringLiteral("&Comments"));
   windowMenuCommand(this, comments, "mnuWriteBack", QStringLiteral("&Write back to text"), QStringLiteral("F12"), [this] { WriteBack(); });
-  windowMenuCommand(this, comments, "mnuReread", QStringLiteral("Reread co&mments"), QStringLiteral("Ctrl+F12"), [this] { FillCommentList(); });
+  windowMenuCommand(this, comments, "mnuReread", QStringLiteral("Reread co&mments"), QStringLiteral("Ctrl+F12"), [this] { RereadComments(); });
   windowMenuCommand(this, comments, "mnuDelete", QStringLiteral("&Delete comment"), QStringLiteral("Shift+F12"), [this] { DeleteComment(); });
   windowMenuCommand(this, comments, "mnuDeleteAll", QStringLiteral("D&elete all comments"), QStringLiteral("Ctrl+Shift+F12"),
           [this] { DeleteAllComments(); });
@@ -176,7 +176,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     return b;
   };
   cmdWriteBack = button("cmdWriteBack", QStringLiteral("Write back to text  (F12)"), [this] { WriteBack(); });
-  cmdRefresh = button("cmdRefresh", QStringLiteral("Reread"), [this] { FillCommentList(); });
+  cmdRefresh = button("cmdRefresh", QStringLiteral("Reread"), [this] { RereadComments(); });
   cmdDelete = button("cmdDelete", QStringLiteral("Delete"), [this] { DeleteComment(); });
   cmdFind = button("cmdFind", QStringLiteral("Find"), [this] { FindInBox(); });
   cmdExtractAll = button("cmdExtractAll", QStringLiteral("Extract all"), [this] { ExtractAll(); });
@@ -271,6 +271,10 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     });
     connect(doc_, &TextControl::CommentEntered, this, [this](int number) {
       if (!isVisible()) return;
+      // The comment being edited stays as it is; another one is shown only
+      // after the question about the edit.
+      if (Changed && number == annotationValues().CurrentCommentNumber) return;
+      AskWriteBack(false);
       int n = number;
       SelectComment(n);
       for (int row = 0; row < lstComments->count(); ++row)
@@ -351,6 +355,11 @@ void frmCommentInline::showEvent(QShowEvent *event) {
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) name = w->caption();
   setWindowTitle(QString::number(lstComments->count()) + QStringLiteral(" comment(s) in:  ") +
                  name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void frmCommentInline::RereadComments() {
+  if (AskWriteBack(true) == -1) return;
+  FillCommentList();
 }
 
 void frmCommentInline::FillCommentList() {
@@ -516,6 +525,8 @@ void frmCommentInline::SearchAllComments() {
 }
 
 void frmCommentInline::ExtractAll() {
+  // Each comment is shown in turn: an edit of the box is asked about first.
+  if (AskWriteBack(true) == -1) return;
   lblCount->show();
   TXTextControl1->setText(QString());
   for (int row = 0; row < lstComments->count(); ++row) {
@@ -556,18 +567,7 @@ void frmCommentInline::SetDefaultCommenter() {
   if (name && !name->trimmed().isEmpty()) G().settings.set(line::DefaultCommenter, *name);
 }
 
-void frmCommentInline::RemoveFormatTags() {
-  if (txComments->selLength() == 0) {
-    WarnNoTextSelected();
-    return;
-  }
-  if (msgBox(QStringLiteral("Remove formatting from text?"), mb::YesNo | mb::Question) != mb::Yes) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (const char *tag : {"<I>", "<B>", "<U>", "<S>", "</I>", "</B>", "</U>", "</S>"})
-    while (txComments->find(QLatin1String(tag), 0, TextControl::FindMatchCase | TextControl::FindNoMessageBox) >= 0)
-      txComments->setSelText(QString());
-  QApplication::restoreOverrideCursor();
-}
+void frmCommentInline::RemoveFormatTags() { tools_->removeFormatTags(); }
 
 void frmCommentInline::SwapCharsAtCaret() {
   tools_->swap();
@@ -682,6 +682,8 @@ bool frmCommentInline::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmCommentInline::reject() { close(); }
+
 void frmCommentInline::closeEvent(QCloseEvent *event) {
   if (doc_ && AskWriteBack(true) == -1) {
     event->ignore();
@@ -695,7 +697,9 @@ void frmCommentInline::closeEvent(QCloseEvent *event) {
   s.set(line::CommentsWidth, width() * 15);
   s.set(line::CommentsHeight, height() * 15);
   annotationValues().CommentsWindowListing = false;
-  QDialog::closeEvent(event);
+  // Accepted here: the dialog's own close handling rejects, and rejecting
+  // closes this window.
+  event->accept();
 }
 
 }  // namespace vh::scribe

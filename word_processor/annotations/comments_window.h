@@ -59,6 +59,9 @@ class frmCommentInline : public QDialog {
   TextControl *document() const { return doc_; }
 
   void FillCommentList();
+  // "Reread co&mments": an edited comment is asked about first (Cancel
+  // keeps the edit and the list).
+  void RereadComments();
   void SelectComment(int &number);
   void SelectNextComment();
   int AskWriteBack(bool withCancel);
@@ -89,6 +92,9 @@ class frmCommentInline : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc anywhere closes as "E&xit" does, with the write-back question: the
+  // dialog's own rejection would only hide the window and drop an edit.
+  void reject() override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -325,7 +325,9 @@ void frmCurrentComment::closeEvent(QCloseEvent *event) {
   s.set(kSingleHeightLine, height() * 15);
   s.set(kSingleZoomLine, txtCurrentComment->zoomFactor());
   if (openSingleComment() == this) openSingleComment() = nullptr;
-  QDialog::closeEvent(event);
+  // Accepted here: the dialog's own close handling rejects, and rejecting
+  // closes this window, which would leave it shown.
+  event->accept();
 }
 
 }  // namespace vh::scribe

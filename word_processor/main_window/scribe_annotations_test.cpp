@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -426,6 +427,76 @@ TEST_F(ScribeAnnotationsTest, DeleteAllRemovesEveryListedCommentAndTheWindowGoes
   ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
   EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No MS-Word compatible comments in text."));
   EXPECT_FALSE(frmCommentInline::current());
+}
+
+// Esc in the comment box closes the window as "E&xit" does: an edited
+// comment is asked about (Cancel keeps the window with the edit), and the
+// window then goes for good, its settings kept.
+TEST_F(ScribeAnnotationsTest, EscInTheCommentBoxAsksAboutTheEditAndClosesTheWindowForGood) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  main->show();
+  text()->setFocus();
+  QTest::keyClick(text()->editor(), Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  QPointer<frmCommentInline> w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->isVisible());
+  w->txtFindInAll->setText(QStringLiteral("kept search"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  ASSERT_TRUE(w->Changed);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Escape);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("Edited ")));
+
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Escape);
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+  EXPECT_EQ(G().settings.text(line::CommentSearchText), QStringLiteral("kept search"));
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w) << "closed, not only hidden";
+  EXPECT_FALSE(annotationValues().CommentsWindowListing);
+}
+
+// Commands that show other comments in the box ask about an edit first:
+// "E&xtract all" and "Reread co&mments" with Cancel, the caret entering
+// another comment of the text as a click into the list does.
+TEST_F(ScribeAnnotationsTest, AnEditedCommentIsAskedAboutBeforeAnotherOneFillsTheBox) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  main->show();
+  text()->setFocus();
+  QTest::keyClick(text()->editor(), Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->txComments->text().section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("First point"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  bool reported = false;
+  text_viewer::frmShowText::setRunner([&reported](text_viewer::frmShowText &t) {
+    reported = true;
+    t.close();
+  });
+  for (const char *command : {"mnuExtractAll", "mnuReread"}) {
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::Cancel);
+    trigger(*w, command);
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 1) << command;
+    EXPECT_EQ(PromptRecorder::current().messages[0].buttons & mb::YesNoCancel, mb::YesNoCancel) << command;
+    EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("Edited First point"))) << command;
+    EXPECT_TRUE(w->Changed) << command;
+  }
+  EXPECT_FALSE(reported);
+  // The caret going into the text's other comment: Yes writes the edit back.
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  text()->setSelStart(int(text()->text().indexOf(QStringLiteral("second"))) + 2);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other"));
 }
 
 TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo) {

@@ -6,12 +6,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -173,6 +179,73 @@ TEST_F(ScribeClipBoxesTest, ThePasteChoosersClipBoxRowShowsTheBoxesModally) {
   EXPECT_TRUE(shownModal);
   QApplication::processEvents();
   EXPECT_FALSE(frmWinClips::loaded());
+}
+
+
+// Box files that could not be read whole are never written over unasked:
+// "&Save all text boxes" asks for each; No keeps the file and the altered
+// mark, Yes writes the box.
+TEST_F(ScribeClipBoxesTest, SavingAsksBeforeWritingOverABoxFileThatWasNotReadWhole) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  main->show();
+  ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("store")));
+  G().settings.set(423, path(QStringLiteral("store")));
+  struct BoxFile {
+    int box;
+    QByteArray bytes;
+  };
+  const BoxFile files[] = {
+      {1, "{\\rtf1\\ansi {\\b bold} and {\\i a tail"},  // ends inside its groups
+      {2, QByteArray("{\\rtf1 abc\0def}", 15)},            // binary, not read at all
+      {3, "{\\rtf1\\ansi whole}"},
+  };
+  for (const BoxFile &f : files) writeFile(QStringLiteral("store/VH_Scribe_WinClip_%1.rtf").arg(f.box, 2, 10, QLatin1Char('0')), f.bytes);
+  const auto fileOf = [this](int box) {
+    return path(QStringLiteral("store/VH_Scribe_WinClip_%1.rtf").arg(box, 2, 10, QLatin1Char('0')));
+  };
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F2, Qt::ShiftModifier);
+  frmWinClips *w = frmWinClips::loaded();
+  ASSERT_TRUE(w);
+  auto &prompts = vh::test::PromptRecorder::current();
+  prompts.clear();
+  w->action(QStringLiteral("mnuLoad"))->trigger();  // "&Load previous contents", Ctrl+L
+  ASSERT_EQ(prompts.messages.size(), 2) << "each file read in part or not at all is named";
+  EXPECT_EQ(w->rtfBox(3)->text(), QStringLiteral("whole"));
+  w->rtfBox(4)->setFocus();
+  QTest::keyClicks(w->rtfBox(4)->editor(), "typed");
+  ASSERT_EQ(w->Altered, 1);
+
+  prompts.clear();
+  prompts.queueAnswer(mb::No);
+  prompts.queueAnswer(mb::No);
+  w->action(QStringLiteral("mnuSave"))->trigger();  // "&Save all text boxes", Ctrl+S
+  ASSERT_EQ(prompts.messages.size(), 2);
+  EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be read whole when the text boxes were loaded.")));
+  EXPECT_TRUE(prompts.messages[0].text.endsWith(QStringLiteral("Write box 1 over it ?")));
+  EXPECT_TRUE(prompts.messages[1].text.endsWith(QStringLiteral("Write box 2 over it ?")));
+  for (const BoxFile &f : {files[0], files[1]}) {
+    QFile file(fileOf(f.box));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), f.bytes) << "box file " << f.box << " is kept";
+  }
+  EXPECT_TRUE(QFileInfo::exists(fileOf(4))) << "the other boxes are written";
+  EXPECT_EQ(w->Altered, 1) << "the boxes kept from their files are not on disk";
+
+  prompts.clear();
+  prompts.queueAnswer(mb::Yes);
+  prompts.queueAnswer(mb::Yes);
+  w->action(QStringLiteral("mnuSave"))->trigger();
+  ASSERT_EQ(prompts.messages.size(), 3);
+  EXPECT_TRUE(prompts.messages[2].text.startsWith(QStringLiteral("Text boxes saved to disk in this folder:")));
+  EXPECT_EQ(w->Altered, 0);
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(fileOf(1), textformat::Rtf, &back).ok);
+  EXPECT_EQ(back.toPlainText(), QStringLiteral("bold and a tail"));
+  // Written now, the files are the boxes' own: no more questions.
+  prompts.clear();
+  w->action(QStringLiteral("mnuSave"))->trigger();
+  ASSERT_EQ(prompts.messages.size(), 1);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/annotations/comment_choice_window.h"
@@ -134,9 +137,14 @@ TEST_F(ScribeCommentWindowsTest, AClickIntoACommentShowsItAndTheWriteBackGoesToI
   ASSERT_EQ(frmCurrentComment::current(), w);
   EXPECT_TRUE(w->isVisible());
   prompts().queueAnswer(mb::No);
+  QPointer<frmCurrentComment> gone(w);
   key(w->txtCurrentComment, Qt::Key_Escape);
   EXPECT_FALSE(frmCurrentComment::current());
   EXPECT_EQ(a->commentText(1), written);
+  // Closed for good, not left on the screen.
+  ASSERT_TRUE(!gone || !gone->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(ScribeCommentWindowsTest, TheSingleCommentClosesWithItsTextAndWhenTheCaretLeavesTheComment) {
@@ -252,8 +260,24 @@ TEST_F(ScribeCommentWindowsTest, TheChooserBoxTakesTagsAndSwapsFromItsKeys) {
     key(box, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(box->text(), QStringLiteral("<B>ba</B>"));
     box->selectAll();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
     key(box, Qt::Key_0, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove formatting from text?"));
     EXPECT_EQ(box->text(), QStringLiteral("ba"));
+    // The whole box loses the program's tags, in capitals only; No keeps them.
+    box->setText(QStringLiteral("<B>x<I>y</I></B> <b>z</b> <U>w</U>"));
+    box->setSelStart(0);
+    box->setSelLength(1);
+    prompts().queueAnswer(mb::No);
+    key(box, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("<B>x<I>y</I></B> <b>z</b> <U>w</U>"));
+    box->setSelStart(0);
+    box->setSelLength(1);
+    prompts().queueAnswer(mb::Yes);
+    key(box, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("xy <b>z</b> w"));
     box->setText(QString());
     w.cmdCancel->click();
   });
@@ -296,6 +320,90 @@ TEST_F(ScribeCommentWindowsTest, TheCommentFileAsksANameForAnAutosaveAndKeepsIts
   EXPECT_FALSE(frmCommentFile::loaded());
   ASSERT_TRUE(QFileInfo(target).isFile());
   EXPECT_EQ(G().settings.text(972), target);
+}
+
+// A comment file the control reads only in part is shown and named, but a
+// direct save or the autosave at closing asks for a name rather than write
+// what was read over the file.
+TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUnasked) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  const QByteArray cut = "{\\rtf1\\ansi first comment {\\b and a tail";  // ends inside its groups
+  const QString file = writeFile(QStringLiteral("cut.rtf"), cut);
+  G().settings.set(972, file);
+  G().settings.set(971, 1);
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("was loaded as far as it could be read")));
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("first comment and a tail")));
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  w->TXTextControl1->setSelText(QStringLiteral("more"));
+  int asked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++asked;
+    Host::current().DialogResult = 0;  // cancelled
+  });
+  ASSERT_TRUE(inFront(w));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+  EXPECT_EQ(asked, 1);
+  w->close();  // the autosave at closing
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
+  QFile back(file);
+  ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+  EXPECT_EQ(back.readAll(), cut);
+}
+
+// A text file's comment file is a text file too: opened again, its section
+// for the text is found, not appended a second time.
+TEST_F(ScribeCommentWindowsTest, APlainTextCommentFileKeepsOneSectionPerTextWhenOpenedAgain) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  const QString file = w->windowTitle();
+  ASSERT_TRUE(file.endsWith(QStringLiteral("a_(comments).txt"))) << file.toStdString();
+  w->TXTextControl1->setSelText(QStringLiteral("my comment"));
+  ASSERT_TRUE(inFront(w));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+  ASSERT_TRUE(QFileInfo(file).isFile());
+  w->close();
+  ASSERT_FALSE(frmCommentFile::loaded());
+
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  const QString text = w->TXTextControl1->text();
+  EXPECT_EQ(text.count(QStringLiteral("=>FILE: ")), 1) << text.toStdString();
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  EXPECT_EQ(text.mid(w->TXTextControl1->selStart()).left(10), QStringLiteral("my comment"));
+}
+
+// The comment file's box has its button bar and ruler above it and its
+// status bar below, each following the box.
+TEST_F(ScribeCommentWindowsTest, TheCommentFileBoxHasItsButtonBarRulerAndStatusBar) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->TXButtonBar1 && w->TXRuler1 && w->TXStatusBar1);
+  EXPECT_EQ(w->TXButtonBar1->textControl(), w->TXTextControl1);
+  EXPECT_EQ(w->TXRuler1->textControl(), w->TXTextControl1);
+  EXPECT_EQ(w->TXStatusBar1->textControl(), w->TXTextControl1);
+  EXPECT_TRUE(w->TXStatusBar1->isVisible());
+  EXPECT_LT(w->TXRuler1->geometry().bottom(), w->TXTextControl1->geometry().top());
+  EXPECT_GT(w->TXStatusBar1->geometry().top(), w->TXTextControl1->geometry().bottom());
+  w->TXTextControl1->setSelStart(0);
+  QApplication::processEvents();
+  EXPECT_EQ(w->TXStatusBar1->line(), 1);
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  QApplication::processEvents();
+  EXPECT_GT(w->TXStatusBar1->line(), 1);
 }
 
 TEST_F(ScribeCommentWindowsTest, TheCommentFileOpensAnotherFileAfterItsQuestionAndTakesItsKeys) {
