@@ -430,6 +430,9 @@ void frmTagging::cmdStart_Click() {
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
   TaggingYield yield;
+  // The confirmation window has the focus: the occurrence it asks about
+  // must be seen selected in the text all the same.
+  const ShownSelection shown(!options.automatic ? box() : nullptr);
   TaggingHooks hooks;
   hooks.text = [&] {
     TextControl *t = box();

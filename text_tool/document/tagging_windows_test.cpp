@@ -213,13 +213,19 @@ TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackIts
   setLists();
   catchReport();
   QString selected;
+  bool shownInText = false;
   frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    // The occurrence is seen selected in the text behind the window too.
+    shownInText = active()->rtfRichTextBox1->selectionShownWhileInactive() &&
+                  active()->rtfRichTextBox1->selText() == QStringLiteral("cat");
     selected = c.txtContext->selText();
     c.txtContext->setText(c.txtContext->text());
     c.cmdSaveLine->click();
   });
   runFromMenu({"cat"}, false, 0);
   EXPECT_EQ(selected, QStringLiteral("cat"));
+  EXPECT_TRUE(shownInText);
+  EXPECT_FALSE(active()->rtfRichTextBox1->selectionShownWhileInactive());
   EXPECT_EQ(text(), original);
   EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
 }
