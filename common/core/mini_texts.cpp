@@ -321,15 +321,8 @@ bool frmFormattedStrings::LoadBoxFromFile(int n, const QString &path) {
 }
 
 void frmFormattedStrings::insertIntoDocument(const QByteArray &rtf, const QString &plain) {
-  if (form_.replaceDocumentSelection) {
-    if (std::optional<TextReceiver> document = textReceiver(0)) {
-      document->replaceSelection = true;
-      const ScopedTextReceiver over(0, [r = *document] { return r; });
-      insertIntoReceiver(0, rtf, plain);
-      return;
-    }
-  }
-  insertIntoReceiver(0, rtf, plain);
+  if (form_.replaceDocumentSelection) insertIntoReceiverOverSelection(0, rtf, plain);
+  else insertIntoReceiver(0, rtf, plain);
 }
 
 void frmFormattedStrings::InsertBoxIntoText(int n) {

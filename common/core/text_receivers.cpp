@@ -37,8 +37,9 @@ std::optional<TextReceiver> textReceiver(int code) {
   return r;
 }
 
-bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain) {
-  const std::optional<TextReceiver> r = textReceiver(code);
+namespace {
+
+bool insertInto(const std::optional<TextReceiver> &r, const QByteArray &rtf, const QString &plain) {
   if (!r) return false;
   TextControl &t = *r->text;
   Host::current().setValue(QStringLiteral("InsertStartPos"), t.selStart());
@@ -51,6 +52,18 @@ bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain) {
   t.setDataChanged(true);
   if (r->markAltered) r->markAltered();
   return true;
+}
+
+}  // namespace
+
+bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain) {
+  return insertInto(textReceiver(code), rtf, plain);
+}
+
+bool insertIntoReceiverOverSelection(int code, const QByteArray &rtf, const QString &plain) {
+  std::optional<TextReceiver> r = textReceiver(code);
+  if (r) r->replaceSelection = true;
+  return insertInto(r, rtf, plain);
 }
 
 }  // namespace vh

@@ -46,5 +46,7 @@ class ScopedTextReceiver {
 // takes plain text only, or rtf is empty), after keeping its caret in
 // "InsertStartPos".  False when no text receives under that code.
 bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain);
+// The same with the rich text too in place of the receiver's selection.
+bool insertIntoReceiverOverSelection(int code, const QByteArray &rtf, const QString &plain);
 
 }  // namespace vh

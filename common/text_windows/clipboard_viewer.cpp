@@ -94,6 +94,7 @@ ViewAndPasteForm ViewAndPasteForm::textTool() {
   form.viewLabels = {QStringLiteral("  RTF"), QString(), QStringLiteral("  text")};
   form.noTextNotice = noClipboardTextNotice();
   form.savesRtfByNameOnly = true;
+  form.retrieveOverSelection = true;
   form.placeRole = QStringLiteral("ViewerPlace");
   return form;
 }
@@ -770,7 +771,8 @@ void ClipboardViewerWindow::Retrieve() {
   const std::optional<int> code =
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,
                             host.value(QStringLiteral("MiniTextTarget"), 0).toInt(), caller);
-  const bool pasted = code && insertIntoReceiver(*code, rtfText, plain);
+  const bool pasted = code && (form_.retrieveOverSelection ? insertIntoReceiverOverSelection(*code, rtfText, plain)
+                                                            : insertIntoReceiver(*code, rtfText, plain));
   if (!pasted)
     msgBox(QStringLiteral("No open window takes the text: nothing was pasted."), mb::OkOnly | mb::Information,
            QString(), this);

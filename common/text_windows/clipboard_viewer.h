@@ -102,6 +102,9 @@ struct ViewAndPasteForm {
   // "&Retrieve" only reports the choice and pastes nothing: the caller
   // reads the clipboard itself (no text window is open to take it).
   bool retrieveReportsOnly = false;
+  // "&Retrieve" puts the rich text over the receiver's selection, as the
+  // plain text always goes.
+  bool retrieveOverSelection = false;
   // "&Retrieve" hands the view's plain text and its rich text to the
   // program, which decides where they go, and closes with DialogResult 1.
   std::function<void(const QString &plain, const QByteArray &rtf)> handOver;

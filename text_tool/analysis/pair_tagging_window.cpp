@@ -268,6 +268,9 @@ void PairListWindow::cmdProceed_Click() {
   }
   busy_ = true;
   interrupt_ = false;
+  // Each question has the focus: the occurrence it asks about must be seen
+  // selected in the text all the same.
+  const ShownSelection shown(confirm && started ? started->rtfRichTextBox1 : nullptr);
 
   // The active text is looked up at every step: a closed window ends the
   // run instead of being written to.

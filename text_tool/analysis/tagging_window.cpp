@@ -54,8 +54,12 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
   setWindowTitle(QStringLiteral("Please confirm..."));
   auto *layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Current context (can be edited)"), this), 0, 0, 1, 4);
-  txtContext = new QPlainTextEdit(occurrence.contextText, this);
+  // The box holds the context as the text does, paragraph ends CR LF, so
+  // the occurrence is found at its place and an edited context goes back
+  // with the line ends it came with.
+  txtContext = new TextControl(this);
   txtContext->setObjectName(QStringLiteral("txtContext"));
+  txtContext->setText(occurrence.contextText);
   layout->addWidget(txtContext, 1, 0, 1, 4);
   layout->addWidget(new QLabel(QStringLiteral("Match for input form"), this), 2, 0);
   txtMatch = new QLineEdit(occurrence.match, this);
@@ -91,9 +95,9 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
   Frame1->hide();
   layout->addWidget(Frame1, 5, 0, 1, 4);
   cmdSaveLine->setEnabled(false);
+  selectMatch();
 
-  connect(txtContext, &QPlainTextEdit::textChanged, this,
-          [this] { cmdSaveLine->setEnabled(!txtContext->toPlainText().isEmpty()); });
+  connect(txtContext, &TextControl::Change, this, [this] { cmdSaveLine->setEnabled(txtContext->textLength() > 0); });
   connect(cmdAccept, &QPushButton::clicked, this, [this] {
     answer.result = TagAnswer::Accept;
     accept();
@@ -109,7 +113,7 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
   });
   connect(cmdSaveLine, &QPushButton::clicked, this, [this] {
     answer.result = TagAnswer::SaveContext;
-    answer.editedContext = txtContext->toPlainText();
+    answer.editedContext = txtContext->text();
     accept();
   });
   connect(cmdGetFromList, &QPushButton::clicked, this, [this] {
@@ -132,11 +136,10 @@ void frmTagConfirm::listAccept() {
 
 void frmTagConfirm::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  QTextCursor c = txtContext->textCursor();
-  c.setPosition(int(matchOffset_));
-  c.setPosition(int(matchOffset_ + matchLength_), QTextCursor::KeepAnchor);
-  txtContext->setTextCursor(c);
+  selectMatch();
 }
+
+void frmTagConfirm::selectMatch() { selectStringRange(txtContext, matchOffset_, matchLength_); }
 
 // --- frmTagging --------------------------------------------------------------
 
@@ -427,6 +430,9 @@ void frmTagging::cmdStart_Click() {
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
   TaggingYield yield;
+  // The confirmation window has the focus: the occurrence it asks about
+  // must be seen selected in the text all the same.
+  const ShownSelection shown(!options.automatic ? box() : nullptr);
   TaggingHooks hooks;
   hooks.text = [&] {
     TextControl *t = box();

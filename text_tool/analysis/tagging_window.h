@@ -17,6 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::workbench {
 
 class Workbench;
@@ -28,7 +32,7 @@ class frmTagConfirm : public QDialog, public ModalDriver<frmTagConfirm> {
                 QWidget *parent = nullptr);
   void run() { runModal(*this); }
 
-  QPlainTextEdit *txtContext;
+  TextControl *txtContext;
   QLineEdit *txtMatch, *txtThisTag;
   QPushButton *cmdAccept, *cmdReject, *cmdCancel, *cmdSaveLine, *cmdGetFromList, *cmdListAccept, *cmdListReject;
   QFrame *Frame1;
@@ -43,6 +47,7 @@ class frmTagConfirm : public QDialog, public ModalDriver<frmTagConfirm> {
 
  private:
   void listAccept();
+  void selectMatch();
   QStringList tags_;
   qsizetype matchOffset_, matchLength_;
 };

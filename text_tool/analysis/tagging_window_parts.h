@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 #include "common/platform/system/suite_paths.h"
@@ -37,6 +38,27 @@ class TaggingYield {
 
  private:
   QElapsedTimer clock_;
+};
+
+// Shows a text's selection while the focus is elsewhere (a question about
+// the place selected), for as long as it lives; a text closed meanwhile is
+// let be.
+class ShownSelection {
+ public:
+  explicit ShownSelection(TextControl *text) : text_(text) {
+    if (!text_) return;
+    wasShown_ = text_->selectionShownWhileInactive();
+    text_->setSelectionShownWhileInactive(true);
+  }
+  ~ShownSelection() {
+    if (text_) text_->setSelectionShownWhileInactive(wasShown_);
+  }
+  ShownSelection(const ShownSelection &) = delete;
+  ShownSelection &operator=(const ShownSelection &) = delete;
+
+ private:
+  QPointer<TextControl> text_;
+  bool wasShown_ = false;
 };
 
 // Selects a stretch found in a copy of the control's text: the find is in

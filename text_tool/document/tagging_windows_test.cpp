@@ -184,14 +184,14 @@ TEST_F(TaggingWindowsTest, ManualWriteBackAfterWideCharactersReplacesJustTheCont
   QStringList contexts;
   QString selectedAtQuestion, textAtQuestion;
   frmTagConfirm::setRunner([&](frmTagConfirm &c) {
-    contexts << c.txtContext->toPlainText();
+    contexts << c.txtContext->text();
     if (asked++ == 0) {
       c.cmdAccept->click();
       return;
     }
     selectedAtQuestion = active()->rtfRichTextBox1->selText();
     textAtQuestion = text();
-    c.txtContext->setPlainText(QStringLiteral("[edited]"));
+    c.txtContext->setText(QStringLiteral("[edited]"));
     c.cmdSaveLine->click();
   });
   runFromMenu({"cat"}, false, 0);
@@ -201,6 +201,33 @@ TEST_F(TaggingWindowsTest, ManualWriteBackAfterWideCharactersReplacesJustTheCont
   EXPECT_EQ(contexts.value(1), textAtQuestion);
   // The whole text was the second context: it alone is replaced.
   EXPECT_EQ(text(), QStringLiteral("[edited]"));
+}
+
+// A context over several paragraphs: the occurrence is what the window
+// selects, and writing the context back untouched leaves every paragraph
+// end as it was.
+TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackItsLineEnds) {
+  openText("texts/paragraphs.txt", "");
+  const QString original = QStringLiteral("one\r\n\r\ntwo\r\nthe cat sat\r\nfour\r\n");
+  active()->rtfRichTextBox1->setText(original);
+  setLists();
+  catchReport();
+  QString selected;
+  bool shownInText = false;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    // The occurrence is seen selected in the text behind the window too.
+    shownInText = active()->rtfRichTextBox1->selectionShownWhileInactive() &&
+                  active()->rtfRichTextBox1->selText() == QStringLiteral("cat");
+    selected = c.txtContext->selText();
+    c.txtContext->setText(c.txtContext->text());
+    c.cmdSaveLine->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(selected, QStringLiteral("cat"));
+  EXPECT_TRUE(shownInText);
+  EXPECT_FALSE(active()->rtfRichTextBox1->selectionShownWhileInactive());
+  EXPECT_EQ(text(), original);
+  EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
 }
 
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {

@@ -133,6 +133,31 @@ TEST_F(WorkbenchStorageAreaTest, ViewAndPasteRetrievesTheClipboardIntoTheActiveT
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
 }
 
+// Retrieve puts the clipboard in place of the text's selection, from the
+// rich view as from the text view.
+TEST_F(WorkbenchStorageAreaTest, RetrieveReplacesTheSelectionInEitherView) {
+  const QString file = writeFile("a.txt", "one two three");
+  start({file});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  for (const bool rich : {false, true}) {
+    w->rtfRichTextBox1->setText(QStringLiteral("one two three"));
+    auto *clip = new QMimeData;
+    clip->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b TWO}}"));
+    clip->setText(QStringLiteral("TWO"));
+    QApplication::clipboard()->setMimeData(clip);
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      if (rich) v.cmdBasicRTF->click();
+      v.cmdRetrieve->click();
+    });
+    w->rtfRichTextBox1->setSelStart(4);
+    w->rtfRichTextBox1->setSelLength(3);  // "two"
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+    EXPECT_EQ(w->rtfRichTextBox1->text(), QStringLiteral("one TWO three")) << (rich ? "rich view" : "text view");
+  }
+}
+
 TEST_F(WorkbenchStorageAreaTest, TheClipboardViewIsTheTextToolsTwoViewForm) {
   const QString file = writeFile("a.txt", "one two");
   start({file});

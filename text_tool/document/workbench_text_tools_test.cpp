@@ -20,6 +20,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/macros_window.h"
@@ -311,6 +312,59 @@ TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
   EXPECT_EQ(variants, QStringList({QStringLiteral(" colour ; Colour"), QStringLiteral("1")}));
+}
+
+// While a question asks about an occurrence, the focus is in the question:
+// the occurrence must be seen selected in the text all the same, and the
+// text shows its selection as before once the run is over.
+TEST_F(TextToolsTest, TheOccurrenceAskedAboutIsSeenSelectedInTheText) {
+  struct Watching : PromptInterceptor {
+    std::function<void(const QString &)> asked;
+    int message(const MessageRequest &request) override {
+      asked(request.text);
+      return vh::test::PromptRecorder::current().message(request);
+    }
+    std::optional<QString> input(const InputRequest &request) override {
+      return vh::test::PromptRecorder::current().input(request);
+    }
+  };
+  openText("texts/seen.txt", "cat and cat");
+  frame->GLOBAL.settings.set(line::AutoTagListFile, writeFile("lists/seen.lst", "_N\r\ncat\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagConfirm, 1);
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/seenn.lst", "dog\r\ncat\r\n"));
+  frame->GLOBAL.settings.set(line::NormalConfirm, 1);
+  QStringList shown;
+  Watching watching;
+  watching.asked = [&](const QString &question) {
+    if (question.contains(QStringLiteral("this form")) && box()->selText() == QStringLiteral("cat"))
+      shown << (box()->selectionShownWhileInactive() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+  };
+  const auto run = [&](auto &&proceed) {
+    setPromptInterceptor(&watching);
+    proceed();
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+  };
+  frmAutoTag::setRunner([&](frmAutoTag &w) {
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    run([&] { w.cmdProceed->click(); });
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+  EXPECT_EQ(shown, (QStringList{"shown", "shown"}));
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+  shown.clear();
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Cancel);
+    run([&] { w.cmdProceed->click(); });
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_EQ(shown, (QStringList{"shown", "shown"}));
+  EXPECT_FALSE(box()->selectionShownWhileInactive());
+  EXPECT_EQ(text(), QStringLiteral("cat and cat"));
 }
 
 TEST_F(TextToolsTest, ConfirmedNormalisingBehindAnEmojiReplacesTheVariantItself) {
