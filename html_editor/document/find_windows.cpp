@@ -363,6 +363,7 @@ void frmFindForm::exchange() {
   box->setDataChanged(true);
   g_.ShowDocumentAltered();
   ++replacementCount_;
+  ++findState().ReplacementCount;
 }
 
 void frmFindForm::Answer(int answer) {
@@ -425,6 +426,7 @@ void frmFindForm::ReplaceAll() {
     }
   }
   findState().FindCount += int(count);
+  findState().ReplacementCount += int(count);
   ReportRun(QStringLiteral("No of replacements: ") + QLatin1Char(' ') + QString::number(count));
   accept();
 }
@@ -647,6 +649,7 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
     f.FoundInSlot = start;
     int current = start, pass = 1;
     f.FindCount = 0;
+    f.ReplacementCount = 0;
     QMdiSubWindow *sub = g.main().subWindowOf(active);
     const Qt::WindowStates kept = sub ? sub->windowState() : Qt::WindowMaximized;
     f.StopKey = -1;

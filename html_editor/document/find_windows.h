@@ -37,6 +37,7 @@ struct FindState {
   int StopKey = -1;
   int FindCancelled = 0;
   int FindCount = 0;
+  int ReplacementCount = 0;  // exchanges made by the current run
   QString FindSeedText;
   int FindPass = 1;
   int LastFindResult = 0;

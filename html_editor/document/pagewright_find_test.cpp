@@ -291,6 +291,59 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
   }
 }
 
+// Ctrl+R that exchanges nothing leaves an unaltered page unaltered: no
+// altered mark, no save question at the close; one that exchanges marks it.
+TEST_F(PagewrightFindTest, AReplaceThatExchangesNothingLeavesThePageUnaltered) {
+  G().settings.setValue(82, 1);  // colouring on: the run recolours the page
+  const struct {
+    const char *name;
+    const char *find;
+    int way;  // 0 Replace All answered No, 1 Replace All over no instance, 2 every instance declined, 3 Cancel,
+              // 4 one instance exchanged
+    bool altered;
+  } cases[] = {
+      {"Replace All declined", "ab", 0, false},
+      {"Replace All, no instance", "zz", 1, false},
+      {"each instance declined", "ab", 2, false},
+      {"cancelled", "ab", 3, false},
+      {"one exchanged", "ab", 4, true},
+  };
+  for (const auto &c : cases) {
+    setSource(QStringLiteral("<P>ab</P> ab"));
+    box()->setDataChanged(false);
+    G().ShowDocumentUnaltered();
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(QString::fromLatin1(c.find));
+      w.txtReplace->setText(QStringLiteral("x"));
+      switch (c.way) {
+        case 0:
+          prompts().queueAnswer(mb::No);
+          w.cmdReplaceAll->click();
+          break;
+        case 1:
+          prompts().queueAnswer(mb::Yes);
+          prompts().queueAnswer(mb::Ok);
+          w.cmdReplaceAll->click();
+          break;
+        case 2:
+        case 4:
+          prompts().queueAnswer(mb::Ok);
+          w.cmdReplace->click();
+          w.Answer(c.way == 4 ? 6 : 7);
+          while (w.running()) w.Answer(7);
+          break;
+        default: w.cmdCancel->click(); break;
+      }
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    prompts().clear();
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(box()->text() != QStringLiteral("<P>ab</P> ab"), c.altered) << c.name;
+    EXPECT_EQ(box()->dataChanged(), c.altered) << c.name;
+    EXPECT_EQ(G().AlteredMarkShown == -1, c.altered) << c.name;
+  }
+}
+
 // While the replace window asks about an instance the focus is in the
 // window, yet the text shows the instance selected; closed, the text goes
 // back to its own way.
