@@ -85,6 +85,8 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void GotoTop();
   void GotoOutset();
   void ToggleReduced();
+  // The reduced bar (the find line, "&Find Next" and "&Restore") or the full window.
+  void LayOutReduced(bool reduced);
   void Reposition();
   void PlaceWindow();
   void ClearHistory();

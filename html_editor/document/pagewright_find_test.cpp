@@ -291,6 +291,43 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
   }
 }
 
+// "Red&uce" gives the bar of the find line, "&Find Next" and "&Restore";
+// the next Ctrl+F opens as that bar, and "&Restore" gives the whole window
+// at the first press.
+TEST_F(PagewrightFindTest, TheReducedFindBarStaysChosenForTheNextFind) {
+  setSource(QStringLiteral("alpha beta"));
+  struct Seen {
+    bool historyShown = true, replaceShown = true, findShown = false;
+    QString button;
+  };
+  const auto seen = [](frmFindForm &w) {
+    return Seen{!w.UserHistory->isHidden(), !w.txtReplace->isHidden(), !w.txtFind->isHidden(), w.cmdMinimize->text()};
+  };
+  Seen reduced, reopened, restored;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.cmdMinimize->click();
+    reduced = seen(w);
+    w.reject();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    reopened = seen(w);
+    w.cmdMinimize->click();
+    restored = seen(w);
+    w.reject();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  for (const Seen *s : {&reduced, &reopened}) {
+    EXPECT_FALSE(s->historyShown);
+    EXPECT_FALSE(s->replaceShown);
+    EXPECT_TRUE(s->findShown);
+    EXPECT_EQ(s->button, QStringLiteral("&Restore"));
+  }
+  EXPECT_TRUE(restored.historyShown);
+  EXPECT_EQ(restored.button, QStringLiteral("Red&uce"));
+  EXPECT_EQ(findState().FindWindowReduced, 0);
+}
+
 // Ctrl+R that exchanges nothing leaves an unaltered page unaltered: no
 // altered mark, no save question at the close; one that exchanges marks it.
 TEST_F(PagewrightFindTest, AReplaceThatExchangesNothingLeavesThePageUnaltered) {
