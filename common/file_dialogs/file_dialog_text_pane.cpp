@@ -289,8 +289,10 @@ void frmMyGetFile::ShowCurrentTextFile() {
     lblLeftMargin2->setPalette(p);
   }();
   t.setDataChanged(false);
-  t.setFocus();
-  QCoreApplication::processEvents();
+  // The pane settles without the focus and without the user's keys: a key
+  // typed while it fills is the list's (a Down moves on, a Delete asks),
+  // never an unseen edit of the text just shown.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (t.dataChanged()) t.setDataChanged(false);
   ListView1->setFocus();
 }

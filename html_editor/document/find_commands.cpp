@@ -80,12 +80,21 @@ void mdiDocForm::buildFindCommands() {
   c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, &g, notInPreview] {
     if (!notInPreview()) return;
     TextControl *editor = shownEditorOf(this, g);
+    const bool changed = editor->dataChanged();
     const int outset = collapseToEnd(editor);
+    findState().ReplacementCount = 0;
     FindReplaceInDocuments(g, findmode::Replace);
     if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) editor->setSelStart(outset);
     g.FocusActiveEditor();
-    editor->setDataChanged(true);
-    g.ShowDocumentAltered();
+    // A run that exchanged nothing (declined, cancelled, no instance)
+    // leaves the text as it was, and so its altered state: the colours
+    // laid on afterwards are no change of the page.
+    if (findState().ReplacementCount > 0) {
+      editor->setDataChanged(true);
+      g.ShowDocumentAltered();
+    } else {
+      editor->setDataChanged(changed);
+    }
   };
   c[QStringLiteral("mnuEdit_FastFind_Clack")] = [this, &g] {
     TextControl *editor = shownEditorOf(this, g);

@@ -1,6 +1,7 @@
 #include "html_editor/document/find_windows.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -178,6 +179,16 @@ frmFindForm::frmFindForm(Pagewright &g, int mode, QWidget *parent) : QDialog(par
   chkAllTexts->setEnabled(!replacing);
   adjustSize();
   PlaceWindow();
+  // The reduced bar, once chosen, is the find window of the rest of the
+  // run (in every document of a find through the texts), where it stood.
+  if (!replacing && f.FindWindowReduced == 1) {
+    LayOutReduced(true);
+    if (f.FindWindowTop >= 0 && f.FindWindowLeft >= 0) {
+      const QRect area = findWorkArea();
+      move(std::clamp(f.FindWindowLeft, area.left(), std::max(area.left(), area.right() - width())),
+           std::clamp(f.FindWindowTop, area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+  }
 
   connect(cmdFindNext, &QPushButton::clicked, this, [this] { FindNext(); });
   connect(cmdReplace, &QPushButton::clicked, this, [this] { RunReplace(); });
@@ -363,6 +374,7 @@ void frmFindForm::exchange() {
   box->setDataChanged(true);
   g_.ShowDocumentAltered();
   ++replacementCount_;
+  ++findState().ReplacementCount;
 }
 
 void frmFindForm::Answer(int answer) {
@@ -425,6 +437,7 @@ void frmFindForm::ReplaceAll() {
     }
   }
   findState().FindCount += int(count);
+  findState().ReplacementCount += int(count);
   ReportRun(QStringLiteral("No of replacements: ") + QLatin1Char(' ') + QString::number(count));
   accept();
 }
@@ -485,6 +498,19 @@ void frmFindForm::ToggleReduced() {
   FindState &f = findState();
   f.FindWindowReduced = f.FindWindowReduced == 1 ? 0 : 1;
   const bool reduced = f.FindWindowReduced == 1;
+  LayOutReduced(reduced);
+  if (reduced) {
+    const QRect area = findWorkArea();
+    f.FindWindowTop = area.top() + (area.height() - height()) / 2;
+    f.FindWindowLeft = area.left() + (area.width() - width()) / 2;
+    move(f.FindWindowLeft, f.FindWindowTop);
+  } else {
+    PlaceWindow();
+  }
+}
+
+void frmFindForm::LayOutReduced(bool reduced) {
+  const FindState &f = findState();
   for (QWidget *w : std::initializer_list<QWidget *>{cmdCancel, cmdClearHist, cmdCopyToFind, cmdCopyToReplace,
                                                      cmdFontSizeAttr, cmdGotoOutset, cmdReplace, cmdGotoTop, cmdSpecial,
                                                      txtFontName, txtFontSize, txtFontAttr, UserHistory, cmdReplaceAll,
@@ -495,14 +521,6 @@ void frmFindForm::ToggleReduced() {
   Image2->setVisible(!reduced && f.SearchUpward != 0);
   cmdMinimize->setText(reduced ? QStringLiteral("&Restore") : QStringLiteral("Red&uce"));
   adjustSize();
-  if (reduced) {
-    const QRect area = findWorkArea();
-    f.FindWindowTop = area.top() + (area.height() - height()) / 2;
-    f.FindWindowLeft = area.left() + (area.width() - width()) / 2;
-    move(f.FindWindowLeft, f.FindWindowTop);
-  } else {
-    PlaceWindow();
-  }
 }
 
 void frmFindForm::Reposition() {
@@ -647,6 +665,7 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
     f.FoundInSlot = start;
     int current = start, pass = 1;
     f.FindCount = 0;
+    f.ReplacementCount = 0;
     QMdiSubWindow *sub = g.main().subWindowOf(active);
     const Qt::WindowStates kept = sub ? sub->windowState() : Qt::WindowMaximized;
     f.StopKey = -1;

@@ -37,6 +37,7 @@ struct FindState {
   int StopKey = -1;
   int FindCancelled = 0;
   int FindCount = 0;
+  int ReplacementCount = 0;  // exchanges made by the current run
   QString FindSeedText;
   int FindPass = 1;
   int LastFindResult = 0;
@@ -84,6 +85,8 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void GotoTop();
   void GotoOutset();
   void ToggleReduced();
+  // The reduced bar (the find line, "&Find Next" and "&Restore") or the full window.
+  void LayOutReduced(bool reduced);
   void Reposition();
   void PlaceWindow();
   void ClearHistory();

@@ -291,6 +291,96 @@ TEST_F(PagewrightFindTest, ReplaceRunResumesRightAfterEachInstance) {
   }
 }
 
+// "Red&uce" gives the bar of the find line, "&Find Next" and "&Restore";
+// the next Ctrl+F opens as that bar, and "&Restore" gives the whole window
+// at the first press.
+TEST_F(PagewrightFindTest, TheReducedFindBarStaysChosenForTheNextFind) {
+  setSource(QStringLiteral("alpha beta"));
+  struct Seen {
+    bool historyShown = true, replaceShown = true, findShown = false;
+    QString button;
+  };
+  const auto seen = [](frmFindForm &w) {
+    return Seen{!w.UserHistory->isHidden(), !w.txtReplace->isHidden(), !w.txtFind->isHidden(), w.cmdMinimize->text()};
+  };
+  Seen reduced, reopened, restored;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.cmdMinimize->click();
+    reduced = seen(w);
+    w.reject();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    reopened = seen(w);
+    w.cmdMinimize->click();
+    restored = seen(w);
+    w.reject();
+  });
+  key(Qt::Key_F, Qt::ControlModifier);
+  for (const Seen *s : {&reduced, &reopened}) {
+    EXPECT_FALSE(s->historyShown);
+    EXPECT_FALSE(s->replaceShown);
+    EXPECT_TRUE(s->findShown);
+    EXPECT_EQ(s->button, QStringLiteral("&Restore"));
+  }
+  EXPECT_TRUE(restored.historyShown);
+  EXPECT_EQ(restored.button, QStringLiteral("Red&uce"));
+  EXPECT_EQ(findState().FindWindowReduced, 0);
+}
+
+// Ctrl+R that exchanges nothing leaves an unaltered page unaltered: no
+// altered mark, no save question at the close; one that exchanges marks it.
+TEST_F(PagewrightFindTest, AReplaceThatExchangesNothingLeavesThePageUnaltered) {
+  G().settings.setValue(82, 1);  // colouring on: the run recolours the page
+  const struct {
+    const char *name;
+    const char *find;
+    int way;  // 0 Replace All answered No, 1 Replace All over no instance, 2 every instance declined, 3 Cancel,
+              // 4 one instance exchanged
+    bool altered;
+  } cases[] = {
+      {"Replace All declined", "ab", 0, false},
+      {"Replace All, no instance", "zz", 1, false},
+      {"each instance declined", "ab", 2, false},
+      {"cancelled", "ab", 3, false},
+      {"one exchanged", "ab", 4, true},
+  };
+  for (const auto &c : cases) {
+    setSource(QStringLiteral("<P>ab</P> ab"));
+    box()->setDataChanged(false);
+    G().ShowDocumentUnaltered();
+    frmFindForm::setRunner([&](frmFindForm &w) {
+      w.txtFind->setText(QString::fromLatin1(c.find));
+      w.txtReplace->setText(QStringLiteral("x"));
+      switch (c.way) {
+        case 0:
+          prompts().queueAnswer(mb::No);
+          w.cmdReplaceAll->click();
+          break;
+        case 1:
+          prompts().queueAnswer(mb::Yes);
+          prompts().queueAnswer(mb::Ok);
+          w.cmdReplaceAll->click();
+          break;
+        case 2:
+        case 4:
+          prompts().queueAnswer(mb::Ok);
+          w.cmdReplace->click();
+          w.Answer(c.way == 4 ? 6 : 7);
+          while (w.running()) w.Answer(7);
+          break;
+        default: w.cmdCancel->click(); break;
+      }
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    prompts().clear();
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(box()->text() != QStringLiteral("<P>ab</P> ab"), c.altered) << c.name;
+    EXPECT_EQ(box()->dataChanged(), c.altered) << c.name;
+    EXPECT_EQ(G().AlteredMarkShown == -1, c.altered) << c.name;
+  }
+}
+
 // While the replace window asks about an instance the focus is in the
 // window, yet the text shows the instance selected; closed, the text goes
 // back to its own way.

@@ -733,6 +733,40 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
 }
 
+// Down in the list shows the next file in the text pane and leaves the
+// focus in the list throughout: a key typed while the pane fills goes to
+// the list, never into the text just shown.
+TEST_F(PagewrightPickerFilesTest, TheTextPaneFillsWithoutTakingTheListsKeys) {
+  writeFile(QStringLiteral("a.txt"), "first words");
+  writeFile(QStringLiteral("b.txt"), "gamma words");
+  bool paneFocused = false;
+  QString paneText;
+  QWidget *focusAfter = nullptr;
+  QWidget *list = nullptr;
+  bool altered = true;
+  inPicker(QStringLiteral("a.txt"), [&](frmMyGetFile &d) {
+    command(d, "mnuQuickView")->trigger();
+    QApplication::setActiveWindow(&d);
+    d.ListView1->setFocus();
+    list = d.ListView1;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+          for (QWidget *w = now; w; w = w->parentWidget())
+            if (w == d.TXTextControl1) paneFocused = true;
+        });
+    QTest::keyClick(d.ListView1, Qt::Key_Down);
+    QObject::disconnect(watch);
+    paneText = d.TXTextControl1->text();
+    focusAfter = QApplication::focusWidget();
+    altered = d.TXTextControl1->dataChanged();
+    command(d, "mnuQuickView")->trigger();
+  });
+  EXPECT_TRUE(paneText.startsWith(QStringLiteral("gamma words"))) << qPrintable(paneText);
+  EXPECT_FALSE(paneFocused);
+  EXPECT_EQ(focusAfter, list);
+  EXPECT_FALSE(altered);
+}
+
 TEST_F(PagewrightPickerFilesTest, ThePanesF1ShowsTheHelpF11IsNotAvailableAndAltBStartsTheBrowser) {
   writeFile(QStringLiteral("notes.txt"), "pane words");
   writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
