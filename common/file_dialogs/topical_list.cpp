@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <optional>
 #include <QFileInfo>
 
 #include <QDir>
@@ -85,6 +86,7 @@ QList<TopicalEntry> parseTopicalList(const QByteArray &bytes, QStringList *trail
   QList<TopicalEntry> entries;
   QStringList pending;
   bool nameRead = false;  // the last entry still waits for its folder line
+  std::optional<QList<Drive>> drives;  // read once, at the first drive letter
   for (const QString &line : lines) {
     if (isComment(line)) {
       pending.append(line);
@@ -100,7 +102,8 @@ QList<TopicalEntry> parseTopicalList(const QByteArray &bytes, QStringList *trail
     // A list made on Windows names its folders by drive letter: the entry
     // goes to the folder that drive is mounted on here.
     if (line.contains(QLatin1Char('\\')) && isAbsoluteListPath(line)) {
-      entries.last().folder = topicalFolderForm(mapWindowsPath(line));
+      if (!drives) drives = driveTable();
+      entries.last().folder = topicalFolderForm(mapWindowsPath(line, *drives));
       entries.last().folderLine = line;
     } else {
       entries.last().folder = topicalFolderForm(line);
@@ -136,6 +139,7 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
                           const QStringList &trailingComments) {
   QStringList lines;
   lines.reserve(entries.size() * 2);
+  std::optional<QList<Drive>> drives;  // read once, at the first drive letter
   for (const TopicalEntry &e : entries) {
     if (const QString problem = topicalEntryProblem(e); !problem.isEmpty()) {
       if (error) *error = problem + QStringLiteral("\r\n") + e.name;
@@ -143,7 +147,8 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
     }
     lines += e.comments;
     lines.append(e.name);
-    const bool asRead = !e.folderLine.isEmpty() && topicalFolderForm(mapWindowsPath(e.folderLine)) == e.folder;
+    if (!e.folderLine.isEmpty() && !drives) drives = driveTable();
+    const bool asRead = !e.folderLine.isEmpty() && topicalFolderForm(mapWindowsPath(e.folderLine, *drives)) == e.folder;
     lines.append(asRead ? e.folderLine : e.folder);
   }
   lines += trailingComments;

@@ -487,12 +487,9 @@ bool frmWinClips::LoadClipBoxFile(int box, const QString &path) {
   // Loading is no edit of the user's; a file that cannot be read leaves the
   // box as it was, one read only in part shows what could be read.
   QString problem;
-  const QMetaObject::Connection hearing =
-      connect(b, &TextControl::Error, b, [&problem](int, const QString &description) { problem = description; });
   ++filling_;
-  const bool loaded = loadTextWithPage(*b, path, clipBoxFileFormat(path));
+  const bool loaded = hearingErrors(*b, [&] { return loadTextWithPage(*b, path, clipBoxFileFormat(path)); }, &problem);
   --filling_;
-  disconnect(hearing);
   const QString file = QFileInfo(path).absoluteFilePath();
   if (loaded && problem.isEmpty())
     unreadFiles_.remove(file);

@@ -122,7 +122,6 @@ class frmWinClips : public QDialog, public ModalDriver<frmWinClips> {
   // in a message box) or not at all is remembered: "&Save all text boxes"
   // asks before it writes over it.
   bool LoadClipBoxFile(int box, const QString &path);
-  QSet<QString> unreadFiles() const { return unreadFiles_; }
   void ExpandClipBox(int box);
   // Ctrl and the left button in the large editor: its text back into the
   // current box, the boxes shown again.

@@ -547,7 +547,6 @@ void frmKeywordEntry::Accept() {
 }
 
 void frmKeywordEntry::LoadKeywordList(const QString &path) {
-  if (lstKeywords->count() > 0 && AskSaveAlteredList() == 1) return;
   lstKeywords->clear();
   QByteArray bytes;
   QString error;
@@ -572,14 +571,13 @@ void frmKeywordEntry::GetList() {
   // offered after, its save would propose, and could write over, the very
   // file about to be read.
   if (lstKeywords->count() > 0 && AskSaveAlteredList() == 1) return;
-  const int altered = KeywordListAltered;
   const std::optional<QString> path = pickTextWindowFile(
       {false, kListPattern, QStringLiteral("Get list of keywords"), Host::current().setting(kListFile).toString(), QString()});
   if (!path || path->isEmpty()) return;
   Host::current().setSetting(kListFile, *path);
-  KeywordListAltered = 0;  // already asked
   LoadKeywordList(*path);
-  KeywordListAltered = altered;
+  // The list shown now is the file's: the old one was saved or let go.
+  KeywordListAltered = 0;
   txtKeyword->setFocus();
 }
 

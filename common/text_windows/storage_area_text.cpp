@@ -191,8 +191,6 @@ void showStorageAreaFor(int code, TextControl &text) {
   host.showStorageArea();
 }
 
-namespace {
-// Runs a load or save of `text`, hearing what the control complains of.
 bool hearingErrors(TextControl &text, const std::function<bool()> &run, QString *heard) {
   const QMetaObject::Connection c =
       QObject::connect(&text, &TextControl::Error, &text, [heard](int, const QString &d) { *heard = d; });
@@ -200,7 +198,6 @@ bool hearingErrors(TextControl &text, const std::function<bool()> &run, QString 
   QObject::disconnect(c);
   return ok;
 }
-}  // namespace
 
 bool loadTextWhole(TextControl &text, const QString &path, int format, QString *problem, bool withPage) {
   QString heard;

@@ -5,6 +5,7 @@
 // and the program-wide values the storage area shares with its callers
 // (kept as host values, the settings among them bound by each program).
 
+#include <functional>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -78,6 +79,9 @@ std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar m
 // case the file system keeps), also when neither exists yet.
 bool sameStorageFile(const QString &a, const QString &b);
 
+// Runs a load or save of `text`, hearing what the control complains of:
+// its last words go to *heard.
+bool hearingErrors(TextControl &text, const std::function<bool()> &run, QString *heard);
 // Loads `path` into `text` in `format`, with the page it names unless
 // `withPage` is off: false, with the control's own words in *problem, when
 // nothing could be read or only a part of it.

@@ -39,7 +39,7 @@ const QRegularExpression &textBlockClosingLine() {
 }
 }  // namespace
 
-QStringList parseTextBlocks(const QString &fileText) {
+QStringList parseTextBlocks(const QString &fileText, QStringList *outside) {
   QStringList blocks;
   QString text = fileText;
   text.replace(kBlockLineEnd, QStringLiteral("\n"));
@@ -54,6 +54,8 @@ QStringList parseTextBlocks(const QString &fileText) {
       if (line.startsWith(QLatin1String("[["))) {
         inBlock = true;
         block.clear();
+      } else if (outside && !line.trimmed().isEmpty()) {
+        *outside << line;
       }
     } else if (line.startsWith(QLatin1String("]]"))) {
       blocks << block;
@@ -65,22 +67,6 @@ QStringList parseTextBlocks(const QString &fileText) {
   // A block whose closing line is missing is kept, not dropped.
   if (inBlock) blocks << block;
   return blocks;
-}
-
-QStringList textOutsideBlocks(const QString &fileText) {
-  QString text = fileText;
-  text.replace(kBlockLineEnd, QStringLiteral("\n"));
-  QStringList outside;
-  bool inBlock = false;
-  for (const QString &line : text.split(QLatin1Char('\n'))) {
-    if (!inBlock) {
-      if (line.startsWith(QLatin1String("[["))) inBlock = true;
-      else if (!line.trimmed().isEmpty()) outside << line;
-    } else if (line.startsWith(QLatin1String("]]"))) {
-      inBlock = false;
-    }
-  }
-  return outside;
 }
 
 QString keptTextBlock(const QString &block) {
@@ -275,11 +261,11 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
     return false;
   }
   const QString fileText = decodeFileLine(f.readAll());
-  const QStringList read = parseTextBlocks(fileText);
+  outside_.clear();
+  const QStringList read = parseTextBlocks(fileText, &outside_);
   // Read whole now, so a save may go over it again.
-  unread_.removeAll(QFileInfo(found).absoluteFilePath());
-  outside_ = textOutsideBlocks(fileText);
   outsideOf_ = QFileInfo(found).absoluteFilePath();
+  unread_.removeAll(outsideOf_);
   for (const QString &block : read) addBlock(block);
   // Blocks read in beside those listed are not yet in any one file.
   if (!firstRead && !read.isEmpty() && igTextBlocks->count() > read.size()) Altered = true;
@@ -289,14 +275,15 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
 
 bool frmTextBlocks::WriteFile() {
   const QString &path = options_.settings.file;
-  if (unread_.contains(QFileInfo(path).absoluteFilePath())) {
+  const QString target = QFileInfo(path).absoluteFilePath();
+  if (unread_.contains(target)) {
     msgBox(QStringLiteral("This file could not be read, so the text blocks are not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   const QStringList all = blocks();
-  const bool sameFile = !outsideOf_.isEmpty() && QFileInfo(path).absoluteFilePath() == outsideOf_;
+  const bool sameFile = !outsideOf_.isEmpty() && target == outsideOf_;
   const std::optional<QByteArray> bytes = textBlocksFileBytes(all, sameFile ? outside_ : QStringList());
   if (!bytes) {
     msgBox(QStringLiteral("The text blocks hold characters the file cannot keep as they are; nothing was written:\r\n\r\n") +

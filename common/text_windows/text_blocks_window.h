@@ -25,17 +25,16 @@ namespace vh {
 
 // A file's blocks: each between a line beginning "[[" and one beginning
 // "]]", its lines each ended by CR LF; text outside is not a block.  A
-// block left open at the end of the file is kept.
-QStringList parseTextBlocks(const QString &fileText);
+// block left open at the end of the file is kept.  The lines that stand
+// outside every block (notes, headings), blank ones left out, go to
+// *outside when it is given.
+QStringList parseTextBlocks(const QString &fileText, QStringList *outside = nullptr);
 // A block as the file keeps it: a line beginning "]]" would end the block
 // early when read back, so it gets a blank in front; a block that does not
 // end with CR LF gets one (an empty block stays empty).
 QString keptTextBlock(const QString &block);
 // How many lines of the block begin "]]".
 int textBlockClosingLines(const QString &block);
-// The lines of a file that stand outside every block (notes, headings),
-// blank ones left out.
-QStringList textOutsideBlocks(const QString &fileText);
 // The file for these blocks: the lines outside the blocks, then for each
 // block "[[", the block as kept, "]]", every line ended by CR LF.
 QString textBlocksFileText(const QStringList &blocks, const QStringList &outside = {});

@@ -189,7 +189,7 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
       // box could not take would be gone.
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
-                 QDir::toNativeSeparators(path) + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem),
+                 QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + problem,
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }

@@ -26,10 +26,10 @@ struct SaveCursor {
   SaveCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~SaveCursor() { QApplication::restoreOverrideCursor(); }
 };
-// The backup copy the last save wrote beside its file ("" when none was
-// asked for or it could not be written), and why it could not.
+// Whether the last save wrote its backup copy, and why it could not.
 struct LastBackupOfSave {
-  QString copy, error;
+  bool written = false;
+  QString error;
 };
 LastBackupOfSave &lastBackupOfSave() {
   static LastBackupOfSave last;
@@ -76,6 +76,11 @@ QString saveErrorText(const QString &path, const QString &reason) {
 
 bool savedFormatIsCopy(int format) { return format == textformat::Pdf || format == textformat::Xlsx; }
 
+bool savedFormatKeepsProperties(int format) {
+  return format == textformat::Html || format == textformat::Rtf || format == textformat::Doc ||
+         format == textformat::Docx;
+}
+
 bool SaveDocument(const QString &path, int slot) {
   Global &g = G();
   DocumentWindowBase *w = slot > 0 ? DocumentInSlot(slot) : ActiveDocument();
@@ -115,8 +120,7 @@ bool SaveDocument(const QString &path, int slot) {
   const bool backup = alwaysSaveBackup();
   const QString backupName = backup ? backupCopyName(path) : QString();
   SaveCursor cursor;
-  if ((format == textformat::Html || format == textformat::Rtf || format == textformat::Doc ||
-       format == textformat::Docx) && s) {
+  if (savedFormatKeepsProperties(format) && s) {
     if (g.settings.number(line::PropertiesOnSave) == 1 && g.frame && w == ActiveDocument()) g.frame->ShowDocumentProperties();
     tx->setDocumentInfo(6, s->Title);
     tx->setDocumentInfo(45, s->Subject);
@@ -150,7 +154,7 @@ bool SaveDocument(const QString &path, int slot) {
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
     backupWritten = tx->save(backupName, backupFormat);
     backupReason = g.SaveErrorReason;
-    if (backupWritten) lastBackupOfSave().copy = backupName;
+    if (backupWritten) lastBackupOfSave().written = true;
     else lastBackupOfSave().error = backupReason.isEmpty() ? QStringLiteral("(unknown)") : backupReason;
     g.SaveErrorFlag = 0;
     g.SaveErrorReason.clear();
@@ -328,9 +332,9 @@ bool SaveAllAltered() {
       // Only a copy that reached the disk is listed as saved; one that
       // could not be written is named among the files not saved.
       const LastBackupOfSave &last = lastBackupOfSave();
-      const QString b = last.copy.isEmpty() ? backupCopyName(saved) : last.copy;
+      const QString b = backupCopyName(saved);
       const qsizetype s3 = b.lastIndexOf(QLatin1Char('/'));
-      if (!last.copy.isEmpty()) {
+      if (last.written) {
         g.SavedNames.append(b.mid(s3 + 1));
         g.SavedFolders.append(b.left(s3));
       } else {

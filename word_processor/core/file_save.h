@@ -20,6 +20,8 @@ bool alwaysSaveBackup();
 // A save in this format (PDF, a workbook) is a copy: the program cannot
 // read the file back as the text.
 bool savedFormatIsCopy(int format);
+// A save in this format writes the document's properties into the file.
+bool savedFormatKeepsProperties(int format);
 // Saves the window's text (the active one for slot 0) to the path.  True
 // when the file was written; a failure is said and the text stays altered.
 // Under a PDF or workbook name other than its own the file is a copy: the

@@ -2,19 +2,13 @@
 
 #include "common/platform/documents/text_format.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
 
 namespace {
 constexpr int kAutoFileNameLine = 767, kAutoYourNameLine = 768, kYourNameLine = 769;
-
-// The kinds of file whose saves write the properties into them.
-bool fileKeepsProperties(const QString &path) {
-  const int format = TextFormatFromExtension(path);
-  return format == textformat::Rtf || format == textformat::Html || format == textformat::Doc ||
-         format == textformat::Docx;
-}
 }  // namespace
 
 void ShowScribeDocumentProperties(QWidget *parent) {
@@ -49,7 +43,7 @@ void ShowScribeDocumentProperties(QWidget *parent) {
       // Properties live in the file only once it is saved: a text whose
       // properties changed counts as altered, so that closing it asks
       // rather than dropping them.
-      if (changed && fileKeepsProperties(w->caption())) MarkTextAltered(w);
+      if (changed && savedFormatKeepsProperties(TextFormatFromExtension(w->caption()))) MarkTextAltered(w);
     }
     ScribeSettings &settings = G().settings;
     settings.set(kAutoYourNameLine, f.autoYourName ? 1 : 0);

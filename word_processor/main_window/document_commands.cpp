@@ -452,9 +452,7 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     // Only a key that deletes alters the text and puts the selection in the
     // undo blocks: one the table below or the user's Alt shortcut takes for
     // a command (Alt+Shift+Backspace, the thumbnails) leaves both as they are.
-    const int shortcutLine = shift == 4 ? altShortcutLine(key) : 0;
-    const bool command = shift != 0 && (findKeyRow(documentKeyTable(), key, shift) ||
-                                        (shortcutLine != 0 && G().settings.number(shortcutLine) != 0));
+    const bool command = shift != 0 && (findKeyRow(documentKeyTable(), key, shift) || HasAssignedAltKey(key, shift));
     if (!command) markAltered(this);
     if (t->selLength() > 0 && !command) {
       for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);

@@ -169,6 +169,8 @@ class DocumentWindow : public DocumentWindowBase {
   void ApplyFormattingMacro();
   // The user's command of an Alt-letter key; true when the key was used.
   bool RunAssignedAltKey(int key, int shift);
+  // Whether the user gave this Alt key a shortcut (any number but 0).
+  static bool HasAssignedAltKey(int key, int shift);
   // Fields: made from the selection, edited, listed (mode 1: anchors and
   // targets), the first endnote.
   void CreateField();

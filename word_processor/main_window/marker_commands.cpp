@@ -84,12 +84,15 @@ QString noFindText(const QString &s) {
 
 }  // namespace
 
+bool DocumentWindow::HasAssignedAltKey(int key, int shift) {
+  const int settingLine = shift == 4 ? altShortcutLine(key) : 0;
+  return settingLine != 0 && S().number(settingLine) != 0;
+}
+
 bool DocumentWindow::RunAssignedAltKey(int key, int shift) {
-  if (shift != 4) return false;
+  if (!HasAssignedAltKey(key, shift)) return false;
   const int settingLine = altShortcutLine(key);
-  if (settingLine == 0) return false;
   const qint64 action = S().number(settingLine);
-  if (action == 0) return false;
   if (action < 0 || action > 15) {
     // The key does nothing, as an unknown number asks; the user learns why.
     warn(QStringLiteral("The shortcut of this Alt key (settings line %1) is %2: only 0 to 15 are known, so the key does nothing.")

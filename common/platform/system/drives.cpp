@@ -250,12 +250,18 @@ bool isAbsoluteListPath(const QString &path) {
 }
 
 QString mapWindowsPath(const QString &path) {
+  // The mounts are read only for a path that names a drive.
+  return mapWindowsPath(path, hasWindowsDriveForm(path) ? driveTable() : QList<Drive>{});
+}
+
+QString mapWindowsPath(const QString &path, const QList<Drive> &table) {
   QString p = path;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (!hasWindowsDriveForm(path)) return p;
-  const std::optional<Drive> d = driveForLetter(path[0]);
-  if (!d) return p;
-  return joinDrivePath(d->root, p.mid(3));
+  const QChar up = path[0].toUpper();
+  for (const Drive &d : table)
+    if (d.letter == up) return joinDrivePath(d.root, p.mid(3));
+  return p;
 }
 
 QString resolvePathCase(const QString &path) {

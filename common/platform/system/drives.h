@@ -100,6 +100,8 @@ bool isAbsoluteListPath(const QString &path);
 // other backslashes -> "/".  A letter that is not in the table keeps its
 // Windows form (with "/"), so the path names nothing that exists.
 QString mapWindowsPath(const QString &path);
+// The same against a drive table the caller holds, for many paths at once.
+QString mapWindowsPath(const QString &path, const QList<Drive> &table);
 // Windows file names ignore case: when a path does not exist with its exact
 // case, the one name in each folder that matches it ignoring case is taken,
 // folder by folder.  Returns the path unchanged when that finds nothing.
