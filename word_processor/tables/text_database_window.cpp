@@ -228,8 +228,13 @@ void frmTxtDb::buildToolPanel() {
   });
   txtRowHeight->installEventFilter(this);
   // The main window's menu keys hold for the whole program; this window's
-  // own come first while it is in front, ahead of its boxes' editing keys.
-  keepMenuKeysFirst(this);
+  // own come first while it is in front, ahead of its boxes' editing keys,
+  // and so do its grids' keys (F4 edits a cell here, not the main window's
+  // F4).
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    if (runWindowMenuKey(this, key)) return true;
+    return ownGridKey(focus, key);
+  });
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
