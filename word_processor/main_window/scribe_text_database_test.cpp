@@ -784,6 +784,37 @@ TEST_F(ScribeTextDatabaseTest, DesignNewDatabaseMakesEightRowsOfTheNamedColumns)
   EXPECT_EQ(w->slot().altered, 1);
 }
 
+// Ctrl+S on a designed table without a file says so and names the table
+// through Save as, which proposes NewTextDatabase.tbx in the current folder.
+TEST_F(ScribeTextDatabaseTest, SaveOfADesignedTableSaysItCannotAndSavesAs) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    d.cmdAutoLabel_Click();
+    d.cmdMake_Click();
+  });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_Design")));
+  frmDesignTable::setRunner({});
+  ASSERT_EQ(w->grid()->ColCount(), 24);
+  QString proposed;
+  const QString target = path(QStringLiteral("designed.tbx"));
+  frmGetFileFromTree::setRunner([&proposed, target](frmGetFileFromTree &p) {
+    proposed = p.txtFileName->text();
+    p.SetTreePath(QFileInfo(target).absolutePath());
+    p.txtFileName->setText(QFileInfo(target).fileName());
+    p.Accept();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file: \r\n\r\n")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("NewTextDatabase.tbx")));
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("NewTextDatabase.tbx"))) << proposed.toStdString();
+  EXPECT_EQ(w->slot().path, target);
+  EXPECT_EQ(w->slot().altered, 0);
+  EXPECT_EQ(fileTable(QStringLiteral("designed.tbx")).columns.size(), 24u);
+}
+
 // The cell window opens again where it closed, with the font "Set fon&t"
 // gave its box.
 TEST_F(ScribeTextDatabaseTest, TheCellWindowKeepsItsPlaceAndFontBetweenShowings) {

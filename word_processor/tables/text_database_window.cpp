@@ -494,7 +494,7 @@ void frmTxtDb::markAltered(int number) {
 
 int frmTxtDb::AskSaveChangedTable() {
   if (slot().altered != 1) return 1;
-  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + slot().path +
+  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + proposedPath() +
                                 QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Yes) {
@@ -682,11 +682,11 @@ bool frmTxtDb::SaveThisTable() {
 }
 
 void frmTxtDb::Save() {
-  if (slot().path.isEmpty()) {
-    // An untitled table (designed or imported) is named first.
-    SaveAs();
-  } else if (!QFileInfo(slot().path).isFile()) {
-    msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + slot().path + QStringLiteral("\r\n\r\nTry saving it explicitly."),
+  if (slot().path.isEmpty() || !QFileInfo(slot().path).isFile()) {
+    // An untitled table (designed or imported) or one whose file went is
+    // named first, under the name Save as proposes.
+    msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + proposedPath() +
+               QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
     SaveAs();
   } else {
@@ -698,7 +698,7 @@ void frmTxtDb::Save() {
 
 void frmTxtDb::SaveAs() {
   const QString folder = QDir::currentPath();
-  const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), slot().path, true);
+  const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), proposedPath(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
   const QString before = slot().path;
@@ -710,6 +710,11 @@ void frmTxtDb::SaveAs() {
     slot().path = before;
   }
   SetDialogStatus(0);
+}
+
+QString frmTxtDb::proposedPath() const {
+  const QString &path = Slots[size_t(CurrentSlot - 1)].path;
+  return path.isEmpty() ? QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("NewTextDatabase.tbx"))) : path;
 }
 
 void frmTxtDb::SaveAll() {

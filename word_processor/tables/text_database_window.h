@@ -95,6 +95,9 @@ class frmTxtDb : public QMainWindow {
   void Save();
   void SaveAs();
   void SaveAll();
+  // The slot's path; for an untitled table NewTextDatabase.tbx in the
+  // current folder.
+  QString proposedPath() const;
   void ReportTableSaved();
   void ShowDatabaseInfo(int mode);
   QString DatabaseInfoText(int mode) const;
