@@ -815,6 +815,32 @@ TEST_F(ScribeTextDatabaseTest, SaveOfADesignedTableSaysItCannotAndSavesAs) {
   EXPECT_EQ(fileTable(QStringLiteral("designed.tbx")).columns.size(), 24u);
 }
 
+// Save as keeps a name typed without an extension; that table opens again.
+TEST_F(ScribeTextDatabaseTest, ATableSavedWithoutAnExtensionOpensAgain) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("first.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const QString bare = path(QStringLiteral("no_extension"));
+  answerPickerWith(bare);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_TRUE(QFileInfo(bare).isFile());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Close")));
+  ASSERT_EQ(w->grid()->ColCount(), 0);
+  prompts().clear();
+  answers << bare;
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->grid()->ColCount(), 3);
+  EXPECT_EQ(w->slot().path, bare);
+  // Another kind of file is still refused.
+  answers << writeFile(QStringLiteral("other.dbf"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Only text database tables (.tbx)")));
+  EXPECT_EQ(w->slot().path, bare);
+}
+
 // The cell window opens again where it closed, with the font "Set fon&t"
 // gave its box.
 TEST_F(ScribeTextDatabaseTest, TheCellWindowKeepsItsPlaceAndFontBetweenShowings) {

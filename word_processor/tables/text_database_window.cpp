@@ -578,7 +578,10 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
     const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
     h.FileDialogMode = 0;
     if (chosen.isEmpty()) return;
-    if (QFileInfo(chosen).suffix().compare(QLatin1String("tbx"), Qt::CaseInsensitive) != 0) {
+    // Save as writes the name as typed, so a table saved without an
+    // extension opens again; the reader refuses what is no table.
+    const QString suffix = QFileInfo(chosen).suffix();
+    if (!suffix.isEmpty() && suffix.compare(QLatin1String("tbx"), Qt::CaseInsensitive) != 0) {
       msgBox(QStringLiteral("Only text database tables (.tbx) can be opened here:\r\n\r\n") + chosen,
              mb::OkOnly | mb::Exclamation);
       return;
