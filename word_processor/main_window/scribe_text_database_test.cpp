@@ -841,6 +841,26 @@ TEST_F(ScribeTextDatabaseTest, ATableSavedWithoutAnExtensionOpensAgain) {
   EXPECT_EQ(w->slot().path, bare);
 }
 
+// The slider on a tab without a table changes no table: closing asks
+// nothing; on a table it alters it.
+TEST_F(ScribeTextDatabaseTest, TheSliderOnAnEmptyTabLeavesNothingToAskAbout) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  w->ZoomSlider->setValue(40);
+  EXPECT_EQ(w->slot().rowHeight, 40);
+  EXPECT_EQ(w->slot().altered, 0);
+  answers << writeFile(QStringLiteral("slider.tbx"), threeColumnTable());
+  prompts().queueAnswer(mb::No);  // had the empty tab been altered
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->ZoomSlider->setValue(50);
+  EXPECT_EQ(w->grid()->RowHeight(1), 50);
+  EXPECT_EQ(w->slot().altered, 1);
+  w->slot().altered = 0;
+  prompts().clear();
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The cell window opens again where it closed, with the font "Set fon&t"
 // gave its box.
 TEST_F(ScribeTextDatabaseTest, TheCellWindowKeepsItsPlaceAndFontBetweenShowings) {

@@ -473,7 +473,8 @@ bool frmTxtDb::TakeSliderRowHeight(int value) {
   if (value < 13 || value > 360) return false;
   slot().rowHeight = value;
   txtRowHeight->setText(QString::number(value));
-  markAltered(CurrentSlot);
+  // A tab without a table has no rows to change: nothing to ask about.
+  if (grid()->ColCount() > 0) markAltered(CurrentSlot);
   return true;
 }
 
@@ -489,7 +490,7 @@ void frmTxtDb::TakeTypedRowHeight() {
     const QSignalBlocker quiet(ZoomSlider);
     ZoomSlider->setValue(height);
   }
-  markAltered(CurrentSlot);
+  if (grid()->ColCount() > 0) markAltered(CurrentSlot);
   ApplyRowHeight();
 }
 
