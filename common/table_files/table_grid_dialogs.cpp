@@ -296,6 +296,12 @@ frmRowColour::frmRowColour(long tableBack, Kept &kept, StyleToggle toggle, QWidg
   styleButton(cmdItalic, 1);
   styleButton(cmdBold, 2);
   styleButton(cmdStrikethrough, 3);
+  // A grid without row styles (the word processor's) has nothing for the
+  // style buttons and the attribute filter to act on: they would be dead.
+  if (!toggle) {
+    filter->hide();
+    for (QPushButton *b : {cmdItalic, cmdBold, cmdStrikethrough}) b->hide();
+  }
 }
 
 frmRowColour::Result frmRowColour::ask(long tableBack, Kept &kept, StyleToggle toggle, QWidget *parent) {

@@ -26,6 +26,7 @@
 #include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
 
@@ -323,6 +324,39 @@ TEST_F(ScribeTextDatabaseTest, ItsMenuKeysWinOverTheMainWindowsBesideIt) {
   QTest::keyClick(w->grid(), Qt::Key_F12);
   EXPECT_EQ(w->CurrentSlot, 2);
   EXPECT_EQ(w->TxtDbTabs->currentIndex(), 1);
+}
+
+// F4 is also a key of the main window for the whole program; in a grid of
+// the text database it edits the current cell.
+TEST_F(ScribeTextDatabaseTest, F4InTheGridEditsTheCellWhileTheMainWindowHasF4Too) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("f4.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 3);
+  g->view()->setFocus();
+  int shown = 0;
+  frmViewCell::setRunner([&shown](frmViewCell &c) {
+    ++shown;
+    c.txtCurrentCell->setPlainText(QStringLiteral("by F4"));
+    c.cmdWriteBack_Click();
+  });
+  bool mainCommands = false;
+  frmMainCommands::setRunner([&mainCommands](frmMainCommands &m) {
+    mainCommands = true;
+    m.reject();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmViewCell::setRunner({});
+  frmMainCommands::setRunner({});
+  EXPECT_FALSE(mainCommands);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("by F4"));
+  EXPECT_EQ(w->slot().altered, 1);
 }
 
 // "Save all" gives a table whose file is not on disk its name through
@@ -699,6 +733,132 @@ TEST_F(ScribeTextDatabaseTest, TheGridKeysEditACellAndColourARow) {
   EXPECT_EQ(g->CellBackColor(1, 1), 0x00FFFF);
   EXPECT_EQ(g->CellBackColor(1, 3), 0x00FFFF);
   EXPECT_EQ(g->CellForeColor(1, 2), 0);
+}
+
+// The word processor's rows carry no styles: the row-colour window it
+// opens with its key shows only what acts here, and sets the colour.
+TEST_F(ScribeTextDatabaseTest, TheRowColourWindowShowsNoDeadStyleButtons) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("colours.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  QStringList shown;
+  frmRowColour::setRunner([&shown](frmRowColour &d) {
+    for (QWidget *b : std::initializer_list<QWidget *>{d.cmdItalic, d.cmdBold, d.cmdStrikethrough, d.cmdFilter,
+                                                       d.cmdRemoveFilter, d.optItalic})
+      if (b->isVisibleTo(&d)) shown << b->objectName();
+    EXPECT_TRUE(d.cmdAccept->isVisibleTo(&d));
+    d.lstColourOptions->setCurrentRow(3);
+    d.cmdAccept_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+  frmRowColour::setRunner({});
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(g->CellBackColor(1, 1), 0x0000FF);
+  EXPECT_EQ(w->slot().altered, 1);
+}
+
+// Ctrl+N designs a table: the named columns in order over eight empty
+// rows with their tick boxes, untitled and altered.
+TEST_F(ScribeTextDatabaseTest, DesignNewDatabaseMakesEightRowsOfTheNamedColumns) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  w->show();
+  w->activateWindow();
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    d.ListView1->topLevelItem(4)->setText(1, QStringLiteral("Fifth"));
+    d.ListView1->topLevelItem(8)->setText(1, QStringLiteral("Ninth"));
+    d.cmdMake_Click();
+  });
+  QTest::keyClick(w->grid()->view(), Qt::Key_N, Qt::ControlModifier);
+  frmDesignTable::setRunner({});
+  Grid *g = w->grid();
+  ASSERT_EQ(g->ColCount(), 2);
+  EXPECT_EQ(g->ColHeaderText(1), QStringLiteral("Fifth"));
+  EXPECT_EQ(g->ColHeaderText(2), QStringLiteral("Ninth"));
+  ASSERT_EQ(g->RowCount(), 8);
+  EXPECT_TRUE(g->CellCheckVisible(8, 1));
+  EXPECT_EQ(g->RowHeight(8), 24);
+  EXPECT_EQ(w->slot().altered, 1);
+}
+
+// Ctrl+S on a designed table without a file says so and names the table
+// through Save as, which proposes NewTextDatabase.tbx in the current folder.
+TEST_F(ScribeTextDatabaseTest, SaveOfADesignedTableSaysItCannotAndSavesAs) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  frmDesignTable::setRunner([](frmDesignTable &d) {
+    d.cmdAutoLabel_Click();
+    d.cmdMake_Click();
+  });
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_Design")));
+  frmDesignTable::setRunner({});
+  ASSERT_EQ(w->grid()->ColCount(), 24);
+  QString proposed;
+  const QString target = path(QStringLiteral("designed.tbx"));
+  frmGetFileFromTree::setRunner([&proposed, target](frmGetFileFromTree &p) {
+    proposed = p.txtFileName->text();
+    p.SetTreePath(QFileInfo(target).absolutePath());
+    p.txtFileName->setText(QFileInfo(target).fileName());
+    p.Accept();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file: \r\n\r\n")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("NewTextDatabase.tbx")));
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("NewTextDatabase.tbx"))) << proposed.toStdString();
+  EXPECT_EQ(w->slot().path, target);
+  EXPECT_EQ(w->slot().altered, 0);
+  EXPECT_EQ(fileTable(QStringLiteral("designed.tbx")).columns.size(), 24u);
+}
+
+// Save as keeps a name typed without an extension; that table opens again.
+TEST_F(ScribeTextDatabaseTest, ATableSavedWithoutAnExtensionOpensAgain) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("first.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const QString bare = path(QStringLiteral("no_extension"));
+  answerPickerWith(bare);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_TRUE(QFileInfo(bare).isFile());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Close")));
+  ASSERT_EQ(w->grid()->ColCount(), 0);
+  prompts().clear();
+  answers << bare;
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->grid()->ColCount(), 3);
+  EXPECT_EQ(w->slot().path, bare);
+  // Another kind of file is still refused.
+  answers << writeFile(QStringLiteral("other.dbf"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Only text database tables (.tbx)")));
+  EXPECT_EQ(w->slot().path, bare);
+}
+
+// The slider on a tab without a table changes no table: closing asks
+// nothing; on a table it alters it.
+TEST_F(ScribeTextDatabaseTest, TheSliderOnAnEmptyTabLeavesNothingToAskAbout) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  w->ZoomSlider->setValue(40);
+  EXPECT_EQ(w->slot().rowHeight, 40);
+  EXPECT_EQ(w->slot().altered, 0);
+  answers << writeFile(QStringLiteral("slider.tbx"), threeColumnTable());
+  prompts().queueAnswer(mb::No);  // had the empty tab been altered
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->ZoomSlider->setValue(50);
+  EXPECT_EQ(w->grid()->RowHeight(1), 50);
+  EXPECT_EQ(w->slot().altered, 1);
+  w->slot().altered = 0;
+  prompts().clear();
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // The cell window opens again where it closed, with the font "Set fon&t"

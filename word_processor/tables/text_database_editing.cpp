@@ -32,6 +32,7 @@ namespace vh::scribe {
 namespace {
 
 const QString kEditCrLf = QStringLiteral("\r\n");
+constexpr int kDesignedRows = 8;
 
 class EditWaitCursor {
  public:
@@ -66,8 +67,19 @@ void frmTxtDb::wireGrid(Grid *g, int slotNumber) {
   });
 }
 
-void frmTxtDb::gridKeyDown(int &key, int &shift) {
+bool frmTxtDb::ownGridKey(QWidget *focus, QKeyCombination key) {
+  bool inGrid = false;
+  for (const Grid *g : TxtDbGrid)
+    if (focus && (focus == g->view() || focus->parentWidget() == g->view()->viewport())) inGrid = true;
+  if (!inGrid) return false;
+  auto [vk, shift] = keyCodeOf(key.key(), key.keyboardModifiers());
+  if (vk == 0) return false;
+  return gridKeyDown(vk, shift);
+}
+
+bool frmTxtDb::gridKeyDown(int &key, int &shift) {
   const int ctrlAlt = shift::Ctrl | shift::Alt;
+  const int before = key;
   if ((key == 'S' && shift == ctrlAlt) || (key == 'X' && shift == shift::Alt)) {
     key = 0;
     CycleFocus();
@@ -98,10 +110,11 @@ void frmTxtDb::gridKeyDown(int &key, int &shift) {
   } else if (shift == ctrlAlt && colourKeyEntry(key) > 0) {
     // The colour keys are not consumed.
     Grid *g = grid();
-    if (!hasCells(g)) return;
+    if (!hasCells(g)) return true;
     const RowColourPair pair = rowColourOfKey(colourKeyEntry(key), slot().backColour);
     ColourGridRow(g->CurRow(), pair.back, pair.fore);
     markAltered(CurrentSlot);
+    return true;
   } else if (key == 'B' && shift == shift::Alt) {
     key = 0;
     RunBrowser(QString());
@@ -109,6 +122,7 @@ void frmTxtDb::gridKeyDown(int &key, int &shift) {
     key = 0;
     grid()->setFocus();
   }
+  return key != before;
 }
 
 void frmTxtDb::showPopupMenu() {
@@ -158,7 +172,8 @@ void frmTxtDb::DesignNewDatabase() {
   if (AskSaveChangedTable() == 0) return;
   const QStringList labels = frmDesignTable::ask(this);
   if (labels.isEmpty()) return grid()->setFocus();
-  QList<QStringList> rows{QStringList()};
+  // A new design starts with eight empty rows to fill.
+  const QList<QStringList> rows(kDesignedRows, QStringList());
   const TableFile t = newTableFile(labels, rows);
   TableSlot &s = emptySlotFor(t);
   s.path.clear();
@@ -377,9 +392,8 @@ void frmTxtDb::SpecifyRowColour() {
   Grid *g = grid();
   SetDialogStatus(0);
   const int current = g->CurRow();
-  // The word processor's window has no row styles: the style toggles of
-  // the shared dialog do nothing here.
-  const frmRowColour::Result r = frmRowColour::ask(slot().backColour, rowColourKept, [](int) {}, this);
+  // No row styles here: the dialog leaves out its style buttons and filter.
+  const frmRowColour::Result r = frmRowColour::ask(slot().backColour, rowColourKept, {}, this);
   SetDialogStatus(0);
   EditWaitCursor wait;
   if (r.status == 1 && hasCells(g)) {
@@ -459,7 +473,8 @@ bool frmTxtDb::TakeSliderRowHeight(int value) {
   if (value < 13 || value > 360) return false;
   slot().rowHeight = value;
   txtRowHeight->setText(QString::number(value));
-  markAltered(CurrentSlot);
+  // A tab without a table has no rows to change: nothing to ask about.
+  if (grid()->ColCount() > 0) markAltered(CurrentSlot);
   return true;
 }
 
@@ -475,7 +490,7 @@ void frmTxtDb::TakeTypedRowHeight() {
     const QSignalBlocker quiet(ZoomSlider);
     ZoomSlider->setValue(height);
   }
-  markAltered(CurrentSlot);
+  if (grid()->ColCount() > 0) markAltered(CurrentSlot);
   ApplyRowHeight();
 }
 

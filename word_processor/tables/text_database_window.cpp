@@ -228,8 +228,13 @@ void frmTxtDb::buildToolPanel() {
   });
   txtRowHeight->installEventFilter(this);
   // The main window's menu keys hold for the whole program; this window's
-  // own come first while it is in front, ahead of its boxes' editing keys.
-  keepMenuKeysFirst(this);
+  // own come first while it is in front, ahead of its boxes' editing keys,
+  // and so do its grids' keys (F4 edits a cell here, not the main window's
+  // F4).
+  keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {
+    if (runWindowMenuKey(this, key)) return true;
+    return ownGridKey(focus, key);
+  });
   chkAllowSorting =
       objectNamed(new QCheckBox(QStringLiteral("Allow sorting on column header click"), Picture1), "chkAllowSorting");
   connect(chkAllowSorting, &QCheckBox::toggled, this, [this](bool on) {
@@ -489,7 +494,7 @@ void frmTxtDb::markAltered(int number) {
 
 int frmTxtDb::AskSaveChangedTable() {
   if (slot().altered != 1) return 1;
-  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + slot().path +
+  const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + proposedPath() +
                                 QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Yes) {
@@ -573,7 +578,10 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
     const QString chosen = h.DialogResult == 1 ? h.ChosenFile : QString();
     h.FileDialogMode = 0;
     if (chosen.isEmpty()) return;
-    if (QFileInfo(chosen).suffix().compare(QLatin1String("tbx"), Qt::CaseInsensitive) != 0) {
+    // Save as writes the name as typed, so a table saved without an
+    // extension opens again; the reader refuses what is no table.
+    const QString suffix = QFileInfo(chosen).suffix();
+    if (!suffix.isEmpty() && suffix.compare(QLatin1String("tbx"), Qt::CaseInsensitive) != 0) {
       msgBox(QStringLiteral("Only text database tables (.tbx) can be opened here:\r\n\r\n") + chosen,
              mb::OkOnly | mb::Exclamation);
       return;
@@ -677,11 +685,11 @@ bool frmTxtDb::SaveThisTable() {
 }
 
 void frmTxtDb::Save() {
-  if (slot().path.isEmpty()) {
-    // An untitled table (designed or imported) is named first.
-    SaveAs();
-  } else if (!QFileInfo(slot().path).isFile()) {
-    msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + slot().path + QStringLiteral("\r\n\r\nTry saving it explicitly."),
+  if (slot().path.isEmpty() || !QFileInfo(slot().path).isFile()) {
+    // An untitled table (designed or imported) or one whose file went is
+    // named first, under the name Save as proposes.
+    msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + proposedPath() +
+               QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
     SaveAs();
   } else {
@@ -693,7 +701,7 @@ void frmTxtDb::Save() {
 
 void frmTxtDb::SaveAs() {
   const QString folder = QDir::currentPath();
-  const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), slot().path, true);
+  const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), proposedPath(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
   const QString before = slot().path;
@@ -705,6 +713,11 @@ void frmTxtDb::SaveAs() {
     slot().path = before;
   }
   SetDialogStatus(0);
+}
+
+QString frmTxtDb::proposedPath() const {
+  const QString &path = Slots[size_t(CurrentSlot - 1)].path;
+  return path.isEmpty() ? QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("NewTextDatabase.tbx"))) : path;
 }
 
 void frmTxtDb::SaveAll() {

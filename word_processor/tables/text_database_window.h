@@ -95,6 +95,9 @@ class frmTxtDb : public QMainWindow {
   void Save();
   void SaveAs();
   void SaveAll();
+  // The slot's path; for an untitled table NewTextDatabase.tbx in the
+  // current folder.
+  QString proposedPath() const;
   void ReportTableSaved();
   void ShowDatabaseInfo(int mode);
   QString DatabaseInfoText(int mode) const;
@@ -181,7 +184,11 @@ class frmTxtDb : public QMainWindow {
   void applyGridLook(Grid *g);
   void markAltered(int slot);
   void wireGrid(Grid *g, int slot);
-  void gridKeyDown(int &key, int &shift);
+  // True when the key ran one of the grids' commands.
+  bool gridKeyDown(int &key, int &shift);
+  // A grid key pressed in one of the grids (or its cell editor), run ahead
+  // of the program's other windows' keys.
+  bool ownGridKey(QWidget *focus, QKeyCombination key);
   void showPopupMenu();
   bool filling_ = false;
 };
