@@ -82,7 +82,6 @@ void mdiDocForm::buildFindCommands() {
     TextControl *editor = shownEditorOf(this, g);
     const bool changed = editor->dataChanged();
     const int outset = collapseToEnd(editor);
-    findState().ReplacementCount = 0;
     FindReplaceInDocuments(g, findmode::Replace);
     if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) editor->setSelStart(outset);
     g.FocusActiveEditor();

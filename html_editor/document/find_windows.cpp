@@ -658,6 +658,7 @@ QMdiSubWindow *showSlotWindow(Pagewright &g, int slot, Qt::WindowStates state) {
 
 void FindReplaceInDocuments(Pagewright &g, int mode) {
   FindState &f = findState();
+  f.ReplacementCount = 0;
   const bool colouring = g.settings.number(line::SyntaxColouringOn) == 1;
   if (g.AnyTextLoaded() && g.activeDocument()) {
     DocumentWindowBase *active = g.activeDocument();
@@ -665,7 +666,6 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
     f.FoundInSlot = start;
     int current = start, pass = 1;
     f.FindCount = 0;
-    f.ReplacementCount = 0;
     QMdiSubWindow *sub = g.main().subWindowOf(active);
     const Qt::WindowStates kept = sub ? sub->windowState() : Qt::WindowMaximized;
     f.StopKey = -1;

@@ -29,6 +29,7 @@
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -106,7 +107,7 @@ namespace {
 // or UTF-8 where a line is valid UTF-8), trimmed.
 QStringList auxListLines(const QByteArray &bytes) {
   QStringList out;
-  for (const QByteArray &line : bytes.split('\n')) out << decodeFileLine(line).trimmed();
+  for (const QString &line : splitListLines(bytes)) out << line.trimmed();
   return out;
 }
 
@@ -127,9 +128,7 @@ QStringList readAuxFileComments(const QByteArray &bytes) {
 }
 
 QByteArray auxFileListBytes(const QStringList &comments, const QStringList &paths) {
-  QByteArray out;
-  for (const QString &line : comments + paths) out += encodeFileLine(line) + "\r\n";
-  return out;
+  return joinListLines(comments + paths);
 }
 
 frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), openingCode(code) {
@@ -538,9 +537,12 @@ QStringList frmQuickClip::auxPaths() const {
   return paths;
 }
 
+bool frmQuickClip::isAuxListRead(const QString &list) const {
+  return !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
+}
+
 bool frmQuickClip::auxListAsRead() const {
-  const QString list = G().settings.text(kAuxListLine).trimmed();
-  return !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_ && auxPaths() == auxReadPaths_;
+  return isAuxListRead(G().settings.text(kAuxListLine).trimmed()) && auxPaths() == auxReadPaths_;
 }
 
 bool frmQuickClip::WriteAuxFileList() {
@@ -549,8 +551,7 @@ bool frmQuickClip::WriteAuxFileList() {
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
   // The comments of the list read stay in it when it is written back.
-  const bool same = !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
-  if (!same) auxComments_.clear();
+  if (!isAuxListRead(list)) auxComments_.clear();
   const QByteArray bytes = auxFileListBytes(auxComments_, paths);
   QString error;
   if (writeWholeFile(list, bytes, &error)) {

@@ -152,6 +152,8 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   // paths and the file.
   QStringList auxPaths() const;
   bool auxListAsRead() const;
+  // Whether `list` is the file the window's list was read from.
+  bool isAuxListRead(const QString &list) const;
   QStringList auxComments_, auxReadPaths_;
   QString auxReadFrom_;
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
