@@ -939,39 +939,29 @@ bool ScribeMainWindow::exitProgram() {
   s.set(line::MainTop, place.top);
   s.set(line::MainWidth, place.width);
   s.set(line::MainHeight, place.height);
+  // The windows beside the texts close first, each with its own save or
+  // question; one that stays open ends the exit.
+  const auto staysOpen = [&g](QWidget *beside) {
+    if (!beside || beside->close()) return false;
+    g.ExitInProgress = 0;
+    return true;
+  };
   // The text database window asks about its altered tables, and keeps
   // its tables for the next start, before the texts go.
-  if (frmTxtDb *db = frmTxtDb::instance(); db && !db->close()) {
-    g.ExitInProgress = 0;
-    return false;
-  }
+  if (staysOpen(frmTxtDb::instance())) return false;
   // The comment file beside the texts is saved or asked about too.
-  if (frmCommentFile *comments = frmCommentFile::loaded(); comments && !comments->close()) {
-    g.ExitInProgress = 0;
-    return false;
-  }
+  if (staysOpen(frmCommentFile::loaded())) return false;
   // The mini texts open beside the text ask about their altered boxes.
-  if (frmFormattedStrings *mini = frmFormattedStrings::openModeless(); mini && !mini->close()) {
-    g.ExitInProgress = 0;
-    return false;
-  }
+  if (staysOpen(frmFormattedStrings::openModeless())) return false;
   // The text array beside them closes first too (its automatic save or its question).
-  if (frmListBox *array = frmListBox::modelessWindow(); array && !array->close()) {
-    g.ExitInProgress = 0;
-    return false;
-  }
+  if (staysOpen(frmListBox::modelessWindow())) return false;
   // The section manager offers its side text box's text to the clipboard
   // first, and keeps its place before the settings are written.
   if (frmReorderSections *sections = frmReorderSections::instance();
-      sections && sections->isVisible() && !sections->close()) {
-    g.ExitInProgress = 0;
+      sections && sections->isVisible() && staysOpen(sections))
     return false;
-  }
   // The macro editor saves its macro (autosave) or asks about it first.
-  if (frmMacroFunction *macro = openMacroEditor(); macro && !macro->close()) {
-    g.ExitInProgress = 0;
-    return false;
-  }
+  if (staysOpen(openMacroEditor())) return false;
   // The quick copy beside the texts keeps its place and its choice of
   // drives before the settings are written.
   if (frmCopyOntheFly *quickCopy = frmCopyOntheFly::shownWithoutWaiting()) quickCopy->close();
