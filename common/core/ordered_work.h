@@ -46,7 +46,7 @@ inline int workThreads(qsizetype count, const WorkShare &share) {
 // caller and 1 .. on the others, so state kept per worker needs no lock.
 // On the caller's thread, reached(item) is told every item in order up to
 // the one it takes next, and keepGoing() is asked after each item it worked
-// on.  stopped() is asked by every thread before it takes an item, so a
+// on; the caller works on the first item, so it is asked at least once.  stopped() is asked by every thread before it takes an item, so a
 // stop set while the caller is busy (in reached, say) ends the others too.
 // Once either says so, no further item begins and those under way end
 // whole.  After the others end, settle(item) is asked on the caller's thread
@@ -68,6 +68,10 @@ qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reac
     }
     return std::min(next.fetch_add(1, std::memory_order_acq_rel), count);
   };
+  // The caller takes its first item before the others start: otherwise, on a
+  // busy machine, they could take every item while it waits to be scheduled,
+  // and a run the user wants stopped would never be asked.
+  qsizetype own = take();
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t)
     helpers.emplace_back([&, t] {
@@ -77,7 +81,7 @@ qsizetype workInOrder(qsizetype count, const WorkShare &share, Work &&work, Reac
   auto tellUpTo = [&](qsizetype last) {
     for (; told <= last && told < count; ++told) reached(told);
   };
-  for (qsizetype i = take(); i < count; i = take()) {
+  for (qsizetype i = own; i < count; i = take()) {
     tellUpTo(i);
     work(i, 0);
     if (!keepGoing()) {

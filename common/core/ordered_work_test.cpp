@@ -53,6 +53,40 @@ TEST_F(TwoThreads, EveryItemIsWorkedOnceAndToldInOrder) {
   EXPECT_NE(std::find(by.begin(), by.end(), 1), by.end());
 }
 
+// The caller is held up before its first item, as a busy machine may hold it
+// while the other thread takes every item: it still works the first one, so
+// a run the user wants stopped is asked at least once.
+TEST_F(TwoThreads, TheCallerWorksTheFirstItemHoweverLateItIsScheduled) {
+  constexpr qsizetype kCount = 500;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<qsizetype> workedByOthers{0};
+  std::vector<int> by(kCount, -1);
+  bool heldUp = false;
+  int asked = 0;
+  const qsizetype begun = workInOrder(
+      kCount, {64, 2},
+      [&](qsizetype i, int worker) {
+        by[size_t(i)] = worker;
+        if (worker != 0) ++workedByOthers;
+      },
+      [](qsizetype) {},
+      [&] {
+        ++asked;
+        return true;
+      },
+      [&] {
+        if (std::this_thread::get_id() == caller && !heldUp) {
+          heldUp = true;
+          for (int waited = 0; waited < 100 && workedByOthers.load() < kCount - 1; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+      });
+  EXPECT_EQ(begun, kCount);
+  EXPECT_EQ(by[0], 0);
+  EXPECT_GE(asked, 1);
+}
+
 // A stop set while the caller's thread is held up (by a notice, say) ends
 // the other thread too: past the items begun when it was set, each thread
 // begins at most the one it was taking.
