@@ -26,6 +26,7 @@
 #include "common/core/saved_files_report.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/drawn_contrast.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
@@ -84,17 +85,21 @@ class ScribeFirstStartTest : public ScribeTest {
 };
 
 TEST_F(ScribeFirstStartTest, TheShippedSettingsFileIsReadWithoutAWordAndNamesTheProgramsOwnFiles) {
-  const QString shipped = QDir(kShippedFolder).filePath(kSettingsFileName);
-  ASSERT_TRUE(QFileInfo::exists(shipped)) << "the build lays the settings file beside the program";
-  QFile file(shipped);
+  ASSERT_TRUE(QFileInfo::exists(QDir(kShippedFolder).filePath(kSettingsFileName)))
+      << "the build lays the settings file beside the program";
+  // Laid afresh: the file beside the built program is that user's own once
+  // the program has run from the build tree and saved its settings.
+  QFile::remove(path(kSettingsFileName));
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Scribe"), folder()));
+  QFile file(path(kSettingsFileName));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_EQ(bytes.count("\r\n"), kSettingsLines);
   // Nothing of the build tree: an installation may lie anywhere.
   EXPECT_FALSE(bytes.contains(QDir(VH_SUITE_DIR).absolutePath().toUtf8()));
   EXPECT_FALSE(bytes.contains(VH_PROJECT_DIR));
+  EXPECT_FALSE(bytes.contains(QFile::encodeName(folder())));
   EXPECT_TRUE(bytes.contains("\r\nUnicode_Tables.rtf\r\n"));
-  copyShipped(kSettingsFileName);
   ResetGlobal(folder());
   G().frame = main.get();
   G().IsForeground = [] { return true; };
