@@ -473,8 +473,12 @@ bool frmWebList::PickSelectedEntry() {
 }
 
 void frmWebList::ShowListCaption() {
+  int count = entryCount();
+  if (options_.captionCountsSitesOnly)
+    for (int i = 0; i < entryCount(); ++i)
+      if (entryAt(i)->text(0).contains(kWebListSeparator)) --count;
   setWindowTitle((options_.titledCaption ? QStringLiteral("Website list :  ") : QString()) + Host::current().setting(weblistrole::File).toString() +
-                 QStringLiteral("  ( ") + QString::number(entryCount()) + QStringLiteral(" entries )"));
+                 QStringLiteral("  ( ") + QString::number(count) + QStringLiteral(" entries )"));
 }
 
 void frmWebList::StoreBrowserChoice() {

@@ -84,6 +84,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     bool editButton = false;
     // "Website list :  " before the path in the caption.
     bool titledCaption = true;
+    // The caption's count leaves out the separator lines (the list
+    // information still counts them).
+    bool captionCountsSitesOnly = false;
     // The question for four or more ticked entries also comes before the
     // selected entry is opened alone (a double click or Enter).
     bool askBeforeSelected = false;

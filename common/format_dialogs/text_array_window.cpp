@@ -1,6 +1,7 @@
 #include "common/format_dialogs/text_array_window.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <memory>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,6 +37,29 @@ int &keptIndex() {
   static int index = 0;
   return index;
 }
+
+// An entry of the sorted list, ordered as a sorted list box orders its
+// lines: alphabetically without regard to case, an accented letter beside
+// its plain one ("apple" before "Mango"); entries that differ in case only
+// keep one fixed order.
+class SortedEntry : public QListWidgetItem {
+ public:
+  explicit SortedEntry(const QString &text) : QListWidgetItem(text) {}
+  bool operator<(const QListWidgetItem &other) const override {
+    static const QCollator collator = [] {
+      // The "C" locale compares code points, which puts every accented
+      // letter after "z".
+      const QLocale system = QLocale::system();
+      QCollator c(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+      c.setCaseSensitivity(Qt::CaseInsensitive);
+      return c;
+    }();
+    const int order = collator.compare(text(), other.text());
+    return order != 0 ? order < 0 : text() < other.text();
+  }
+};
+
+void addSortedEntry(QListWidget *list, const QString &text) { list->addItem(new SortedEntry(text)); }
 
 }  // namespace
 
@@ -187,7 +212,7 @@ void frmListBox::readFile() {
     showCount();
     return;
   }
-  lstItems->addItems(readTextArrayLines(bytes));
+  for (const QString &entry : readTextArrayLines(bytes)) addSortedEntry(lstItems, entry);
   comments_ = readTextArrayComments(bytes);
   readFrom_ = QFileInfo(path).absoluteFilePath();
   altered_ = false;
@@ -254,7 +279,7 @@ void frmListBox::Add() {
     txtAddToList->setFocus();
     return;
   }
-  lstItems->addItem(text);
+  addSortedEntry(lstItems, text);
   altered_ = true;
   txtAddToList->clear();
   if (edition_.commandMenu) {

@@ -786,6 +786,25 @@ TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroug
   EXPECT_EQ(readFile(QStringLiteral("MY_WEB.LST")), kWebList);
 }
 
+TEST_F(PagewrightAddressesTest, TheWebsiteListsCaptionCountsTheSitesButNotTheSeparatorLines) {
+  QStringList captions;
+  QString infoName;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    captions << w.windowTitle();
+    listAction(w, QStringLiteral("&Insert separator"))->trigger();
+    captions << w.windowTitle();
+    infoName = w.listInfoTexts().value(0);
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  menu("mnuWindow_WebSites");
+  const QString head = QStringLiteral("Website list :  ") + path(QStringLiteral("MY_WEB.LST"));
+  EXPECT_EQ(captions, QStringList({head + QStringLiteral("  ( 2 entries )"), head + QStringLiteral("  ( 2 entries )")}));
+  // The list's information counts every line of the list.
+  EXPECT_EQ(infoName, QStringLiteral("MY_WEB.LST    ( 4 items )"));
+}
+
 // --- The web address history -----------------------------------------------------------------------
 
 const QByteArray kHistory =

@@ -274,6 +274,33 @@ TEST_F(PagewrightListsTest, AltF5InsertsATextArrayEntryColouredIntoTheSourceAndP
   EXPECT_TRUE(pad()->text().startsWith(QStringLiteral("pad<B>bold</B>")));
 }
 
+TEST_F(PagewrightListsTest, TheTextArrayListsItsEntriesAlphabeticallyWithoutRegardToCaseAndSavesThemSo) {
+  writeFile(QStringLiteral("VH_Pagewright.tar"), QByteArray("Zebra\r\n; mine\r\napple\r\nMango\r\n\xC4rger\r\nAa\r\n"));
+  G().settings.setValue(line::TextArray, path(QStringLiteral("VH_Pagewright.tar")));
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("sorted.tar")); });
+  QStringList shown, afterAdding;
+  QString found;
+  frmListBox::setRunner([&](frmListBox &w) {
+    shown = w.entries();
+    w.txtAddToList->setText(QStringLiteral("banana"));
+    w.cmdAdd->click();
+    afterAdding = w.entries();
+    // Found by its beginning as typed, case and all.
+    QTest::keyClicks(w.txtFindInList, QStringLiteral("M"));
+    found = w.lstItems->currentItem() ? w.lstItems->currentItem()->text() : QString();
+    w.cmdSave->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_TxtArr");
+  const QString aUmlaut = QString(QChar(0xC4)) + QStringLiteral("rger");
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Aa"), QStringLiteral("apple"), aUmlaut, QStringLiteral("Mango"),
+                                QStringLiteral("Zebra")}));
+  EXPECT_EQ(afterAdding, (QStringList{QStringLiteral("Aa"), QStringLiteral("apple"), aUmlaut, QStringLiteral("banana"),
+                                      QStringLiteral("Mango"), QStringLiteral("Zebra")}));
+  EXPECT_EQ(found, QStringLiteral("Mango"));
+  EXPECT_EQ(readFile(QStringLiteral("sorted.tar")), QByteArray("Aa\r\napple\r\n\xC4rger\r\nbanana\r\nMango\r\nZebra\r\n"));
+}
+
 TEST_F(PagewrightListsTest, UnsavedTextArrayChangesAreAskedAboutAndASemicolonEntryIsRefused) {
   writeFile(QStringLiteral("VH_Pagewright.tar"), QByteArray("one\r\n"));
   G().settings.setValue(line::TextArray, path(QStringLiteral("VH_Pagewright.tar")));

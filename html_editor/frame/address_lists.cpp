@@ -34,6 +34,7 @@ frmWebList::Options pagewrightWebListOptions() {
   options.infoOfListFolder = true;
   options.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   options.dropBlankGroups = true;
+  options.captionCountsSitesOnly = true;
   options.widenToBar = true;
   return options;
 }
