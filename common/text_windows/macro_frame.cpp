@@ -31,6 +31,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
@@ -265,6 +266,7 @@ void MacroFrame::setOptions(const Options &options) {
   options_ = options;
   static_cast<MacroRuler *>(picRuler)->inches = options_.inchRuler;
   commandButtons_->setVisible(options_.commandButtons);
+  if (options_.tabStopTwips > 0) txtMacro->setTabStopDistance(twipsToPixels(options_.tabStopTwips));
   picRuler->update();
 }
 

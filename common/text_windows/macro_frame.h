@@ -54,6 +54,8 @@ class MacroFrame : public QDialog {
     // A row of buttons for the menu commands (New, Load, Save, Info, Find,
     // Wordlist, Font, Settings, View last) and the centring.
     bool commandButtons = false;
+    // The macro text's tab stops, in twips (0: the text box's own).
+    int tabStopTwips = 0;
     // What "&New" asks.
     QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_replace_window.h"
@@ -379,6 +380,29 @@ TEST_F(ScribeMacroEditorTest, TheRulerMarksTheTabStopsOfTheMacroTextInRed) {
   EXPECT_EQ(redColumns.first(), left + 80);
   EXPECT_TRUE(redColumns.contains(left + 160));
   EXPECT_FALSE(redColumns.contains(left));
+}
+
+// A tab typed into the macro reaches the next half inch (720 twips), the
+// stops the ruler marks, whatever the macro font.
+TEST_F(ScribeMacroEditorTest, ATabInTheMacroTextGoesToTheNextHalfInch) {
+  start(writeFile("a.txt", "text"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  for (const int points : {10, 24}) {
+    QFont f = w->txtMacro->font();
+    f.setPointSize(points);
+    w->txtMacro->setFont(f);
+    w->txtMacro->setPlainText("\t\tX");
+    QTextCursor c = w->txtMacro->textCursor();
+    const auto xAt = [&](int position) {
+      c.setPosition(position);
+      return w->txtMacro->cursorRect(c).left();
+    };
+    EXPECT_EQ(xAt(1) - xAt(0), twipsToPixels(720)) << points;
+    EXPECT_EQ(xAt(2) - xAt(0), twipsToPixels(1440)) << points;
+  }
+  w->txtMacro->document()->setModified(false);
 }
 
 TEST_F(ScribeMacroEditorTest, PauseCancelEndsTheRunAndCancelOnAStepSkipsTheRestOfItsRound) {
