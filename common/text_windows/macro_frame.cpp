@@ -270,17 +270,26 @@ void MacroFrame::setOptions(const Options &options) {
   picRuler->update();
 }
 
+// The kept place is taken before the window is shown: moved once it is on
+// the screen, the window manager would take the place for the inside, and
+// the window would creep up by its title bar at every opening.
+void MacroFrame::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
+    Host &h = Host::current();
+    if (h.hasSetting(QStringLiteral("MacroWindow.Width"))) {
+      restoreWindowPlacement(this, QStringLiteral("MacroWindow"), h.mainWindow());
+    } else if (const QRect kept = h.value(QStringLiteral("MacroWindow.Geometry")).toRect(); kept.isValid()) {
+      setGeometry(kept);
+      FitFormIntoWorkArea(h.mainWindow(), this);
+    }
+  }
+  QDialog::setVisible(visible);
+}
+
 void MacroFrame::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (placed_) return;
-  placed_ = true;
-  Host &h = Host::current();
-  if (h.hasSetting(QStringLiteral("MacroWindow.Width"))) {
-    restoreWindowPlacement(this, QStringLiteral("MacroWindow"), h.mainWindow());
-  } else if (const QRect kept = h.value(QStringLiteral("MacroWindow.Geometry")).toRect(); kept.isValid()) {
-    setGeometry(kept);
-    FitFormIntoWorkArea(h.mainWindow(), this);
-  }
+  if (clock_->isActive()) return;
   clock_->start(1000);
   showClock();
   ShowStatus();

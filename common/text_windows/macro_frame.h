@@ -105,6 +105,8 @@ class MacroFrame : public QDialog {
   // Asks for a macro file ("*.mcf"); empty when the user gave up.
   virtual QString askMacroFile(const QString &title, bool save) = 0;
   virtual bool running() const { return false; }
+  // The first showing comes up in the kept place.
+  void setVisible(bool visible) override;
 
  protected:
   // Shows the log in the macro text's place, or the macro text again.

@@ -382,6 +382,34 @@ TEST_F(ScribeMacroEditorTest, TheRulerMarksTheTabStopsOfTheMacroTextInRed) {
   EXPECT_FALSE(redColumns.contains(left));
 }
 
+// The editor comes up where it was left (lines 777 to 780, twips), not
+// first somewhere else and then moved: moved once shown, a window manager
+// takes the place for the inside and the editor crept up by its title bar
+// at every opening.
+TEST_F(ScribeMacroEditorTest, TheEditorAppearsInItsKeptPlace) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(777, 1500);
+  G().settings.set(778, 1200);
+  G().settings.set(779, 9000);
+  G().settings.set(780, 6000);
+  struct FirstShow : QObject {
+    QRect at;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && at.isNull())
+        if (auto *w = qobject_cast<frmMacroFunction *>(o)) at = QRect(w->pos(), w->size());
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  const bool ran = main->runCommand("mnuFormat_Macro");
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(watch.at.topLeft(), QPoint(100, 80));
+  // The kept size is the whole window's, its frame included.
+  EXPECT_NEAR(watch.at.width(), 600, 8);
+  EXPECT_NEAR(watch.at.height(), 400, 8);
+}
+
 // A tab typed into the macro reaches the next half inch (720 twips), the
 // stops the ruler marks, whatever the macro font.
 TEST_F(ScribeMacroEditorTest, ATabInTheMacroTextGoesToTheNextHalfInch) {
