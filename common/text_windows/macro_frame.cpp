@@ -31,6 +31,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
@@ -265,20 +266,30 @@ void MacroFrame::setOptions(const Options &options) {
   options_ = options;
   static_cast<MacroRuler *>(picRuler)->inches = options_.inchRuler;
   commandButtons_->setVisible(options_.commandButtons);
+  if (options_.tabStopTwips > 0) txtMacro->setTabStopDistance(twipsToPixels(options_.tabStopTwips));
   picRuler->update();
+}
+
+// The kept place is taken before the window is shown: moved once it is on
+// the screen, the window manager would take the place for the inside, and
+// the window would creep up by its title bar at every opening.
+void MacroFrame::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
+    Host &h = Host::current();
+    if (h.hasSetting(QStringLiteral("MacroWindow.Width"))) {
+      restoreWindowPlacement(this, QStringLiteral("MacroWindow"), h.mainWindow());
+    } else if (const QRect kept = h.value(QStringLiteral("MacroWindow.Geometry")).toRect(); kept.isValid()) {
+      setGeometry(kept);
+      FitFormIntoWorkArea(h.mainWindow(), this);
+    }
+  }
+  QDialog::setVisible(visible);
 }
 
 void MacroFrame::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (placed_) return;
-  placed_ = true;
-  Host &h = Host::current();
-  if (h.hasSetting(QStringLiteral("MacroWindow.Width"))) {
-    restoreWindowPlacement(this, QStringLiteral("MacroWindow"), h.mainWindow());
-  } else if (const QRect kept = h.value(QStringLiteral("MacroWindow.Geometry")).toRect(); kept.isValid()) {
-    setGeometry(kept);
-    FitFormIntoWorkArea(h.mainWindow(), this);
-  }
+  if (clock_->isActive()) return;
   clock_->start(1000);
   showClock();
   ShowStatus();

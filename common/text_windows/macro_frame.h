@@ -54,6 +54,8 @@ class MacroFrame : public QDialog {
     // A row of buttons for the menu commands (New, Load, Save, Info, Find,
     // Wordlist, Font, Settings, View last) and the centring.
     bool commandButtons = false;
+    // The macro text's tab stops, in twips (0: the text box's own).
+    int tabStopTwips = 0;
     // What "&New" asks.
     QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };
@@ -103,6 +105,8 @@ class MacroFrame : public QDialog {
   // Asks for a macro file ("*.mcf"); empty when the user gave up.
   virtual QString askMacroFile(const QString &title, bool save) = 0;
   virtual bool running() const { return false; }
+  // The first showing comes up in the kept place.
+  void setVisible(bool visible) override;
 
  protected:
   // Shows the log in the macro text's place, or the macro text again.

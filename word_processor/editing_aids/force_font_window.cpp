@@ -23,6 +23,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
@@ -235,7 +236,8 @@ frmForceFont::frmForceFont(QWidget *parent) : QDialog(parent) {
   });
 
   resize(560, 420);
-  if (s.number(kForceLeftLine) > 0 || s.number(kForceTopLine) > 0) move(int(s.number(kForceLeftLine)), int(s.number(kForceTopLine)));
+  if (s.number(kForceLeftLine) > 0 || s.number(kForceTopLine) > 0)
+    move(twipsToPixels(int(s.number(kForceLeftLine))), twipsToPixels(int(s.number(kForceTopLine))));
   if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   ReadFontList();
   const auto select = [&s](QListWidget *l, int line) {
@@ -295,7 +297,7 @@ void frmForceFont::ReadFontList() {
   fontListCached() = true;
 }
 
-void frmForceFont::SaveFontList(int ask) {
+bool frmForceFont::SaveFontList(int ask) {
   ScribeSettings &s = G().settings;
   if (ask == 1) {
     TextWindowPick pick;
@@ -304,26 +306,27 @@ void frmForceFont::SaveFontList(int ask) {
     pick.title = QStringLiteral("Save list of fonts");
     pick.proposed = s.text(kForceListFileLine);
     const std::optional<QString> answer = PickToolFile(this, pick);
-    if (!answer || answer->isEmpty()) return;
+    if (!answer || answer->isEmpty()) return true;
     s.set(kForceListFileLine, *answer);
   }
   // An unchanged list needs no writing on the way out; a list the user
   // saves is written, also to a name that does not exist yet.
-  if (ask == 0 && (!altered || readFailed_)) return;
+  if (ask == 0 && (!altered || readFailed_)) return true;
   const QString path = s.text(kForceListFileLine);
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return true;
   QStringList entries;
   for (int i = 0; i < lstName->count(); ++i) entries << lstName->item(i)->text();
   QString error;
   if (!writeWholeFile(path, fontListBytes(entries), &error)) {
     ReportFileError(path, false, error, true);
-    return;
+    return false;
   }
   lblFontList->setText(path);
   altered = false;
   readFailed_ = false;
   fontListCached() = false;
   lstName->setFocus();
+  return true;
 }
 
 void frmForceFont::mnuGetList_Click() {
@@ -333,8 +336,9 @@ void frmForceFont::mnuGetList_Click() {
   pick.proposed = G().settings.text(kForceListFileLine);
   const std::optional<QString> answer = PickToolFile(this, pick);
   if (!answer || answer->isEmpty()) return;
-  // The changed list goes back to the file it came from first.
-  if (altered) SaveFontList(0);
+  // The changed list goes back to the file it came from first; when that
+  // fails (said) it stays shown, to be saved elsewhere or kept on closing.
+  if (altered && !SaveFontList(0)) return;
   G().settings.set(kForceListFileLine, *answer);
   fontListCached() = false;
   ReadFontList();
@@ -407,8 +411,8 @@ bool frmForceFont::eventFilter(QObject *watched, QEvent *event) {
 
 void frmForceFont::done(int result) {
   ScribeSettings &s = G().settings;
-  s.set(kForceLeftLine, x());
-  s.set(kForceTopLine, y());
+  s.set(kForceLeftLine, pixelsToTwips(x()));
+  s.set(kForceTopLine, pixelsToTwips(y()));
   s.set(kForceNameIndexLine, std::max(0, lstName->currentRow()));
   s.set(kForceNameIndexLine + 1, std::max(0, lstSize->currentRow()));
   s.set(kForceNameIndexLine + 2, std::max(0, lstAttr->currentRow()));

@@ -66,8 +66,8 @@ class frmForceFont : public QDialog, public ModalDriver<frmForceFont> {
   void mnuRemove_Click();
   void ReadFontList();
   // ask 1: "&Save" asks a name first; ask 0: the list written back to its
-  // own file unless it is the one read.  A failure is said.
-  void SaveFontList(int ask);
+  // own file unless it is the one read.  A failure is said, and false.
+  bool SaveFontList(int ask);
   void StoreParagraphOption();
 
   // The list as last read, "--------" first, while it is unchanged.

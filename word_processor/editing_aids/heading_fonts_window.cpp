@@ -246,7 +246,7 @@ frmFontsForAltDigit::frmFontsForAltDigit(QWidget *parent) : QDialog(parent) {
   // The place it had, kept inside the screen.
   if (G().settings.number(kTopLine) > 0 || G().settings.number(kLeftLine) > 0) {
     resize(sizeHint());
-    move(int(G().settings.number(kLeftLine)), int(G().settings.number(kTopLine)));
+    move(twipsToPixels(int(G().settings.number(kLeftLine))), twipsToPixels(int(G().settings.number(kTopLine))));
     FitFormIntoWorkArea(Host::current().mainWindow(), this);
   }
   ApplyWindowStyle(this);
@@ -402,8 +402,8 @@ void frmFontsForAltDigit::cmdSave_Click() {
 
 // However it closes, the window keeps its place and writes the file.
 void frmFontsForAltDigit::done(int result) {
-  G().settings.set(kTopLine, y());
-  G().settings.set(kLeftLine, x());
+  G().settings.set(kTopLine, pixelsToTwips(y()));
+  G().settings.set(kLeftLine, pixelsToTwips(x()));
   // A file that could not be read is not written over.
   if (!G().settings.text(kHeadingFontFileLine).isEmpty() && !fileUnreadable_) WriteHeadingFontFile();
   QDialog::done(result);

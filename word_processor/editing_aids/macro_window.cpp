@@ -54,6 +54,8 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   o.alteredText = QStringLiteral("Text altered");
   o.fillingDockKeys = true;
   o.inchRuler = true;
+  // Every half inch, the stops the ruler marks.
+  o.tabStopTwips = 720;
   o.commandButtons = true;
   o.newQuestion = QStringLiteral("Start a new macro?\r\nChoose \"No\" to save present macro.");
   setOptions(o);

@@ -970,6 +970,23 @@ TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowAsksForItsFilesWithTheTreePicker
   w->cmdClose->click();
 }
 
+// The window's place is kept in twips, as every window's of the program.
+TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowsPlaceIsKeptInTwips) {
+  TextControl *t = startWith("Intro");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  G().settings.set(1072, 300);
+  G().settings.set(1073, 150);
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->pos(), QPoint(10, 20));
+  w->move(30, 40);
+  w->cmdClose->click();
+  EXPECT_EQ(G().settings.number(1072), 600);
+  EXPECT_EQ(G().settings.number(1073), 450);
+}
+
 TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {
   TextControl *t = startWith("Intro");
   ASSERT_TRUE(t);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_replace_window.h"
@@ -379,6 +380,57 @@ TEST_F(ScribeMacroEditorTest, TheRulerMarksTheTabStopsOfTheMacroTextInRed) {
   EXPECT_EQ(redColumns.first(), left + 80);
   EXPECT_TRUE(redColumns.contains(left + 160));
   EXPECT_FALSE(redColumns.contains(left));
+}
+
+// The editor comes up where it was left (lines 777 to 780, twips), not
+// first somewhere else and then moved: moved once shown, a window manager
+// takes the place for the inside and the editor crept up by its title bar
+// at every opening.
+TEST_F(ScribeMacroEditorTest, TheEditorAppearsInItsKeptPlace) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(777, 1500);
+  G().settings.set(778, 1200);
+  G().settings.set(779, 9000);
+  G().settings.set(780, 6000);
+  struct FirstShow : QObject {
+    QRect at;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && at.isNull())
+        if (auto *w = qobject_cast<frmMacroFunction *>(o)) at = QRect(w->pos(), w->size());
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  const bool ran = main->runCommand("mnuFormat_Macro");
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(watch.at.topLeft(), QPoint(100, 80));
+  // The kept size is the whole window's, its frame included.
+  EXPECT_NEAR(watch.at.width(), 600, 8);
+  EXPECT_NEAR(watch.at.height(), 400, 8);
+}
+
+// A tab typed into the macro reaches the next half inch (720 twips), the
+// stops the ruler marks, whatever the macro font.
+TEST_F(ScribeMacroEditorTest, ATabInTheMacroTextGoesToTheNextHalfInch) {
+  start(writeFile("a.txt", "text"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  for (const int points : {10, 24}) {
+    QFont f = w->txtMacro->font();
+    f.setPointSize(points);
+    w->txtMacro->setFont(f);
+    w->txtMacro->setPlainText("\t\tX");
+    QTextCursor c = w->txtMacro->textCursor();
+    const auto xAt = [&](int position) {
+      c.setPosition(position);
+      return w->txtMacro->cursorRect(c).left();
+    };
+    EXPECT_EQ(xAt(1) - xAt(0), twipsToPixels(720)) << points;
+    EXPECT_EQ(xAt(2) - xAt(0), twipsToPixels(1440)) << points;
+  }
+  w->txtMacro->document()->setModified(false);
 }
 
 TEST_F(ScribeMacroEditorTest, PauseCancelEndsTheRunAndCancelOnAStepSkipsTheRestOfItsRound) {

@@ -37,6 +37,7 @@
 #include "common/core/control_helpers.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/test_write_limit.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -484,6 +485,54 @@ TEST_F(ScribeForceFontTest, TheBaselineBoxsLeadingNumberIsTheOffsetOfSuperscript
     t->setSelLength(0);
     EXPECT_EQ(t->baseLine(), stored) << typed;
   }
+}
+
+// A changed list goes back to its own file before "&List" shows another;
+// when that write fails (said), the changed list stays shown with its
+// file, so that closing still writes it there.
+TEST_F(ScribeForceFontTest, AChangedListWhoseWriteBackFailsIsNotDroppedForAnotherList) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  G().settings.set(938, writeFile(QStringLiteral("fonts.lst"), "Serif\r\n"));
+  writeFile(QStringLiteral("other.lst"), "Mono\r\n");
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Courier")); });
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return path(QStringLiteral("other.lst")); });
+  QStringList shown;
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    w.cmdAddFont->click();
+    {
+      vh::test::WriteLimit limit(4);
+      ASSERT_TRUE(limit.active());
+      w.cmdGetList->click();
+    }
+    for (int i = 0; i < w.lstName->count(); ++i) shown << w.lstName->item(i)->text();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(active()->run(QStringLiteral("ShowForceFont")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("--------"), QStringLiteral("Serif"), QStringLiteral("Courier")}));
+  EXPECT_EQ(G().settings.text(938), path(QStringLiteral("fonts.lst")));
+  EXPECT_EQ(readFile(QStringLiteral("fonts.lst")), "--------\r\nSerif\r\nCourier\r\n");
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), "Mono\r\n");
+}
+
+// The window's place is kept in twips, as every window's of the program.
+TEST_F(ScribeForceFontTest, TheWindowsPlaceIsKeptInTwips) {
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  G().settings.set(938, writeFile(QStringLiteral("fonts.lst"), "Serif\r\n"));
+  G().settings.set(946, 1500);
+  G().settings.set(947, 1200);
+  QPoint at;
+  frmForceFont::setRunner([&](frmForceFont &w) {
+    at = w.pos();
+    w.move(60, 40);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(active()->run(QStringLiteral("ShowForceFont")));
+  EXPECT_EQ(at, QPoint(100, 80));
+  EXPECT_EQ(G().settings.number(946), 900);
+  EXPECT_EQ(G().settings.number(947), 600);
 }
 
 TEST(ForceFontList, WrittenAndReadBackGivesTheSameList) {
