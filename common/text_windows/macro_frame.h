@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+#include "common/core/status_panel.h"
 #include "common/platform/widgets/dialog_closing.h"
 
 class QLabel;
@@ -54,6 +55,10 @@ class MacroFrame : public QDialog {
     // A row of buttons for the menu commands (New, Load, Save, Info, Find,
     // Wordlist, Font, Settings, View last) and the centring.
     bool commandButtons = false;
+    // The status panels carry the pictures of the program folder:
+    // drive.ico, LINE.ico, TIME.ico and DATE.ico, and is_alter.ico or
+    // no_alter.ico as the macro is altered or not.
+    bool statusPictures = false;
     // What "&New" asks.
     QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };
@@ -69,7 +74,7 @@ class MacroFrame : public QDialog {
   QWidget *picRuler;
   QStatusBar *statusBar;
   // The status panels: folder, caret line, time, date, altered.
-  QLabel *panelFolder, *panelLine, *panelTime, *panelDate, *panelAltered;
+  StatusPanel *panelFolder, *panelLine, *panelTime, *panelDate, *panelAltered;
   QPushButton *cmdStartMacro, *cmdStopMacro, *cmdHelp, *cmdSurveyFiles, *cmdExplorer, *cmdExit;
 
   void mnuNew_Click();
