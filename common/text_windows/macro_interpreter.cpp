@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "common/core/text_helpers.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/text_find.h"
 #include "common/platform/widgets/text_control.h"
@@ -27,16 +29,6 @@ std::function<bool()> stopTestTakingInput(const bool &stop) {
     return stop;
   };
 }
-
-namespace {
-
-bool isQuoteOpener(QChar before) {
-  const char16_t u = before.unicode();
-  return u == u' ' || u == u'(' || u == u'[' || u == u'"' || u == u'\'' || u == u'\t' || u == u'\n' || u == u'\f' ||
-         u == u'\r' || u == 0x201C || u == 0x2018;
-}
-
-}  // namespace
 
 QString decodeQuotedLine(const QString &line, bool smartQuotes) {
   if (line.size() <= 2) return QString();
@@ -58,9 +50,9 @@ QString decodeQuotedLine(const QString &line, bool smartQuotes) {
       }
     }
     if (smartQuotes && (c == u'"' || c == u'\'')) {
-      const bool opening = out.isEmpty() || isQuoteOpener(out.back());
-      if (c == u'"') out += opening ? QChar(0x201C) : QChar(0x201D);
-      else out += opening ? QChar(0x2018) : QChar(0x2019);
+      // As typing makes them: opening or closing by the character before.
+      const int curly = ApplySmartQuote(c.unicode(), out.isEmpty() ? std::nullopt : std::optional<QChar>(out.back()));
+      out += QChar(ansiToUnicode(static_cast<unsigned char>(curly)));
       continue;
     }
     out += c;

@@ -319,6 +319,19 @@ TEST_F(ScribeMacroEditorTest, CopyAndPasteKeepTheFormattingOfTheText) {
   w->txtMacro->document()->setModified(false);
 }
 
+TEST_F(ScribeMacroEditorTest, SmartQuotesOfAQuotedLineOpenOrCloseByTheCharacterBeforeThem) {
+  start(writeFile("a.txt", ""));
+  G().settings.set(344, 3);
+  G().settings.set(49, 1);  // "Use smart quotes when typing"
+  // A quote after an opening one of its own kind closes; after one of the
+  // other kind, or a blank, it opens.
+  frmMacroFunction *w = runWithF12("{Type}\n\"''a \"\"'b' \"'x'\"\"\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(active()->TXTextControl1->text(),
+            QString::fromUtf16(u"\u2018\u2019a \u201C\u201D\u2019b\u2019 \u201C\u2018x\u2019\u201D"));
+  w->txtMacro->document()->setModified(false);
+}
+
 TEST_F(ScribeMacroEditorTest, MoveHomeGoesToTheStartOfTheCaretsOwnLine) {
   start(writeFile("a.txt", "abc def\r\nxyz uvw\r\n"));
   G().settings.set(344, 3);
