@@ -223,6 +223,10 @@ frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), ta
     if (QWidget *main = indentHost().mainWindow()) FitFormIntoWorkArea(main, this);
   }
 
+  // The word processor's reference check (caller 47) has no shapes for its pane.
+  if (wordProcessorForm() && indentHost().value(QStringLiteral("CallerCode")).toInt() == 47)
+    cmdStyle->setEnabled(false);
+
   lstClient->installEventFilter(this);
   connect(lstClient, &QListWidget::itemDoubleClicked, this, [this] { ApplyAlignChoice(true); });
   connect(cmdAccept, &QPushButton::clicked, this, [this] { ApplyAlignChoice(); });

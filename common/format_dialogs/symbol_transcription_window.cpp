@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -33,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/character_table.h"
 
 namespace vh {
 
@@ -307,8 +309,20 @@ void frmSymbolTables::InsertChosenSymbol() {
   for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->editor()->textCursor().insertFragment(symbol);
 }
 
-// The character table is not part of the suite yet.
-void frmSymbolTables::GetAsciiCharacter() { ShowOptionNotAvailable(); }
+// The character table for the text these tables serve; the character goes
+// in in the font the table shows it in.
+void frmSymbolTables::GetAsciiCharacter() {
+  CharacterTableOptions options;
+  QPointer<TextControl> target = target_;
+  if (target) options.targetFont = target->fontName();
+  options.insertInFont = [target](const QString &character, const QString &font) {
+    if (!target) return;
+    if (!font.isEmpty()) target->setFontName(font);
+    insertPlainCharacter(target, character);
+  };
+  frmASCIIBox::ask(std::move(options), this);
+  ThisTextCtrl->editor()->setFocus();
+}
 
 void frmSymbolTables::InsertIntoTextNow() {
   MakeTranscriptionCopy = MakeTranscription;

@@ -24,6 +24,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/status_panel.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -233,7 +234,7 @@ MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
   statusBar->setSizeGripEnabled(false);
   const auto panel = [this](const char *name, int stretch) {
-    auto *l = new QLabel(statusBar);
+    auto *l = new StatusPanel(statusBar);
     l->setObjectName(QLatin1String(name));
     statusBar->addWidget(l, stretch);
     return l;
@@ -268,6 +269,14 @@ void MacroFrame::setOptions(const Options &options) {
   commandButtons_->setVisible(options_.commandButtons);
   if (options_.tabStopTwips > 0) txtMacro->setTabStopDistance(twipsToPixels(options_.tabStopTwips));
   picRuler->update();
+  if (options_.statusPictures) {
+    const QDir folder(programFolder());
+    panelFolder->setPicture(folder.filePath(QStringLiteral("drive.ico")));
+    panelLine->setPicture(folder.filePath(QStringLiteral("LINE.ico")));
+    panelTime->setPicture(folder.filePath(QStringLiteral("TIME.ico")));
+    panelDate->setPicture(folder.filePath(QStringLiteral("DATE.ico")));
+  }
+  ShowStatus();
 }
 
 // The kept place is taken before the window is shown: moved once it is on
@@ -337,7 +346,11 @@ void MacroFrame::ShowStatus() {
   };
   panelLine->setText(QStringLiteral("Line ") + number(txtMacro->textCursor().blockNumber() + 1) + QStringLiteral(" of ") +
                      number(txtMacro->document()->blockCount()));
-  panelAltered->setText(txtMacro->document()->isModified() ? options_.alteredText : QString());
+  const bool altered = txtMacro->document()->isModified();
+  panelAltered->setText(altered ? options_.alteredText : QString());
+  if (options_.statusPictures)
+    panelAltered->setPicture(
+        QDir(programFolder()).filePath(altered ? QStringLiteral("is_alter.ico") : QStringLiteral("no_alter.ico")));
 }
 
 QString MacroFrame::macroText() const {

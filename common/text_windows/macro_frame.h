@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+#include "common/core/status_panel.h"
 #include "common/platform/widgets/dialog_closing.h"
 
 class QLabel;
@@ -56,6 +57,10 @@ class MacroFrame : public QDialog {
     bool commandButtons = false;
     // The macro text's tab stops, in twips (0: the text box's own).
     int tabStopTwips = 0;
+    // The status panels carry the pictures of the program folder:
+    // drive.ico, LINE.ico, TIME.ico and DATE.ico, and is_alter.ico or
+    // no_alter.ico as the macro is altered or not.
+    bool statusPictures = false;
     // What "&New" asks.
     QString newQuestion = QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro.");
   };
@@ -71,7 +76,7 @@ class MacroFrame : public QDialog {
   QWidget *picRuler;
   QStatusBar *statusBar;
   // The status panels: folder, caret line, time, date, altered.
-  QLabel *panelFolder, *panelLine, *panelTime, *panelDate, *panelAltered;
+  StatusPanel *panelFolder, *panelLine, *panelTime, *panelDate, *panelAltered;
   QPushButton *cmdStartMacro, *cmdStopMacro, *cmdHelp, *cmdSurveyFiles, *cmdExplorer, *cmdExit;
 
   void mnuNew_Click();

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   hooks.switchText = [](const QString &) { return false; };
   // A bounded number of checks, so an endless loop body stops.
   hooks.stopRequested = [&steps] { return ++steps > 2000; };
-  hooks.replaceOnlyAfterFind = hooks.wideCounts = hooks.paragraphCommands = hooks.takenLineLoggedOnce =
+  hooks.wideCounts = hooks.paragraphCommands = hooks.takenLineLoggedOnce =
       hooks.repeatStartLoggedAsWord = hooks.moveHomeOnFirstLine = (bytes.size() / 2) % 2 == 1;
   vh::MacroInterpreter(hooks).run(lines);
   if (box->selStart() < 0 || box->selStart() > box->textLength()) abort();

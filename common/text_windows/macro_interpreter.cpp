@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+#include "common/core/text_helpers.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/text_find.h"
 #include "common/platform/widgets/text_control.h"
@@ -27,16 +29,6 @@ std::function<bool()> stopTestTakingInput(const bool &stop) {
     return stop;
   };
 }
-
-namespace {
-
-bool isQuoteOpener(QChar before) {
-  const char16_t u = before.unicode();
-  return u == u' ' || u == u'(' || u == u'[' || u == u'"' || u == u'\'' || u == u'\t' || u == u'\n' || u == u'\f' ||
-         u == u'\r' || u == 0x201C || u == 0x2018;
-}
-
-}  // namespace
 
 QString decodeQuotedLine(const QString &line, bool smartQuotes) {
   if (line.size() <= 2) return QString();
@@ -58,9 +50,9 @@ QString decodeQuotedLine(const QString &line, bool smartQuotes) {
       }
     }
     if (smartQuotes && (c == u'"' || c == u'\'')) {
-      const bool opening = out.isEmpty() || isQuoteOpener(out.back());
-      if (c == u'"') out += opening ? QChar(0x201C) : QChar(0x201D);
-      else out += opening ? QChar(0x2018) : QChar(0x2019);
+      // As typing makes them: opening or closing by the character before.
+      const int curly = ApplySmartQuote(c.unicode(), out.isEmpty() ? std::nullopt : std::optional<QChar>(out.back()));
+      out += QChar(ansiToUnicode(static_cast<unsigned char>(curly)));
       continue;
     }
     out += c;
@@ -68,11 +60,14 @@ QString decodeQuotedLine(const QString &line, bool smartQuotes) {
   return out;
 }
 
-QStringList parseMacroLines(const QString &macro, bool smartQuotes) {
+QStringList parseMacroLines(const QString &macro, bool smartQuotes, bool endedLinesOnly) {
   QString text = macro;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList raws = text.split(QLatin1Char('\n'));
+  // What follows the last line end (nothing, when the text ends with one).
+  if (endedLinesOnly) raws.removeLast();
   QStringList lines;
-  for (const QString &raw : text.split(QLatin1Char('\n'))) {
+  for (const QString &raw : std::as_const(raws)) {
     if (raw.isEmpty() || raw.startsWith(QLatin1Char(';'))) continue;
     qsizetype lead = 0;
     while (lead < raw.size() && (raw[lead] == u' ' || raw[lead] == u'\t')) ++lead;
@@ -189,11 +184,9 @@ void MacroInterpreter::find(const QString &what, bool all) {
   const qsizetype at = findFrom(what, searchStart_);
   t->setSelLength(0);
   if (at < 0) {
-    lastFindFailed_ = true;
     noMoreFinds(what, QStringLiteral("finds"), finds_);
     return;
   }
-  lastFindFailed_ = false;
   t->setSelStart(int(at));
   t->setSelLength(StringPositions::length(what));
   ++finds_;
@@ -202,11 +195,6 @@ void MacroInterpreter::find(const QString &what, bool all) {
 void MacroInterpreter::replaceWith(const QString &with) {
   TextControl *t = text();
   if (!t) return;
-  if (hooks_.replaceOnlyAfterFind && lastFindFailed_) {
-    search_.clear();
-    replaceAll_ = false;
-    return;
-  }
   int end = t->selStart() + controlLength(with);
   if (!replaceAll_ || search_.isEmpty()) {
     insert(with);
@@ -298,7 +286,6 @@ void MacroInterpreter::argument(const QString &line) {
       if (!haveBlockStart_) {
         t->setSelLength(0);
         if (findFrom(line, searchStart_) < 0) {
-          lastFindFailed_ = true;
           noMoreFinds(line, QStringLiteral("finds"), finds_);
           break;
         }
@@ -310,11 +297,9 @@ void MacroInterpreter::argument(const QString &line) {
       const qsizetype at = findFrom(blockStart_, searchStart_);
       const qsizetype end = at < 0 ? -1 : findFrom(line, at + StringPositions::length(blockStart_) + 1);
       if (end < 0) {
-        lastFindFailed_ = true;
         noMoreFinds(line, QStringLiteral("finds"), finds_);
         break;
       }
-      lastFindFailed_ = false;
       t->setSelStart(int(at));
       t->setSelLength(int(end + StringPositions::length(line) - at));
       ++finds_;
@@ -409,17 +394,31 @@ bool MacroInterpreter::command(const QString &word, const QString &next, bool &c
     }
   } else if (is("{Copy}") || is("{Cut}")) {
     if (t && t->selLength() > 0) {
-      QApplication::clipboard()->setText(t->selText());
-      if (is("{Cut}")) insert(QString());
+      if (!hooks_.richClipboard) {
+        QApplication::clipboard()->setText(t->selText());
+        if (is("{Cut}")) insert(QString());
+      } else if (is("{Cut}")) {
+        t->cut();
+        if (hooks_.markAltered) hooks_.markAltered();
+      } else {
+        t->copy();
+      }
     }
   } else if (is("{Delete}")) {
     if (t) insert(QString());
   } else if (is("{Paste}")) {
-    if (t) {
+    if (t && !hooks_.richClipboard) {
       const QString clip = QApplication::clipboard()->text();
       pastePos_ = t->selStart();
       pasteLen_ = controlLength(clip);
       insert(clip);
+    } else if (t) {
+      pastePos_ = t->selStart();
+      const int lengthBefore = t->textLength() - t->selLength();
+      t->paste();
+      // What the paste put in, however the clipboard's text was formatted.
+      pasteLen_ = std::max(0, t->textLength() - lengthBefore);
+      if (hooks_.markAltered) hooks_.markAltered();
     }
   } else if (is("{Indent}")) {
     const double n = inlineNumber();

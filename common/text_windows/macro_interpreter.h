@@ -17,11 +17,12 @@ class TextControl;
 
 namespace vh {
 
-// The lines a macro text runs: cut at line ends (the last line runs too,
-// with or without one), comments (";" first) and empty lines dropped,
-// leading blanks and tabs removed, quoted texts decoded, everything after
-// the first "}" dropped.
-QStringList parseMacroLines(const QString &macro, bool smartQuotes);
+// The lines a macro text runs: cut at line ends, comments (";" first) and
+// empty lines dropped, leading blanks and tabs removed, quoted texts
+// decoded, everything after the first "}" dropped.  The last line runs
+// with or without a line end after it, unless endedLinesOnly: then text
+// after the last line end is no line (the word processor's reading).
+QStringList parseMacroLines(const QString &macro, bool smartQuotes, bool endedLinesOnly = false);
 // A quoted line: first and last characters dropped; ^p CR LF, ^c CR, ^l
 // LF, ^t tab (either case); straight quotes made typographic on request.
 QString decodeQuotedLine(const QString &line, bool smartQuotes);
@@ -49,9 +50,6 @@ struct MacroHooks {
   bool smartQuotes = false;
   int tabWidthTwips = 720;
   int superscriptTwips = 60;
-  // A "{ReplaceWith}" after a failed find inserts nothing (else it
-  // replaces the selection, an empty one at the caret).
-  bool replaceOnlyAfterFind = false;
   // Counts of "{RepeatTimes}" beyond 16 bits are taken as written (up to
   // kMaxRounds); else such a count runs once.
   bool wideCounts = false;
@@ -66,6 +64,10 @@ struct MacroHooks {
   // it holds.
   bool takenLineLoggedOnce = false;
   bool repeatStartLoggedAsWord = false;
+  // "{Copy}", "{Cut}" and "{Paste}" go through the text control's own
+  // clipboard commands, which keep the text's formatting (else the
+  // clipboard takes and gives plain text).
+  bool richClipboard = false;
   // "{MoveHome}" on the first line stays there (the text tool's goes to
   // the start of the second line).
   bool moveHomeOnFirstLine = false;
@@ -121,8 +123,6 @@ class MacroInterpreter {
   bool replaceAll_ = false;
   qint64 round_ = 1, finds_ = 0, replacements_ = 0;
   bool findFailed_ = false;
-  // The last find of the run found nothing.
-  bool lastFindFailed_ = false;
   bool stopped_ = false;
   QString unrecognised_;
   QString startCaption_;

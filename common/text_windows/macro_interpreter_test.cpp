@@ -41,8 +41,8 @@ class MacroTest : public ::testing::Test {
     h.markAltered = [this] { ++altered; };
     h.newText = [this](const QString &t) { newTexts << t; };
     h.stopRequested = [this] { return stop(); };
-    h.replaceOnlyAfterFind = h.wideCounts = h.paragraphCommands = scribe;
-    return MacroInterpreter(h).run(parseMacroLines(macro, false));
+    h.wideCounts = h.paragraphCommands = scribe;
+    return MacroInterpreter(h).run(parseMacroLines(macro, false, scribe));
   }
   QString text() const { return box.text(); }
 };
@@ -51,6 +51,10 @@ TEST(MacroParseTest, Lines) {
   EXPECT_EQ(parseMacroLines(QStringLiteral("{Type}\r\n; note\r\n  ;not a note\r\n\r\n\t\"a^pb\"\r\n   \r\n{Find} x\r\nlast"),
                             false),
             QStringList({"{Type}", ";not a note", "a\r\nb", "", "{Find}", "last"}));
+  // The word processor reads only the lines a line end closes.
+  EXPECT_EQ(parseMacroLines(QStringLiteral("{Type}\r\nx\r\nlast"), false, true), QStringList({"{Type}", "x"}));
+  EXPECT_EQ(parseMacroLines(QStringLiteral("{Type}\r\nx\r\n"), false, true), QStringList({"{Type}", "x"}));
+  EXPECT_EQ(parseMacroLines(QStringLiteral("{Type}"), false, true), QStringList());
   // Text on both sides of a brace: up to and including it.
   EXPECT_EQ(parseMacroLines(QStringLiteral("ab}cd"), false), QStringList({"ab}"}));
   EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"\""), false), QString());
@@ -177,16 +181,18 @@ TEST_F(MacroTest, PastedAndUppercasedTextIsSelectedWholeWithCharactersBeyondTheB
   EXPECT_EQ(text(), QStringLiteral(" z"));
 }
 
-TEST_F(MacroTest, WordProcessorInsertsNothingAfterAFailedFind) {
+TEST_F(MacroTest, WordProcessorInsertsAfterAFailedFindAndRunsNoUnendedLastLine) {
   scribe = true;
+  // The replacement goes in at the caret whether the find before it found.
   run(QStringLiteral("{MoveRight}\r\n2\r\n{Find}\r\nzz\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));
-  EXPECT_TRUE(text().startsWith(QStringLiteral("abcd")));
-  // A find that succeeds still has its find replaced.
+  EXPECT_TRUE(text().startsWith(QStringLiteral("ab!cd")));
   run(QStringLiteral("{Find}\r\nbc\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));
   EXPECT_TRUE(text().startsWith(QStringLiteral("a!d")));
-  // A failed block find counts as a failed find, too.
   run(QStringLiteral("{FindBlock}\r\n<\r\n>\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("a <b"));
-  EXPECT_TRUE(text().startsWith(QStringLiteral("a <b")));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("!a <b")));
+  // Without a line end after it the last line is no line.
+  run(QStringLiteral("{Type}\r\nhello"), QStringLiteral("x"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("x")));
 }
 
 TEST_F(MacroTest, WordProcessorParagraphCommands) {

@@ -57,6 +57,7 @@ frmMacroFunction::frmMacroFunction(QWidget *parent) : MacroFrame(macroCommandLis
   // Every half inch, the stops the ruler marks.
   o.tabStopTwips = 720;
   o.commandButtons = true;
+  o.statusPictures = true;
   o.newQuestion = QStringLiteral("Start a new macro?\r\nChoose \"No\" to save present macro.");
   setOptions(o);
   panelFolder->setToolTip(QStringLiteral("Current directory"));
@@ -76,7 +77,8 @@ void frmMacroFunction::mnuStartMacro_Click() {
     return;
   }
   Global &g = G();
-  const QStringList lines = parseMacroLines(macroText(), g.settings.number(kSmartQuotesLine) == 1);
+  // Only lines a line end closes are read: a last line without one is not run.
+  const QStringList lines = parseMacroLines(macroText(), g.settings.number(kSmartQuotesLine) == 1, true);
   g.MacroRunning = true;
   running_ = true;
   stop_ = false;
@@ -124,16 +126,17 @@ void frmMacroFunction::mnuStartMacro_Click() {
   hooks.stopRequested = stopTestTakingInput(stop_);
   hooks.confirmEachStep = h.setting(QStringLiteral("MacroConfirmEachStep"), 0).toInt() == 1;
   hooks.smartQuotes = g.settings.number(kSmartQuotesLine) == 1;
-  const qint64 tab = g.settings.number(line::DefaultTabWidth);
-  hooks.tabWidthTwips = tab > 0 && tab < 31680 ? int(tab) : 720;
+  // The tab width that the tab-width and indent windows set, not the
+  // default they keep for the next start.
+  hooks.tabWidthTwips = g.IndentStep > 0 && g.IndentStep < 31680 ? g.IndentStep : 720;
   const qint64 offset = g.settings.number(line::SuperscriptOffset);
   hooks.superscriptTwips = offset > 0 && offset < 1440 ? int(offset) : 60;
-  hooks.replaceOnlyAfterFind = true;
   hooks.wideCounts = true;
   hooks.paragraphCommands = true;
   hooks.takenLineLoggedOnce = true;
   hooks.repeatStartLoggedAsWord = true;
   hooks.moveHomeOnFirstLine = true;
+  hooks.richClipboard = true;
   const MacroEnd end = MacroInterpreter(hooks).run(lines);
 
   cmdStopMacro->setEnabled(false);

@@ -91,15 +91,15 @@ QByteArray runningHeaderRtf(const RunningHeaderChoice &c) {
     return out;
   }
   QString text = c.text;
-  // The italic part of a header: between the first "<I>" and the "</I>"
-  // after it; the two tags go.
+  // The italic part of a header: between the first "<I>" and the first
+  // "</I>", when that one stands after it; the two tags go.
   qsizetype italicFrom = -1, italicTo = -1;
   if (!c.footer) {
     italicFrom = text.indexOf(QLatin1String("<I>"));
     if (italicFrom >= 0) {
-      italicTo = text.indexOf(QLatin1String("</I>"), italicFrom + 3);
-      if (italicTo < 0) {
-        italicFrom = -1;
+      italicTo = text.indexOf(QLatin1String("</I>"));
+      if (italicTo < italicFrom) {
+        italicFrom = italicTo = -1;
       } else {
         text.remove(italicTo, 4);
         text.remove(italicFrom, 3);
@@ -130,7 +130,7 @@ QString runningHeaderTextNote(const QString &text, bool footer) {
   const bool tags = open >= 0 || close >= 0;
   if (tags && footer)
     notes << QStringLiteral("A footer has no italics: \"<I>\" and \"</I>\" stay as typed.");
-  else if (tags && (open < 0 || close < 0 || text.indexOf(QLatin1String("</I>"), open + 3) < 0))
+  else if (tags && (open < 0 || close < open))
     notes << QStringLiteral("\"<I>\" needs a \"</I>\" after it; without one both stay as typed and nothing is italic.");
   return notes.join(QStringLiteral("\r\n\r\n"));
 }

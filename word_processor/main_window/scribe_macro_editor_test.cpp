@@ -18,7 +18,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/status_panel.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -127,8 +129,9 @@ TEST_F(ScribeMacroEditorTest, TheFormatMenuOpensItOnTheShippedCommandList) {
   click("^n");
   EXPECT_EQ(w->macroText(), "{Type}\r\n{GotoEnd}\r\nChapter ^n");
 
-  // F12 runs it: "Chapter ^n" follows a command that takes no data, so
-  // nothing is typed, and the run's lines stay for "View last".
+  // F12 runs it: "Chapter ^n", with no line end after it, is no line of
+  // the macro, so nothing is typed, and the run's lines stay for "View
+  // last".
   prompts().clear();
   w->activateWindow();
   QApplication::setActiveWindow(w);
@@ -136,7 +139,7 @@ TEST_F(ScribeMacroEditorTest, TheFormatMenuOpensItOnTheShippedCommandList) {
   QTest::keyClick(w->txtMacro, Qt::Key_F12);
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(w->ranOnce());
-  EXPECT_EQ(w->txtMacroExecution->toPlainText(), "{Type}\n{GotoEnd}\nChapter ^n");
+  EXPECT_EQ(w->txtMacroExecution->toPlainText(), "{Type}\n{GotoEnd}");
   EXPECT_EQ(active()->TXTextControl1->text(), "text");
 
   // Settings: the run options and Alt+D's choice, kept at once.
@@ -195,8 +198,8 @@ TEST_F(ScribeMacroEditorTest, AltDRunsAMacroWithLoopsOnTheActiveText) {
   ASSERT_NE(w, nullptr);
   prompts().clear();
   // A counted block types numbered lines; an open loop replaces until no
-  // find is left; a replace after the failed find inserts nothing; the last
-  // line runs without a line end after it.
+  // find is left; a replace after the failed find inserts at the caret; the
+  // last line, without a line end after it, does not run.
   w->txtMacro->setPlainText(
       "{GotoEnd}\n{Type}\n\"^p\"\n{RepeatTimes}\n3\n{RepeatStart}\n{Type}\n\"Line ^n^p\"\n{RepeatEnd}\n"
       "{GotoTop}\n{BeginLoop}\n{Find}\ncat\n{ReplaceWith}\ndog\n{EndLoop}\n"
@@ -207,12 +210,13 @@ TEST_F(ScribeMacroEditorTest, AltDRunsAMacroWithLoopsOnTheActiveText) {
   w->txtMacro->setFocus();
   QTest::keyClick(w->txtMacro, Qt::Key_F12);
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(active()->TXTextControl1->text(), ">one dog, two dogs\r\nend\r\nLine 1\r\nLine 2\r\nLine 3\r\n");
+  EXPECT_EQ(active()->TXTextControl1->text(), "one dog, two dog!s\r\nend\r\nLine 1\r\nLine 2\r\nLine 3\r\n");
   EXPECT_NE(SlotOf(active())->Altered, 0);
   const QString log = w->txtMacroExecution->toPlainText();
   EXPECT_EQ(log.count("Line ^n"), 3);
   EXPECT_TRUE(log.contains("// no more finds for:  \"cat\";  finds: 2"));
   EXPECT_TRUE(log.contains("// no more finds for:  \"bird\";  finds: 0"));
+  EXPECT_FALSE(log.contains(">"));
 
   // An unknown command ends the run with its message; the text keeps what
   // was done before it.
@@ -271,13 +275,61 @@ TEST_F(ScribeMacroEditorTest, ClosingAnAlteredMacroAsksAndAFailedSaveKeepsTheWin
 TEST_F(ScribeMacroEditorTest, TheExecutionViewShowsATakenLineOnceAndTheBlockStartAsWritten) {
   start(writeFile("a.txt", "text"));
   G().settings.set(344, 3);
-  G().settings.set(60, 360);
+  G().IndentStep = 360;
   frmMacroFunction *w = runWithF12("{Indent}\n2\n{RepeatTimes}\n2\nstart here\n{Type}\nQ\n{RepeatEnd}\n");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->txtMacroExecution->toPlainText(),
             "{Indent}\n2\n{RepeatTimes}\n2\n{RepeatStart}\n{Type}\nQ\n{Type}\nQ\n{RepeatEnd}");
   EXPECT_EQ(active()->TXTextControl1->indentL(), 720);
   EXPECT_EQ(active()->TXTextControl1->text(), "QQtext");
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, TheIndentCommandsStepByTheTabWidthTheTabWidthWindowSet) {
+  start(writeFile("a.txt", "text"));
+  G().settings.set(344, 3);
+  // The default kept for the next start is another width than the one set.
+  G().settings.set(60, 360);
+  frmTabWidth::setRunner([](frmTabWidth &w) {
+    w.chkDefault->setChecked(false);
+    w.txtTabWidth->setText(QStringLiteral("1134"));
+    w.cmdApply->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_SetTab")));
+  frmTabWidth::setRunner({});
+  frmMacroFunction *w = runWithF12("{Indent}\n2\n{Hanging}\n1\n{RightIndent}\n1\n");
+  ASSERT_NE(w, nullptr);
+  TextControl *t = active()->TXTextControl1;
+  EXPECT_EQ(t->indentL(), 2268);
+  EXPECT_EQ(t->indentFL(), -1134);
+  EXPECT_EQ(t->indentR(), 1134);
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, CopyAndPasteKeepTheFormattingOfTheText) {
+  start(writeFile("b.rtf", "{\\rtf1\\ansi {\\b bold} plain\\par}"));
+  G().settings.set(344, 3);
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_TRUE(t->text().startsWith("bold plain"));
+  frmMacroFunction *w =
+      runWithF12("{SelectStart}\n0\n{SelectLength}\n4\n{Copy}\n{GotoEnd}\n{Paste}\n{SelectPasted}\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(t->selText(), "bold");
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->selStart(), int(t->text().lastIndexOf("bold")));
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, SmartQuotesOfAQuotedLineOpenOrCloseByTheCharacterBeforeThem) {
+  start(writeFile("a.txt", ""));
+  G().settings.set(344, 3);
+  G().settings.set(49, 1);  // "Use smart quotes when typing"
+  // A quote after an opening one of its own kind closes; after one of the
+  // other kind, or a blank, it opens.
+  frmMacroFunction *w = runWithF12("{Type}\n\"''a \"\"'b' \"'x'\"\"\n");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(active()->TXTextControl1->text(),
+            QString::fromUtf16(u"\u2018\u2019a \u201C\u201D\u2019b\u2019 \u201C\u2018x\u2019\u201D"));
   w->txtMacro->document()->setModified(false);
 }
 
@@ -356,6 +408,25 @@ TEST_F(ScribeMacroEditorTest, ThePlacingKeysDockFillingOrKeepingTheWidthAndCentr
   EXPECT_LE(std::abs(w->geometry().center().x() - main->geometry().center().x()), 1);
   EXPECT_LE(std::abs(w->geometry().center().y() - main->geometry().center().y()), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+  w->txtMacro->document()->setModified(false);
+}
+
+TEST_F(ScribeMacroEditorTest, TheStatusPanelsShowThePicturesBesideTheProgram) {
+  for (const char *name : {"drive.ico", "LINE.ico", "TIME.ico", "DATE.ico", "is_alter.ico", "no_alter.ico"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/text_tool/") + QLatin1String(name), path(name))) << name;
+  start(writeFile("a.txt", "text"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = editor();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->panelFolder->picture(), path("drive.ico"));
+  EXPECT_EQ(w->panelLine->picture(), path("LINE.ico"));
+  EXPECT_EQ(w->panelTime->picture(), path("TIME.ico"));
+  EXPECT_EQ(w->panelDate->picture(), path("DATE.ico"));
+  EXPECT_EQ(w->panelAltered->picture(), path("no_alter.ico"));
+  w->txtMacro->setFocus();
+  QTest::keyClicks(w->txtMacro, "{GotoTop}");
+  EXPECT_EQ(w->panelAltered->picture(), path("is_alter.ico"));
+  EXPECT_EQ(w->panelAltered->text(), "Text altered");
   w->txtMacro->document()->setModified(false);
 }
 

@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/format_dialogs/align_indent_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -143,6 +144,26 @@ TEST_F(ScribeReferenceCheckTest, ThePaneTypesSmartQuotesAndKeepsASelectionFromTa
   pane->setSelLength(0);
   QTest::keyClicks(pane->editor(), QStringLiteral("\""));
   EXPECT_TRUE(pane->text().startsWith(QStringLiteral("\"\u201C")));
+}
+
+TEST_F(ScribeReferenceCheckTest, ThePanesAlignWindowOffersNoShapesWhereTheTextsDoes) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  int shown = 0;
+  bool shapes = true;
+  frmIndent::setRunner([&](frmIndent &w) {
+    ++shown;
+    shapes = w.cmdStyle->isEnabled();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Align")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(shapes);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->rtfText->editor(), Qt::Key_2, Qt::ControlModifier);
+  frmIndent::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(shapes);
 }
 
 TEST_F(ScribeReferenceCheckTest, MarkingALongTextKeepsItsViewInPlace) {

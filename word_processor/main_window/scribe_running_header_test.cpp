@@ -239,6 +239,28 @@ TEST_F(ScribeRunningHeaderTest, AOnePageTextGetsAPageBreakWithTheHeaderOfAllPage
   EXPECT_EQ(t->headerFooter() & 3, 3);
 }
 
+TEST_F(ScribeRunningHeaderTest, AClosingItalicTagBeforeTheFirstOpeningOneLeavesBothTagsAsTypedAndNothingItalic) {
+  start(writeFile(QStringLiteral("tags.txt"), "body"));
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(28, 0);  // the header's own font is not italic
+  frmRunningHeader::setRunner([](frmRunningHeader &w) {
+    w.txtHeaderText->setText(QStringLiteral("</I>a <I>b</I> #"));
+    w.cmdHeader->click();
+    w.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_RunningHeader")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"<I>\" needs")));
+  EXPECT_TRUE(runningHeaderText(*t, false, false).startsWith(QStringLiteral("</I>a <I>b</I> ")));
+  bool italic = false;
+  for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().hasProperty(rtf::kNoteKindProperty) && it.fragment().charFormat().fontItalic())
+        italic = true;
+  EXPECT_FALSE(italic);
+}
+
 TEST_F(ScribeRunningHeaderTest, AltIEnclosesTheSelectionAndEnterAsksHeaderOrFooter) {
   start(writeFile(QStringLiteral("a.txt"), "short text"));
   frmRunningHeader::setRunner([&](frmRunningHeader &w) {

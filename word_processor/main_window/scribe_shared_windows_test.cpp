@@ -261,6 +261,27 @@ TEST_F(ScribeSharedWindowsTest, ASymbolAndACharacterGoIntoTheText) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
   EXPECT_EQ(keystroke, QStringLiteral(" Alt+65 "));
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("Aa"))) << t->text().toStdString();
+
+  // The character takes the font the table shows it in; the text after it
+  // keeps its own.
+  QString tableFont;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    for (int i = 0; i < w.cboFont->count() && tableFont.isEmpty(); ++i)
+      if (w.cboFont->itemText(i) != textFont) {
+        w.cboFont->setCurrentIndex(i);
+        tableFont = w.cboFont->currentText();
+      }
+    w.Grid1->setCurrentCell(3, 4);  // code 66
+    w.pick();
+  });
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
+  ASSERT_FALSE(tableFont.isEmpty());
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("BAa"))) << t->text().toStdString();
+  select(t, 0, 1);
+  EXPECT_EQ(t->fontName(), tableFont);
+  select(t, 2, 1);
+  EXPECT_EQ(t->fontName(), textFont);
 }
 
 TEST_F(ScribeSharedWindowsTest, TheShapeAndSymbolSizesAndThePlaceOutliveTheRun) {

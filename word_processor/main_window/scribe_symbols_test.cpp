@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTextTable>
 #include <QFocusEvent>
@@ -14,6 +16,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
@@ -222,7 +225,7 @@ TEST_F(ScribeSymbolsTest, TableKeysMoveByCellsAndEscCloses) {
   });
 }
 
-TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSaySo) {
+TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndShiftF6OpensTheCharacterTable) {
   const QDateTime now(QDate(2026, 3, 2), QTime(9, 5, 7));
   const QString info = SymbolFileInfoText(QStringLiteral("/nowhere/missing.rtf"), now);
   EXPECT_EQ(info, QStringLiteral("File:     missing.rtf\r\nPath:   /nowhere/\r\n\r\nSaved: \r\nSize:     \r\n\r\n"
@@ -242,9 +245,26 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSay
     trigger(d, "mnuSmallStrings");
     frmSmallStrings::setRunner({});
     EXPECT_TRUE(smallStrings);
+    // Shift+F6: the character table, whose character goes into the text in
+    // the table's font.
+    QString tableFont;
+    frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+      for (int i = 0; i < w.cboFont->count() && tableFont.isEmpty(); ++i)
+        if (w.cboFont->itemText(i) != text()->fontName()) {
+          w.cboFont->setCurrentIndex(i);
+          tableFont = w.cboFont->currentText();
+        }
+      w.Grid1->setCurrentCell(3, 4);  // code 66
+      w.pick();
+    });
     trigger(d, "mnuGetAscii");
-    ASSERT_EQ(prompts().messages.size(), 3);
-    EXPECT_EQ(prompts().messages[2].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    frmASCIIBox::setRunner({});
+    EXPECT_EQ(prompts().messages.size(), 2);
+    ASSERT_FALSE(tableFont.isEmpty());
+    EXPECT_EQ(text()->text(), QStringLiteral("Babc"));
+    text()->setSelStart(0);
+    text()->setSelLength(1);
+    EXPECT_EQ(text()->fontName(), tableFont);
   });
 }
 

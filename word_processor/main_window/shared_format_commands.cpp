@@ -306,7 +306,12 @@ void DocumentWindow::addSharedFormatCommands() {
     Host &h = Host::current();
     h.setValue(QStringLiteral("SymbolTarget"), 0);
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    // The character goes into the text in the table's font: in another
+    // font it would be another character.
+    const QVariant inFont = h.value(QStringLiteral("CharBoxInsertsInFont"));
+    h.setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
     showSharedCharacterTable(window());
+    h.setValue(QStringLiteral("CharBoxInsertsInFont"), inFont);
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
     afterwards(false);
     if (was) t->setDataChanged(true);
