@@ -341,6 +341,7 @@ void frmDrafts::OpenDraftWith() {
 void frmDrafts::ViewDraft() {
   const QString path = selectedOrSay();
   if (path.isEmpty()) return;
+  if (form_.viewDraft) return form_.viewDraft(path);
   Host &h = Host::current();
   h.setValue(QStringLiteral("TextWindowFile"), path);
   h.setValue(QStringLiteral("TextWindowMode"), 0);

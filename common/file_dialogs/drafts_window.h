@@ -53,6 +53,10 @@ struct DraftsForm {
   // The drafts' folder while the program keeps none: the folder its
   // backups go to then, so that a draft asked for at exit is written.
   QString folderWhenUnset;
+  // "&View file" (and Space in the list) hands the draft's path to this
+  // where the program views drafts outside its own text window; unset,
+  // the program's text window shows it.
+  std::function<void(const QString &path)> viewDraft;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
