@@ -57,6 +57,9 @@ struct DraftsForm {
   // where the program views drafts outside its own text window; unset,
   // the program's text window shows it.
   std::function<void(const QString &path)> viewDraft;
+  // False where the program has no text to open a draft as: "&Edit draft"
+  // is not offered.
+  bool editDraft = true;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {

@@ -680,7 +680,7 @@ TEST_F(EditorViewTest, ExplorerKeysOfTheDraftListOpenTheMainWindowsFolder) {
 
 // "&View file" and Space in the list show the selected draft in the suite's
 // text editor, never in a second internal editor beside the one it was
-// saved from.
+// saved from; "&Edit draft", which opened it nowhere, is not offered.
 TEST_F(EditorViewTest, ViewFileShowsTheDraftInTheTextEditorProgram) {
   startShelver();
   writeFile("VH_Workbench/VH_Workbench", "");
@@ -688,10 +688,12 @@ TEST_F(EditorViewTest, ViewFileShowsTheDraftInTheTextEditorProgram) {
   const QString draft = drafts + "/Draft_(2026-12-01)_01.rtf";
   ASSERT_TRUE(writeTo(draft, "{\\rtf1 old\\par}"));
   QStringList nested;
+  bool editOffered = true;
   frmDrafts::setRunner([&](frmDrafts &d) {
     frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { nested << e.FilePath; });
     d.show();
     QApplication::processEvents();
+    editOffered = d.cmdEditDraft->isVisible();
     d.File1->setCurrentRow(0);
     d.cmdView->click();
     d.File1->setFocus();
@@ -704,6 +706,8 @@ TEST_F(EditorViewTest, ViewFileShowsTheDraftInTheTextEditorProgram) {
     press(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
   });
   EXPECT_TRUE(nested.isEmpty()) << nested.join(' ').toStdString();
+  // The draft opens nowhere else, so "&Edit draft" is not offered.
+  EXPECT_FALSE(editOffered);
   ASSERT_EQ(started.size(), 2) << started.join('|').toStdString();
   for (const QString &run : started) EXPECT_EQ(run, "VH_Workbench " + draft) << run.toStdString();
   EXPECT_EQ(Host::current().value(QStringLiteral("CurrentFilePath")).toString(), draft);

@@ -425,6 +425,8 @@ DraftsForm shelverDraftsForm(frmFileManager &main) {
     Host::current().setValue(QStringLiteral("CurrentFilePath"), path);
     RunTextEditor(path);
   };
+  // A draft opens nowhere else: "&Edit draft" would only close the window.
+  form.editDraft = false;
   return form;
 }
 
