@@ -119,6 +119,7 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
     if (HaveFolder()) RunSmallExplorer(folder());
   });
   connect(cmdEditDraft, &QPushButton::clicked, this, &frmDrafts::EditDraft);
+  cmdEditDraft->setVisible(form_.editDraft);
   connect(cmdSaveDraft, &QPushButton::clicked, this, &frmDrafts::SaveDraft);
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { EditDraft(); });
   File1->installEventFilter(this);
@@ -341,6 +342,7 @@ void frmDrafts::OpenDraftWith() {
 void frmDrafts::ViewDraft() {
   const QString path = selectedOrSay();
   if (path.isEmpty()) return;
+  if (form_.viewDraft) return form_.viewDraft(path);
   Host &h = Host::current();
   h.setValue(QStringLiteral("TextWindowFile"), path);
   h.setValue(QStringLiteral("TextWindowMode"), 0);

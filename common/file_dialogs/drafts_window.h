@@ -53,6 +53,13 @@ struct DraftsForm {
   // The drafts' folder while the program keeps none: the folder its
   // backups go to then, so that a draft asked for at exit is written.
   QString folderWhenUnset;
+  // "&View file" (and Space in the list) hands the draft's path to this
+  // where the program views drafts outside its own text window; unset,
+  // the program's text window shows it.
+  std::function<void(const QString &path)> viewDraft;
+  // False where the program has no text to open a draft as: "&Edit draft"
+  // is not offered.
+  bool editDraft = true;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {

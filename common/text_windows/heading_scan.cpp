@@ -24,8 +24,9 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
   const bool use2 = (selection == 2 || selection == 3) && !marker2.isEmpty();
   const QChar m1 = marker1.isEmpty() ? QChar() : marker1.at(0);
   const QChar m2 = marker2.isEmpty() ? QChar() : marker2.at(0);
-  // The last node of each level; a heading forgets every deeper one, so a
-  // later chapter's subheading never joins an earlier chapter.
+  // The last node of each level; unless the rules keep them, a heading
+  // forgets every deeper one, so a later chapter's subheading never joins
+  // an earlier chapter.
   int lastOfLevel[7] = {-1, 0, -1, -1, -1, -1, -1};
   qsizetype search = 0;
   while (search < n && (use1 || use2)) {
@@ -76,7 +77,8 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
     if (level == 1 || index == 0) h.parent = -1;
     scan.nodes.append(h);
     lastOfLevel[level] = index;
-    for (int k = level + 1; k <= 6; ++k) lastOfLevel[k] = -1;
+    if (!rules.keepsEarlierLevels)
+      for (int k = level + 1; k <= 6; ++k) lastOfLevel[k] = -1;
     ++scan.counts[level];
     scan.deepest = std::max(scan.deepest, level);
     search = resume;

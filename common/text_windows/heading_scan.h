@@ -24,13 +24,16 @@ struct Heading {
 // either letter case, and the caret's heading is never taken from the
 // first line nor from a line the caret stands at the end of.  VH_Shelver's
 // form: one line a title, the marker exactly, the caret's line as it
-// stands (the first one too, and with the caret before its line end).
+// stands (the first one too, and with the caret before its line end);
+// and a subheading joins the latest heading one level above it anywhere
+// before, a new chapter forgetting none of the earlier subheadings.
 struct HeadingRules {
   bool continuedTitles = true;
   bool markerAnyCase = true;
   bool caretLineAsWritten = false;
+  bool keepsEarlierLevels = false;
 };
-inline HeadingRules shelverHeadingRules() { return {false, false, true}; }
+inline HeadingRules shelverHeadingRules() { return {false, false, true, true}; }
 
 struct HeadingScan {
   QList<Heading> nodes;

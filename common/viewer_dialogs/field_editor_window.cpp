@@ -511,15 +511,20 @@ void frmViewEditField::mnuHyperlinkColour_Click() {
 
 bool frmViewEditField::AskSaveFile() {
   Host &host = Host::current();
+  // Where the program says so, the name offered is the field text saved
+  // last, never the document a text window opened, which a field's text
+  // would replace.
+  const QString kept = host.value(QStringLiteral("FieldTextKeptApart"), 0).toInt() == 1 ? QStringLiteral("FieldTextFile")
+                                                                                       : QStringLiteral("TextWindowFile");
   const bool all = !txtAllFields->isHidden();
   const std::optional<QString> chosen = pickTextWindowFile(
       {true,
        markerTools_ ? QStringLiteral("RTF/Word files|*.rtf;*.doc;*.docx")
                     : QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
        QStringLiteral("Save text to disk ") + (all ? QStringLiteral(" (all fields)") : QStringLiteral(" (single field)")),
-       host.value(QStringLiteral("TextWindowFile")).toString(), QString(), true});
+       host.value(kept).toString(), QString(), true});
   if (!chosen || chosen->isEmpty()) return false;
-  host.setValue(QStringLiteral("TextWindowFile"), *chosen);
+  host.setValue(kept, *chosen);
   TextControl &shown = all ? *txtAllFields : *txtFieldEntry;
   QString why;
   auto error = connect(&shown, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });

@@ -196,6 +196,38 @@ TEST_F(EditorAnnotationsTest, TheFieldWindowsHelpNoteNamesTheFilesThatKeepFields
                            "These fields can point to a file which can loaded when clicking on the field."));
 }
 
+// "&Save to disk" of the field window offers the field text saved last in
+// this run, not the document the editor opened: nothing proposes to write a
+// field's text over the text it came from.
+TEST_F(EditorAnnotationsTest, SaveToDiskOffersTheFieldTextSavedLastNotTheEditedFile) {
+  startShelver();
+  QStringList proposed;
+  const QString saved = root + "/field.txt";
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    proposed << pick.proposed;
+    return saved;
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      showActive(f);
+      f.txtFieldEntry->setText(QStringLiteral("quay"));
+      for (int i = 0; i < 2; ++i) press(f.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+      f.altered = false;
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+  });
+  ASSERT_EQ(proposed.size(), 2);
+  EXPECT_EQ(proposed[0], QString());
+  EXPECT_EQ(proposed[1], saved);
+  EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
+  EXPECT_TRUE(readFrom(saved).startsWith("quay")) << readFrom(saved).toStdString();
+}
+
 // Ctrl+Y in the field window's single-field box hands its selection to
 // the cumulative clipboard as rich text; nothing comes back into the box.
 TEST_F(EditorAnnotationsTest, CtrlYInTheSingleFieldBoxHandsItsSelectionToTheCumulativeClipboard) {

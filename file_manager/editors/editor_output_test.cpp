@@ -678,5 +678,40 @@ TEST_F(EditorViewTest, ExplorerKeysOfTheDraftListOpenTheMainWindowsFolder) {
   for (const QUrl &u : opened) EXPECT_EQ(QDir(u.toLocalFile()).canonicalPath(), QDir(root).canonicalPath());
 }
 
+// "&View file" and Space in the list show the selected draft in the suite's
+// text editor, never in a second internal editor beside the one it was
+// saved from; "&Edit draft", which opened it nowhere, is not offered.
+TEST_F(EditorViewTest, ViewFileShowsTheDraftInTheTextEditorProgram) {
+  startShelver();
+  writeFile("VH_Workbench/VH_Workbench", "");
+  const QString drafts = path("drafts");
+  const QString draft = drafts + "/Draft_(2026-12-01)_01.rtf";
+  ASSERT_TRUE(writeTo(draft, "{\\rtf1 old\\par}"));
+  QStringList nested;
+  bool editOffered = true;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { nested << e.FilePath; });
+    d.show();
+    QApplication::processEvents();
+    editOffered = d.cmdEditDraft->isVisible();
+    d.File1->setCurrentRow(0);
+    d.cmdView->click();
+    d.File1->setFocus();
+    QTest::keyClick(d.File1, Qt::Key_Space);
+    d.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+    started.clear();
+    press(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_TRUE(nested.isEmpty()) << nested.join(' ').toStdString();
+  // The draft opens nowhere else, so "&Edit draft" is not offered.
+  EXPECT_FALSE(editOffered);
+  ASSERT_EQ(started.size(), 2) << started.join('|').toStdString();
+  for (const QString &run : started) EXPECT_EQ(run, "VH_Workbench " + draft) << run.toStdString();
+  EXPECT_EQ(Host::current().value(QStringLiteral("CurrentFilePath")).toString(), draft);
+}
+
 }  // namespace
 }  // namespace vh::shelver

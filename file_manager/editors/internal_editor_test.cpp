@@ -117,6 +117,29 @@ TEST_F(InternalEditorTest, CtrlF7ShowsTheStructureAndTheChosenHeadingIsSelected)
   EXPECT_GE(window->settings.number(422), 1);
 }
 
+// A subheading joins the latest heading one level above it anywhere before
+// it: a new chapter does not take the next chapter's deeper subheadings.
+TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QStringList parents;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1One\r\n" + S + "2Part\r\n" + S + "1Two\r\n" + S + "3Deep\r\n" + S + "2Next\r\n" + S + "3Low");
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      for (int n = 1; n <= d.outline.size(); ++n) {
+        const QTreeWidgetItem *up = d.outline.node(n)->parent();
+        parents << d.outline.text(n) + QLatin1Char('<') + (up ? up->text(0) : QString());
+      }
+      QTest::keyClick(d.treeEntries, Qt::Key_Escape);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+  });
+  EXPECT_EQ(parents.join(QLatin1Char('|')), QStringLiteral("One<|Part<One|Two<|Deep<Part|Next<Two|Low<Next"));
+}
+
 TEST_F(InternalEditorTest, TheStructuresCtrlGShowsTheMarkerDialogWhoseMarkersTheTreeReadsOnRefresh) {
   startShelver();
   const QString S = QStringLiteral("\u00A7");

@@ -363,6 +363,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("FieldEntryToStorage"), 2);
   // Its help note names the (X)HTML pages among the files that keep links.
   setValue(QStringLiteral("FieldHelpNamesXhtml"), 1);
+  // Its "&Save to disk" offers the field text it saved last.
+  setValue(QStringLiteral("FieldTextKeptApart"), 1);
   // The picker's name window: the ending cycle of the editor that saves,
   // the font reset to 12 outside 6 to 24, and its own measures.
   EnterFileNameForm nameForm;

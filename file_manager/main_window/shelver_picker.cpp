@@ -418,6 +418,15 @@ DraftsForm shelverDraftsForm(frmFileManager &main) {
   form.pickFolder = [m](QWidget *, const QString &current) {
     return pickShelverFolder(*m, QStringLiteral("Specify backup folder for drafts"), current);
   };
+  // A draft is looked at in the suite's text editor: the program's own text
+  // window is the internal editor, of which one is open at a time, the one
+  // the draft was saved from.
+  form.viewDraft = [](const QString &path) {
+    Host::current().setValue(QStringLiteral("CurrentFilePath"), path);
+    RunTextEditor(path);
+  };
+  // A draft opens nowhere else: "&Edit draft" would only close the window.
+  form.editDraft = false;
   return form;
 }
 

@@ -3497,11 +3497,11 @@ TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText)
   QTest::keyClick(window->dirListView, Qt::Key_F1);
   help_editor::frmTreeHelp::setRunner({});
   frmEnterToC::setRunner({});
-  EXPECT_EQ(offered, (QStringList{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(offered, (QStringList{"  1", "  2", "  3", "  4", "  5", "  6"}));
   EXPECT_TRUE(afterFirst.startsWith(QString(QChar(0xA7)) + "1Intro" + QChar(0xA7))) << qPrintable(afterFirst);
   EXPECT_TRUE(afterSecond.contains("##2Setup")) << qPrintable(afterSecond);
   EXPECT_EQ(afterHidden, afterSecond);
-  EXPECT_EQ(preselected, "2") << "the level chosen last";
+  EXPECT_EQ(preselected, "  2") << "the level chosen last";
   // The marker in use is "##" now: the tree looks for it.
   EXPECT_EQ(headings, QStringList{"Setup"});
   EXPECT_EQ(Host::current().keptValue("TocMarkerText").toString(), "##");

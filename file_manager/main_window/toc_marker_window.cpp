@@ -44,7 +44,8 @@ frmEnterToC::frmEnterToC(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Level:"), this));
   lstLevel = objectNamed(new QListWidget(this), "lstLevel");
-  for (int level = 1; level <= 6; ++level) lstLevel->addItem(QString::number(level));
+  // Two blanks before each level, as the list always showed them.
+  for (int level = 1; level <= 6; ++level) lstLevel->addItem(QStringLiteral("  ") + QString::number(level));
   const int last = host.keptValue(kLastLevel, 1).toInt();
   lstLevel->setCurrentRow(last >= 1 && last <= 6 ? last - 1 : 0);
   lstLevel->installEventFilter(this);
