@@ -1459,7 +1459,9 @@ void frmTopicalList::ExternalEdit() {
   const QString kept = QDir::currentPath();
   const QString path = locatedPath();
   if (!locatedIsFile(row, path)) {
-    msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
+    // The file manager names the file it could not find.
+    if (shelverForm()) ShowCannotLocate(QDir::toNativeSeparators(path));
+    else msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
     return;
   }
   Host &host = Host::current();
@@ -1890,6 +1892,10 @@ QString frmTopicalList::FolderOfSelectedEntry() const {
   const int row = selectedRow();
   if (row >= 0 && !entries_[row].folder.isEmpty() && QFileInfo(entries_[row].folder).isDir())
     return entries_[row].folder;
+  // The file manager's explorers start in its main window's folder.
+  if (shelverForm())
+    if (const QString main = Host::current().value(QStringLiteral("MainFullPath")).toString(); !main.isEmpty())
+      return main;
   const QString active = Host::current().activeDocumentFolder();
   if (!active.isEmpty()) return active;
   return QDir::currentPath();

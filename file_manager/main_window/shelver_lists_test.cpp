@@ -719,5 +719,26 @@ TEST_F(ShelverListsTest, ViewingAnEntryGoesThroughTheProgramsDispatcherAndAHeadi
   EXPECT_EQ(frmTopicalList::loaded(), w);
 }
 
+// An entry without a folder of its own (a heading) starts the explorers in
+// the folder of the main window's path box; "&Choose program" on a file
+// that is gone says it cannot be found.
+TEST_F(ShelverListsTest, AHeadingStartsTheExplorersInTheMainWindowsFolderAndAGoneFileCannotBeLocated) {
+  test::EnvironmentOverride env;
+  start({root});
+  walkTreeToFirstSubfolder();
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  installSmallExplorer(env);
+  w->selectRow(1);
+  QTest::keyClick(w->ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  expectSmallExplorerOnFullPath();
+  ASSERT_TRUE(QFile::remove(root + "/old.txt"));
+  w->selectRow(3);
+  prompts().messages.clear();
+  w->mnuExternalEdit->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate the following program/file:")) << messages()[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver
