@@ -2540,6 +2540,12 @@ bool frmTopicalList::noteKey(int key, int shift) {
       if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
       return true;
     }
+    // The note's browser is the program's own choice: its legacy window
+    // where the settings say so.
+    if (key == 'B' && shift == alt) {
+      if (!host.showSharedWindow(QStringLiteral("RunBrowser"))) runBrowser();
+      return true;
+    }
     if (key == vk::Insert && shift == ctrl) {
       // The note's fields are listed for looking only.
       host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
