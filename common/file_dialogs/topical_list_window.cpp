@@ -156,6 +156,13 @@ QIcon topicalPicture(const QWidget *w, int number) {
   }
 }
 
+// The file manager says how to paste what the list put on the clipboard;
+// the other programs show the clipboard.
+void clipboardFilled() {
+  if (shelverForm()) TellPasteFromClipboard();
+  else Host::current().showClipboardViewer();
+}
+
 // "Copy file reference(s) as ..." : Yes gives folder + name.
 bool askPathFirst() {
   const int answer = msgBox(QStringLiteral("Copy file reference(s) as \"Path\" + \"File\" ?\t\r\n\r\nOtherwise reverse order is used."),
@@ -380,12 +387,14 @@ void frmTopicalList::buildMenus() {
   mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
   file->addSeparator();
   add(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmTopicalList::InfoOnCurrentFile);
-  mnuDirectoryLister = run(file, QStringLiteral("&Directory lister"), QKeySequence(Qt::CTRL | Qt::Key_F2), [] {
+  mnuDirectoryLister = run(file, QStringLiteral("&Directory lister"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
     const QString kept = QDir::currentPath();
-    Host::current().showDirectoryLister(QString());
+    // The file manager's lister starts in the entry's folder.
+    const int row = selectedRow();
+    Host::current().showDirectoryLister(shelverForm() && row >= 0 ? entries_[row].folder : QString());
     QDir::setCurrent(kept);
   });
-  run(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4), [this] { RunListBarCommand(8); });
+  run(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4), [this] { findFileOnDisk(); });
   mnuRecycleBin = run(file, QStringLiteral("Recycle &Bin"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { ShowRecycleBin(this); });
   file->addSeparator();
   mnuExitWithoutSaving = add(file, QStringLiteral("Exit &without saving contents"),
@@ -446,7 +455,7 @@ void frmTopicalList::buildMenus() {
   });
   QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
   mnuYourProgram = add(programs, QStringLiteral("&Load your program"), QKeySequence(Qt::Key_F9), &frmTopicalList::LoadYourProgram);
-  run(programs, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { RunListBarCommand(0); });
+  run(programs, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { smallExplorerOnEntry(); });
   run(programs, QStringLiteral("&Windows Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { explorerOnEntry(); });
   // The office programs start without a file.
   const auto office = [&](const QString &caption, const QKeySequence &key, const char *program) {
@@ -512,7 +521,7 @@ void frmTopicalList::buildButtons(QHBoxLayout *buttons) {
   cmdYourProgram = button("cmdYourProgram", QStringLiteral("Load your program"), QStyle::SP_ComputerIcon,
                           command(mnuYourProgram));
   cmdFindFile = button("cmdFindFile", QStringLiteral("Find file on disk"), QStyle::SP_FileDialogToParent,
-                       [this] { RunListBarCommand(8); });
+                       [this] { findFileOnDisk(); });
   cmdClock = button("cmdClock", QStringLiteral("Time and date"), QStyle::SP_BrowserReload, command(mnuTimeAndDate));
   cmdInfo = button("cmdInfo", QStringLiteral("Info on current file"), QStyle::SP_MessageBoxInformation,
                    [this] { InfoOnCurrentFile(); });
@@ -766,7 +775,7 @@ void frmTopicalList::shelverMenus() {
   popup(QStringLiteral("Remove all"), command(mnuRemoveAll));
   mnuPopupMenu->addSeparator();
   popup(QStringLiteral("Your program"), command(mnuYourProgram));
-  popup(QStringLiteral("Small Explorer"), [this] { RunListBarCommand(0); });
+  popup(QStringLiteral("Small Explorer"), [this] { smallExplorerOnEntry(); });
   popup(QStringLiteral("Windows Explorer"), [this] { explorerOnEntry(); });
   mnuPopupMenu->addSeparator();
   popup(QStringLiteral("Word"), command(mnuWord));
@@ -1386,6 +1395,9 @@ void frmTopicalList::InternalEdit() {
       ShowCannotLocate(path);
       return;
     }
+    // The file manager's recent files open a file by its type and stay
+    // open; a folder is gone into.
+    if (recentMode_ == 1 && shelverForm() && QFileInfo(path).isFile() && openByFileType(row)) return;
     Host &host = Host::current();
     host.setValue(QStringLiteral("SharedFileName"), path);
     host.DialogResult = 99;
@@ -1393,7 +1405,7 @@ void frmTopicalList::InternalEdit() {
     return;
   }
   // The file manager opens a folder entry by going into it.
-  if (shelverForm() && topicalKind(entries_[row]) == TopicalKind::Folder) return ExitToPathOfCurrentFile();
+  if (shelverForm() && opensAsFolder(row)) return ExitToPathOfCurrentFile();
   if (shelverForm() && recentMode_ == 0 && openByFileType(row)) return;
   const QString located = locatedPath();
   const QString path = quotedWhenBlank(located);
@@ -1412,7 +1424,17 @@ void frmTopicalList::InternalEdit() {
   accept();
 }
 
-bool frmTopicalList::openByFileType(int row) {
+bool frmTopicalList::opensAsFolder(int row) const {
+  switch (topicalKind(entries_[row])) {
+    case TopicalKind::Folder:
+    case TopicalKind::Heading:
+    case TopicalKind::Separator:
+    case TopicalKind::Blank: return true;
+    default: return false;
+  }
+}
+
+bool frmTopicalList::openByFileType(int row, bool viewing) {
   const QString located = locatedPath();
   if (!locatedIsFile(row, located)) {
     ShowCannotLocate(QDir::toNativeSeparators(entries_[row].path()));
@@ -1420,12 +1442,14 @@ bool frmTopicalList::openByFileType(int row) {
   }
   Host &host = Host::current();
   host.setValue(QStringLiteral("LoadByTypePath"), located);
-  host.setValue(QStringLiteral("LoadByTypeCaller"), 1);
-  host.setValue(QStringLiteral("LoadByTypeOption"), 2);
+  host.setValue(QStringLiteral("LoadByTypeCaller"), viewing ? 0 : 1);
+  host.setValue(QStringLiteral("LoadByTypeOption"), viewing ? 1 : 2);
   if (!host.showSharedWindow(QStringLiteral("LoadFileByType"))) return false;
-  // The list stays open; the entry shows when it was last opened.
+  // The list stays open; the entry shows when it was last opened, and a
+  // recent file keeps that as its time of last use.
   if (QTreeWidgetItem *item = ListView1->topLevelItem(row))
     item->setText(3, recentTimeNow());
+  if (recentMode_ != 0) recentTimes_.insert(entries_[row].path(), recentTimeNow());
   return true;
 }
 
@@ -1435,7 +1459,9 @@ void frmTopicalList::ExternalEdit() {
   const QString kept = QDir::currentPath();
   const QString path = locatedPath();
   if (!locatedIsFile(row, path)) {
-    msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
+    // The file manager names the file it could not find.
+    if (shelverForm()) ShowCannotLocate(QDir::toNativeSeparators(path));
+    else msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
     return;
   }
   Host &host = Host::current();
@@ -1453,6 +1479,12 @@ void frmTopicalList::ViewFile() {
   const int row = selectedRow();
   if (row < 0) return;
   const TopicalEntry &e = entries_[row];
+  if (shelverForm()) {
+    // The file manager views an entry through its own dispatcher; a folder
+    // is gone into as "&View current file" goes there.
+    if (recentMode_ != 0 ? QFileInfo(e.path()).isDir() : opensAsFolder(row)) return InternalEdit();
+    if (openByFileType(row, true)) return;
+  }
   if (e.name.startsWith(QStringLiteral(".   "))) return;
   const QString path = locatedPath();
   Host &host = Host::current();
@@ -1609,14 +1641,14 @@ void frmTopicalList::ItemToClipboard() {
   if (row < 0 || entries_[row].isSeparator()) return;
   const bool pathFirst = askPathFirst();
   QGuiApplication::clipboard()->setText(topicalClipText({entries_[row]}, pathFirst));
-  Host::current().showClipboardViewer();
+  clipboardFilled();
   ListView1->setFocus();
 }
 
 void frmTopicalList::ListToClipboard() {
   const bool pathFirst = askPathFirst();
   QGuiApplication::clipboard()->setText(topicalClipText(entries_, pathFirst));
-  Host::current().showClipboardViewer();
+  clipboardFilled();
   ListView1->setFocus();
 }
 
@@ -1828,12 +1860,42 @@ void frmTopicalList::ResetDivision() {
   if (!TopicalListOnly()) restoreSplitters(true);
 }
 
-void frmTopicalList::LoadYourProgram() { SetYourProgramForFile(locatedPath(), this); }
+void frmTopicalList::LoadYourProgram() {
+  // The file manager loads programs from its program-groups window, over
+  // this one.
+  if (shelverForm()) {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("ProgramGroupsCaller"), QVariant::fromValue<QObject *>(this));
+    if (!host.showSharedWindow(QStringLiteral("ProgramGroups"))) host.showOptionUnavailable();
+    host.setValue(QStringLiteral("ProgramGroupsCaller"), QVariant());
+    return;
+  }
+  SetYourProgramForFile(locatedPath(), this);
+}
+
+void frmTopicalList::findFileOnDisk() {
+  // The text tool starts the finder bare; the others hand it the entry's
+  // folder, the file manager as a folder, as its own finder starts do.
+  RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")),
+                  textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()),
+                  shelverForm() ? QStringLiteral("IsDir") : QString());
+}
+
+void frmTopicalList::smallExplorerOnEntry() {
+  const int row = selectedRow();
+  // The file manager's starts where its other explorers start.
+  Host::current().runSmallExplorer(shelverForm() ? FolderOfSelectedEntry()
+                                                 : (row >= 0 ? entries_[row].folder : QString()));
+}
 
 QString frmTopicalList::FolderOfSelectedEntry() const {
   const int row = selectedRow();
   if (row >= 0 && !entries_[row].folder.isEmpty() && QFileInfo(entries_[row].folder).isDir())
     return entries_[row].folder;
+  // The file manager's explorers start in its main window's folder.
+  if (shelverForm())
+    if (const QString main = Host::current().value(QStringLiteral("MainFullPath")).toString(); !main.isEmpty())
+      return main;
   const QString active = Host::current().activeDocumentFolder();
   if (!active.isEmpty()) return active;
   return QDir::currentPath();
@@ -1873,8 +1935,6 @@ void frmTopicalList::ExitWithoutSaving() {
 
 void frmTopicalList::RunListBarCommand(int row) {
   Host &host = Host::current();
-  const int selected = selectedRow();
-  const QString folder = selected >= 0 ? entries_[selected].folder : QString();
   const int kept = iGridListBar->currentRow();
   if (shelverForm()) {
     switch (row) {
@@ -1903,7 +1963,7 @@ void frmTopicalList::RunListBarCommand(int row) {
     return;
   }
   switch (row) {
-    case 0: host.runSmallExplorer(folder); break;
+    case 0: smallExplorerOnEntry(); break;
     case 1: {
       const QString current = QDir::currentPath();
       host.showDirectoryLister(QString());
@@ -1927,10 +1987,7 @@ void frmTopicalList::RunListBarCommand(int row) {
       RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")),
                       textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
       break;
-    case 8:
-      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")),
-                      textToolForm() ? QString() : QDir::cleanPath(FolderOfSelectedEntry()));
-      break;
+    case 8: findFileOnDisk(); break;
     case 9: RunSuiteProgram(QLatin1String(kPdfViewer)); break;
     case 10: ToggleDesktop(); break;
     case 11: reject(); return;
@@ -2481,6 +2538,12 @@ bool frmTopicalList::noteKey(int key, int shift) {
     }
     if (key == vk::F1 && shift == alt) {
       if (!host.showSharedWindow(QStringLiteral("BriefHelp"))) host.showOptionUnavailable();
+      return true;
+    }
+    // The note's browser is the program's own choice: its legacy window
+    // where the settings say so.
+    if (key == 'B' && shift == alt) {
+      if (!host.showSharedWindow(QStringLiteral("RunBrowser"))) runBrowser();
       return true;
     }
     if (key == vk::Insert && shift == ctrl) {

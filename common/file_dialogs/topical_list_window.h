@@ -299,11 +299,18 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The file manager's Enter: the program its type is set for, else the
   // view of the entry.
   void OpenWithExtensionProgram();
-  // The file manager's "&View current file": the entry opened by the
-  // program's dispatcher for editing, the list staying open; the
-  // cannot-locate box for a missing file.  False when the program has no
-  // dispatcher.
-  bool openByFileType(int row);
+  // The file manager's "&View current file" (and, `viewing`, its view of
+  // an entry): the entry opened by the program's dispatcher for editing (or
+  // for viewing), the list staying open; the cannot-locate box for a
+  // missing file.  False when the program has no dispatcher.
+  bool openByFileType(int row, bool viewing = false);
+  // The file manager opens an entry without a file of its own (a folder, a
+  // heading, a separator, a new empty entry) by going to its folder.
+  bool opensAsFolder(int row) const;
+  // "Find file on &disk": the file finder on the entry's folder.
+  void findFileOnDisk();
+  // "&Small Explorer": the small explorer on the entry's folder.
+  void smallExplorerOnEntry();
   bool noteKey(int key, int shift);
   bool previewKey(int key, int shift);
   bool commonPaneKey(int key, int shift);

@@ -399,6 +399,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     sets->show();
   });
   setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [this] { window_.RestoreMainWindowRect(); });
+  // The program-groups window over the window that asks for it
+  // ("ProgramGroupsCaller"), as "Load pro&gram(s)" opens it over a modal one.
+  setSharedWindow(QStringLiteral("ProgramGroups"), [this] {
+    auto *caller = qobject_cast<QWidget *>(value(QStringLiteral("ProgramGroupsCaller")).value<QObject *>());
+    frmProgramGroups::showFrom(window_, caller ? caller : ActiveModalOr(&window_));
+  });
   setSharedWindow(QStringLiteral("SetsOfLists"), [this] { window_.commands.run(QStringLiteral("ShowSetsOfLists")); });
   setSharedWindow(QStringLiteral("AskLoad"), [this] { window_.commands.run(QStringLiteral("AskLoadCurrentFile")); });
   setSharedWindow(QStringLiteral("CurrentFilesPreview"),
@@ -532,6 +538,10 @@ void ShelverHost::showRecentFilesList() {
 }
 
 void ShelverHost::runSmallExplorer(const QString &folder) { RunSmallExplorerOnFolder(folder); }
+
+void ShelverHost::showDirectoryLister(const QString &folder) {
+  BrowseFilesFromTree(window_, 1, folder, QStringLiteral("Directory lister"));
+}
 
 void ShelverHost::showOpenWithDialog() {
   ShowOpenWithWindow(&window_, OpenWithEdition::Standard,

@@ -35,6 +35,8 @@ class ShelverHost : public vh::TextWindowsHost {
   void showRecentFilesList() override;
   // The small explorer program the main window starts, on `folder`.
   void runSmallExplorer(const QString &folder) override;
+  // The tree file picker as the program's directory lister, on `folder`.
+  void showDirectoryLister(const QString &folder) override;
   // The settings dialog, as the main window's "Settings" (F3) opens it, for
   // the windows that offer it (the text editor's "Se&ttings").
   void showUserSettings() override;

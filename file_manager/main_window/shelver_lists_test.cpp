@@ -4,6 +4,7 @@
 // tree beside the main window, and the 48-place list of files and folders.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,14 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/program_groups_window.h"
@@ -64,6 +68,10 @@ class ShelverListsTest : public ShelverFixture {
     return frmTopicalList::loaded();
   }
   void keyOnList(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window->dirListView, Qt::Key(key), mods); }
+  // The time an entry was opened from the list, as its "Modified" cell shows it.
+  static bool isOpeningStamp(const QString &cell) {
+    return QRegularExpression("^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$").match(cell).hasMatch();
+  }
 };
 
 TEST_F(ShelverListsTest, TheTopicalListFindsEntriesBelowTheSelectionUntilTheQuestionIsCancelled) {
@@ -159,10 +167,8 @@ TEST_F(ShelverListsTest, ViewCurrentFileOpensTheFileByItsTypeAndKeepsTheListOpen
   ASSERT_EQ(frmTopicalList::loaded(), w) << "the list stays open";
   const QString opened = (viewed + started).join('|');
   EXPECT_TRUE(opened.contains("Jan1.txt")) << opened.toStdString();
-  EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
-                  .match(w->ListView1->topLevelItem(0)->text(3))
-                  .hasMatch())
-      << w->ListView1->topLevelItem(0)->text(3).toStdString();
+  const QString stamp = w->ListView1->topLevelItem(0)->text(3);
+  EXPECT_TRUE(isOpeningStamp(stamp)) << stamp.toStdString();
   // A file that is gone: the cannot-locate box, and nothing opened.
   ASSERT_TRUE(QFile::remove(root + "/old.txt"));
   w->selectRow(3);
@@ -563,6 +569,175 @@ TEST_F(ShelverListsTest, TheCurrentFilesBarAndButtonsRunTheirCommands) {
   });
   window->action("&Your current files")->trigger();
   EXPECT_TRUE(closedByBar);
+}
+
+// "Find file on &disk" (F4, and its bar button) starts the file finder on
+// the entry's folder and "&Small Explorer" (Ctrl+Shift+F1, and the pop-up's
+// entry) the small explorer there; neither runs a side command bar row.
+TEST_F(ShelverListsTest, FindFileOnDiskAndTheSmallExplorerStartTheirProgramsOnTheEntrysFolder) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  test::EnvironmentOverride env;
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  installSmallExplorer(env);
+  w->selectRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_F4);
+  ASSERT_NE(w->cmdFindFile, nullptr);
+  w->cmdFindFile->click();
+  QTest::keyClick(w->ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  for (QAction *a : w->mnuPopupMenu->actions())
+    if (a->text() == "Small Explorer") a->trigger();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  ASSERT_EQ(started.size(), 4) << started.join("|").toStdString();
+  EXPECT_EQ(started[0], "VH_Hunter " + root);
+  EXPECT_EQ(started[1], "VH_Hunter " + root);
+  EXPECT_TRUE(started[2].startsWith("SmallExplorer") && started[2].contains(root)) << started[2].toStdString();
+  EXPECT_TRUE(started[3].startsWith("SmallExplorer") && started[3].contains(root)) << started[3].toStdString();
+  EXPECT_EQ(Host::current().setting("TopicalList.Preview", 0).toInt(), 0) << "the preview was not asked about";
+}
+
+// "&Load your program" (F9) opens the program-groups window.
+TEST_F(ShelverListsTest, LoadYourProgramOpensTheProgramGroupsWindow) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  int shown = 0, yourProgram = 0;
+  frmProgramGroups::setRunner([&](frmProgramGroups &) { ++shown; });
+  frmSetYourProg::setRunner([&](frmSetYourProg &) { ++yourProgram; });
+  QTest::keyClick(w->ListView1, Qt::Key_F9);
+  frmProgramGroups::setRunner({});
+  frmSetYourProg::setRunner({});
+  EXPECT_EQ(shown, 1) << "modally, over the list";
+  EXPECT_EQ(yourProgram, 0);
+  EXPECT_EQ(frmProgramGroups::openBeside(), nullptr);
+}
+
+// "Item(s) to clip&board" (Ctrl+B) puts the entry on the clipboard and
+// says how to paste it; a separator leaves the clipboard as it was.
+TEST_F(ShelverListsTest, ItemToClipboardPutsTheEntryThereAndSaysHowToPasteIt) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  int viewerShown = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewerShown; });
+  w->selectRow(0);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->ListView1, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), root + "/Jan1.txt\r\n");
+  ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+  EXPECT_EQ(messages()[1], "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  w->mnuClipOne->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Jan1.txt\r\n" + root + "/\r\n");
+  QTest::keyClick(w->ListView1, Qt::Key_T, Qt::ControlModifier);
+  w->selectRow(int(w->entries().size()) - 1);
+  prompts().messages.clear();
+  w->mnuClipOne->trigger();
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Jan1.txt\r\n" + root + "/\r\n");
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(viewerShown, 0) << "no clipboard view";
+}
+
+// F5 in the recent files opens a file by its type and keeps the window
+// open, the row stamped with the time of opening; a folder is gone to.
+TEST_F(ShelverListsTest, ViewCurrentFileInTheRecentFilesOpensTheFileAndKeepsTheWindowOpen) {
+  start({root});
+  window->recentFiles.add(root + "/Jan1.txt", QDateTime(QDate(2024, 3, 1), QTime(8, 5)));
+  window->recentFiles.add(root + "/Sub", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  int result = -1;
+  QString stamp;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == "Jan1.txt") w.selectRow(i);
+    viewed.clear();
+    started.clear();
+    // "&View current file" (F5).
+    EXPECT_EQ(w.mnuInternalEdit->shortcut(), QKeySequence(Qt::Key_F5));
+    w.mnuInternalEdit->trigger();
+    result = w.result();
+    stamp = w.ListView1->currentItem()->text(3);
+    w.reject();
+  });
+  window->action("&Recent files / folders")->trigger();
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(result, 0) << "the window stays open";
+  const QString opened = (viewed + started).join('|');
+  EXPECT_TRUE(opened.contains("Jan1.txt")) << opened.toStdString();
+  EXPECT_TRUE(isOpeningStamp(stamp)) << stamp.toStdString();
+  EXPECT_EQ(window->txtFullPath->text(), root) << "a file's folder is not gone to";
+}
+
+// "&Browse files" (Ctrl+F5) and the side command bar's "Browse Files" open
+// the tree file picker on the entry's folder, and the current folder is
+// the one kept before.
+TEST_F(ShelverListsTest, BrowseFilesOpensTheTreeFilePickerOnTheEntrysFolder) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(0);
+  QStringList folders;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    folders << QDir::cleanPath(p.currentFolder());
+    QDir::setCurrent(QDir::tempPath());
+  });
+  const QString before = QDir::currentPath();
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(QDir::currentPath(), before);
+  w->iGridListBar->setCurrentRow(3);
+  QTest::keyClick(w->iGridListBar, Qt::Key_Return);
+  frmGetFileFromTree::setRunner({});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(folders, QStringList({QDir::cleanPath(root), QDir::cleanPath(root)}));
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// Space, and the pop-up's "View file", view an entry through the program's
+// own dispatcher, stamping it with the time it was opened; a heading has
+// no folder to go to and says so.
+TEST_F(ShelverListsTest, ViewingAnEntryGoesThroughTheProgramsDispatcherAndAHeadingSaysSo) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(0);
+  viewed.clear();
+  started.clear();
+  QTest::keyClick(w->ListView1, Qt::Key_Space);
+  QApplication::processEvents();
+  const QString opened = (viewed + started).join('|');
+  EXPECT_TRUE(opened.contains("Jan1.txt")) << opened.toStdString();
+  const QString stamp = w->ListView1->topLevelItem(0)->text(3);
+  EXPECT_TRUE(isOpeningStamp(stamp)) << stamp.toStdString();
+  w->selectRow(1);
+  prompts().messages.clear();
+  for (QAction *a : w->mnuPopupMenu->actions())
+    if (a->text() == "View file") a->trigger();
+  ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+  EXPECT_EQ(messages()[0], "Cannot locate this directory:\r\n\r\n\"\"\r\n\r\nIs it just a heading?");
+  EXPECT_EQ(frmTopicalList::loaded(), w);
+}
+
+// An entry without a folder of its own (a heading) starts the explorers in
+// the folder of the main window's path box; "&Choose program" on a file
+// that is gone says it cannot be found.
+TEST_F(ShelverListsTest, AHeadingStartsTheExplorersInTheMainWindowsFolderAndAGoneFileCannotBeLocated) {
+  test::EnvironmentOverride env;
+  start({root});
+  walkTreeToFirstSubfolder();
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  installSmallExplorer(env);
+  w->selectRow(1);
+  QTest::keyClick(w->ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  expectSmallExplorerOnFullPath();
+  ASSERT_TRUE(QFile::remove(root + "/old.txt"));
+  w->selectRow(3);
+  prompts().messages.clear();
+  w->mnuExternalEdit->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Cannot locate the following program/file:")) << messages()[0].toStdString();
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "common/web_view/web_engine_start.h"
@@ -353,6 +355,27 @@ TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
   QTest::keyClick(window->dirListView, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
+}
+
+// Alt+B in the topical list's note (F12) opens the program's own browser
+// while settings line 617 says so.
+TEST_F(LegacyBrowserTest, AltBInTheTopicalNoteOpensTheLegacyBrowser) {
+  startWithLegacyBrowser();
+  writeFile("Topics.lst", ("page.htm\r\n" + root + "/\r\n").toUtf8());
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &) { ++shown; });
+  QTest::keyClick(window->dirListView, Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  started.clear();
+  w->rtfTextNote->setFocus();
+  QTest::keyClick(w->rtfTextNote->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+  w->ExitWithoutSaving();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
