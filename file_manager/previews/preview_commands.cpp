@@ -67,6 +67,7 @@
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/wallpaper_database.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/core/text_output.h"
 #include "file_manager/core/text_reset.h"
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/preview_programs.h"
@@ -950,8 +951,16 @@ void frmFilePreview::PrintTextFile() {
   TextControl &t = *viewer->TXTextControl1;
   const int kept = t.viewMode();
   if (kept == TextControl::NormalView) t.setViewMode(TextControl::PageView);
-  PrintTextControl(t, this);
-  restoreTextView(kept);
+  // The output options come first; given up there, or the text exported
+  // from there, nothing is printed.
+  const int chosen =
+      ShowShelverOutputOptions(t, ShownFile, [&t](QWidget *owner) { PageSetupDialog::run(t, owner); }, this);
+  if (chosen == 1) {
+    PrintTextControl(t, this);
+    restoreTextView(kept);
+  } else {
+    restoreTextView(TextControl::NormalView);
+  }
   t.setFocus();
 }
 

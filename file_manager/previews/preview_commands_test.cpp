@@ -37,12 +37,14 @@
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/output_options.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -139,6 +141,7 @@ class PreviewCommandsTest : public ShelverFixture {
     frmFilePreview_Help::setRunner({});
     frmGetFileFromTree::setRunner({});
     setPrintDialogRunner({});
+    frmPrintExport::setRunner({});
     setTrashFolders({});
     previewState() = PreviewState{};
     ShelverFixture::TearDown();
@@ -646,11 +649,59 @@ TEST_F(PreviewCommandsTest, CtrlPPrintsTheTextToAPdfAndRestoresTheView) {
     range = {1, count, 1};
     return true;
   });
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
   run(*w, "mnuFile_Print");
   EXPECT_GE(pages, 1);
   EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
   EXPECT_EQ(t.viewMode(), TextControl::NormalView);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Print file" shows the output options first: closed there, nothing is
+// printed and the text is back in normal view; exported from there, the
+// export is the whole job; only "&Print" goes on to the print dialog.
+TEST_F(PreviewCommandsTest, CtrlPShowsTheOutputOptionsAndPrintsOnlyWhenTheyAskForIt) {
+  writeFile("texts/note.txt", "a line to print\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  const QString exported = path("texts/exported.pdf");
+  struct Case {
+    const char *button;
+    int startView;
+    bool printed;
+    int viewAfter;
+  } cases[] = {{"cmdCancel", TextControl::NormalView, false, TextControl::NormalView},
+               {"cmdCancel", TextControl::PageView, false, TextControl::NormalView},
+               {"cmdExportToPDF", TextControl::NormalView, false, TextControl::NormalView},
+               {"cmdPrint", TextControl::NormalView, true, TextControl::NormalView},
+               {"cmdPrint", TextControl::PageView, true, TextControl::PageView}};
+  for (const Case &c : cases) {
+    t.setViewMode(c.startView);
+    QString caption;
+    int viewShown = -1;
+    frmPrintExport::setRunner([&](frmPrintExport &o) {
+      caption = o.txtFileName->text();
+      viewShown = t.viewMode();
+      o.findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+    });
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return exported; });
+    frmPDFOptions::setRunner([](frmPDFOptions &o) { o.cmdOK->click(); });
+    bool dialogShown = false;
+    setPrintDialogRunner([&](QPrinter &, int, PrintRange &) {
+      dialogShown = true;
+      return false;
+    });
+    QTest::keyClick(t.editor(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(viewShown, int(TextControl::PageView)) << c.button << " the options see the pages";
+    EXPECT_EQ(caption, QStringLiteral("note.txt")) << c.button;
+    EXPECT_EQ(dialogShown, c.printed) << c.button;
+    EXPECT_EQ(t.viewMode(), c.viewAfter) << c.button << " from view " << c.startView;
+  }
+  EXPECT_TRUE(bytesOf(exported).startsWith("%PDF")) << "the export wrote the text";
+  frmPDFOptions::setRunner({});
+  setTextWindowPicker({});
 }
 
 TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo) {
@@ -789,6 +840,7 @@ TEST_F(PreviewCommandsTest, CtrlPToAPdfFileWritesEveryPageOfTheText) {
     int from, to;  // 0: to the last page
     int copies;
   } cases[] = {{1, 0, 1}, {2, 3, 1}, {1, 0, 2}};
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
   for (const Case &c : cases) {
     int pages = 0;
     setPrintDialogRunner([&](QPrinter &printer, int count, PrintRange &range) {
