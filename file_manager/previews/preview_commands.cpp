@@ -77,7 +77,7 @@ namespace {
 
 constexpr int kLineSplitterLeft = 134, kLineBackColour = 724, kLineColourButtons = 705, kLineWindows10Style = 706,
               kLineListFontName = 570, kLineListFontSize = 571, kLineSmartQuotes = 186, kLineDefaultFontName = 182,
-              kLineDefaultFontSize = 183, kLinePageViewColour = 631, kLineHtmlAsText = 851, kLineLastWhichOp = 779;
+              kLineDefaultFontSize = 183, kLinePageViewColour = 631, kLineLastWhichOp = 779;
 
 const QString kOnlyText = QStringLiteral("Option only with text files.");
 const QString kOnlyTextOrImage = QStringLiteral("Option only with texts or images.");
@@ -886,9 +886,7 @@ bool frmFilePreview::SaveTextFile() {
     msgBox(kOnlyText, mb::OkOnly | mb::Information);
     return false;
   }
-  int format = TextFormatFromExtension(ShownFile, 0);
-  if (format == 4 && main_.settings.number(kLineHtmlAsText) == 1) format = 1;
-  if (format < 0) format = 1;
+  const int format = TextSaveFormat(ShownFile, false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // A text that cannot go back over its file whole goes under a name the
   // user chooses instead; a failed save keeps the text altered.
@@ -921,8 +919,7 @@ void frmFilePreview::SaveTextFileAs() {
     msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
     return;
   }
-  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
-  if (format < 0) format = textformat::Plain;
+  const int format = TextSaveFormat(chosen, true);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrepareTextControlSave(t, format);
   const bool saved = t.save(chosen, format);
@@ -930,7 +927,7 @@ void frmFilePreview::SaveTextFileAs() {
   if (!saved) return;  // the control said why; the text stays altered
   // The text shown is that file's now; a later save goes there.
   ShownFile = chosen;
-  const PreviewTextRead read = previewTextReadBack(t, chosen, TextFormatFromExtension(chosen, 0));
+  const PreviewTextRead read = previewTextReadBack(t, chosen, TextSaveFormat(chosen, false));
   readWhole_ = read.whole;
   lineEnd_ = read.lineEnd;
   viewer->setChanged(false);
