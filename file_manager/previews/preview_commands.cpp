@@ -790,6 +790,10 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
       if (previewState().PreviewListMode == 0) RereadDirectory();
       RereadMainListOnClose = 1;
     }
+    // The window also deletes and moves when opened to copy; a file that
+    // went there is gone from the main window's list too.
+    for (int i = 0; i < List1->count(); ++i)
+      if (List1->item(i)->text() == kPreviewPlaceholder) RereadMainListOnClose = 1;
     QApplication::processEvents();
     List1->setFocus();
   }

@@ -275,6 +275,33 @@ TEST_F(PreviewCommandsTest, CtrlUInTheRenameBoxMakesAFileName) {
   EXPECT_EQ(d.txtNewName->text(), "My_New_File.txt");
 }
 
+// The question window opened to copy can delete as well: the file it
+// deleted is gone from the main window's list once the preview closes.
+TEST_F(PreviewCommandsTest, AFileDeletedFromTheCopyQuestionLeavesTheMainListWhenThePreviewCloses) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    EXPECT_TRUE(d.optCopy->isChecked());
+    d.optDelete->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    d.close();
+  });
+  QTest::keyClick(w->List1, Qt::Key_C, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_TRUE(items(*w).contains(kPreviewPlaceholder));
+  w->List1->clearSelection();
+  w->close();
+  QApplication::processEvents();
+  QStringList listed;
+  for (int i = 0; i < window->listModel->rowCount(); ++i) listed << window->listModel->row(i).name;
+  EXPECT_FALSE(listed.contains("Jan1.txt")) << qPrintable(listed.join(' '));
+  EXPECT_TRUE(listed.contains("Jan2.txt"));
+}
+
 TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatStayed) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
