@@ -745,9 +745,13 @@ void frmFilePreview::RenameFile() {
   RereadMainListOnClose = 1;
   for (int i = 0; i < List1->count(); ++i)
     if (List1->item(i)->text() == newName) {
+      // The file shown keeps its place in the view wherever its new name
+      // sorts, so the list does not step back to the row it had.
+      if (wasShown) ShownIndex = i;
       List1->setCurrentRow(i, QItemSelectionModel::NoUpdate);
       break;
     }
+  ShowPositionInCaption();
 }
 
 void frmFilePreview::DuplicateFile() {

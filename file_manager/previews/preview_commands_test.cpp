@@ -232,6 +232,31 @@ TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
   EXPECT_TRUE(items(*w).contains("First day.txt"));
   EXPECT_EQ(w->List1->currentItem()->text(), "First day.txt");
   EXPECT_EQ(w->RereadMainListOnClose, 1);
+  // The caption names the renamed file's place in the list read again.
+  EXPECT_TRUE(w->windowTitle().endsWith(" [ no. " + QString::number(row(*w, "First day.txt") + 1) + " of " +
+                                        QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
+}
+
+// A new name that sorts elsewhere in the folder: the renamed file stays the
+// current item and the one shown, whichever rows the others now take.
+TEST_F(PreviewCommandsTest, ARenamedFileStaysCurrentAndShownWhereverItsNameSorts) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+    d.txtNewName->setText("Zz last.txt");
+    d.cmdAccept->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(QFileInfo::exists(root + "/Zz last.txt"));
+  ASSERT_NE(w->List1->currentItem(), nullptr);
+  EXPECT_EQ(w->List1->currentItem()->text(), "Zz last.txt");
+  EXPECT_EQ(w->ShownFile, root + "/Zz last.txt");
+  EXPECT_EQ(w->List1->currentRow(), w->List1->count() - 1);
+  EXPECT_TRUE(w->windowTitle().endsWith(" [ no. " + QString::number(w->List1->count()) + " of " +
+                                        QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
 }
 
 TEST_F(PreviewCommandsTest, ARefusedNameKeepsTheDialogOpenAndTheFileAsItWas) {
