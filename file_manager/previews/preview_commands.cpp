@@ -772,6 +772,10 @@ void frmFilePreview::DuplicateFile() {
   List1->insertItem(row + 1, copy.isEmpty() ? h.value(QStringLiteral("DuplicateName")).toString() : copy);
   lstPath.insert(row + 1, lstPath.value(row, previewState().PreviewFolder));
   ListClickSuppressed = 0;
+  // The folder holds one file more: the count says so, and so will the
+  // main window's list.
+  ShowPositionInCaption();
+  RereadMainListOnClose = 1;
 }
 
 void frmFilePreview::CopyOrMoveFiles(int operation) {

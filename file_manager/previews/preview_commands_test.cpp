@@ -489,6 +489,9 @@ TEST_F(PreviewCommandsTest, ADuplicateIsListedBelowItsSourceAndDeletingTheLastIt
   ASSERT_GT(w->List1->count(), source + 1);
   EXPECT_EQ(w->List1->item(source + 1)->text(), "Jan2 copy.txt");
   EXPECT_EQ(w->lstPath.value(source + 1), root + "/");
+  EXPECT_EQ(w->RereadMainListOnClose, 1) << "the main window lists the copy once the preview closes";
+  EXPECT_TRUE(w->windowTitle().endsWith(" of " + QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
 
   const int last = w->List1->count() - 1;
   const QString lastName = w->List1->item(last)->text();
