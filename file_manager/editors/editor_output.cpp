@@ -22,85 +22,23 @@
 #include "common/text_windows/text_window_print.h"
 #include "common/text_windows/word_export.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/text_output.h"
 #include "file_manager/editors/editor_formatting.h"
 #include "file_manager/editors/editor_keys.h"
 #include "file_manager/main_window/shelver_picker.h"
 
 namespace vh::shelver {
 
-namespace {
-
-constexpr int kPdfFormat = 12;
-
-bool printColours() { return Host::current().keptValue(QStringLiteral("PrintTextColours"), 0).toInt() == 1; }
-
-// The exported file opens with the program for its type: a PDF in the
-// suite's PDF viewer, any other with the program the user's list names
-// for it, a word-processor document failing that in the suite's word
-// processor.
-void openExported(const QString &path) {
-  const QString extension = QFileInfo(path).suffix().toLower();
-  if (extension == QLatin1String("pdf")) {
-    RunPdfViewer(path);
-    return;
-  }
-  if (OpenWithExtensionProgram(path) == 1) return;
-  if (extension == QLatin1String("docx") || extension == QLatin1String("doc") || extension == QLatin1String("rtf"))
-    RunWordProcessor(path);
-}
-
-QString proposedExportPath(const frm_RTF_HTM &w) {
-  const QFileInfo file(w.FilePath);
-  const QString stem = file.completeBaseName().isEmpty() ? QStringLiteral("Untitled") : file.completeBaseName();
-  const QString folder = file.isAbsolute() ? file.absolutePath() : QDir::currentPath();
-  return QDir(folder).filePath(stem + QStringLiteral(".pdf"));
-}
-
-}  // namespace
-
 void bindEditorOutputSettings() {
   Host &host = Host::current();
-  const std::pair<const char *, int> kept[] = {{"BackupFolder", 736},          {"RemoveTocMarkersFirst", 563},
-                                               {"Page.SettingsFile", 210},     {"PrintPreview.Left", 668},
-                                               {"PrintPreview.Top", 669},      {"PrintPreview.Height", 670},
-                                               {"PrintPreview.Width", 671}};
+  const std::pair<const char *, int> kept[] = {
+      {"BackupFolder", 736}, {"RemoveTocMarkersFirst", 563}, {"Page.SettingsFile", 210}};
   for (const auto &[role, line] : kept)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
+  bindShelverPrintPreviewPlace();
 }
 
-bool EditorExportFile(frm_RTF_HTM &w, QWidget *owner) {
-  TextControl &t = *w.ThisTextCtrl;
-  TextWindowPick pick;
-  pick.save = true;
-  pick.pattern = QStringLiteral("*.pdf");
-  pick.title = QStringLiteral("Export document");
-  pick.proposed = proposedExportPath(w);
-  const std::optional<QString> chosen = pickTextWindowFile(pick);
-  // Given up: nothing is written, and the output options close all the same.
-  if (!chosen || chosen->isEmpty()) return true;
-  const QString path = *chosen;
-  const int format = TextFormatFromExtension(path, 0);
-  if (format == kPdfFormat && frmPDFOptions::showModal(&t, owner) == -1) return true;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::processEvents();
-  QString error;
-  bool written = false;
-  if (format == kPdfFormat) {
-    written = WriteTextPdf(t, path, {}, printColours(), &error);
-  } else {
-    // The control has said why when it could not write the file.
-    written = saveTextWithPage(t, path, format);
-  }
-  QApplication::restoreOverrideCursor();
-  if (!written) {
-    if (format == kPdfFormat)
-      msgBox(QStringLiteral("The text could not be exported to\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
-             mb::OkOnly | mb::Exclamation, QString(), owner);
-    return true;
-  }
-  openExported(path);
-  return true;
-}
+bool EditorExportFile(frm_RTF_HTM &w, QWidget *owner) { return ExportShelverText(*w.ThisTextCtrl, w.FilePath, owner); }
 
 void EditorPageSize(frm_RTF_HTM &w, QWidget *owner) {
   PageDialogContext context;
@@ -127,24 +65,8 @@ void EditorPrint(frm_RTF_HTM &w) {
   TextControl &t = *w.ThisTextCtrl;
   // Printing happens in page view.
   if (t.viewMode() == TextControl::NormalView) w.ToggleViewMode();
-  OutputOptionsForm form;
-  form.caption = w.FilePath;
-  form.control = &t;
-  form.exportText = [&w](QWidget *owner) { return EditorExportFile(w, owner); };
-  form.preview = [&t](QWidget *owner) {
-    PrintPreviewForm look;
-    look.documentName = QStringLiteral("VH_Shelver");
-    look.sayWhenNoPrinter = true;
-    frmPrintPreview::ShowPreview(t, owner, {}, look);
-  };
-  form.pageSetup = [&w](QWidget *owner) { EditorPageSize(w, owner); };
-  form.printColours = printColours;
-  form.setPrintColours = [](bool on) { Host::current().keepValue(QStringLiteral("PrintTextColours"), on ? 1 : 0); };
-  const int chosen = frmPrintExport::showModal(std::move(form), &w);
-  if (chosen == 1) {
-    t.setPrintColors(printColours());
+  if (ShowShelverOutputOptions(t, w.FilePath, [&w](QWidget *owner) { EditorPageSize(w, owner); }, &w) == 1)
     PrintTextControl(t, &w);
-  }
   w.ThisTextCtrl->editor()->setFocus();
 }
 

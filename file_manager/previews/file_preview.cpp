@@ -38,6 +38,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -317,7 +318,7 @@ int frmFilePreview::CheckFileForChanges() {
     // Only a kind the control writes back as it read it, and only a file
     // that was read whole, goes over the file; any other text is saved
     // under a name the user chooses.
-    const int format = TextFormatFromExtension(ShownFile, 0);
+    const int format = TextSaveFormat(ShownFile, false);
     bool saved = false;
     if ((format == 1 || format == 5) && readWhole_) {
       saved = SavePreviewTextOver(*viewer->TXTextControl1, ShownFile, format, {readWhole_, lineEnd_});
@@ -339,10 +340,15 @@ bool frmFilePreview::saveTextAs() {
     msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
     return false;
   }
-  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
-  if (format < 0) format = 1;
+  const int format = TextSaveFormat(chosen, true);
   PrepareTextControlSave(*viewer->TXTextControl1, format);
   return viewer->TXTextControl1->save(chosen, format);
+}
+
+int frmFilePreview::TextSaveFormat(const QString &path, bool saveAs) const {
+  int format = saveAs ? TextFormatFromExtension(path, 1, TextFormatVariant::AlsoFormFiles) : TextFormatFromExtension(path, 0);
+  if (format == textformat::Html && main_.settings.number(kHtmlAsText) == 1) format = textformat::Plain;
+  return format < 0 ? int(textformat::Plain) : format;
 }
 
 int frmFilePreview::ShowCurrentFile(int force) {
@@ -388,9 +394,7 @@ void frmFilePreview::loadText(const QString &path) {
     ShowCannotLocate(path);
     return;
   }
-  int format = TextFormatFromExtension(path, 0);
-  if (format == 4 && main_.settings.number(kHtmlAsText) == 1) format = 1;
-  if (format < 0) format = 1;
+  const int format = TextSaveFormat(path, false);
   const PreviewTextRead read = LoadPreviewText(*viewer, path, format, main_.settings.number(kTextZoom));
   readWhole_ = read.whole;
   lineEnd_ = read.lineEnd;

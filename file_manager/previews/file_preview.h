@@ -152,6 +152,10 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   void DeleteFiles();
 
   // The text viewer.
+  // The format the shown text goes to `path` in: by the name's extension
+  // (`saveAs`: the save-as choice of formats), an HTML name as plain text
+  // while HTML files are viewed as text, so their source stays as it was.
+  int TextSaveFormat(const QString &path, bool saveAs) const;
   bool SaveTextFile();
   void SaveTextFileAs();
   void PrintTextFile();

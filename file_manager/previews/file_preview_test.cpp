@@ -262,6 +262,49 @@ TEST_F(FilePreviewTest, AnAlteredTextReadWholeIsSavedOverItsFileOnYes) {
   EXPECT_EQ(prompts().messages.size(), 1U);
 }
 
+// While HTML files are viewed as text, the preview shows and edits their
+// source: saved under another name or after the question, it goes back
+// as that text, never as a page made of it.
+TEST_F(FilePreviewTest, AnHtmlFileViewedAsTextGoesBackAsItsSourceHoweverItIsSaved) {
+  writeFile("texts/Jan0.html", "<p>old</p>");
+  writeFile("texts/Jan1.txt", "first day");
+  startWithPreview();
+  window->settings.set(851, 1);
+  QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+  frmFilePreview *w = openPreview();
+  ASSERT_NE(w, nullptr);
+  w->List1->setCurrentRow(items(*w).indexOf("Jan0.html"));
+  ASSERT_EQ(w->ShownFile, root + "/Jan0.html");
+  const auto typeAtEnd = [w](const char *typed) {
+    QTextCursor end(w->viewer->TXTextControl1->editor()->document());
+    end.movePosition(QTextCursor::End);
+    w->viewer->TXTextControl1->editor()->setTextCursor(end);
+    QTest::keyClicks(w->viewer->TXTextControl1->editor(), QString::fromLatin1(typed));
+  };
+  typeAtEnd("<b>new</b>");
+  const QString copy = root + "/Jan0 copy.html";
+  int picked = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++picked;
+    Host::current().setValue(shelverPickerForm().pathValue, copy);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  w->command(QStringLiteral("mnuFile_SaveAs"))->trigger();
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(bytesOf(copy), "<p>old</p><b>new</b>");
+  EXPECT_EQ(w->ShownFile, copy);
+
+  // The copy is the file shown now: a later change goes over it on Yes,
+  // with no name asked.
+  typeAtEnd("!");
+  prompts().queueAnswer(mb::Yes);
+  w->cmdForward->click();
+  EXPECT_EQ(picked, 1) << "no name asked";
+  EXPECT_EQ(bytesOf(copy), "<p>old</p><b>new</b>!");
+  EXPECT_EQ(bytesOf(root + "/Jan0.html"), "<p>old</p>");
+}
+
 TEST_F(FilePreviewTest, EndingTheProgramAsksTheOpenPreviewAboutItsAlteredText) {
   writeFile("texts/Jan1.txt", "first day");
   startWithPreview();

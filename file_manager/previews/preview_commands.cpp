@@ -67,6 +67,7 @@
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/wallpaper_database.h"
 #include "file_manager/previews/file_preview.h"
+#include "file_manager/core/text_output.h"
 #include "file_manager/core/text_reset.h"
 #include "file_manager/previews/preview_dialogs.h"
 #include "file_manager/previews/preview_programs.h"
@@ -76,7 +77,7 @@ namespace {
 
 constexpr int kLineSplitterLeft = 134, kLineBackColour = 724, kLineColourButtons = 705, kLineWindows10Style = 706,
               kLineListFontName = 570, kLineListFontSize = 571, kLineSmartQuotes = 186, kLineDefaultFontName = 182,
-              kLineDefaultFontSize = 183, kLinePageViewColour = 631, kLineHtmlAsText = 851, kLineLastWhichOp = 779;
+              kLineDefaultFontSize = 183, kLinePageViewColour = 631, kLineLastWhichOp = 779;
 
 const QString kOnlyText = QStringLiteral("Option only with text files.");
 const QString kOnlyTextOrImage = QStringLiteral("Option only with texts or images.");
@@ -744,9 +745,13 @@ void frmFilePreview::RenameFile() {
   RereadMainListOnClose = 1;
   for (int i = 0; i < List1->count(); ++i)
     if (List1->item(i)->text() == newName) {
+      // The file shown keeps its place in the view wherever its new name
+      // sorts, so the list does not step back to the row it had.
+      if (wasShown) ShownIndex = i;
       List1->setCurrentRow(i, QItemSelectionModel::NoUpdate);
       break;
     }
+  ShowPositionInCaption();
 }
 
 void frmFilePreview::DuplicateFile() {
@@ -767,6 +772,10 @@ void frmFilePreview::DuplicateFile() {
   List1->insertItem(row + 1, copy.isEmpty() ? h.value(QStringLiteral("DuplicateName")).toString() : copy);
   lstPath.insert(row + 1, lstPath.value(row, previewState().PreviewFolder));
   ListClickSuppressed = 0;
+  // The folder holds one file more: the count says so, and so will the
+  // main window's list.
+  ShowPositionInCaption();
+  RereadMainListOnClose = 1;
 }
 
 void frmFilePreview::CopyOrMoveFiles(int operation) {
@@ -789,6 +798,10 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
       if (previewState().PreviewListMode == 0) RereadDirectory();
       RereadMainListOnClose = 1;
     }
+    // The window also deletes and moves when opened to copy; a file that
+    // went there is gone from the main window's list too.
+    for (int i = 0; i < List1->count(); ++i)
+      if (List1->item(i)->text() == kPreviewPlaceholder) RereadMainListOnClose = 1;
     QApplication::processEvents();
     List1->setFocus();
   }
@@ -885,9 +898,7 @@ bool frmFilePreview::SaveTextFile() {
     msgBox(kOnlyText, mb::OkOnly | mb::Information);
     return false;
   }
-  int format = TextFormatFromExtension(ShownFile, 0);
-  if (format == 4 && main_.settings.number(kLineHtmlAsText) == 1) format = 1;
-  if (format < 0) format = 1;
+  const int format = TextSaveFormat(ShownFile, false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // A text that cannot go back over its file whole goes under a name the
   // user chooses instead; a failed save keeps the text altered.
@@ -920,8 +931,7 @@ void frmFilePreview::SaveTextFileAs() {
     msgBox(NotReadWholeText(chosen), mb::OkOnly | mb::Exclamation);
     return;
   }
-  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
-  if (format < 0) format = textformat::Plain;
+  const int format = TextSaveFormat(chosen, true);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrepareTextControlSave(t, format);
   const bool saved = t.save(chosen, format);
@@ -929,7 +939,7 @@ void frmFilePreview::SaveTextFileAs() {
   if (!saved) return;  // the control said why; the text stays altered
   // The text shown is that file's now; a later save goes there.
   ShownFile = chosen;
-  const PreviewTextRead read = previewTextReadBack(t, chosen, TextFormatFromExtension(chosen, 0));
+  const PreviewTextRead read = previewTextReadBack(t, chosen, TextSaveFormat(chosen, false));
   readWhole_ = read.whole;
   lineEnd_ = read.lineEnd;
   viewer->setChanged(false);
@@ -950,8 +960,16 @@ void frmFilePreview::PrintTextFile() {
   TextControl &t = *viewer->TXTextControl1;
   const int kept = t.viewMode();
   if (kept == TextControl::NormalView) t.setViewMode(TextControl::PageView);
-  PrintTextControl(t, this);
-  restoreTextView(kept);
+  // The output options come first; given up there, or the text exported
+  // from there, nothing is printed.
+  const int chosen =
+      ShowShelverOutputOptions(t, ShownFile, [&t](QWidget *owner) { PageSetupDialog::run(t, owner); }, this);
+  if (chosen == 1) {
+    PrintTextControl(t, this);
+    restoreTextView(kept);
+  } else {
+    restoreTextView(TextControl::NormalView);
+  }
   t.setFocus();
 }
 

@@ -37,12 +37,14 @@
 #include "common/testing/environment_override.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/output_options.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/quick_view.h"
@@ -139,6 +141,7 @@ class PreviewCommandsTest : public ShelverFixture {
     frmFilePreview_Help::setRunner({});
     frmGetFileFromTree::setRunner({});
     setPrintDialogRunner({});
+    frmPrintExport::setRunner({});
     setTrashFolders({});
     previewState() = PreviewState{};
     ShelverFixture::TearDown();
@@ -229,6 +232,31 @@ TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
   EXPECT_TRUE(items(*w).contains("First day.txt"));
   EXPECT_EQ(w->List1->currentItem()->text(), "First day.txt");
   EXPECT_EQ(w->RereadMainListOnClose, 1);
+  // The caption names the renamed file's place in the list read again.
+  EXPECT_TRUE(w->windowTitle().endsWith(" [ no. " + QString::number(row(*w, "First day.txt") + 1) + " of " +
+                                        QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
+}
+
+// A new name that sorts elsewhere in the folder: the renamed file stays the
+// current item and the one shown, whichever rows the others now take.
+TEST_F(PreviewCommandsTest, ARenamedFileStaysCurrentAndShownWhereverItsNameSorts) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+    d.txtNewName->setText("Zz last.txt");
+    d.cmdAccept->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(QFileInfo::exists(root + "/Zz last.txt"));
+  ASSERT_NE(w->List1->currentItem(), nullptr);
+  EXPECT_EQ(w->List1->currentItem()->text(), "Zz last.txt");
+  EXPECT_EQ(w->ShownFile, root + "/Zz last.txt");
+  EXPECT_EQ(w->List1->currentRow(), w->List1->count() - 1);
+  EXPECT_TRUE(w->windowTitle().endsWith(" [ no. " + QString::number(w->List1->count()) + " of " +
+                                        QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
 }
 
 TEST_F(PreviewCommandsTest, ARefusedNameKeepsTheDialogOpenAndTheFileAsItWas) {
@@ -270,6 +298,33 @@ TEST_F(PreviewCommandsTest, CtrlUInTheRenameBoxMakesAFileName) {
   d.txtNewName->setText("my new file.txt ");
   QTest::keyClick(d.txtNewName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(d.txtNewName->text(), "My_New_File.txt");
+}
+
+// The question window opened to copy can delete as well: the file it
+// deleted is gone from the main window's list once the preview closes.
+TEST_F(PreviewCommandsTest, AFileDeletedFromTheCopyQuestionLeavesTheMainListWhenThePreviewCloses) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    EXPECT_TRUE(d.optCopy->isChecked());
+    d.optDelete->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    d.close();
+  });
+  QTest::keyClick(w->List1, Qt::Key_C, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_TRUE(items(*w).contains(kPreviewPlaceholder));
+  w->List1->clearSelection();
+  w->close();
+  QApplication::processEvents();
+  QStringList listed;
+  for (int i = 0; i < window->listModel->rowCount(); ++i) listed << window->listModel->row(i).name;
+  EXPECT_FALSE(listed.contains("Jan1.txt")) << qPrintable(listed.join(' '));
+  EXPECT_TRUE(listed.contains("Jan2.txt"));
 }
 
 TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatStayed) {
@@ -434,6 +489,9 @@ TEST_F(PreviewCommandsTest, ADuplicateIsListedBelowItsSourceAndDeletingTheLastIt
   ASSERT_GT(w->List1->count(), source + 1);
   EXPECT_EQ(w->List1->item(source + 1)->text(), "Jan2 copy.txt");
   EXPECT_EQ(w->lstPath.value(source + 1), root + "/");
+  EXPECT_EQ(w->RereadMainListOnClose, 1) << "the main window lists the copy once the preview closes";
+  EXPECT_TRUE(w->windowTitle().endsWith(" of " + QString::number(w->List1->count()) + " files ]"))
+      << qPrintable(w->windowTitle());
 
   const int last = w->List1->count() - 1;
   const QString lastName = w->List1->item(last)->text();
@@ -646,11 +704,59 @@ TEST_F(PreviewCommandsTest, CtrlPPrintsTheTextToAPdfAndRestoresTheView) {
     range = {1, count, 1};
     return true;
   });
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
   run(*w, "mnuFile_Print");
   EXPECT_GE(pages, 1);
   EXPECT_TRUE(bytesOf(pdf).startsWith("%PDF"));
   EXPECT_EQ(t.viewMode(), TextControl::NormalView);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Print file" shows the output options first: closed there, nothing is
+// printed and the text is back in normal view; exported from there, the
+// export is the whole job; only "&Print" goes on to the print dialog.
+TEST_F(PreviewCommandsTest, CtrlPShowsTheOutputOptionsAndPrintsOnlyWhenTheyAskForIt) {
+  writeFile("texts/note.txt", "a line to print\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  const QString exported = path("texts/exported.pdf");
+  struct Case {
+    const char *button;
+    int startView;
+    bool printed;
+    int viewAfter;
+  } cases[] = {{"cmdCancel", TextControl::NormalView, false, TextControl::NormalView},
+               {"cmdCancel", TextControl::PageView, false, TextControl::NormalView},
+               {"cmdExportToPDF", TextControl::NormalView, false, TextControl::NormalView},
+               {"cmdPrint", TextControl::NormalView, true, TextControl::NormalView},
+               {"cmdPrint", TextControl::PageView, true, TextControl::PageView}};
+  for (const Case &c : cases) {
+    t.setViewMode(c.startView);
+    QString caption;
+    int viewShown = -1;
+    frmPrintExport::setRunner([&](frmPrintExport &o) {
+      caption = o.txtFileName->text();
+      viewShown = t.viewMode();
+      o.findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+    });
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return exported; });
+    frmPDFOptions::setRunner([](frmPDFOptions &o) { o.cmdOK->click(); });
+    bool dialogShown = false;
+    setPrintDialogRunner([&](QPrinter &, int, PrintRange &) {
+      dialogShown = true;
+      return false;
+    });
+    QTest::keyClick(t.editor(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(viewShown, int(TextControl::PageView)) << c.button << " the options see the pages";
+    EXPECT_EQ(caption, QStringLiteral("note.txt")) << c.button;
+    EXPECT_EQ(dialogShown, c.printed) << c.button;
+    EXPECT_EQ(t.viewMode(), c.viewAfter) << c.button << " from view " << c.startView;
+  }
+  EXPECT_TRUE(bytesOf(exported).startsWith("%PDF")) << "the export wrote the text";
+  frmPDFOptions::setRunner({});
+  setTextWindowPicker({});
 }
 
 TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo) {
@@ -789,6 +895,7 @@ TEST_F(PreviewCommandsTest, CtrlPToAPdfFileWritesEveryPageOfTheText) {
     int from, to;  // 0: to the last page
     int copies;
   } cases[] = {{1, 0, 1}, {2, 3, 1}, {1, 0, 2}};
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
   for (const Case &c : cases) {
     int pages = 0;
     setPrintDialogRunner([&](QPrinter &printer, int count, PrintRange &range) {

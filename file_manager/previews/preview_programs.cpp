@@ -74,6 +74,14 @@ void officeProgram(const char *exe, const char *title, const QString &file) {
   if (StartOfficeProgram(QString::fromLatin1(exe), QString::fromLatin1(title), file)) record(file);
 }
 
+// The JPEG quality a turned picture is written at: the one last chosen in
+// the quality window (line 506), else 90.  A line never set holds 0, and a
+// picture turned at quality 1 would be spoilt past repair.
+int turnQuality(const frmFileManager &main) {
+  const qint64 chosen = main.settings.number(kPicJpegQuality);
+  return chosen >= 10 && chosen <= 100 ? int(chosen) : 90;
+}
+
 void onlyWithImages() { msgBox(QStringLiteral("Option only with images."), mb::OkOnly | mb::Information); }
 void onlyWithPdfs() { msgBox(QStringLiteral("Option only with PDFs."), mb::OkOnly | mb::Information); }
 
@@ -205,7 +213,7 @@ void RotateCurrentPreviewImage(frmFilePreview &w, frmFileManager &main) {
   if (file.isEmpty() || !isTurnableImage(file)) return onlyWithImages();
   // Written whole beside the file and renamed over it: a failed write
   // leaves the picture as it was.
-  if (rotateFiles({file}, 90, int(main.settings.number(kPicJpegQuality)), &w) == 1) {
+  if (rotateFiles({file}, 90, turnQuality(main), &w) == 1) {
     w.ShownFile.clear();
     w.ShowCurrentFile(1);
   }
@@ -229,7 +237,7 @@ void RotateMarkedPreviewImages(frmFilePreview &w, frmFileManager &main) {
   }
   const int code = frmRotateInfo::ask(int(files.size()), &w);
   if (code <= 0) return;
-  rotateFiles(files, code, int(main.settings.number(kPicJpegQuality)), &w);
+  rotateFiles(files, code, turnQuality(main), &w);
   if (current) {
     w.ShownFile.clear();
     w.ShowCurrentFile(1);

@@ -315,6 +315,37 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   EXPECT_EQ(prompts().messages.size(), 1);
 }
 
+// A turned JPEG is written over its file: on a new settings file, whose
+// quality line holds 0, it still comes back as the picture it was, turned,
+// and at the quality last chosen when there is one.
+TEST_F(PreviewProgramsTest, ATurnedJpegKeepsItsLookOnANewSettingsFileToo) {
+  QImage original(64, 32, QImage::Format_RGB32);
+  for (int y = 0; y < original.height(); ++y)
+    for (int x = 0; x < original.width(); ++x) original.setPixel(x, y, qRgb(x * 4, 255 - y * 8, (x + y) * 2));
+  const qint64 qualities[] = {0, 100};
+  for (const qint64 quality : qualities) {
+    ASSERT_TRUE(original.save(root + "/turn.jpg", "JPEG", 95));
+    const QImage before(root + "/turn.jpg");
+    frmFilePreview &w = openOn("turn.jpg");
+    ASSERT_TRUE(previewShowsImage(w));
+    window->settings.set(506, quality);
+    press(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage after = QImage(root + "/turn.jpg").convertToFormat(QImage::Format_RGB32);
+    const QImage expected = before.transformed(QTransform().rotate(90)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(after.size(), expected.size()) << quality;
+    qint64 difference = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) {
+        const QRgb a = after.pixel(x, y), e = expected.pixel(x, y);
+        difference += std::abs(qRed(a) - qRed(e)) + std::abs(qGreen(a) - qGreen(e)) + std::abs(qBlue(a) - qBlue(e));
+      }
+    EXPECT_LT(difference / (after.width() * after.height() * 3), 4) << "line 506 holding " << quality;
+    preview->close();
+    QApplication::processEvents();
+    preview = nullptr;
+  }
+}
+
 // Shift+F7 turns the marked pictures of the list (a marked text is left
 // out); with nothing marked it warns.
 TEST_F(PreviewProgramsTest, ShiftF7TurnsTheMarkedPictures) {
