@@ -653,13 +653,16 @@ void frmYourPrograms::updateEntryFromText(int place, const QString &text) {
   altered_ = true;
   if (text.trimmed().isEmpty()) {
     entry.clear();
-  } else if (!entry.endsWith(QLatin1Char('/')) && (entry.isEmpty() || !QFileInfo(entry).isFile())) {
+  } else if (entry.isEmpty() || entry.endsWith(QLatin1Char('/')) || !QFileInfo(entry).isFile()) {
     // A typed name is the entry itself until it names a file that is there;
-    // typing in the box of an existing file leaves its path alone.
+    // typing in the box of an existing file leaves its path alone.  A
+    // folder's box shows its whole path, so what is typed there is the
+    // path too: a path typed into an empty box passes through "/" (a
+    // folder) at its first keystroke and would otherwise stay that folder.
     entry = text;
     QFont f = txtFileName[place]->font();
-    f.setBold(true);
-    f.setItalic(false);
+    f.setBold(!entry.endsWith(QLatin1Char('/')));
+    f.setItalic(entry.endsWith(QLatin1Char('/')));
     txtFileName[place]->setFont(f);
   }
   txtCurrentFile->setText(QDir::toNativeSeparators(entry));

@@ -324,6 +324,43 @@ TEST_F(ShelverListsTest, TheCurrentFilesOfShiftF12HoldFortyEightFilesAndFoldersA
   EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(root + "/Sub"));
 }
 
+TEST_F(ShelverListsTest, APathTypedIntoAnEmptyEntryOfTheCurrentFilesIsTheEntryAndIsWritten) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    // Typed key by key: the path passes through "/" and through folders on
+    // its way to the file, a missing file and a folder.
+    const struct {
+      int place;
+      QString typed;
+    } cases[] = {{1, root + "/Sub/inner.txt"}, {2, root + "/Sub/not yet there.txt"}, {3, root + "/Sub/"}};
+    for (const auto &c : cases) {
+      w.setCurrentPlace(c.place);
+      QTest::keyClicks(w.txtFileName[c.place], c.typed);
+      EXPECT_EQ(w.places()[c.place], c.typed);
+      EXPECT_EQ(QDir::fromNativeSeparators(w.txtCurrentFile->text()), c.typed);
+    }
+    EXPECT_TRUE(w.txtFileName[2]->font().bold());
+    EXPECT_TRUE(w.txtFileName[3]->font().italic());
+    // Typing in the box of a file that is there leaves its path alone.
+    w.setCurrentPlace(0);
+    QTest::keyClicks(w.txtFileName[0], "x");
+    EXPECT_EQ(w.places()[0], root + "/Jan1.txt");
+    EXPECT_TRUE(w.SaveFileList());
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+  QFile f(path("Varnholt.cfl"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[1].trimmed(), (root + "/Sub/inner.txt").toUtf8());
+  EXPECT_EQ(lines[2].trimmed(), (root + "/Sub/not yet there.txt").toUtf8());
+  EXPECT_EQ(lines[3].trimmed(), (root + "/Sub/").toUtf8());
+}
+
 TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
   writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
   start({root});
