@@ -22,6 +22,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/units.h"
@@ -359,6 +360,45 @@ TEST_F(ShelverListsTest, APathTypedIntoAnEmptyEntryOfTheCurrentFilesIsTheEntryAn
   EXPECT_EQ(lines[1].trimmed(), (root + "/Sub/inner.txt").toUtf8());
   EXPECT_EQ(lines[2].trimmed(), (root + "/Sub/not yet there.txt").toUtf8());
   EXPECT_EQ(lines[3].trimmed(), (root + "/Sub/").toUtf8());
+}
+
+TEST_F(ShelverListsTest, TheCurrentFilesTakeTheChosenBackgroundColourAndSwitchTheirEntryColours) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host &h = Host::current();
+  h.setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  h.setSetting("UseButtonColours", 1);
+  h.setSetting("Windows10Style", 0);
+  h.setSetting("CurrentFiles.LightColours", 1);
+  int asked = 0;
+  setColourDialog([&](QWidget *, const QColor &, bool) -> std::optional<QColor> {
+    ++asked;
+    return QColor(30, 90, 150);
+  });
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    // The light scheme: white entries with black text.
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(Qt::white));
+    w.findChild<QAction *>(QStringLiteral("mnuBackColour"))->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(30, 90, 150));
+    EXPECT_EQ(w.chkAskBeforeLoad->palette().color(QPalette::Window), QColor(30, 90, 150));
+    EXPECT_NE(w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->palette().color(QPalette::Button),
+              QColor(30, 90, 150));
+    // The colours button runs "To&ggle grid colour": the grey scheme.
+    w.findChild<QPushButton *>(QStringLiteral("cmdToggleGrid"))->click();
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(160, 160, 160));
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(w.lblLeftMargin[5]->palette().color(QPalette::Window), QColor(160, 160, 160));
+    EXPECT_EQ(w.txtCurrentFile->palette().color(QPalette::Base), QColor(255, 255, 247));
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+  setColourDialog({});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // Both are kept for the next opening (lines 535 and 710).
+  EXPECT_EQ(window->settings.number(535), 30 + 90 * 256 + 150 * 65536);
+  EXPECT_EQ(window->settings.number(710), 0);
 }
 
 TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
