@@ -671,6 +671,15 @@ void paintColours(QWidget *w, const QColor &back, const QColor &text) {
 
 }  // namespace
 
+void frmYourPrograms::tellMissing(const QString &path) const {
+  // The file manager says it in its own cannot-locate box, as its other
+  // windows do.
+  if (form_.shelver)
+    ShowCannotLocate(QDir::toNativeSeparators(path));
+  else
+    msgBox(missingText(path), mb::OkOnly | mb::Exclamation);
+}
+
 void frmYourPrograms::ChooseBackgroundColour() {
   Host &h = Host::current();
   const long kept = long(h.setting(kBackColourRole, -1).toLongLong());
@@ -882,7 +891,7 @@ void frmYourPrograms::ReadFileList() {
   QStringList rest;
   // The file manager's list is its first 48 lines; the rest is not its.
   if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest)) {
-    msgBox(missingText(listPath_), mb::OkOnly | mb::Exclamation);
+    tellMissing(listPath_);
     setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
   }
@@ -978,7 +987,7 @@ void frmYourPrograms::LoadCurrentFile() {
 void frmYourPrograms::ChooseProgram() {
   const QString path = places_[current_];
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    msgBox(missingText(path), mb::OkOnly | mb::Exclamation);
+    tellMissing(path);
     return;
   }
   Host &h = Host::current();

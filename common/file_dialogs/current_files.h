@@ -189,6 +189,8 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void updateEntryFromText(int place, const QString &text);
   // The file manager's keys in an entry; true when one ran.
   bool shelverKey(int key, int shift);
+  // A list or file that is not there, told in the form's own box.
+  void tellMissing(const QString &path) const;
   // An entry's margin number and box in the scheme's colours, those of
   // the entry with the focus when `focused`.
   void paintEntry(int place, bool focused);

@@ -401,6 +401,26 @@ TEST_F(ShelverListsTest, TheCurrentFilesTakeTheChosenBackgroundColourAndSwitchTh
   EXPECT_EQ(window->settings.number(710), 0);
 }
 
+TEST_F(ShelverListsTest, AMissingListOrFileOfTheCurrentFilesIsToldInTheProgramsCannotLocateBox) {
+  start({root});
+  const QString gone = path("Gone.cfl");
+  Host::current().setSetting("CurrentFiles.Path", gone);
+  prompts().messages.clear();
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    EXPECT_EQ(messages(), QStringList{cannotLocateText(gone)});
+    prompts().messages.clear();
+    // "&Choose program" on a file that has gone.
+    w.setCurrentPlace(0);
+    QTest::keyClicks(w.txtFileName[0], root + "/gone.txt");
+    w.mnuChooseProgram->trigger();
+    EXPECT_EQ(messages(), QStringList{cannotLocateText(root + "/gone.txt")});
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
   writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
   start({root});
