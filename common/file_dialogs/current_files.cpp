@@ -1,6 +1,7 @@
 #include "common/file_dialogs/current_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QScrollArea>
@@ -232,7 +233,9 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
         popupMenu->popup(box->mapToGlobal(at));
       });
     }
-    grid->addWidget(new QLabel(QString::number(i + 1), this), i, 0);
+    auto *margin = new QLabel(QString::number(i + 1), this);
+    lblLeftMargin.append(margin);
+    grid->addWidget(margin, i, 0);
     grid->addWidget(box, i, 1);
     grid->addWidget(browse, i, 2);
     txtFileName.append(box);
@@ -297,7 +300,9 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     layout->addLayout(options);
     layout->addLayout(buildShelverButtons());
     auto *rows = new QWidget;
+    rows->setObjectName(QStringLiteral("Frame1"));
     rows->setLayout(grid);
+    Frame1 = rows;
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("picTextLines"));
     scroll->setWidgetResizable(true);
@@ -333,6 +338,10 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
   ApplyWindowStyle(this);
   listPath_ = host.keptValue(kPathRole).toString();
   ReadFileList();
+  if (form_.shelver) {
+    ApplyBackgroundColour();
+    ApplyEntryColours();
+  }
   setCurrentPlace(0);
 }
 
@@ -436,11 +445,10 @@ void frmYourPrograms::buildShelverMenus(QMenuBar *bar) {
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   mnuPreview = add(view, "mnuPreview", QStringLiteral("&Preview files"), K(Qt::Key_F5), &frmYourPrograms::PreviewCurrentFiles);
   add(view, "mnuWallpaper", QStringLiteral("&Wallpaper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
-  // The window's colour schemes are not part of this installation.
   add(view, "mnuBackColour", QStringLiteral("&Set background colour"), K(Qt::Key_F9),
-      [] { Host::current().showOptionUnavailable(); });
+      &frmYourPrograms::ChooseBackgroundColour);
   add(view, "mnuToggleGrid", QStringLiteral("To&ggle grid colour"), K(Qt::SHIFT | Qt::Key_F9),
-      [] { Host::current().showOptionUnavailable(); });
+      &frmYourPrograms::ToggleEntryColours);
 
   QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
   for (const auto &[caption, exe] : {std::pair{"&PowerPoint", "POWERPNT.EXE"}, std::pair{"&Excel", "EXCEL.EXE"},
@@ -648,18 +656,126 @@ void frmYourPrograms::CycleFocus() {
   }
 }
 
+namespace {
+
+const QString kBackColourRole = QStringLiteral("CurrentFiles.BackColour");
+const QString kLightColoursRole = QStringLiteral("CurrentFiles.LightColours");
+
+void paintColours(QWidget *w, const QColor &back, const QColor &text) {
+  QPalette p = w->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void frmYourPrograms::tellMissing(const QString &path) const {
+  // The file manager says it in its own cannot-locate box, as its other
+  // windows do.
+  if (form_.shelver)
+    ShowCannotLocate(QDir::toNativeSeparators(path));
+  else
+    msgBox(missingText(path), mb::OkOnly | mb::Exclamation);
+}
+
+void frmYourPrograms::ChooseBackgroundColour() {
+  Host &h = Host::current();
+  const long kept = long(h.setting(kBackColourRole, -1).toLongLong());
+  long colour = kept == -1 ? 0 : kept;
+  // Black (0) is no colour the window takes, as a cancel is none.
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
+  h.setSetting(kBackColourRole, qint64(colour));
+  ApplyBackgroundColour();
+}
+
+void frmYourPrograms::ApplyBackgroundColour() {
+  const Host &h = Host::current();
+  const long colour = long(h.setting(kBackColourRole, -1).toLongLong());
+  if (colour == -1 || h.setting(QStringLiteral("Windows10Style"), 0).toInt() == 1 ||
+      h.setting(QStringLiteral("UseButtonColours"), 0).toInt() != 1)
+    return;
+  paintWidgetBackground(this, colour);
+  if (Frame1) paintWidgetBackground(Frame1, colour);
+  for (QCheckBox *box : findChildren<QCheckBox *>()) paintWidgetBackground(box, colour);
+  for (QLabel *label : findChildren<QLabel *>())
+    if (label != lblListBar) paintWidgetBackground(label, colour);
+  static const QStringList kOwnColours{QStringLiteral("cmdExit"), QStringLiteral("cmdNotes"),
+                                       QStringLiteral("cmdChooseProgram"), QStringLiteral("cmdLoadCurrenFile")};
+  for (QPushButton *button : findChildren<QPushButton *>()) {
+    if (!kOwnColours.contains(button->objectName())) {
+      paintWidgetBackground(button, colour);
+      continue;
+    }
+    // These keep the system's face, which the window's colour would
+    // otherwise pass on to them.
+    const QPalette system = QApplication::palette(button);
+    paintColours(button, system.color(QPalette::Button), system.color(QPalette::ButtonText));
+  }
+  const bool barTakesIt = h.setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1;
+  for (QWidget *bar : {static_cast<QWidget *>(iGridListBar), static_cast<QWidget *>(lblListBar)}) {
+    if (!bar) continue;
+    if (barTakesIt)
+      paintWidgetBackground(bar, colour);
+    else
+      paintColours(bar, QColor(147, 148, 157), Qt::white);
+  }
+}
+
+void frmYourPrograms::paintEntry(int place, bool focused) {
+  if (!form_.shelver || place < 0 || place >= txtFileName.size()) return;
+  const bool light = Host::current().setting(kLightColoursRole, 0).toInt() == 1;
+  QColor back, text;
+  if (focused) {
+    back = light ? QColor(253, 220, 151) : QColor(255, 255, 247);
+    text = light ? QColor(64, 64, 64) : QColor(Qt::black);
+  } else {
+    back = light ? QColor(Qt::white) : QColor(160, 160, 160);
+    text = light ? QColor(Qt::black) : QColor(Qt::white);
+  }
+  paintColours(txtFileName[place], back, text);
+  if (place < lblLeftMargin.size()) paintColours(lblLeftMargin[place], back, text);
+}
+
+void frmYourPrograms::ApplyEntryColours() {
+  if (!form_.shelver) return;
+  const bool light = Host::current().setting(kLightColoursRole, 0).toInt() == 1;
+  const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+  const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+  for (int i = 0; i < txtFileName.size(); ++i) {
+    paintEntry(i, false);
+    if (i < GetFile_Button.size())
+      paintColours(GetFile_Button[i], light ? buttonFace : QColor(160, 160, 160), light ? buttonText : QColor(Qt::white));
+  }
+  if (Frame1) paintColours(Frame1, light ? buttonFace : QColor(192, 192, 192), light ? buttonText : QColor(Qt::black));
+  paintColours(txtCurrentFile, light ? QColor(253, 220, 151) : QColor(255, 255, 247),
+               light ? QColor(64, 64, 64) : QColor(Qt::black));
+  setCurrentPlace(current_);
+  paintEntry(current_, true);
+}
+
+void frmYourPrograms::ToggleEntryColours() {
+  Host &h = Host::current();
+  h.setSetting(kLightColoursRole, h.setting(kLightColoursRole, 0).toInt() == 1 ? 0 : 1);
+  ApplyEntryColours();
+}
+
 void frmYourPrograms::updateEntryFromText(int place, const QString &text) {
   QString &entry = places_[place];
   altered_ = true;
   if (text.trimmed().isEmpty()) {
     entry.clear();
-  } else if (!entry.endsWith(QLatin1Char('/')) && (entry.isEmpty() || !QFileInfo(entry).isFile())) {
+  } else if (entry.isEmpty() || entry.endsWith(QLatin1Char('/')) || !QFileInfo(entry).isFile()) {
     // A typed name is the entry itself until it names a file that is there;
-    // typing in the box of an existing file leaves its path alone.
+    // typing in the box of an existing file leaves its path alone.  A
+    // folder's box shows its whole path, so what is typed there is the
+    // path too: a path typed into an empty box passes through "/" (a
+    // folder) at its first keystroke and would otherwise stay that folder.
     entry = text;
     QFont f = txtFileName[place]->font();
-    f.setBold(true);
-    f.setItalic(false);
+    f.setBold(!entry.endsWith(QLatin1Char('/')));
+    f.setItalic(entry.endsWith(QLatin1Char('/')));
     txtFileName[place]->setFont(f);
   }
   txtCurrentFile->setText(QDir::toNativeSeparators(entry));
@@ -775,7 +891,7 @@ void frmYourPrograms::ReadFileList() {
   QStringList rest;
   // The file manager's list is its first 48 lines; the rest is not its.
   if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest)) {
-    msgBox(missingText(listPath_), mb::OkOnly | mb::Exclamation);
+    tellMissing(listPath_);
     setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
   }
@@ -871,7 +987,7 @@ void frmYourPrograms::LoadCurrentFile() {
 void frmYourPrograms::ChooseProgram() {
   const QString path = places_[current_];
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    msgBox(missingText(path), mb::OkOnly | mb::Exclamation);
+    tellMissing(path);
     return;
   }
   Host &h = Host::current();
@@ -945,7 +1061,9 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) {
     current_ = p;
     txtCurrentFile->setText(QDir::toNativeSeparators(places_[p]));
+    if (form_.shelver) paintEntry(p, true);
   }
+  if (form_.shelver && event->type() == QEvent::FocusOut) paintEntry(p, false);
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int ctrl = shift::Ctrl;

@@ -106,6 +106,10 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   // The word processor's form: the pop-up menu of the name boxes.
   QMenu *popupMenu = nullptr;
   QList<QPushButton *> GetFile_Button;
+  // The file manager's form: the numbers left of the entries, and the frame
+  // that holds the entries.
+  QList<QLabel *> lblLeftMargin;
+  QWidget *Frame1 = nullptr;
   QList<QPushButton *> Load_Button;  // the text tool's form only
   QToolButton *Image1 = nullptr, *Image2 = nullptr, *cmdExplorer = nullptr;
   QLineEdit *txtCurrentFile;
@@ -149,6 +153,15 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void RunListBarCommand(int row);
   // Ctrl+Alt+S, Alt+X: the current entry, the current-file box, the bar.
   void CycleFocus();
+  // The file manager's colour schemes: "&Set background colour" (F9) keeps
+  // the colour chosen (role "CurrentFiles.BackColour") and paints the
+  // window with it where the program's options let colours be used; "To&ggle
+  // grid colour" (Shift+F9) switches the entries between the light and the
+  // grey scheme (role "CurrentFiles.LightColours").
+  void ChooseBackgroundColour();
+  void ApplyBackgroundColour();
+  void ApplyEntryColours();
+  void ToggleEntryColours();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -176,6 +189,11 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
   void updateEntryFromText(int place, const QString &text);
   // The file manager's keys in an entry; true when one ran.
   bool shelverKey(int key, int shift);
+  // A list or file that is not there, told in the form's own box.
+  void tellMissing(const QString &path) const;
+  // An entry's margin number and box in the scheme's colours, those of
+  // the entry with the focus when `focused`.
+  void paintEntry(int place, bool focused);
   QString lastAddedFolder_;
   // The main window's folder when the window opened.
   QString mainFolder_;

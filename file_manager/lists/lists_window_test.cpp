@@ -18,6 +18,8 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/platform/system/suite_paths.h"
+#include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/list_commands.h"
@@ -56,6 +58,18 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     });
   }
   QString texts(const QString &name) const { return path(QStringLiteral("texts/") + name); }
+  // The programs the windows start, recorded instead of started.
+  QList<ProgramStart> started;
+  void recordProgramStarts() {
+    setProgramStarter([this](const ProgramStart &s) {
+      started.append(s);
+      return true;
+    });
+  }
+  frmSetsOfFiles *openSetsOfFiles(frmFileManager &main) {
+    main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
+    return main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  }
   frmMaintainFiles *openFileList(frmFileManager &main) {
     main.selectNames({QStringLiteral("Notes on the tides.txt")});
     main.action(QString::fromLatin1(kQuickCopyNamesCommand))->trigger();
@@ -463,14 +477,9 @@ TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIs
                                                          "C:\\Drive_G\\notes\\\r\n]Col: 3\r\n") +
                                           program + QStringLiteral("\r\n]Col: 4\r\n"))
                                              .toUtf8());
-  QList<ProgramStart> started;
-  setProgramStarter([&started](const ProgramStart &s) {
-    started.append(s);
-    return true;
-  });
+  recordProgramStarts();
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
-  shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
-  auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
   ASSERT_TRUE(w);
   pickerAnswers(path(QStringLiteral("notes.sof")));
   prompts().queueAnswer(mb::Yes);
@@ -481,6 +490,36 @@ TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIs
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, program);
   EXPECT_EQ(started[0].arguments, QStringList{path(QStringLiteral("g/notes/b.txt"))});
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ASetWhoseProgramWasChosenFromTheListOpensItsFilesInThatSuiteProgram) {
+  // The program-choice list names the suite's programs by their Windows
+  // file names; here each lies in its own folder, without ".exe".
+  const QString scribe = writeFile(QStringLiteral("VH_Scribe/VH_Scribe"), "#!/bin/sh\n");
+  ASSERT_EQ(scribe, suiteProgramPath(QStringLiteral("VH_Scribe")));
+  recordProgramStarts();
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
+  ASSERT_TRUE(w);
+  pickerAnswers(texts(QStringLiteral("Notes on the tides.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &file name to row"));
+  // "C&hoose from list" (Ctrl+F5): "  VH_Scribe", below the separator.
+  frmProgramChoice::setRunner([](frmProgramChoice &c) {
+    c.List1->setCurrentRow(5);
+    c.cmdAccept->click();
+  });
+  vh::test::runCaptionedCommand(w, QStringLiteral("C&hoose from list"));
+  frmProgramChoice::setRunner({});
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].program, "VH_Scribe.exe");
+  prompts().messages.clear();
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F12);
+  for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, scribe);
+  EXPECT_EQ(started[0].arguments, QStringList{texts(QStringLiteral("Notes on the tides.txt"))});
   w->close();
 }
 

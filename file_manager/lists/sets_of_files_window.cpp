@@ -99,6 +99,17 @@ void OpenFileOfSet(const QString &given, const QString &program) {
       return;
     }
   }
+  // A bare name of one of the suite's programs, as the program-choice list
+  // gives it ("VH_Scribe.exe"), is that program in its own folder of the
+  // suite: the programs carry no ".exe" and do not stand in one folder.
+  QString title = program.trimmed();
+  if (title.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) title.chop(4);
+  bool inSuite = false;
+  suiteProgramFolder(title, &inSuite);
+  if (lastPathSeparator(program) < 0 && inSuite && QFileInfo(suiteProgramPath(title)).isFile()) {
+    RunSuiteProgram(suiteProgramPath(title), path);
+    return;
+  }
   RunSuiteProgram(program, path);
 }
 

@@ -297,7 +297,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"BrowserProgram", line::WebBrowser},
       {"CurrentFiles.Path", line::YourPrograms}, {"CurrentFiles.AskBeforeLoad", 380}, {"CurrentFiles.Left", 381},
       {"CurrentFiles.Top", 382}, {"CurrentFiles.Width", 396}, {"CurrentFiles.Height", 725},
-      {"CurrentFiles.BarStep", 482},
+      {"CurrentFiles.BarStep", 482},           {"CurrentFiles.BackColour", 535}, {"CurrentFiles.LightColours", 710},
       {"InternalDocViewer", line::InternalDocViewer},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
@@ -328,6 +329,102 @@ TEST_F(ShelverListsTest, TheCurrentFilesOfShiftF12HoldFortyEightFilesAndFoldersA
   EXPECT_EQ(lines.size(), 49) << "48 lines, each ended";
   EXPECT_EQ(lines[0].trimmed(), (root + "/Sub/").toUtf8());
   EXPECT_EQ(QDir::cleanPath(window->CurrentFolder), QDir::cleanPath(root + "/Sub"));
+}
+
+TEST_F(ShelverListsTest, APathTypedIntoAnEmptyEntryOfTheCurrentFilesIsTheEntryAndIsWritten) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host::current().setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    // Typed key by key: the path passes through "/" and through folders on
+    // its way to the file, a missing file and a folder.
+    const struct {
+      int place;
+      QString typed;
+    } cases[] = {{1, root + "/Sub/inner.txt"}, {2, root + "/Sub/not yet there.txt"}, {3, root + "/Sub/"}};
+    for (const auto &c : cases) {
+      w.setCurrentPlace(c.place);
+      QTest::keyClicks(w.txtFileName[c.place], c.typed);
+      EXPECT_EQ(w.places()[c.place], c.typed);
+      EXPECT_EQ(QDir::fromNativeSeparators(w.txtCurrentFile->text()), c.typed);
+    }
+    EXPECT_TRUE(w.txtFileName[2]->font().bold());
+    EXPECT_TRUE(w.txtFileName[3]->font().italic());
+    // Typing in the box of a file that is there leaves its path alone.
+    w.setCurrentPlace(0);
+    QTest::keyClicks(w.txtFileName[0], "x");
+    EXPECT_EQ(w.places()[0], root + "/Jan1.txt");
+    EXPECT_TRUE(w.SaveFileList());
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+  QFile f(path("Varnholt.cfl"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[1].trimmed(), (root + "/Sub/inner.txt").toUtf8());
+  EXPECT_EQ(lines[2].trimmed(), (root + "/Sub/not yet there.txt").toUtf8());
+  EXPECT_EQ(lines[3].trimmed(), (root + "/Sub/").toUtf8());
+}
+
+TEST_F(ShelverListsTest, TheCurrentFilesTakeTheChosenBackgroundColourAndSwitchTheirEntryColours) {
+  writeFile("Varnholt.cfl", (root + "/Jan1.txt\r\n").toUtf8());
+  start({root});
+  Host &h = Host::current();
+  h.setSetting("CurrentFiles.Path", path("Varnholt.cfl"));
+  h.setSetting("UseButtonColours", 1);
+  h.setSetting("Windows10Style", 0);
+  h.setSetting("CurrentFiles.LightColours", 1);
+  int asked = 0;
+  setColourDialog([&](QWidget *, const QColor &, bool) -> std::optional<QColor> {
+    ++asked;
+    return QColor(30, 90, 150);
+  });
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    // The light scheme: white entries with black text.
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(Qt::white));
+    w.findChild<QAction *>(QStringLiteral("mnuBackColour"))->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(30, 90, 150));
+    EXPECT_EQ(w.chkAskBeforeLoad->palette().color(QPalette::Window), QColor(30, 90, 150));
+    EXPECT_NE(w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->palette().color(QPalette::Button),
+              QColor(30, 90, 150));
+    // The colours button runs "To&ggle grid colour": the grey scheme.
+    w.findChild<QPushButton *>(QStringLiteral("cmdToggleGrid"))->click();
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(160, 160, 160));
+    EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(w.lblLeftMargin[5]->palette().color(QPalette::Window), QColor(160, 160, 160));
+    EXPECT_EQ(w.txtCurrentFile->palette().color(QPalette::Base), QColor(255, 255, 247));
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
+  setColourDialog({});
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // Both are kept for the next opening (lines 535 and 710).
+  EXPECT_EQ(window->settings.number(535), 30 + 90 * 256 + 150 * 65536);
+  EXPECT_EQ(window->settings.number(710), 0);
+}
+
+TEST_F(ShelverListsTest, AMissingListOrFileOfTheCurrentFilesIsToldInTheProgramsCannotLocateBox) {
+  start({root});
+  const QString gone = path("Gone.cfl");
+  Host::current().setSetting("CurrentFiles.Path", gone);
+  prompts().messages.clear();
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    EXPECT_EQ(messages(), QStringList{cannotLocateText(gone)});
+    prompts().messages.clear();
+    // "&Choose program" on a file that has gone.
+    w.setCurrentPlace(0);
+    QTest::keyClicks(w.txtFileName[0], root + "/gone.txt");
+    w.mnuChooseProgram->trigger();
+    EXPECT_EQ(messages(), QStringList{cannotLocateText(root + "/gone.txt")});
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  window->action("&Your current files")->trigger();
+  QApplication::processEvents();
 }
 
 TEST_F(ShelverListsTest, ClosingAnAlteredListOfCurrentFilesAsksWithTheListInQuotes) {
