@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/character_table.h"
 
 namespace vh {
 
@@ -296,8 +298,9 @@ void frmSymbolTables::chkMakeTranscription_Click() {
   }
 }
 
-void frmSymbolTables::InsertChosenSymbol() {
-  const QTextDocumentFragment symbol = ThisTextCtrl->editor()->textCursor().selection();
+void frmSymbolTables::InsertChosenSymbol() { insertSymbolFragment(ThisTextCtrl->editor()->textCursor().selection()); }
+
+void frmSymbolTables::insertSymbolFragment(const QTextDocumentFragment &symbol) {
   if (symbol.isEmpty()) return;
   const bool always = insertsWhileTranscribing() && insertsWhileTranscribing()();
   if (servesText() && (MakeTranscription == 0 || always)) {
@@ -307,8 +310,21 @@ void frmSymbolTables::InsertChosenSymbol() {
   for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->editor()->textCursor().insertFragment(symbol);
 }
 
-// The character table is not part of the suite yet.
-void frmSymbolTables::GetAsciiCharacter() { ShowOptionNotAvailable(); }
+// A character of the code page goes where a table symbol goes, in the
+// font chosen in the character table.
+void frmSymbolTables::GetAsciiCharacter() {
+  CharacterTableOptions options;
+  if (target_) options.targetFont = target_->fontName();
+  options.insertInFont = [this](const QString &character, const QString &font) {
+    QTextDocument scratch;
+    QTextCursor c(&scratch);
+    QTextCharFormat format;
+    if (!font.isEmpty()) format.setFontFamilies({font});
+    c.insertText(character, format);
+    insertSymbolFragment(QTextDocumentFragment(&scratch));
+  };
+  frmASCIIBox::ask(std::move(options), this);
+}
 
 void frmSymbolTables::InsertIntoTextNow() {
   MakeTranscriptionCopy = MakeTranscription;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTableWidget>
+#include <QComboBox>
 #include <QTextTable>
 #include <QFocusEvent>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
@@ -222,7 +225,7 @@ TEST_F(ScribeSymbolsTest, TableKeysMoveByCellsAndEscCloses) {
   });
 }
 
-TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSaySo) {
+TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndTheSmallStringsOpen) {
   const QDateTime now(QDate(2026, 3, 2), QTime(9, 5, 7));
   const QString info = SymbolFileInfoText(QStringLiteral("/nowhere/missing.rtf"), now);
   EXPECT_EQ(info, QStringLiteral("File:     missing.rtf\r\nPath:   /nowhere/\r\n\r\nSaved: \r\nSize:     \r\n\r\n"
@@ -242,10 +245,45 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSay
     trigger(d, "mnuSmallStrings");
     frmSmallStrings::setRunner({});
     EXPECT_TRUE(smallStrings);
-    trigger(d, "mnuGetAscii");
-    ASSERT_EQ(prompts().messages.size(), 3);
-    EXPECT_EQ(prompts().messages[2].text, QStringLiteral("This option is not available in the Varnholt suite."));
   });
+}
+
+// Shift+F6: the character table's pick goes where a table symbol goes, in
+// the font chosen there; while transcribing only into the two boxes.
+TEST_F(ScribeSymbolsTest, GetAsciiCharacterPutsTheCharacterTablesPickIntoTheTextAndTheBoxes) {
+  startWithText(1);
+  QString font;
+  auto pick = [&font](const QString &character) {
+    frmASCIIBox::setRunner([&font, character](frmASCIIBox &t) {
+      const QList<QTableWidgetItem *> cells = t.Grid1->findItems(character, Qt::MatchExactly);
+      ASSERT_FALSE(cells.isEmpty()) << character.toStdString();
+      t.Grid1->setCurrentItem(cells.first());
+      if (t.cboFont) font = t.cboFont->currentText();
+      t.pick();
+    });
+  };
+  pick(QStringLiteral("\u00e9"));
+  openSymbols([&](frmSymbolTables &d) {
+    prompts().clear();
+    QAction *ascii = d.findChild<QAction *>(QStringLiteral("mnuGetAscii"));
+    ASSERT_TRUE(ascii);
+    EXPECT_EQ(ascii->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+    ascii->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(plain(d.txtBoxPhonetic), QStringLiteral("\u00e9"));
+    EXPECT_EQ(plain(d.txtBoxPhonological), QStringLiteral("\u00e9"));
+    d.chkMakeTranscription->click();
+    pick(QStringLiteral("\u00df"));
+    ascii->trigger();
+    EXPECT_EQ(plain(d.txtBoxPhonetic), QStringLiteral("\u00e9\u00df"));
+  });
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(text()->text(), QStringLiteral("a\u00e9bc"));
+  EXPECT_TRUE(text()->dataChanged());
+  QTextCursor at(text()->document());
+  at.setPosition(2);
+  ASSERT_FALSE(font.isEmpty());
+  EXPECT_EQ(at.charFormat().font().family(), font);
 }
 
 // With "Make transcription, then copy" ticked the find box still takes
