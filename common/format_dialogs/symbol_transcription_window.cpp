@@ -12,10 +12,10 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QTimer>
@@ -298,8 +298,9 @@ void frmSymbolTables::chkMakeTranscription_Click() {
   }
 }
 
-void frmSymbolTables::InsertChosenSymbol() {
-  const QTextDocumentFragment symbol = ThisTextCtrl->editor()->textCursor().selection();
+void frmSymbolTables::InsertChosenSymbol() { insertSymbolFragment(ThisTextCtrl->editor()->textCursor().selection()); }
+
+void frmSymbolTables::insertSymbolFragment(const QTextDocumentFragment &symbol) {
   if (symbol.isEmpty()) return;
   const bool always = insertsWhileTranscribing() && insertsWhileTranscribing()();
   if (servesText() && (MakeTranscription == 0 || always)) {
@@ -309,19 +310,20 @@ void frmSymbolTables::InsertChosenSymbol() {
   for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->editor()->textCursor().insertFragment(symbol);
 }
 
-// The character table for the text these tables serve; the character goes
-// in in the font the table shows it in.
+// A character of the code page goes where a table symbol goes, in the
+// font chosen in the character table.
 void frmSymbolTables::GetAsciiCharacter() {
   CharacterTableOptions options;
-  QPointer<TextControl> target = target_;
-  if (target) options.targetFont = target->fontName();
-  options.insertInFont = [target](const QString &character, const QString &font) {
-    if (!target) return;
-    if (!font.isEmpty()) target->setFontName(font);
-    insertPlainCharacter(target, character);
+  if (target_) options.targetFont = target_->fontName();
+  options.insertInFont = [this](const QString &character, const QString &font) {
+    QTextDocument scratch;
+    QTextCursor c(&scratch);
+    QTextCharFormat format;
+    if (!font.isEmpty()) format.setFontFamilies({font});
+    c.insertText(character, format);
+    insertSymbolFragment(QTextDocumentFragment(&scratch));
   };
   frmASCIIBox::ask(std::move(options), this);
-  ThisTextCtrl->editor()->setFocus();
 }
 
 void frmSymbolTables::InsertIntoTextNow() {

@@ -22,6 +22,7 @@
 class QCheckBox;
 class QFrame;
 class QPushButton;
+class QTextDocumentFragment;
 
 namespace vh {
 
@@ -100,6 +101,8 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   // The window's place and "Make transcription, then copy", as it closes.
   void keepChoices();
   void sendBox(TextControl *box);
+  // A symbol into the text it serves (unless transcribing) and both boxes.
+  void insertSymbolFragment(const QTextDocumentFragment &symbol);
   bool servesText() const;
   void setBoxColour(TextControl *box, const QColor &colour);
   bool boxKeyDown(TextControl *box, QKeyEvent *event);

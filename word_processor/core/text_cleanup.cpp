@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/platform/widgets/text_control_positions.h"
+#include "common/text_windows/sorted_list_window.h"
 
 namespace vh::scribe::cleanup {
 
@@ -461,15 +462,21 @@ std::vector<SortLine> sortedLineViews(const QString &selection, bool caseSensiti
       start = i + 1;
     }
   }
+  // Without letter case, the list view's own order, which knows the
+  // language's letters.
+  if (!caseSensitive) {
+    std::vector<SortLine> sorted;
+    sorted.reserve(lines.size());
+    for (qsizetype i : listTextOrder(qsizetype(lines.size()), [&lines](qsizetype i) { return lines[size_t(i)].text.toString(); },
+                                     !ascending))
+      sorted.push_back(lines[size_t(i)]);
+    return sorted;
+  }
   // Code unit order, as QString::compare has it; the key is the same order
   // over the first four units, a shorter line coming first.
-  auto before = [caseSensitive, ascending](const SortLine &a, const SortLine &b) {
-    if (caseSensitive) {
-      if (a.key != b.key) return ascending ? a.key < b.key : b.key < a.key;
-      const int c = a.text.compare(b.text, Qt::CaseSensitive);
-      return ascending ? c < 0 : c > 0;
-    }
-    const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+  auto before = [ascending](const SortLine &a, const SortLine &b) {
+    if (a.key != b.key) return ascending ? a.key < b.key : b.key < a.key;
+    const int c = a.text.compare(b.text, Qt::CaseSensitive);
     return ascending ? c < 0 : c > 0;
   };
   // A long list is sorted in two halves side by side, then merged; both

@@ -134,8 +134,9 @@ MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const
                         const Confirm &confirm = {});
 
 // The selected lines sorted: split at paragraph ends and soft breaks,
-// lines blank after trimming dropped, ordered by character code (or
-// ignoring case), ascending or descending; joined with paragraph ends.
+// lines blank after trimming dropped, ordered by character code (or, case
+// ignored, as a list view sorts, with the language's letters in their
+// places), ascending or descending; joined with paragraph ends.
 QString sortLines(const QString &selection, bool caseSensitive, bool ascending);
 // The same lines as a list.
 QStringList sortedLineList(const QString &selection, bool caseSensitive, bool ascending);

@@ -8,6 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+
 namespace vh::scribe::cleanup {
 namespace {
 
@@ -93,10 +96,15 @@ TEST(TextCleanup, SortedLinesDropBlanksAndKeepEquals) {
 
 // A list long enough to be sorted in two halves and merged, with lines
 // that share their first four units, lines that are a prefix of others,
-// letters that differ only in case and characters beyond the BMP: the
-// order is QString::compare's, and lines that compare equal ("a" and "A"
-// without case) keep the order they had.
-TEST(TextCleanup, ALongListSortsAsQStringCompareHasItAndKeepsEqualLinesInOrder) {
+// letters that differ only in case and characters beyond the BMP: with
+// case, the order is QString::compare's; without, the language's collation
+// ignoring case; lines that compare equal ("a" and "A" without case) keep
+// the order they had.
+TEST(TextCleanup, ALongListSortsAsQStringCompareOrTheCollationHasItAndKeepsEqualLinesInOrder) {
+  const QLocale before = QLocale();
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QCollator collation{QLocale(QLocale::German, QLocale::Germany)};
+  collation.setCaseSensitivity(Qt::CaseInsensitive);
   static const char *stems[] = {"line", "line 1", "line 10", "Line 1", "lin", "l", "LINE", "line\u00e9", "\u00e9t\u00e9",
                                 "\U0001F600 smile", "\U0001F600", "a", "A", "ab", "Ab", "zebra", "Zebra"};
   QStringList lines;
@@ -110,13 +118,14 @@ TEST(TextCleanup, ALongListSortsAsQStringCompareHasItAndKeepsEqualLinesInOrder) 
       QStringList expected = lines;
       const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
       std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, cs);
+        const int c = caseSensitive ? QString::compare(a, b, cs) : collation.compare(a, b);
         return ascending ? c < 0 : c > 0;
       });
       EXPECT_EQ(sortedLineList(selection, caseSensitive, ascending), expected) << caseSensitive << ascending;
       EXPECT_EQ(sortLines(selection, caseSensitive, ascending), expected.join(P)) << caseSensitive << ascending;
     }
   }
+  QLocale::setDefault(before);
 }
 
 TEST(TextCleanup, LineEndsStopAtAParagraphEnd) {

@@ -20,6 +20,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
@@ -166,9 +167,15 @@ void frmAsciiToUnicode::LoadReplacementList() {
 void frmAsciiToUnicode::SaveReplacementList() {
   const QString path = G().settings.text(line::ReplacementListPath);
   if (path.isEmpty()) return;
-  if (!ReplacementList->save(path, TextFormatFromExtension(path))) {
-    msgBox(QStringLiteral("The list of replacements could not be saved:\r\n\r\n") + QDir::toNativeSeparators(path),
-           mb::OkOnly | mb::Exclamation);
+  // The control's own message gives way to the program's one for a file
+  // that cannot be saved.
+  QString reason;
+  const QMetaObject::Connection heard =
+      connect(ReplacementList, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
+  const bool saved = ReplacementList->save(path, TextFormatFromExtension(path));
+  disconnect(heard);
+  if (!saved) {
+    ReportFileError(path, false, reason, true);
     return;
   }
   showListCaption();

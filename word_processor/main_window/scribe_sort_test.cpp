@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -129,6 +130,42 @@ TEST_F(ScribeSortTest, TheChoosersCancelAndCloseBoxChangeNothingAndCopyBackNeeds
   EXPECT_EQ(seen, (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
   EXPECT_EQ(G().settings.number(488), 1);
   EXPECT_EQ(t->text(), before);
+}
+
+// Without letter case the lines sort as the list view does, by the
+// language's letters: an umlaut stands with its vowel, not after "z"; a
+// header click turns that order round.
+TEST_F(ScribeSortTest, LinesWithUmlautsSortWithTheirVowelsAndTheHeaderClickTurnsThatOrder) {
+  const QLocale before = QLocale();
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  TextControl *t = startWith("banana\r\n\xc3\x84pfel\r\napple\r\nZebra\r\n\r\n\xc3\xb6rtlich");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    if (w.chkCaseSensLineSort->isChecked()) w.chkCaseSensLineSort->click();
+    w.cmdOK->click();
+  });
+  QStringList listed, turned;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    listed = w.rows();
+    w.ListView1_ColumnClick();
+    turned = w.rows();
+    w.ListView1_ColumnClick();
+    w.cmdMarkAll_Click();
+    w.cmdCopyBack->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  QLocale::setDefault(before);
+  // "\u00c4pfel" as "Apfel", before "apple"; "\u00f6rtlich" among the o's.
+  const QStringList ascending = {QStringLiteral("\u00c4pfel"), QStringLiteral("apple"), QStringLiteral("banana"),
+                                 QStringLiteral("\u00f6rtlich"), QStringLiteral("Zebra")};
+  EXPECT_EQ(listed, ascending);
+  QStringList descending = ascending;
+  std::reverse(descending.begin(), descending.end());
+  EXPECT_EQ(turned, descending);
+  EXPECT_TRUE(plain(t).startsWith(ascending.join(QLatin1Char('\n')))) << plain(t).toStdString();
 }
 
 // "&Copy back" straight after the list shows puts every sorted line back:

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -60,6 +63,31 @@ class ScribeSymbolReplacementTest : public ScribeTest {
     return c.charFormat().font().family();
   }
 };
+
+// "&Save" to a place no file can be made (under a regular file): the one
+// message of a file that cannot be saved, and the old list stays named in
+// the caption.
+TEST_F(ScribeSymbolReplacementTest, SavingTheListWhereNoFileCanBeMadeSaysTheFileCannotBeSaved) {
+  startWithText();
+  const QString blocked = writeFile(QStringLiteral("blocker.txt"), "x") + QStringLiteral("/list.rtf");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(blocked);
+    p.Accept();
+  });
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    prompts().clear();
+    trigger(d, "mnuSave");
+    ASSERT_EQ(prompts().messages.size(), 1)
+        << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("blocker.txt")));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("File: greek list.rtf"));
+    d.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  EXPECT_FALSE(QFileInfo::exists(blocked));
+}
 
 TEST_F(ScribeSymbolReplacementTest, OnlyCharactersInTheFindFontAreReplacedInTheReplacementsFont) {
   startWithText();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QComboBox>
 #include <QTextTable>
 #include <QFocusEvent>
 #include <gtest/gtest.h>
@@ -225,7 +226,7 @@ TEST_F(ScribeSymbolsTest, TableKeysMoveByCellsAndEscCloses) {
   });
 }
 
-TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndShiftF6OpensTheCharacterTable) {
+TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndTheSmallStringsOpen) {
   const QDateTime now(QDate(2026, 3, 2), QTime(9, 5, 7));
   const QString info = SymbolFileInfoText(QStringLiteral("/nowhere/missing.rtf"), now);
   EXPECT_EQ(info, QStringLiteral("File:     missing.rtf\r\nPath:   /nowhere/\r\n\r\nSaved: \r\nSize:     \r\n\r\n"
@@ -245,27 +246,45 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndShiftF6OpensTheCha
     trigger(d, "mnuSmallStrings");
     frmSmallStrings::setRunner({});
     EXPECT_TRUE(smallStrings);
-    // Shift+F6: the character table, whose character goes into the text in
-    // the table's font.
-    QString tableFont;
-    frmASCIIBox::setRunner([&](frmASCIIBox &w) {
-      for (int i = 0; i < w.cboFont->count() && tableFont.isEmpty(); ++i)
-        if (w.cboFont->itemText(i) != text()->fontName()) {
-          w.cboFont->setCurrentIndex(i);
-          tableFont = w.cboFont->currentText();
-        }
-      w.Grid1->setCurrentCell(3, 4);  // code 66
-      w.pick();
-    });
-    trigger(d, "mnuGetAscii");
-    frmASCIIBox::setRunner({});
-    EXPECT_EQ(prompts().messages.size(), 2);
-    ASSERT_FALSE(tableFont.isEmpty());
-    EXPECT_EQ(text()->text(), QStringLiteral("Babc"));
-    text()->setSelStart(0);
-    text()->setSelLength(1);
-    EXPECT_EQ(text()->fontName(), tableFont);
   });
+}
+
+// Shift+F6: the character table's pick goes where a table symbol goes, in
+// the font chosen there; while transcribing only into the two boxes.
+TEST_F(ScribeSymbolsTest, GetAsciiCharacterPutsTheCharacterTablesPickIntoTheTextAndTheBoxes) {
+  startWithText(1);
+  QString font;
+  auto pick = [&font](const QString &character) {
+    frmASCIIBox::setRunner([&font, character](frmASCIIBox &t) {
+      const QList<QTableWidgetItem *> cells = t.Grid1->findItems(character, Qt::MatchExactly);
+      ASSERT_FALSE(cells.isEmpty()) << character.toStdString();
+      t.Grid1->setCurrentItem(cells.first());
+      if (t.cboFont) font = t.cboFont->currentText();
+      t.pick();
+    });
+  };
+  pick(QStringLiteral("\u00e9"));
+  openSymbols([&](frmSymbolTables &d) {
+    prompts().clear();
+    QAction *ascii = d.findChild<QAction *>(QStringLiteral("mnuGetAscii"));
+    ASSERT_TRUE(ascii);
+    EXPECT_EQ(ascii->shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+    ascii->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(plain(d.txtBoxPhonetic), QStringLiteral("\u00e9"));
+    EXPECT_EQ(plain(d.txtBoxPhonological), QStringLiteral("\u00e9"));
+    d.chkMakeTranscription->click();
+    pick(QStringLiteral("\u00df"));
+    ascii->trigger();
+    EXPECT_EQ(plain(d.txtBoxPhonetic), QStringLiteral("\u00e9\u00df"));
+  });
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(text()->text(), QStringLiteral("a\u00e9bc"));
+  EXPECT_TRUE(text()->dataChanged());
+  QTextCursor at(text()->document());
+  at.setPosition(2);
+  ASSERT_FALSE(font.isEmpty());
+  EXPECT_EQ(at.charFormat().font().family(), font);
 }
 
 // With "Make transcription, then copy" ticked the find box still takes
