@@ -37,6 +37,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/image_windows.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/core/host.h"
@@ -297,7 +298,6 @@ void frmImageProcessor::buildMenus() {
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
     return a;
   };
-  const auto notHere = [] { ShowOptionNotAvailable(); };
   QAction *exitBar = menuBar->addAction(QStringLiteral("E&xit"));
   connect(exitBar, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -361,7 +361,13 @@ void frmImageProcessor::buildMenus() {
                                           "the pulldown menu on top of screen for the quality value. Default = 90%"),
                            this);
   });
-  add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), notHere);
+  add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), [this] {
+    // The entry chosen there runs without a folder of its own, so the
+    // main window's folder serves.
+    Host::current().DialogResult = 0;
+    ShowShelverBriefHelp(main_, this, QString());
+    Host::current().DialogResult = 0;
+  });
   add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), [this] { CopyToFile(); });
   add(misc, "&Image to clipboard", K(Qt::Key_F2), [this] { ImageToClipboard(); });
   add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), [this] { StartSelection(); });

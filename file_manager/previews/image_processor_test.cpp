@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
+#include <QListWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
@@ -22,6 +24,7 @@
 
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/image_processor.h"
 #include "file_manager/previews/image_windows.h"
@@ -112,6 +115,28 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
 // A name chosen without an ending is written as a JPEG: the file of that
 // name with .jpg, which the picker did not ask about, is never replaced
 // without its own question.
+// Ctrl+H in the image window opens the program's brief help with its own
+// list, not the not-available text.
+TEST_F(ImageProcessorTest, CtrlHOpensTheBriefHelpWithTheProgramsList) {
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("a.jpg");
+  ASSERT_NE(w, nullptr);
+  QStringList shown;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    for (int i = 0; i < b.List1->count(); ++i) shown << b.List1->item(i)->text();
+    b.Exit();
+  });
+  prompts().messages.clear();
+  QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmBriefHelp::setRunner({});
+  EXPECT_EQ(shown, shelverBriefHelpEntries());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  EXPECT_EQ(frmImageProcessor::current(), w);
+}
+
 TEST_F(ImageProcessorTest, SaveAsNeverReplacesTheJpegOfANameWithoutAnEndingUnasked) {
   start({root});
   installPreviewCommands(*window);

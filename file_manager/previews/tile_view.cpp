@@ -185,6 +185,9 @@ QStringList frmTilePreview::selectedNames() const {
 }
 
 void frmTilePreview::RotateMarkedImages() {
+  // The command belongs to a page of pictures: with a text or an empty
+  // first tile it does nothing, whatever is marked elsewhere.
+  if (Image[0]->isHidden()) return;
   QStringList files;
   const QStringList pictures = splitPatterns(imageListPattern());
   const QStringList selected = selectedNames();

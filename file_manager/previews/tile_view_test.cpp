@@ -222,6 +222,34 @@ TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts
   w->lstMarkedFiles->clearSelection();
 }
 
+// A page that opens with a text tile takes no turn, not even of the
+// pictures marked on it: no question, no message, the files as they were.
+TEST_F(TileViewTest, RotateImagesDoesNothingWhileTheFirstTileShowsAText) {
+  const QString folder = path("text first");
+  QDir().mkpath(folder);
+  writeFile("text first/a.txt", "text");
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(folder + "/b.png", "PNG"));
+  frmTilePreview *w = openByKey(folder);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Check[0]->text(), "a.txt");
+  mark(*w, {"b.png"});
+  bool asked = false;
+  frmRotateInfo::setRunner([&asked](frmRotateInfo &i) {
+    asked = true;
+    i.Option1->setChecked(true);
+    i.cmdProceed->click();
+  });
+  prompts().messages.clear();
+  w->RotateSelectedFiles->trigger();
+  frmRotateInfo::setRunner({});
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(folder + "/b.png").size(), QSize(64, 48));
+  w->lstMarkedFiles->clearSelection();
+}
+
 TEST_F(TileViewTest, BrokenPicturesLeaveTheirTilesEmptyAndAPngInAFolderWithBlanksIsRead) {
   const QString folder = path("with blanks");
   QDir().mkpath(folder);
