@@ -7,6 +7,7 @@
 #include <QStringMatcher>
 #include <QTreeWidget>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/item_grid_lines.h"
@@ -18,24 +19,26 @@ constexpr int kKeyRole = Qt::UserRole + 1;
 }
 
 QList<ReplacementPair> readReplacementList(const QByteArray &bytes) {
+  // A list written in a UTF-8 editor is taken as such: read as ANSI, its
+  // accented letters would go into the text as two characters each.
+  const QString text = decodePlainText(bytes).text;
   QList<ReplacementPair> pairs;
   bool wantInsert = false;
   qsizetype at = 0;
-  const qsizetype size = bytes.size();
+  const qsizetype size = text.size();
   while (at < size) {
     qsizetype end = at;
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    const QByteArrayView line(bytes.constData() + at, end - at);
+    while (end < size && text[end] != u'\r' && text[end] != u'\n') ++end;
+    const QStringView line = QStringView(text).sliced(at, end - at);
     at = end;
-    if (at < size && bytes[at] == '\r') ++at;
-    if (at < size && bytes[at] == '\n' && (at == end || bytes[at - 1] == '\r')) ++at;
-    if (line.startsWith(';')) continue;
-    const QString text = fromAnsi(line.data(), line.size());
+    if (at < size && text[at] == u'\r') ++at;
+    if (at < size && text[at] == u'\n' && (at == end || text[at - 1] == u'\r')) ++at;
+    if (line.startsWith(u';')) continue;
     if (wantInsert) {
-      pairs.last().insert = text;
+      pairs.last().insert = line.toString();
       wantInsert = false;
     } else {
-      pairs.append({text, QString()});
+      pairs.append({line.toString(), QString()});
       wantInsert = true;
     }
   }

@@ -26,7 +26,8 @@ struct ReplacementPair {
 // Every line that does not start with ";" is a value, an empty one too, so
 // that an empty string to insert never shifts the pairs after it.  Line
 // ends CR LF, LF or CR; a last string to find without partner gets an empty
-// string to insert.
+// string to insert.  ANSI, or UTF-8 (or UTF-16) by a byte-order mark or
+// by bytes that are valid UTF-8.
 QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
 
 // The file as the auto-replace windows write it: ";" header lines, "; File: "

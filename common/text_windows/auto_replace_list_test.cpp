@@ -119,6 +119,10 @@ TEST_F(AutoReplaceListTest, ReadsPairsAroundCommentsAndKeepsEmptyLinesAsValues) 
       {"CR only", "a\rA\r", {{"a", "A"}}},
       {"a ';' later in a line is no comment", "x;y\r\nz\r\n", {{"x;y", "z"}}},
       {"ANSI bytes", "caf\xe9\r\n\x93q\x94\r\n", {{QStringLiteral("caf\u00e9"), QStringLiteral("\u201cq\u201d")}}},
+      {"UTF-8 bytes", "caf\xc3\xa9\r\n\xe2\x80\x9cq\xe2\x80\x9d\r\n",
+       {{QStringLiteral("caf\u00e9"), QStringLiteral("\u201cq\u201d")}}},
+      {"UTF-16 with its mark", QByteArray("\xff\xfe" "a\0\r\0\n\0\x16\x04\r\0\n\0", 14),
+       {{QStringLiteral("a"), QStringLiteral("\u0416")}}},
   };
   for (const Case &c : cases) EXPECT_EQ(readReplacementList(c.bytes), c.expected) << c.what;
 }

@@ -736,6 +736,35 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsRunTheSelectedPairs) {
   EXPECT_EQ(G().settings.number(140), 1);
 }
 
+// Lists from an ANSI editor and from a UTF-8 one put the same letters in.
+TEST_F(PagewrightFindTest, AutomaticReplacementsReadAnsiAndUtf8ListsAlike) {
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } cases[] = {
+      {"ANSI", "Ae\r\n\xc4\r\nss\r\n\xdf\r\n"},
+      {"UTF-8", "Ae\r\n\xc3\x84\r\nss\r\n\xc3\x9f\r\n"},
+      {"UTF-8 with its mark", "\xef\xbb\xbf" "Ae\r\n\xc3\x84\r\nss\r\n\xc3\x9f\r\n"},
+  };
+  for (const auto &c : cases) {
+    writeFile(QStringLiteral("umlauts.lst"), c.bytes);
+    G().settings.setValue(141, path(QStringLiteral("umlauts.lst")));
+    setSource(QStringLiteral("<p>Aepfel, Strasse</p>"));
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      ASSERT_EQ(w.LV_Normalise->topLevelItemCount(), 2) << c.what;
+      EXPECT_EQ(w.LV_Normalise->topLevelItem(0)->text(1), QStringLiteral("\u00c4")) << c.what;
+      w.cmdSelectAll->click();
+      prompts().queueAnswer(mb::Yes);  // "Auto replace 2 forms in this text ?"
+      w.cmdOk->click();
+      w.cmdExit->click();
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    prompts().clear();
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(box()->text(), QStringLiteral("<p>\u00c4pfel, Stra\u00dfe</p>")) << c.what;
+  }
+}
+
 TEST(PagewrightAutoReplaceRun, PutsTheResultInAsOneUndoStepWithTheCaretAtTheStart) {
   TextControl box;
   box.setText(QStringLiteral("a b\r\nab\r\n"));

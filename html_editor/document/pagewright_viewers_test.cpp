@@ -2,6 +2,7 @@
 // viewer and quick help, each opened from the program's own command or key.
 
 #include <QBuffer>
+#include <functional>
 #include <QImageWriter>
 #include <QClipboard>
 #include <QLabel>
@@ -658,6 +659,54 @@ TEST_F(PagewrightViewersTest, TheListAndFontDialogsQuickHelpShowTheirOwnTopics) 
   // Neither dialog's help changed the source.
   EXPECT_EQ(box()->text(), QStringLiteral("<p>words</p>"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Each dialog's help names the tags that its choices put into the page.
+TEST_F(PagewrightViewersTest, TheListAndFontDialogsQuickHelpNamesTheTagsTheirChoicesPutIn) {
+  shippedQuickHelp();
+  QString help;
+  frmContextHelp::setRunner([&](frmContextHelp &w) {
+    help = w.txtConHelp->toPlainText();
+    w.cmdOk->click();
+  });
+  const struct Case {
+    const char *command;
+    std::function<void()> choose;
+    QStringList tags;
+  } cases[] = {
+      {"mnuFormat_Indent",
+       [] {
+         frmIndent::setRunner([](frmIndent &w) {
+           w.cmdHelp->click();
+           w.Option[8]->setChecked(true);  // "No mark"
+           w.cmdAccept->click();
+         });
+       },
+       {QStringLiteral("<blockquote>")}},
+      {"mnuEdit_SimpleNameSize",
+       [] {
+         frmNameSize::setRunner([](frmNameSize &w) {
+           w.cmdHelp->click();
+           w.lstSize->setCurrentRow(1);
+           w.lstAttr->setCurrentRow(4);  // "Subscript"
+           w.cmdApply->click();
+         });
+       },
+       {QStringLiteral("<H1>"), QStringLiteral("<SUB>")}},
+  };
+  for (const Case &c : cases) {
+    box()->setText(QStringLiteral("words"));
+    box()->setSelStart(0);
+    box()->setSelLength(5);
+    help.clear();
+    c.choose();
+    ASSERT_TRUE(frame->runCommand(QLatin1String(c.command))) << c.command;
+    for (const QString &tag : c.tags) {
+      EXPECT_TRUE(box()->text().contains(tag, Qt::CaseInsensitive)) << qPrintable(box()->text());
+      EXPECT_TRUE(help.contains(tag, Qt::CaseInsensitive)) << c.command << " " << qPrintable(tag) << "\n"
+                                                           << qPrintable(help);
+    }
+  }
 }
 
 TEST_F(PagewrightViewersTest, AMissingQuickHelpFileIsNamedAtEveryOpeningAndOneWithNulBytesIsRefused) {
