@@ -281,6 +281,19 @@ TEST_F(PagewrightInfoTest, AMissingBackupFolderLeadsToTheBackupSettings) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
 }
 
+TEST_F(PagewrightInfoTest, TheBackupSettingsNameTheBackupCopiesOfThisProgram) {
+  QStringList labels;
+  frmBackup::setRunner([&](frmBackup &w) {
+    for (const QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Backup")));
+  frmBackup::setRunner({});
+  EXPECT_TRUE(labels.contains(QStringLiteral("Files are named VH_Pagewright_BackUp_1,2,3,etc. and have")))
+      << labels.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("the extension .RTF, .HTM or .ASC depending on file type")));
+}
+
 TEST_F(PagewrightInfoTest, TheBackupFolderIsChosenInTheProgramsPickerAndACancelKeepsIt) {
   QDir().mkpath(path(QStringLiteral("backups")));
   G().settings.setValue(line::BackupFolder, folder());
