@@ -220,6 +220,32 @@ TEST_F(PagewrightInfoTest, AMarkThatEndsAHeadingStartsNoHeadingOfItsOwn) {
   EXPECT_EQ(titles, QStringList({QStringLiteral("Setup"), QStringLiteral("Setup/Pages"), QStringLiteral("Intro")}));
 }
 
+TEST_F(PagewrightInfoTest, TheCharacterAfterAHeadingAtTheEndOfItsReachStartsNoHeading) {
+  // Sixty-two characters after the level digit fill the mark's reach; the
+  // mark that closes them is the character after it.
+  const QByteArray full(62, 'x');
+  struct Case {
+    QByteArray afterHeading;
+    QStringList titles;
+  };
+  const QString x = QString(62, QLatin1Char('x'));
+  const QList<Case> cases = {
+      {"\xa7\r\nwords\r\n\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+      {"y\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+      {"\xa7" "2Pages\r\n", {x}},
+      {"\r\n\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.afterHeading.toStdString());
+    writeFile(QStringLiteral("VH_PagewrightHelp.txt"), QByteArray("\xa7" "1") + full + c.afterHeading);
+    G().HelpFilePath = path(QStringLiteral("VH_PagewrightHelp.txt"));
+    QStringList titles;
+    frmTreeHelp::setRunner([&](frmTreeHelp &w) { titles = treeTitles(w.tvTopics); });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+    EXPECT_EQ(titles, c.titles);
+  }
+}
+
 TEST_F(PagewrightInfoTest, AHelpTextWithoutMarksSaysSoAndAMissingOneIsNamed) {
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("plain words only"));
   int opened = 0;
