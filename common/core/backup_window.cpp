@@ -75,8 +75,10 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   existsRow->addWidget(lblDirectory);
   existsRow->addStretch();
   grid->addLayout(existsRow, 4, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Files are named ") + prefix + QStringLiteral("1,2,3, etc. and have"), this),
-                  5, 0, 1, 2);
+  // The HTML editor's window writes its numbers without the blank.
+  const QString numbers =
+      h.value(QStringLiteral("Backup.NumbersText"), QStringLiteral("1,2,3, etc. and have")).toString();
+  grid->addWidget(new QLabel(QStringLiteral("Files are named ") + prefix + numbers, this), 5, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("the extension .RTF, .HTM or .ASC depending on file type"), this), 6, 0, 1, 2);
   grid->addWidget(chkAutoDelete, 7, 0, 1, 2);
   auto *buttons = new QHBoxLayout;

@@ -72,6 +72,9 @@ QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, 
     from = at + std::max<qsizetype>(stop, 1);
     // A marker that ends a heading closes it and starts none of its own.
     if (closingMarkers && QStringView(reach).mid(stop).startsWith(marker)) from = at + stop + m;
+    // A heading that fills the reach is taken to end at the character after
+    // it, most often its closing mark, which so starts no heading.
+    if (closingMarkers && stop == kMarkerReach) from = at + stop + 1;
     HelpHeading h{reach.mid(titleStart, stop - titleStart), int(at), level, -1, int(stop)};
     if (!out.isEmpty() && level > 1) {
       h.parent = last[level - 1];

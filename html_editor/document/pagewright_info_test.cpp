@@ -220,6 +220,32 @@ TEST_F(PagewrightInfoTest, AMarkThatEndsAHeadingStartsNoHeadingOfItsOwn) {
   EXPECT_EQ(titles, QStringList({QStringLiteral("Setup"), QStringLiteral("Setup/Pages"), QStringLiteral("Intro")}));
 }
 
+TEST_F(PagewrightInfoTest, TheCharacterAfterAHeadingAtTheEndOfItsReachStartsNoHeading) {
+  // Sixty-two characters after the level digit fill the mark's reach; the
+  // mark that closes them is the character after it.
+  const QByteArray full(62, 'x');
+  struct Case {
+    QByteArray afterHeading;
+    QStringList titles;
+  };
+  const QString x = QString(62, QLatin1Char('x'));
+  const QList<Case> cases = {
+      {"\xa7\r\nwords\r\n\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+      {"y\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+      {"\xa7" "2Pages\r\n", {x}},
+      {"\r\n\xa7" "2Pages\r\n", {x, x + QStringLiteral("/Pages")}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.afterHeading.toStdString());
+    writeFile(QStringLiteral("VH_PagewrightHelp.txt"), QByteArray("\xa7" "1") + full + c.afterHeading);
+    G().HelpFilePath = path(QStringLiteral("VH_PagewrightHelp.txt"));
+    QStringList titles;
+    frmTreeHelp::setRunner([&](frmTreeHelp &w) { titles = treeTitles(w.tvTopics); });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+    EXPECT_EQ(titles, c.titles);
+  }
+}
+
 TEST_F(PagewrightInfoTest, AHelpTextWithoutMarksSaysSoAndAMissingOneIsNamed) {
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("plain words only"));
   int opened = 0;
@@ -279,6 +305,19 @@ TEST_F(PagewrightInfoTest, AMissingBackupFolderLeadsToTheBackupSettings) {
   EXPECT_EQ(shown, 1);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
+}
+
+TEST_F(PagewrightInfoTest, TheBackupSettingsNameTheBackupCopiesOfThisProgram) {
+  QStringList labels;
+  frmBackup::setRunner([&](frmBackup &w) {
+    for (const QLabel *l : w.findChildren<QLabel *>()) labels << l->text();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Backup")));
+  frmBackup::setRunner({});
+  EXPECT_TRUE(labels.contains(QStringLiteral("Files are named VH_Pagewright_BackUp_1,2,3,etc. and have")))
+      << labels.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(labels.contains(QStringLiteral("the extension .RTF, .HTM or .ASC depending on file type")));
 }
 
 TEST_F(PagewrightInfoTest, TheBackupFolderIsChosenInTheProgramsPickerAndACancelKeepsIt) {

@@ -145,6 +145,7 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(backuprole::Interval, line::BackupMinutes);
   bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
   setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
+  setValue(QStringLiteral("Backup.NumbersText"), QStringLiteral("1,2,3,etc. and have"));
   // The picker's "&Template" list, "VH_PW-CustomTemplates.lst" beside the program.
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_PW"));
   installPagewrightPicker(frame.GLOBAL);
