@@ -115,9 +115,15 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
     QString font = Host::current().keptValue(QStringLiteral("CharTableFont")).toString();
     if (font.isEmpty()) font = options_.targetFont;
     if (font.isEmpty()) font = QStringLiteral("Arial");
-    const int at = cboFont->findText(font);
-    if (at >= 0) cboFont->setCurrentIndex(at);
-    else cboFont->setEditText(font);
+    int at = cboFont->findText(font);
+    if (at < 0) {
+      // A name no installed font has (a text's font from another machine,
+      // "Arial" here) stays the one offered: the character goes in with
+      // that name, not the list's first.
+      cboFont->insertItem(0, font);
+      at = 0;
+    }
+    cboFont->setCurrentIndex(at);
     showInFont(font);
     connect(cboFont, &QComboBox::activated, this, [this] {
       showInFont(cboFont->currentText());

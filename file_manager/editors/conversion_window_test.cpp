@@ -58,6 +58,16 @@ TEST_F(ConversionWindowTest, ConvertsTheSelectedFilesFromTheMainWindowsCommand) 
   EXPECT_TRUE(names().contains("a.txt"));
 }
 
+TEST_F(ConversionWindowTest, ARichTextMadeFromPlainTextIsOnAnA4PageWithInchMargins) {
+  startShelver();
+  window->settings.set(conversionline::LastCode, int(conversion::TextToRtf));
+  convertWithTheKey({"b.txt"}, [](frmConversionType &t) { t.cmdProceed->click(); });
+  const QByteArray rtf = readFrom(root + "/b.rtf");
+  EXPECT_TRUE(rtf.contains("second"));
+  EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837"));
+  EXPECT_TRUE(rtf.contains("\\margl1440\\margr1440\\margt1440\\margb1440"));
+}
+
 TEST_F(ConversionWindowTest, NoSelectionIsSaidAndCancelConvertsNothing) {
   startShelver();
   window->dirListView->clearSelection();

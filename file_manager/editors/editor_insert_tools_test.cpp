@@ -234,6 +234,32 @@ TEST_F(EditorInsertToolsTest, ShiftF6OpensTheTableInTheKeptFontElseArialNotInThe
   EXPECT_EQ(shown[1], QStringLiteral("Liberation Serif"));
 }
 
+TEST_F(EditorInsertToolsTest, ShiftF6InsertsInTheFontTheTableNamesAlsoWhenNoInstalledFontHasThatName) {
+  startShelver();
+  QString offered, fontAfter;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("ab"), 1);
+    for (const char *kept : {"", "Nowhere Grotesque"}) {
+      Host::current().keepValue(QStringLiteral("CharTableFont"), QString::fromLatin1(kept));
+      frmASCIIBox::setRunner([&](frmASCIIBox &box) {
+        offered = box.cboFont->currentText();
+        box.Grid1->setCurrentCell(3, 3);  // "A"
+        box.pick();
+        box.cmdClose->click();
+      });
+      press(w, Qt::Key_F6, Qt::ShiftModifier);  // "C&haracter from table"
+      w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->selStart() - 1);
+      w.ThisTextCtrl->setSelLength(1);
+      fontAfter = w.ThisTextCtrl->fontName();
+      w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->selStart() + 1);
+      w.ThisTextCtrl->setSelLength(0);
+      const QString wanted = *kept ? QString::fromLatin1(kept) : QStringLiteral("Arial");
+      EXPECT_EQ(offered, wanted);
+      EXPECT_EQ(fontAfter, wanted);
+    }
+  });
+}
+
 TEST_F(EditorInsertToolsTest, CtrlAltLOffersNinePairsAndOpensOnTheOneChosenLast) {
   startShelver();
   QStringList entries;

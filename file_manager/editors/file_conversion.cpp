@@ -55,8 +55,16 @@ QString entityText(const QString &name) {
   return QString();
 }
 
-bool writeIfAbsent(const QString &output, int format, const QTextDocument &document, QString &error) {
-  const IoResult saved = saveTextDocument(output, format, document, PageAttributes{});
+// The page the working text starts with: A4 with margins of an inch.  An
+// input that names its own page keeps it in the output.
+PageAttributes outputPage(const PageAttributes &input) {
+  if (input.width > 0 && input.height > 0) return input;
+  return PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
+}
+
+bool writeIfAbsent(const QString &output, int format, const QTextDocument &document, const PageAttributes &page,
+                   QString &error) {
+  const IoResult saved = saveTextDocument(output, format, document, outputPage(page));
   if (!saved.ok) error = saved.error;
   return saved.ok;
 }
@@ -233,6 +241,7 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
     QTextDocument document;
     QString error;
     bool read = true;
+    PageAttributes page;
     if (options.code == conversion::XmlToText || options.code == conversion::PdfToText) {
       // Plain text in, plain text out: no document between them.
       QString text;
@@ -258,9 +267,10 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
       const IoResult loaded = loadTextDocument(input, conversionInputFormat(options.code, input), &document);
       read = loaded.ok;
       if (!read) error = loaded.error;
+      page = loaded.page;
     }
     // An input that could not be read writes no output at all.
-    if (read && writeIfAbsent(output, conversionOutputFormat(options.code, options.docx), document, error)) {
+    if (read && writeIfAbsent(output, conversionOutputFormat(options.code, options.docx), document, page, error)) {
       ++result.written;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTextEdit>
 
@@ -210,6 +211,13 @@ TEST_F(ShelverTopicalNotesTest, CtrlBackspaceStoresTheSelectionOnTopAndTheNotesA
   EXPECT_TRUE(transferOn);
   const QString saved = plainTextOf(notesFile, textformat::Rtf);
   EXPECT_LT(saved.indexOf("word"), saved.indexOf("old note")) << qPrintable(saved);
+  {
+    // The page break under the stored selection is in the file too.
+    QFile file(notesFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    EXPECT_TRUE(rtf.contains("\\page")) << rtf.constData();
+  }
   EXPECT_FALSE(saved.contains("typed")) << "answered No";
   EXPECT_EQ(plainTextOf(path("typed.rtf"), textformat::Rtf).trimmed(), "typed");
   const QString diary = plainTextOf(path("diary.rtf"), textformat::Rtf);

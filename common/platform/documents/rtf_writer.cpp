@@ -437,6 +437,10 @@ void Writer::text(const QString &s, bool noteEnd)
             put("\\-");
         } else if (c == 0x2011) {
             put("\\_");
+        } else if (c == 0x0C && !inNote_) {
+            // A form feed is the page break the notes put under each stored
+            // text: RTF's own page break keeps it.
+            word("\\page");
         } else if (c < 0x20) {
             // other control characters have no place in the text
         } else if (const int b = unicodeToAnsi(c); b >= 0) {
