@@ -861,13 +861,15 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   // F3 is also the note's own key (its settings): in the note it acts
-  // there, not as the file manager's "Se&ttings".  The same for F1.
+  // there, not as the file manager's "Se&ttings".  The same for F1, and for
+  // Ctrl+R, the note's find, which is "Move to &right" elsewhere.
   if (event->type() == QEvent::ShortcutOverride && TextNote && watched == TextNote->editor() &&
       host().fileManagerForm()) {
     auto *key = static_cast<QKeyEvent *>(event);
     // F1 with any modifier is the note's help key there too (Ctrl+F1 is
     // not the window's "&Small Explorer" in the note).
-    if ((key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) || key->key() == Qt::Key_F1) {
+    if ((key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) || key->key() == Qt::Key_F1 ||
+        (key->key() == Qt::Key_R && key->modifiers() == Qt::ControlModifier)) {
       event->accept();
       return true;
     }

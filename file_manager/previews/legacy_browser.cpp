@@ -188,6 +188,9 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   setMinimumSize(twipsToPixels(kBrowserMinWidth), twipsToPixels(kBrowserMinHeight));
   resize(twipsToPixels(width), twipsToPixels(height));
   move(work.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top)));
+  // No size kept yet (a first start): the smallest size would leave a page
+  // hardly readable, so the window opens as "&Centre on screen" makes it.
+  if (s.number(kWidthLine) == 0 && s.number(kHeightLine) == 0) CentreOnScreen();
   FitFormIntoWorkArea(&main_, this);
   if (!StartAddress.isEmpty()) {
     txtAddress->setEditText(StartAddress);

@@ -181,6 +181,34 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
 }
 
+// At its first start, with no size kept yet, the window opens at a size a
+// page can be read in: that of "&Centre on screen", centred on the main
+// window.
+TEST_F(LegacyBrowserTest, AtItsFirstStartItOpensAsLargeAsCentreOnScreenMakesIt) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  for (const int line : {599, 600, 601, 602}) s.set(line, 0);
+  window->resize(760, 560);
+  QApplication::processEvents();
+  const QRect main = window->frameGeometry();
+  QRect opened;
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    opened = w.geometry();
+    w.close();
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(opened.width(), main.width() * 95 / 100);
+  EXPECT_EQ(opened.height(), main.height() * 95 / 100);
+  EXPECT_GT(opened.width(), twipsToPixels(8600));
+  EXPECT_GT(opened.height(), twipsToPixels(4000));
+}
+
 // The window opens with the focus in the address box: the menu's keys
 // still act there, before the box's own editing keys of the same name.
 TEST_F(LegacyBrowserTest, ItsMenuKeysActWhileTheAddressBoxHasTheFocus) {

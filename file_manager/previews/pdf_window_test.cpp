@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_module.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/viewer_dialogs/folio_lens.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -292,6 +294,17 @@ int openFromList(frmFileManager &window, const QString &name, const std::functio
   QTest::keyClick(window.dirListView, Qt::Key_Return);
   QApplication::processEvents();
   return shown;
+}
+
+// Shows the note pane through "Text &note" and gives the note the focus, as
+// a click into it does.
+bool showNoteWithFocus(frm_Folio_Lens &w) {
+  w.findChild<QAction *>("mnuTextNote")->trigger();
+  if (!w.noteShown()) return false;
+  w.activateWindow();
+  w.TextNote->setFocus();
+  QApplication::processEvents();
+  return true;
 }
 
 // Without its PDF module the window says why, with the module's file, shows
@@ -674,11 +687,7 @@ TEST_F(PdfWindowTest, TheNotesDateAndHelpKeysActInTheNote) {
   QString noteText, expected;
   bool altered = false;
   EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
-    w.findChild<QAction *>("mnuTextNote")->trigger();
-    ASSERT_TRUE(w.noteShown());
-    w.activateWindow();
-    w.TextNote->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(showNoteWithFocus(w));
     w.TextNote->setText("Read on ");
     w.TextNote->setSelStart(8);
     w.TextNote->document()->setModified(false);
@@ -698,6 +707,41 @@ TEST_F(PdfWindowTest, TheNotesDateAndHelpKeysActInTheNote) {
   EXPECT_EQ(noteText, expected);
   EXPECT_TRUE(altered);
   EXPECT_EQ(helps, 3);
+}
+
+// Ctrl+R in the note is the note's find, as Ctrl+F is; outside the note it
+// is still "Move to &right" (which here, beside a main window as wide as the
+// screen, says that there is no room).
+TEST_F(PdfWindowTest, CtrlRInTheNoteFindsInTheNoteAndElsewhereIsMoveToRight) {
+  start({root});
+  installPreviewCommands(*window);
+  int finds = 0;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &) { ++finds; });
+  int findsFromNote = -1, findsFromPdf = -1;
+  QPoint beforeNote, afterNote;
+  QStringList saidFromNote, saidFromPdf;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    ASSERT_TRUE(showNoteWithFocus(w));
+    beforeNote = w.pos();
+    QTest::keyClick(w.TextNote->editor(), Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    afterNote = w.pos();
+    findsFromNote = finds;
+    saidFromNote = messages();
+    w.PDFViewer1->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(w.PDFViewer1, Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    findsFromPdf = finds;
+    saidFromPdf = messages();
+  }), 1);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(findsFromNote, 1);
+  EXPECT_EQ(afterNote, beforeNote);
+  EXPECT_EQ(findsFromPdf, 1);
+  EXPECT_TRUE(saidFromNote.isEmpty()) << saidFromNote.join("|").toStdString();
+  ASSERT_EQ(saidFromPdf.size(), 1);
+  EXPECT_TRUE(saidFromPdf[0].startsWith("Not enough space to move window as requested.")) << saidFromPdf[0].toStdString();
 }
 
 // "New" starts an empty note named PDF_Notes.rtf in the current folder,
