@@ -46,8 +46,10 @@ inline int workThreads(qsizetype count, const WorkShare &share) {
 // caller and 1 .. on the others, so state kept per worker needs no lock.
 // On the caller's thread, reached(item) is told every item in order up to
 // the one it takes next, and keepGoing() is asked after each item it worked
-// on; the caller works on the first item, so it is asked at least once.  stopped() is asked by every thread before it takes an item, so a
-// stop set while the caller is busy (in reached, say) ends the others too.
+// on; the caller takes the first item, so unless there is none or
+// stopped() holds from the start, keepGoing() is asked at least once.
+// stopped() is asked by every thread before it takes an item, so a stop
+// set while the caller is busy (in reached, say) ends the others too.
 // Once either says so, no further item begins and those under way end
 // whole.  After the others end, settle(item) is asked on the caller's thread
 // for every item begun, in order and before an item not yet told is told:

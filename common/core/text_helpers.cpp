@@ -1,6 +1,7 @@
 #include "common/core/text_helpers.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -279,6 +280,29 @@ bool SwapCharactersAtCaret(TextControl &t) {
   }
   t.setSelText(QString(pair.at(1)) + pair.at(0));
   return true;
+}
+
+QCollator listCollator() {
+  QLocale language;
+  if (language.language() == QLocale::C) language = QLocale(QLocale::English);
+  QCollator collator(language);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+std::vector<qsizetype> listTextOrder(qsizetype count, const std::function<QString(qsizetype)> &textAt, bool descending) {
+  const QCollator collator = listCollator();
+  // Keys made once, so that the sort compares bytes, not texts.
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(size_t(std::max<qsizetype>(count, 0)));
+  for (qsizetype i = 0; i < count; ++i) keys.push_back(collator.sortKey(textAt(i)));
+  std::vector<qsizetype> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = qsizetype(i);
+  std::stable_sort(order.begin(), order.end(), [&keys, descending](qsizetype a, qsizetype b) {
+    const int c = keys[size_t(a)].compare(keys[size_t(b)]);
+    return descending ? c > 0 : c < 0;
+  });
+  return order;
 }
 
 }  // namespace vh

@@ -2,12 +2,16 @@
 // Small text routines many windows share: title case for running text and
 // for file names, the forbidden-character check of file names, and word
 // scanning in texts and in Windows-1252 byte buffers; the zoom steps and
-// the curly quotes of the rich-text panes.
+// the curly quotes of the rich-text panes; the order of a list's own text
+// sort.
 
 #include <QByteArray>
+#include <QCollator>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/platform/documents/text_document_io.h"  // the format codes
 #include "common/platform/documents/text_format.h"    // TextFormatFromExtension
@@ -90,5 +94,13 @@ int countWords(const QByteArray &buffer, int shortWordLimit);
 // The same with the host's short-word limit (setting "ShortWordLimit"); the
 // count also goes into the host value "WordCounter".
 int CountWordsInBuffer(const QByteArray &buffer);
+
+// The order of a list view's or sorted list box's own text sort: the
+// user's language with letter case left aside, so that "Äpfel" stands with
+// "Apfel", not after "Zebra"; without a language set (the C locale, whose
+// collation is the order of the codes), English.
+QCollator listCollator();
+// The positions 0 to count - 1 in that order; equal texts keep their order.
+std::vector<qsizetype> listTextOrder(qsizetype count, const std::function<QString(qsizetype)> &textAt, bool descending);
 
 }  // namespace vh

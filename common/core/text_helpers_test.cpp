@@ -136,5 +136,20 @@ TEST(QuoteConversion, EachKindInItsRange) {
   EXPECT_TRUE(quoteReplacements(QStringLiteral("abc"), 5, 2, QuoteConversion::PlainToSmart).isEmpty());
 }
 
+// Without a language set the order is English: an accented letter stands
+// with its plain one, case is left aside, and texts equal but for case keep
+// the order they came in, either way round.
+TEST(ListTextOrder, LanguageOrderWithoutCaseAndEqualTextsKeepTheirPlaces) {
+  const QLocale before = QLocale();
+  QLocale::setDefault(QLocale::c());
+  const QStringList texts = {QStringLiteral("Zebra"), QStringLiteral("\u00c4pfel"), QStringLiteral("apfel"),
+                             QStringLiteral("Apfel"), QStringLiteral("banane")};
+  const auto at = [&texts](qsizetype i) { return texts[i]; };
+  EXPECT_EQ(listTextOrder(texts.size(), at, false), (std::vector<qsizetype>{2, 3, 1, 4, 0}));
+  EXPECT_EQ(listTextOrder(texts.size(), at, true), (std::vector<qsizetype>{0, 4, 1, 2, 3}));
+  EXPECT_TRUE(listTextOrder(0, at, false).empty());
+  QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace vh

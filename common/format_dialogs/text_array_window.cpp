@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "common/core/saving_notice.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
@@ -46,14 +46,7 @@ class SortedEntry : public QListWidgetItem {
  public:
   explicit SortedEntry(const QString &text) : QListWidgetItem(text) {}
   bool operator<(const QListWidgetItem &other) const override {
-    static const QCollator collator = [] {
-      // The "C" locale compares code points, which puts every accented
-      // letter after "z".
-      const QLocale system = QLocale::system();
-      QCollator c(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
-      c.setCaseSensitivity(Qt::CaseInsensitive);
-      return c;
-    }();
+    static const QCollator collator = listCollator();
     const int order = collator.compare(text(), other.text());
     return order != 0 ? order < 0 : text() < other.text();
   }

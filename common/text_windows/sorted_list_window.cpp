@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCollator>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
@@ -135,26 +134,6 @@ void frmSortInput::cmdCopyBack_Click() {
   if (text.isEmpty() || !copyBack_) return;
   copyBack_(text);
   accept();
-}
-
-std::vector<qsizetype> listTextOrder(qsizetype count, const std::function<QString(qsizetype)> &textAt, bool descending) {
-  QLocale language;
-  // The C locale's collation is the order of the codes, which puts every
-  // accented letter after "z".
-  if (language.language() == QLocale::C) language = QLocale(QLocale::English);
-  QCollator collator(language);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  // Keys made once, so that the sort compares bytes, not texts.
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(size_t(std::max<qsizetype>(count, 0)));
-  for (qsizetype i = 0; i < count; ++i) keys.push_back(collator.sortKey(textAt(i)));
-  std::vector<qsizetype> order(keys.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = qsizetype(i);
-  std::stable_sort(order.begin(), order.end(), [&keys, descending](qsizetype a, qsizetype b) {
-    const int c = keys[size_t(a)].compare(keys[size_t(b)]);
-    return descending ? c > 0 : c < 0;
-  });
-  return order;
 }
 
 void sortTreeRowsNoCase(QTreeWidget &list, int column, bool descending) {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -18,14 +17,9 @@ namespace vh {
 // The non-blank lines of a selection (split at line feeds, a CR before one
 // dropped), sorted without regard to case.
 QStringList sortedSelectionLines(const QString &selection);
-// A list's rows sorted by the text of `column` without regard to case, as
-// a list view's own text sort does (equal texts keep their order).
+// A list's rows sorted by the text of `column` in listTextOrder's order
+// (common/core/text_helpers), as a list view's own text sort does.
 void sortTreeRowsNoCase(QTreeWidget &list, int column, bool descending);
-// The positions 0 to count - 1 in the order of a list view's own text sort:
-// the user's language with letter case left aside, so that "Äpfel"
-// stands with "Apfel", not after "Zebra" (without a language set, the common
-// order of Unicode collation); equal texts keep their order.
-std::vector<qsizetype> listTextOrder(qsizetype count, const std::function<QString(qsizetype)> &textAt, bool descending);
 
 class frmSortInput : public QDialog, public ModalDriver<frmSortInput> {
   Q_OBJECT

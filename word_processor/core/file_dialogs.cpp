@@ -35,6 +35,16 @@ void ReportFileError(const QString &path, bool deleting, const QString &reason, 
   FocusActiveText();
 }
 
+bool SaveControlOrReport(TextControl &text, const QString &path, int format) {
+  QString reason;
+  const QMetaObject::Connection heard =
+      QObject::connect(&text, &TextControl::Error, &text, [&reason](int, const QString &why) { reason = why; });
+  const bool saved = text.save(path, format);
+  QObject::disconnect(heard);
+  if (!saved) ReportFileError(path, false, reason, true);
+  return saved;
+}
+
 bool DeleteFileIfPresent(const QString &path, int flag) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
   QFile f(path);

@@ -20,6 +20,9 @@ void ReportMissingFile(const QString &path, int flag = 0);
 // Shown only while "Show system error messages" is on (unless `always`).
 void ReportFileError(const QString &path, bool deleting = false, const QString &reason = QString(),
                      bool always = false);
+// The control's text saved to path; a failure is said (always), with the
+// control's reason in place of its own message, and false.
+bool SaveControlOrReport(TextControl &text, const QString &path, int format);
 // A failure is reported unless flag is 99.  True when no file is left.
 bool DeleteFileIfPresent(const QString &path, int flag);
 

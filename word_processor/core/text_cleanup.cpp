@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/platform/widgets/text_control_positions.h"
-#include "common/text_windows/sorted_list_window.h"
+#include "common/core/text_helpers.h"
 
 namespace vh::scribe::cleanup {
 

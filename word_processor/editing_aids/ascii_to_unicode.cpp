@@ -167,17 +167,7 @@ void frmAsciiToUnicode::LoadReplacementList() {
 void frmAsciiToUnicode::SaveReplacementList() {
   const QString path = G().settings.text(line::ReplacementListPath);
   if (path.isEmpty()) return;
-  // The control's own message gives way to the program's one for a file
-  // that cannot be saved.
-  QString reason;
-  const QMetaObject::Connection heard =
-      connect(ReplacementList, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
-  const bool saved = ReplacementList->save(path, TextFormatFromExtension(path));
-  disconnect(heard);
-  if (!saved) {
-    ReportFileError(path, false, reason, true);
-    return;
-  }
+  if (!SaveControlOrReport(*ReplacementList, path, TextFormatFromExtension(path))) return;
   showListCaption();
 }
 

@@ -517,13 +517,8 @@ void frmTableOfContents::Save() {
   G().settings.set(line::TocTableFile, path);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(TXTextControl1, format);
-  QString reason;
-  const QMetaObject::Connection c =
-      connect(TXTextControl1, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
-  const bool saved = TXTextControl1->save(path, format);
-  disconnect(c);
   // The file is written whole or not at all; a failure is said, always.
-  if (!saved) ReportFileError(path, false, reason, true);
+  SaveControlOrReport(*TXTextControl1, path, format);
   QDir::setCurrent(folder);
 }
 
