@@ -310,5 +310,32 @@ TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
   EXPECT_TRUE(main->windowTitle().contains("second.txt") || active()->windowTitle().contains("second.txt"));
 }
 
+// The preview's Alt keys in the text are the text's own, not the letters of
+// the window's menus ("&File", "&Search"): Alt+S swaps, Alt+F finds.
+TEST_F(ScribeFilePreviewTest, AltKeysInTheTextAreNotTakenByTheMenus) {
+  start();
+  writeFile("c/texts/swap.txt", "abc xyz");
+  previewFrom("swap.txt", [&](frmFilePreview &w) {
+    ASSERT_TRUE(w.showsFileText());
+    w.TXTextControl1->setSelStart(1);
+    keyInText(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.TXTextControl1->text(), "bac xyz");
+    EXPECT_TRUE(w.altered());
+    // At the very start there is nothing to swap.
+    w.TXTextControl1->setSelStart(0);
+    keyInText(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.TXTextControl1->text(), "bac xyz");
+    prompts().clear();
+    prompts().queueInput(QString("xyz"));
+    keyInText(w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(prompts().inputs.size(), 1);
+    EXPECT_EQ(w.TXTextControl1->selStart(), 4);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(readFile("c/texts/swap.txt"), "abc xyz");
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
