@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -335,6 +337,30 @@ TEST_F(ScribeFilePreviewTest, AltKeysInTheTextAreNotTakenByTheMenus) {
     QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
   });
   EXPECT_EQ(readFile("c/texts/swap.txt"), "abc xyz");
+}
+
+// "&Search in list of files" asks with the text last searched for, all of it
+// selected only while "Always select text when window opens" is on.
+TEST_F(ScribeFilePreviewTest, SearchInTheListSelectsTheLastTextOnlyWhenTheSettingSaysSo) {
+  start();
+  writeFile("c/texts/first.txt", "one");
+  writeFile("c/texts/second.txt", "two");
+  QStringList selected;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    selected << f.txtStrToFind->selectedText();
+    f.txtStrToFind->setText("sec");
+    f.Search();
+  });
+  for (int on : {0, 1}) {
+    G().settings.set(1068, on);
+    Host::current().setValue(QStringLiteral("ListSearchText"), QStringLiteral("sec"));
+    previewFrom("first.txt", [&](frmFilePreview &w) {
+      w.mnuSearchInList->trigger();
+      EXPECT_EQ(w.List1->currentItem()->text(), "second.txt");
+    });
+  }
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(selected, QStringList({"", "sec"}));
 }
 
 }  // namespace
