@@ -16,6 +16,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -361,6 +362,34 @@ TEST_F(ScribeFilePreviewTest, SearchInTheListSelectsTheLastTextOnlyWhenTheSettin
   }
   frmFindStingInList::setRunner({});
   EXPECT_EQ(selected, QStringList({"", "sec"}));
+}
+
+// The open dialog's "Directory &info" is the word processor's own text: the
+// folder, the listed files and their size, the template, the drive.
+TEST_F(ScribeFilePreviewTest, DirectoryInfoOfTheOpenDialogIsTheWordProcessorsText) {
+  start();
+  writeFile("c/texts/a.txt", "12345");
+  writeFile("c/texts/b.txt", "123");
+  QStringList lines;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) { lines = w.Text1->toPlainText().split('\n'); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    QAction *info = d.findChild<QAction *>(QStringLiteral("mnuFile_Info"));
+    ASSERT_NE(info, nullptr);
+    info->trigger();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  frmDirectoryInfo::setRunner({});
+  ASSERT_GE(lines.size(), 6);
+  for (QString &l : lines) l.remove('\r');
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "Current dir.\t" + path("c/texts"));
+  EXPECT_EQ(lines[2], "All files\t\t2");
+  EXPECT_EQ(lines[3], "Total size\t\t8");
+  EXPECT_EQ(lines[4], "Current template\t*.*");
+  EXPECT_TRUE(lines.last().startsWith("Date       ")) << lines.last().toStdString();
 }
 
 }  // namespace
