@@ -31,7 +31,11 @@ frmFindStingInList::frmFindStingInList(QWidget *parent, const QString &caption) 
   layout->addLayout(buttons);
   Host &h = Host::current();
   txtStrToFind->setText(h.value(QStringLiteral("ListSearchText")).toString());
-  txtStrToFind->selectAll();
+  // A program that keeps "Always select text when window opens" in its
+  // settings selects the last text only while that is on.
+  const QString selectRole = QStringLiteral("AlwaysSelectFindText");
+  if (!h.hasSetting(selectRole) || h.setting(selectRole, 0).toInt() == 1) txtStrToFind->selectAll();
+  else txtStrToFind->deselect();
   h.DialogResult = 0;
   connect(cmdSearch, &QPushButton::clicked, this, &frmFindStingInList::Search);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

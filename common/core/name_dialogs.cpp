@@ -133,7 +133,9 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
           << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) << QString();
     return joinLines(lines) + QStringLiteral("\r\n");
   }
-  lines << QString() << QStringLiteral("Current dir.:\t") + QDir::toNativeSeparators(folder)
+  const QString folderLabel = form == DirectoryInfoForm::WordProcessorDialog ? QStringLiteral("Current dir.\t")
+                                                                             : QStringLiteral("Current dir.:\t");
+  lines << QString() << folderLabel + QDir::toNativeSeparators(folder)
         << QStringLiteral("All files\t\t") + QString::number(names.size())
         << QStringLiteral("Total size\t\t") + sizeText(total) << QStringLiteral("Current template\t") + pattern
         << QString() << QStringLiteral("Total space     ") + sizeText(space.totalBytes)

@@ -41,7 +41,9 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 // The corpus program's file interface shows its own labels under the
 // caption "Information on current directory", with "&Ok"; the web
 // browser's chooser the same labels with "&Close", centred on the screen.
-enum class DirectoryInfoForm { Picker, FileDialog, FileInterface, Browser };
+// WordProcessorDialog: the word processor's own text from its open dialog,
+// the picker's lines with "Current dir." for the folder.
+enum class DirectoryInfoForm { Picker, FileDialog, FileInterface, Browser, WordProcessorDialog };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
                           const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 

@@ -421,7 +421,11 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     }
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   } else {
-    const QString proposedFolder = pickerFolderOf(proposed);
+    // Asked for a folder, the picker opens in the folder given, not in its
+    // parent: Proceed at once keeps the folder the caller had.
+    const bool folderMode =
+        !options_.folderModeValue.isEmpty() && h.value(options_.folderModeValue, 0).toInt() == 89;
+    const QString proposedFolder = folderMode && QFileInfo(proposed).isDir() ? proposed : pickerFolderOf(proposed);
     if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
   }
   folderToShow_ = start;

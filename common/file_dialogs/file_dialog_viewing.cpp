@@ -280,7 +280,9 @@ void frmMyGetFile::DirectoryInfo() {
   h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
   h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
   const FileDialogForm *form = fileDialogForm();
-  frmDirectoryInfo::showModal(this, form && form->directoryInfo ? *form->directoryInfo : DirectoryInfoForm::FileDialog);
+  const DirectoryInfoForm ownForm =
+      nameWindowsWordProcessorForm() ? DirectoryInfoForm::WordProcessorDialog : DirectoryInfoForm::FileDialog;
+  frmDirectoryInfo::showModal(this, form && form->directoryInfo ? *form->directoryInfo : ownForm);
 }
 
 void frmMyGetFile::CheckForUnicodeFiles() {

@@ -556,9 +556,16 @@ bool frmFilePreview::textKey(int key, Qt::KeyboardModifiers mods) {
 bool frmFilePreview::eventFilter(QObject *watched, QEvent *event) {
   // In the text tool's form Ctrl+Q in the text is the text's own key, not
   // the menu's Exit.
-  if (event->type() == QEvent::ShortcutOverride && textToolForm_ && watched == TXTextControl1->editor()) {
+  if (event->type() == QEvent::ShortcutOverride && watched == TXTextControl1->editor()) {
     auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Q && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    // The text's Alt letters (find, find next, swap, default font, bold,
+    // underline, italic) come before the menus' mnemonics ("&File",
+    // "&Search"), which would otherwise open a menu instead.
+    static const QList<int> kTextAltKeys = {Qt::Key_F, Qt::Key_N, Qt::Key_S, Qt::Key_Q,
+                                            Qt::Key_B, Qt::Key_U, Qt::Key_I};
+    const bool textAlt = mods == Qt::AltModifier && kTextAltKeys.contains(k->key());
+    if (textAlt || (textToolForm_ && k->key() == Qt::Key_Q && mods == Qt::ControlModifier)) {
       event->accept();
       return true;
     }

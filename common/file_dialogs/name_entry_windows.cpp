@@ -248,6 +248,7 @@ bool &wordProcessorNameWindows() {
 }  // namespace
 
 void setNameWindowsWordProcessorForm(bool on) { wordProcessorNameWindows() = on; }
+bool nameWindowsWordProcessorForm() { return wordProcessorNameWindows(); }
 
 namespace {
 bool &twoKindsNewFile() {

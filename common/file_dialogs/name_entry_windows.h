@@ -63,11 +63,13 @@ struct EnterFileNameForm {
   int frameRightTwips = 0, nameRightTwips = 0;
 };
 void setEnterFileNameForm(EnterFileNameForm form);
-// The word processor's form of the new-file and default-folder windows: a
-// name whose ending names no type ticks "Rich Text Format file", and the
-// default-folder question says what each answer does in its own words.
-// Off (the suite's form) unless a program sets it at start.
+// The word processor's form of the new-file, default-folder and
+// directory-information windows: a name whose ending names no type ticks
+// "Rich Text Format file", the default-folder question says what each
+// answer does in its own words, and the directory information is the word
+// processor's text.  Off (the suite's form) unless a program sets it at start.
 void setNameWindowsWordProcessorForm(bool on);
+bool nameWindowsWordProcessorForm();
 // The text tool's form of the new-file window: only "Plain text file" and
 // "Rich Text Format file", a name ending in ".rtf" ticks the latter and any
 // other name the former.  Off (the suite's form) unless a program sets it.

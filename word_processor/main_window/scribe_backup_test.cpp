@@ -110,6 +110,27 @@ TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpen
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
 }
 
+// "Folder" asks in the tree picker, which opens in the backup folder
+// itself: Proceed at once keeps that folder, not its parent.
+TEST_F(ScribeBackupTest, TheFolderButtonsPickerOpensInTheBackupFolder) {
+  start();
+  writeFile(QStringLiteral("bk/inner/notes.txt"), "x");
+  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
+  QString opened;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    opened = p.currentFolder();
+    p.Accept();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    auto *folderButton = w.findChild<QPushButton *>(QStringLiteral("cmdFolder"));
+    ASSERT_NE(folderButton, nullptr);
+    folderButton->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  EXPECT_EQ(opened, path(QStringLiteral("bk")));
+  EXPECT_EQ(G().settings.text(line::BackupFolder), path(QStringLiteral("bk")));
+}
+
 // A timed copy opened from "Backup interval" to recover a text is the
 // user's text from then on: its own timed backup does not write the
 // unsaved changes into it, closing its window and leaving the program do

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/file_dialog.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -308,6 +311,85 @@ TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
   });
   ASSERT_NE(active(), nullptr);
   EXPECT_TRUE(main->windowTitle().contains("second.txt") || active()->windowTitle().contains("second.txt"));
+}
+
+// The preview's Alt keys in the text are the text's own, not the letters of
+// the window's menus ("&File", "&Search"): Alt+S swaps, Alt+F finds.
+TEST_F(ScribeFilePreviewTest, AltKeysInTheTextAreNotTakenByTheMenus) {
+  start();
+  writeFile("c/texts/swap.txt", "abc xyz");
+  previewFrom("swap.txt", [&](frmFilePreview &w) {
+    ASSERT_TRUE(w.showsFileText());
+    w.TXTextControl1->setSelStart(1);
+    keyInText(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.TXTextControl1->text(), "bac xyz");
+    EXPECT_TRUE(w.altered());
+    // At the very start there is nothing to swap.
+    w.TXTextControl1->setSelStart(0);
+    keyInText(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.TXTextControl1->text(), "bac xyz");
+    prompts().clear();
+    prompts().queueInput(QString("xyz"));
+    keyInText(w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(prompts().inputs.size(), 1);
+    EXPECT_EQ(w.TXTextControl1->selStart(), 4);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.List1, Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(readFile("c/texts/swap.txt"), "abc xyz");
+}
+
+// "&Search in list of files" asks with the text last searched for, all of it
+// selected only while "Always select text when window opens" is on.
+TEST_F(ScribeFilePreviewTest, SearchInTheListSelectsTheLastTextOnlyWhenTheSettingSaysSo) {
+  start();
+  writeFile("c/texts/first.txt", "one");
+  writeFile("c/texts/second.txt", "two");
+  QStringList selected;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    selected << f.txtStrToFind->selectedText();
+    f.txtStrToFind->setText("sec");
+    f.Search();
+  });
+  for (int on : {0, 1}) {
+    G().settings.set(1068, on);
+    Host::current().setValue(QStringLiteral("ListSearchText"), QStringLiteral("sec"));
+    previewFrom("first.txt", [&](frmFilePreview &w) {
+      w.mnuSearchInList->trigger();
+      EXPECT_EQ(w.List1->currentItem()->text(), "second.txt");
+    });
+  }
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(selected, QStringList({"", "sec"}));
+}
+
+// The open dialog's "Directory &info" is the word processor's own text: the
+// folder, the listed files and their size, the template, the drive.
+TEST_F(ScribeFilePreviewTest, DirectoryInfoOfTheOpenDialogIsTheWordProcessorsText) {
+  start();
+  writeFile("c/texts/a.txt", "12345");
+  writeFile("c/texts/b.txt", "123");
+  QStringList lines;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) { lines = w.Text1->toPlainText().split('\n'); });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    QAction *info = d.findChild<QAction *>(QStringLiteral("mnuFile_Info"));
+    ASSERT_NE(info, nullptr);
+    info->trigger();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  frmDirectoryInfo::setRunner({});
+  ASSERT_GE(lines.size(), 6);
+  for (QString &l : lines) l.remove('\r');
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "Current dir.\t" + path("c/texts"));
+  EXPECT_EQ(lines[2], "All files\t\t2");
+  EXPECT_EQ(lines[3], "Total size\t\t8");
+  EXPECT_EQ(lines[4], "Current template\t*.*");
+  EXPECT_TRUE(lines.last().startsWith("Date       ")) << lines.last().toStdString();
 }
 
 }  // namespace
