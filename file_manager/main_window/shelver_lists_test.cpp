@@ -390,6 +390,11 @@ TEST_F(ShelverListsTest, TheCurrentFilesTakeTheChosenBackgroundColourAndSwitchTh
     EXPECT_EQ(w.chkAskBeforeLoad->palette().color(QPalette::Window), QColor(30, 90, 150));
     EXPECT_NE(w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->palette().color(QPalette::Button),
               QColor(30, 90, 150));
+    // The entries keep their scheme over the window's colour, as they do
+    // when the window opens.
+    EXPECT_EQ(w.lblLeftMargin[5]->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.GetFile_Button[5]->palette().color(QPalette::Button),
+              QApplication::palette().color(QPalette::Button));
     // The colours button runs "To&ggle grid colour": the grey scheme.
     w.findChild<QPushButton *>(QStringLiteral("cmdToggleGrid"))->click();
     EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(160, 160, 160));
