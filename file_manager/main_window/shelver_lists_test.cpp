@@ -796,6 +796,25 @@ TEST_F(ShelverListsTest, BrowseFilesOpensTheTreeFilePickerOnTheEntrysFolder) {
   EXPECT_EQ(QDir::currentPath(), before);
 }
 
+// On an entry without a folder of its own (a heading), "&Browse files" and
+// the bar's "Browse Files" both open the tree file picker in the folder of
+// the main window's path box, where the explorers start.
+TEST_F(ShelverListsTest, BrowseFilesOnAHeadingOpensTheTreeFilePickerInTheMainWindowsFolder) {
+  start({root});
+  walkTreeToFirstSubfolder();
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(1);
+  QStringList folders;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) { folders << QDir::cleanPath(p.currentFolder()); });
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  w->iGridListBar->setCurrentRow(3);
+  QTest::keyClick(w->iGridListBar, Qt::Key_Return);
+  frmGetFileFromTree::setRunner({});
+  const QString main = QDir::cleanPath(window->txtFullPath->text());
+  EXPECT_EQ(folders, QStringList({main, main}));
+}
+
 // Space, and the pop-up's "View file", view an entry through the program's
 // own dispatcher, stamping it with the time it was opened; a heading has
 // no folder to go to and says so.
