@@ -688,6 +688,9 @@ void frmYourPrograms::ChooseBackgroundColour() {
   if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   h.setSetting(kBackColourRole, qint64(colour));
   ApplyBackgroundColour();
+  // The window's colour reaches the entries' numbers, buttons and frame;
+  // the entries' scheme goes back over it, as when the window opens.
+  ApplyEntryColours();
 }
 
 void frmYourPrograms::ApplyBackgroundColour() {

@@ -205,6 +205,9 @@ void frmDrafts::ProposeDraftName() {
 }
 
 void frmDrafts::EditDraft() {
+  // Enter, F12 and a double click stand for the button too: where it is not
+  // offered they would close the window having opened nothing.
+  if (!form_.editDraft) return;
   const QString path = selectedOrSay();
   if (path.isEmpty()) return;
   Host::current().openFile(path);

@@ -58,7 +58,7 @@ struct DraftsForm {
   // the program's text window shows it.
   std::function<void(const QString &path)> viewDraft;
   // False where the program has no text to open a draft as: "&Edit draft"
-  // is not offered.
+  // is not offered, and Enter, F12 and a double click in the list do nothing.
   bool editDraft = true;
 };
 

@@ -387,13 +387,8 @@ void frmTopicalList::buildMenus() {
   mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
   file->addSeparator();
   add(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmTopicalList::InfoOnCurrentFile);
-  mnuDirectoryLister = run(file, QStringLiteral("&Directory lister"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] {
-    const QString kept = QDir::currentPath();
-    // The file manager's lister starts in the entry's folder.
-    const int row = selectedRow();
-    Host::current().showDirectoryLister(shelverForm() && row >= 0 ? entries_[row].folder : QString());
-    QDir::setCurrent(kept);
-  });
+  mnuDirectoryLister = run(file, QStringLiteral("&Directory lister"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+                           [this] { directoryListerOnEntry(); });
   run(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4), [this] { findFileOnDisk(); });
   mnuRecycleBin = run(file, QStringLiteral("Recycle &Bin"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { ShowRecycleBin(this); });
   file->addSeparator();
@@ -1881,6 +1876,13 @@ void frmTopicalList::findFileOnDisk() {
                   shelverForm() ? QStringLiteral("IsDir") : QString());
 }
 
+void frmTopicalList::directoryListerOnEntry() {
+  const QString kept = QDir::currentPath();
+  // The file manager's starts where its explorers start.
+  Host::current().showDirectoryLister(shelverForm() ? FolderOfSelectedEntry() : QString());
+  QDir::setCurrent(kept);
+}
+
 void frmTopicalList::smallExplorerOnEntry() {
   const int row = selectedRow();
   // The file manager's starts where its other explorers start.
@@ -1944,12 +1946,7 @@ void frmTopicalList::RunListBarCommand(int row) {
         frmDateType::showModal(this);
         break;
       case 2: GetListFile(); break;
-      case 3: {
-        const QString current = QDir::currentPath();
-        host.showDirectoryLister(FolderOfSelectedEntry());
-        QDir::setCurrent(current);
-        break;
-      }
+      case 3: directoryListerOnEntry(); break;
       case 4: RunWordProcessor(QString()); break;
       case 5: RunTextEditor(); break;
       case 6: explorerOnEntry(); break;
@@ -1964,12 +1961,7 @@ void frmTopicalList::RunListBarCommand(int row) {
   }
   switch (row) {
     case 0: smallExplorerOnEntry(); break;
-    case 1: {
-      const QString current = QDir::currentPath();
-      host.showDirectoryLister(QString());
-      QDir::setCurrent(current);
-      break;
-    }
+    case 1: directoryListerOnEntry(); break;
     case 2: AskFilePreview(); break;
     case 3:
       host.DialogResult = 0;

@@ -311,6 +311,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void findFileOnDisk();
   // "&Small Explorer": the small explorer on the entry's folder.
   void smallExplorerOnEntry();
+  // "&Directory lister" (the file manager's "&Browse files"): the lister on
+  // the entry's folder in the file manager, the current folder kept.
+  void directoryListerOnEntry();
   bool noteKey(int key, int shift);
   bool previewKey(int key, int shift);
   bool commonPaneKey(int key, int shift);

@@ -18,8 +18,6 @@ namespace vh::shelver {
 
 namespace {
 
-constexpr int kPdfFormat = 12;
-
 bool printColours() { return Host::current().keptValue(QStringLiteral("PrintTextColours"), 0).toInt() == 1; }
 
 }  // namespace
@@ -71,12 +69,12 @@ bool ExportShelverText(TextControl &t, const QString &filePath, QWidget *owner) 
   if (!chosen || chosen->isEmpty()) return true;
   const QString path = *chosen;
   const int format = TextFormatFromExtension(path, 0);
-  if (format == kPdfFormat && frmPDFOptions::showModal(&t, owner) == -1) return true;
+  if (format == textformat::Pdf && frmPDFOptions::showModal(&t, owner) == -1) return true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::processEvents();
   QString error;
   bool written = false;
-  if (format == kPdfFormat) {
+  if (format == textformat::Pdf) {
     written = WriteTextPdf(t, path, {}, printColours(), &error);
   } else {
     // The control has said why when it could not write the file.
@@ -84,7 +82,7 @@ bool ExportShelverText(TextControl &t, const QString &filePath, QWidget *owner) 
   }
   QApplication::restoreOverrideCursor();
   if (!written) {
-    if (format == kPdfFormat)
+    if (format == textformat::Pdf)
       msgBox(QStringLiteral("The text could not be exported to\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
              mb::OkOnly | mb::Exclamation, QString(), owner);
     return true;

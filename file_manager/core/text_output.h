@@ -22,9 +22,9 @@ namespace vh::shelver {
 void bindShelverPrintPreviewPlace();
 
 // "&Export to PDF": asks for the name ("*.pdf", "Export document", the
-// text's own name with ".pdf" proposed) and writes the text.  True when a
-// file was written or the name question was given up (the output options
-// then close).
+// text's own name with ".pdf" proposed) and writes the text.  Always
+// true: the output options close whether the text was written, a question
+// was given up or the failed write was told.
 bool ExportShelverText(TextControl &text, const QString &filePath, QWidget *owner);
 
 // The output options on the text of `filePath`: 0 closed without

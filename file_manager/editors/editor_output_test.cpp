@@ -713,5 +713,39 @@ TEST_F(EditorViewTest, ViewFileShowsTheDraftInTheTextEditorProgram) {
   EXPECT_EQ(Host::current().value(QStringLiteral("CurrentFilePath")).toString(), draft);
 }
 
+// Enter, F12 and a double click in the list run "&Edit draft", which the
+// file manager does not offer: they leave the window open and start nothing.
+TEST_F(EditorViewTest, TheDraftListsEditKeysLeaveTheWindowOpenWhereEditingIsNotOffered) {
+  startShelver();
+  const QString drafts = path("drafts");
+  ASSERT_TRUE(writeTo(drafts + "/Draft_(2026-12-01)_01.rtf", "{\\rtf1 old\\par}"));
+  QStringList stillOpen;
+  qsizetype told = -1;
+  frmDrafts::setRunner([&](frmDrafts &d) {
+    d.show();
+    QApplication::processEvents();
+    d.File1->setCurrentRow(0);
+    prompts().messages.clear();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F12}) {
+      QTest::keyClick(d.File1, key);
+      QApplication::processEvents();
+      if (d.isVisible()) stillOpen << QKeySequence(key).toString();
+    }
+    Q_EMIT d.File1->itemDoubleClicked(d.File1->item(0));
+    QApplication::processEvents();
+    if (d.isVisible()) stillOpen << QStringLiteral("double click");
+    told = prompts().messages.size();
+    d.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+    started.clear();
+    press(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(stillOpen, (QStringList{"Return", "Enter", "F12", "double click"}));
+  EXPECT_TRUE(started.isEmpty()) << started.join('|').toStdString();
+  EXPECT_EQ(told, 0);
+}
+
 }  // namespace
 }  // namespace vh::shelver

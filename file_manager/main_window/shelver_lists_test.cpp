@@ -390,6 +390,11 @@ TEST_F(ShelverListsTest, TheCurrentFilesTakeTheChosenBackgroundColourAndSwitchTh
     EXPECT_EQ(w.chkAskBeforeLoad->palette().color(QPalette::Window), QColor(30, 90, 150));
     EXPECT_NE(w.findChild<QPushButton *>(QStringLiteral("cmdExit"))->palette().color(QPalette::Button),
               QColor(30, 90, 150));
+    // The entries keep their scheme over the window's colour, as they do
+    // when the window opens.
+    EXPECT_EQ(w.lblLeftMargin[5]->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.GetFile_Button[5]->palette().color(QPalette::Button),
+              QApplication::palette().color(QPalette::Button));
     // The colours button runs "To&ggle grid colour": the grey scheme.
     w.findChild<QPushButton *>(QStringLiteral("cmdToggleGrid"))->click();
     EXPECT_EQ(w.txtFileName[5]->palette().color(QPalette::Base), QColor(160, 160, 160));
@@ -789,6 +794,25 @@ TEST_F(ShelverListsTest, BrowseFilesOpensTheTreeFilePickerOnTheEntrysFolder) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   EXPECT_EQ(folders, QStringList({QDir::cleanPath(root), QDir::cleanPath(root)}));
   EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// On an entry without a folder of its own (a heading), "&Browse files" and
+// the bar's "Browse Files" both open the tree file picker in the folder of
+// the main window's path box, where the explorers start.
+TEST_F(ShelverListsTest, BrowseFilesOnAHeadingOpensTheTreeFilePickerInTheMainWindowsFolder) {
+  start({root});
+  walkTreeToFirstSubfolder();
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(1);
+  QStringList folders;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) { folders << QDir::cleanPath(p.currentFolder()); });
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  w->iGridListBar->setCurrentRow(3);
+  QTest::keyClick(w->iGridListBar, Qt::Key_Return);
+  frmGetFileFromTree::setRunner({});
+  const QString main = QDir::cleanPath(window->txtFullPath->text());
+  EXPECT_EQ(folders, QStringList({main, main}));
 }
 
 // Space, and the pop-up's "View file", view an entry through the program's
