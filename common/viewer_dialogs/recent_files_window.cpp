@@ -479,18 +479,22 @@ void frmFileList::CycleFocus() {
 bool frmFileList::paneAltered() const { return TXTextControl1 && TXTextControl1->dataChanged(); }
 
 bool frmFileList::ShowRowInPane() {
-  if (!TXTextControl1) return true;
+  if (!TXTextControl1 || refilling_) return true;
   const int row = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) : -1;
-  if (row == paneRow) return true;
-  if (paneAltered() && paneRow >= 0 && paneRow < rows_.size()) {
+  if (row >= 0 && row == paneRow) return true;
+  // Asked also when the pane's row has gone: the edits are still there.
+  if (paneAltered()) {
     const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
-                                  rows_[paneRow].file +
+                                  paneRowFile_ +
                                   QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
                               mb::YesNo | mb::Question, QString(), this);
     if (answer == mb::Yes) {
-      movingBack_ = true;
-      ListView1->setCurrentItem(ListView1->topLevelItem(paneRow));
-      movingBack_ = false;
+      if (paneRow >= 0 && paneRow < ListView1->topLevelItemCount()) {
+        movingBack_ = true;
+        ListView1->setCurrentItem(ListView1->topLevelItem(paneRow));
+        ListView1->topLevelItem(paneRow)->setSelected(true);
+        movingBack_ = false;
+      }
       TXTextControl1->setFocus();
       return false;
     }
@@ -506,8 +510,20 @@ bool frmFileList::ShowRowInPane() {
     panePath = path;
   }
   paneRow = row;
+  paneRowPath_ = row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
+  paneRowFile_ = row >= 0 && row < rows_.size() ? rows_[row].file : QString();
   TXTextControl1->setDataChanged(false);
   return true;
+}
+
+void frmFileList::syncPaneRow() {
+  paneRow = -1;
+  if (paneRowPath_.isEmpty()) return;
+  for (int i = 0; i < rows_.size(); ++i)
+    if (rows_[i].fullPath() == paneRowPath_) {
+      paneRow = i;
+      return;
+    }
 }
 
 bool frmFileList::SavePaneAs() {
@@ -907,11 +923,16 @@ void frmFileList::BuildFileList() {
   rows_ = buildRecentRows(table, whenFullOn());
   setRecentFileTable(table);
   sortRecentRows(rows_, sort_);
+  refilling_ = true;
   fillList();
   if (!rows_.isEmpty()) {
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
   }
+  refilling_ = false;
+  syncPaneRow();
   Label2->setText(recentCountText(int(rows_.size())));
+  // Altered text stays in the pane, whatever row is current now.
+  if (!paneAltered()) ShowRowInPane();
 }
 
 void frmFileList::fillList() {
@@ -946,8 +967,12 @@ void frmFileList::resizeEvent(QResizeEvent *event) {
 void frmFileList::ColumnClick(int column) {
   if (!sort_.click(column, int(rows_.size()))) return;
   sortRecentRows(rows_, sort_);
+  refilling_ = true;
   fillList();
   ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  refilling_ = false;
+  syncPaneRow();
+  if (!paneAltered()) ShowRowInPane();
 }
 
 int frmFileList::currentRow() const {
@@ -1113,11 +1138,15 @@ void frmFileList::DeleteItem() {
   const int current = currentRow();
   if (current < 0) return;
   const RecentFileRow row = rows_.takeAt(current);
+  syncPaneRow();
+  refilling_ = true;
   delete ListView1->takeTopLevelItem(current);
+  refilling_ = false;
   Label2->setText(recentCountText(int(rows_.size())));
   QStringList table = recentFileTable();
   deleteRecentEntries(table, row);
   setRecentFileTable(table);
+  ShowRowInPane();
 }
 
 void frmFileList::EmptyGrid() {

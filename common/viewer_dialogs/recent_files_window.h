@@ -161,6 +161,12 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   int focusState = 1;
   QString panePath;
   int paneRow = -1;
+  // The row the pane's text came from, by its path and name: rows move
+  // when one is deleted or the list is filled again.
+  QString paneRowPath_, paneRowFile_;
+  void syncPaneRow();
+  // Filling the list moves its current row; that is no choice of the user's.
+  bool refilling_ = false;
   // The current row's file into the pane; false when the user chose to
   // go back to the altered text.
   bool ShowRowInPane();

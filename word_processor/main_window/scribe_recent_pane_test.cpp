@@ -586,5 +586,58 @@ TEST_F(ScribeRecentPaneTest, InfoOnItemWritesTodayWithTheFullMonth) {
   EXPECT_TRUE(boxes[1].contains(QStringLiteral("Date  ") + date)) << boxes[1].toStdString();
 }
 
+// The pane's edits belong to its file, not to a row number: deleting the
+// pane's row names that file in the question, and emptying the list or
+// setting the row height keeps the edits instead of dropping them unasked.
+TEST_F(ScribeRecentPaneTest, AnAlteredPaneKeepsItsFileWhenItsRowIsDeletedOrTheListIsRefilled) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "text a");
+  const QString b = writeFile(QStringLiteral("b.txt"), "text b");
+  const QString c = writeFile(QStringLiteral("c.txt"), "text c");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t), RecentList::entryText(b, 0, t.addSecs(-60)),
+                        RecentList::entryText(c, 0, t.addSecs(-120))};
+  QStringList questions;
+  QString afterDelete, afterHeight, afterEmpty;
+  bool alteredAtClose = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(w.TXTextControl1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(w.TXTextControl1->text(), QStringLiteral("text a"));
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuDelete->trigger();
+    for (const auto &m : prompts().messages) questions << m.text;
+    afterDelete = w.TXTextControl1->text();
+    prompts().clear();
+    prompts().queueInput(QStringLiteral("30"));
+    w.mnuRowHeight->trigger();
+    for (const auto &m : prompts().messages)
+      if (m.text.startsWith(QStringLiteral("File contents altered"))) questions << m.text;
+    afterHeight = w.TXTextControl1->text();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuEmptyList->trigger();
+    for (const auto &m : prompts().messages)
+      if (m.text.startsWith(QStringLiteral("File contents altered"))) questions << m.text;
+    afterEmpty = w.TXTextControl1->text();
+    alteredAtClose = w.TXTextControl1->dataChanged();
+    w.TXTextControl1->setDataChanged(false);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions[0].contains(QStringLiteral("\"a.txt\""))) << questions[0].toStdString();
+  EXPECT_EQ(afterDelete, QStringLiteral("typed text a"));
+  EXPECT_EQ(afterHeight, QStringLiteral("typed text a"));
+  EXPECT_EQ(afterEmpty, QStringLiteral("typed text a"));
+  EXPECT_TRUE(alteredAtClose);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("text a"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
