@@ -55,7 +55,8 @@ TEST_F(TwoThreads, EveryItemIsWorkedOnceAndToldInOrder) {
 
 // The caller is held up before its first item, as a busy machine may hold it
 // while the other thread takes every item: it still works the first one, so
-// a run the user wants stopped is asked at least once.
+// a run the user wants stopped is asked at least once.  (The hold-up is
+// short: the other thread would take the 500 small items in far less.)
 TEST_F(TwoThreads, TheCallerWorksTheFirstItemHoweverLateItIsScheduled) {
   constexpr qsizetype kCount = 500;
   const std::thread::id caller = std::this_thread::get_id();
@@ -77,7 +78,7 @@ TEST_F(TwoThreads, TheCallerWorksTheFirstItemHoweverLateItIsScheduled) {
       [&] {
         if (std::this_thread::get_id() == caller && !heldUp) {
           heldUp = true;
-          for (int waited = 0; waited < 100 && workedByOthers.load() < kCount - 1; ++waited)
+          for (int waited = 0; waited < 20 && workedByOthers.load() < kCount - 1; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
