@@ -75,7 +75,6 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   existsRow->addWidget(lblDirectory);
   existsRow->addStretch();
   grid->addLayout(existsRow, 4, 0, 1, 2);
-  // The HTML editor's window writes its numbers without the blank.
   const QString numbers =
       h.value(QStringLiteral("Backup.NumbersText"), QStringLiteral("1,2,3, etc. and have")).toString();
   grid->addWidget(new QLabel(QStringLiteral("Files are named ") + prefix + numbers, this), 5, 0, 1, 2);

@@ -6,7 +6,9 @@
 // Settings by role: "Backup.Folder", "Backup.Interval" (minutes, 0 = no
 // backup), "Backup.AutoDelete" (1 = delete at exit).  The host value
 // "Backup.FilePrefix" names the backup files in the window's text (the
-// program's title and "_BackUp_" when unset).  The folder box and the
+// program's title and "_BackUp_" when unset), "Backup.NumbersText" what
+// follows it ("1,2,3, etc. and have" when unset; a program whose own
+// window words it otherwise gives its words).  The folder box and the
 // check box store what they show at once; "&Accept" stores the interval.
 
 #include <QDialog>

@@ -62,7 +62,13 @@ std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pai
     text += p.find + QStringLiteral("\r\n") + p.insert + QStringLiteral("\r\n");
   }
   if (!ansiCanHold(path)) return refuse(0, QStringLiteral("the file's path holds a character the ANSI code page does not have."));
-  return toAnsi(text);
+  QByteArray bytes = toAnsi(text);
+  // ANSI bytes that are also valid UTF-8 (a list that mends text decoded
+  // wrongly finds just such pairs) would be read back as other letters;
+  // behind UTF-8's mark they read back as written.
+  if (decodePlainText(bytes).text == text) return bytes;
+  TextEncoding marked = TextEncoding::Utf8Bom;
+  return encodePlainText(text, marked);
 }
 
 QList<qsizetype> replacementFinds(const QString &text, const QString &find, qsizetype from,

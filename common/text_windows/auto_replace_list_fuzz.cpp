@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of auto-replace lists: no entry holds
-// a line break, and every list the writer accepts reads back as the same
-// pairs.
+// a line break, every list the writer accepts reads back as the same
+// pairs, and a list it refuses is told why.
 
 #include <QByteArray>
 
@@ -17,8 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       if (s->contains(QLatin1Char('\r')) || s->contains(QLatin1Char('\n'))) abort();
     if (p.find.startsWith(QLatin1Char(';'))) abort();
   }
-  const std::optional<QByteArray> written = vh::replacementListBytes(pairs, QStringLiteral("list.lst"));
-  if (!written) abort();  // what was read can always be written
+  QString problem;
+  const std::optional<QByteArray> written = vh::replacementListBytes(pairs, QStringLiteral("list.lst"), &problem);
+  if (!written) {
+    // A UTF-8 list may hold letters the ANSI code page lacks; the refusal
+    // says which entry.
+    if (problem.isEmpty()) abort();
+    return 0;
+  }
   if (vh::readReplacementList(*written) != pairs) abort();
   return 0;
 }

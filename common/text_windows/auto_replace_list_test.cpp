@@ -134,6 +134,11 @@ TEST_F(AutoReplaceListTest, WritesWhatReadsBackAndRefusesWhatCannot) {
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(bytes->startsWith(";\r\n; File: C:\\L\\auto.lst\r\n"));
   EXPECT_EQ(readReplacementList(*bytes), pairs);
+  // ANSI bytes that are also UTF-8 come back as the letters written.
+  const Pairs mojibake = {{QStringLiteral("\u00c3\u00a9"), "e"}};
+  const std::optional<QByteArray> marked = replacementListBytes(mojibake, QStringLiteral("m.lst"), &problem);
+  ASSERT_TRUE(marked);
+  EXPECT_EQ(readReplacementList(*marked), mojibake);
   struct Bad {
     const char *what;
     ReplacementPair pair;

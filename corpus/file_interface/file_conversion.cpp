@@ -201,10 +201,7 @@ bool convertedFileBytes(const QString &source, int type, bool reduceWhiteSpace, 
   }
   TextEncoding encoding = TextEncoding::Ansi;
   if (writesRtf(type)) {
-    // A document that brings no page of its own gets A4 with inch margins.
-    PageAttributes page = loaded.page;
-    if (page.width <= 0 || page.height <= 0) page = PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
-    return documentFileBytes(textformat::Rtf, document, page, encoding, bytes);
+    return documentFileBytes(textformat::Rtf, document, pageOrA4(loaded.page), encoding, bytes);
   }
   return documentFileBytes(textformat::Plain, document, PageAttributes{}, encoding, bytes);
 }

@@ -55,16 +55,9 @@ QString entityText(const QString &name) {
   return QString();
 }
 
-// The page the working text starts with: A4 with margins of an inch.  An
-// input that names its own page keeps it in the output.
-PageAttributes outputPage(const PageAttributes &input) {
-  if (input.width > 0 && input.height > 0) return input;
-  return PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
-}
-
 bool writeIfAbsent(const QString &output, int format, const QTextDocument &document, const PageAttributes &page,
                    QString &error) {
-  const IoResult saved = saveTextDocument(output, format, document, outputPage(page));
+  const IoResult saved = saveTextDocument(output, format, document, pageOrA4(page));
   if (!saved.ok) error = saved.error;
   return saved.ok;
 }

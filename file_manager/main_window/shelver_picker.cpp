@@ -325,12 +325,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
        QStringLiteral("Ctrl+Shift+F8"), [](P &p) { p.ChooseBackColour(); }},
       {QStringLiteral("&Misc"), "mnuCentreOnScreen", QStringLiteral("&Centre on screen"),
        QStringLiteral("Ctrl+Shift+F2"), [](P &p) { p.CentreOnScreen(); }},
-      // The entry chosen in the brief help runs without the picker's folder.
-      {QStringLiteral("&Help"), "mnuHelp", QString(), QString(), [m](P &p) {
-         Host::current().DialogResult = 0;
-         ShowShelverBriefHelp(*m, &p, QString());
-         Host::current().DialogResult = 0;
-       }},
+      {QStringLiteral("&Help"), "mnuHelp", QString(), QString(),
+       [m](P &p) { ShowShelverBriefHelpWithoutFolder(*m, &p); }},
   };
   const auto tree = [](auto run) {
     return [run](P &p) {

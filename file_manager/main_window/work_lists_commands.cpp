@@ -170,6 +170,12 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &
   if (chosen >= 0) DoBriefHelpAction(main, chosen, folder);
 }
 
+void ShowShelverBriefHelpWithoutFolder(frmFileManager &main, QWidget *parent) {
+  Host::current().DialogResult = 0;
+  ShowShelverBriefHelp(main, parent, QString());
+  Host::current().DialogResult = 0;
+}
+
 void ShowShelverWebList(frmFileManager &main, QWidget *parent) {
   frmWebList::Options options = standardWebListOptions();
   options.buttonWidthTwips = 320;

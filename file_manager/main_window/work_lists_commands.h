@@ -25,6 +25,10 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent = nullptr);
 // The same over another window, its entry run for `folder` (the tree file
 // picker passes none, so the entries fall back on the main window's folder).
 void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &folder);
+// The same for a window without a folder of its own (the tree file picker,
+// the image window), so the entries fall back on the main window's folder;
+// Host::DialogResult is 0 before and after.
+void ShowShelverBriefHelpWithoutFolder(frmFileManager &main, QWidget *parent);
 
 // The website list with the file manager's "&Misc" menu.
 void ShowShelverWebList(frmFileManager &main, QWidget *parent);

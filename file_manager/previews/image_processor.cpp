@@ -361,13 +361,7 @@ void frmImageProcessor::buildMenus() {
                                           "the pulldown menu on top of screen for the quality value. Default = 90%"),
                            this);
   });
-  add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), [this] {
-    // The entry chosen there runs without a folder of its own, so the
-    // main window's folder serves.
-    Host::current().DialogResult = 0;
-    ShowShelverBriefHelp(main_, this, QString());
-    Host::current().DialogResult = 0;
-  });
+  add(misc, "&Brief help", K(Qt::CTRL | Qt::Key_H), [this] { ShowShelverBriefHelpWithoutFolder(main_, this); });
   add(misc, "Copy to &file", K(Qt::CTRL | Qt::Key_C), [this] { CopyToFile(); });
   add(misc, "&Image to clipboard", K(Qt::Key_F2), [this] { ImageToClipboard(); });
   add(misc, "&Selection rectangle", K(Qt::CTRL | Qt::Key_F2), [this] { StartSelection(); });

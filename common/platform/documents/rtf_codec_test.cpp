@@ -283,6 +283,18 @@ TEST(RtfRead, SectionsKeepTheirKindOfBreakThroughAWriteAndARead)
     EXPECT_EQ(blockOf(back, "Three").intProperty(kSectionBreakProperty), kSectionNewPage);
 }
 
+TEST(RtfWrite, AFormFeedInTheTextIsAPageBreakThroughAWriteAndARead)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Stored\fNext"));
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("Stored\\page")) << written.constData();
+    QTextDocument back;
+    readInto(back, written);
+    EXPECT_EQ(blockTexts(back).join('|'), QStringLiteral("Stored|Next"));
+    EXPECT_EQ(blockOf(back, "Next").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+}
+
 TEST(RtfRead, CodePagesAndUnicode)
 {
     QTextDocument doc;

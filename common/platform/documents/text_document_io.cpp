@@ -620,4 +620,9 @@ OfficeRun runOfficeApart(const QString &program, const QStringList &conversion, 
   return run;
 }
 
+PageAttributes pageOrA4(const PageAttributes &page) {
+  if (page.width > 0 && page.height > 0) return page;
+  return PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
+}
+
 }  // namespace vh

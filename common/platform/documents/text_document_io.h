@@ -85,6 +85,10 @@ struct PageAttributes {
   int width = 0, height = 0, marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
 };
 
+// `page` when it names a page size, else A4 with margins of an inch, the
+// page a converted document that brings none of its own is written on.
+PageAttributes pageOrA4(const PageAttributes &page);
+
 struct IoResult {
   bool ok = true;
   int errorNumber = 0;

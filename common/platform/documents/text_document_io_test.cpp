@@ -535,5 +535,21 @@ TEST(TextDocumentIo, ABatchEndsAtItsOwnTimeOut) {
   EXPECT_TRUE(run.reason.contains(QStringLiteral("no answer in 2 seconds"))) << run.reason.toStdString();
 }
 
+TEST(TextDocumentIo, APageWithoutASizeBecomesA4WithInchMargins) {
+  const PageAttributes own{12240, 15840, 720, 720, 720, 720};
+  const PageAttributes kept = pageOrA4(own);
+  EXPECT_EQ(kept.width, 12240);
+  EXPECT_EQ(kept.marginLeft, 720);
+  for (const PageAttributes &none : {PageAttributes{}, PageAttributes{12240, 0, 720, 720, 720, 720}}) {
+    const PageAttributes a4 = pageOrA4(none);
+    EXPECT_EQ(a4.width, 11906);
+    EXPECT_EQ(a4.height, 16837);
+    EXPECT_EQ(a4.marginLeft, 1440);
+    EXPECT_EQ(a4.marginTop, 1440);
+    EXPECT_EQ(a4.marginRight, 1440);
+    EXPECT_EQ(a4.marginBottom, 1440);
+  }
+}
+
 }  // namespace
 }  // namespace vh
