@@ -81,6 +81,21 @@ bool savedFormatKeepsProperties(int format) {
          format == textformat::Docx;
 }
 
+bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QString *reason) {
+  const DocumentSlot *s = SlotOf(w);
+  // What was not read of a damaged file is still in it; only the user may
+  // give it up.
+  if (!s || s->ReadInPartFrom.isEmpty() || !SameFile(s->ReadInPartFrom, path)) return true;
+  if (msgBox(QDir::toNativeSeparators(path) +
+                 QStringLiteral("\r\n\r\nThis file could be read only in part when it was loaded. Saving the text "
+                                "under its name writes the part that was read over the whole file, and the rest of "
+                                "it is lost.\r\n\r\nSave over the file anyway?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes)
+    return true;
+  if (reason) *reason = QStringLiteral("The file was read only in part; it was left as it is.");
+  return false;
+}
+
 bool SaveDocument(const QString &path, int slot) {
   Global &g = G();
   DocumentWindowBase *w = slot > 0 ? DocumentInSlot(slot) : ActiveDocument();
@@ -97,16 +112,9 @@ bool SaveDocument(const QString &path, int slot) {
   TextControl *tx = w->TXTextControl1;
   DocumentSlot *s = SlotOf(w);
   const int format = TextFormatFromExtension(path);
-  // What was not read of a damaged file is still in it; only the user may
-  // give it up.
-  if (s && !s->ReadInPartFrom.isEmpty() && SameFile(s->ReadInPartFrom, path) &&
-      msgBox(QDir::toNativeSeparators(path) +
-                 QStringLiteral("\r\n\r\nThis file could be read only in part when it was loaded. Saving the text "
-                                "under its name writes the part that was read over the whole file, and the rest of "
-                                "it is lost.\r\n\r\nSave over the file anyway?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+  if (QString refused; !MayWriteOverFileReadInPart(w, path, &refused)) {
     g.SaveErrorFlag = 1;
-    g.SaveErrorReason = QStringLiteral("The file was read only in part; it was left as it is.");
+    g.SaveErrorReason = refused;
     SetDialogStatus(0);
     return false;
   }

@@ -28,6 +28,10 @@ bool savedFormatKeepsProperties(int format);
 // text keeps its name, stays altered, and is told so.  Over a file it was
 // read from only in part, the save asks first; No writes nothing.
 bool SaveDocument(const QString &path, int slot = 0);
+// Whether the window's text may be written to the path: over the file it
+// was read from only in part the user is asked first.  On No the reason
+// for the refusal comes back.
+bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QString *reason);
 // "" when cancelled.  The suggestion comes from a short selection or the
 // caption; what a file name cannot hold is left out.
 QString SaveAsName();

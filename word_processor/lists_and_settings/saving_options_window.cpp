@@ -428,6 +428,8 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
     bool saved = false;
     if (SlotHoldingFile(SaveTargetPath, w->Tag)) {
       reason = QStringLiteral("The file is open in another window.");
+    } else if (!MayWriteOverFileReadInPart(w, SaveTargetPath, &reason)) {
+      // Refused: the failure question below offers another name.
     } else {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       saved = SaveCopyOfText(w, SaveTargetPath, code, &reason);
@@ -438,7 +440,10 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       // and the text keeps its name and stays to be saved.
       if (!savedFormatIsCopy(code)) {
         w->setCaption(SaveTargetPath);
-        if (DocumentSlot *slot = SlotOf(w)) slot->Altered = 0;
+        if (DocumentSlot *slot = SlotOf(w)) {
+          slot->Altered = 0;
+          slot->ReadInPartFrom.clear();
+        }
         w->TXTextControl1->setDataChanged(false);
         G().MinuteCounter = 1;
       }

@@ -169,6 +169,51 @@ TEST_F(ScribeSavingOptionsTest, DirectSaveWritesAnRtfCopyThatChangesNeitherTheCa
   EXPECT_EQ(altered(), 0);
 }
 
+// A cut-off rich text file loads as far as it can be read: Direct save
+// and a save under the same name here ask before the part that was read
+// replaces the whole file, and No leaves the file whole and the text to be
+// saved.
+TEST_F(ScribeSavingOptionsTest, SavingATextReadOnlyInPartOverItsFileHereAsksFirst) {
+  const QByteArray cut = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard First part\\par\\pard Second par";
+  const QString file = writeFile(QStringLiteral("cut.rtf"), cut);
+  start();
+  LoadTextFiles(file);
+  ASSERT_NE(active(), nullptr);
+  active()->TXTextControl1->setSelStart(0);
+  active()->TXTextControl1->setSelText(QStringLiteral("Typed. "));
+  ASSERT_NE(altered(), 0);
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  for (const char *command : {"mnuDirectSave", "mnuSaveAsRtf"}) {
+    SCOPED_TRACE(command);
+    prompts().clear();
+    // No to writing over the file, then No to trying another name.
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    openOptions([command](frmSavingOptions &w) {
+      QAction *item = w.findChild<QAction *>(QLatin1String(command));
+      ASSERT_NE(item, nullptr);
+      item->trigger();
+      EXPECT_FALSE(w.ImageError->isHidden());
+    });
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could be read only in part")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), cut);
+    EXPECT_NE(altered(), 0);
+  }
+  // Yes is the user's choice; a later save asks no more.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  openOptions([](frmSavingOptions &w) { w.findChild<QAction *>(QStringLiteral("mnuDirectSave"))->trigger(); });
+  EXPECT_NE(readFile(QStringLiteral("cut.rtf")), cut);
+  EXPECT_EQ(altered(), 0);
+  active()->TXTextControl1->setSelText(QStringLiteral("More. "));
+  prompts().clear();
+  openOptions([](frmSavingOptions &w) { w.findChild<QAction *>(QStringLiteral("mnuDirectSave"))->trigger(); });
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("could be read only in part")));
+  EXPECT_EQ(altered(), 0);
+}
+
 TEST_F(ScribeSavingOptionsTest, AFailedRtfCopyIsSaidAndTheTextIsStillSavedUnderItsName) {
   const QString file = writeFile(QStringLiteral("a.htm"), "<p>old</p>");
   writeFile(QStringLiteral("plain"), "a regular file");
