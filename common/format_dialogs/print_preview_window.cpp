@@ -216,8 +216,9 @@ void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const T
   frmPrintPreview window(parent);
   window.pageFill = fill;
   window.form = form;
-  if (form.menuFont)
-    if (auto *bar = window.findChild<QMenuBar *>()) bar->setFont(*form.menuFont);
+  // A caller without a font of its own gets the user's menu font, as every
+  // other menu of the program.
+  if (auto *bar = window.findChild<QMenuBar *>()) form.menuFont ? bar->setFont(*form.menuFont) : ApplyMenuFont(bar);
   window.LoadTextControl(control);
   window.GoToPreviewPage();
   window.RedrawPage();

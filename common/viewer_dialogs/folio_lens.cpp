@@ -747,6 +747,11 @@ void frmPDFFindString::showEvent(QShowEvent *event) {
 void frmPDFFindString::showCount() { lblFinds->setText(QString::number(finds)); }
 
 void frmPDFFindString::sayNoFindHere(const QString &text) {
+  // The word processor's window says it in its own words.
+  if (!host().fileManagerForm() && !chkJustCollectFinds->isChecked()) {
+    msgBox(QStringLiteral("No (further) find for:\r\n\r\n") + text, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   msgBox((chkJustCollectFinds->isChecked() ? QString::number(finds) + QStringLiteral(" find(s)") : QStringLiteral("No (further) find")) +
              QStringLiteral(" for this string: \r\n\r\n\"") + text + QLatin1Char('"'),
          mb::OkOnly | mb::Information, QString(), this);
@@ -757,7 +762,8 @@ void frmPDFFindString::Find() {
   QString stripped = text;
   while (stripped.startsWith(QLatin1Char(' '))) stripped.remove(0, 1);
   if (stripped.isEmpty()) {
-    msgBox(QStringLiteral("You must enter a string to find!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(host().fileManagerForm() ? QStringLiteral("You must enter a string to find!") : QStringLiteral("Search string empty."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   for (;;) {

@@ -26,7 +26,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuFile_Drafts", "Dra&fts   ( Ctrl-Shift-D )", ""},
           {"-", "", ""},
           {"mnuFile_Print", "&Print", "Ctrl+P"},
-          {"mnuFile_PrintPreview", "Print pre&view   ( Ctrl-Alt-P )", ""},
+          {"mnuFile_PrintPreview", "Print previe&w    ( Ctrl-Alt-P )", ""},
           {"mnuFile_RunningHeader", "Running &header   ( Ctrl-Alt-N )", ""},
           {"mnuFile_PageSetup", "Pa&ge setup   ( Ctrl-7 )", ""},
           {"mnuFile_AreLoaded", "Loaded te&xts", "F8"},

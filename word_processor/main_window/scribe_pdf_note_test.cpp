@@ -592,5 +592,27 @@ TEST_F(ScribePdfNoteTest, ThePdfWindowsKeysRunItsOwnCommands) {
   w->close();
 }
 
+TEST_F(ScribePdfNoteTest, TheFindWindowSaysAnEmptyStringAndAMissingFindInTheWordProcessorsWords) {
+  start(writeFile(QStringLiteral("Essay.txt"), "The harbour at dawn.\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
+  frm_Folio_Lens *w = preview();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->opened);
+  prompts().clear();
+  frmPDFFindString::setRunner([](frmPDFFindString &f) {
+    f.txtSeeker->setText(QStringLiteral("   "));
+    f.cmdFind->click();
+    f.txtSeeker->setText(QStringLiteral("lighthouse"));
+    f.cmdFind->click();
+  });
+  w->findChild<QPushButton *>(QStringLiteral("btnFind"))->click();
+  frmPDFFindString::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Search string empty."));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("No (further) find for:\r\n\r\nlighthouse"));
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::scribe

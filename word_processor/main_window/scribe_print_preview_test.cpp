@@ -1,8 +1,10 @@
-// VH_Scribe's "Print pre&view" (Ctrl+Alt+P): the suite's print preview on
+// VH_Scribe's "Print previe&w" (Ctrl+Alt+P): the suite's print preview on
 // the active text, paged and printed to a PDF file.
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_window_print.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_settings.h"
+#include "common/text_windows/output_options.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -70,6 +74,34 @@ TEST_F(ScribePrintPreviewTest, TheMenuAndTheKeyPreviewTheTextAndItsPrintWritesTh
   frmPrintPreview::setRunner([&](frmPrintPreview &p) { reopenedAt = p.size(); });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
   EXPECT_EQ(reopenedAt, closedAt);
+}
+
+TEST_F(ScribePrintPreviewTest, TheFileMenuItemAndTheOutputOptionsPreviewShowTheUsersMenuFont) {
+  start(writeFile(QStringLiteral("short.txt"), "A short text.\r\n"));
+  G().settings.set(line::MenuFontName, QStringLiteral("DejaVu Serif"));
+  G().settings.set(line::MenuFontSize, 15);
+  G().settings.set(line::MenuFontBold, 1);
+  QList<QFont> fonts;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    if (auto *bar = p.findChild<QMenuBar *>()) fonts << bar->font();
+  });
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuFile_PrintPreview"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("Print previe&w    ( Ctrl-Alt-P )"));
+  item->trigger();
+  // The print command's output options, and their preview button.
+  frmPrintExport::setRunner([](frmPrintExport &w) {
+    w.cmdPrintPreview->click();
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  frmPrintExport::setRunner({});
+  ASSERT_EQ(fonts.size(), 2);
+  for (const QFont &f : fonts) {
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(f.pointSize(), 15);
+    EXPECT_TRUE(f.bold());
+  }
 }
 
 }  // namespace
