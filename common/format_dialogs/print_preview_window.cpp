@@ -218,7 +218,12 @@ void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent, const T
   window.form = form;
   // A caller without a font of its own gets the user's menu font, as every
   // other menu of the program.
-  if (auto *bar = window.findChild<QMenuBar *>()) form.menuFont ? bar->setFont(*form.menuFont) : ApplyMenuFont(bar);
+  if (auto *bar = window.findChild<QMenuBar *>()) {
+    if (form.menuFont)
+      bar->setFont(*form.menuFont);
+    else
+      ApplyMenuFont(bar);
+  }
   window.LoadTextControl(control);
   window.GoToPreviewPage();
   window.RedrawPage();
