@@ -10,6 +10,20 @@
 set(VH_TEST_SCREENS 1600x1000 1280x720)
 set(VH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
+
+# The pictures the status panels of common/core show (altered or not, drive,
+# line, time, date): one copy in the sources, laid beside each program whose
+# windows show them.  `out` gets the commands that lay them into the
+# program folder `folder` of the suite, for that program's copying target.
+set(VH_STATUS_PICTURES is_alter.ico no_alter.ico drive.ico LINE.ico TIME.ico DATE.ico)
+function(vh_status_picture_commands out folder)
+  set(commands)
+  foreach(picture ${VH_STATUS_PICTURES})
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+         ${PROJECT_SOURCE_DIR}/common/core/status_pictures/${picture} ${VH_SUITE_DIR}/${folder}/${picture})
+  endforeach()
+  set(${out} ${commands} PARENT_SCOPE)
+endfunction()
 # Sources compiled together in one translation unit: the headers every file
 # of a folder includes are read once a batch instead of once a file.
 set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")

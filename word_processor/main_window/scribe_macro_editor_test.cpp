@@ -413,7 +413,7 @@ TEST_F(ScribeMacroEditorTest, ThePlacingKeysDockFillingOrKeepingTheWidthAndCentr
 
 TEST_F(ScribeMacroEditorTest, TheStatusPanelsShowThePicturesBesideTheProgram) {
   for (const char *name : {"drive.ico", "LINE.ico", "TIME.ico", "DATE.ico", "is_alter.ico", "no_alter.ico"})
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/text_tool/") + QLatin1String(name), path(name))) << name;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VH_SUITE_DIR "/VH_Scribe/") + QLatin1String(name), path(name))) << name;
   start(writeFile("a.txt", "text"));
   ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
   frmMacroFunction *w = editor();
