@@ -10,6 +10,9 @@
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -742,6 +745,28 @@ TEST_F(ListsWindowTest, EndingTheProgramWhenTheGridCannotBeAutoSavedAsksAndNoKee
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->rows().size(), 2);
   w->SetsOfFilesAutoSave = 0;
+  w->close();
+}
+
+
+// A text of one long paragraph, shown as the box opens (while it is still
+// narrow), once hung the program for minutes in the text's layout.
+TEST_F(ListsWindowTest, AFileOfOneLongParagraphIsShownInTheQuickViewBoxAsItOpens) {
+  QByteArray words = QByteArray("word ").repeated(399998);
+  writeFile(QStringLiteral("texts/one paragraph.txt"), words);
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("one paragraph.txt")));
+  ASSERT_EQ(w->rows().size(), 1);
+  w->setCurrentRow(0);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(box.boxFile, texts(QStringLiteral("one paragraph.txt")));
+  QTextDocument &text = *box.TXTextControl1->document();
+  EXPECT_EQ(text.characterCount(), words.size() + 1);
+  EXPECT_LT(text.documentLayout()->blockBoundingRect(text.firstBlock()).height(), double(1 << 22));
   w->close();
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/platform/documents/rtf_formats.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -26,6 +27,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <memory>
@@ -196,6 +198,12 @@ void TextControl::Editor::placeCursor(int anchor, int position) {
   viewport()->update();
 }
 
+// Before the editor lays the text out for its new width.
+void TextControl::Editor::resizeEvent(QResizeEvent *event) {
+  owner_->fitWrapWidth();
+  QTextEdit::resizeEvent(event);
+}
+
 void TextControl::Editor::paintEvent(QPaintEvent *event) {
   if (std::exchange(caretSightPending_, false)) ensureCursorVisible();
   QTextEdit::paintEvent(event);
@@ -300,6 +308,28 @@ int longestUnbreakableRun(const QString &text, int limit) {
 }
 
 namespace {
+// Qt places a paragraph's lines at coordinates that lose whole pixels past
+// 2^23, where laying the paragraph out takes minutes; a paragraph is kept
+// well below that, however narrow the editor.
+constexpr double kTallestParagraph = 1 << 20;
+
+qsizetype longestBlock(const QTextDocument &document) {
+  qsizetype longest = 0;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) longest = std::max<qsizetype>(longest, b.length());
+  return longest;
+}
+
+qsizetype longestLine(const QString &text) {
+  qsizetype longest = 0, start = 0;
+  for (qsizetype at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text.at(at) != u'\n' && text.at(at) != u'\r' && text.at(at) != QChar::ParagraphSeparator)
+      continue;
+    longest = std::max(longest, at - start);
+    start = at + 1;
+  }
+  return longest;
+}
+
 // Block by block: a run never spans two paragraphs.
 bool holdsLongUnbreakableRun(const QTextDocument &document) {
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
@@ -347,6 +377,8 @@ void TextControl::adoptDocument(QTextDocument *document) {
     document->documentLayout()->setPaintDevice(&d->zoomDevice);
     // Before the editor lays the text out.
     setWrapForRuns(holdsLongUnbreakableRun(*document));
+    d->longestParagraph = longestBlock(*document);
+    fitWrapWidth();
     d->editor->setDocument(document);
     relayout = document->documentLayout()->paintDevice() != &d->zoomDevice;
     if (old && old->parent() == this) delete old;
@@ -387,6 +419,24 @@ void TextControl::setWrapForRuns(bool anywhere) {
   if (mode != wanted) d->editor->setWordWrapMode(wanted);
 }
 
+void TextControl::fitWrapWidth(bool overProgramChoice) {
+  if (!d->editor || d->viewMode != NormalView) return;
+  const QTextEdit::LineWrapMode mode = d->editor->lineWrapMode();
+  // A program's own choice of wrapping stays, except where the view is set.
+  const bool ownFixedWidth = mode == QTextEdit::FixedPixelWidth && d->wrapWidthForParagraph;
+  if (!overProgramChoice && mode != QTextEdit::WidgetWidth && !ownFixedWidth) return;
+  const QFontMetricsF metrics(document()->defaultFont(), &d->zoomDevice);
+  const double least = double(d->longestParagraph) * metrics.averageCharWidth() * metrics.lineSpacing() / kTallestParagraph;
+  d->wrapWidthForParagraph = least > d->editor->viewport()->width();
+  if (d->wrapWidthForParagraph) {
+    const int width = int(std::ceil(least));
+    if (mode != QTextEdit::FixedPixelWidth) d->editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    if (d->editor->lineWrapColumnOrWidth() != width) d->editor->setLineWrapColumnOrWidth(width);
+  } else if (mode != QTextEdit::WidgetWidth) {
+    d->editor->setLineWrapMode(QTextEdit::WidgetWidth);
+  }
+}
+
 void TextControl::fitWrapToText(const QString &text) {
   setWrapForRuns(longestUnbreakableRun(text, kLongestWrappedRun) > kLongestWrappedRun);
 }
@@ -404,6 +454,8 @@ void TextControl::setViewImagePath(const QString &folder) {
 QString TextControl::text() const { return d->positions.text(); }
 
 void TextControl::setText(const QString &text) {
+  d->longestParagraph = longestLine(text);
+  fitWrapWidth();
   // A text of CR LF paragraphs goes in as it is, without a copy.
   document()->setPlainText(holdsLoneLineFeed(text) ? controlTextToQt(text) : text);
 }

@@ -649,6 +649,11 @@ class TextControl : public QWidget {
   QTextBlockFormat currentBlockFormat() const;
   void applyView();
   void setWrapForRuns(bool anywhere);
+  // In normal view: wraps at the editor's width unless that would stand
+  // the longest paragraph taller than the layout can place lines.  A
+  // program's own wrapping stays unless overProgramChoice (the view's own
+  // setting) is given.
+  void fitWrapWidth(bool overProgramChoice = false);
   void applySelectionColours();
   void paintTableGridlines(QWidget *viewport) const;
   void paintFrameLines(QWidget *viewport) const;

@@ -695,7 +695,7 @@ void TextControl::applyView() {
     d->editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (relayout || d->editor->lineWrapColumnOrWidth() != width) d->editor->setLineWrapColumnOrWidth(width);
   } else {
-    d->editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    fitWrapWidth(true);
   }
   if (relayout) doc->markContentsDirty(0, doc->characterCount());
   applySelectionColours();

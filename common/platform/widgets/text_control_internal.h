@@ -78,6 +78,7 @@ class TextControl::Editor : public QTextEdit {
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
   void insertMimeData(const QMimeData *source);
@@ -101,6 +102,11 @@ struct TextControl::State {
   bool laidOutForView = false;
   // The text's own long runs made it wrap anywhere (not the program).
   bool wrapsAnywhereForRuns = false;
+  // Characters in the longest paragraph of the text as it was last loaded
+  // or set whole.
+  qsizetype longestParagraph = 0;
+  // The editor wraps at a fixed width for that paragraph (not the program).
+  bool wrapWidthForParagraph = false;
   int tabCurrent = 1;  // the tab stop the tab members work on
   int barHolds = 0;
   bool printColors = true;

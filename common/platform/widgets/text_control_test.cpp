@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -1044,6 +1045,42 @@ TEST(TextControl, ATextWithALongUnbreakableRunWrapsAnywhereAndProseAtItsWords) {
   control.editor()->setWordWrapMode(QTextOption::NoWrap);
   ASSERT_TRUE(control.load(line, textformat::Plain));
   EXPECT_EQ(control.editor()->wordWrapMode(), QTextOption::NoWrap);
+}
+
+// A paragraph laid out taller than Qt can place lines takes minutes and
+// more; in a narrow control a long paragraph wraps at a width that keeps it
+// lower, and at the control's own width again once the control is wider.
+TEST(TextControl, ALongParagraphInANarrowControlIsNeverLaidOutTallerThanTheLayoutCanPlaceLines) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("one paragraph.txt"));
+  const QByteArray words = QByteArray("word ").repeated(360000);
+  ASSERT_TRUE(writeAll(path, words));
+  const auto loadFile = [&](TextControl &control) { ASSERT_TRUE(control.load(path, textformat::Plain)); };
+  const auto setWords = [&](TextControl &control) { control.setText(QString::fromLatin1(words)); };
+  for (const auto &fill : {std::function<void(TextControl &)>(loadFile), std::function<void(TextControl &)>(setWords)}) {
+    TextControl control;
+    control.resize(40, 300);
+    control.show();
+    fill(control);
+    const QTextBlock block = control.document()->firstBlock();
+    EXPECT_EQ(block.length(), words.size() + 1);
+    EXPECT_LT(control.document()->documentLayout()->blockBoundingRect(block).height(), double(1 << 22));
+    EXPECT_GT(control.editor()->lineWrapColumnOrWidth(), control.editor()->viewport()->width());
+    // Wide enough, it wraps at its width again.
+    control.resize(1200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control.editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    // A short text in a narrow control wraps at the control's width.
+    control.resize(40, 300);
+    control.setText(QStringLiteral("a short paragraph"));
+    EXPECT_EQ(control.editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    // A program's own choice of wrapping is not changed by the text.
+    control.editor()->setLineWrapMode(QTextEdit::NoWrap);
+    setWords(control);
+    control.resize(60, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control.editor()->lineWrapMode(), QTextEdit::NoWrap);
+  }
 }
 
 TEST(TextControl, APlainTextLoadedInStepsIsTheTextALoadMakes) {
