@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -220,19 +221,32 @@ void frmFileCalls::FillFromText(const QString &text) {
 void frmFileCalls::FillFromFiles(const QList<FileCallSource> &files) {
   calls.clear();
   QSet<QString> known;
-  int counted = 0;
+  int counted = 0, read = 0;
+  bool stopped = false;
   QStringList unread;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (const FileCallSource &f : files) {
-    if (calls.size() >= kMostFileCalls) break;
-    QFile file(f.path);
-    if (file.size() > kLargestScannedFile || !file.open(QIODevice::ReadOnly)) {
-      unread << QDir::toNativeSeparators(f.path);
-      continue;
+  {
+    // Many large files take a while: the frame tells how far the scan has
+    // come, and Esc ends it with the calls found so far.
+    StopOnEscape escape;
+    escape.setOwner(this);
+    for (const FileCallSource &f : files) {
+      if (calls.size() >= kMostFileCalls || escape.stopped) break;
+      ++read;
+      QFile file(f.path);
+      if (file.size() > kLargestScannedFile || !file.open(QIODevice::ReadOnly))
+        unread << QDir::toNativeSeparators(f.path);
+      else if (CollectFileCalls(decodePlainText(file.readAll()).text, f.name, calls, known))
+        ++counted;
+      Frame1->setTitle(QStringLiteral("  %1 of %2 files read  ").arg(read).arg(files.size()));
+      QCoreApplication::processEvents();
     }
-    if (CollectFileCalls(decodePlainText(file.readAll()).text, f.name, calls, known)) ++counted;
+    stopped = escape.stopped && read < files.size();
   }
   QApplication::restoreOverrideCursor();
+  if (stopped)
+    msgBox(QStringLiteral("Scan stopped: %1 of %2 files read.").arg(read).arg(files.size()),
+           mb::OkOnly | mb::Information, QString(), this);
   if (!unread.isEmpty())
     msgBox(QStringLiteral("These files could not be scanned (unreadable, or larger than 64 MB):\r\n\r\n") +
                unread.join(QStringLiteral("\r\n")),
@@ -288,6 +302,9 @@ void frmFileCalls::showCallsInText(const QString &text, QWidget *parent) {
 
 void frmFileCalls::showCallsInFiles(const QList<FileCallSource> &files, QWidget *parent) {
   frmFileCalls w(Form::PageCalls, parent);
+  // Up while the files are read, so that its frame can show the progress.
+  w.setWindowModality(Qt::ApplicationModal);
+  w.show();
   w.FillFromFiles(files);
   runModal(w);
 }

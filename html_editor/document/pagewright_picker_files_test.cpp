@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTreeView>
@@ -889,6 +890,33 @@ TEST_F(PagewrightPickerFilesTest, ShiftF12InTheListOpensTheSelectedFile) {
   EXPECT_TRUE(said.isEmpty()) << qPrintable(said.join(QLatin1Char('|')));
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(QFileInfo(active()->Caption()).fileName(), QStringLiteral("b.htm"));
+}
+
+TEST_F(PagewrightPickerFilesTest, FileCallsOfTheSelectedFilesStopOnEscWithTheCallsFoundSoFar) {
+  const QStringList names{QStringLiteral("a.htm"), QStringLiteral("b.htm"), QStringLiteral("c.htm")};
+  for (const QString &name : names) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<img src=\"" + name.left(1).toLatin1() + "_pic.jpg\">\r\n");
+  }
+  QStringList listed;
+  QString frameTitle;
+  frmFileCalls::setRunner([&](frmFileCalls &w) {
+    for (int i = 0; i < w.lvFileCalls->topLevelItemCount(); ++i) listed << w.lvFileCalls->topLevelItem(i)->text(0);
+    frameTitle = w.Frame1->title();
+  });
+  inPicker(names.first(), [&](frmMyGetFile &d) {
+    d.selectNames(names);
+    // Esc waiting as the scan begins: the scan ends after its first file.
+    QCoreApplication::postEvent(d.ListView1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QAction *calls = command(d, "mnuFileCalls");
+    ASSERT_TRUE(calls);
+    calls->trigger();
+  });
+  EXPECT_EQ(listed, QStringList{QStringLiteral("a_pic.jpg")});
+  EXPECT_EQ(frameTitle, QStringLiteral("  1 file calls in 1 files  "));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text, QStringLiteral("Scan stopped: 1 of 3 files read."));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
+#include "html_editor/document/aid_windows.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 
@@ -52,6 +53,7 @@ class PagewrightToolsTest : public PagewrightTest {
     frmHR::setRunner({});
     frmTables::setRunner({});
     frmSyntaxColours::setRunner({});
+    frmCaseConvert::setRunner({});
     setColourDialog(nullptr);
     if (frmHtmCode *w = frmHtmCode::current()) delete w;
     PagewrightTest::TearDown();
@@ -804,6 +806,33 @@ TEST_F(PagewrightToolsTest, TheToolBarOpensTheTableBuilderAndTheQuickFontWindow)
   EXPECT_FALSE(table);
   EXPECT_FALSE(font);
   EXPECT_EQ(lastMessage(), kToolViewWarning);
+}
+
+TEST_F(PagewrightToolsTest, SmallToolWindowsOpenWideEnoughForTheirCaptions) {
+  // Each window's caption and width, and the width its caption needs.
+  struct Seen {
+    QString caption;
+    int width = 0, needed = 0;
+  };
+  QList<Seen> seen;
+  const auto look = [&seen](QDialog &w) {
+    seen.append({w.windowTitle(), w.width(), tools::captionWidth(&w)});
+    w.reject();
+  };
+  frmDiv::setRunner(look);
+  frmCaseConvert::setRunner(look);
+  frmHR::setRunner(look);
+  frmBanner::setRunner(look);
+  frmEmail::setRunner(look);
+  for (const char *command :
+       {"mnuFormat_Align", "mnuEdit_CaseConvert", "mnuFormat_HorizLine", "mnuFormat_Banner", "mnuInsert_EmailAddress"}) {
+    setSource(QStringLiteral("some text"), 0, 4);
+    menu(command);
+  }
+  ASSERT_EQ(seen.size(), 5);
+  for (const Seen &s : seen) EXPECT_GE(s.width, s.needed) << s.caption.toStdString();
+  EXPECT_EQ(seen.at(0).caption, QStringLiteral("Specify text alignment"));
+  EXPECT_EQ(seen.at(1).caption, QStringLiteral("Case conversion"));
 }
 
 }  // namespace

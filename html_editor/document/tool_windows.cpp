@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,12 +74,23 @@ int positionsIn(const QString &text) {
 
 namespace tools {
 
+int captionWidth(const QWidget *w) {
+  // Title bars mostly set the caption in bold; the icon and three buttons
+  // take about 128 pixels beside it.
+  QFont font = w->font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + 128;
+}
+
 mdiDocForm *activeDoc(Pagewright &g) { return dynamic_cast<mdiDocForm *>(g.activeDocument()); }
 
-// The user's control font first, then the middle of the work area.
+// The user's control font first, then the middle of the work area.  A
+// small window is made wide enough for its caption beside the title bar's
+// icon and buttons, where the window system would cut it short.
 void centre(QWidget *w) {
   ApplyUserFontToControls(w, 0);
   w->adjustSize();
+  if (const int caption = captionWidth(w); w->width() < caption) w->resize(caption, w->height());
   if (const QScreen *s = QApplication::primaryScreen()) {
     const QRect area = s->availableGeometry();
     w->move(area.left() + (area.width() - w->width()) / 2, area.top() + (area.height() - w->height()) / 2);

@@ -55,6 +55,8 @@ void resetToolState();
 namespace tools {
 // The active document window, or nothing when none is open.
 mdiDocForm *activeDoc(Pagewright &g);
+// The width a window needs to show its whole caption in its title bar.
+int captionWidth(const QWidget *w);
 // The user's control font first, then the middle of the work area.
 void centre(QWidget *w);
 QPushButton *button(QWidget *parent, const char *name, const QString &caption);
