@@ -283,6 +283,8 @@ void CabinetHost::showWordList() {
     if (!folder.isEmpty()) ExploreFolder(folder, ActiveModalOr(&frame_));
   };
   hooks.fileScanner = [] { RunSmallExplorer(QString()); };
+  // A list that cannot be written says so in the program's failed-save box.
+  hooks.writeFailed = [](const QString &path, const QString &reason) { ShowSaveFailure(path, reason); };
   showHeldWordListForHost(state, std::move(hooks), ActiveModalOr(mainWindow()));
   setSetting(QStringLiteral("WordList.Path"), state.path);
   setSetting(QStringLiteral("WordList.Left"), state.left);

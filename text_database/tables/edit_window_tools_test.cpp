@@ -1404,3 +1404,40 @@ TEST_F(EditWindowToolsTest, TheWordListsOpenAndSaveShowTheListersCaptions) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's "&Save" (Ctrl+S) to a name it cannot write says so in
+// the program's failed-save box, with the path and the reason, and the
+// file of that name stays as it was.
+TEST_F(EditWindowToolsTest, AWordListThatCannotBeSavedSaysSoInTheProgramsBox) {
+  writeFile("words.lst", "alpha\r\nbeta\r\n");
+  QDir().mkpath(path("taken.lst"));
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  chooseAnswer(path("taken.lst"), true);
+  QStringList said;
+  int icon = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    QAction *save = l.findChild<QAction *>(QStringLiteral("mnuSave"));
+    ASSERT_TRUE(save);
+    prompts().clear();
+    save->trigger();
+    said = messageTexts();
+    if (!prompts().messages.isEmpty()) icon = prompts().messages.last().icon;
+    l.close();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith("Cannot save this file :\r\n\r\n" + path("taken.lst"))) << said.last().toStdString();
+  EXPECT_EQ(icon, mb::Critical);
+  EXPECT_TRUE(QFileInfo(path("taken.lst")).isDir());
+  EXPECT_EQ(readFile("words.lst"), QByteArray("alpha\r\nbeta\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
