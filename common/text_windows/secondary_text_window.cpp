@@ -429,14 +429,15 @@ void frm_RTF_HTM::applyTextColours() {
 }
 
 namespace {
+void setPageMargins(TextControl &text, int twips) {
+  text.setPageMarginL(twips);
+  text.setPageMarginT(twips);
+  text.setPageMarginR(twips);
+  text.setPageMarginB(twips);
+}
 // The clipboard viewer's notes (and a form that asks for it) have an inch
 // all round, unless the file loaded says otherwise.
-void setInchMargins(TextControl &text) {
-  text.setPageMarginL(1440);
-  text.setPageMarginT(1440);
-  text.setPageMarginR(1440);
-  text.setPageMarginB(1440);
-}
+void setInchMargins(TextControl &text) { setPageMargins(text, 1440); }
 }  // namespace
 
 void frm_RTF_HTM::loadFile() {
@@ -465,7 +466,10 @@ void frm_RTF_HTM::loadFile() {
 
 bool frm_RTF_HTM::readFile(const QString &path) {
   const int format = TextFormatFromExtension(path, 0);
-  if (notesForm_ || inchMargins) setInchMargins(*ThisTextCtrl);
+  if (notesForm_ || inchMargins)
+    setInchMargins(*ThisTextCtrl);
+  else if (loadedFileMargins > 0)
+    setPageMargins(*ThisTextCtrl, loadedFileMargins);
   const int pageWidth = ThisTextCtrl->pageWidth();
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
   const int said = errorsSaid_;

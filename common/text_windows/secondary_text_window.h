@@ -242,6 +242,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool blanksLeaveUnaltered = false;
   // The page has an inch all round unless the file loaded says otherwise.
   bool inchMargins = false;
+  // A file loaded gets these four margins (twips) unless it says otherwise;
+  // 0 leaves the control's own.
+  int loadedFileMargins = 0;
   // Plain character formatting takes off the type styles and the raise
   // only, leaving small capitals and the colours as they are.
   bool plainTypeOnly = false;

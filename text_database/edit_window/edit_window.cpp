@@ -210,6 +210,9 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   // The caption names the text's file and nothing else.
   w.pathCaption = true;
   w.plainTypeOnly = true;
+  // A file loaded that names no margins of its own is laid out with narrow
+  // ones, a sixth of an inch.
+  w.loadedFileMargins = 240;
 }
 
 }  // namespace

@@ -278,11 +278,12 @@ void CabinetHost::showWordList() {
   // The text that opened the list: the edit window's, where it did.
   QPointer<TextControl> text = qobject_cast<TextControl *>(value(QStringLiteral("WordListText")).value<QObject *>());
   hooks.activeText = [text] { return text.data(); };
-  hooks.explore = [this] {
-    const QString folder = FolderOfActiveText();
-    if (!folder.isEmpty()) ExploreFolder(folder, ActiveModalOr(&frame_));
-  };
+  // With no table, or one that has no folder, Explorer shows the current
+  // folder.
+  hooks.explore = [this] { ExploreFolder(FolderOfActiveText(), ActiveModalOr(&frame_)); };
   hooks.fileScanner = [] { RunSmallExplorer(QString()); };
+  // A list that cannot be written says so in the program's failed-save box.
+  hooks.writeFailed = [](const QString &path, const QString &reason) { ShowSaveFailure(path, reason); };
   showHeldWordListForHost(state, std::move(hooks), ActiveModalOr(mainWindow()));
   setSetting(QStringLiteral("WordList.Path"), state.path);
   setSetting(QStringLiteral("WordList.Left"), state.left);

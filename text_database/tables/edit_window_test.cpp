@@ -417,3 +417,40 @@ TEST_F(EditWindowTest, InfoOnFileTellsTheSizeInBytes) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// A file opened with "&Open text file" that names no page margins is laid
+// out with margins of 240 twips; one that names its own keeps them, and a
+// new text keeps the control's.
+TEST_F(EditWindowTest, AFileOpenedWithoutMarginsOfItsOwnGetsNarrowOnes) {
+  start();
+  writeFile("plain.txt", "Grüße aus Köln\r\n");
+  writeFile("margins.rtf", "{\\rtf1\\ansi\\margl2000\\margr2100\\margt2200\\margb2300 Text\\par}");
+  struct Margins {
+    int left, top, right, bottom;
+    bool operator==(const Margins &) const = default;
+  };
+  const auto marginsOf = [](TextControl &t) {
+    return Margins{t.pageMarginL(), t.pageMarginT(), t.pageMarginR(), t.pageMarginB()};
+  };
+  Margins fresh{}, plain{}, own{};
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    fresh = marginsOf(*w.ThisTextCtrl);
+    chooseAnswer(path("plain.txt"));
+    menuItem(w, "&Open text file")->trigger();
+    plain = marginsOf(*w.ThisTextCtrl);
+    chooseAnswer(path("margins.rtf"));
+    menuItem(w, "&Open text file")->trigger();
+    own = marginsOf(*w.ThisTextCtrl);
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+  EXPECT_NE(fresh, (Margins{240, 240, 240, 240}));
+  EXPECT_EQ(plain, (Margins{240, 240, 240, 240}));
+  EXPECT_EQ(own, (Margins{2000, 2200, 2100, 2300}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

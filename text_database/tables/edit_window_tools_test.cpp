@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -1247,7 +1248,9 @@ TEST_F(EditWindowToolsTest, TheWordListsProgramFormFindsItsEntryInTheText) {
       finds << selection(*w.ThisTextCtrl);
       said = messageTexts();
       prompts().clear();
+      setUrlOpener([](const QUrl &) { return true; });
       l.findChild<QAction *>("mnuExplorer")->trigger();
+      setUrlOpener({});
       said += messageTexts();
       l.close();
     });
@@ -1400,6 +1403,81 @@ TEST_F(EditWindowToolsTest, TheWordListsOpenAndSaveShowTheListersCaptions) {
   });
   frmHoldWordList::setRunner(nullptr);
   EXPECT_EQ(chooserTitles.mid(before), (QStringList{QString(), "Save Word List As"}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The word list's "&Save" (Ctrl+S) to a name it cannot write says so in
+// the program's failed-save box, with the path and the reason, and the
+// file of that name stays as it was.
+TEST_F(EditWindowToolsTest, AWordListThatCannotBeSavedSaysSoInTheProgramsBox) {
+  writeFile("words.lst", "alpha\r\nbeta\r\n");
+  QDir().mkpath(path("taken.lst"));
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  chooseAnswer(path("taken.lst"), true);
+  QStringList said;
+  int icon = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    QAction *save = l.findChild<QAction *>(QStringLiteral("mnuSave"));
+    ASSERT_TRUE(save);
+    prompts().clear();
+    save->trigger();
+    said = messageTexts();
+    if (!prompts().messages.isEmpty()) icon = prompts().messages.last().icon;
+    l.close();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(2);
+    menuItem(w, QStringLiteral("&Word list"))->trigger();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith("Cannot save this file :\r\n\r\n" + path("taken.lst"))) << said.last().toStdString();
+  EXPECT_EQ(icon, mb::Critical);
+  EXPECT_TRUE(QFileInfo(path("taken.lst")).isDir());
+  EXPECT_EQ(readFile("words.lst"), QByteArray("alpha\r\nbeta\r\n"));
+}
+
+// The word list's "&Windows Explorer" (Ctrl+Shift+F9) shows the folder of
+// the active table's file; with no table it says "No form loaded." and
+// shows the current folder.
+TEST_F(EditWindowToolsTest, TheWordListsExplorerShowsTheTablesFolderElseTheCurrentOne) {
+  writeFile("words.lst", "cat\r\n");
+  QDir(folder()).mkpath("tables");
+  QFile::copy(sample(), path("tables/work.tbx"));
+  const auto explored = [&](bool withTable) -> QList<QUrl> {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    frmHoldWordList::setRunner([](frmHoldWordList &l) {
+      QAction *explorer = l.findChild<QAction *>("mnuExplorer");
+      ASSERT_TRUE(explorer);
+      EXPECT_EQ(explorer->shortcut(), QKeySequence("Ctrl+Shift+F9"));
+      explorer->trigger();
+      l.close();
+    });
+    EXPECT_EQ(active() != nullptr, withTable);
+    inEditWindow("x ", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(2);
+      menuItem(w, QStringLiteral("&Word list"))->trigger();
+    });
+    frmHoldWordList::setRunner(nullptr);
+    setUrlOpener({});
+    return opened;
+  };
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  EXPECT_EQ(explored(false), QList<QUrl>{QUrl::fromLocalFile(QDir::currentPath())});
+  EXPECT_EQ(messageTexts(), QStringList{"No form loaded."});
+  prompts().clear();
+  frame->openTextDatabases(path("tables/work.tbx"), 1);
+  EXPECT_EQ(explored(true), QList<QUrl>{QUrl::fromLocalFile(path("tables"))});
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
 }
 
 }  // namespace

@@ -206,13 +206,7 @@ TEST_F(SmallWindowsTest, AWebsiteListThatCannotBeWrittenSaysSoInTheProgramsBox) 
   writeFile("sites.lst", "Home\r\nhttps://example.org\r\n1\r\n***\r\n");
   QDir().mkpath(path("taken.lst"));
   startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
-  chooser = [this](frmGetFileFromTree &w) {
-    w.SetTreePath(path(""));
-    w.ListView1->clearSelection();
-    w.txtFileName->setText("taken.lst");
-    prompts().queueAnswer(mb::Yes);  // to writing over what is there
-    w.Accept();
-  };
+  chooseAnswer(path("taken.lst"), true);
   int changed = -1;
   frmWebList::setRunner([&](frmWebList &w) {
     w.ListChanged = 1;

@@ -128,13 +128,14 @@ class CabinetTest : public vh::test::ProgramFolderTest {
     return l;
   }
   // The chooser goes to the path's folder and accepts its name, typed into
-  // the name line.
-  void chooseAnswer(const QString &chosenPath) {
-    chooser = [chosenPath](frmGetFileFromTree &w) {
+  // the name line; `writeOver` answers Yes to writing over a name taken.
+  void chooseAnswer(const QString &chosenPath, bool writeOver = false) {
+    chooser = [this, chosenPath, writeOver](frmGetFileFromTree &w) {
       const QFileInfo file(chosenPath);
       w.SetTreePath(file.absolutePath());
       w.ListView1->clearSelection();
       w.txtFileName->setText(file.fileName());
+      if (writeOver) prompts().queueAnswer(mb::Yes);
       w.Accept();
     };
   }
