@@ -11,6 +11,7 @@
 #include "common/text_windows/first_lines_window.h"
 #include "common/text_windows/keywords_window.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "text_tool/frame/workbench_settings.h"
@@ -70,6 +71,11 @@ void mdiDocForm::mnuMacro_TxtArr_Clack() {
   e.askSaveBeforeClosing = true;
   e.entryKeys = true;
   e.addLabel = QStringLiteral("Item to add to list :");
+  // Asked as the text tool's other list windows ask, with the tree picker.
+  e.chooseSaveFile = [](const QString &proposed) {
+    return askFileFromTree(QStringLiteral("Save text array to disk"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+                           proposed, true);
+  };
   e.chooseNewFile = [&wb = wb_] {
     wb.ChooseTextArrayFile();
     return Host::current().DialogResult == 1 && wb.ChosenCount > 0;
