@@ -16,6 +16,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/first_lines_window.h"
 #include "common/text_windows/keywords_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -269,6 +270,31 @@ TEST_F(WorkbenchKeywordsTest, TextArraySaveAsksWithTheTreePickerAndWritesTheChos
   EXPECT_EQ(readFile("kept.tar"), QByteArray("alpha\r\n\xe4rger\r\n"));
   // Saved, the list closed without asking again.
   EXPECT_FALSE(messageTexts().join("\n").contains(QStringLiteral("Save altered list before exiting?")));
+}
+
+// The text array opens again where and as large as it was closed.
+TEST_F(WorkbenchKeywordsTest, TextArrayKeepsItsPlaceAndSizeForTheNextOpening) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QSize minimum, first, second;
+  frmListBox::setRunner([&](frmListBox &l) {
+    minimum = l.minimumSize();
+    l.resize(minimum.width() + 90, minimum.height() + 70);
+    first = l.size();
+    QTest::keyClick(l.lstItems, Qt::Key_Escape);
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  frmListBox::setRunner([&](frmListBox &l) {
+    second = l.size();
+    l.reject();
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  EXPECT_GE(minimum.width(), twipsToPixels(5268));
+  EXPECT_GE(minimum.height(), twipsToPixels(4000));
+  EXPECT_TRUE(first.isValid());
+  EXPECT_EQ(second, first);
 }
 
 // "&Array file" chooses the file the text array reads from then on.
