@@ -29,6 +29,11 @@ namespace {
 
 const QString kRole = QStringLiteral("AltMacroFile");
 
+AltMacroFileQuestion &fileQuestion() {
+  static AltMacroFileQuestion question;
+  return question;
+}
+
 QStringList linesOf(const QByteArray &bytes) {
   QString text = fromAnsi(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -74,6 +79,8 @@ std::optional<QByteArray> altMacroBytes(const AltMacroTexts &texts) {
   }
   return out;
 }
+
+void setAltMacroFileQuestion(AltMacroFileQuestion question) { fileQuestion() = std::move(question); }
 
 AltMacroStore &altMacros() {
   static AltMacroStore store;
@@ -140,15 +147,23 @@ void frmAltMacro::keepTexts() {
   for (int n = 0; n < kAltMacroCount; ++n) altMacros().texts[size_t(n)] = Text[size_t(n)]->text();
 }
 
-bool frmAltMacro::SaveToDisk() {
+QString frmAltMacro::askListFile(bool save) {
+  const QString saveTitle = QStringLiteral("Save Alt macro list to disk");
+  if (const AltMacroFileQuestion &q = fileQuestion(); q.ask)
+    return q.ask(save ? saveTitle : q.openTitle, q.pattern, altMacros().path, save);
   FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save Alt macro list to disk");
+  r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  r.title = save ? saveTitle : QStringLiteral("Get Alt macro list from disk");
   r.fileName = QFileInfo(altMacros().path).fileName();
   r.initialFolder = QFileInfo(altMacros().path).absolutePath();
-  r.filters = dialogFilters(QStringLiteral("Alt macro lists (*.lst)|*.lst|All files (*.*)|*.*"));
-  const std::optional<QString> chosen = RunFileDialog(r);
-  if (!chosen || chosen->isEmpty()) return false;
+  r.filters = dialogFilters(save ? QStringLiteral("Alt macro lists (*.lst)|*.lst|All files (*.*)|*.*")
+                                 : QStringLiteral("Alt macro list (*.lst)|*.lst|All files (*.*)|*.*"));
+  return RunFileDialog(r).value_or(QString());
+}
+
+bool frmAltMacro::SaveToDisk() {
+  const QString chosen = askListFile(true);
+  if (chosen.isEmpty()) return false;
   AltMacroTexts texts;
   for (int n = 0; n < kAltMacroCount; ++n) texts[size_t(n)] = Text[size_t(n)]->text();
   const std::optional<QByteArray> bytes = altMacroBytes(texts);
@@ -159,16 +174,16 @@ bool frmAltMacro::SaveToDisk() {
   }
   QString error;
   // Written whole, so a failed save leaves the old list as it was.
-  if (!writeWholeFile(*chosen, *bytes, &error)) {
-    ReportFailedSave(*chosen, error);
+  if (!writeWholeFile(chosen, *bytes, &error)) {
+    ReportFailedSave(chosen, error);
     return false;
   }
   keepTexts();
-  altMacros().path = *chosen;
-  Host::current().setSetting(kRole, *chosen);
+  altMacros().path = chosen;
+  Host::current().setSetting(kRole, chosen);
   // Some programs caption the saved list by its path alone.
   const bool pathAlone = Host::current().value(QStringLiteral("AltMacroSavedCaptionPathAlone"), 0).toInt() == 1;
-  setWindowTitle(pathAlone ? *chosen : QStringLiteral("File: ") + *chosen);
+  setWindowTitle(pathAlone ? chosen : QStringLiteral("File: ") + chosen);
   changed_ = false;
   return true;
 }
@@ -181,21 +196,15 @@ void frmAltMacro::NewFile() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes && !SaveToDisk()) return;
   }
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Open;
-  r.title = QStringLiteral("Get Alt macro list from disk");
-  r.fileName = QFileInfo(altMacros().path).fileName();
-  r.initialFolder = QFileInfo(altMacros().path).absolutePath();
-  r.filters = dialogFilters(QStringLiteral("Alt macro list (*.lst)|*.lst|All files (*.*)|*.*"));
-  const std::optional<QString> chosen = RunFileDialog(r);
-  if (!chosen || chosen->isEmpty()) return;
+  const QString chosen = askListFile(false);
+  if (chosen.isEmpty()) return;
   // Boxes the new list has no line for keep their text.
   AltMacroTexts texts;
   for (int n = 0; n < kAltMacroCount; ++n) texts[size_t(n)] = Text[size_t(n)]->text();
-  if (!readListInto(*chosen, texts)) return;
+  if (!readListInto(chosen, texts)) return;
   altMacros().texts = texts;
-  altMacros().path = *chosen;
-  Host::current().setSetting(kRole, *chosen);
+  altMacros().path = chosen;
+  Host::current().setSetting(kRole, chosen);
   showTexts();
 }
 

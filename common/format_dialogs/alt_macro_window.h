@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -47,6 +48,16 @@ void loadAltMacrosOnce();
 // The text of Alt+n (0 to 9), the list read first when it was not.
 QString altMacroText(int n);
 
+// How a program asks for the window's list files where it has its own way
+// (the tree file picker, say): the title of the question for a list to read,
+// the pattern of both questions, and the question itself, which answers the
+// chosen path or "" when cancelled.  Without one the suite's dialog asks.
+struct AltMacroFileQuestion {
+  QString openTitle, pattern;
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> ask;
+};
+void setAltMacroFileQuestion(AltMacroFileQuestion question);
+
 class frmAltMacro : public QDialog, public ModalDriver<frmAltMacro> {
   Q_OBJECT
  public:
@@ -69,6 +80,8 @@ class frmAltMacro : public QDialog, public ModalDriver<frmAltMacro> {
 
  private:
   void showTexts();
+  // The path chosen for the list, "" when the question was cancelled.
+  QString askListFile(bool save);
   // The boxes into the store.
   void keepTexts();
   bool changed_ = false;

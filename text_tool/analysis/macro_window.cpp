@@ -56,9 +56,10 @@ void frmMacroFunction::mnuStartMacro_Click() {
       msgBox(QStringLiteral("Execute this macro now?\r\n\r\nWarning! Save a text before using a macro on it."),
              mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
-  // Quoted lines type typographic quotes where typing would.
+  // Quoted lines type typographic quotes where typing would.  Only a line
+  // its line end closes runs: one still being typed at the end does not.
   const QStringList lines =
-      parseMacroLines(txtMacro->toPlainText(), wb_.settings.number(line::SmartQuotesWhenTyping) == 1);
+      parseMacroLines(txtMacro->toPlainText(), wb_.settings.number(line::SmartQuotesWhenTyping) == 1, true);
   wb_.MacroRunning = true;
   running_ = true;
   stop_ = false;

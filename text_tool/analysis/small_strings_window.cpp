@@ -148,6 +148,7 @@ void frmSmallStrings::ReadList(const QString &file) {
   lstClient->clear();
   lstClient->addItems(list.strings);
   applyFont(list.font);
+  showFont();
   showCount();
   if (lstClient->count() > 0) lstClient->setCurrentRow(0);
 }

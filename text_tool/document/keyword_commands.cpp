@@ -5,12 +5,15 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/first_lines_window.h"
 #include "common/text_windows/keywords_window.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "text_tool/frame/workbench_settings.h"
@@ -57,6 +60,11 @@ void mdiDocForm::mnuStructure_FirstLines_Clack() {
   frmGetFirstLines::showModeless(e, window());
 }
 
+namespace {
+const QString kTextArrayPlace = QStringLiteral("TextArrayPlacement");
+constexpr int kTextArrayMinWidth = 5268, kTextArrayMinHeight = 4000;
+}  // namespace
+
 void mdiDocForm::mnuMacro_TxtArr_Clack() {
   // A text array named without a folder lies in the program folder, not
   // in whatever folder is current.
@@ -70,6 +78,19 @@ void mdiDocForm::mnuMacro_TxtArr_Clack() {
   e.askSaveBeforeClosing = true;
   e.entryKeys = true;
   e.addLabel = QStringLiteral("Item to add to list :");
+  // The window opens where and as large as it was last closed in this run,
+  // never smaller than its list and buttons need.
+  e.restorePlace = [](QWidget *w) {
+    w->setMinimumSize(twipsToPixels(kTextArrayMinWidth), twipsToPixels(kTextArrayMinHeight));
+    const TwipsRect place = keptWindowPlacement(kTextArrayPlace);
+    if (place.width > 0 && place.height > 0) restoreWindowPlacement(w, place, Host::current().mainWindow());
+  };
+  e.keepPlace = [](QWidget *w) { keepWindowPlacement(w, kTextArrayPlace); };
+  // Asked as the text tool's other list windows ask, with the tree picker.
+  e.chooseSaveFile = [](const QString &proposed) {
+    return askFileFromTree(QStringLiteral("Save text array to disk"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+                           proposed, true);
+  };
   e.chooseNewFile = [&wb = wb_] {
     wb.ChooseTextArrayFile();
     return Host::current().DialogResult == 1 && wb.ChosenCount > 0;

@@ -54,7 +54,7 @@ TEST_F(MacroWindowTest, LoopAndReplaceAllOnTheActiveText) {
   EXPECT_EQ(messageTexts(), QStringList({"No macro executed yet."}));
 
   w->txtMacro->setPlainText(QStringLiteral("{GotoTop}\n{RepeatTimes}\n2\n{RepeatStart}\n{Type}\n\"[^n]\"\n{RepeatEnd}\n"
-                                           "{FindAll}\nfish\n{ReplaceWith}\ncod"));
+                                           "{FindAll}\nfish\n{ReplaceWith}\ncod\n"));
   w->cmdStartMacro->click();
   EXPECT_TRUE(active()->rtfRichTextBox1->text().startsWith(QStringLiteral("[1][2]one cod two cod\r\nred cod")));
   EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
@@ -69,6 +69,29 @@ TEST_F(MacroWindowTest, LoopAndReplaceAllOnTheActiveText) {
   w->txtMacro->clear();
   w->lstMacroCommands->itemClicked(w->lstMacroCommands->item(0));
   EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("\n{Find}"));
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(MacroWindowTest, ALastLineWithoutALineEndDoesNotRun) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/l.txt", "text")});
+  prompts().clear();
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    QString macro, typed;
+  } cases[] = {{QStringLiteral("{GotoTop}\n{Type}\nfirst \n{Type}\nlast"), QStringLiteral("first text")},
+               {QStringLiteral("{GotoTop}\n{Type}\nfirst \n{Type}\nlast\n"), QStringLiteral("first lasttext")},
+               {QStringLiteral("{GotoTop}\n{Type}\nfirst "), QStringLiteral("text")}};
+  for (const Case &c : cases) {
+    active()->rtfRichTextBox1->setText(QStringLiteral("text"));
+    w->txtMacro->setPlainText(c.macro);
+    w->txtMacro->setFocus();
+    QTest::keyClick(w->txtMacro, Qt::Key_F12);
+    EXPECT_EQ(active()->rtfRichTextBox1->text(), c.typed) << c.macro.toStdString();
+  }
   w->close();
   QApplication::processEvents();
 }

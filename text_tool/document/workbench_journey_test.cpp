@@ -159,7 +159,7 @@ TEST_F(WorkbenchJourneyTest, ChooserWordListClustersTaggingAndMacro) {
   auto *m = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
   ASSERT_NE(m, nullptr);
   m->txtMacro->setPlainText(QStringLiteral("{GotoTop}\n{RepeatTimes}\n3\n{RepeatStart}\n{Type}\n\"<^n>\"\n{RepeatEnd}\n"
-                                           "{FindAll}\n_NN\n{ReplaceWith}\n/noun"));
+                                           "{FindAll}\n_NN\n{ReplaceWith}\n/noun\n"));
   m->cmdStartMacro->click();
   EXPECT_EQ(text(), QStringLiteral("<1><2><3>the cat/noun sat on the mat/noun\r\nthe cat/noun sat down"));
   EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);

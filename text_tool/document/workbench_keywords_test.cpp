@@ -12,8 +12,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/first_lines_window.h"
 #include "common/text_windows/keywords_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -28,6 +31,7 @@ class WorkbenchKeywordsTest : public WorkbenchTest {
     frmKeyWords::setRunner(nullptr);
     frmFirstLastLines::setRunner(nullptr);
     frmListBox::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
     if (frmGetFirstLines::loaded()) delete frmGetFirstLines::loaded();
     WorkbenchTest::TearDown();
   }
@@ -231,6 +235,66 @@ TEST_F(WorkbenchKeywordsTest, TextArrayFromTheProgramFolderInsertsTheSelectedIte
   ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
   EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Save altered list before exiting?")));
   EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("; phrases\r\nzeta\r\nalpha\r\n\r\nmid\r\n"));
+}
+
+// "Save to disk" asks with the tree file picker, as the other lists do.
+TEST_F(WorkbenchKeywordsTest, TextArraySaveAsksWithTheTreePickerAndWritesTheChosenFile) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  const QString target = path("kept.tar");
+  // The suite's dialog is not the one that answers.
+  setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
+  QString title, pattern;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    title = h.value(QStringLiteral("PickerTitle")).toString();
+    pattern = h.value(QStringLiteral("PickerPattern")).toString();
+    h.setValue(QStringLiteral("PickerPath"), target);
+    h.DialogResult = 1;
+  });
+  frmListBox::setRunner([&](frmListBox &l) {
+    l.txtAddToList->setText(QString::fromUtf8("\xc3\xa4rger"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    l.cmdSave->click();
+    // Only a list left unsaved asks, and is let go.
+    prompts().queueAnswer(mb::No);
+    l.reject();
+  });
+  const bool triggered = trigger(QStringLiteral("mnuMacro_TxtArr"));
+  setFileDialogHook({});
+  ASSERT_TRUE(triggered);
+  EXPECT_EQ(title, QStringLiteral("Save text array to disk"));
+  EXPECT_EQ(pattern, QStringLiteral("*.lst;*.txt;*.asc;*.tar"));
+  EXPECT_EQ(readFile("kept.tar"), QByteArray("alpha\r\n\xe4rger\r\n"));
+  // Saved, the list closed without asking again.
+  EXPECT_FALSE(messageTexts().join("\n").contains(QStringLiteral("Save altered list before exiting?")));
+}
+
+// The text array opens again where and as large as it was closed.
+TEST_F(WorkbenchKeywordsTest, TextArrayKeepsItsPlaceAndSizeForTheNextOpening) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QSize minimum, first, second;
+  frmListBox::setRunner([&](frmListBox &l) {
+    minimum = l.minimumSize();
+    l.resize(minimum.width() + 90, minimum.height() + 70);
+    first = l.size();
+    QTest::keyClick(l.lstItems, Qt::Key_Escape);
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  frmListBox::setRunner([&](frmListBox &l) {
+    second = l.size();
+    l.reject();
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::AltModifier);
+  EXPECT_GE(minimum.width(), twipsToPixels(5268));
+  EXPECT_GE(minimum.height(), twipsToPixels(4000));
+  EXPECT_TRUE(first.isValid());
+  EXPECT_EQ(second, first);
 }
 
 // "&Array file" chooses the file the text array reads from then on.

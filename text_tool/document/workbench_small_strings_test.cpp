@@ -59,6 +59,30 @@ TEST_F(WorkbenchSmallStringsTest, CtrlNineInsertsThePickedStringInTheListFont) {
   EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
 }
 
+TEST_F(WorkbenchSmallStringsTest, ALoadedListShowsItsOwnFontBelowTheList) {
+  writeFile("SmallStr.lst", "DejaVu Serif\r\none\r\n");
+  const QString other = writeFile("other.lst", "; another\r\nDejaVu Sans Mono\r\ntwo\r\nthree\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QString before, after, family;
+  QStringList shown;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    before = w.Label1->text();
+    pickerAnswers(other);
+    w.cmdGetList->click();
+    after = w.Label1->text();
+    family = w.lstClient->font().family();
+    shown = w.strings();
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(before, "Font :  DejaVu Serif");
+  EXPECT_EQ(shown, (QStringList{"two", "three"}));
+  EXPECT_EQ(family, "DejaVu Sans Mono");
+  EXPECT_EQ(after, "Font :  DejaVu Sans Mono");
+}
+
 TEST_F(WorkbenchSmallStringsTest, AStringWithAnEmojiTakesTheListFontAndLeavesTheCaretBehindIt) {
   writeFile("SmallStr.lst", "\xEF\xBB\xBF" "DejaVu Serif\r\n\xF0\x9F\x98\x80" "x\r\n");
   frame->GLOBAL.settings.set(line::SmallStringsFont, QStringLiteral("DejaVu Serif"));

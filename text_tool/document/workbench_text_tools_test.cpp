@@ -459,23 +459,40 @@ TEST_F(TextToolsTest, SavingTheAltMacroListCaptionsTheWindowWithThePathAlone) {
   frame->GLOBAL.settings.set(line::AltMacroFile, writeFile("ALTMACRO.LST", "alpha\r\n"));
   openText("texts/alt.txt", "");
   const QString target = path("saved_alt.lst");
-  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
-  QString before, after;
+  // Both questions are the tree file picker's, as for the program's other
+  // lists; the suite's dialog is not the one that answers.
+  setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
+  QStringList asked;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    asked << h.value(QStringLiteral("PickerTitle")).toString() + QStringLiteral(" | ") +
+                 h.value(QStringLiteral("PickerPattern")).toString();
+    h.setValue(QStringLiteral("PickerPath"), target);
+    h.DialogResult = 1;
+  });
+  QString before, after, reread;
   frmAltMacro::setRunner([&](frmAltMacro &w) {
     before = w.windowTitle();
     w.Text[2]->setText(QStringLiteral("third"));
     w.cmdSave->click();
     after = w.windowTitle();
+    w.Text[2]->setText(QString());
+    prompts().queueAnswer(mb::No);
+    w.cmdNewFile->click();
+    reread = w.Text[2]->text();
     w.cmdOk->click();
   });
   const bool triggered = trigger(QStringLiteral("mnuMacro_AltMacro"));
   setFileDialogHook({});
   ASSERT_TRUE(triggered);
+  EXPECT_EQ(asked, (QStringList{"Save Alt macro list to disk | *.lst;*.txt;*.asc;*.tar",
+                                "Get macro list from disk | *.lst;*.txt;*.asc;*.tar"}));
+  EXPECT_EQ(reread, QStringLiteral("third"));
   EXPECT_TRUE(before.startsWith(QStringLiteral("File: ")));
   EXPECT_EQ(after, target);
   EXPECT_EQ(readFile("saved_alt.lst"), QByteArray("alpha\r\n\r\nthird\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
-  // Saved, the set is unaltered: "&Ok" asked nothing.
-  EXPECT_TRUE(messageTexts().isEmpty());
+  // Saved, and read again, the set is unaltered: "&Ok" asked nothing.
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The Alt macro set has been altered.\r\n\r\nDo you want to save it to disk ?\r\n")});
 }
 
 class TopicalNotesTest : public TextToolsTest {

@@ -15,6 +15,7 @@
 
 #include "common/file_dialogs/shared_file_windows.h"
 #include "text_tool/frame/workbench_chooser.h"
+#include "common/format_dialogs/alt_macro_window.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -114,6 +115,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   // short name.
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_WB"));
   setValue(QStringLiteral("AltMacroSavedCaptionPathAlone"), 1);
+  // The Alt macro lists are asked for as the program's other lists are.
+  setAltMacroFileQuestion({QStringLiteral("Get macro list from disk"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+                           [](const QString &title, const QString &pattern, const QString &proposed, bool save) {
+                             return askFileFromTree(title, pattern, proposed, save);
+                           }});
   // The name windows of a program that writes plain text and RTF only: F3
   // swaps .txt and .rtf, Ctrl+F3 does so after capitals, and a new file is
   // one of the two kinds.
@@ -520,6 +526,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 
 WorkbenchHost::~WorkbenchHost() {
   setProgramFindDialogForm({});
+  setAltMacroFileQuestion({});
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
