@@ -198,6 +198,22 @@ TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrI
   EXPECT_EQ(stored(1), QStringLiteral("Yul"));
 }
 
+TEST_F(CopyCommandsTest, AnOutputTableThatExistsIsAskedAboutWithAppendingAsTheNo) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}}));
+  ASSERT_TRUE(t);
+  people("Out.dbf", {{"Old", "Cork"}});
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("This database already exists : \r\n\r\nOut.dbf\r\n\r\nOverwrite it?\r\n\r\n"
+                                                  "\"No\" means that records will just be appended."));
+}
+
 TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {
   start();
   const QString people2 = people("People2.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}});
