@@ -324,6 +324,18 @@ TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWa
   EXPECT_EQ(editor->text(), QStringLiteral("Beärn"));
 }
 
+// A macro key typed into the cell's editor is told to the table window
+// once: the editor closes as the record is written, and the key it passes
+// on to the grid is not a second press.
+TEST_F(CellHelpersTest, AMacroKeyTypedIntoTheCellsEditorAppendsItsMacroOnce) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  TableWindow *t = frame->activeTable();
+  frame->macros[2] = QStringLiteral("xyz");  // the macro of "C"
+  QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("Bernxyz"));
+}
+
 // The list is a window of its own: while it is open the cell editor loses
 // the focus, and the grid closes it, as the real modal run does, before
 // the letter is chosen.
