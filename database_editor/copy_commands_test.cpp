@@ -29,6 +29,13 @@ class CopyCommandsTest : public VaultCopyTest {
     EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "CITY"}, {10, 10}, records));
     return p;
   }
+  // The output chooser names the table and goes on.
+  static void outputTo(const QString &name) {
+    frmChooseDbOutput::setRunner([name](frmChooseDbOutput &w) {
+      exportChoices().OutputDbName = name;
+      w.cmdContinue->click();
+    });
+  }
 };
 
 TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
@@ -93,10 +100,7 @@ TEST_F(CopyCommandsTest, HidingTheSecondTableLeavesItsOwnTableActive) {
   frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(t->parentWidget()));
   ASSERT_EQ(active(), t);
   t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
-  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
-    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
-    w.cmdContinue->click();
-  });
+  outputTo(QStringLiteral("Out.dbf"));
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   ASSERT_FALSE(t->FrameClone->isHidden());
@@ -162,10 +166,7 @@ TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrI
   frame->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
   t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
-  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
-    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
-    w.cmdContinue->click();
-  });
+  outputTo(QStringLiteral("Out.dbf"));
   prompts().queueAnswer(mb::No);  // the copied records stay
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   ASSERT_FALSE(t->FrameClone->isHidden());
@@ -204,10 +205,7 @@ TEST_F(CopyCommandsTest, AnOutputTableThatExistsIsAskedAboutWithAppendingAsTheNo
   ASSERT_TRUE(t);
   people("Out.dbf", {{"Old", "Cork"}});
   t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
-  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
-    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
-    w.cmdContinue->click();
-  });
+  outputTo(QStringLiteral("Out.dbf"));
   prompts().queueAnswer(mb::Cancel);
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   EXPECT_EQ(messageTexts().back(), QStringLiteral("This database already exists : \r\n\r\nOut.dbf\r\n\r\nOverwrite it?\r\n\r\n"
