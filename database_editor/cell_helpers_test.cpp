@@ -324,6 +324,51 @@ TEST_F(CellHelpersTest, CtrlThreeInsertsAnAccentedLetterAndItsListOpensWhereItWa
   EXPECT_EQ(editor->text(), QStringLiteral("Beärn"));
 }
 
+// A macro key typed into the cell's editor is told to the table window
+// once: the editor closes as the record is written, and the key it passes
+// on to the grid is not a second press.
+TEST_F(CellHelpersTest, AMacroKeyTypedIntoTheCellsEditorAppendsItsMacroOnce) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  TableWindow *t = frame->activeTable();
+  frame->macros[2] = QStringLiteral("xyz");  // the macro of "C"
+  QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("Bernxyz"));
+}
+
+// The list is a window of its own: while it is open the cell editor loses
+// the focus, and the grid closes it, as the real modal run does, before
+// the letter is chosen.
+TEST_F(CellHelpersTest, CtrlThreePutsTheLetterInTheCellThoughTheListTookTheEditorsFocus) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  QTableView *view = frame->activeTable()->grdDataGrid->view();
+  editor->setCursorPosition(2);
+  const auto takeFocusAndPick = [](frmGridSymbols &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.lstSymbols->setFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.lstSymbols->setCurrentRow(1);  // "ä"
+    QTest::keyClick(w.lstSymbols, Qt::Key_Return);
+  };
+  frmGridSymbols::setRunner(takeFocusAndPick);
+  QTest::keyClick(editor, Qt::Key_3, Qt::ControlModifier);
+  auto *after = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+  ASSERT_TRUE(after) << "the cell is open again";
+  EXPECT_EQ(after->text(), QStringLiteral("Beärn"));
+  // With no editor open the cell is opened and the letter goes first.
+  QTest::keyClick(after, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(view->indexWidget(view->currentIndex()));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_3, Qt::ControlModifier);
+  after = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+  ASSERT_TRUE(after) << "the cell is opened";
+  EXPECT_EQ(after->text(), QStringLiteral("äBern"));
+}
+
 // "Insert s&ymbol into field" (Shift+F6) puts the character picked in the
 // character table in place of the cell editor's selection.
 TEST_F(CellHelpersTest, ShiftF6PutsTheCharacterTablesPickInPlaceOfTheSelection) {

@@ -83,8 +83,7 @@ void TableWindow::CopySelectedToSecond() {
   bool make = true;
   const QString target = ChooseSecondTable(recordTarget(), TableFolder, &make,
                                            [this](const QString &name) { return copyTargetPath(name, true, false); });
-  if (target.isEmpty()) return;
-  HideSecondDatabase();
+  if (target.isEmpty() || !HideSecondDatabase()) return;
   CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
     secondSource_ = std::move(second);
     ShowSecondDatabase();
@@ -101,6 +100,7 @@ void TableWindow::ShowSecondDatabase() {
   }
   const QString target = QDir(TableFolder).filePath(name);
   if (!secondSource_ || !samePath(secondSource_->table().path(), target)) {
+    if (!grdDataGridTwo->CommitRow()) return;
     grdDataGridTwo->SetRecordSource(nullptr);
     secondSource_.reset();
     if (!samePath(target, tablePath()))
@@ -116,12 +116,16 @@ void TableWindow::ShowSecondDatabase() {
 
 QString TableWindow::secondTablePath() const { return secondSource_ ? secondSource_->table().path() : QString(); }
 
-void TableWindow::HideSecondDatabase() {
+bool TableWindow::HideSecondDatabase() {
+  // What was typed into the second table's grid is written before it
+  // goes, as the table's own grid writes its row.
+  if (!grdDataGridTwo->CommitRow()) return false;
   grdDataGridTwo->SetRecordSource(nullptr);
   secondSource_.reset();
   // Not through the hidden button to another table's window.
   if (FrameClone->isAncestorOf(focusWidget())) grdDataGrid->setFocus();
   FrameClone->hide();
+  return true;
 }
 
 void TableWindow::showStorage(bool retrieve) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -27,6 +28,13 @@ class CopyCommandsTest : public VaultCopyTest {
     const QString p = path("Sample/" + name);
     EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "CITY"}, {10, 10}, records));
     return p;
+  }
+  // The output chooser names the table and goes on.
+  static void outputTo(const QString &name) {
+    frmChooseDbOutput::setRunner([name](frmChooseDbOutput &w) {
+      exportChoices().OutputDbName = name;
+      w.cmdContinue->click();
+    });
   }
 };
 
@@ -92,10 +100,7 @@ TEST_F(CopyCommandsTest, HidingTheSecondTableLeavesItsOwnTableActive) {
   frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(t->parentWidget()));
   ASSERT_EQ(active(), t);
   t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
-  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
-    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
-    w.cmdContinue->click();
-  });
+  outputTo(QStringLiteral("Out.dbf"));
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   ASSERT_FALSE(t->FrameClone->isHidden());
@@ -149,6 +154,62 @@ TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("New and original database names are the same !")));
   EXPECT_EQ(t->source()->rowCount(), 1);
+}
+
+// The second table's grid takes edits as the table's own does: a row
+// typed into it is written when the frame is hidden and when the window
+// closes, not dropped with the grid.
+TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrItsWindowCloses) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  ASSERT_TRUE(t);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().queueAnswer(mb::No);  // the copied records stay
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(t->FrameClone->isHidden());
+  const auto typeInto = [&](int row, const QString &text) {
+    QTableView *view = t->grdDataGridTwo->view();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    view->edit(view->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+    ASSERT_TRUE(editor);
+    editor->setText(text);
+  };
+  const auto stored = [&](quint32 record) {
+    QFile f(path("Sample/Out.dbf"));
+    f.open(QIODevice::ReadOnly);
+    auto out = dbase::Table::fromBytes(f.readAll(), {});
+    return out && record < out->recordCount() ? out->value(record, 0) : QString();
+  };
+  typeInto(0, QStringLiteral("Zed"));
+  t->cmdHideClone->click();
+  EXPECT_TRUE(t->FrameClone->isHidden());
+  EXPECT_EQ(stored(0), QStringLiteral("Zed"));
+
+  ASSERT_TRUE(trigger("mnuCopy_ShowClone"));
+  ASSERT_FALSE(t->FrameClone->isHidden());
+  typeInto(1, QStringLiteral("Yul"));
+  auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget());
+  ASSERT_TRUE(sub);
+  sub->close();
+  EXPECT_EQ(stored(1), QStringLiteral("Yul"));
+}
+
+TEST_F(CopyCommandsTest, AnOutputTableThatExistsIsAskedAboutWithAppendingAsTheNo) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}}));
+  ASSERT_TRUE(t);
+  people("Out.dbf", {{"Old", "Cork"}});
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("This database already exists : \r\n\r\nOut.dbf\r\n\r\nOverwrite it?\r\n\r\n"
+                                                  "\"No\" means that records will just be appended."));
 }
 
 TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {

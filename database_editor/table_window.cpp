@@ -151,7 +151,7 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   cloneButtons->addWidget(cmdHideClone);
   clone->addLayout(cloneButtons);
   FrameClone->hide();
-  connect(cmdHideClone, &QPushButton::clicked, this, &TableWindow::HideSecondDatabase);
+  connect(cmdHideClone, &QPushButton::clicked, this, [this] { HideSecondDatabase(); });
 
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -720,6 +720,8 @@ void TableWindow::ShowStructure() {
 
 bool TableWindow::CommitEdits() { return grdDataGrid->CommitRow(); }
 
+bool TableWindow::CommitAllEdits() { return CommitEdits() && grdDataGridTwo->CommitRow(); }
+
 bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
   // Once the grid's own layout has given its view the new room.
   if (watched == grdDataGrid && event->type() == QEvent::Resize && fitWidths_ && !fitPending_) {
@@ -895,13 +897,12 @@ bool TableWindow::PressPanelButton(QKeyCombination key) {
 void TableWindow::closeEvent(QCloseEvent *event) {
   // An edited row is written as the window goes; one that cannot be keeps
   // the window open so nothing typed is lost.
-  if (!CommitEdits()) {
+  if (!CommitEdits() || !HideSecondDatabase()) {
     event->ignore();
     return;
   }
   // The tables are let go now, not when the window is deleted later, so a
   // command run straight after (sort and purge) finds them free.
-  HideSecondDatabase();
   grdDataGrid->SetRecordSource(nullptr);
   source_.reset();
   frame_.releaseSlot(slot_);

@@ -107,6 +107,8 @@ class TableWindow : public QWidget {
   void ExportCurrentRecord();
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
+  // The same for both grids, the second table's too.
+  bool CommitAllEdits();
 
   // --- Locate and replace ---
   // Mode 1 asks for the string first; mode 0 goes on from the current cell.
@@ -124,7 +126,9 @@ class TableWindow : public QWidget {
   void MakeShellCopy();
   void CopySelectedToSecond();
   void ShowSecondDatabase();
-  void HideSecondDatabase();
+  // Writes the second grid's row in edit and lets its table go; false,
+  // the frame kept, when the row was refused and stays in edit.
+  bool HideSecondDatabase();
   void PutInStorage();
   // The temporary storage's window, for viewing or to take records back.
   void showStorage(bool retrieve);

@@ -923,7 +923,7 @@ void VaultFrame::closeEvent(QCloseEvent *event) {
   // open on it.
   for (QMdiSubWindow *w : mdiArea->subWindowList()) {
     auto *t = qobject_cast<TableWindow *>(w->widget());
-    if (t && !t->CommitEdits()) {
+    if (t && !t->CommitAllEdits()) {
       mdiArea->setActiveSubWindow(w);
       event->ignore();
       return;

@@ -93,13 +93,23 @@ QString frmGridSymbols::showModal(int *position, QWidget *parent) {
 
 namespace {
 
-// The cell editor the grid has open, or null.
+bool isTextEditor(QWidget *w) {
+  return qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+}
+
+// The cell editor the grid has open on its current cell, or null.  Asked
+// of the view, not of the focus: the editor may be open while the focus
+// is elsewhere, and a closed one is no longer the view's.
 QWidget *openCellEditor(QTableView *view) {
+  const QModelIndex current = view->currentIndex();
+  if (QWidget *w = current.isValid() ? view->indexWidget(current) : nullptr) {
+    if (isTextEditor(w)) return w;
+    for (QWidget *child : w->findChildren<QWidget *>())
+      if (isTextEditor(child)) return child;
+  }
   QWidget *focus = QApplication::focusWidget();
   if (!focus || !view->viewport()->isAncestorOf(focus)) return nullptr;
-  if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
-    return focus;
-  return nullptr;
+  return isTextEditor(focus) ? focus : nullptr;
 }
 
 template <class Edit>
@@ -128,12 +138,17 @@ void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWid
     if (c.hasSelection() && selectionStops) return;
     caret = c.hasSelection() ? c.selectionStart() : c.position();
   }
+  const bool hadEditor = editor != nullptr;
   const QString symbol = frmGridSymbols::showModal(position, parent);
   if (symbol.isEmpty()) return;
+  // The list took the focus, and the grid closes (and later deletes) a
+  // cell editor that loses it, its text given to the row in edit: the
+  // cell is opened again and the letter goes where the caret was.
+  editor = openCellEditor(view);
   if (!editor) {
     view->edit(view->currentIndex());
     editor = openCellEditor(view);
-    caret = 0;
+    if (!hadEditor) caret = 0;
   }
   if (auto *line = qobject_cast<QLineEdit *>(editor)) {
     line->setCursorPosition(caret);

@@ -294,7 +294,7 @@ QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *ma
   if (QFileInfo::exists(target)) {
     beep();
     const int a = msgBox(tableExistsQuestion(QFileInfo(target).fileName()) +
-                             QStringLiteral("\"No\" means that records will just be appended."),
+                             QStringLiteral("\r\n\"No\" means that records will just be appended."),
                          mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
     if (a == mb::Cancel) {
       c.OutputDbName = lastOutput;

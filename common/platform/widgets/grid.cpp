@@ -1356,7 +1356,12 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     auto [vk, shift] = keyCodeOf(*key);
     if (vk == 0) return false;
     Q_EMIT KeyDown(vk, shift);
-    if (vk != 0) return false;
+    // A handler that closed the editor (it wrote the row, or showed a
+    // window that took the focus) has been told the key: passed on, the
+    // key would come to the view and be told a second time.
+    const bool editorOpen = static_cast<GridTableView *>(d->view)->editing() &&
+                            static_cast<QWidget *>(watched)->isVisible();
+    if (vk != 0 && editorOpen) return false;
     key->accept();
     return true;
   }
