@@ -354,7 +354,9 @@ TEST_F(CellHelpersTest, CtrlThreePutsTheLetterInTheCellThoughTheListTookTheEdito
     QTest::keyClick(w.lstSymbols, Qt::Key_Return);
   };
   frmGridSymbols::setRunner(takeFocusAndPick);
-  QTest::keyClick(editor, Qt::Key_3, Qt::ControlModifier);
+  // The press alone: the editor it went to is gone when it returns, and a
+  // release sent after it would reach freed memory.
+  QTest::keyPress(editor, Qt::Key_3, Qt::ControlModifier);
   auto *after = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
   ASSERT_TRUE(after) << "the cell is open again";
   EXPECT_EQ(after->text(), QStringLiteral("Beärn"));

@@ -1,5 +1,6 @@
 #include "common/platform/widgets/grid.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <QApplication>
@@ -1355,13 +1356,16 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     auto [vk, shift] = keyCodeOf(*key);
     if (vk == 0) return false;
+    // The handler may close the editor and see it deleted (a window it
+    // showed took the focus, and its event loop ran).
+    const QPointer<QObject> editor(watched);
     Q_EMIT KeyDown(vk, shift);
     // A handler that closed the editor (it wrote the row, or showed a
     // window that took the focus) has been told the key: passed on, the
     // key would come to the view and be told a second time.
-    const bool editorOpen = static_cast<GridTableView *>(d->view)->editing() &&
-                            static_cast<QWidget *>(watched)->isVisible();
-    if (vk != 0 && editorOpen) return false;
+    const bool editorOpen =
+        editor && static_cast<GridTableView *>(d->view)->editing() && static_cast<QWidget *>(watched)->isVisible();
+    if (editorOpen) return false;
     key->accept();
     return true;
   }
