@@ -179,7 +179,9 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   // next one is the user's.
   s.Flag2 = 0;
   tx->setDataChanged(false);
-  s.ReadInPartFrom = warning.isEmpty() ? QString() : path;
+  // A workbook comes in as the text of its cells: written back from that
+  // text it would lose its formulas, its other sheets and its layout.
+  s.ReadInPartFrom = warning.isEmpty() && format != textformat::Xlsx ? QString() : path;
   if (!warning.isEmpty()) msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + warning, mb::OkOnly | mb::Exclamation);
   return w;
 }

@@ -86,13 +86,21 @@ bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QStr
   // What was not read of a damaged file is still in it; only the user may
   // give it up.
   if (!s || s->ReadInPartFrom.isEmpty() || !SameFile(s->ReadInPartFrom, path)) return true;
-  if (msgBox(QDir::toNativeSeparators(path) +
-                 QStringLiteral("\r\n\r\nThis file could be read only in part when it was loaded. Saving the text "
-                                "under its name writes the part that was read over the whole file, and the rest of "
-                                "it is lost.\r\n\r\nSave over the file anyway?"),
+  const QString lost =
+      TextFormatFromExtension(path) == textformat::Xlsx
+          ? QStringLiteral("This file is a workbook: only the text of its cells was read when it was loaded. Saving "
+                           "the text under its name writes that text over the whole workbook, and its formulas, its "
+                           "other sheets and its layout are lost.")
+          : QStringLiteral("This file could be read only in part when it was loaded. Saving the text under its name "
+                           "writes the part that was read over the whole file, and the rest of it is lost.");
+  if (msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + lost +
+                 QStringLiteral("\r\n\r\nSave over the file anyway?"),
              mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes)
     return true;
-  if (reason) *reason = QStringLiteral("The file was read only in part; it was left as it is.");
+  if (reason)
+    *reason = TextFormatFromExtension(path) == textformat::Xlsx
+                  ? QStringLiteral("The workbook was read only as the text of its cells; it was left as it is.")
+                  : QStringLiteral("The file was read only in part; it was left as it is.");
   return false;
 }
 

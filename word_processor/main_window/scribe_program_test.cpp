@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QSet>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
@@ -388,6 +389,50 @@ TEST_F(ScribeTest, SavingATextReadOnlyInPartOverItsFileAsksFirst) {
   prompts().clear();
   main->runCommand(QStringLiteral("mnuFile_Save"));
   EXPECT_FALSE(messagesText(prompts().messages).contains(QStringLiteral("could be read only in part")));
+}
+
+// A workbook opens as the text of its cells.  Saving that text over the
+// workbook would lose its formulas and sheets, so Save, Save all and the
+// close question's direct save ask first, and No leaves the workbook as it was.
+TEST_F(ScribeTest, SavingAWorkbooksTextOverTheWorkbookAsksFirst) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      << "LibreOffice (soffice) is not installed";
+  const QString book = path(QStringLiteral("book.xlsx"));
+  {
+    TextControl cells;
+    cells.setText(QStringLiteral("Name\tValue\r\nA\t5"));
+    ASSERT_TRUE(cells.save(book, textformat::Xlsx));
+  }
+  const QByteArray before = readFile(QStringLiteral("book.xlsx"));
+  start();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // "Apparently not a text file:" ... "Load anyway?"
+  LoadTextFiles(book);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->caption(), book);
+  ASSERT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("Value")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Typed "));
+  for (const char *command : {"mnuFile_Save", "mnuFile_SaveAll"}) {
+    SCOPED_TRACE(command);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    frmSavedAlteredFiles::setRunner([](frmSavedAlteredFiles &) {});
+    main->runCommand(QString::fromLatin1(command));
+    frmSavedAlteredFiles::setRunner({});
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file is a workbook")))
+        << messagesText(prompts().messages).toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  }
+  // Closing with a direct save that is refused keeps the window.
+  answerSaveQuestion(closedecision::DirectSave);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
 }
 
 TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
