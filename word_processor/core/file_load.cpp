@@ -235,7 +235,9 @@ void LoadTextFiles(QString &path) {
     }
     if (!LoadFileIntoNewWindow(file, format)) continue;
     ++opened;
-    if (format == textformat::Plain && !endsWithAny(u, {".RTF", ".XLSX", ".HTM", ".HTML", ".XHTML", ".ASP", ".CGI", ".DOC", ".DOCX"}))
+    // Rich, workbook, web and Word files are noted when their window
+    // closes; any other file (".xml" and ".css" too) as it opens.
+    if (!endsWithAny(u, {".RTF", ".XLSX", ".HTM", ".HTML", ".XHTML", ".ASP", ".CGI", ".DOC", ".DOCX"}))
       g.recent.add(file, 0);
   }
   if (opened >= 2) ChooseLoadedText();
