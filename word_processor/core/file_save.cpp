@@ -88,9 +88,9 @@ bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QStr
   if (!s || s->ReadInPartFrom.isEmpty() || !SameFile(s->ReadInPartFrom, path)) return true;
   const QString lost =
       TextFormatFromExtension(path) == textformat::Xlsx
-          ? QStringLiteral("This file is a workbook: only the text of its cells was read when it was loaded. Saving "
-                           "the text under its name writes that text over the whole workbook, and its formulas, its "
-                           "other sheets and its layout are lost.")
+          ? QStringLiteral("This file is a workbook: only the text of its cells was read when it was loaded.\r\n"
+                           "Saving the text under its name writes that text over the whole workbook,\r\n"
+                           "and its formulas, its other sheets and its layout are lost.")
           : QStringLiteral("This file could be read only in part when it was loaded. Saving the text under its name "
                            "writes the part that was read over the whole file, and the rest of it is lost.");
   if (msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + lost +

@@ -421,8 +421,11 @@ TEST_F(ScribeTest, SavingAWorkbooksTextOverTheWorkbookAsksFirst) {
     frmSavedAlteredFiles::setRunner([](frmSavedAlteredFiles &) {});
     main->runCommand(QString::fromLatin1(command));
     frmSavedAlteredFiles::setRunner({});
-    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file is a workbook")))
-        << messagesText(prompts().messages).toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("This file is a workbook")))
+        << prompts().messages[0].text.toStdString();
+    // Shown whole, not cut off into details.
+    EXPECT_TRUE(splitLongMessage(prompts().messages[0].text).details.isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
     EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
   }
