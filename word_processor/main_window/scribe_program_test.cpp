@@ -438,6 +438,42 @@ TEST_F(ScribeTest, SavingAWorkbooksTextOverTheWorkbookAsksFirst) {
   EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
 }
 
+// A plain text whose bytes would not come back as they are (a broken
+// UTF-16 pair) is not saved over its file without a Yes; one whose bytes do
+// (Windows-1252 with its unused codes) is saved as usual.
+TEST_F(ScribeTest, SavingAPlainTextOverBytesItCouldNotReadAsTheyAreAsksFirst) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool asks;
+  } cases[] = {
+      {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), true},
+      {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), false},
+  };
+  start();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.bytes);
+    LoadTextFiles(file);
+    DocumentWindow *w = active();
+    ASSERT_EQ(w->caption(), file);
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("x"));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    const bool asked = messagesText(prompts().messages).contains(QStringLiteral("fit no character of its encoding"));
+    EXPECT_EQ(asked, c.asks) << messagesText(prompts().messages).toStdString();
+    if (c.asks) {
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    } else {
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes + "x");
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+    }
+  }
+}
+
 TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   start();
   G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
