@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -180,6 +181,28 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   s.Flag2 = 0;
   tx->setDataChanged(false);
   s.ReadInPartFrom = warning.isEmpty() ? QString() : path;
+  s.ReadInPartLoss.clear();
+  if (warning.isEmpty()) {
+    // Neither a workbook, which comes in as the text of its cells, nor a
+    // plain text whose bytes do not survive a decode and encode (stray
+    // bytes, a broken UTF-16 pair) can be written back as it was read.
+    if (format == textformat::Xlsx) {
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file is a workbook: only the text of its cells was read when it was loaded.\r\n"
+          "Saving the text under its name writes that text over the whole workbook,\r\n"
+          "and its formulas, its other sheets and its layout are lost.");
+    } else if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
+      QFile file(path);
+      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
+        s.ReadInPartFrom = path;
+        s.ReadInPartLoss = QStringLiteral(
+            "Some bytes of this file fit no character of its encoding and were read as other characters.\r\n"
+            "Saving the text under its name writes those characters in their place.");
+      }
+    }
+  }
   if (!warning.isEmpty()) msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + warning, mb::OkOnly | mb::Exclamation);
   return w;
 }
@@ -233,7 +256,9 @@ void LoadTextFiles(QString &path) {
     }
     if (!LoadFileIntoNewWindow(file, format)) continue;
     ++opened;
-    if (format == textformat::Plain && !endsWithAny(u, {".RTF", ".XLSX", ".HTM", ".HTML", ".XHTML", ".ASP", ".CGI", ".DOC", ".DOCX"}))
+    // Rich, workbook, web and Word files are noted when their window
+    // closes; any other file (".xml" and ".css" too) as it opens.
+    if (!endsWithAny(u, {".RTF", ".XLSX", ".HTM", ".HTML", ".XHTML", ".ASP", ".CGI", ".DOC", ".DOCX"}))
       g.recent.add(file, 0);
   }
   if (opened >= 2) ChooseLoadedText();

@@ -86,13 +86,18 @@ bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QStr
   // What was not read of a damaged file is still in it; only the user may
   // give it up.
   if (!s || s->ReadInPartFrom.isEmpty() || !SameFile(s->ReadInPartFrom, path)) return true;
-  if (msgBox(QDir::toNativeSeparators(path) +
-                 QStringLiteral("\r\n\r\nThis file could be read only in part when it was loaded. Saving the text "
-                                "under its name writes the part that was read over the whole file, and the rest of "
-                                "it is lost.\r\n\r\nSave over the file anyway?"),
+  const QString lost = !s->ReadInPartLoss.isEmpty()
+                           ? s->ReadInPartLoss
+                           : QStringLiteral("This file could be read only in part when it was loaded. Saving the text "
+                                            "under its name writes the part that was read over the whole file, and the "
+                                            "rest of it is lost.");
+  if (msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + lost +
+                 QStringLiteral("\r\n\r\nSave over the file anyway?"),
              mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes)
     return true;
-  if (reason) *reason = QStringLiteral("The file was read only in part; it was left as it is.");
+  if (reason)
+    *reason = s->ReadInPartLoss.isEmpty() ? QStringLiteral("The file was read only in part; it was left as it is.")
+                                          : QStringLiteral("The file was not read as it is on disk; it was left as it is.");
   return false;
 }
 
@@ -184,6 +189,7 @@ bool SaveDocument(const QString &path, int slot) {
     if (s) {
       s->Altered = 0;
       s->ReadInPartFrom.clear();
+      s->ReadInPartLoss.clear();
     }
     tx->setDataChanged(false);
     g.MinuteCounter = 1;

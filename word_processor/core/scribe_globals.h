@@ -36,6 +36,9 @@ struct DocumentSlot {
   // The damaged file the text was read from only in part; "" once the text
   // is written whole somewhere.
   QString ReadInPartFrom;
+  // What a save over that file would lose, when it is not the rest of a
+  // damaged file (a workbook's formulas, characters that read as others).
+  QString ReadInPartLoss;
   QString CurrentDir;
   int PageCount = -1;
   QString Title, Subject, Author, Keywords;

@@ -443,6 +443,7 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
         if (DocumentSlot *slot = SlotOf(w)) {
           slot->Altered = 0;
           slot->ReadInPartFrom.clear();
+          slot->ReadInPartLoss.clear();
         }
         w->TXTextControl1->setDataChanged(false);
         G().MinuteCounter = 1;

@@ -221,6 +221,36 @@ TEST_F(ScribeFileInsertTest, OpeningAsksBeforeManyFilesAndBeforeOnesThatAreNoTex
   EXPECT_EQ(openWindows(), 2);
 }
 
+// Opening records the file in the recent list unless it is rich text, a
+// web page (".asp" and ".cgi" among them, though they open as plain text)
+// or a Word file; a file of any other ending, such as ".xml", is recorded.
+TEST_F(ScribeFileInsertTest, TheOpenCommandRecordsEveryFileOutsideTheRichWebAndWordKinds) {
+  newText(QStringLiteral("x"));
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool recorded;
+  } cases[] = {
+      {"notes.txt", "plain", true},
+      {"data.xml", "<a>tagged</a>", true},
+      {"look.css", "p { color: red }", true},
+      {"page.asp", "<% x %>", false},
+      {"script.cgi", "#!/bin/sh", false},
+      {"page.htm", "<p>web</p>", false},
+      {"rich.rtf", "{\\rtf1\\ansi rich\\par}", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    answer = writeFile(QLatin1String(c.name), c.bytes);
+    G().recent.entries.clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // "Apparently not a text file:" ... "Load anyway?"
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Open")));
+    ASSERT_EQ(active()->caption(), answer);
+    EXPECT_EQ(RecentList::pathOf(G().recent.entries.value(0)) == answer, c.recorded);
+  }
+}
+
 TEST_F(ScribeFileInsertTest, AWebPageTakesTheTextOnlyWhenItsMarkupIsWrittenBackAsItWas) {
   TextControl *t = newText(QStringLiteral("appended words"));
   // A page this program wrote comes back as it was, and takes the text.

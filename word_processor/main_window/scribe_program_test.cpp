@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QSet>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
@@ -388,6 +389,89 @@ TEST_F(ScribeTest, SavingATextReadOnlyInPartOverItsFileAsksFirst) {
   prompts().clear();
   main->runCommand(QStringLiteral("mnuFile_Save"));
   EXPECT_FALSE(messagesText(prompts().messages).contains(QStringLiteral("could be read only in part")));
+}
+
+// A workbook opens as the text of its cells.  Saving that text over the
+// workbook would lose its formulas and sheets, so Save, Save all and the
+// close question's direct save ask first, and No leaves the workbook as it was.
+TEST_F(ScribeTest, SavingAWorkbooksTextOverTheWorkbookAsksFirst) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      << "LibreOffice (soffice) is not installed";
+  const QString book = path(QStringLiteral("book.xlsx"));
+  {
+    TextControl cells;
+    cells.setText(QStringLiteral("Name\tValue\r\nA\t5"));
+    ASSERT_TRUE(cells.save(book, textformat::Xlsx));
+  }
+  const QByteArray before = readFile(QStringLiteral("book.xlsx"));
+  start();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // "Apparently not a text file:" ... "Load anyway?"
+  LoadTextFiles(book);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->caption(), book);
+  ASSERT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("Value")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Typed "));
+  for (const char *command : {"mnuFile_Save", "mnuFile_SaveAll"}) {
+    SCOPED_TRACE(command);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    frmSavedAlteredFiles::setRunner([](frmSavedAlteredFiles &) {});
+    main->runCommand(QString::fromLatin1(command));
+    frmSavedAlteredFiles::setRunner({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("This file is a workbook")))
+        << prompts().messages[0].text.toStdString();
+    // Shown whole, not cut off into details.
+    EXPECT_TRUE(splitLongMessage(prompts().messages[0].text).details.isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  }
+  // Closing with a direct save that is refused keeps the window.
+  answerSaveQuestion(closedecision::DirectSave);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("book.xlsx")), before);
+}
+
+// A plain text whose bytes would not come back as they are (a broken
+// UTF-16 pair) is not saved over its file without a Yes; one whose bytes do
+// (Windows-1252 with its unused codes) is saved as usual.
+TEST_F(ScribeTest, SavingAPlainTextOverBytesItCouldNotReadAsTheyAreAsksFirst) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool asks;
+  } cases[] = {
+      {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), true},
+      {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), false},
+  };
+  start();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.bytes);
+    LoadTextFiles(file);
+    DocumentWindow *w = active();
+    ASSERT_EQ(w->caption(), file);
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("x"));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    const bool asked = messagesText(prompts().messages).contains(QStringLiteral("fit no character of its encoding"));
+    EXPECT_EQ(asked, c.asks) << messagesText(prompts().messages).toStdString();
+    if (c.asks) {
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    } else {
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes + "x");
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+    }
+  }
 }
 
 TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
