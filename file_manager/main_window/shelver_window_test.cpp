@@ -971,6 +971,37 @@ TEST_F(ShelverWindowTest, OpenedFilesAreKeptInTheRecentFilesRecord) {
   EXPECT_EQ(lines[1].size(), QByteArray("yyyy.mm.dd hh:mm\r").size());
 }
 
+// Ctrl+Alt+F5 proposes the webmail address the last run kept, and the one
+// given now is kept for the next run; the website list's browser opens it.
+TEST_F(ShelverWindowTest, TheWebmailAddressIsKeptFromRunToRun) {
+  writeFile("browser", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(path("browser"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  start({root}, settingsWith({{110, "https://old.example/m\xe4il"}, {537, path("browser").toUtf8()}}));
+  prompts().queueInput(QStringLiteral("https://new.example/mail"));
+  keyOnList(Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+  EXPECT_EQ(prompts().inputs[0].defaultText, QString::fromUtf8("https://old.example/m\xc3\xa4il"));
+  EXPECT_EQ(started, QStringList{"browser https://new.example/mail"});
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[110 - 1], "https://new.example/mail\r");
+}
+
+// The fractional lines (the plain-text editor's 626, the page margins from
+// 817 on) are numbers: written back in the program's own form, whatever
+// form the file gave them in.
+TEST_F(ShelverWindowTest, FractionalSettingsAreWrittenBackAsNumbers) {
+  start({root}, settingsWith({{626, "0.250"}, {817, "0.50"}, {818, "2.5cm"}}));
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[626 - 1], ".25\r");
+  EXPECT_EQ(lines[817 - 1], ".5\r");
+  EXPECT_EQ(lines[818 - 1], "2.5\r");
+}
+
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   start({root});
   choosePattern("*.txt");
@@ -2802,6 +2833,22 @@ TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
   start({root});
   EXPECT_TRUE(window->QuickViewFrame->isVisible());
   EXPECT_EQ(window->QuickViewFrame->cmdTXFindString->text(), "needle");
+}
+
+// Every width Ctrl+Alt+1 reaches (up to 48) is the width the next run starts
+// with; only a step outside 1..48 is taken back to 3.
+TEST_F(ShelverQuickViewTest, TheWidthTheKeysGaveTheBoxIsKeptAcrossARestart) {
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::QuickViewStep, "29"}}));
+  keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 30);
+  window->close();
+  window.reset();
+  start({root});
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 30);
+  window->close();
+  window.reset();
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::QuickViewStep, "49"}}));
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 3);
 }
 
 // "Show error messages for file operations" (line 229) off: a file that
