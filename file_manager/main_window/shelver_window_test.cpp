@@ -757,6 +757,18 @@ TEST_F(ShelverWindowTest, ViewFileOfTheMenuShowsTextInTheTextWindow) {
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Scribe")) << prompts().messages[0].text.toStdString();
 }
 
+// A program the settings name by its bare name ("VH_Scribe.exe" as the RTF
+// editor) is the suite's program of that name, in its folder below the
+// suite's root.
+TEST_F(ShelverWindowTest, ABareProgramNameIsTheSuitesProgramOfThatName) {
+  writeFile("VH_Scribe/VH_Scribe", "#!/bin/sh\n");
+  start({root}, settingsWith({{line::RtfEditor, "VH_Scribe.exe"}}));
+  selectName("Report.rtf");
+  keyOnList(Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(started, QStringList{"VH_Scribe " + root + "/Report.rtf"});
+}
+
 TEST_F(ShelverWindowTest, CtrlShiftDHandsTheSelectedFilesToTheFileDeleter) {
   writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
   start({root});
