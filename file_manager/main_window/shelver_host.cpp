@@ -306,6 +306,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   bindSetting(QStringLiteral("ShowInfoAfterSave"), 697);
+  // Its place and its button colour from run to run.
+  bindSetting(QStringLiteral("TextEditor.Top"), 744);
+  bindSetting(QStringLiteral("TextEditor.Left"), 745);
+  bindSetting(QStringLiteral("TextEditor.Width"), 746);
+  bindSetting(QStringLiteral("TextEditor.Height"), 747);
+  bindSetting(QStringLiteral("TextEditor.ButtonColour"), 500);
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });

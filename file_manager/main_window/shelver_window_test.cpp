@@ -1014,6 +1014,33 @@ TEST_F(ShelverWindowTest, FractionalSettingsAreWrittenBackAsNumbers) {
   EXPECT_EQ(lines[818 - 1], "2.5\r");
 }
 
+// The plain-text editor opens where the last run left it (lines 744-747:
+// top, left, width, height) and the place it is left at now is the next
+// run's.
+TEST_F(ShelverWindowTest, ThePlainTextEditorKeepsItsPlaceFromRunToRun) {
+  start({root}, settingsWith({{744, "1200"}, {745, "1500"}, {746, "9000"}, {747, "6000"}}));
+  TwipsRect opened, left;
+  text_editor::frm_RTF_ASC::setOpenedHook([&](text_editor::frm_RTF_ASC &w) {
+    viewed << w.FilePath;
+    opened = placementOf(&w);
+    w.setGeometry(QRect(w.geometry().topLeft() + QPoint(20, 10), QSize(620, 420)));
+    left = placementOf(&w);
+    w.close();
+  });
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Space);
+  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  EXPECT_EQ(opened, (TwipsRect{1500, 1200, 9000, 6000}));
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_NE(left, opened);
+  EXPECT_EQ(lines[744 - 1], QByteArray::number(left.top) + "\r");
+  EXPECT_EQ(lines[745 - 1], QByteArray::number(left.left) + "\r");
+  EXPECT_EQ(lines[746 - 1], QByteArray::number(left.width) + "\r");
+  EXPECT_EQ(lines[747 - 1], QByteArray::number(left.height) + "\r");
+}
+
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   start({root});
   choosePattern("*.txt");
