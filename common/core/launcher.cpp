@@ -249,9 +249,24 @@ void ShowSettingsFileMissing(const QString &path, CannotLocateForm form) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
+namespace {
+bool &bareNamesAsSuitePrograms() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setBareNamesAsSuitePrograms(bool on) { bareNamesAsSuitePrograms() = on; }
+
 ProgramLocation locateSuiteProgram(const QString &command, const QString &fallbackFolder) {
   const QString p = programCommandToNative(command);
   if (p.isEmpty()) return {};
+  if (bareNamesAsSuitePrograms() && !command.contains(QLatin1Char('\\')) && !command.contains(QLatin1Char('/'))) {
+    QString stem = command;
+    if (stem.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) stem.chop(4);
+    const QString inSuite = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\") + stem + QLatin1Char('\\') + command);
+    if (isFile(inSuite)) return {inSuite, true};
+  }
   if (isFile(p)) return {p, true};
   const QString name = QFileInfo(p).fileName();
 

@@ -101,6 +101,10 @@ void ShowSettingsFileMissing(const QString &path, CannotLocateForm form = Cannot
 // the front instead.  True when the program was started or brought to the
 // front; false after the cannot-locate box.
 bool RunSuiteProgram(const QString &command, const QString &fileArg = QString(), const QString &flag = QString());
+// Whether a bare program name (no folder in it, such as "VH_Seeker.exe")
+// names first the suite's program of that name in its own folder below the
+// suite root; the file manager's launcher takes it so.  Off by default.
+void setBareNamesAsSuitePrograms(bool on);
 // The user's browser (the kept "BrowserProgram") as RunSuiteProgram starts
 // it, with `fileArg`.
 bool RunUsersBrowser(const QString &fileArg = QString());

@@ -141,7 +141,7 @@ const SettingsLayout &shelverLayout() {
       {610, 611, SettingType::Text, false}, {612, 615, SettingType::Int32, false},
       {616, 616, SettingType::Text, false}, {617, 620, SettingType::Int16, false},
       {621, 621, SettingType::Text, false}, {622, 625, SettingType::Int16, false},
-      {626, 626, SettingType::Text, false}, {627, 627, SettingType::Int16, false},
+      {626, 626, SettingType::Double, false}, {627, 627, SettingType::Int16, false},
       {628, 628, SettingType::Text, false}, {629, 632, SettingType::Int16, false},
       {633, 634, SettingType::Int32, false}, {635, 635, SettingType::Text, false},
       {636, 636, SettingType::Int16, false}, {637, 638, SettingType::Int32, false},
@@ -239,6 +239,8 @@ QString currentFilesListBeside(const QString &path) {
 
 ShelverSettings::ShelverSettings() : lines_(kSettingsLines) {
   shelverLayout().declare(lines_);
+  // Fractions are kept as the program has always written them (".5").
+  lines_.setBasicNumberForms(true);
   for (const auto &[first, later] : kTwinLines) lines_.declareTwin(first, later);
   for (const int n : kWholeNumberLines) lines_.declareForm(n, LineForm::WholeLineNumber);
   for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) lines_.setValue(n, QStringLiteral("0"));
@@ -327,7 +329,8 @@ void ShelverSettings::checkRanges() {
   if (number(line::SortColumn) < 0 || number(line::SortColumn) > 3) set(line::SortColumn, 0);
   for (const int n : {line::SortOrder, line::DayFirst, line::TwentyFourHour})
     if (number(n) < 0 || number(n) > 1) set(n, 0);
-  if (number(line::QuickViewStep) < 1 || number(line::QuickViewStep) > 23) set(line::QuickViewStep, 3);
+  // Ctrl+Alt+1 and 2 step the QuickView box's width between 1 and 48.
+  if (number(line::QuickViewStep) < 1 || number(line::QuickViewStep) > 48) set(line::QuickViewStep, 3);
   if (text(line::NotesFile).isEmpty()) set(line::NotesFile, QStringLiteral("My_Notes_File.rtf"));
   // Kept by the program, whatever the file held.
   set(51, 1);

@@ -21,7 +21,7 @@ inline constexpr int Column1Width = 45, Column2Width = 46, Column3Width = 47, Co
 inline constexpr int TreeColour = 59, SavedFolder = 69, StartFolder = 70;
 inline constexpr int BatchExecList = 85, BatchCopyList = 86, BatchBackupList = 87;
 inline constexpr int MainLeft = 89, MainTop = 90, MainWidth = 91, MainHeight = 92;
-inline constexpr int ConfirmExit = 101, TextEditor = 102, ProgramFolder = 105, ExtProgList = 106;
+inline constexpr int ConfirmExit = 101, TextEditor = 102, ProgramFolder = 105, ExtProgList = 106, WebmailAddress = 110;
 inline constexpr int AskWordForDoc = 122, AskHtmlAsText = 123, EditHtmlOnClick = 125;
 inline constexpr int FolderOpTarget = 127, AskFurtherCopies = 128, ListFileName = 143, RelocateAfterCopy = 406;
 inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, ListFontSize = 137;
@@ -101,7 +101,8 @@ class ShelverSettings {
   // into their ranges.
   bool read(const QString &path);
   void parse(const QByteArray &bytes);
-  // The checks after reading: sort column 0..3, order and date styles 0..1.
+  // The checks after reading: sort column 0..3, order and date styles 0..1,
+  // the QuickView box's width step 1..48.
   void checkRanges();
 
   QByteArray serialize() const;

@@ -294,7 +294,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"Favourites.Left", 383},                {"Favourites.Top", 384},         {"Favourites.Height", 385},
       {"Favourites.Width", 386},               {"Favourites.Selected", 712},    {"Favourites.FontName", 545},
       {"Favourites.FontSize", 546},            {"Favourites.Splitter", 802},    {"Favourites.ListFile", 471},
-      {"BrowserProgram", line::WebBrowser},
+      {"BrowserProgram", line::WebBrowser},           {"WebmailAddress", line::WebmailAddress},
       {"CurrentFiles.Path", line::YourPrograms}, {"CurrentFiles.AskBeforeLoad", 380}, {"CurrentFiles.Left", 381},
       {"CurrentFiles.Top", 382}, {"CurrentFiles.Width", 396}, {"CurrentFiles.Height", 725},
       {"CurrentFiles.BarStep", 482},           {"CurrentFiles.BackColour", 535}, {"CurrentFiles.LightColours", 710},
@@ -306,6 +306,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   bindSetting(QStringLiteral("ShowInfoAfterSave"), 697);
+  // Its place and its button colour from run to run.
+  bindSetting(QStringLiteral("TextEditor.Top"), 744);
+  bindSetting(QStringLiteral("TextEditor.Left"), 745);
+  bindSetting(QStringLiteral("TextEditor.Width"), 746);
+  bindSetting(QStringLiteral("TextEditor.Height"), 747);
+  bindSetting(QStringLiteral("TextEditor.ButtonColour"), 500);
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });

@@ -118,6 +118,8 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
     logLoaded(path);
   };
   setDispatchContext(context);
+  // A program named by its bare name in a setting or list is the suite's.
+  setBareNamesAsSuitePrograms(true);
 }
 
 QString frmFileManager::errorLogPath() const {

@@ -757,6 +757,18 @@ TEST_F(ShelverWindowTest, ViewFileOfTheMenuShowsTextInTheTextWindow) {
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Scribe")) << prompts().messages[0].text.toStdString();
 }
 
+// A program the settings name by its bare name ("VH_Scribe.exe" as the RTF
+// editor) is the suite's program of that name, in its folder below the
+// suite's root.
+TEST_F(ShelverWindowTest, ABareProgramNameIsTheSuitesProgramOfThatName) {
+  writeFile("VH_Scribe/VH_Scribe", "#!/bin/sh\n");
+  start({root}, settingsWith({{line::RtfEditor, "VH_Scribe.exe"}}));
+  selectName("Report.rtf");
+  keyOnList(Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(started, QStringList{"VH_Scribe " + root + "/Report.rtf"});
+}
+
 TEST_F(ShelverWindowTest, CtrlShiftDHandsTheSelectedFilesToTheFileDeleter) {
   writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
   start({root});
@@ -969,6 +981,64 @@ TEST_F(ShelverWindowTest, OpenedFilesAreKeptInTheRecentFilesRecord) {
   EXPECT_EQ(lines.size(), 721);
   EXPECT_EQ(lines[0], (root + "/notes.txt\r").toUtf8());
   EXPECT_EQ(lines[1].size(), QByteArray("yyyy.mm.dd hh:mm\r").size());
+}
+
+// Ctrl+Alt+F5 proposes the webmail address the last run kept, and the one
+// given now is kept for the next run; the website list's browser opens it.
+TEST_F(ShelverWindowTest, TheWebmailAddressIsKeptFromRunToRun) {
+  writeFile("browser", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(path("browser"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  start({root}, settingsWith({{110, "https://old.example/m\xe4il"}, {537, path("browser").toUtf8()}}));
+  prompts().queueInput(QStringLiteral("https://new.example/mail"));
+  keyOnList(Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+  EXPECT_EQ(prompts().inputs[0].defaultText, QString::fromUtf8("https://old.example/m\xc3\xa4il"));
+  EXPECT_EQ(started, QStringList{"browser https://new.example/mail"});
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[110 - 1], "https://new.example/mail\r");
+}
+
+// The fractional lines (the plain-text editor's 626, the page margins from
+// 817 on) are numbers: written back in the program's own form, whatever
+// form the file gave them in.
+TEST_F(ShelverWindowTest, FractionalSettingsAreWrittenBackAsNumbers) {
+  start({root}, settingsWith({{626, "0.250"}, {817, "0.50"}, {818, "2.5cm"}}));
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[626 - 1], ".25\r");
+  EXPECT_EQ(lines[817 - 1], ".5\r");
+  EXPECT_EQ(lines[818 - 1], "2.5\r");
+}
+
+// The plain-text editor opens where the last run left it (lines 744-747:
+// top, left, width, height) and the place it is left at now is the next
+// run's.
+TEST_F(ShelverWindowTest, ThePlainTextEditorKeepsItsPlaceFromRunToRun) {
+  start({root}, settingsWith({{744, "1200"}, {745, "1500"}, {746, "9000"}, {747, "6000"}}));
+  TwipsRect opened, left;
+  text_editor::frm_RTF_ASC::setOpenedHook([&](text_editor::frm_RTF_ASC &w) {
+    viewed << w.FilePath;
+    opened = placementOf(&w);
+    w.setGeometry(QRect(w.geometry().topLeft() + QPoint(20, 10), QSize(620, 420)));
+    left = placementOf(&w);
+    w.close();
+  });
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Space);
+  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  EXPECT_EQ(opened, (TwipsRect{1500, 1200, 9000, 6000}));
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_NE(left, opened);
+  EXPECT_EQ(lines[744 - 1], QByteArray::number(left.top) + "\r");
+  EXPECT_EQ(lines[745 - 1], QByteArray::number(left.left) + "\r");
+  EXPECT_EQ(lines[746 - 1], QByteArray::number(left.width) + "\r");
+  EXPECT_EQ(lines[747 - 1], QByteArray::number(left.height) + "\r");
 }
 
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
@@ -2802,6 +2872,22 @@ TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
   start({root});
   EXPECT_TRUE(window->QuickViewFrame->isVisible());
   EXPECT_EQ(window->QuickViewFrame->cmdTXFindString->text(), "needle");
+}
+
+// Every width Ctrl+Alt+1 reaches (up to 48) is the width the next run starts
+// with; only a step outside 1..48 is taken back to 3.
+TEST_F(ShelverQuickViewTest, TheWidthTheKeysGaveTheBoxIsKeptAcrossARestart) {
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::QuickViewStep, "29"}}));
+  keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 30);
+  window->close();
+  window.reset();
+  start({root});
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 30);
+  window->close();
+  window.reset();
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::QuickViewStep, "49"}}));
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 3);
 }
 
 // "Show error messages for file operations" (line 229) off: a file that
