@@ -475,6 +475,8 @@ void bindScribeSettings(Host &h) {
       {"Locate.SearchAllTexts", 374},
       {"Locate.CollectAllFinds", 306},
       {"Locate.HighlightFinds", 301},
+      {"Locate.HighlightBack", line::LocateHighlightBack},
+      {"Locate.HighlightFore", line::LocateHighlightFore},
       {"Locate.FlankingChars", 170},
       {"Locate.String", 250},
       {"Locate.Top", 375},
