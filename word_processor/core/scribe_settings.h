@@ -84,6 +84,9 @@ inline constexpr int HeldWordListFile = 257, HeldWordListFontName = 258, HeldWor
                      HeldWordListHeight = 546, HeldWordListAutoSave = 547;
 // The list file the held positions were saved to or loaded from last.
 inline constexpr int HeldPositionsListFile = 323;
+// The cell viewer of the text database window: its font and place.
+inline constexpr int CellViewFontName = 71, CellViewFontSize = 72, CellViewTop = 1196, CellViewLeft = 1197,
+                     CellViewWidth = 1198, CellViewHeight = 1199;
 // The colours the locate window marks its finds with.
 inline constexpr int LocateHighlightBack = 870, LocateHighlightFore = 871;
 inline constexpr int ImageFolder = 435;  // the folder of the last image inserted
