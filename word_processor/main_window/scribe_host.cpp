@@ -498,6 +498,7 @@ void bindScribeSettings(Host &h) {
       {"QuickFontNameIndex", 298},
       {"QuickFontSizeIndex", 299},
       {"QuickFontAttrIndex", 300},
+      {"NoStyleChange", 874},
       {"QuickFontUseColours", 596},
       {"QuickFontTextColour", 867},
       {"QuickFontBackColour", 868},

@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QCheckBox>
 #include <QTest>
 
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -39,6 +41,7 @@ class ScribeKeptSettingsTest : public test::ScribeTest {
     frmHoldWordList::setRunner({});
     frmGetFileFromTree::setRunner({});
     frmSetForegroundColour::setRunner({});
+    frmQuickNameSize::setRunner({});
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
     findState() = FindState();
     ScribeTest::TearDown();
@@ -170,6 +173,23 @@ TEST_F(ScribeKeptSettingsTest, TheLocateWindowsHighlightColoursAreKept) {
     host = std::make_unique<ScribeHost>(main.get());
     Host::install(host.get());
   }
+}
+
+// "&No change" of the quick font window (the Edit menu's name and size)
+// comes back as the last run left it.
+TEST_F(ScribeKeptSettingsTest, TheQuickFontWindowsNoChangeBoxIsKept) {
+  writeSettings({{874, QStringLiteral("1")}});
+  start(writeFile(QStringLiteral("a.txt"), "one two"));
+  bool ticked = false;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ticked = w.chkNoChange->isChecked();
+    w.chkNoChange->setChecked(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_NameSize")));
+  EXPECT_TRUE(ticked);
+  ASSERT_TRUE(main->close());
+  EXPECT_EQ(settingsLine(874), QStringLiteral("0"));
 }
 
 }  // namespace
