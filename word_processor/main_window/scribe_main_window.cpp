@@ -887,8 +887,8 @@ void ScribeMainWindow::placeWindow() {
   TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
               int(s.number(line::MainHeight))};
   if (r.left == 0 && r.top == 0 && r.width == 0 && r.height == 0) {
-    // Never placed: three quarters of the work area, centred.
-    applyPlacement(this, FitFormIntoWorkArea(TwipsRect{}, *area, true));
+    // Never placed (a new settings file): the whole work area.
+    applyPlacement(this, FitFormIntoWorkArea(*area, *area, true));
     return;
   }
   // A single 0 (a window that stood at the screen's edge) is the work
