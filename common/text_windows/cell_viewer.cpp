@@ -17,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
@@ -34,6 +35,26 @@ void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor()
 CellViewerKept &cellViewerKeptForRun() {
   static CellViewerKept kept;
   return kept;
+}
+
+void takeCellViewerSettings(CellViewerValues &values, const PositionalSettings &settings,
+                            const CellViewerLines &lines) {
+  values.fontName = settings.text(lines.fontName);
+  values.fontSize = int(settings.number(lines.fontSize));
+  values.left = int(settings.number(lines.left));
+  values.top = int(settings.number(lines.top));
+  values.width = int(settings.number(lines.width));
+  values.height = int(settings.number(lines.height));
+}
+
+void keepCellViewerSettings(const CellViewerValues &values, PositionalSettings &settings,
+                            const CellViewerLines &lines) {
+  settings.setValue(lines.fontName, values.fontName);
+  settings.setValue(lines.fontSize, values.fontSize);
+  settings.setValue(lines.left, values.left);
+  settings.setValue(lines.top, values.top);
+  settings.setValue(lines.width, values.width);
+  settings.setValue(lines.height, values.height);
 }
 
 void takeKeptCellViewerPlace(CellViewerValues &values, bool withFont) {

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace vh {
 
+class PositionalSettings;
+
 // What the caller hands in and gets back.  The place is in twips; 0 means
 // never kept.
 struct CellViewerValues {
@@ -31,6 +33,17 @@ struct CellViewerValues {
   int cellSelStart = -1;
   QString findString;
 };
+
+// The settings lines a program keeps the viewer's font and place in.
+struct CellViewerLines {
+  int fontName, fontSize, left, top, width, height;
+};
+// The font and place the settings hold, into the values before the viewer
+// opens; the ones it closed with, back into the settings.
+void takeCellViewerSettings(CellViewerValues &values, const PositionalSettings &settings,
+                            const CellViewerLines &lines);
+void keepCellViewerSettings(const CellViewerValues &values, PositionalSettings &settings,
+                            const CellViewerLines &lines);
 
 // The place and font the viewer closed with last in this run, for the
 // programs that keep them in no settings line: a caller copies them into

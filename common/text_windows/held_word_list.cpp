@@ -16,7 +16,9 @@
 #include <QScreen>
 #include <cstring>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/control_helpers.h"
@@ -201,6 +203,29 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
   if (encoding != decoded.encoding)
     return refuse(QStringLiteral("The items hold characters the file's encoding cannot keep."));
   return bytes;
+}
+
+void readHeldWordListSettings(HeldWordListState &state, const PositionalSettings &settings,
+                              const HeldWordListLines &lines) {
+  if (state.fileRead) return;
+  if (lines.path) state.path = settings.text(lines.path);
+  if (lines.fontName) state.fontName = settings.text(lines.fontName);
+  if (lines.fontSize) state.fontSize = double(settings.number(lines.fontSize));
+  if (lines.autoSave) state.autoSave = settings.number(lines.autoSave) == 1;
+  for (const auto &[line, value] : {std::pair{lines.left, &state.left}, std::pair{lines.top, &state.top},
+                                    std::pair{lines.width, &state.width}, std::pair{lines.height, &state.height}})
+    if (line) *value = int(settings.number(line));
+}
+
+void keepHeldWordListSettings(const HeldWordListState &state, PositionalSettings &settings,
+                              const HeldWordListLines &lines) {
+  if (lines.path) settings.setValue(lines.path, state.path);
+  if (lines.fontName) settings.setValue(lines.fontName, state.fontName);
+  if (lines.fontSize) settings.setValue(lines.fontSize, qRound(state.fontSize));
+  if (lines.autoSave) settings.setValue(lines.autoSave, state.autoSave ? 1 : 0);
+  for (const auto &[line, value] : {std::pair{lines.left, state.left}, std::pair{lines.top, state.top},
+                                    std::pair{lines.width, state.width}, std::pair{lines.height, state.height}})
+    if (line) settings.setValue(line, value);
 }
 
 QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace vh {
 
+class PositionalSettings;
 class TextControl;
 
 struct HeldWordListState {
@@ -39,6 +40,18 @@ struct HeldWordListState {
   QStringList commentLines;
   QString commentsOf;
 };
+
+// The settings lines a program keeps the list's file, font, autosave and
+// place in; 0 for what it does not keep.
+struct HeldWordListLines {
+  int path = 0, fontName = 0, fontSize = 0, autoSave = 0, left = 0, top = 0, width = 0, height = 0;
+};
+// The list's file, font, autosave and place as the settings hold them;
+// once the list has been read in the run, the state is the one in effect.
+void readHeldWordListSettings(HeldWordListState &state, const PositionalSettings &settings,
+                              const HeldWordListLines &lines);
+void keepHeldWordListSettings(const HeldWordListState &state, PositionalSettings &settings,
+                              const HeldWordListLines &lines);
 
 // "File: " + the file name (or "(not yet saved!)") + "  | Items: " + count.
 QString heldListCaption(const QString &path, qsizetype items);

@@ -33,26 +33,13 @@ namespace {
 
 // The list's file, autosave and place as the settings hold them; read
 // until the list has been read once in the run.
-void readHeldWordSettings(Pagewright &g) {
-  HeldWordListState &s = heldWords();
-  if (s.fileRead) return;
-  s.path = g.settings.text(line::HeldWordList);
-  s.autoSave = g.settings.number(line::HeldWordListAutoSave) == 1;
-  s.left = int(g.settings.number(line::HeldWordListLeft));
-  s.top = int(g.settings.number(line::HeldWordListTop));
-  s.width = int(g.settings.number(line::HeldWordListWidth));
-  s.height = int(g.settings.number(line::HeldWordListHeight));
-}
+constexpr HeldWordListLines kHeldWordLines{.path = line::HeldWordList, .autoSave = line::HeldWordListAutoSave,
+                                           .left = line::HeldWordListLeft, .top = line::HeldWordListTop,
+                                           .width = line::HeldWordListWidth, .height = line::HeldWordListHeight};
 
-void keepHeldWordSettings(Pagewright &g) {
-  const HeldWordListState &s = heldWords();
-  g.settings.setValue(line::HeldWordList, s.path);
-  g.settings.setValue(line::HeldWordListAutoSave, s.autoSave ? 1 : 0);
-  g.settings.setValue(line::HeldWordListLeft, s.left);
-  g.settings.setValue(line::HeldWordListTop, s.top);
-  g.settings.setValue(line::HeldWordListWidth, s.width);
-  g.settings.setValue(line::HeldWordListHeight, s.height);
-}
+void readHeldWordSettings(Pagewright &g) { readHeldWordListSettings(heldWords(), g.settings, kHeldWordLines); }
+
+void keepHeldWordSettings(Pagewright &g) { keepHeldWordListSettings(heldWords(), g.settings, kHeldWordLines); }
 
 QString chooseWordListFile(const QString &, const QString &proposed, bool save) {
   FileDialogRequest r;

@@ -30,23 +30,15 @@ void TableWindow::mnuEdit_EditCell_Clack() {
   CabinetSettings &s = frame_.settings;
   CellViewerValues values;
   values.cellText = iGrid1->CellText(row, col);
-  values.fontName = s.text(line::ViewCellFontName);
-  values.fontSize = int(s.number(line::ViewCellFontSize));
-  values.left = int(s.number(line::ViewCellLeft));
-  values.top = int(s.number(line::ViewCellTop));
-  values.width = int(s.number(line::ViewCellWidth));
-  values.height = int(s.number(line::ViewCellHeight));
+  // "Set fon&t" lasts as the settings' cell font, the place as the
+  // settings' place.
+  static constexpr CellViewerLines kLines{line::ViewCellFontName, line::ViewCellFontSize, line::ViewCellLeft,
+                                          line::ViewCellTop,      line::ViewCellWidth,    line::ViewCellHeight};
+  takeCellViewerSettings(values, s.lines(), kLines);
   Host &h = Host::current();
   h.DialogResult = 0;
   h.DialogResult = frmViewCell::showModal(values, &frame_, this);
-  s.set(line::ViewCellLeft, values.left);
-  s.set(line::ViewCellTop, values.top);
-  s.set(line::ViewCellWidth, values.width);
-  s.set(line::ViewCellHeight, values.height);
-  // "Set fon&t" lasts as the settings' cell font; lines it left alone stay
-  // as they were.
-  if (values.fontName != s.text(line::ViewCellFontName)) s.set(line::ViewCellFontName, values.fontName);
-  if (values.fontSize != int(s.number(line::ViewCellFontSize))) s.set(line::ViewCellFontSize, values.fontSize);
+  keepCellViewerSettings(values, s.lines(), kLines);
   if (h.DialogResult == kCellWrittenBack) {
     iGrid1->setCellValue(row, col, values.cellText);
     TableAltered = 1;

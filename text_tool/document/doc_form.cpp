@@ -1314,17 +1314,7 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
   auto *window = new frmHoldWordList(s, hooks, &wb_.main());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowFlag(Qt::Tool);
-  connect(window, &QObject::destroyed, wb, [wb] {
-    const HeldWordListState &st = wb->HeldWordList;
-    WorkbenchSettings &ws = wb->settings;
-    ws.set(line::HeldListFile, st.path);
-    ws.set(line::HeldListFontName, st.fontName);
-    ws.set(line::HeldListFontSize, int(st.fontSize));
-    ws.set(line::HeldListTop, st.top);
-    ws.set(line::HeldListLeft, st.left);
-    ws.set(line::HeldListWidth, st.width);
-    ws.set(line::HeldListHeight, st.height);
-  });
+  connect(window, &QObject::destroyed, wb, [wb] { wb->KeepHeldWordListSettings(); });
   wb_.HeldWordListWindow = window;
   window->show();
 }

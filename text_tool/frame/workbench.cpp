@@ -1184,16 +1184,18 @@ QList<LoadedDocumentInfo> Workbench::loadedDocuments() const {
   return out;
 }
 
+namespace {
+constexpr HeldWordListLines kHeldWordListLines{line::HeldListFile,     line::HeldListFontName, line::HeldListFontSize,
+                                               0,                      line::HeldListLeft,     line::HeldListTop,
+                                               line::HeldListWidth,    line::HeldListHeight};
+}  // namespace
+
 void Workbench::ReadHeldWordListSettings() {
-  HeldWordListState &s = HeldWordList;
-  if (s.fileRead) return;
-  s.path = settings.text(line::HeldListFile);
-  s.fontName = settings.text(line::HeldListFontName);
-  s.fontSize = double(settings.number(line::HeldListFontSize));
-  s.top = int(settings.number(line::HeldListTop));
-  s.left = int(settings.number(line::HeldListLeft));
-  s.width = int(settings.number(line::HeldListWidth));
-  s.height = int(settings.number(line::HeldListHeight));
+  readHeldWordListSettings(HeldWordList, settings.lines(), kHeldWordListLines);
+}
+
+void Workbench::KeepHeldWordListSettings() {
+  keepHeldWordListSettings(HeldWordList, settings.lines(), kHeldWordListLines);
 }
 
 QString Workbench::AskHeldListFile(const QString &title, const QString &proposed, bool save) {

@@ -149,6 +149,7 @@ class Workbench : public QObject {
   // Before the list's first showing: its file, font and place from the
   // settings.  The list's file question: the tree file picker.
   void ReadHeldWordListSettings();
+  void KeepHeldWordListSettings();
   static QString AskHeldListFile(const QString &title, const QString &proposed, bool save);
   // The macro window (one at most) and its run.
   QPointer<QWidget> MacroWindow;

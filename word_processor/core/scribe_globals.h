@@ -157,7 +157,6 @@ struct Global {
   QList<HeldEntry> HeldPositions;
   int HeldPositionsRow = 1;
   QString HoldHandOver, HoldHandOverRaw;
-  QString LastHeldListPath;
   // The text colour last chosen in the plain colour dialog (-1: none yet).
   long LastTextColour = -1;
   // Cascade (0), tile horizontally (1), tile vertically (2).

@@ -1085,7 +1085,7 @@ const LineDeclaration kLines[kSettingsLines] = {
     {Int32, nullptr, "your programs window left"},
     {Int32, nullptr, "your programs window top"},
     {Int16, nullptr, "Ctrl+F chooser"},
-    {Int16, "1", "find history shown"},
+    {Int16, nullptr, "find history shown"},
     {Int16, nullptr, "Ctrl+V chooser"},
     {Int16, nullptr, "Ctrl+F7 chooser"},
     {Int16, nullptr, "Ctrl+V unformatted"},

@@ -78,6 +78,17 @@ inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop =
                      TextSnippet1 = 267, VideoProgram = 562, YourProgramPath = 13, YourProgramGetsFile = 468,
                      WallpaperFile = 99, WallpaperStretch = 551;
 inline constexpr int NameDialogWidth = 695;
+// The held word list: its file, font, place and autosave.
+inline constexpr int HeldWordListFile = 257, HeldWordListFontName = 258, HeldWordListFontSize = 259,
+                     HeldWordListLeft = 543, HeldWordListTop = 544, HeldWordListWidth = 545,
+                     HeldWordListHeight = 546, HeldWordListAutoSave = 547;
+// The list file the held positions were saved to or loaded from last.
+inline constexpr int HeldPositionsListFile = 323;
+// The cell viewer of the text database window: its font and place.
+inline constexpr int CellViewFontName = 71, CellViewFontSize = 72, CellViewTop = 1196, CellViewLeft = 1197,
+                     CellViewWidth = 1198, CellViewHeight = 1199;
+// The colours the locate window marks its finds with.
+inline constexpr int LocateHighlightBack = 870, LocateHighlightFore = 871;
 inline constexpr int ImageFolder = 435;  // the folder of the last image inserted
 // The symbol tables.
 inline constexpr int ShowTextPath = 237, SymbolTablePath = 270, SymbolTableZoom = 643, MakeTranscription = 911;

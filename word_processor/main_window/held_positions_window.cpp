@@ -339,10 +339,12 @@ void frmHoldPosition::SaveList() {
     return;
   }
   const QString remembered = QDir::currentPath();
-  const QString name = PickFileFromTree(this, QStringLiteral("Save list to disk"), kListPattern, G().LastHeldListPath, true);
+  ScribeSettings &s = G().settings;
+  const QString name = PickFileFromTree(this, QStringLiteral("Save list to disk"), kListPattern,
+                                        s.text(line::HeldPositionsListFile), true);
   QDir::setCurrent(remembered);
   if (name.isEmpty()) return;
-  G().LastHeldListPath = name;
+  s.set(line::HeldPositionsListFile, name);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
   const bool written = writeWholeFile(name, heldListFile(all), &error);
@@ -352,14 +354,16 @@ void frmHoldPosition::SaveList() {
 
 void frmHoldPosition::LoadList() {
   const QString remembered = QDir::currentPath();
-  const QString name = PickFileFromTree(this, QStringLiteral("Load list file"), kListPattern, G().LastHeldListPath, false);
+  ScribeSettings &s = G().settings;
+  const QString name = PickFileFromTree(this, QStringLiteral("Load list file"), kListPattern,
+                                        s.text(line::HeldPositionsListFile), false);
   if (name.isEmpty() || !QFileInfo(name).isFile()) {
     QDir::setCurrent(remembered);
     if (igBookmarks->rowCount() > 0) igBookmarks->setCurrentCell(0, 0);
     refreshCaption();
     return;
   }
-  G().LastHeldListPath = name;
+  s.set(line::HeldPositionsListFile, name);
   bool append = false;
   if (const int n = igBookmarks->rowCount(); n > 0) {
     const int answer =

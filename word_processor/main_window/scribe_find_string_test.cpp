@@ -544,6 +544,23 @@ TEST_F(ScribeFindStringTest, TheGotoListReachesPagesAndTheJokerAndF12TheTextsOwn
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available"))) << m.text.toStdString();
 }
 
+// A first start, with no settings file, shows the find history only when
+// asked for.
+TEST_F(ScribeFindStringTest, AFirstStartShowsTheWindowWithoutItsHistoryFrame) {
+  ResetGlobal(folder());
+  G().frame = main.get();
+  main->startUp(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  bool historyHidden = false;
+  frmFindString::setRunner([&](frmFindString &f) {
+    historyHidden = f.Frame3->isHidden();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_TRUE(historyHidden);
+  EXPECT_EQ(G().settings.number(1064), 0);
+}
+
 // The window's place, its go-to choice and whether the options pane and the
 // history frame show come from the settings file and go back to it.
 TEST_F(ScribeFindStringTest, ItsPlaceGotoChoiceAndPanesLiveInTheSettingsFile) {

@@ -7,6 +7,7 @@
 #include "word_processor/structure/section_manager_window.h"
 #include "word_processor/structure/reference_manager_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/lists_and_settings/auto_reload_window.h"
 #include "word_processor/main_window/help_window.h"
@@ -739,6 +740,16 @@ void ScribeMainWindow::attachBars(DocumentWindow *w) {
   connect(w->TXTextControl1, &TextControl::ViewChanged, this, &ScribeMainWindow::SyncZoomCombo, Qt::UniqueConnection);
 }
 
+namespace {
+
+// The held word list keeps its file, font, place and autosave from one run
+// to the next.
+constexpr HeldWordListLines kHeldWordListLines{
+    line::HeldWordListFile, line::HeldWordListFontName, line::HeldWordListFontSize, line::HeldWordListAutoSave,
+    line::HeldWordListLeft, line::HeldWordListTop,      line::HeldWordListWidth,    line::HeldWordListHeight};
+
+}  // namespace
+
 // --- Start-up ------------------------------------------------------------
 
 void ScribeMainWindow::startUp(const QString &commandLine) {
@@ -752,6 +763,13 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   g.recent.read(g.recentPath);
   const ScribeSettings::ReadOutcome read = s.read(g.settingsPath);
   if (!read.found) ReportMissingFile(g.settingsPath, 0);
+  readHeldWordListSettings(findState().WordList, s.lines(), kHeldWordListLines);
+  // A file that never kept the locate window's colours holds 0 on both:
+  // black on black would hide every find it marks.
+  if (s.number(line::LocateHighlightBack) == 0 && s.number(line::LocateHighlightFore) == 0) {
+    s.set(line::LocateHighlightBack, 0x00FFFF);
+    s.set(line::LocateHighlightFore, 0x0000FF);
+  }
   // The user's settings stay theirs: a file this run could not read whole
   // is not written over at exit.
   const QString leftAsItIs = QStringLiteral("\r\n\r\nThe file is left as it is: the settings of this session are not saved.");
@@ -869,8 +887,8 @@ void ScribeMainWindow::placeWindow() {
   TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
               int(s.number(line::MainHeight))};
   if (r.left == 0 && r.top == 0 && r.width == 0 && r.height == 0) {
-    // Never placed: three quarters of the work area, centred.
-    applyPlacement(this, FitFormIntoWorkArea(TwipsRect{}, *area, true));
+    // Never placed (a new settings file): the whole work area.
+    applyPlacement(this, FitFormIntoWorkArea(*area, *area, true));
     return;
   }
   // A single 0 (a window that stood at the screen's edge) is the work
@@ -987,6 +1005,7 @@ bool ScribeMainWindow::exitProgram() {
     if (!w->Unload()) return cancelExit();
     if (QMdiSubWindow *sub = w->subWindow()) sub->close();
   }
+  keepHeldWordListSettings(findState().WordList, s.lines(), kHeldWordListLines);
   QString error;
   if (!s.fileLeftAsItIs() && !s.write(g.settingsPath, &error)) ReportFileError(g.settingsPath, false, error, true);
   if (!g.recent.write(g.recentPath, &error)) ReportFileError(g.recentPath, false, error, true);

@@ -739,6 +739,19 @@ TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {
   EXPECT_EQ(lines[153], QByteArray("5250\r"));
 }
 
+// A settings file that never held the main window's place (lines 151-154
+// of 0) opens it over the whole work area.
+TEST_F(ScribeTest, ANewSettingsFileOpensTheMainWindowOverTheWorkArea) {
+  start();
+  const std::optional<TwipsRect> area = workAreaOf(main.get());
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(main.get());
+  EXPECT_EQ(place.left, area->left);
+  EXPECT_EQ(place.top, area->top);
+  EXPECT_EQ(place.width, area->width);
+  EXPECT_EQ(place.height, area->height);
+}
+
 TEST_F(ScribeTest, TheZoomBoxFollowsTheActiveTextAndTheFileLineNamesItsFolder) {
   start();
   LoadTextFiles(writeFile(QStringLiteral("z.txt"), "zoom"));

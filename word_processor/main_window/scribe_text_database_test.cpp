@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QMap>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "common/core/window_placement.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
@@ -936,6 +938,48 @@ TEST_F(ScribeTextDatabaseTest, CopiesGoIntoTheTextAndTheExportIsAWorkbook) {
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("sheet.xlsx"))).size() > 0);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("sheet.xlsx")));
+}
+
+// The cell viewer (F4 in the grid) opens in the font and place of the last
+// run, and the exit keeps those it closed with.
+TEST_F(ScribeTextDatabaseTest, TheCellViewersFontAndPlaceAreKeptFromRunToRun) {
+  const QMap<int, QByteArray> kept = {{line::CellViewFontName, "DejaVu Sans Mono"}, {line::CellViewFontSize, "13"},
+                                      {line::CellViewTop, "1500"},  {line::CellViewLeft, "1800"},
+                                      {line::CellViewWidth, "7200"}, {line::CellViewHeight, "4800"}};
+  QByteArray ini;
+  for (int i = 1; i <= kSettingsLines; ++i) ini += kept.value(i) + "\r\n";
+  writeFile(kSettingsFileName, ini);
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cells.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  QFont font;
+  TwipsRect opened, moved;
+  frmViewCell::setRunner([&](frmViewCell &c) {
+    font = c.txtCurrentCell->font();
+    opened = placementOf(&c);
+    c.move(c.x() + 30, c.y() + 15);
+    moved = placementOf(&c);
+    c.cmdExit_Click();
+  });
+  QTest::keyClick(g->view(), Qt::Key_F4);
+  frmViewCell::setRunner({});
+  EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(font.pointSize(), 13);
+  EXPECT_EQ(opened.width, 7200);
+  EXPECT_EQ(opened.height, 4800);
+  ASSERT_NE(moved.left, opened.left);
+  ASSERT_TRUE(w->close());
+  ASSERT_TRUE(main->close());
+  const QList<QByteArray> lines = readFile(kSettingsFileName).split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[line::CellViewFontName - 1], QByteArray("DejaVu Sans Mono\r"));
+  EXPECT_EQ(lines[line::CellViewFontSize - 1], QByteArray("13\r"));
+  EXPECT_EQ(lines[line::CellViewLeft - 1].trimmed().toInt(), moved.left);
+  EXPECT_EQ(lines[line::CellViewTop - 1].trimmed().toInt(), moved.top);
+  EXPECT_EQ(lines[line::CellViewWidth - 1], QByteArray("7200\r"));
 }
 
 }  // namespace

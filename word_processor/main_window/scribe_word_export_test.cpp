@@ -25,6 +25,7 @@
 #include "common/testing/event_wait.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/word_export.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/lists_and_settings/word_export.h"
 #include "word_processor/main_window/test_scribe.h"
 

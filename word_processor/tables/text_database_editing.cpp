@@ -154,12 +154,14 @@ void frmTxtDb::EditCurrentCell() {
   if (!hasCells(g)) return;
   CellViewerValues values;
   values.cellText = g->CellText(g->CurRow(), g->CurCol());
-  // The viewer's place and font last for the program's run.
-  takeKeptCellViewerPlace(values, true);
+  // The viewer's place and font are kept from one run to the next.
+  static constexpr CellViewerLines kLines{line::CellViewFontName, line::CellViewFontSize, line::CellViewLeft,
+                                          line::CellViewTop,      line::CellViewWidth,    line::CellViewHeight};
+  takeCellViewerSettings(values, G().settings.lines(), kLines);
   SetDialogStatus(0);
   QWidget *main = G().frame ? G().frame->frameWidget() : nullptr;
   const int status = frmViewCell::showModal(values, main, this);
-  keepCellViewerPlace(values, true);
+  keepCellViewerSettings(values, G().settings.lines(), kLines);
   if (status == kCellWrittenBack) {
     g->setCellValue(g->CurRow(), g->CurCol(), values.cellText);
     markAltered(CurrentSlot);
