@@ -219,8 +219,8 @@ TEST_F(WorkListsTest, TheWebsiteListOpensAndSavesThroughThePickerOfListAndTextFi
   EXPECT_EQ(entries, 1);
 }
 
-// The website list keeps its left, top, width and height on their own
-// settings lines.
+// The website list keeps its top, left, width and height on their own
+// settings lines, 251 to 254, in that order.
 TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
   startWithCommands();
   TwipsRect place;
@@ -236,6 +236,9 @@ TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
   EXPECT_EQ(window->settings.number(line::WebListTop), place.top);
   EXPECT_EQ(window->settings.number(line::WebListWidth), place.width);
   EXPECT_EQ(window->settings.number(line::WebListHeight), place.height);
+  ASSERT_NE(place.top, place.left);
+  EXPECT_EQ(window->settings.number(251), place.top);
+  EXPECT_EQ(window->settings.number(252), place.left);
 }
 
 TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {
