@@ -541,6 +541,39 @@ TEST_F(ShelverPickerTest, AltSFindsTheNextNameAndKeepsTheMarksBelowTheFind) {
   p->Cancel();
 }
 
+// In the Unicode-files window of the picker's Ctrl+Alt+U, Enter on a row
+// views its file; the release of the Enter that closed a message box
+// (pressed in that box) views nothing, so the box does not come back.
+TEST_F(ShelverPickerTest, TheUnicodeFilesWindowViewsOnAnEnterPressedInItsGridOnly) {
+  writeFile("texts/pics/a.jpg", "x");
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root + "/pics");
+  QApplication::processEvents();
+  QStringList seen;
+  frmUnicodeFiles::setRunner([&seen, this](frmUnicodeFiles &w) {
+    w.show();
+    QApplication::processEvents();
+    // All the files, not only the Unicode ones.
+    w.btnHideNonUnicode->click();
+    QTreeView *grid = w.igFiles;
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->setFocus();
+    QTest::keyRelease(grid, Qt::Key_Return);
+    seen << QString::number(messages().size());
+    QTest::keyClick(grid, Qt::Key_Return);
+    seen << messages();
+    w.close();
+  });
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(seen, (QStringList{"0", "File type not a text. No edit possible."}));
+  p->Cancel();
+}
+
 TEST_F(ShelverPickerTest, TheProgramChoiceWindowPicksItsProgramsInThisPicker) {
   writeFile("texts/Book.pdf", "%PDF-1.4");
   writeFile("texts/reader", "");
