@@ -241,6 +241,25 @@ TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
   EXPECT_EQ(window->settings.number(252), place.left);
 }
 
+// B with two or more modifiers in the entry list starts the program's
+// browser, Shift among them too.
+TEST_F(WorkListsTest, BWithTwoOrMoreModifiersInTheWebsiteListStartsTheBrowser) {
+  startWithCommands();
+  window->settings.set(line::WebBrowser, writeFile("flat/browser", "#!/bin/sh\n"));
+  started.clear();
+  frmWebList::setRunner([](frmWebList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView1->setFocus();
+    for (const Qt::KeyboardModifiers m : {Qt::ShiftModifier | Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier,
+                                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier})
+      QTest::keyClick(w.ListView1, Qt::Key_B, m);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(started, QStringList(3, "browser "));
+}
+
 TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {
   startWithCommands();
   int asked = 0;
