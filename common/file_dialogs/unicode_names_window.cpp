@@ -300,6 +300,10 @@ void frmUnicodeFiles::Help() {
 }
 
 bool frmUnicodeFiles::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == igFiles || watched == igFiles2) && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!key->isAutoRepeat()) viewKeyPressed_ = keyCodeOf(*key).key;
+  }
   if ((watched == igFiles || watched == igFiles2) && event->type() == QEvent::KeyRelease) {
     auto *grid = static_cast<QTreeView *>(watched);
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -310,7 +314,9 @@ bool frmUnicodeFiles::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if ((k.key == vk::Space || k.key == vk::Enter) && (grid == igFiles || viewKeysInUnicodeGrid)) {
-      ViewChosenFile();
+      const bool pressedHere = viewKeyPressed_ == k.key;
+      viewKeyPressed_ = 0;
+      if (pressedHere) ViewChosenFile();
       return true;
     }
   }

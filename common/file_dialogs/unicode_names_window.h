@@ -72,6 +72,9 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
   FolderNames names_;
   UnicodeNamesModel *all_ = nullptr, *unicodeOnly_ = nullptr;
   bool firstActivation_ = true;
+  // The view key pressed in a grid: a release whose press went to another
+  // window (the Enter that closed a message box) views nothing.
+  int viewKeyPressed_ = 0;
 };
 
 }  // namespace vh

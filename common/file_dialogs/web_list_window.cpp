@@ -970,7 +970,8 @@ bool frmWebList::listKey(int key, int shift) {
     OpenWebmail();
     return true;
   }
-  if (key == 'B' && (shift & (ctrl | alt)) != 0 && (shift & ~(ctrl | alt)) == 0) {
+  // Alt, or any two modifiers (Ctrl+B alone is the menu's).
+  if (key == 'B' && shift >= ctrl) {
     RunYourBrowser();
     return true;
   }

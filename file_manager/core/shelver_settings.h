@@ -33,7 +33,7 @@ inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
 inline constexpr int LogLoadedFiles = 418, VideoProgram = 443, FindText = 456, ListFontBold = 457,
                      ListFontItalic = 458, OpenWithPrograms = 465;
 inline constexpr int OpenWithHeight = 335;
-inline constexpr int WebListFile = 250, WebListLeft = 251, WebListTop = 252, WebListWidth = 253, WebListHeight = 254,
+inline constexpr int WebListFile = 250, WebListTop = 251, WebListLeft = 252, WebListWidth = 253, WebListHeight = 254,
                      WebListBrowser1 = 255, WebListBrowser2 = 256, WebListBrowser3 = 257, WebListChoice = 258,
                      WebBrowser = 537;
 inline constexpr int CustomListFile = 348, CustomPanelTop = 472, CustomPanelLeft = 473, CustomPanelHeight = 474,

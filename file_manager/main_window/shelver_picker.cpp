@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -186,7 +187,14 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     if (k.key == vk::Escape) return false;
     return false;
   }
+  // Keys the suite's lister gives meanings of other programs' (the pattern
+  // cycle, the launcher, the clock, today's folders) do nothing here.
+  const bool f11 = k.key == vk::F11 && (k.shift == 0 || k.shift == shift::Alt);
+  if ((inTree || inList) && ((k.key == vk::F3 && k.shift == 0) || f11)) return true;
   if (inTree) {
+    if (k.key == vk::F11 && k.shift == shift::Shift) return true;
+    if ((k.key == 'X' || k.key == 'D' || k.key == vk::F5) && k.shift == ctrlAlt) return true;
+    if (k.key == 'B' && k.shift == shift::Alt) return true;
     if (notAvailableQ) return ShowOptionNotAvailable(), true;
     if (k.key == 'D' && k.shift == shift::Ctrl) return userFolders(), true;
     if (k.key == 'L' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToLeft(1), true;
@@ -195,6 +203,15 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     return false;
   }
   // The list.
+  if (k.key == 'S' && k.shift == shift::Alt) {
+    // As in the main list: the marks above the find go, those below it stay.
+    const int found = FindInFileList(picker.listedNames(), picker.currentRow(), &picker);
+    if (found < 0) return true;
+    SelectFoundRow(picker.ListView1, found);
+    picker.ListView1->scrollTo(picker.ListView1->model()->index(found, 0));
+    picker.File1_Click();
+    return true;
+  }
   if (k.key == 'I' && k.shift == ctrlAlt) return RunImageViewer(QString()), true;
   if (k.key == vk::Insert && k.shift == 0) return picker.RefreshTreeAndList(), true;
   if (k.key == vk::Insert) {
@@ -221,6 +238,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   if (k.key == vk::F5 && k.shift == ctrlAlt) return OpenWebmail(), true;
   if (k.key == 'B' && k.shift == shift::Alt) return RunBrowser(QString()), true;
   if (k.key == vk::F11 && k.shift == shift::Shift) return h.showClock(), true;
+  if (k.key == 'Y' && k.shift == ctrlAlt) return true;
   return false;
 }
 

@@ -20,6 +20,8 @@
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_calls_window.h"
 #include <QListWidget>
@@ -461,6 +463,114 @@ TEST_F(ShelverPickerTest, KeysAndMenuEntriesOfThePicker) {
   QTest::keyClick(p->TreeView1, Qt::Key_Return);
   EXPECT_TRUE(p->isVisible());
   Host::current().setValue("EditorSaveKind", 0);
+  p->Cancel();
+}
+
+// Keys that the suite's lister gives other programs' meanings do nothing in
+// the file manager's picker: no today's folders, launcher, clock, webmail or
+// browser from the tree, no pattern cycle, and only Alt+Y for today's
+// folders in the list.
+TEST_F(ShelverPickerTest, KeysOfOtherProgramsListersDoNothingInTheTreeAndList) {
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  int todays = 0, clocks = 0;
+  frmFoldersToday::setRunner([&todays](frmFoldersToday &) { ++todays; });
+  frmShowTimer::setRunner([&clocks](frmShowTimer &) { ++clocks; });
+  const QString pattern = p->txtSearchSpec->currentText();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } treeKeys[] = {{Qt::Key_X, Qt::ControlModifier | Qt::AltModifier},
+                  {Qt::Key_D, Qt::ControlModifier | Qt::AltModifier},
+                  {Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier},
+                  {Qt::Key_B, Qt::AltModifier},
+                  {Qt::Key_F3, Qt::NoModifier},
+                  {Qt::Key_F11, Qt::NoModifier},
+                  {Qt::Key_F11, Qt::ShiftModifier},
+                  {Qt::Key_F11, Qt::AltModifier}},
+    listKeys[] = {{Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier},
+                  {Qt::Key_F3, Qt::NoModifier},
+                  {Qt::Key_F11, Qt::NoModifier},
+                  {Qt::Key_F11, Qt::AltModifier}};
+  for (const auto &k : treeKeys) {
+    p->TreeView1->setFocus();
+    QTest::keyClick(p->TreeView1, k.key, k.modifiers);
+  }
+  for (const auto &k : listKeys) {
+    p->ListView1->setFocus();
+    QTest::keyClick(p->ListView1, k.key, k.modifiers);
+  }
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(todays, 0);
+  EXPECT_EQ(clocks, 0);
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(p->txtSearchSpec->currentText(), pattern);
+  EXPECT_TRUE(p->isVisible());
+  p->Cancel();
+}
+
+// Alt+S in the list finds from the entry after the current one; the marks
+// above the find go, those below it stay.
+TEST_F(ShelverPickerTest, AltSFindsTheNextNameAndKeepsTheMarksBelowTheFind) {
+  for (const char *name : {"finds/1.txt", "finds/2_report.txt", "finds/3.txt", "finds/4_report.txt"})
+    writeFile(name, "x");
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(path("finds"));
+  QApplication::processEvents();
+  ASSERT_EQ(p->listedNames(), (QStringList{"1.txt", "2_report.txt", "3.txt", "4_report.txt"}));
+  p->selectRow(0);
+  for (int row : {0, 2, 3}) p->ListItems->topLevelItem(row)->setSelected(true);
+  frmFindString::setRunner([](frmFindString &f) {
+    f.cboFindString->setEditText("REPORT");
+    f.cmdFind->click();
+  });
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_S, Qt::AltModifier);
+  frmFindString::setRunner({});
+  QStringList marked;
+  for (QTreeWidgetItem *item : p->ListItems->selectedItems()) marked << item->text(0);
+  marked.sort();
+  EXPECT_EQ(marked, (QStringList{"2_report.txt", "3.txt", "4_report.txt"}));
+  EXPECT_EQ(p->currentRow(), 1);
+  EXPECT_EQ(p->txtFileName->text(), "2_report.txt");
+  p->Cancel();
+}
+
+// In the Unicode-files window of the picker's Ctrl+Alt+U, Enter on a row
+// views its file; the release of the Enter that closed a message box
+// (pressed in that box) views nothing, so the box does not come back.
+TEST_F(ShelverPickerTest, TheUnicodeFilesWindowViewsOnAnEnterPressedInItsGridOnly) {
+  writeFile("texts/pics/a.jpg", "x");
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root + "/pics");
+  QApplication::processEvents();
+  QStringList seen;
+  frmUnicodeFiles::setRunner([&seen, this](frmUnicodeFiles &w) {
+    w.show();
+    QApplication::processEvents();
+    // All the files, not only the Unicode ones.
+    w.btnHideNonUnicode->click();
+    QTreeView *grid = w.igFiles;
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->setFocus();
+    QTest::keyRelease(grid, Qt::Key_Return);
+    seen << QString::number(messages().size());
+    QTest::keyClick(grid, Qt::Key_Return);
+    seen << messages();
+    w.close();
+  });
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(seen, (QStringList{"0", "File type not a text. No edit possible."}));
   p->Cancel();
 }
 

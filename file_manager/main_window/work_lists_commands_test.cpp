@@ -219,8 +219,8 @@ TEST_F(WorkListsTest, TheWebsiteListOpensAndSavesThroughThePickerOfListAndTextFi
   EXPECT_EQ(entries, 1);
 }
 
-// The website list keeps its left, top, width and height on their own
-// settings lines.
+// The website list keeps its top, left, width and height on their own
+// settings lines, 251 to 254, in that order.
 TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
   startWithCommands();
   TwipsRect place;
@@ -236,6 +236,28 @@ TEST_F(WorkListsTest, TheWebsiteListKeepsItsPlaceOnItsOwnLines) {
   EXPECT_EQ(window->settings.number(line::WebListTop), place.top);
   EXPECT_EQ(window->settings.number(line::WebListWidth), place.width);
   EXPECT_EQ(window->settings.number(line::WebListHeight), place.height);
+  ASSERT_NE(place.top, place.left);
+  EXPECT_EQ(window->settings.number(251), place.top);
+  EXPECT_EQ(window->settings.number(252), place.left);
+}
+
+// B with two or more modifiers in the entry list starts the program's
+// browser, Shift among them too.
+TEST_F(WorkListsTest, BWithTwoOrMoreModifiersInTheWebsiteListStartsTheBrowser) {
+  startWithCommands();
+  window->settings.set(line::WebBrowser, writeFile("flat/browser", "#!/bin/sh\n"));
+  started.clear();
+  frmWebList::setRunner([](frmWebList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView1->setFocus();
+    for (const Qt::KeyboardModifiers m : {Qt::ShiftModifier | Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier,
+                                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier})
+      QTest::keyClick(w.ListView1, Qt::Key_B, m);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(started, QStringList(3, "browser "));
 }
 
 TEST_F(WorkListsTest, CtrlAltLInTheWebsiteListsEditBoxesAsksForTheUserFolders) {
