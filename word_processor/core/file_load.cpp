@@ -12,6 +12,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/core/launcher.h"
@@ -28,6 +29,16 @@
 namespace vh::scribe {
 
 namespace {
+// A page with any of these keeps them only in its own source: the text
+// made of it holds none of them, and a save writes the page without them.
+bool pageHoldsWhatTheTextDrops(const QByteArray &page) {
+  const QByteArray lower = page.toLower();
+  for (const char *tag : {"<script", "<style", "<!--", "<link", "<form", "<input", "<select", "<textarea", "<button",
+                          "<iframe", "<object", "<embed", "<noscript", "<svg", "<canvas", "<video", "<audio"})
+    if (lower.contains(tag)) return true;
+  return false;
+}
+
 QString unquoted(const QString &path) {
   if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
     return path.mid(1, path.size() - 2);
@@ -200,6 +211,17 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
         s.ReadInPartLoss = QStringLiteral(
             "Some bytes of this file fit no character of its encoding and were read as other characters.\r\n"
             "Saving the text under its name writes those characters in their place.");
+      }
+    } else if (format == textformat::Html) {
+      // A page this program wrote comes back as it was written; another's
+      // scripts, style sheets, comments and forms would be gone.
+      QFile file(path);
+      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      if (pageHoldsWhatTheTextDrops(bytes) && !writesBackAsRead(*tx, path, format)) {
+        s.ReadInPartFrom = path;
+        s.ReadInPartLoss = QStringLiteral(
+            "This web page holds scripts, style sheets, comments or forms, which its text does not keep.\r\n"
+            "Saving the text under its name writes the page without them.");
       }
     }
   }

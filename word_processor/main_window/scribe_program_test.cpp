@@ -474,6 +474,47 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesItCouldNotReadAsTheyAreAsksFirst) {
   }
 }
 
+// A web page written elsewhere keeps its scripts, style sheets and
+// comments only in its source; its text is not saved over it without a Yes.
+// A page without them, or one this program wrote, is saved as usual.
+TEST_F(ScribeTest, SavingTheTextOfAPageWithScriptsOverThePageAsksFirst) {
+  start();
+  const auto edit = [&](const QString &file) {
+    LoadTextFiles(file);
+    DocumentWindow *w = active();
+    EXPECT_EQ(w->caption(), file);
+    w->TXTextControl1->setSelStart(0);
+    w->TXTextControl1->setSelText(QStringLiteral("x"));
+    prompts().clear();
+    return w;
+  };
+  const auto asked = [&] { return messagesText(prompts().messages).contains(QStringLiteral("scripts, style sheets")); };
+  const QByteArray scripted("<html><head><script>var kept = 1;</script></head><body><!-- note --><p>Hello</p></body></html>");
+  const QString page = writeFile(QStringLiteral("scripted.htm"), scripted);
+  DocumentWindow *w = edit(page);
+  prompts().queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(asked()) << messagesText(prompts().messages).toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("scripted.htm")), scripted);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  frmMyMsgBox::setRunner(
+      [](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+  w->subWindow()->close();
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(readFile(QStringLiteral("scripted.htm")), scripted);
+
+  const QString plain = writeFile(QStringLiteral("plain.htm"), "<html><body><p>Hello</p></body></html>");
+  for (int round : {1, 2}) {  // then the page as this program wrote it
+    SCOPED_TRACE(round);
+    w = edit(plain);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_FALSE(asked()) << messagesText(prompts().messages).toStdString();
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+    w->subWindow()->close();
+  }
+  EXPECT_TRUE(readFile(QStringLiteral("plain.htm")).contains("xxHello"));
+}
+
 TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   start();
   G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
