@@ -40,6 +40,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -1003,6 +1004,28 @@ TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbe) {
   EXPECT_TRUE(started.join(' ').contains(QStringLiteral("Disk_Probe")) || said.contains(QStringLiteral("Disk_Probe")))
       << said.toStdString();
   EXPECT_FALSE(said.contains(QStringLiteral("not available")));
+}
+
+// The drive utility takes a drive, not a text's folder: the program list
+// starts it with nothing, so that a copy already running comes to the front.
+TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbeWithoutTheTextsFolder) {
+  ASSERT_TRUE(startWith("text", QStringLiteral("named.txt")));
+  const QString probe = writeFile(QStringLiteral("suite/VH_Shelver/Disk_Probe/Disk_Probe"), "#!/bin/sh\n");
+  QFile::setPermissions(probe, QFile::permissions(probe) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Disk Probe")));
+  prompts().clear();
+  main->RunProgramListChoice();
+  setProgramStarter({});
+  setSuiteRootOverride(QString());
+  ASSERT_EQ(started.size(), 1) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("Disk_Probe"))) << started[0].program.toStdString();
+  EXPECT_EQ(started[0].arguments, QStringList());
 }
 
 // The new windows open from their commands at a size that fits the small
