@@ -66,6 +66,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -367,6 +368,9 @@ void ScribeMainWindow::buildMenus() {
     }
   };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
+  // The palette stands beside the texts and needs none to open: its symbols
+  // go into whichever text is active when they are chosen.
+  h[QStringLiteral("mnuView_CustFont")] = [this] { frmCustFont::showPalette(this); };
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
   h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
   h[QStringLiteral("mnuMisc_Wallpaper")] = [] {
