@@ -1006,6 +1006,37 @@ TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbe) {
   EXPECT_FALSE(said.contains(QStringLiteral("not available")));
 }
 
+// "List of websites" from the menu stands beside the texts, not modal; one
+// such list, which an exit closes with its own question.
+TEST_F(ScribeCommandsTest, TheListOfWebsitesFromTheMenuStandsBesideTheTexts) {
+  ASSERT_TRUE(startWith("text"));
+  bool modal = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    modal = true;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  EXPECT_FALSE(modal);
+  frmWebList *list = frmWebList::openBeside();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(list->isModal());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  EXPECT_EQ(frmWebList::openBeside(), list);
+  frmWebList::setRunner({});
+  list->ListChanged = 1;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save list before exiting this level ? "));
+  EXPECT_EQ(frmWebList::openBeside(), list);
+  prompts().queueAnswer(mb::No);
+  EXPECT_TRUE(main->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmWebList::openBeside(), nullptr);
+}
+
 // The drive utility takes a drive, not a text's folder: the program list
 // starts it with nothing, so that a copy already running comes to the front.
 TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbeWithoutTheTextsFolder) {
@@ -1371,15 +1402,11 @@ TEST_F(ScribeCommandsTest, TheZoomBoxChecksItsValueAndTheProgramListTakesItsKeys
   choose(QStringLiteral("150%"));
   EXPECT_EQ(t->zoomFactor(), 150);
   EXPECT_EQ(active()->lblDraftModeZoom->text(), QStringLiteral("150"));
-  int websites = 0;
-  frmWebList::setRunner([&](frmWebList &w) {
-    ++websites;
-    w.close();
-  });
   main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Websites")));
   QTest::keyClick(main->cboProgramList, Qt::Key_Return);
-  frmWebList::setRunner({});
-  EXPECT_EQ(websites, 1);
+  ASSERT_TRUE(frmWebList::openBeside());
+  EXPECT_TRUE(frmWebList::openBeside()->isVisible());
+  frmWebList::openBeside()->close();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
   main->show();
   QApplication::processEvents();
