@@ -168,14 +168,11 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
 TEST_F(ScribeCommandsTest, CtrlWInATextOpensTheWebsiteListAndKeepsTheText) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);
-  int shown = 0;
-  frmWebList::setRunner([&](frmWebList &w) {
-    ++shown;
-    w.close();
-  });
   key(t, Qt::Key_W, Qt::ControlModifier);
-  frmWebList::setRunner({});
-  EXPECT_EQ(shown, 1);
+  // The menu's list, beside the texts.
+  ASSERT_TRUE(frmWebList::openBeside());
+  EXPECT_TRUE(frmWebList::openBeside()->isVisible());
+  frmWebList::openBeside()->close();
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("some text"));
 }
@@ -1023,7 +1020,16 @@ TEST_F(ScribeCommandsTest, TheListOfWebsitesFromTheMenuStandsBesideTheTexts) {
   EXPECT_FALSE(list->isModal());
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
   EXPECT_EQ(frmWebList::openBeside(), list);
+  // A window that opens the list modally closes the one beside the texts
+  // first: two windows never edit one list.
+  Host::current().showWebsiteList();
+  EXPECT_TRUE(modal);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmWebList::openBeside(), nullptr);
   frmWebList::setRunner({});
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  list = frmWebList::openBeside();
+  ASSERT_TRUE(list);
   list->ListChanged = 1;
   prompts().clear();
   prompts().queueAnswer(mb::Cancel);
