@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -344,10 +345,35 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   if (options_.decorate) options_.decorate(*this);
 }
 
+namespace {
+QPointer<frmWebList> &besideWindow() {
+  static QPointer<frmWebList> window;
+  return window;
+}
+}  // namespace
+
 void frmWebList::showModal(Options options, QWidget *parent) {
   frmWebList window(std::move(options), parent);
   runModal(window);
 }
+
+frmWebList *frmWebList::showBeside(Options options, QWidget *parent) {
+  frmWebList *w = besideWindow();
+  if (!w) {
+    w = new frmWebList(std::move(options), parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setModal(false);
+    // Closed by its buttons (done) as well as by its frame.
+    connect(w, &QDialog::finished, w, &QObject::deleteLater);
+    besideWindow() = w;
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+frmWebList *frmWebList::openBeside() { return besideWindow(); }
 
 QTreeWidgetItem *frmWebList::entryAt(int index) const {
   return index >= 0 && index < ListView1->topLevelItemCount() ? ListView1->topLevelItem(index) : nullptr;
@@ -1048,6 +1074,11 @@ frmWebList::Options standardWebListOptions() {
   return o;
 }
 
-void ShowWebsiteListWindow(QWidget *parent) { frmWebList::showModal(standardWebListOptions(), parent); }
+void ShowWebsiteListWindow(QWidget *parent) {
+  if (frmWebList *beside = frmWebList::openBeside(); beside && !beside->close()) return;
+  frmWebList::showModal(standardWebListOptions(), parent);
+}
+
+void ShowWebsiteListWindowBeside(QWidget *parent) { frmWebList::showBeside(standardWebListOptions(), parent); }
 
 }  // namespace vh

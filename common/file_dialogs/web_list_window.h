@@ -139,6 +139,10 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   };
   explicit frmWebList(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
+  // Beside the program's texts, not modal: one such window, brought to the
+  // front when it is open already.
+  static frmWebList *showBeside(Options options, QWidget *parent = nullptr);
+  static frmWebList *openBeside();
 
   QMenu *mnuMisc = nullptr;  // the suite's form only
   int ListChanged = 0;
@@ -249,6 +253,10 @@ void bindWebListLines(Host &host, const WebListLines &lines);
 // The options of the suite's form of the window.
 frmWebList::Options standardWebListOptions();
 // The website list as a program's host shows it: modally over `parent`.
+// The list open beside the texts closes first (with its save question), so
+// that two windows never edit one list; kept open, no second one shows.
 void ShowWebsiteListWindow(QWidget *parent);
+// The suite's form beside the texts, not modal.
+void ShowWebsiteListWindowBeside(QWidget *parent);
 
 }  // namespace vh

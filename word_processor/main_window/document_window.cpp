@@ -317,7 +317,7 @@ void DocumentWindow::LayoutText() {
   const int rulerHeight = TXRuler1->sizeHint().height();
   TXRuler1->setGeometry(0, 0, w, rulerHeight);
   const int top = rulerHeight;
-  const int offset = twipsToPixels(lblLeftMarginOffset->text().toInt());
+  const int offset = twipsToPixels(std::max(0, lblLeftMarginOffset->text().toInt()));
   const int outlineMargin = twipsToPixels(lblLeftMarginForOutline->text().toInt());
   if (TXTextControl1->viewMode() == TextControl::NormalView) {
     TXRuler2->hide();
@@ -339,7 +339,9 @@ void DocumentWindow::LayoutText() {
 void DocumentWindow::ShiftLeftMargin(int direction) {
   ScribeSettings &s = G().settings;
   qint64 offset = s.number(line::TextLeftOffset);
-  if (direction == 0) offset -= 300;
+  // Never past the window's left edge: that would hide the start of every
+  // line, and the setting takes it into every text opened later.
+  if (direction == 0) offset = std::max<qint64>(0, offset - 300);
   if (direction == 1) offset += 300;
   s.set(line::TextLeftOffset, offset);
   lblLeftMarginOffset->setText(QString::number(offset));

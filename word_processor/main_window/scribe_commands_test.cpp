@@ -40,6 +40,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -167,14 +168,11 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
 TEST_F(ScribeCommandsTest, CtrlWInATextOpensTheWebsiteListAndKeepsTheText) {
   TextControl *t = startWith("some text");
   ASSERT_TRUE(t);
-  int shown = 0;
-  frmWebList::setRunner([&](frmWebList &w) {
-    ++shown;
-    w.close();
-  });
   key(t, Qt::Key_W, Qt::ControlModifier);
-  frmWebList::setRunner({});
-  EXPECT_EQ(shown, 1);
+  // The menu's list, beside the texts.
+  ASSERT_TRUE(frmWebList::openBeside());
+  EXPECT_TRUE(frmWebList::openBeside()->isVisible());
+  frmWebList::openBeside()->close();
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("some text"));
 }
@@ -1005,6 +1003,68 @@ TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbe) {
   EXPECT_FALSE(said.contains(QStringLiteral("not available")));
 }
 
+// "List of websites" from the menu stands beside the texts, not modal; one
+// such list, which an exit closes with its own question.
+TEST_F(ScribeCommandsTest, TheListOfWebsitesFromTheMenuStandsBesideTheTexts) {
+  ASSERT_TRUE(startWith("text"));
+  bool modal = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    modal = true;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  EXPECT_FALSE(modal);
+  frmWebList *list = frmWebList::openBeside();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(list->isModal());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  EXPECT_EQ(frmWebList::openBeside(), list);
+  // A window that opens the list modally closes the one beside the texts
+  // first: two windows never edit one list.
+  Host::current().showWebsiteList();
+  EXPECT_TRUE(modal);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmWebList::openBeside(), nullptr);
+  frmWebList::setRunner({});
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_WebList")));
+  list = frmWebList::openBeside();
+  ASSERT_TRUE(list);
+  list->ListChanged = 1;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save list before exiting this level ? "));
+  EXPECT_EQ(frmWebList::openBeside(), list);
+  prompts().queueAnswer(mb::No);
+  EXPECT_TRUE(main->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frmWebList::openBeside(), nullptr);
+}
+
+// The drive utility takes a drive, not a text's folder: the program list
+// starts it with nothing, so that a copy already running comes to the front.
+TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbeWithoutTheTextsFolder) {
+  ASSERT_TRUE(startWith("text", QStringLiteral("named.txt")));
+  const QString probe = writeFile(QStringLiteral("suite/VH_Shelver/Disk_Probe/Disk_Probe"), "#!/bin/sh\n");
+  QFile::setPermissions(probe, QFile::permissions(probe) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Disk Probe")));
+  prompts().clear();
+  main->RunProgramListChoice();
+  setProgramStarter({});
+  setSuiteRootOverride(QString());
+  ASSERT_EQ(started.size(), 1) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("Disk_Probe"))) << started[0].program.toStdString();
+  EXPECT_EQ(started[0].arguments, QStringList());
+}
+
 // The new windows open from their commands at a size that fits the small
 // screen and show their controls whole; the main window with its side bar
 // fits both screens.
@@ -1348,15 +1408,11 @@ TEST_F(ScribeCommandsTest, TheZoomBoxChecksItsValueAndTheProgramListTakesItsKeys
   choose(QStringLiteral("150%"));
   EXPECT_EQ(t->zoomFactor(), 150);
   EXPECT_EQ(active()->lblDraftModeZoom->text(), QStringLiteral("150"));
-  int websites = 0;
-  frmWebList::setRunner([&](frmWebList &w) {
-    ++websites;
-    w.close();
-  });
   main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Websites")));
   QTest::keyClick(main->cboProgramList, Qt::Key_Return);
-  frmWebList::setRunner({});
-  EXPECT_EQ(websites, 1);
+  ASSERT_TRUE(frmWebList::openBeside());
+  EXPECT_TRUE(frmWebList::openBeside()->isVisible());
+  frmWebList::openBeside()->close();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
   main->show();
   QApplication::processEvents();

@@ -815,7 +815,11 @@ TEST_F(ScribeListsTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
     opened << url;
     return true;
   });
-  frmWebList::setRunner([this](frmWebList &w) {
+  // From the menu the list stands beside the texts.
+  ASSERT_TRUE(main->runCommand("mnuMisc_WebList"));
+  frmWebList *list = frmWebList::openBeside();
+  ASSERT_TRUE(list);
+  [&](frmWebList &w) {
     ASSERT_TRUE(w.mnuMisc);
     for (QAction *a : w.mnuMisc->actions())
       if (a->text() == QStringLiteral("Your &program")) a->trigger();
@@ -827,9 +831,7 @@ TEST_F(ScribeListsTest, TheWebsiteListsYourProgramOpensTheProgramsWindow) {
     w.RejectEdit();
     w.ListChanged = 0;
     w.close();
-  });
-  ASSERT_TRUE(main->runCommand("mnuMisc_WebList"));
-  frmWebList::setRunner({});
+  }(*list);
   frmSetYourProg::setRunner({});
   setUrlOpener({});
   EXPECT_EQ(shown, 1);

@@ -44,6 +44,7 @@
 
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/quick_copy_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/window_keys.h"
@@ -67,6 +68,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
+#include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -368,6 +370,9 @@ void ScribeMainWindow::buildMenus() {
     }
   };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
+  // The palette stands beside the texts and needs none to open: its symbols
+  // go into whichever text is active when they are chosen.
+  h[QStringLiteral("mnuView_CustFont")] = [this] { frmCustFont::showPalette(this); };
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
   h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
   h[QStringLiteral("mnuMisc_Wallpaper")] = [] {
@@ -413,7 +418,9 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
-  h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  // From the menu (and the buttons that run it) the list stands beside the
+  // texts; the other windows open it modally through the host.
+  h[QStringLiteral("mnuMisc_WebList")] = [this] { ShowWebsiteListWindowBeside(this); };
   // From the main menu and a text's Alt+F10 the panel stands beside the
   // texts; the other windows open it modally through the host.
   h[QStringLiteral("mnuCustomPrograms")] = [this] {
@@ -969,6 +976,8 @@ bool ScribeMainWindow::exitProgram() {
   if (staysOpen(frmTxtDb::instance())) return false;
   // The comment file beside the texts is saved or asked about too.
   if (staysOpen(frmCommentFile::loaded())) return false;
+  // So is an altered list of websites beside them.
+  if (staysOpen(frmWebList::openBeside())) return false;
   // The mini texts open beside the text ask about their altered boxes.
   if (staysOpen(frmFormattedStrings::openModeless())) return false;
   // The text array beside them closes first too (its automatic save or its question).

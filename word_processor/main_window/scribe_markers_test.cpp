@@ -940,6 +940,33 @@ TEST_F(ScribeMarkersTest, PositionTextMovesTheColumnAndCancelPutsItBack) {
   EXPECT_EQ(G().settings.number(line::TextLeftOffset), 900);
 }
 
+// "<" at the window's left edge leaves the text there: a text pushed past
+// the edge would hide the start of every line, in every text opened later.
+TEST_F(ScribeMarkersTest, PositionTextStopsTheColumnAtTheWindowsLeftEdge) {
+  TextControl *t = startWith("Hello world");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TextLeftOffset, 300);
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    w.cmdMoveLeft->click();
+    EXPECT_EQ(G().settings.number(line::TextLeftOffset), 0);
+    w.cmdMoveLeft->click();
+    w.cmdMoveLeft->click();
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  frmSetLeftOffset::setRunner({});
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 0);
+  EXPECT_GE(t->geometry().left(), 0);
+  // One step right from there is one step from the edge.
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    w.cmdMoveRight->click();
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  frmSetLeftOffset::setRunner({});
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 300);
+}
+
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));

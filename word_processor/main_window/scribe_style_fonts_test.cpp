@@ -584,6 +584,22 @@ class ScribePaletteTest : public test::ScribeTest {
   }
 };
 
+// The palette stands beside the texts: it opens from the menu also while
+// no text is open, to take symbols into the one opened next.
+TEST_F(ScribePaletteTest, GetCustomSymbolOpensThePaletteWithoutAText) {
+  start();
+  ASSERT_EQ(main->activeWindow(), nullptr);
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(242, writeFile(QStringLiteral("sym1.lst"), "\xe9 e acute\r\nz\r\n"));
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  frmCustFont *p = frmCustFont::current();
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->lstPhon->count(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(ScribePaletteTest, TheSymbolPaletteInsertsInTheCustomFontAndGivesTheTextItsSizeBack) {
   start(writeFile(QStringLiteral("a.txt"), "ab"));
   TextControl *t = active()->TXTextControl1;

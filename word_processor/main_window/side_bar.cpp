@@ -190,7 +190,9 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("Topical")) runCommand(QStringLiteral("mnuFile_TopicalList"));
   else if (has("Quick copy")) runCommand(QStringLiteral("mnuFile_QuickCopy"));
   else if (has("Favourite")) runCommand(QStringLiteral("mnuFile_FavouriteLocations"));
-  else if (has("Disk")) RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\Disk_Probe\\Disk_Probe.exe"), folder);
+  // The drive utility takes a drive root, not a folder; without one a
+  // copy that already runs comes to the front.
+  else if (has("Disk")) RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\Disk_Probe\\Disk_Probe.exe"));
   else if (has("Your")) runCommand(QStringLiteral("mnuMisc_MyProg"));
   else if (has("Find text")) RunTextFinder(folder);
   else if (has("Find files")) RunFileFinder(folder);
