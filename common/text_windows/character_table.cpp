@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -145,7 +147,12 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
                         Host::current().keptValue(QStringLiteral("CharTableWindow.Width"), 0).toInt(),
                         Host::current().keptValue(QStringLiteral("CharTableWindow.Height"), 0).toInt()};
   if (saved.width < 1201 || saved.height < 1601) {
-    resize(twipsToPixels(7600), twipsToPixels(6000));
+    // Wide enough for the ten columns beside the grid's scroll bar, which
+    // the 23 rows always need.
+    const QMargins around = layout->contentsMargins();
+    const int columns = Grid1->horizontalHeader()->length() + Grid1->verticalScrollBar()->sizeHint().width() +
+                        2 * Grid1->frameWidth() + around.left() + around.right();
+    resize(std::max(twipsToPixels(7600), columns), twipsToPixels(6000));
     CentreFormOnScreen(this, parent);
   } else {
     restoreWindowPlacement(this, saved, Host::current().mainWindow());

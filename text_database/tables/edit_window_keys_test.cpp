@@ -3,7 +3,9 @@
 // its keys typed into the text, its menu items and the buttons of the
 // windows they open.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +13,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -748,6 +752,51 @@ TEST_F(EditWindowKeysTest, FramesSetTheLinesAroundTheParagraph) {
   EXPECT_TRUE(indentStillOpen);
   EXPECT_EQ(style & 0x0F, 0x0F);
   EXPECT_EQ(width, 40);
+}
+
+// "&Single line" of the fonts command draws its line under the paragraph,
+// not through its text, from its left indent to the right of the column.
+TEST_F(EditWindowKeysTest, SingleLineOfTheFontsCommandIsDrawnBelowTheParagraphsText) {
+  start();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdDrawLine->click(); });
+  int style = 0, lineRow = -1, lineLeft = -1, lineRight = -1, viewWidth = 0;
+  qreal textBottom = 0;
+  inEditWindow("lined", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setIndentL(1440);
+    QAction *fonts = menuItem(w, QStringLiteral("F&onts"));
+    ASSERT_TRUE(fonts);
+    fonts->trigger();
+    style = t.frameStyle();
+    w.show();
+    QApplication::processEvents();
+    QWidget *view = t.editor()->viewport();
+    const QImage shown = view->grab().toImage();
+    const QTextBlock block = t.document()->firstBlock();
+    textBottom = t.document()->documentLayout()->blockBoundingRect(block).bottom() -
+                 t.editor()->verticalScrollBar()->value();
+    // The line is the one row dark across most of the view: "lined" alone
+    // darkens only a few pixels of any row.
+    viewWidth = shown.width();
+    for (int y = 0; y < shown.height() && lineRow < 0; ++y) {
+      int dark = 0, first = -1, end = -1;
+      for (int x = 0; x < shown.width(); ++x)
+        if (qGray(shown.pixel(x, y)) < 128) {
+          ++dark;
+          if (first < 0) first = x;
+          end = x;
+        }
+      if (dark > shown.width() / 2) lineRow = y, lineLeft = first, lineRight = end;
+    }
+  });
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(style, 40);
+  ASSERT_GE(lineRow, 0) << "no line drawn";
+  EXPECT_GE(lineRow, int(textBottom) - 1) << "the line crosses the paragraph's text";
+  // One inch of indent is 96 pixels; the column ends a few pixels short
+  // of the view.
+  EXPECT_NEAR(lineLeft, 96, 8);
+  EXPECT_GE(lineRight, viewWidth - 12) << "the line stops short of the column's right";
 }
 
 TEST_F(EditWindowKeysTest, FrameValuesOutsideTheirListsAreRefusedAndNothingChanges) {

@@ -20,6 +20,7 @@
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include <QApplication>
+#include <QScrollBar>
 #include <QClipboard>
 #include <QImage>
 #include "common/text_windows/character_table.h"
@@ -350,6 +351,26 @@ TEST_F(EditWindowToolsTest, TheSymbolTablesKeepTheirPlaceOnLines29To32) {
   EXPECT_EQ(frame->settings.number(30), place.top);
   EXPECT_EQ(frame->settings.number(31), place.height);
   EXPECT_EQ(frame->settings.number(32), place.width);
+}
+
+// The character box first opens wide enough for its ten columns: no
+// column is cut off behind a horizontal scroll bar.
+TEST_F(EditWindowToolsTest, TheCharacterBoxFirstOpensWithEveryColumnInView) {
+  start();
+  int hiddenWidth = -1;
+  frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+    b.show();
+    QApplication::processEvents();
+    hiddenWidth = b.Grid1->horizontalScrollBar()->maximum();
+    b.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    QAction *ascii = menuItem(w, QStringLiteral("AS&CII table"));
+    ASSERT_TRUE(ascii);
+    ascii->trigger();
+  });
+  frmASCIIBox::setRunner(nullptr);
+  EXPECT_EQ(hiddenWidth, 0);
 }
 
 // The character box (Shift+F6) and "Shapes & Symbols" (F3) keep their

@@ -449,9 +449,19 @@ void TextControl::paintFrameLines(QWidget *viewport) const {
                                                                   : rtf::kFrameDefaultSpace) /
                         15.0 * scale;
     painter->setPen(QPen(palette().color(QPalette::Text), width));
-    // Around the text, inside the paragraph's own margins.
-    const qreal left = box.left() + f.leftMargin() * scale - space, right = box.right() - f.rightMargin() * scale + space;
-    const qreal up = box.top() + f.topMargin() * scale - space, down = box.bottom() - f.bottomMargin() * scale + space;
+    // Around the text, inside the paragraph's own margins. The block's box
+    // holds its lines only: it starts at the left of the column, is as wide
+    // as a line, and leaves out the space above and below the paragraph
+    // and what a larger line spacing adds under its last line.
+    const QTextLayout *lines = b.layout();
+    const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+    const qreal left = box.left() + f.leftMargin() * scale - space;
+    const qreal right =
+        (lines->lineCount() > 0 ? box.left() + lines->lineAt(0).x() + lines->lineAt(0).width() : box.right()) + space;
+    const qreal up = box.top() - space;
+    const qreal down =
+        std::max(box.bottom(), last.isValid() ? box.top() + last.y() + f.lineHeight(last.height(), scale) : 0.0) +
+        space;
     const qreal gap = (line & rtf::kFrameDouble) ? 3 * scale : 0;
     const auto twice = [&](const QPointF &a, const QPointF &z, const QPointF &step) {
       painter->drawLine(a, z);
