@@ -697,6 +697,10 @@ void frmMDIParent::showDocument(DocumentWindow *window) {
     // Ctrl+W is "List of websites" of the menu bar here.
     keepMenuKeysFromChildWindowMenu(sub, commands_);
     connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
+    // The area restores the text behind a newly maximised one to this size:
+    // left at the toolkit's small default, a long text behind would be laid
+    // out anew a few characters wide, which can take minutes.
+    sub->resize(mdiArea->viewport()->size());
   }
   sub->showMaximized();
   const bool wasActive = mdiArea->activeSubWindow() == sub;
