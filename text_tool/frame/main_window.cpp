@@ -491,6 +491,8 @@ void frmMDIParent::buildToolBar() {
   picToolbarLines = objectNamed(new QWidget(picToolbar), "picToolbarLines");
   auto *lines = new FlowLayout(picToolbarLines, 4);
   lines->setContentsMargins(0, 0, 0, 0);
+  // The path of the active text, last, reaches the bar's right edge.
+  lines->setLastFillsRow(true);
   picToolbarLines->installEventFilter(this);
   txtThisFileName = objectNamed(new QLineEdit(picToolbarLines), "txtThisFileName");
   txtThisFileName->setReadOnly(true);
