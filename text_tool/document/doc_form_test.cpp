@@ -829,6 +829,30 @@ TEST_F(WorkbenchTest, AnAutoReloadListOpensItsFiles) {
   EXPECT_TRUE(prompts().messages[0].text.contains(path("missing.lst")));
 }
 
+// A text behind the active one keeps the width it was laid out at: in a
+// window a few characters wide a long text takes minutes to lay out anew.
+TEST_F(WorkbenchTest, ATextBehindANewerOneKeepsTheFramesWidth) {
+  QByteArray lines;
+  for (int i = 0; i < 200; ++i) lines += "Line " + QByteArray::number(i) + " of a longer text\r\n";
+  const QString a = writeFile("t/a.txt", lines);
+  const QString b = writeFile("t/b.txt", "b\r\n");
+  const QString c = writeFile("t/c.txt", "c\r\n");
+  const QString list = writeFile("two.lst", (a + "\r\n" + b + "\r\n").toUtf8());
+  start({QStringLiteral("/A-") + list});
+  ASSERT_EQ(openTexts(), 2);
+  ASSERT_TRUE(Host::current().openFile(c));
+  QApplication::processEvents();
+  ASSERT_EQ(openTexts(), 3);
+  const int width = frame->subWindowOf(inSlot(3))->width();
+  for (int slot = 1; slot <= 2; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(frame->subWindowOf(inSlot(slot))->width(), width);
+    // Less only its window's frame and scroll bar.
+    EXPECT_GT(inSlot(slot)->rtfRichTextBox1->document()->textWidth(),
+              inSlot(3)->rtfRichTextBox1->document()->textWidth() * 0.9);
+  }
+}
+
 TEST_F(WorkbenchTest, AHandedOverPathOpensInTheRunningCopy) {
   const QString a = writeFile("a.txt", "a\r\n");
   start();

@@ -263,6 +263,18 @@ TEST_F(WorkbenchFrameCommandsTest, TheToolBarsPathBoxFollowsTheActiveTextThrough
   EXPECT_EQ(frame->txtThisFileName->text().toStdString(), "");
 }
 
+TEST_F(WorkbenchFrameCommandsTest, TheToolBarsPathBoxReachesTheBarsRightEdge) {
+  frame->resize(1400, 700);
+  start({writeFile("t/a.txt", "alpha\r\n")});
+  ASSERT_FALSE(frame->picToolbar->isVisible());
+  ASSERT_TRUE(trigger(QStringLiteral("mnuToolbar")));
+  QApplication::processEvents();
+  ASSERT_TRUE(frame->txtThisFileName->isVisible());
+  const QWidget *bar = frame->txtThisFileName->parentWidget();
+  EXPECT_EQ(frame->txtThisFileName->geometry().right(), bar->contentsRect().right());
+  EXPECT_GT(frame->txtThisFileName->width(), frame->txtThisFileName->sizeHint().width());
+}
+
 TEST_F(WorkbenchFrameCommandsTest, TheToolBarsFontBoxesFormatTheSelection) {
   frame->GLOBAL.settings.set(line::ToolbarShown, 1);
   start();

@@ -491,6 +491,8 @@ void frmMDIParent::buildToolBar() {
   picToolbarLines = objectNamed(new QWidget(picToolbar), "picToolbarLines");
   auto *lines = new FlowLayout(picToolbarLines, 4);
   lines->setContentsMargins(0, 0, 0, 0);
+  // The path of the active text, last, reaches the bar's right edge.
+  lines->setLastFillsRow(true);
   picToolbarLines->installEventFilter(this);
   txtThisFileName = objectNamed(new QLineEdit(picToolbarLines), "txtThisFileName");
   txtThisFileName->setReadOnly(true);
@@ -697,6 +699,10 @@ void frmMDIParent::showDocument(DocumentWindow *window) {
     // Ctrl+W is "List of websites" of the menu bar here.
     keepMenuKeysFromChildWindowMenu(sub, commands_);
     connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
+    // The area restores the text behind a newly maximised one to this size:
+    // left at the toolkit's small default, a long text behind would be laid
+    // out anew a few characters wide, which can take minutes.
+    sub->resize(mdiArea->viewport()->size());
   }
   sub->showMaximized();
   const bool wasActive = mdiArea->activeSubWindow() == sub;

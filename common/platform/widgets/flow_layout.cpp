@@ -51,14 +51,18 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const {
   const QMargins m = contentsMargins();
   const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
   int x = area.x(), y = area.y(), rowHeight = 0;
+  const QLayoutItem *last = nullptr;
+  for (QLayoutItem *item : items_)
+    if (!item->isEmpty()) last = item;
   for (QLayoutItem *item : items_) {
     if (item->isEmpty()) continue;
-    const QSize size = item->sizeHint();
+    QSize size = item->sizeHint();
     if (x > area.x() && x + size.width() > area.right() + 1) {
       x = area.x();
       y += rowHeight + spacing_;
       rowHeight = 0;
     }
+    if (lastFillsRow_ && item == last) size.setWidth(std::max(size.width(), area.right() + 1 - x));
     if (apply) item->setGeometry(QRect(QPoint(x, y), size));
     x += size.width() + spacing_;
     rowHeight = std::max(rowHeight, size.height());

@@ -23,6 +23,9 @@ class FlowLayout : public QLayout {
   QSize minimumSize() const override;
   QSize sizeHint() const override;
   void setGeometry(const QRect &rect) override;
+  // The last item takes the rest of its row (a box of text after a row
+  // of buttons, say), instead of its own width alone.
+  void setLastFillsRow(bool fills) { lastFillsRow_ = fills; }
 
  private:
   // Places the items (when apply) in rows within rect; the height used.
@@ -30,6 +33,7 @@ class FlowLayout : public QLayout {
 
   QList<QLayoutItem *> items_;
   int spacing_;
+  bool lastFillsRow_ = false;
 };
 
 }  // namespace vh
