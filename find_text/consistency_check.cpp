@@ -127,10 +127,9 @@ MediaCheck checkMediaFile(const QString &path) {
     case MediaKind::None:
       break;
   }
-  MediaCheck c;
-  c.noDecoder = true;
-  c.reason = QStringLiteral("neither a sound nor a picture");
-  return c;
+  // The templates chose it for a check: a file that no sound or picture
+  // reader opens has failed it, whatever decoders the system has.
+  return failed(QStringLiteral("neither a sound nor a picture"));
 }
 
 ConsistencyOutcome runConsistencyCheck(

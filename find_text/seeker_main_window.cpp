@@ -618,7 +618,10 @@ void frmSeeker::wireControls() {
   connect(mnuEnterStrings, &QAction::triggered, this, &frmSeeker::cmdEnterFindReplace_Click);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
-    if (searching()) cmdEscape_Click();
+    if (searching())
+      cmdEscape_Click();
+    else if (consistencyRunning_ && cmdHalt)
+      cmdHalt->click();  // the check stops on Esc as on its own button
   });
 
   for (QCheckBox *box : {chkCaseSensitive, chkHaltAtFinds, chkJustCollectFileNames, chkDoReplace, chkAndConfirm,

@@ -72,6 +72,7 @@
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
+#include "find_text/consistency_check.h"
 
 namespace vh::seeker {
 namespace {
@@ -2090,6 +2091,57 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_TRUE(framed.contains("Error checking file: \tbroken.gif")) << qPrintable(framed);
   EXPECT_EQ(fileNumber, "2  /  1");
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
+}
+
+TEST_F(SeekerMainWindowTest, EscapeStopsTheConsistencyCheckAsHaltCheckDoes) {
+  writeSettings({{line::FileTemplates, "*.wav"}});
+  // Two whole WAV files, each with its data chunk.
+  writeFile("corpus/a/one.wav", QByteArray("RIFF\x24\0\0\0WAVEdata\x04\0\0\0\0\0\0\0", 24));
+  writeFile("corpus/b/two.wav", QByteArray("RIFF\x24\0\0\0WAVEdata\x04\0\0\0\0\0\0\0", 24));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // The user presses Esc while the first sound is being opened.
+  QStringList opened;
+  setSoundChecker([&](const QString &path) {
+    opened << QFileInfo(path).fileName();
+    if (opened.size() == 1)
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+    return MediaCheck{};
+  });
+  QString log;
+  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  setSoundChecker({});
+  EXPECT_EQ(opened.size(), 1) << qPrintable(opened.join(' '));
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(log.contains("Consistency check was interrupted by user !")) << qPrintable(log);
+}
+
+TEST_F(SeekerMainWindowTest, AFileOfTheTemplatesThatIsNeitherSoundNorPictureFailsTheCheck) {
+  writeSettings({{line::FileTemplates, "*.png;*.log"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path("corpus/ok.png")));
+  frmSeeker w;
+  start(w, {root});
+  QString log;
+  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  // Opened as a picture, the log file does not load: a failed check, not a
+  // missing decoder.
+  EXPECT_TRUE(log.contains("Error checking file: \told.log")) << qPrintable(log);
+  EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
+  EXPECT_TRUE(log.contains("Failed check: \t1")) << qPrintable(log);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
 }
 
 TEST_F(SeekerMainWindowTest, TheConsistencyFrameStandsCentredInTheWindow) {
