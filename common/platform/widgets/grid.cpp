@@ -1365,7 +1365,8 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     // key would come to the view and be told a second time.
     const bool editorOpen =
         editor && static_cast<GridTableView *>(d->view)->editing() && static_cast<QWidget *>(watched)->isVisible();
-    if (editorOpen) return false;
+    // A handler that took the key set it to 0.
+    if (vk != 0 && editorOpen) return false;
     key->accept();
     return true;
   }
