@@ -365,6 +365,11 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   if (form_ == NameDialogForm::FileManager) {
     setFixedHeight(twipsToPixels(kFileManagerRenameFolderHeightTwips));
     cmdUnderscoreAndCaps->setText(QStringLiteral("Underscore / Ca&ps"));
+    // Here a word begins after a blank only: one joined by "_" keeps its
+    // first letter as typed.
+    disconnect(cmdUnderscoreAndCaps, &QPushButton::clicked, nullptr, nullptr);
+    connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this,
+            [this] { Text2->setText(UnderscoreAndCapsName(Text2->text())); });
     static_cast<QVBoxLayout *>(layout())->insertWidget(
         2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   }

@@ -229,6 +229,9 @@ bool frmRenFile::AcceptNewName() {
   const QString folder = h.value(QStringLiteral("RenameFolder")).toString();
   const QString oldName = h.value(QStringLiteral("RenameOldName")).toString();
   const QString newName = Text2->text();
+  // The system would take a name of blanks, and the file would all but
+  // vanish from every list; the file manager's form stops at it.
+  if (form_ == NameDialogForm::FileManager && newName.trimmed().isEmpty()) return false;
   if (!NoForbiddenCharacters(newName)) return false;
   const QDir dir(folder);
   if (form_ == NameDialogForm::FileManager) {

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "common/core/host.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/system/message_box.h"
@@ -251,6 +252,27 @@ TEST_F(BranchFileCommandsTest, FindChecksRenameAndViewWorkOnTheCurrentRow) {
     prompts().clear();
     hold->trigger();
     EXPECT_EQ(messages(), QStringList{"Column widths saved. These will be used in future."});
+  });
+}
+
+// A new name of blanks only is refused before the rename: the file keeps
+// its name and the window stays for another name.
+TEST_F(BranchFileCommandsTest, F2RefusesANameOfBlanksOnly) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    bool stayed = false;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      r.Text2->setText("   ");
+      QTest::keyClick(r.Text2, Qt::Key_Return);
+      stayed = r.result() != QDialog::Accepted && Host::current().DialogResult == 0;
+      r.cmdCancel->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(QFileInfo::exists(root + "/b.rtf"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/   "));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
   });
 }
 

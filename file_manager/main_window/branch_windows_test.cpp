@@ -156,6 +156,33 @@ TEST_F(BranchWindowsTest, TheListIsSavedWholeAndLoadedBackNumberedOn) {
   window->action("Files in tree branch")->trigger();
 }
 
+// A list written the Windows way (C:\...\name, the letters' case as
+// Windows ignores it) names the files on their drive here.
+TEST_F(BranchWindowsTest, CtrlOLoadsAListOfWindowsPathsAsTheFilesTheyName) {
+  start({root});
+  QString windowsRoot = QStringLiteral("C:") + root;
+  windowsRoot.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  writeFile("windows.lst", (windowsRoot + "\\a.txt\r\n" + windowsRoot + "\\SUB\\c.txt\r\n").toUtf8());
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(path(""));
+      p.txtFileName->setText("windows.lst");
+      p.Accept();
+    });
+    ASSERT_NE(w.action("&Open list"), nullptr);
+    EXPECT_EQ(w.action("&Open list")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    w.action("&Open list")->trigger();
+    ASSERT_EQ(w.model->rowCount(), 2);
+    EXPECT_EQ(w.model->rows()[0].path(), root + "/a.txt");
+    EXPECT_EQ(w.model->rows()[0].size(), 10);
+    EXPECT_EQ(w.model->rows()[1].name, "c.txt");
+    EXPECT_EQ(w.model->rows()[1].folder, root + "/Sub/");
+    EXPECT_EQ(w.model->data(w.model->index(1, 4), Qt::DisplayRole).toString(), "5");
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
 TEST_F(BranchWindowsTest, AFailedSaveLeavesTheOldListAndSaysSo) {
   start({root});
   writeFile("keep.lst", "kept\r\n");

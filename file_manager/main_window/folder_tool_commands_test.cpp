@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/environment_override.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/two_drive/branch_info_window.h"
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/two_drive/manipulate_dirs_window.h"
 
@@ -138,6 +140,26 @@ TEST_F(FolderToolsTest, CtrlMShowsATickBoxOnEveryLeftFolderAndAClickTicksIt) {
   });
   QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
   EXPECT_TRUE(ran);
+}
+
+// The branch size of either side counts every file of the branch: the
+// main window's template does not narrow it.
+TEST_F(FolderToolsTest, CtrlMsBranchSizeCountsEveryFileWhateverTheMainTemplate) {
+  writeFile("texts/Proj/c.dat", "gamma");
+  window->txtSearchSpec->setEditText(QStringLiteral("*.txt"));
+  QString report;
+  frmBranchInfo::setRunner([&](frmBranchInfo &info) { report = info.Text1->toPlainText().remove(QLatin1Char('\r')); });
+  frmManipulateDirs::setRunner([&](frmManipulateDirs &w) {
+    w.SetLeftPath(path("texts/Proj"));
+    ASSERT_NE(action(&w, "mnuFile_BranchSize1"), nullptr);
+    EXPECT_EQ(action(&w, "mnuFile_BranchSize1")->shortcut(), QKeySequence(Qt::Key_F5));
+    action(&w, "mnuFile_BranchSize1")->trigger();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::ControlModifier);
+  frmBranchInfo::setRunner({});
+  EXPECT_TRUE(report.contains(QStringLiteral(" No. of files       3\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" File template    *.*\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" Tree branch: "))) << report.toStdString();
 }
 
 TEST_F(FolderToolsTest, CtrlMWithNothingTickedSaysSo) {

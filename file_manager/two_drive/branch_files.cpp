@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "common/core/folder_walk.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/vb_format.h"
 
@@ -30,7 +31,11 @@ QString branchFileType(const QString &name) {
   return (dot < 0 ? name : name.mid(dot + 1)).toUpper();
 }
 
-BranchRow branchRowOfLine(const QString &line) {
+BranchRow branchRowOfLine(const QString &text) {
+  // A list made on Windows names its files X:\folder\name; a native path
+  // (from "/") is taken as it stands, backslashes in its names and all.
+  const QString line =
+      !text.startsWith(QLatin1Char('/')) && isWindowsFormPath(text) ? nativeListPath(text) : text;
   BranchRow row;
   const qsizetype slash = line.lastIndexOf(QLatin1Char('/'));
   row.name = line.mid(slash + 1);

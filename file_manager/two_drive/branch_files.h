@@ -51,7 +51,8 @@ namespace vh::shelver {
 // name in capitals when it has none.
 QString branchFileType(const QString &name);
 // A row for a list line: the name after the last "/", the folder up to and
-// with it (empty without one).
+// with it (empty without one); a line in Windows form is first mapped to
+// the drive it names.
 BranchRow branchRowOfLine(const QString &line);
 // "yyyy/MM/dd hh:mm", "" for an invalid time.
 QString branchDateText(const QDateTime &t);

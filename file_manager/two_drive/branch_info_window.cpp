@@ -70,7 +70,12 @@ class ScanNotice : public QDialog {
 }  // namespace
 
 frmBranchInfo::frmBranchInfo(int mode, const QString &folder, const QString &templates, QWidget *parent)
-    : QDialog(parent), mode_(mode), folder_(folder), templates_(templates) {
+    : QDialog(parent),
+      mode_(mode),
+      folder_(folder),
+      // The folder manipulation's branch size counts every file, whatever
+      // the main window's template.
+      templates_(mode == 33 ? QStringLiteral("*.*") : templates) {
   setObjectName(QStringLiteral("frmBranchInfo"));
   setSizeGripEnabled(true);
   auto button = [this](const char *name, const char *caption) {

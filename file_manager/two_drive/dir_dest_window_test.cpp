@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,28 @@ TEST_F(DirDestTest, ARenamedFolderIsShownAtItsNewPath) {
   frmDirDest::showModal(path("save"));
   frmRenDir::setRunner({});
   EXPECT_TRUE(QFileInfo(path("save/new")).isDir());
+}
+
+// The rename window's "Underscore / Ca&ps" starts a word after a blank
+// only: a word joined by "_" keeps its small letter.
+TEST_F(DirDestTest, RenameFolderCapitalisesTheWordsAfterBlanksOnly) {
+  QDir().mkpath(path("save/old"));
+  QString capped;
+  frmRenDir::setRunner([&](frmRenDir &r) {
+    r.Text2->setText(QStringLiteral(" alpha_beta gamma of the year "));
+    r.cmdUnderscoreAndCaps->click();
+    capped = r.Text2->text();
+    r.cmdCancel->click();
+  });
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.ShowTree(path("save/old"));
+    ASSERT_NE(action(&w, "mnuRenameFolder"), nullptr);
+    action(&w, "mnuRenameFolder")->trigger();
+  });
+  frmDirDest::showModal(path("save"));
+  frmRenDir::setRunner({});
+  EXPECT_EQ(capped, QStringLiteral("Alpha_beta_Gamma_of_the_Year"));
+  EXPECT_TRUE(QFileInfo(path("save/old")).isDir());
 }
 
 }  // namespace
