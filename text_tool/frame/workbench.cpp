@@ -1185,9 +1185,11 @@ QList<LoadedDocumentInfo> Workbench::loadedDocuments() const {
 }
 
 namespace {
-constexpr HeldWordListLines kHeldWordListLines{line::HeldListFile,     line::HeldListFontName, line::HeldListFontSize,
-                                               0,                      line::HeldListLeft,     line::HeldListTop,
-                                               line::HeldListWidth,    line::HeldListHeight};
+// The program keeps no autosave line for the list.
+constexpr HeldWordListLines kHeldWordListLines{
+    .path = line::HeldListFile, .fontName = line::HeldListFontName, .fontSize = line::HeldListFontSize,
+    .left = line::HeldListLeft, .top = line::HeldListTop,           .width = line::HeldListWidth,
+    .height = line::HeldListHeight};
 }  // namespace
 
 void Workbench::ReadHeldWordListSettings() {
