@@ -1201,7 +1201,7 @@ void Workbench::KeepHeldWordListSettings() {
 }
 
 QString Workbench::AskHeldListFile(const QString &title, const QString &proposed, bool save) {
-  return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
+  return askFileFromTree(title, kListWindowsPattern, proposed, save);
 }
 
 }  // namespace vh::workbench
