@@ -79,7 +79,9 @@ void TableWindow::MakeShellCopy() {
 }
 
 void TableWindow::CopySelectedToSecond() {
-  if (!source_ || !CommitEdits()) return;
+  // Both grids' rows are written before the questions: a row refused in
+  // the second grid would otherwise end the copy after they were answered.
+  if (!source_ || !CommitAllEdits()) return;
   bool make = true;
   const QString target = ChooseSecondTable(recordTarget(), TableFolder, &make,
                                            [this](const QString &name) { return copyTargetPath(name, true, false); });

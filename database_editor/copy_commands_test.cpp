@@ -199,6 +199,41 @@ TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrI
   EXPECT_EQ(stored(1), QStringLiteral("Yul"));
 }
 
+// A row the second table's grid refuses ends a new copy before its
+// output is asked for, and the second table stays shown with the row.
+TEST_F(CopyCommandsTest, ARowTheSecondGridRefusesStopsTheNextCopyBeforeItsQuestions) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  ASSERT_TRUE(t);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().queueAnswer(mb::No);  // the copied records stay
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(t->FrameClone->isHidden());
+  QTableView *view = t->grdDataGridTwo->view();
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(0, 0));
+  view->edit(view->currentIndex());
+  auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("Far too long for NAME"));  // NAME C(10)
+  int asked = 0;
+  frmChooseDbOutput::setRunner([&asked](frmChooseDbOutput &w) {
+    ++asked;
+    w.cmdContinue->click();
+  });
+  t->grdDataGrid->setFocus();
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Too much data for this field !")));
+  EXPECT_FALSE(t->FrameClone->isHidden());
+  EXPECT_EQ(t->secondTablePath(), path("Sample/Out.dbf"));
+  t->grdDataGridTwo->CancelRow();
+}
+
 TEST_F(CopyCommandsTest, AnOutputTableThatExistsIsAskedAboutWithAppendingAsTheNo) {
   start();
   TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}}));

@@ -57,28 +57,20 @@ void keepCellViewerSettings(const CellViewerValues &values, PositionalSettings &
   settings.setValue(lines.height, values.height);
 }
 
-void takeKeptCellViewerPlace(CellViewerValues &values, bool withFont) {
+void takeKeptCellViewerPlace(CellViewerValues &values) {
   const CellViewerKept &k = cellViewerKeptForRun();
   values.left = k.left;
   values.top = k.top;
   values.width = k.width;
   values.height = k.height;
-  if (withFont) {
-    values.fontName = k.fontName;
-    values.fontSize = k.fontSize;
-  }
 }
 
-void keepCellViewerPlace(const CellViewerValues &values, bool withFont) {
+void keepCellViewerPlace(const CellViewerValues &values) {
   CellViewerKept &k = cellViewerKeptForRun();
   k.left = values.left;
   k.top = values.top;
   k.width = values.width;
   k.height = values.height;
-  if (withFont) {
-    k.fontName = values.fontName;
-    k.fontSize = values.fontSize;
-  }
 }
 
 frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget *parent)

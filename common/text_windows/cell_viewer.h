@@ -45,17 +45,15 @@ void takeCellViewerSettings(CellViewerValues &values, const PositionalSettings &
 void keepCellViewerSettings(const CellViewerValues &values, PositionalSettings &settings,
                             const CellViewerLines &lines);
 
-// The place and font the viewer closed with last in this run, for the
-// programs that keep them in no settings line: a caller copies them into
-// its values before showing the viewer and back afterwards.
+// The place the viewer closed with last in this run, for the programs
+// that keep it in no settings line: a caller copies it into its values
+// before showing the viewer and back afterwards.
 struct CellViewerKept {
-  QString fontName;
-  int fontSize = 0;
   int left = 0, top = 0, width = 0, height = 0;
 };
 CellViewerKept &cellViewerKeptForRun();
-void takeKeptCellViewerPlace(CellViewerValues &values, bool withFont);
-void keepCellViewerPlace(const CellViewerValues &values, bool withFont);
+void takeKeptCellViewerPlace(CellViewerValues &values);
+void keepCellViewerPlace(const CellViewerValues &values);
 
 inline constexpr int kCellWrittenBack = 999;
 inline constexpr char kCellAlteredCaption[] = "   ( cell text has been altered )";

@@ -208,7 +208,6 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     const int found = FindInFileList(picker.listedNames(), picker.currentRow(), &picker);
     if (found < 0) return true;
     SelectFoundRow(picker.ListView1, found);
-    picker.ListView1->scrollTo(picker.ListView1->model()->index(found, 0));
     picker.File1_Click();
     return true;
   }

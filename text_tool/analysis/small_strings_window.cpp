@@ -29,7 +29,6 @@
 namespace vh::workbench {
 
 namespace {
-const QString kPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 // The pick of the last opening, for the next one (-1: none yet).
 int g_lastPick = -1;
 }  // namespace
@@ -209,7 +208,8 @@ void frmSmallStrings::reject() {
 }
 
 void frmSmallStrings::LoadList() {
-  const QString file = askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kPattern, path_, false);
+  const QString file =
+      askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kListWindowsPattern, path_, false);
   if (file.isEmpty()) return;
   path_ = file;
   wb_.settings.set(line::SmallStringsFile, path_);
@@ -218,7 +218,8 @@ void frmSmallStrings::LoadList() {
 }
 
 bool frmSmallStrings::Save() {
-  const QString file = askFileFromTree(QStringLiteral("Save \"Small Strings\" list to disk"), kPattern, path_, true);
+  const QString file =
+      askFileFromTree(QStringLiteral("Save \"Small Strings\" list to disk"), kListWindowsPattern, path_, true);
   if (file.isEmpty()) return false;
   path_ = file;
   wb_.settings.set(line::SmallStringsFile, path_);

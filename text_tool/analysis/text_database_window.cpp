@@ -443,9 +443,9 @@ void frmTxtDb::editCellAt(int row, int column, int findStart) {
   v.cellSelStart = findStart;
   v.findString = lastFind;
   // The font has its settings lines; the place lasts for the run.
-  takeKeptCellViewerPlace(v, false);
+  takeKeptCellViewerPlace(v);
   const int status = frmViewCell::showModal(v, &wb_.main(), this);
-  keepCellViewerPlace(v, false);
+  keepCellViewerPlace(v);
   if (status == kCellWrittenBack) {
     table.rows[size_t(row)][column] = v.cellText;
     filling_ = true;

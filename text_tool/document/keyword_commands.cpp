@@ -88,8 +88,7 @@ void mdiDocForm::mnuMacro_TxtArr_Clack() {
   e.keepPlace = [](QWidget *w) { keepWindowPlacement(w, kTextArrayPlace); };
   // Asked as the text tool's other list windows ask, with the tree picker.
   e.chooseSaveFile = [](const QString &proposed) {
-    return askFileFromTree(QStringLiteral("Save text array to disk"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
-                           proposed, true);
+    return askFileFromTree(QStringLiteral("Save text array to disk"), kListWindowsPattern, proposed, true);
   };
   e.chooseNewFile = [&wb = wb_] {
     wb.ChooseTextArrayFile();

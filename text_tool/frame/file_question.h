@@ -6,6 +6,9 @@
 
 namespace vh::workbench {
 
+// The files the list windows read and write, as the question shows them.
+inline const QString kListWindowsPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+
 // The chosen path, "" when cancelled.
 QString askFileFromTree(const QString &title, const QString &pattern, const QString &proposed, bool save);
 

@@ -1185,9 +1185,11 @@ QList<LoadedDocumentInfo> Workbench::loadedDocuments() const {
 }
 
 namespace {
-constexpr HeldWordListLines kHeldWordListLines{line::HeldListFile,     line::HeldListFontName, line::HeldListFontSize,
-                                               0,                      line::HeldListLeft,     line::HeldListTop,
-                                               line::HeldListWidth,    line::HeldListHeight};
+// The program keeps no autosave line for the list.
+constexpr HeldWordListLines kHeldWordListLines{
+    .path = line::HeldListFile, .fontName = line::HeldListFontName, .fontSize = line::HeldListFontSize,
+    .left = line::HeldListLeft, .top = line::HeldListTop,           .width = line::HeldListWidth,
+    .height = line::HeldListHeight};
 }  // namespace
 
 void Workbench::ReadHeldWordListSettings() {
@@ -1199,7 +1201,7 @@ void Workbench::KeepHeldWordListSettings() {
 }
 
 QString Workbench::AskHeldListFile(const QString &title, const QString &proposed, bool save) {
-  return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
+  return askFileFromTree(title, kListWindowsPattern, proposed, save);
 }
 
 }  // namespace vh::workbench

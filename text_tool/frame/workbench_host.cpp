@@ -116,7 +116,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_WB"));
   setValue(QStringLiteral("AltMacroSavedCaptionPathAlone"), 1);
   // The Alt macro lists are asked for as the program's other lists are.
-  setAltMacroFileQuestion({QStringLiteral("Get macro list from disk"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+  setAltMacroFileQuestion({QStringLiteral("Get macro list from disk"), kListWindowsPattern,
                            [](const QString &title, const QString &pattern, const QString &proposed, bool save) {
                              return askFileFromTree(title, pattern, proposed, save);
                            }});

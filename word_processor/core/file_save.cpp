@@ -186,11 +186,7 @@ bool SaveDocument(const QString &path, int slot) {
     SetDialogStatus(1);
     g.PreviousDate = diskDate;
     w->setCaption(path);
-    if (s) {
-      s->Altered = 0;
-      s->ReadInPartFrom.clear();
-      s->ReadInPartLoss.clear();
-    }
+    if (s) s->writtenWhole();
     tx->setDataChanged(false);
     g.MinuteCounter = 1;
     g.SavedFlag = 1;

@@ -39,6 +39,12 @@ struct DocumentSlot {
   // What a save over that file would lose, when it is not the rest of a
   // damaged file (a workbook's formulas, characters that read as others).
   QString ReadInPartLoss;
+  // The text written whole: a later save over the file loses nothing.
+  void writtenWhole() {
+    Altered = 0;
+    ReadInPartFrom.clear();
+    ReadInPartLoss.clear();
+  }
   QString CurrentDir;
   int PageCount = -1;
   QString Title, Subject, Author, Keywords;

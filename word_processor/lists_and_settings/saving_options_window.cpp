@@ -440,11 +440,7 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       // and the text keeps its name and stays to be saved.
       if (!savedFormatIsCopy(code)) {
         w->setCaption(SaveTargetPath);
-        if (DocumentSlot *slot = SlotOf(w)) {
-          slot->Altered = 0;
-          slot->ReadInPartFrom.clear();
-          slot->ReadInPartLoss.clear();
-        }
+        if (DocumentSlot *slot = SlotOf(w)) slot->writtenWhole();
         w->TXTextControl1->setDataChanged(false);
         G().MinuteCounter = 1;
       }
