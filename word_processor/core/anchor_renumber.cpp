@@ -85,7 +85,7 @@ int RenumberAnchorFields(TextControl *text, int mode) {
     return 0;
   }
   if (!splitAtNumber(anchors.front().label, nullptr, nullptr)) {
-    msgBox(QStringLiteral("No digits in text hyperlink fields; renumbering cancelled."), mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("No digits in text hyperlink fields; renumbering cancelled."), mb::OkOnly | mb::Information);
     return 0;
   }
   if (mode == 1 &&

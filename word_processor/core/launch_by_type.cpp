@@ -90,7 +90,10 @@ QString InDefaultFileFolder(const QString &name) {
   return folder + name;
 }
 
-QString LinkWithDefaultImageFolder(const QString &link) {
+QString LinkWithDefaultImageFolder(QString link) {
+  // A comment line's marker stands in front of the name, not in it.
+  const QString marker = G().settings.text(line::CommentMarker);
+  if (!marker.isEmpty() && link.startsWith(marker)) link = link.mid(marker.size()).trimmed();
   if (link.contains(QLatin1String("://")) || link.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ||
       !IsImageFileName(link))
     return link;

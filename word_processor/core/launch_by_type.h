@@ -31,9 +31,10 @@ bool IsImageFileName(QString name);
 // (which keeps a final separator once it is used); a name with a folder,
 // or any name while no default folder is set, stays as it is.
 QString InDefaultFileFolder(const QString &name);
-// A link found in the text: an image file name without a folder goes to
-// the default folder; web addresses and other names stay as they are.
-QString LinkWithDefaultImageFolder(const QString &link);
+// A link found in the text, less a leading comment marker (settings line
+// 77): an image file name without a folder goes to the default folder;
+// web addresses and other names stay as they are.
+QString LinkWithDefaultImageFolder(QString link);
 // GLOBAL.OpenGraphicsFileAtLine: the file named on the caret's line after
 // the graphics-file marker (line 901) in the graphics program (line 900)
 // when it is a picture, else in the program for its type; a missing

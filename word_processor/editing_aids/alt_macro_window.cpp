@@ -115,7 +115,8 @@ void InsertMarkedUpText(TextControl &t, const QString &text, long foreColour, lo
     if (text.at(i) == QLatin1Char('<')) {
       if (text.mid(i, 4) == kNewLineTag) {
         flush();
-        c.insertText(QString(QChar(0x2028)), f);
+        // A line feed typed into the text ends the paragraph, as Enter does.
+        c.insertBlock(c.blockFormat(), f);
         i += 4;
         continue;
       }

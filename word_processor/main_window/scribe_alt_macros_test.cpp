@@ -121,6 +121,27 @@ TEST_F(ScribeAltMacroTest, TheWindowReadsTheListMarksUpAndTypesTheMacroIntoTheTe
   EXPECT_EQ(readFile(QStringLiteral("macros.lst")), QByteArray("first\r\nsecond\r\nthird\r\n"));
 }
 
+// "<NL>" in a macro ends the paragraph, as Enter does; a "<" that begins
+// no code is typed as it stands.
+TEST_F(ScribeAltMacroTest, NewLineCodeInAMacroEndsTheParagraph) {
+  start(writeFile(QStringLiteral("a.txt"), "start"));
+  const QString list = writeFile(QStringLiteral("macros.lst"), "<B>Hi</B><NL>a < b\r\n");
+  G().settings.set(324, list);
+  G().settings.set(624, 0);
+  TextControl *t = active()->TXTextControl1;
+  frmAltMacro::setRunner([](frmAltMacro &w) { w.close(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_AltMacro")));
+  t->setSelStart(t->textLength());
+  QTest::keyClick(t->editor(), Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("startHi\r\na < b"));
+  EXPECT_EQ(t->document()->blockCount(), 2);
+  QTextCursor c(t->document());
+  c.setPosition(6);
+  EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+  c.setPosition(10);
+  EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+}
+
 TEST_F(ScribeAltMacroTest, AlteredBoxesAskOnClosingAndAFailedWriteKeepsTheEdits) {
   start(writeFile(QStringLiteral("a.txt"), "text"));
   writeFile(QStringLiteral("plain"), "a regular file");

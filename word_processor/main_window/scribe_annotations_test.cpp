@@ -180,6 +180,26 @@ TEST_F(ScribeAnnotationsTest, NoTargetNoPairAndTheCaretInAFieldOpensNoWindow) {
   EXPECT_FALSE(shown);
 }
 
+// An anchor whose label holds no number cannot be renumbered; the box
+// tells so and the anchor keeps its label.
+TEST_F(ScribeAnnotationsTest, RenumberingAnAnchorWithoutDigitsInformsAndChangesNothing) {
+  start(writeFile(QStringLiteral("a.txt"), "Some text here.\r\nNotes\r\n"));
+  text()->setSelStart(4);
+  text()->fieldInsert(QStringLiteral("[note]"));
+  text()->setFieldData(QStringLiteral("AX-S1-1"));
+  text()->setSelStart(0);
+  frmAnchorTargot::setRunner([](frmAnchorTargot &w) {
+    PromptRecorder::current().messages.clear();
+    trigger(w, "mnuRenumber");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  const MessageRequest &m = PromptRecorder::current().messages.back();
+  EXPECT_EQ(m.text, QStringLiteral("No digits in text hyperlink fields; renumbering cancelled."));
+  EXPECT_EQ(m.icon, mb::Information);
+  EXPECT_EQ(fields(), QStringList({"[note]=AX-S1-1"}));
+}
+
 const QByteArray kFootnotes =
     "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text"
     "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Second note.} end.}";

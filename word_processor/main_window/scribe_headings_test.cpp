@@ -512,6 +512,24 @@ TEST_F(ScribeHeadingsTest, AltUOnASelectionWithoutALinkOpensNothing) {
   EXPECT_EQ(t->text(), QStringLiteral("plain words only\r\n"));
 }
 
+// A comment line's marker is no part of the file it names: the picture is
+// looked for in the default folder under its own name.
+TEST_F(ScribeHeadingsTest, AltUDropsTheCommentMarkerBeforeAPictureName) {
+  const QString picture = writeFile(QStringLiteral("pictures/pic.png"), "png");
+  TextControl *t = startWith("%%pic.png\r\n");
+  ASSERT_TRUE(t);
+  G().settings.set(line::CommentMarker, QStringLiteral("%%"));
+  G().settings.set(899, path(QStringLiteral("pictures")));
+  setProgramStarter([](const ProgramStart &) { return true; });
+  setUrlOpener([](const QUrl &) { return true; });
+  QString shown;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  t->setSelStart(0);
+  t->setSelLength(9);
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, picture);
+}
+
 TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInTheReview) {
   TextControl *t = startWith("one two");
   ASSERT_TRUE(t);

@@ -1365,7 +1365,7 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     // key would come to the view and be told a second time.
     const bool editorOpen =
         editor && static_cast<GridTableView *>(d->view)->editing() && static_cast<QWidget *>(watched)->isVisible();
-    // A handler that took the key set it to 0.
+    // A key the handler took (its code set to 0) stays away from the editor.
     if (vk != 0 && editorOpen) return false;
     key->accept();
     return true;
