@@ -868,11 +868,13 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
   EXPECT_EQ(s.number(line::TemplateWindowAtStart), 1);
   EXPECT_EQ(s.number(line::SettingsWindowWidth), 800 * 15);
 
-  // A cancelled colour dialog keeps the colour chosen before.
+  // A cancelled colour dialog chooses no button colour: nothing is
+  // repainted now, and the next start paints none.
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
   frmSettings::setRunner([](frmSettings &s) { s.cmdButtonColour->click(); });
   w.toolButton("Determine user settings")->click();
-  EXPECT_EQ(s.number(line::ButtonColour), 255);
+  EXPECT_EQ(s.number(line::ButtonColour), -1);
+  EXPECT_EQ(w.cmdFindStringInList->palette().color(QPalette::Button), QColor(255, 0, 0));
 }
 
 TEST_F(HunterWindowTest, TheSettingsWindowsShowTheirControlsWhole) {

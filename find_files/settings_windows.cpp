@@ -168,10 +168,11 @@ void frmSettings::cmdDockstripFont_Click() {
 
 void frmSettings::cmdButtonColour_Click() {
   long colour = long(main_.settings().number(line::ButtonColour));
-  // A cancelled dialog leaves the chosen colour as it was.
-  if (!ChooseColourSetting(&main_, false, colour)) return;
+  // Cancel means no button colour: the colours painted stay for this run,
+  // the next start paints none, as in the find-text program.
+  if (!ChooseColourSetting(&main_, false, colour)) colour = long(kNoButtonColour);
   main_.settings().set(line::ButtonColour, qint64(colour));
-  main_.ApplyButtonColour();
+  if (colour != long(kNoButtonColour)) main_.ApplyButtonColour();
 }
 
 void frmSettings::chkAskForParamsOnStart_Click() {
