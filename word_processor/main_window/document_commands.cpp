@@ -662,6 +662,14 @@ void DocumentWindow::ZoomStep(int direction) {
   if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
 }
 
+// The zoom of the present view, in its label and in the settings line a
+// new window's view starts from.
+void DocumentWindow::KeepViewZoom(int zoom) {
+  const bool page = TXTextControl1->viewMode() == TextControl::PageView;
+  (page ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+  G().settings.set(page ? line::PageViewZoom : line::DraftViewZoom, zoom);
+}
+
 void DocumentWindow::BlitzFind(int direction) {
   const QString needle = G().settings.text(line::BlitzFindString);
   TextControl *t = TXTextControl1;
@@ -998,7 +1006,7 @@ void DocumentWindow::addEditingCommands() {
     for (const char *caption : kZoomItemCaptions) listed = listed || QString::fromLatin1(caption).chopped(1).toInt() == zoom;
     if (listed) {
       t->setZoomFactor(zoom);
-      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      KeepViewZoom(zoom);
     }
     FocusActiveText();
   };
@@ -1170,7 +1178,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("ReturnToDefaultZoom")] = [this, t] {
     if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) {
       t->setZoomFactor(zoom);
-      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      KeepViewZoom(zoom);
       LayoutText();
       if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
     }
