@@ -127,6 +127,24 @@ TEST_F(ScribeZoomAndBoxesTest, TheZoomBoxAndAltZKeepTheZoomOfThePresentView) {
   EXPECT_EQ(s.number(line::DraftViewZoom), 90);
 }
 
+// A zoom typed into the zoom box and ended with Enter is taken when it is
+// a value of the zoom list, with or without its "%"; another number
+// leaves the zoom as it was.
+TEST_F(ScribeZoomAndBoxesTest, AZoomTypedIntoTheZoomBoxIsTakenOnlyFromTheList) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  t->setZoomFactor(100);
+  QLineEdit *box = main->cboZoom->lineEdit();
+  ASSERT_TRUE(box);
+  for (const auto &[typed, zoom] : {std::pair{"150", 150}, std::pair{"45", 150}, std::pair{"82%", 82}, std::pair{"abc", 82}}) {
+    box->selectAll();
+    QTest::keyClicks(box, QLatin1String(typed));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(t->zoomFactor(), zoom) << typed;
+  }
+  EXPECT_EQ(main->cboZoom->count(), kZoomSteps.size());
+}
+
 // Ctrl+2 in the blitz-find box opens the character table; the character
 // picked there goes into the box, the text stays as it is.
 TEST_F(ScribeZoomAndBoxesTest, CtrlTwoInTheBlitzBoxPutsTheCharacterIntoTheBox) {
