@@ -305,6 +305,12 @@ void DocumentWindow::RemoveLineEnds() {
   qsizetype paragraphStart = sel.selectionStart();
   if (sel.hasSelection()) {
     if (s.number(kRemoveAllLineEndsLine) == 1) edits = cleanup::lineEndsInSelection(text, sel.selectionStart(), sel.selectionEnd());
+  } else if (G().MacroRunning) {
+    // The formatting macro works on a selection only, never on the rest of
+    // the text.
+    info(QStringLiteral("Select text and repeat command."));
+    t->setControlChars(controlChars);
+    return;
   } else {
     if (msgBox(QStringLiteral("Remove line ends from text from here to the end?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
       t->setControlChars(controlChars);
