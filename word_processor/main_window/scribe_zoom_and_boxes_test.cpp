@@ -141,6 +141,7 @@ TEST_F(ScribeZoomAndBoxesTest, AZoomTypedIntoTheZoomBoxIsTakenOnlyFromTheList) {
     QTest::keyClicks(box, QLatin1String(typed));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(t->zoomFactor(), zoom) << typed;
+    EXPECT_EQ(main->cboZoom->currentText(), QString::number(zoom) + QLatin1Char('%')) << typed;
   }
   EXPECT_EQ(main->cboZoom->count(), kZoomSteps.size());
 }
