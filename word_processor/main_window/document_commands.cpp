@@ -305,6 +305,12 @@ void DocumentWindow::RemoveLineEnds() {
   qsizetype paragraphStart = sel.selectionStart();
   if (sel.hasSelection()) {
     if (s.number(kRemoveAllLineEndsLine) == 1) edits = cleanup::lineEndsInSelection(text, sel.selectionStart(), sel.selectionEnd());
+  } else if (G().MacroRunning) {
+    // The formatting macro works on a selection only, never on the rest of
+    // the text.
+    info(QStringLiteral("Select text and repeat command."));
+    t->setControlChars(controlChars);
+    return;
   } else {
     if (msgBox(QStringLiteral("Remove line ends from text from here to the end?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
       t->setControlChars(controlChars);
@@ -662,6 +668,14 @@ void DocumentWindow::ZoomStep(int direction) {
   if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
 }
 
+// The zoom of the present view, in its label and in the settings line a
+// new window's view starts from.
+void DocumentWindow::KeepViewZoom(int zoom) {
+  const bool page = TXTextControl1->viewMode() == TextControl::PageView;
+  (page ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+  G().settings.set(page ? line::PageViewZoom : line::DraftViewZoom, zoom);
+}
+
 void DocumentWindow::BlitzFind(int direction) {
   const QString needle = G().settings.text(line::BlitzFindString);
   TextControl *t = TXTextControl1;
@@ -998,7 +1012,7 @@ void DocumentWindow::addEditingCommands() {
     for (const char *caption : kZoomItemCaptions) listed = listed || QString::fromLatin1(caption).chopped(1).toInt() == zoom;
     if (listed) {
       t->setZoomFactor(zoom);
-      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      KeepViewZoom(zoom);
     }
     FocusActiveText();
   };
@@ -1170,7 +1184,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("ReturnToDefaultZoom")] = [this, t] {
     if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) {
       t->setZoomFactor(zoom);
-      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      KeepViewZoom(zoom);
       LayoutText();
       if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
     }

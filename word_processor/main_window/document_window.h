@@ -75,6 +75,7 @@ class DocumentWindow : public DocumentWindowBase {
   // The blitz search for the main window's blitz string: 1 forwards, 0
   // backwards from the caret.
   void BlitzFind(int direction);
+  void KeepViewZoom(int zoom);
   // One step along the zoom list (1 up, -1 down), or with a selection its
   // font 2 points larger or smaller.
   void ZoomStep(int direction);

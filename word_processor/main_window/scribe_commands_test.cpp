@@ -728,6 +728,35 @@ TEST_F(ScribeCommandsTest, CtrlAltJRemovesTheLineEndsOfTheParagraphAfterAsking) 
   EXPECT_TRUE(t->dataChanged());
 }
 
+// The formatting macro set to remove line ends (Alt+D) works on a
+// selection only: without one it says so and leaves the text, with no
+// question about the rest of the text.
+TEST_F(ScribeCommandsTest, TheFormattingMacroRemovesLineEndsOnlyFromASelection) {
+  const QString text = QStringLiteral("one\r\ntwo\r\nthree and a long enough last line");
+  TextControl *t = startWith(text.toLatin1());
+  ASSERT_TRUE(t);
+  // Settings lines of the formatting macro's choice and of "Remove all
+  // line ends when text selected".
+  constexpr int macroLine = 344, removeAllWhenSelectedLine = 1083;
+  G().settings.set(macroLine, 4);
+  t->setSelStart(5);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Select text and repeat command."));
+  EXPECT_EQ(t->text(), text);
+  EXPECT_FALSE(t->dataChanged());
+  prompts().clear();
+  G().settings.set(removeAllWhenSelectedLine, 1);
+  t->setSelStart(0);
+  t->setSelLength(10);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_NE(t->text(), text);
+  EXPECT_FALSE(G().MacroRunning);
+}
+
 TEST_F(ScribeCommandsTest, NewLinesBecomeSpacesOnlyWhenChosen) {
   TextControl *t = startWith("a\r\nb\r\nc");
   ASSERT_TRUE(t);

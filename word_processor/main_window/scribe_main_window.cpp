@@ -615,8 +615,25 @@ void ScribeMainWindow::buildToolBar() {
   gap(first, "spcBeforeZoom");
   cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
   cboZoom->addItems(kZoomSteps);
+  // A zoom can be typed as well; the text is checked against the list, so
+  // nothing typed becomes a row.
+  cboZoom->setEditable(true);
+  cboZoom->setInsertPolicy(QComboBox::NoInsert);
   Picture1->addWidget(cboZoom);
   connect(cboZoom, &QComboBox::activated, this, [this] { forward(QStringLiteral("cboZoom_Clack")); });
+  connect(cboZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    // A typed row's text is chosen by the box itself, which says so.
+    if (cboZoom->findText(cboZoom->currentText()) >= 0) return;
+    forward(QStringLiteral("cboZoom_Clack"));
+    // The box shows the zoom the text has, not a number it refused.
+    if (DocumentWindow *w = activeWindow()) {
+      const int row = kZoomSteps.indexOf(QString::number(w->TXTextControl1->zoomFactor()) + QLatin1Char('%'));
+      if (row >= 0) {
+        cboZoom->setCurrentIndex(row);
+        cboZoom->setEditText(cboZoom->itemText(row));
+      }
+    }
+  });
   gap(first, "spcBeforeProgramList");
   FillProgramList();
   gap(first, "spcBeforeTrackChanges");

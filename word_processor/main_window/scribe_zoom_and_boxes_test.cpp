@@ -94,6 +94,58 @@ TEST_F(ScribeZoomAndBoxesTest, AltZReturnsToTheZoomChosenFromTheMenu) {
   EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("125%"));
 }
 
+// The zoom box and Alt+Z keep the zoom of the view they act in, page or
+// draft, in that view's settings line; the other view's line stays.
+TEST_F(ScribeZoomAndBoxesTest, TheZoomBoxAndAltZKeepTheZoomOfThePresentView) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  if (t->viewMode() != TextControl::NormalView) QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  auto choose = [this](const QString &value) {
+    const int row = main->cboZoom->findText(value);
+    ASSERT_GE(row, 0);
+    main->cboZoom->setCurrentIndex(row);
+    Q_EMIT main->cboZoom->activated(row);
+  };
+  s.set(line::PageViewZoom, 100);
+  choose(QStringLiteral("90%"));
+  EXPECT_EQ(t->zoomFactor(), 90);
+  EXPECT_EQ(s.number(line::DraftViewZoom), 90);
+  EXPECT_EQ(s.number(line::PageViewZoom), 100);
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  ASSERT_EQ(t->viewMode(), TextControl::PageView);
+  choose(QStringLiteral("150%"));
+  EXPECT_EQ(s.number(line::PageViewZoom), 150);
+  EXPECT_EQ(s.number(line::DraftViewZoom), 90);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_13")));
+  choose(QStringLiteral("75%"));
+  QTest::keyClick(t->editor(), Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 125);
+  EXPECT_EQ(active()->lblPageModeZoom->text(), QStringLiteral("125"));
+  EXPECT_EQ(s.number(line::PageViewZoom), 125);
+  EXPECT_EQ(s.number(line::DraftViewZoom), 90);
+}
+
+// A zoom typed into the zoom box and ended with Enter is taken when it is
+// a value of the zoom list, with or without its "%"; another number
+// leaves the zoom as it was.
+TEST_F(ScribeZoomAndBoxesTest, AZoomTypedIntoTheZoomBoxIsTakenOnlyFromTheList) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  t->setZoomFactor(100);
+  QLineEdit *box = main->cboZoom->lineEdit();
+  ASSERT_TRUE(box);
+  for (const auto &[typed, zoom] : {std::pair{"150", 150}, std::pair{"45", 150}, std::pair{"82%", 82}, std::pair{"abc", 82}}) {
+    box->selectAll();
+    QTest::keyClicks(box, QLatin1String(typed));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(t->zoomFactor(), zoom) << typed;
+    EXPECT_EQ(main->cboZoom->currentText(), QString::number(zoom) + QLatin1Char('%')) << typed;
+  }
+  EXPECT_EQ(main->cboZoom->count(), kZoomSteps.size());
+}
+
 // Ctrl+2 in the blitz-find box opens the character table; the character
 // picked there goes into the box, the text stays as it is.
 TEST_F(ScribeZoomAndBoxesTest, CtrlTwoInTheBlitzBoxPutsTheCharacterIntoTheBox) {
