@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -1355,12 +1356,13 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     auto [vk, shift] = keyCodeOf(*key);
     if (vk == 0) return false;
+    // The handler may close the editor, which then may be gone.
+    const QPointer<QWidget> editor = static_cast<QWidget *>(watched);
     Q_EMIT KeyDown(vk, shift);
     // A handler that closed the editor (it wrote the row, or showed a
     // window that took the focus) has been told the key: passed on, the
     // key would come to the view and be told a second time.
-    const bool editorOpen = static_cast<GridTableView *>(d->view)->editing() &&
-                            static_cast<QWidget *>(watched)->isVisible();
+    const bool editorOpen = static_cast<GridTableView *>(d->view)->editing() && editor && editor->isVisible();
     if (vk != 0 && editorOpen) return false;
     key->accept();
     return true;
