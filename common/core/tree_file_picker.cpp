@@ -477,12 +477,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
                          std::max(80, client - splitter)});
   }
   const long long back = h.setting(kPickerBackColourRole, 0).toLongLong();
-  if (back > 0 && (!options_.backColourShown || options_.backColourShown())) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colourFromValue(back));
-    setPalette(p);
-    setAutoFillBackground(true);
-  }
+  if (back > 0 && (!options_.backColourShown || options_.backColourShown())) applyBackColour(back);
   if (saveMode_) {
     QPalette p = txtFileName->palette();
     p.setColor(QPalette::Base, options_.directoryLister ? QColor(255, 255, 247) : QColor(248, 241, 241));
@@ -492,6 +487,23 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     ListView1->setFocus();
   }
   if (options_.onCreated) options_.onCreated(*this);
+}
+
+void frmGetFileFromTree::applyBackColour(long long value) {
+  const QColor colour = colourFromValue(value);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colour);
+  setPalette(p);
+  setAutoFillBackground(true);
+  if (!options_.directoryLister) return;
+  // The lister's command buttons wear the colour too; Close, Proceed and
+  // "F1" keep their own, so that they stand out.
+  for (QPushButton *b : findChildren<QPushButton *>()) {
+    if (b == cmdCancel || b == cmdOk || b == cmdEnterFileName) continue;
+    QPalette bp = b->palette();
+    bp.setColor(QPalette::Button, colour);
+    b->setPalette(bp);
+  }
 }
 
 void frmGetFileFromTree::showEvent(QShowEvent *event) {

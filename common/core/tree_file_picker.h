@@ -408,6 +408,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void MoveToLeft(int mode);
   void MoveToRight(int mode);
   void ChooseBackColour();
+  // The window, and with the lister's ways its buttons but Close, Proceed
+  // and "F1", in a Windows colour value.
+  void applyBackColour(long long value);
   // F1 in save mode: the name window of the host's "EnterFileName" on the
   // name line and pattern; its "Accept and save" proceeds at once.
   void EnterFileName();

@@ -582,10 +582,7 @@ void frmGetFileFromTree::ChooseBackColour() {
   if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   h.setSetting(QStringLiteral("Picker.BackColour"), qlonglong(colour));
   if (options_.backColourShown && !options_.backColourShown()) return;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colourFromValue(colour));
-  setPalette(p);
-  setAutoFillBackground(true);
+  applyBackColour(colour);
 }
 
 QString directoryInfoText(const QString &folder, const QString &pattern, int files, double bytes) {

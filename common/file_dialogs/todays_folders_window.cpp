@@ -382,8 +382,10 @@ void frmFoldersToday::OpenInSmallExplorer() {
 
 void frmFoldersToday::GotoFolder() {
   QListWidgetItem *item = lstFoldersToday->currentItem();
-  if (!item) return;
-  choose(item->text());
+  // The lister's window closes on Goto even with no entry selected; the
+  // lister then stays where it is.
+  if (!item && !options_.listerForm) return;
+  choose(item ? item->text() : QString());
 }
 
 void frmFoldersToday::AddCurrentFolder() { addFolder(options_.pathBox); }

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 
+#include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/folder_tree.h"
@@ -471,6 +472,34 @@ TEST_F(ListerFromMenusTest, IconsComeFromTheDesktopTheme) {
   EXPECT_EQ(centres.value("vhprobeprogram"), qRgb(0, 0, 200));
   // A type the theme has no icon for shows the suite's picture of its kind.
   EXPECT_EQ(rtf, fileKindIcon(FileKindFromExtension(".rtf").code).pixmap(16, 16).toImage());
+}
+
+// "&Background colour" (Ctrl+Shift+F8) colours the lister and its command
+// buttons, all but Close, Proceed and "F1"; the next showing takes the
+// colour kept in the settings the same way.
+TEST_F(ListerFromMenusTest, TheBackgroundColourReachesTheCommandButtons) {
+  QDir().mkpath(path("here"));
+  start();
+  const QColor chosen(0x10, 0x20, 0x30);
+  setColourDialog([chosen](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  auto buttonColours = [](frmGetFileFromTree &w) {
+    QList<QColor> colours;
+    for (QPushButton *b : {w.cmdDelete, w.cmdRename, w.cmdViewFile, w.cmdCancel, w.cmdOk, w.cmdEnterFileName})
+      colours << b->palette().color(QPalette::Button);
+    return colours;
+  };
+  QList<QColor> picked, shownAgain;
+  QColor untouched;
+  listerOn(path("here"), [&](frmGetFileFromTree &w) {
+    untouched = w.cmdOk->palette().color(QPalette::Button);
+    w.findChild<QAction *>("mnuMisc_Colours")->trigger();
+    picked = buttonColours(w);
+  });
+  setColourDialog(nullptr);
+  listerOn(path("here"), [&](frmGetFileFromTree &w) { shownAgain = buttonColours(w); });
+  const QList<QColor> expected{chosen, chosen, chosen, untouched, untouched, untouched};
+  EXPECT_EQ(picked, expected);
+  EXPECT_EQ(shownAgain, expected);
 }
 
 }  // namespace

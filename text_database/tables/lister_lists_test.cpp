@@ -333,5 +333,29 @@ TEST_F(ListerListsTest, TheListFilesAreTheProgramsSettingsLines) {
   EXPECT_EQ(frame->settings.text(line::FolderListFile), path("other.lst"));
 }
 
+// "&Goto folder" with no entry selected closes today's folders all the
+// same, and the lister stays in its folder.
+TEST_F(ListerListsTest, GotoWithNoEntrySelectedClosesTodaysFolders) {
+  QDir().mkpath(path("here"));
+  QDir().mkpath(path("other"));
+  writeFile("today.lst", path("other").toUtf8() + "\r\n");
+  startWith({{line::FolderListFile, path("today.lst").toUtf8()}});
+  bool closed = false;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    w.lstFoldersToday->setCurrentRow(-1);
+    w.findChild<QAction *>("mnuGoto")->trigger();
+    closed = !w.isVisible();
+    if (!closed) w.close();
+  });
+  QString shown;
+  listerOn(path("here"), [&](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+    shown = w.txtFullPath->text();
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(shown, path("here"));
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
