@@ -127,8 +127,9 @@ MediaCheck checkMediaFile(const QString &path) {
     case MediaKind::None:
       break;
   }
-  // The templates chose it for a check: a file that no sound or picture
-  // reader opens has failed it, whatever decoders the system has.
+  // The templates chose it for a check, but its name is neither a sound's
+  // nor a picture's, so no reader is tried: it has failed, whatever
+  // decoders the system has.
   return failed(QStringLiteral("neither a sound nor a picture"));
 }
 

@@ -317,6 +317,15 @@ bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y) {
   return r.success != 0 && insertImage(r.file, asCharacter, control, x, y);
 }
 
+bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
+  const QLatin1StringView text(page);
+  for (const char *tag : {"<script", "<style", "<!--", "<link", "<form", "<input", "<select", "<textarea", "<button",
+                          "<iframe", "<object", "<embed", "<noscript", "<template", "<svg", "<canvas", "<video",
+                          "<audio"})
+    if (text.contains(QLatin1StringView(tag), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
@@ -351,9 +360,8 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     // written back under its own name would lose it.
     QFile file(path);
     const QByteArray page = file.open(QIODevice::ReadOnly) ? file.read(64 << 20) : QByteArray();
-    for (const char *tag : {"<script", "<style", "<form", "<input", "<select", "<textarea", "<iframe", "<object",
-                            "<embed", "<link", "<noscript", "<template", "<svg", "<canvas"})
-      if (QLatin1StringView(page).contains(QLatin1StringView(tag), Qt::CaseInsensitive)) return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
+    if (PageHoldsWhatTheTextDrops(page))
+      return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
   }
   if (format == textformat::Rtf) {
     QFile file(path);

@@ -186,6 +186,10 @@ struct QuickFontTaking {
 bool ApplyQuickFontAnswer(TextControl &control, const QuickFontAnswer &answer, const QuickFontTaking &taking);
 
 // --- Writing a loaded file back ---
+// Whether a web page holds what a rich text made of it does not keep
+// (scripts, style sheets, comments, forms, embedded objects and media):
+// written back from the text, the page would be without them.
+bool PageHoldsWhatTheTextDrops(QByteArrayView page);
 // Why the text a control has just loaded from the file could not be
 // written back as that same file, "" when it can: a Word file read through
 // the converter, a file named as rich text that holds plain text, and rich

@@ -447,5 +447,17 @@ TEST(ReadQuickFontAnswer, TakesTheWindowsHostValues) {
   Host::install(nullptr);
 }
 
+// What decides for every window whether a page can be saved over from its
+// text: a comment or a script counts, in any case of letters; a page of
+// text and its look alone does not.
+TEST(PageHoldsWhatTheTextDrops, MarkupTheTextCannotHoldCounts) {
+  EXPECT_TRUE(PageHoldsWhatTheTextDrops("<html><body><!-- note --><p>Hi</p></body></html>"));
+  EXPECT_TRUE(PageHoldsWhatTheTextDrops("<HTML><HEAD><SCRIPT>go();</SCRIPT></HEAD></HTML>"));
+  EXPECT_TRUE(PageHoldsWhatTheTextDrops("<p>Hi</p><template><b>x</b></template>"));
+  EXPECT_TRUE(PageHoldsWhatTheTextDrops("<p>Hi</p><Audio src=\"a.ogg\">"));
+  EXPECT_FALSE(PageHoldsWhatTheTextDrops("<html><body><p><b>Hi</b> there</p></body></html>"));
+  EXPECT_FALSE(PageHoldsWhatTheTextDrops(""));
+}
+
 }  // namespace
 }  // namespace vh

@@ -29,16 +29,6 @@
 namespace vh::scribe {
 
 namespace {
-// A page with any of these keeps them only in its own source: the text
-// made of it holds none of them, and a save writes the page without them.
-bool pageHoldsWhatTheTextDrops(const QByteArray &page) {
-  const QByteArray lower = page.toLower();
-  for (const char *tag : {"<script", "<style", "<!--", "<link", "<form", "<input", "<select", "<textarea", "<button",
-                          "<iframe", "<object", "<embed", "<noscript", "<svg", "<canvas", "<video", "<audio"})
-    if (lower.contains(tag)) return true;
-  return false;
-}
-
 QString unquoted(const QString &path) {
   if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
     return path.mid(1, path.size() - 2);
@@ -217,7 +207,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
       // scripts, style sheets, comments and forms would be gone.
       QFile file(path);
       const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-      if (pageHoldsWhatTheTextDrops(bytes) && !writesBackAsRead(*tx, path, format)) {
+      if (PageHoldsWhatTheTextDrops(bytes) && !writesBackAsRead(*tx, path, format)) {
         s.ReadInPartFrom = path;
         s.ReadInPartLoss = QStringLiteral(
             "This web page holds scripts, style sheets, comments or forms, which its text does not keep.\r\n"

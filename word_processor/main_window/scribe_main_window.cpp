@@ -70,7 +70,6 @@
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/custom_font_palette.h"
 #include "word_processor/editing_aids/find_string_window.h"
-#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/editing_aids/insert_break.h"
