@@ -14,6 +14,16 @@
 
 namespace vh {
 
+namespace {
+
+// The formats whose files are read as their own bytes, not converted.
+bool readAsText(int format) {
+  return format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
+         format == textformat::Xml || format == textformat::Css;
+}
+
+}  // namespace
+
 QString compositeHeaderLine(const QString &name) {
   return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
 }
@@ -76,8 +86,15 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
     if (name == output) continue;
     if (progress) progress(name, int(result.joined.size()) + 1);
     const int format = byName(options.sourceFormat, name);
+    const QString path = QDir(folder).filePath(name);
+    // Bytes that are no text (a picture, a program, an archive) would go in
+    // damaged, and the source then be offered for deletion: left out.
+    if (readAsText(format) && fileTextKind(path) == TextFileKind::Binary) {
+      result.unread << name + QStringLiteral(": not a text file");
+      continue;
+    }
     QTextDocument part;
-    const IoResult loaded = loadTextDocument(QDir(folder).filePath(name), format, &part);
+    const IoResult loaded = loadTextDocument(path, format, &part);
     // A file that cannot be read is left out whole, header and all: a
     // header over nothing would split off as an empty file.
     if (!loaded.ok) {

@@ -111,6 +111,29 @@ TEST_F(CompositeTest, AFailedWriteOffersNoSourceForTheTrash) {
   EXPECT_FALSE(QFileInfo::exists(root + "/../elsewhere.txt"));
 }
 
+TEST_F(CompositeTest, AFileThatIsNoTextIsNeitherJoinedNorOfferedForTheTrash) {
+  writeFile("texts/pic.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  start({root});
+  window->selectNames({"a.txt", "b.txt", "pic.png"});
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("x.txt");
+    j.chkAddFileInfo->setChecked(true);
+    prompts().queueAnswer(mb::Ok);   // the file left out
+    prompts().queueAnswer(mb::Yes);  // delete the sources
+    j.cmdJoin->click();
+  });
+  run("Build co&mposite file");
+  frmJoinFiles::setRunner({});
+  EXPECT_EQ(bytes("x.txt"), kJoined);
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 2) << m.join("|").toStdString();
+  EXPECT_EQ(m[0], "These files could not be read and are not part of the composite file:\r\n\r\npic.png: not a text file");
+  EXPECT_EQ(m[1], "Delete the [ 2 ] source files just joined together?\t\r\n");
+  EXPECT_FALSE(QFileInfo::exists(root + "/a.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/pic.png"));
+  EXPECT_EQ(bytes("pic.png").size(), 16);
+}
+
 TEST_F(CompositeTest, OneSelectedFileIsToldToSelectTwo) {
   start({root});
   window->selectNames({"a.txt"});

@@ -28,6 +28,9 @@ namespace vh::shelver {
 
 namespace {
 
+// The size in twips of a collector that was never placed.
+constexpr int kNeverPlacedCollectorWidth = 4800, kNeverPlacedCollectorHeight = 3200;
+
 const QString kPasteHint =
     QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
 
@@ -151,10 +154,18 @@ frmCollectFileNames::frmCollectFileNames(frmFileManager &main) : QDialog(&main),
   layout->addWidget(txtFileNameList);
   ApplyWindowStyle(this);
   const ShelverSettings &s = main_.settings;
-  restoreWindowPlacement(this,
-                         TwipsRect{int(s.number(line::CollectorLeft)), int(s.number(line::CollectorTop)),
-                                   int(s.number(line::CollectorWidth)), int(s.number(line::CollectorHeight))},
-                         &main_);
+  TwipsRect place{int(s.number(line::CollectorLeft)), int(s.number(line::CollectorTop)),
+                  int(s.number(line::CollectorWidth)), int(s.number(line::CollectorHeight))};
+  // Never placed: small, in the work area's top left corner, so that the
+  // main window's file list it takes its Ctrl+clicks from stays in view (a
+  // window of the usual first size would lie right over it).
+  if (place.width <= 0 || place.height <= 0)
+    if (const std::optional<TwipsRect> area = workAreaOf(&main_)) {
+      const int menuWidth = pixelsToTwips(bar->sizeHint().width() + 2 * layout->contentsMargins().left());
+      place = TwipsRect{area->left + kWindowMargin, area->top + kWindowMargin,
+                        std::max(kNeverPlacedCollectorWidth, menuWidth), kNeverPlacedCollectorHeight};
+    }
+  restoreWindowPlacement(this, place, &main_);
 }
 
 frmCollectFileNames *frmCollectFileNames::current() { return openCollector().data(); }

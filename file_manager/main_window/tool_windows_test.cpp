@@ -546,6 +546,21 @@ TEST_F(ToolWindowsTest, TheReportsTotalIsOfTheFilesAsTheyAreOnDiskNow) {
   EXPECT_TRUE(text.contains("Total size     " + QString::number(onDisk) + "\n")) << qPrintable(text);
 }
 
+TEST_F(ToolWindowsTest, ACollectorNeverPlacedOpensSmallInTheTopLeftCornerNotOverTheMainWindow) {
+  startHere();
+  run("Collect file names from &folders");
+  frmCollectFileNames *c = frmCollectFileNames::current();
+  ASSERT_NE(c, nullptr);
+  const std::optional<TwipsRect> area = workAreaOf(window.get());
+  ASSERT_TRUE(area.has_value());
+  const TwipsRect place = placementOf(c);
+  EXPECT_EQ(place.left, area->left + kWindowMargin);
+  EXPECT_EQ(place.top, area->top + kWindowMargin);
+  EXPECT_NEAR(place.height, 3200, 15);  // whole pixels
+  EXPECT_GE(place.width, 4800);
+  EXPECT_LT(place.width, placementOf(window.get()).width);
+}
+
 TEST_F(ToolWindowsTest, TheCollectorTakesCtrlClicksAndImportsAndAsksOnClosing) {
   startHere();
   run("Collect file names from &folders");
