@@ -447,6 +447,35 @@ TEST_F(ScribeTextTablesTest, CtrlVInTheGridEditorPastesTheClipboardAtTheCellBoxs
   EXPECT_EQ(text()->text(), before);
 }
 
+TEST_F(ScribeTextTablesTest, EscapeClosesTheGridEditorFromTheGridOnlyNotFromItsBoxes) {
+  startWith(QStringLiteral("x"));
+  documentTable({{"a", "b"}});
+  bool askedInBoxes = false, closedFromGrid = false;
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.show();
+    QApplication::processEvents();
+    prompts().clear();
+    for (QLineEdit *box : {g.txtCell, g.txtFind}) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Escape);
+    }
+    askedInBoxes = !prompts().messages.isEmpty();
+    EXPECT_TRUE(g.isVisible());
+    g.ListView1->view()->setFocus();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(g.ListView1->view(), Qt::Key_Escape);
+    closedFromGrid = !g.isVisible();
+    if (g.isVisible()) {
+      prompts().queueAnswer(mb::Yes);
+      g.close();
+    }
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToListView")));
+  EXPECT_FALSE(askedInBoxes);
+  EXPECT_TRUE(closedFromGrid);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Exit this level?\r\n\r\nData is NOT automatically saved."));
+}
+
 TEST_F(ScribeTextTablesTest, TheOutputsAlterTableDialogTurnsItsTableIntoText) {
   startWith(QStringLiteral("a\tb\r\nc\td\r\n"));
   text()->selectAll();

@@ -732,7 +732,12 @@ bool frmTextToListview::ownKey(QWidget *focus, QKeyCombination key) {
   return true;
 }
 
-void frmTextToListview::reject() { close(); }
+void frmTextToListview::reject() {
+  // Escape closes from the grid only: in the cell and find boxes it would
+  // ask to leave in the middle of typing.
+  QWidget *focus = focusWidget();
+  if (focus && (focus == ListView1->view() || ListView1->isAncestorOf(focus))) close();
+}
 
 void frmTextToListview::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
