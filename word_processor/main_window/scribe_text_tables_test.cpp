@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/scribe_globals.h"
@@ -413,6 +415,65 @@ TEST_F(ScribeTextTablesTest, SavingTickedRowsWhenNoneIsTickedLeavesTheFileAlone)
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("old,file\r\n"));
+}
+
+TEST_F(ScribeTextTablesTest, CtrlVInTheGridEditorPastesTheClipboardAtTheCellBoxsCaret) {
+  startWith(QStringLiteral("x"));
+  documentTable({{"left", "b"}, {"c", "d"}});
+  const QString before = text()->text();
+  QApplication::clipboard()->setText(QStringLiteral("Grüße "));
+  QString cell;
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    ++viewers;
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.show();
+    QApplication::processEvents();
+    g.txtCell->setCursorPosition(0);
+    // The grid's own key, Ctrl+V.
+    QTest::keyClick(g.ListView1->view(), Qt::Key_V, Qt::ControlModifier);
+    cell = g.txtCell->text();
+    prompts().queueAnswer(mb::Yes);
+    g.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToListView")));
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(viewers, 1);
+  EXPECT_EQ(cell, QStringLiteral("Grüße left"));
+  // The document under the modal grid editor takes nothing.
+  EXPECT_EQ(text()->text(), before);
+}
+
+TEST_F(ScribeTextTablesTest, EscapeClosesTheGridEditorFromTheGridOnlyNotFromItsBoxes) {
+  startWith(QStringLiteral("x"));
+  documentTable({{"a", "b"}});
+  bool askedInBoxes = false, closedFromGrid = false;
+  frmTextToListview::setRunner([&](frmTextToListview &g) {
+    g.show();
+    QApplication::processEvents();
+    prompts().clear();
+    for (QLineEdit *box : {g.txtCell, g.txtFind}) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Escape);
+    }
+    askedInBoxes = !prompts().messages.isEmpty();
+    EXPECT_TRUE(g.isVisible());
+    g.ListView1->view()->setFocus();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(g.ListView1->view(), Qt::Key_Escape);
+    closedFromGrid = !g.isVisible();
+    if (g.isVisible()) {
+      prompts().queueAnswer(mb::Yes);
+      g.close();
+    }
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToListView")));
+  EXPECT_FALSE(askedInBoxes);
+  EXPECT_TRUE(closedFromGrid);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Exit this level?\r\n\r\nData is NOT automatically saved."));
 }
 
 TEST_F(ScribeTextTablesTest, TheOutputsAlterTableDialogTurnsItsTableIntoText) {

@@ -28,6 +28,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/calculation_window.h"
@@ -38,6 +39,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -57,6 +59,9 @@ inline constexpr int Width = 1169, Height = 1170, Separator = 1171, FindText = 1
 // A .tbl file larger than this is not read: a table text of that size is
 // no table a grid could edit.
 constexpr qint64 kLargestTableFile = qint64(64) * 1024 * 1024;
+
+// The caller code under which the clipboard viewer pastes into this window.
+constexpr int kGridEditorCallerCode = 79;
 
 const QString kRowsChoice = QStringLiteral("\r\n\r\n\"YES\" = selected rows, \"NO\" = all rows\r\n");
 
@@ -613,6 +618,23 @@ void frmTextToListview::TemporaryClipboard() {
   h.showStorageArea();
 }
 
+void frmTextToListview::PasteIntoCell() {
+  // The viewer pastes into a text of its receivers, and the cell box is a
+  // line edit: it takes the plain text that a scratch text received.  With
+  // no receiver of its own the viewer pasted into the document under this
+  // window.
+  TextControl scratch;
+  const ScopedTextReceiver cell(kGridEditorCallerCode, [&scratch] {
+    TextReceiver r;
+    r.text = &scratch;
+    r.plainOnly = true;
+    return r;
+  });
+  if (showClipboardViewerFor(kGridEditorCallerCode) != 1) return;
+  txtCell->insert(scratch.text());
+  txtCell->setFocus();
+}
+
 void frmTextToListview::CalculateTotal(bool mean) {
   const int chosen = chosenColumn();
   if (!chosen) return;
@@ -697,7 +719,7 @@ bool frmTextToListview::ownKey(QWidget *focus, QKeyCombination key) {
   } else if (is(ctrl | shift, Qt::Key_F1)) {
     OpenSmallExplorer(FolderOfActiveText());
   } else if (inGrid && is(ctrl, Qt::Key_V)) {
-    h.showClipboardViewer();
+    PasteIntoCell();
   } else if (inGrid && (is(ctrl | shift, Qt::Key_5) || is(ctrl | shift, Qt::Key_Percent))) {
     if (DocumentWindowBase *doc = ActiveDocument(); doc && doc->TXTextControl1) CalculateSelection(*doc->TXTextControl1, this);
   } else if (inGrid && is(ctrl | alt, Qt::Key_F5)) {
@@ -710,7 +732,12 @@ bool frmTextToListview::ownKey(QWidget *focus, QKeyCombination key) {
   return true;
 }
 
-void frmTextToListview::reject() { close(); }
+void frmTextToListview::reject() {
+  // Escape closes from the grid only: in the cell and find boxes it would
+  // ask to leave in the middle of typing.
+  QWidget *focus = focusWidget();
+  if (focus && (focus == ListView1->view() || ListView1->isAncestorOf(focus))) close();
+}
 
 void frmTextToListview::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);

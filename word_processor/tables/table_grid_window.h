@@ -51,6 +51,9 @@ class frmTextToListview : public QDialog, public ModalDriver<frmTextToListview> 
   void MoveRow(int step);
   void CopyToClipboard();
   void TemporaryClipboard();
+  // Ctrl+V in the grid: the clipboard viewer, whose paste goes in at the
+  // cell box's caret.
+  void PasteIntoCell();
   void CalculateTotal(bool mean);
   void FindNext();
   void EditCell();
