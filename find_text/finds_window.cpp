@@ -962,6 +962,14 @@ void frmShowFinds::mnuReloadList_Click() {
     // found through the drive table, or no command could reach the files.
     if (!row.folder.startsWith(QLatin1Char('/')) && isAbsoluteListPath(row.folder))
       row.folder = folderColumnText(nativeListPath(row.folder));
+    // Such a list ignores case too: the one name that matches is taken.
+    if (const QString path = rowPath(row.name, row.folder); !path.isEmpty() && !QFileInfo::exists(path)) {
+      const QFileInfo found(resolvePathCase(path));
+      if (found.exists()) {
+        row.name = found.fileName();
+        row.folder = folderColumnText(found.path());
+      }
+    }
     addRow(row);
   }
   // A sorted list stays sorted as rows come in.

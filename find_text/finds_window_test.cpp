@@ -267,11 +267,12 @@ TEST_F(FindsWindowTest, AReloadedListFromWindowsReachesItsFilesThroughTheDriveTa
   setDriveTableOverride(fakeDrives("D", "drive"));
   const QString file = writeFile("driveD/Texts/a.txt", "alpha needle");
   frmShowFinds w(input({}), settings);
-  dialogAnswer = writeFile("win.lst", "a.txt\tD:\\Texts\t1 Jan 2020, 10:00\t3\r\n"
+  dialogAnswer = writeFile("win.lst", "A.TXT\tD:\\TEXTS\t1 Jan 2020, 10:00\t3\r\n"
                                       "b.txt\tD:\\\t1 Jan 2020, 10:00\t\r\n");
   w.mnuReloadList_Click();
   ASSERT_EQ(w.rowCount(), 2);
-  EXPECT_EQ(w.row(0).folder, path("driveD/Texts"));
+  EXPECT_EQ(w.row(0).folder, path("driveD/Texts")) << "names that differ only in case are the files there";
+  EXPECT_EQ(w.row(0).name, "a.txt");
   EXPECT_EQ(w.row(1).folder, path("driveD")) << "a drive root joins like any folder";
   w.clickRow(0);
   w.mnuViewFile_Click();
