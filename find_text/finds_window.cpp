@@ -33,6 +33,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -955,7 +956,22 @@ void frmShowFinds::mnuReloadList_Click() {
   ListFileOptions options;
   options.dropEmptyLines = true;
   const ListFileContents read = readListFile(*chosen, options);
-  for (const QString &line : read.lines) addRow(parseFindsListLine(line));
+  for (const QString &line : read.lines) {
+    FindsRow row = parseFindsListLine(line);
+    // A list written on Windows names its folders by drive letter; they are
+    // found through the drive table, or no command could reach the files.
+    if (!row.folder.startsWith(QLatin1Char('/')) && isAbsoluteListPath(row.folder))
+      row.folder = folderColumnText(nativeListPath(row.folder));
+    // Such a list ignores case too: the one name that matches is taken.
+    if (const QString path = rowPath(row.name, row.folder); !path.isEmpty() && !QFileInfo::exists(path)) {
+      const QFileInfo found(resolvePathCase(path));
+      if (found.exists()) {
+        row.name = found.fileName();
+        row.folder = folderColumnText(found.path());
+      }
+    }
+    addRow(row);
+  }
   // A sorted list stays sorted as rows come in.
   if (g_sorted) ListView1->sortItems(g_sortColumn, g_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   ShowRowCount();

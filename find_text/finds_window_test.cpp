@@ -15,6 +15,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
@@ -260,6 +261,22 @@ TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
   w.mnuEditFile_Click();
   EXPECT_TRUE(viewed.isEmpty());
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(FindsWindowTest, AReloadedListFromWindowsReachesItsFilesThroughTheDriveTable) {
+  setDriveTableOverride(fakeDrives("D", "drive"));
+  const QString file = writeFile("driveD/Texts/a.txt", "alpha needle");
+  frmShowFinds w(input({}), settings);
+  dialogAnswer = writeFile("win.lst", "A.TXT\tD:\\TEXTS\t1 Jan 2020, 10:00\t3\r\n"
+                                      "b.txt\tD:\\\t1 Jan 2020, 10:00\t\r\n");
+  w.mnuReloadList_Click();
+  ASSERT_EQ(w.rowCount(), 2);
+  EXPECT_EQ(w.row(0).folder, path("driveD/Texts")) << "names that differ only in case are the files there";
+  EXPECT_EQ(w.row(0).name, "a.txt");
+  EXPECT_EQ(w.row(1).folder, path("driveD")) << "a drive root joins like any folder";
+  w.clickRow(0);
+  w.mnuViewFile_Click();
+  EXPECT_EQ(viewed, QStringList({file + "@3"}));
 }
 
 TEST_F(FindsWindowTest, PeekPaneNeverSavesOneFilesTextIntoAnother) {
