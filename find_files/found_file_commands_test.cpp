@@ -654,6 +654,21 @@ TEST_F(FoundFileCommandsTest, VhEraserGetsThePathsThroughTheClipboardOnly) {
   EXPECT_EQ(started, QStringList({"VH_Eraser "}));
 }
 
+TEST_F(FoundFileCommandsTest, VhEraserWithOnlyRemovedRowsKeepsTheClipboardAndStartsNothing) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  frmHunter w;
+  start(w);
+  const int row = rowOf(w, "A/notes.txt");
+  ASSERT_GE(row, 0);
+  w.foundFiles().markRemoved(row);
+  w.ListView1->selectionModel()->select(w.foundFiles().index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  QApplication::clipboard()->setText("the user's own text");
+  QTest::keyClick(w.ListView1, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "the user's own text");
+  EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(FoundFileCommandsTest, FindStringInListTicksTheNextMatchAndOffersToStartAgain) {
   frmHunter w;
   start(w);

@@ -227,6 +227,8 @@ int frmHunter::ClipFileNames(int mode) {
     msgBox(QStringLiteral("These names hold a line break and are not handed to VH Eraser:\r\n\r\n") +
                refused.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation);
+  // Nothing to hand over: the user's clipboard stays as it was.
+  if (mode == 0 && rows.isEmpty()) return 0;
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(clipNamesText(rows, mode, full));
   if (mode == 1) TellPasteFromClipboard();
