@@ -36,6 +36,20 @@ class CopyCommandsTest : public VaultCopyTest {
       w.cmdContinue->click();
     });
   }
+  // Two people copied into "Out.dbf" and kept, the second table shown with
+  // them; null where any step failed.
+  TableWindow *secondTableOfTwoPeople() {
+    start();
+    TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+    if (!t) return nullptr;
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) return nullptr;
+    t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+    outputTo(QStringLiteral("Out.dbf"));
+    prompts().queueAnswer(mb::No);  // the copied records stay
+    if (!trigger("mnuCopy_Clone") || t->FrameClone->isHidden()) return nullptr;
+    return t;
+  }
 };
 
 TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
@@ -160,16 +174,8 @@ TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored
 // typed into it is written when the frame is hidden and when the window
 // closes, not dropped with the grid.
 TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrItsWindowCloses) {
-  start();
-  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  TableWindow *t = secondTableOfTwoPeople();
   ASSERT_TRUE(t);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
-  outputTo(QStringLiteral("Out.dbf"));
-  prompts().queueAnswer(mb::No);  // the copied records stay
-  ASSERT_TRUE(trigger("mnuCopy_Clone"));
-  ASSERT_FALSE(t->FrameClone->isHidden());
   const auto typeInto = [&](int row, const QString &text) {
     QTableView *view = t->grdDataGridTwo->view();
     view->setFocus();
@@ -202,16 +208,8 @@ TEST_F(CopyCommandsTest, WhatIsTypedIntoTheSecondTableIsWrittenWhenItIsHiddenOrI
 // A row the second table's grid refuses ends a new copy before its
 // output is asked for, and the second table stays shown with the row.
 TEST_F(CopyCommandsTest, ARowTheSecondGridRefusesStopsTheNextCopyBeforeItsQuestions) {
-  start();
-  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  TableWindow *t = secondTableOfTwoPeople();
   ASSERT_TRUE(t);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
-  outputTo(QStringLiteral("Out.dbf"));
-  prompts().queueAnswer(mb::No);  // the copied records stay
-  ASSERT_TRUE(trigger("mnuCopy_Clone"));
-  ASSERT_FALSE(t->FrameClone->isHidden());
   QTableView *view = t->grdDataGridTwo->view();
   view->setFocus();
   view->setCurrentIndex(view->model()->index(0, 0));
