@@ -14,16 +14,6 @@
 
 namespace vh {
 
-namespace {
-
-// The formats whose files are read as their own bytes, not converted.
-bool readAsText(int format) {
-  return format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
-         format == textformat::Xml || format == textformat::Css;
-}
-
-}  // namespace
-
 QString compositeHeaderLine(const QString &name) {
   return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
 }
@@ -89,7 +79,7 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
     const QString path = QDir(folder).filePath(name);
     // Bytes that are no text (a picture, a program, an archive) would go in
     // damaged, and the source then be offered for deletion: left out.
-    if (readAsText(format) && fileTextKind(path) == TextFileKind::Binary) {
+    if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary) {
       result.unread << name + QStringLiteral(": not a text file");
       continue;
     }

@@ -70,13 +70,11 @@ enum class NoteRead { Whole, InPart, Not };
 NoteRead readNoteFile(TextControl &into, const QString &path, QWidget *parent, const QString &consequence = {}) {
   const QString tail = consequence.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + consequence;
   const int format = noteFormat(path);
-  const bool textFormat = format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
-                          format == textformat::Xml || format == textformat::Css;
   if (!QFileInfo(path).isFile()) {
     msgBox(QStringLiteral("Can't open file: ") + path + tail, mb::OkOnly | mb::Exclamation, QString(), parent);
     return NoteRead::Not;
   }
-  if (textFormat && fileTextKind(path) == TextFileKind::Binary) {
+  if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary) {
     msgBox(notWhatItsNameSaysText(path) + tail, mb::OkOnly | mb::Critical, QString(), parent);
     return NoteRead::Not;
   }

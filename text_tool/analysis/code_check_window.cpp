@@ -23,6 +23,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_positions.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -141,7 +142,7 @@ frmCodeCheck::frmCodeCheck(Workbench &wb, TextControl *text, QWidget *parent)
 QString frmCodeCheck::chooseList(const QString &title) {
   const QString folder = QDir::currentPath();
   wb_.DialogKind = dialogkind::ListFileToo;
-  wb_.FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  wb_.FilePattern = kListWindowsPattern;
   wb_.SaveMode = 0;
   wb_.DialogTitle = title;
   wb_.ChooseFiles(1);

@@ -32,6 +32,7 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -184,7 +185,7 @@ void PairListWindow::cmdLoad_Click() {
   if (busy_) return;
   const QString folder = QDir::currentPath();
   wb_.DialogKind = dialogkind::ListFileToo;
-  wb_.FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  wb_.FilePattern = kListWindowsPattern;
   wb_.SaveMode = 0;
   wb_.DialogTitle = normalise_ ? QStringLiteral("Select file with normalisation variants")
                                : QStringLiteral("Select file with tagging specifications");

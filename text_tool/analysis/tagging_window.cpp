@@ -31,6 +31,7 @@
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -302,7 +303,7 @@ void frmTagging::ShowTextStatistics() {
 QString frmTagging::chooseListFile(const QString &title) {
   const QString folder = QDir::currentPath();
   wb_.DialogKind = dialogkind::ListFileToo;
-  wb_.FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  wb_.FilePattern = kListWindowsPattern;
   wb_.SaveMode = 0;
   if (!title.isEmpty()) wb_.DialogTitle = title;
   wb_.ChooseFiles(1);

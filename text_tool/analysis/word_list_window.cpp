@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/analysis/word_list_outputs.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -253,7 +254,7 @@ void frmWordList::LoadStopWordList() {
 QString frmWordList::askListFile(const QString &title) {
   const QString folder = QDir::currentPath();
   wb_.DialogKind = dialogkind::ListFileToo;
-  wb_.FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  wb_.FilePattern = kListWindowsPattern;
   wb_.SaveMode = 0;
   wb_.DialogTitle = title;
   wb_.ChooseFiles(1);

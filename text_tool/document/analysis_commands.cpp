@@ -126,7 +126,7 @@ void mdiDocForm::mnuMacro_Macros_Clack() {
   options.storingKeysTyped = true;
   options.doubleClickInserts = true;
   options.hint = QStringLiteral("In text,  Ctrl-Alt + 0-9 = insert macro; others are retrieved via this window");
-  options.pattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  options.pattern = kListWindowsPattern;
   options.askFile = [](const QString &title, const QString &pattern, const QString &proposed, bool save) {
     return askFileFromTree(title, pattern, proposed, save);
   };

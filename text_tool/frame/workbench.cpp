@@ -953,7 +953,7 @@ void Workbench::ShowDirectoryLister(int mode, const QString &startFolder) {
 void Workbench::ChooseTextArrayFile() {
   const QString current = QDir::currentPath();
   DialogKind = dialogkind::TextArray;
-  FilePattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+  FilePattern = kListWindowsPattern;
   DialogTitle = QStringLiteral("Select a text array file");
   ChooseFiles(1);
   if (Host::current().DialogResult == 1 && ChosenCount > 0) settings.set(line::TextArrayFile, ChosenFiles.value(0));

@@ -98,9 +98,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   Global &g = G();
   if (!g.frame) return nullptr;
   format = TextFormatFromExtension(path);
-  const bool textFormat = format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
-                          format == textformat::Xml || format == textformat::Css;
-  if (textFormat && fileTextKind(path) == TextFileKind::Binary) {
+  if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary) {
     // Shown as text it would be garbage, and saved it would be destroyed.
     msgBox(notWhatItsNameSaysText(path), mb::OkOnly | mb::Critical);
     return nullptr;

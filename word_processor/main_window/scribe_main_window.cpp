@@ -624,14 +624,7 @@ void ScribeMainWindow::buildToolBar() {
     // A typed row's text is chosen by the box itself, which says so.
     if (cboZoom->findText(cboZoom->currentText()) >= 0) return;
     forward(QStringLiteral("cboZoom_Clack"));
-    // The box shows the zoom the text has, not a number it refused.
-    if (DocumentWindow *w = activeWindow()) {
-      const int row = kZoomSteps.indexOf(QString::number(w->TXTextControl1->zoomFactor()) + QLatin1Char('%'));
-      if (row >= 0) {
-        cboZoom->setCurrentIndex(row);
-        cboZoom->setEditText(cboZoom->itemText(row));
-      }
-    }
+    SyncZoomCombo();
   });
   gap(first, "spcBeforeProgramList");
   FillProgramList();
@@ -753,7 +746,12 @@ void ScribeMainWindow::SyncZoomCombo() {
   DocumentWindow *w = activeWindow();
   if (!w) return;
   const int index = kZoomSteps.indexOf(QString::number(w->TXTextControl1->zoomFactor()) + QLatin1Char('%'));
-  if (index >= 0) cboZoom->setCurrentIndex(index);
+  if (index >= 0) {
+    cboZoom->setCurrentIndex(index);
+    // The row may be the current one already, under a number typed and
+    // refused: the box shows the zoom the text has.
+    cboZoom->setEditText(cboZoom->itemText(index));
+  }
   FocusActiveText();
 }
 

@@ -404,6 +404,11 @@ TextFileKind fileTextKind(const QString &path) {
   return textFileKind(file.read(64 * 1024));
 }
 
+bool formatReadsOwnBytes(int format) {
+  return format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
+         format == textformat::Xml || format == textformat::Css;
+}
+
 bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
   // Without a byte-order mark a line feed byte is a line feed.
   return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');

@@ -63,6 +63,9 @@ TextFileKind textFileKind(const QByteArray &bytes);
 // The kind of the file's first 64 KiB; Plain for a file that cannot be
 // read (the load that follows says why).
 TextFileKind fileTextKind(const QString &path);
+// Whether a file of the format is read as its own bytes, not through a
+// converter: one of them whose bytes are Binary is no such file at all.
+bool formatReadsOwnBytes(int format);
 // Whether a plain text's lines end in a line feed alone: no carriage
 // return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
 bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
