@@ -185,6 +185,10 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
     // Neither a workbook, which comes in as the text of its cells, nor a
     // plain text whose bytes do not survive a decode and encode (stray
     // bytes, a broken UTF-16 pair) can be written back as it was read.
+    const auto bytesOnDisk = [&path] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     if (format == textformat::Xlsx) {
       s.ReadInPartFrom = path;
       s.ReadInPartLoss = QStringLiteral(
@@ -192,8 +196,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
           "Saving the text under its name writes that text over the whole workbook,\r\n"
           "and its formulas, its other sheets and its layout are lost.");
     } else if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
-      QFile file(path);
-      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      const QByteArray bytes = bytesOnDisk();
       if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
         s.ReadInPartFrom = path;
         s.ReadInPartLoss = QStringLiteral(
@@ -203,9 +206,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
     } else if (format == textformat::Html) {
       // A page this program wrote comes back as it was written; another's
       // scripts, style sheets, comments and forms would be gone.
-      QFile file(path);
-      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-      if (PageHoldsWhatTheTextDrops(bytes) && !writesBackAsRead(*tx, path, format)) {
+      if (PageHoldsWhatTheTextDrops(bytesOnDisk()) && !writesBackAsRead(*tx, path, format)) {
         s.ReadInPartFrom = path;
         s.ReadInPartLoss = QStringLiteral(
             "This web page holds scripts, style sheets, comments or forms, which its text does not keep.\r\n"
