@@ -186,11 +186,17 @@ bool RunSmallExplorerOnFolder(const QString &folder) {
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder, QStringLiteral("IsDir"));
 }
 
-bool RunBrowser(const QString &address) {
+bool ShowInOwnOrUserBrowser(const QString &address) {
   if (cfg().number(line::LegacyBrowser) == 1 && contextSlot().showLegacyBrowser) {
     contextSlot().showLegacyBrowser(address);
     return true;
   }
+  return RunBrowser(address);
+}
+
+bool OpenInternetBrowser() { return ShowInOwnOrUserBrowser(QString()); }
+
+bool RunBrowser(const QString &address) {
   QString browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
@@ -540,9 +546,9 @@ void LoadFileByType(int callerCode, int mode, int flag) {
                         mb::YesNoCancel | mb::Question);
       if (answer == mb::Yes) {
         o.BrowserAddress = path;
-        if (flag == 1 && s.number(line::LegacyBrowser) == 1)
-          RunBrowser(path);  // the program's own browser
-        else if (flag != 1 && s.number(line::EditHtmlOnClick) == 1)
+        if (flag == 1)
+          ShowInOwnOrUserBrowser(path);
+        else if (s.number(line::EditHtmlOnClick) == 1)
           RunHtmlEditor(path);
         else
           RunBrowser(path);

@@ -79,9 +79,13 @@ bool RunDatabaseProgram(const QString &file);
 // The suite's calculator, without an argument.
 bool RunCalculator();
 bool RunSmallExplorerOnFolder(const QString &folder);
-// The user's browser of line 356 with an address (none when empty); the
-// program's own browser instead when line 617 asks for it.
+// The user's browser of line 356 with an address (none when empty).
 bool RunBrowser(const QString &address);
+// The program's own browser when line 617 asks for it, else the user's:
+// for viewing a page and for the browser commands, where opening a page to
+// work on goes to the user's browser alone.
+bool ShowInOwnOrUserBrowser(const QString &address);
+bool OpenInternetBrowser();
 // The e-mail program of line 306.
 bool RunEmailProgram(const QString &argument);
 // The Unicode file explorer on a folder for renaming its files, after a box

@@ -221,8 +221,7 @@ void frmSpaceBarAction::editText() {
   if ((upper.contains(QLatin1String(".HTM")) || upper.contains(QLatin1String(".XHTM"))) &&
       settings_.number(line::AskHtmlAsText) != 1) {
     ops_.BrowserAddress = ops_.FileOpArgument;
-    // With line 617 the program's own browser shows it.
-    RunBrowser(ops_.FileOpArgument);
+    ShowInOwnOrUserBrowser(ops_.FileOpArgument);
     accept();
     return;
   }

@@ -102,7 +102,7 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   };
   auto box = [this] { txtComment->setFocus(); };
   auto browser = [box] {
-    RunBrowser(QString());
+    OpenInternetBrowser();
     box();
   };
   auto explorer = [box] {
@@ -376,7 +376,7 @@ void frmCommentManage::keyDown(int &key, int &shift) {
   else if (is('U', Ctrl | Shift)) AssignHTMLCode(2, txtComment);
   else if (is('X', Ctrl | Shift)) AssignHTMLCode(3, txtComment);
   else if (is('0', Ctrl)) ClearFormatting();
-  else if (is('B', Alt)) RunBrowser(QString());
+  else if (is('B', Alt)) OpenInternetBrowser();
   else if (is(vk::F3, Ctrl)) txtComment->setControlChars(!txtComment->controlChars());
   else if (is(vk::F5, Ctrl | Alt)) OpenWebmail();
   else if (is('D', Ctrl | Alt)) ToggleDesktop();

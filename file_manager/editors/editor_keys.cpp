@@ -286,7 +286,7 @@ void EditorKeys::build() {
     if (t.dataChanged()) w.TextAltered = true;
   };
   own[QStringLiteral("Highlight")] = [&w] { w.HighlightSelection(); };
-  own[QStringLiteral("Browser")] = [] { RunBrowser(QString()); };
+  own[QStringLiteral("Browser")] = [] { OpenInternetBrowser(); };
   own[QStringLiteral("RestoreWindowSize")] = [&w] { w.RestoreThisWindowSize(); };
   own[QStringLiteral("HtmlCode")] = [&w, &t, focus] {
     Host &h = Host::current();

@@ -100,7 +100,7 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, const QString &capti
   cmdExlporer = button("cmdExlporer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer  (Ctrl-Shift-F9)"),
                        [] { ExploreFolder(mainWindowFolder()); });
   cmdYourBrowser = button("cmdYourBrowser", QStringLiteral("Browser"), QStringLiteral("Your browser  (Alt-B)"),
-                          [] { RunBrowser(QString()); });
+                          [] { OpenInternetBrowser(); });
   cmdDesktop = button("cmdDesktop", QStringLiteral("Desktop"), QStringLiteral("Desktop  (Ctrl-Alt-D)"), [] { ToggleDesktop(); });
   tools->addStretch(1);
   static_cast<QVBoxLayout *>(layout())->insertLayout(1, tools);
@@ -270,7 +270,7 @@ void frmFootnoteManage::newFootnoteKeyDown(int &key, int &shift) {
   else if (is(vk::F5, Ctrl | Alt)) OpenWebmail();
   else if (is('D', Ctrl | Alt)) ToggleDesktop();
   else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) ExploreFolder(mainWindowFolder());
-  else if (is('B', Alt)) RunBrowser(QString());
+  else if (is('B', Alt)) OpenInternetBrowser();
   else if (key == vk::F11 && shift != 0) Host::current().showClock();
   else if (is(vk::F1, Ctrl)) RunSmallExplorerOnFolder(mainWindowFolder());
   else if (is('U', Alt)) FollowLinkInText(box, 0);

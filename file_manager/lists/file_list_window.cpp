@@ -844,7 +844,7 @@ bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
   if (is(Qt::ShiftModifier, Qt::Key_F11)) return Host::current().showClock(), true;
   if (is(Qt::ControlModifier, Qt::Key_W)) return Host::current().showWebsiteList(), true;
   if (is(Qt::AltModifier, Qt::Key_F10)) return main_.ShowCustomPrograms(), true;
-  if (is(Qt::AltModifier, Qt::Key_B)) return RunBrowser(QString()), true;
+  if (is(Qt::AltModifier, Qt::Key_B)) return OpenInternetBrowser(), true;
   if (is(Qt::AltModifier, Qt::Key_L)) return RunUnavailableProgram(), true;  // any file through the tree picker
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {

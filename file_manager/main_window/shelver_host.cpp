@@ -385,7 +385,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setEnterFileNameForm(std::move(nameForm));
   // Form and project files are texts here, in the Unicode-files window too.
   setUnicodeFilesTextFormats(TextFormatVariant::AlsoFormFiles);
-  setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
+  setSharedWindow(QStringLiteral("RunBrowser"), [] { OpenInternetBrowser(); });
   // What the shared list windows ask of the file manager by name: its help,
   // its brief help, a new rich text, and the program of a file's type
   // ("ExtensionProgramPath" in, "ExtensionProgramStarted" 1 when one ran).

@@ -235,7 +235,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
   if (k.key == 'L' && k.shift == shift::Ctrl) return picker.MoveToLeft(1), true;
   if (k.key == 'R' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToRight(1), true;
   if (k.key == vk::F5 && k.shift == ctrlAlt) return OpenWebmail(), true;
-  if (k.key == 'B' && k.shift == shift::Alt) return RunBrowser(QString()), true;
+  if (k.key == 'B' && k.shift == shift::Alt) return OpenInternetBrowser(), true;
   if (k.key == vk::F11 && k.shift == shift::Shift) return h.showClock(), true;
   if (k.key == 'Y' && k.shift == ctrlAlt) return true;
   return false;

@@ -569,7 +569,7 @@ void frmFileManager::buildMenus() {
     Host::current().showStorageArea();
   });
   addCommand(view, QStringLiteral("Websites with your browser"), K(Qt::CTRL | Qt::Key_W), &frmFileManager::ShowWebsites);
-  addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { RunBrowser(QString()); });
+  addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { OpenInternetBrowser(); });
   addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), K(Qt::ALT | Qt::Key_Backspace),
              &frmFileManager::OpenSelectedFileWith);
   // The dispatcher offers the program-choice window in place of opening.

@@ -62,7 +62,7 @@ void frmFileManager::installWindowKeys() {
   key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
-  key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { OpenInternetBrowser(); });
   // Any file through the tree file picker, modally; it starts without a folder.
   key(Text, QKeySequence(Qt::ALT | Qt::Key_L), [this] { BrowseFilesFromTree(*this, 1, QString()); });
   key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
@@ -103,7 +103,7 @@ void frmFileManager::installWindowKeys() {
     key(Tree, QKeySequence(modifiers | Qt::Key_Q), [] { TellOptionNotAvailable(); });
 
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
-  key(All, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_B), [] { OpenInternetBrowser(); });
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   // The one internal editor: an open one comes to the front with its text.
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { NewRichTextDocument(); });

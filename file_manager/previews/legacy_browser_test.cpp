@@ -175,7 +175,7 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
   });
   window->selectNames({"page.htm"});
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
@@ -200,7 +200,7 @@ TEST_F(LegacyBrowserTest, AtItsFirstStartItOpensAsLargeAsCentreOnScreenMakesIt) 
     w.close();
   });
   window->selectNames({"page.htm"});
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
   QApplication::processEvents();
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(opened.width(), main.width() * 95 / 100);
@@ -241,7 +241,7 @@ TEST_F(LegacyBrowserTest, ItsMenuKeysActWhileTheAddressBoxHasTheFocus) {
     EXPECT_FALSE(w.isVisible());
   });
   window->selectNames({"page.htm"});
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
 }
@@ -284,7 +284,7 @@ TEST_F(LegacyBrowserTest, ItsListWindowsKeepTheirPlaceInTheSettings) {
     w.cmdExit->click();
   });
   window->selectNames({"page.htm"});
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
   QApplication::processEvents();
   int which = 0;
   for (const int *lines : {bookmarkLines, historyLines}) {
@@ -380,7 +380,7 @@ TEST_F(LegacyBrowserTest, ItsListsAskBeforeDeletingAndWriteBackWhatTheyRead) {
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
   });
   window->selectNames({"page.htm"});
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
 }
@@ -404,6 +404,38 @@ TEST_F(LegacyBrowserTest, AltBInTheTopicalNoteOpensTheLegacyBrowser) {
   EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
   w->ExitWithoutSaving();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The option is for viewing: Space views a page in the program's own
+// browser, while Enter opens it in the user's browser (or the HTML editor,
+// line 125) as it does without the option; the browser command of the main
+// window is the own browser's.
+TEST_F(LegacyBrowserTest, EnterOpensAPageInTheUsersBrowserAndTheBrowserCommandInTheOwnOne) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  writeFile("bin/browse", "");
+  s.set(line::BrowserProgram, path("bin/browse"));
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.close();
+  });
+  window->selectNames({"page.htm"});
+  started.clear();
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(started, QStringList{"browse " + root + "/page.htm"}) << messages().join("|").toStdString();
+
+  started.clear();
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+
+  window->commands.run(QStringLiteral("Internet &browser    ( Alt-B )"));
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
 }
 
 }  // namespace

@@ -416,7 +416,7 @@ void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
   menuMisc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   auto misc = adder(menuMisc);
   misc("mnuLoadScratchpad", "Text &editor", QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
-  misc("mnuYourBrowser", "Your &browser    ( Alt-B )", {}, [] { RunBrowser(QString()); });
+  misc("mnuYourBrowser", "Your &browser    ( Alt-B )", {}, [] { OpenInternetBrowser(); });
   misc("mnuWebList", "List of &websites", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ShowShelverWebList(main_, this); });
   misc("mnuWallpaper", "Wall&paper", QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
   misc("mnuExplore", "Windows E&xplorer", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
@@ -469,7 +469,7 @@ bool frmFilePreview::sharedKey(const QKeyEvent &k, int where) {
   if (ctrlAlt && key == Qt::Key_I) return RunImageViewer(QString()), true;
   if (ctrlAlt && key == Qt::Key_X) return ExploreFolder(previewState().PreviewFolder, this), true;
   if (ctrlAlt && key == Qt::Key_F5) return OpenWebmail(), true;
-  if (key == Qt::Key_B && m == Qt::AltModifier) return RunBrowser(QString()), true;
+  if (key == Qt::Key_B && m == Qt::AltModifier) return OpenInternetBrowser(), true;
   if (key == Qt::Key_L && m == Qt::AltModifier) return ChooseAnyFile(), true;
   if (key == Qt::Key_F11 && m == Qt::ShiftModifier && where != InList) return h.showClock(), true;
   if (where == InPicture) {

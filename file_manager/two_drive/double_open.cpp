@@ -107,10 +107,7 @@ void frmDouble::OpenSelectedFile(int flag, int mode) {
     RunTextEditor(path);
   } else if (ends(name, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
     if (mode == 1) {
-      if (settingNumber(line::LegacyBrowser) == 1 && dispatchContext().showLegacyBrowser)
-        dispatchContext().showLegacyBrowser(path);
-      else
-        RunBrowser(path);
+      ShowInOwnOrUserBrowser(path);
     } else if (settingNumber(line::EditHtmlOnClick) == 1) {
       RunHtmlEditor(path);
     } else {

@@ -641,7 +641,7 @@ bool frmFilesPending::eventFilter(QObject *watched, QEvent *event) {
       if (mods == (Qt::ControlModifier | Qt::AltModifier)) return OpenWebmail(), true;
       break;
     case Qt::Key_B:
-      if (mods == Qt::AltModifier) return RunBrowser(QString()), true;
+      if (mods == Qt::AltModifier) return OpenInternetBrowser(), true;
       break;
     default:
       break;
