@@ -450,7 +450,7 @@ TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
       EXPECT_EQ(after, c.bytes);
       ASSERT_FALSE(prompts().messages.isEmpty());
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
-      EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles or forms"));
+      EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles, forms, comments or embedded objects"));
     }
   }
 }

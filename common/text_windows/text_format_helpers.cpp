@@ -361,7 +361,8 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     QFile file(path);
     const QByteArray page = file.open(QIODevice::ReadOnly) ? file.read(64 << 20) : QByteArray();
     if (PageHoldsWhatTheTextDrops(page))
-      return QStringLiteral("The page holds scripts, styles or forms that this window does not keep.");
+      return QStringLiteral(
+          "The page holds scripts, styles, forms, comments or embedded objects that this window does not keep.");
   }
   if (format == textformat::Rtf) {
     QFile file(path);
