@@ -312,6 +312,14 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("TextEditor.Width"), 746);
   bindSetting(QStringLiteral("TextEditor.Height"), 747);
   bindSetting(QStringLiteral("TextEditor.ButtonColour"), 500);
+  // The tab width its editors set and the place of the question before a
+  // save over a file, from run to run.
+  bindSetting(QStringLiteral("TabWidthDefault"), 187);
+  bindSetting(QStringLiteral("TabWidthAsDefault"), 188);
+  bindSetting(QStringLiteral("OverwritePrompt.Top"), 693);
+  bindSetting(QStringLiteral("OverwritePrompt.Left"), 694);
+  bindSetting(QStringLiteral("OverwritePrompt.Width"), 695);
+  bindSetting(QStringLiteral("OverwritePrompt.Height"), 696);
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });

@@ -19,6 +19,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -252,6 +253,42 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   });
   EXPECT_EQ(pickShelverFolder(*window, "Folder", root), root + "/Sub");
   EXPECT_EQ(value("PickerFolderMode"), "0");
+}
+
+// The question before a save over a file opens where the user left it in
+// the last run: its place is kept in the settings file.
+TEST_F(ShelverPickerTest, TheOverwriteQuestionKeepsItsPlaceInTheSettings) {
+  start({root});
+  TwipsRect left, again;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &q) {
+    q.show();
+    QApplication::processEvents();
+    if (left.width == 0) {
+      q.move(q.x() - 20, q.y() + 10);
+      QApplication::processEvents();
+      left = placementOf(&q);
+    } else {
+      again = placementOf(&q);
+    }
+    q.cmdYes->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("Jan1.txt");
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  ShelverSettings &s = window->settings;
+  EXPECT_EQ(s.number(693), left.top);
+  EXPECT_EQ(s.number(694), left.left);
+  EXPECT_EQ(s.number(695), left.width);
+  EXPECT_EQ(s.number(696), left.height);
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  frmAskOverwrite::setRunner({});
+  // Pixels and twips round apart by less than a pixel.
+  EXPECT_NEAR(again.top, left.top, 15);
+  EXPECT_NEAR(again.left, left.left, 15);
+  EXPECT_NEAR(again.width, left.width, 15);
+  EXPECT_NEAR(again.height, left.height, 15);
 }
 
 // Without a proposed name the name box starts with the first listed file,

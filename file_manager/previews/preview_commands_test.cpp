@@ -1097,6 +1097,31 @@ TEST_F(PreviewCommandsTest, CtrlFiveShowsThePageValuesAndCtrlSevenSetsThem) {
   EXPECT_GT(t.pageWidth(), width);
 }
 
+// The tab width ticked as the default is kept from run to run, with its tick.
+TEST_F(PreviewCommandsTest, TheDefaultTabWidthIsKeptInTheSettings) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  window->settings.set(187, 0);
+  window->settings.set(188, 0);
+  int shown = 0;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    ++shown;
+    d.chkDefault->setChecked(true);
+    d.txtTabWidth->setText("900");
+    d.cmdApply->click();
+    d.cmdExit->click();
+  });
+  w->activateWindow();
+  t.setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.number(187), 900);
+  EXPECT_EQ(window->settings.number(188), 1);
+}
+
 TEST_F(PreviewCommandsTest, AlignIndentSpacingAndTabsOpenTheSuitesWindowsOnTheText) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
