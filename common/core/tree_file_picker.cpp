@@ -499,7 +499,8 @@ void frmGetFileFromTree::applyBackColour(long long value) {
   // The lister's command buttons wear the colour too; Close, Proceed and
   // "F1" keep their own, so that they stand out.
   for (QPushButton *b : findChildren<QPushButton *>()) {
-    if (b == cmdCancel || b == cmdOk || b == cmdEnterFileName) continue;
+    // A dialog the lister has open keeps its own buttons.
+    if (b == cmdCancel || b == cmdOk || b == cmdEnterFileName || b->window() != this) continue;
     QPalette bp = b->palette();
     bp.setColor(QPalette::Button, colour);
     b->setPalette(bp);

@@ -2,6 +2,7 @@
 // that open and save tables, from "&Directory lister" and from the list of
 // loaded tables, with the real window answering.
 
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -489,17 +490,22 @@ TEST_F(ListerFromMenusTest, TheBackgroundColourReachesTheCommandButtons) {
     return colours;
   };
   QList<QColor> picked, shownAgain;
-  QColor untouched;
+  QColor untouched, ofADialog;
   listerOn(path("here"), [&](frmGetFileFromTree &w) {
     untouched = w.cmdOk->palette().color(QPalette::Button);
+    // A window the lister keeps (a find box, a name prompt) is not the lister.
+    QDialog kept(&w);
+    auto *own = new QPushButton(QStringLiteral("&Find"), &kept);
     w.findChild<QAction *>("mnuMisc_Colours")->trigger();
     picked = buttonColours(w);
+    ofADialog = own->palette().color(QPalette::Button);
   });
   setColourDialog(nullptr);
   listerOn(path("here"), [&](frmGetFileFromTree &w) { shownAgain = buttonColours(w); });
   const QList<QColor> expected{chosen, chosen, chosen, untouched, untouched, untouched};
   EXPECT_EQ(picked, expected);
   EXPECT_EQ(shownAgain, expected);
+  EXPECT_EQ(ofADialog, untouched);
 }
 
 }  // namespace
