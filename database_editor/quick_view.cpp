@@ -79,6 +79,9 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     *request_.valuesOnly = *request_.valuesOnly == 1 ? 0 : 1;
     showRecordText();
   });
+  // A record the user goes to in the grid is the table's place again.
+  connect(grdDataGrid, &vh::Grid::MouseDown, this, [this] { pastLastRecord_ = false; });
+  connect(grdDataGrid, &vh::Grid::KeyDown, this, [this] { pastLastRecord_ = false; });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     frameRecord->hide();
     grdDataGrid->setEnabled(true);
@@ -141,13 +144,21 @@ void frmQuickViewDb::StepCard(int step) {
   if (!source_ || source_->rowCount() == 0) return;
   const int last = source_->rowCount() - 1;
   int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
-  if (row < 0) row = last;  // after a search that found nothing: past the end
+  if (row < 0 || pastLastRecord_) row = last + 1;
   switch (step) {
     case 0: row = 0; break;
     case 1: row = std::max(0, row - 1); break;
-    case 2: row = std::min(last, row + 1); break;
+    case 2:
+      // On past the last record the card keeps the text it shows.
+      if (row >= last) {
+        pastLastRecord_ = true;
+        return;
+      }
+      ++row;
+      break;
     default: row = last; break;
   }
+  pastLastRecord_ = false;
   grdDataGrid->setBookmark(source_->bookmark(row));
   showRecordText();
 }
@@ -161,13 +172,14 @@ void frmQuickViewDb::FindInTable() {
   const auto answer = inputBox(ask, this);
   if (!answer) return;
   QuickFindText = *answer;
-  if (QuickFindText.isEmpty()) return;
+  if (QuickFindText.isEmpty() || pastLastRecord_) return;
   int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
   if (row < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const GridFind found = findInTable(*source_, row, grdDataGrid->Col() + 1, QuickFindText, true, {}, false);
   QApplication::restoreOverrideCursor();
   if (found.row < 0) {
+    pastLastRecord_ = true;
     QApplication::beep();
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + QuickFindText + QStringLiteral("\"\r\n"),
            mb::OkOnly | mb::Exclamation);

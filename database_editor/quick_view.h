@@ -53,6 +53,9 @@ class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
   QuickViewRequest request_;
   std::unique_ptr<TableSource> source_;
   int localValuesOnly_ = 0;
+  // A search that found nothing leaves the table after its last record:
+  // no further search starts there, and one step back is the last record.
+  bool pastLastRecord_ = false;
 };
 
 }  // namespace vh::vault

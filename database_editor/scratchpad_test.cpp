@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -603,6 +604,20 @@ TEST_F(ScratchpadTest, TheBackgroundColourIsKeptForTheNextOpeningAndBlackLeavesI
   ASSERT_TRUE(trigger("mnuMisc_Editor"));
   ASSERT_NE(frame->scratchpad(), nullptr);
   EXPECT_EQ(frame->scratchpad()->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0, 0, 255));
+}
+
+TEST_F(ScratchpadTest, TheDirectoryListingUsesTheStandardDialogWhenTheSettingsSaySo) {
+  startWith({{line::StandardFileDialog, "1"}});
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  ASSERT_NE(pad, nullptr);
+  const QString before = QDir::currentPath();
+  answers = {path("Sample/Birds.dbf")};
+  pad->action(QStringLiteral("mnuFile_DirList"))->trigger();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].initialFolder, before);
+  // What was picked in the lister moves the program nowhere.
+  EXPECT_EQ(QDir::currentPath(), before);
 }
 
 }  // namespace

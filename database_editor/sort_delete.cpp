@@ -1,10 +1,12 @@
 #include "database_editor/sort_delete.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "common/database_windows/table_messages.h"
 #include "common/platform/system/ansi.h"
@@ -47,6 +49,41 @@ bool sameFields(const QList<dbase::Field> &a, const QList<dbase::Field> &b) {
       return false;
   }
   return true;
+}
+
+struct RecordCounts {
+  quint32 reported = 0, held = 0;
+};
+
+// The header's count and the whole records the file's length holds, when
+// the file is shorter than its count says.
+std::optional<RecordCounts> recordsMissing(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray head = file.read(12);
+  if (head.size() < 12) return std::nullopt;
+  const auto byte = [&](int i) { return quint32(static_cast<unsigned char>(head[i])); };
+  const quint32 reported = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+  const quint32 headerLength = byte(8) | byte(9) << 8, recordLength = byte(10) | byte(11) << 8;
+  if (recordLength == 0 || file.size() < qint64(headerLength)) return std::nullopt;
+  const quint64 held = quint64(file.size() - headerLength) / recordLength;
+  if (held >= reported) return std::nullopt;
+  return RecordCounts{reported, quint32(held)};
+}
+
+QString damagedTableText(const QString &path, const RecordCounts &counts, bool sorting) {
+  QString text = QStringLiteral("This database is corrupt:   ") + path +
+                 QStringLiteral("\r\n\r\nNumber of records as reported by header:  ") + QString::number(counts.reported) +
+                 QStringLiteral("\r\nNumber of records as read from file:  ") + QString::number(counts.held) +
+                 QStringLiteral("\r\n\r\n");
+  text += sorting ? QStringLiteral("The sorting operation will be aborted now.")
+                  : QStringLiteral("No record deletion carried out.");
+  return text + QStringLiteral(
+                    " It is suggested that you examine this database.\r\n"
+                    "If the contents are displayed normally on screen then you should copy the database\r\n"
+                    "to a delimited text and then import the delimited text file into a empty (shell) database\r\n"
+                    "(the relevant options are in the Copy menu on the main level).\r\n\r\n"
+                    "You can then sort this new database on the current level.");
 }
 
 QByteArray trimmedRight(QByteArray bytes) {
@@ -102,7 +139,9 @@ std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> key
   return order;
 }
 
-QString rewriteRefusalText(const QString &path, const dbase::Problem &problem) {
+QString rewriteRefusalText(const QString &path, const dbase::Problem &problem, bool sorting) {
+  if (problem.error == dbase::Error::BadStructure)
+    if (const auto counts = recordsMissing(path)) return damagedTableText(path, *counts, sorting);
   if (problem.error == dbase::Error::InUse)
     return path + QStringLiteral(": it is open in another program; close it there first.");
   if (problem.error == dbase::Error::WriteFailed)
@@ -110,6 +149,8 @@ QString rewriteRefusalText(const QString &path, const dbase::Problem &problem) {
            QStringLiteral("); the table is as it was.");
   return openFailureText(path, problem);
 }
+
+bool tableMissesRecords(const QString &path) { return recordsMissing(path).has_value(); }
 
 SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
                        const std::function<bool(const QString &, quint32)> &progress) {
@@ -142,6 +183,7 @@ SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
       continue;
     }
     out.sorted.push_back(path);
+    if (progress) progress(path, table->recordCount());
   }
   return out;
 }

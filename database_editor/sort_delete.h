@@ -42,7 +42,8 @@ struct SortOutcome {
 // open elsewhere, damaged or cannot be written is refused and left as it
 // was.  `progress` gets each table's path before it is sorted (with 0)
 // and again with the running count of records every 20 records; false
-// stops the run, and the table being sorted is left as it was.
+// stops the run, and the table being sorted is left as it was.  A sorted
+// table's whole count is given once it is written.
 SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
                        const std::function<bool(const QString &, quint32)> &progress = {});
 
@@ -57,7 +58,11 @@ bool isEmptyRecordLine(const QString &line);
 // unmarked.
 bool purgeTable(const QString &path, const QSet<quint32> &remove, dbase::Problem *problem = nullptr);
 
-// Why a rewrite was refused, in the user's words.
-QString rewriteRefusalText(const QString &path, const dbase::Problem &problem);
+// Why a rewrite was refused, in the user's words.  A table whose header
+// counts more records than its file holds is named as damaged, with both
+// counts and how to rescue its records (`sorting`: the sort run's words).
+QString rewriteRefusalText(const QString &path, const dbase::Problem &problem, bool sorting = true);
+// Whether the file is shorter than the records its header counts.
+bool tableMissesRecords(const QString &path);
 
 }  // namespace vh::vault

@@ -3,12 +3,14 @@
 // program's own menu command.
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/test_write_limit.h"
+#include "common/testing/prompt_recorder.h"
 #include "database_editor/sort_delete.h"
 #include "database_editor/sort_delete_window.h"
 #include "database_editor/test_vault.h"
@@ -421,6 +423,103 @@ TEST_F(VaultTest, EscStopsASortBeforeTheNextTable) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(messageTexts().back(), QStringLiteral("0 database(s) sorted\r\n"));
   EXPECT_EQ(fileBytes(a), before);
+}
+
+// Notes what the sort window's count shows whenever a message comes up.
+class CountAtEachMessage : public PromptInterceptor {
+ public:
+  explicit CountAtEachMessage(QLabel *label) : label_(label) { setPromptInterceptor(this); }
+  ~CountAtEachMessage() override { setPromptInterceptor(&vh::test::PromptRecorder::current()); }
+  int message(const MessageRequest &request) override {
+    shown << label_->text();
+    return vh::test::PromptRecorder::current().message(request);
+  }
+  std::optional<QString> input(const InputRequest &request) override {
+    return vh::test::PromptRecorder::current().input(request);
+  }
+  QStringList shown;
+
+ private:
+  QLabel *label_;
+};
+
+TEST_F(SortDeleteTest, TheSortShowsTheRecordsOfTheTableItWroteLast) {
+  const QString p = namesTable("Names.dbf", {"d", "c", "b", "a", "e"});
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  QStringList shown;
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoSort->click();
+    w.lstSortFields->item(0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    CountAtEachMessage counts(w.lblSortRecords);
+    w.cmdSortRecsOk->click();
+    shown = counts.shown;
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  // The question, then the closing box over the whole count.
+  EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("5")}));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("1 database(s) sorted\r\n"));
+}
+
+TEST_F(SortDeleteTest, ATableShortOfItsCountIsNamedAsDamagedWithBothCountsAndLeftAsItWas) {
+  QByteArray lying = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"b"}, {"a"}}, QDate(2026, 1, 1));
+  lying[4] = char(9);  // nine records said, two held
+  const QString p = path("Sample/Lying.dbf");
+  ASSERT_TRUE(writeWholeFile(p, lying));
+  startWith({{line::StandardFileDialog, "1"}});
+  const struct {
+    bool sorting;
+    QString outcome;
+  } cases[] = {{true, QStringLiteral("The sorting operation will be aborted now.")},
+               {false, QStringLiteral("No record deletion carried out.")}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    answers = {p};
+    bool backOnChoice = false;
+    frmSortDel::setRunner([&](frmSortDel &w) {
+      (c.sorting ? w.cmdDoSort : w.cmdDoDelete)->click();
+      backOnChoice = w.frmChoice->isVisibleTo(&w);
+    });
+    ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+    EXPECT_TRUE(backOnChoice);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    const MessageRequest &m = prompts().messages[0];
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("This database is corrupt:   ") + p +
+                                  QStringLiteral("\r\n\r\nNumber of records as reported by header:  9\r\n"
+                                                 "Number of records as read from file:  2\r\n\r\n") +
+                                  c.outcome))
+        << m.text.toStdString();
+    EXPECT_EQ(m.icon, mb::Critical);
+    EXPECT_EQ(fileBytes(p), lying);
+  }
+}
+
+TEST_F(SortDeleteTest, AStructureThatCannotBeReadIsNamedOnce) {
+  QByteArray bad = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"b"}}, QDate(2026, 1, 1));
+  bad[8] = char(40);  // a header too short to hold its field's descriptor
+  bad[9] = 0;
+  const QString p = path("Sample/Bad.dbf");
+  ASSERT_TRUE(writeWholeFile(p, bad));
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  frmSortDel::setRunner([&](frmSortDel &w) { w.cmdDoDelete->click(); });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Error reading structure of : ") + p});
+}
+
+TEST_F(SortDeleteTest, ThePurgeQuestionGivesTheInitiallyTaggedCountWithItsBlank) {
+  const QString p = namesTable("Names.dbf", {"a", "b"});
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoDelete->click();
+    prompts().queueAnswer(mb::No);
+    w.cmdDelRecsOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Delete  >  0  <  records from this database ?\r\n\r\n") + p +
+                                       QStringLiteral("\r\n\r\nInitially marked for deletion :   0\r\n"));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ int frmSortDel::taggedCount() const {
   return n;
 }
 
-std::unique_ptr<dbase::Table> frmSortDel::openChosenTable(const QString &path, qint64 roomNeeded) {
+std::unique_ptr<dbase::Table> frmSortDel::openChosenTable(const QString &path, qint64 roomNeeded, bool sorting) {
   if (!enoughSpace(QFileInfo(path).absolutePath(), roomNeeded)) {
     showPanel(frmChoice);
     return nullptr;
@@ -185,9 +185,11 @@ std::unique_ptr<dbase::Table> frmSortDel::openChosenTable(const QString &path, q
   }
   if (!table) {
     QApplication::beep();
-    msgBox((problem.error == dbase::Error::UncountedRecords ? QString() : QStringLiteral("Error reading structure of : ")) +
-               rewriteRefusalText(path, problem),
-           mb::OkOnly | mb::Exclamation);
+    const bool damaged = problem.error == dbase::Error::BadStructure && tableMissesRecords(path);
+    if (problem.error == dbase::Error::BadStructure && !damaged)
+      msgBox(QStringLiteral("Error reading structure of : ") + path, mb::OkOnly | mb::Exclamation);
+    else
+      msgBox(rewriteRefusalText(path, problem, sorting), mb::OkOnly | (damaged ? mb::Critical : mb::Exclamation));
     showPanel(frmChoice);
   }
   return table;
@@ -206,7 +208,7 @@ void frmSortDel::OpenSortPanel() {
     lstDbsToSort->addItem(p);
     largest = std::max(largest, QFileInfo(p).size());
   }
-  auto table = openChosenTable(chosen.front(), largest + 32000);
+  auto table = openChosenTable(chosen.front(), largest + 32000, true);
   if (!table) return;
   lstSortFields->clear();
   for (const dbase::Field &f : table->fields()) {
@@ -268,7 +270,7 @@ void frmSortDel::OpenDeletePanel() {
     return;
   }
   const QString path = chosen.front();
-  auto table = openChosenTable(path, QFileInfo(path).size() + 16384);
+  auto table = openChosenTable(path, QFileInfo(path).size() + 16384, false);
   if (!table) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   filling_ = true;
@@ -313,7 +315,7 @@ void frmSortDel::DeleteRecords() {
                                       QStringLiteral("  <  records from this database ?")
                                 : QStringLiteral("Restore  >  ") + QString::number(t) +
                                       QStringLiteral("  <  tagged records in this database ?");
-  text += QStringLiteral("\r\n\r\n") + deletePath_ + QStringLiteral("\r\n\r\nInitially marked for deletion :  ") +
+  text += QStringLiteral("\r\n\r\n") + deletePath_ + QStringLiteral("\r\n\r\nInitially marked for deletion :   ") +
           QString::number(t) + QStringLiteral("\r\n");
   if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
   const QFileInfo now(deletePath_);

@@ -56,7 +56,7 @@ class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
   int taggedCount() const;
   // The table read for a panel, after the free space was checked; null
   // (after saying why, back on the choice) when it cannot be.
-  std::unique_ptr<dbase::Table> openChosenTable(const QString &path, qint64 roomNeeded);
+  std::unique_ptr<dbase::Table> openChosenTable(const QString &path, qint64 roomNeeded, bool sorting);
   std::function<QStringList()> chooseFiles_;
   QString deletePath_;
   // The listed file's size and time: a purge by record number is only

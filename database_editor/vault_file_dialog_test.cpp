@@ -1028,6 +1028,49 @@ TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChose
   EXPECT_EQ(frame->settings.text(line::ContentsSearchText), QStringLiteral("POLE"));
 }
 
+TEST_F(ContentsSearchTest, AViewedSearchThatFindsNothingLeavesTheTableAfterItsLastRecord) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QString afterPrevious, afterNext;
+  int warnings = -1;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    // Opened on the find in the first record's second field.
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    v.cmdCard->click();
+    v.cmdPrevious->click();
+    afterPrevious = v.QuickRecordText;
+    v.cmdFirst->click();
+    v.cmdNext->click();
+    v.cmdNext->click();  // past the last: the card keeps its text
+    afterNext = v.QuickRecordText;
+    // After the end no further search starts.
+    const int before = int(prompts().messages.size());
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    warnings = int(prompts().messages.size()) - before;
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree/B"));
+    w.txtContents->setText(QStringLiteral("NONE"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  // One step back from after the end is the last record.
+  EXPECT_TRUE(afterPrevious.contains(QStringLiteral("xPoLex"))) << afterPrevious.toStdString();
+  EXPECT_TRUE(afterNext.contains(QStringLiteral("xPoLex"))) << afterNext.toStdString();
+  EXPECT_EQ(warnings, 0);
+}
+
 TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
   makeTree();
   startIn(path("Sample/Tree"));
