@@ -59,6 +59,12 @@ QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixma
 
 QString afterLastSlash(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+// The opener reads only files that end in ".tbx": a table saved under any
+// other name would come back as an empty window.
+QString tableSaveName(const QString &path) {
+  return path.endsWith(QLatin1String(".tbx"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".tbx");
+}
+
 }  // namespace
 
 TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
@@ -294,8 +300,8 @@ void TableWindow::mnuFile_Save_Clack() {
 }
 
 void TableWindow::mnuFile_SaveAs_Clack() {
-  const QString path =
-      ChooseTableFile(frame_, QStringLiteral("Save database to disk"), true, TxtDbFile);
+  const QString path = ChooseTableFile(frame_, QStringLiteral("Save database to disk"), true, TxtDbFile, nullptr,
+                                       QStringLiteral("*.tbx"), &tableSaveName);
   if (!path.isEmpty() && openInAnotherTab(path)) {
     // Two tabs bound to one file: the next save of either would silently
     // put its own table over what the other one wrote.

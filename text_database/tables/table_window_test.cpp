@@ -421,6 +421,42 @@ TEST_F(CabinetTest, SaveAsTakesTheNewNameOnlyAfterAWrite) {
   EXPECT_EQ(readBack(path("renamed.tbx")), readBack(sample()));
 }
 
+TEST_F(CabinetTest, SaveAsGivesANameWithoutTheTableEndingItSoTheTableOpensAgain) {
+  struct Case {
+    const char *typed, *written;
+  } cases[] = {{"Kopie", "Kopie.tbx"},
+               {"Kopie.txt", "Kopie.txt.tbx"},
+               {"Liste.TBX", "Liste.TBX"},
+               {"Wörter.tbx", "Wörter.tbx"}};
+  start({sample()});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    TableWindow *t = active();
+    ASSERT_TRUE(t);
+    chooseAnswer(path(QString::fromUtf8(c.typed)));
+    QAction *saveAs = frame->findChild<QAction *>("mnuFile_SaveAs");
+    ASSERT_TRUE(saveAs);
+    saveAs->trigger();
+    const QString written = path(QString::fromUtf8(c.written));
+    EXPECT_EQ(t->TxtDbFile, written);
+    EXPECT_EQ(t->windowTitle(), written);
+    EXPECT_EQ(readBack(written), readBack(sample()));
+    if (QString::fromUtf8(c.typed) != QString::fromUtf8(c.written)) {
+      EXPECT_FALSE(QFileInfo::exists(path(QString::fromUtf8(c.typed))));
+    }
+    // The file opens as the table it holds, from the program's own chooser.
+    t->mnuFile_Exit_Clack();
+    ASSERT_EQ(openWindows(), 0);
+    chooseAnswer(written);
+    QAction *open = frame->findChild<QAction *>("mnuFile_Open");
+    ASSERT_TRUE(open);
+    open->trigger();
+    ASSERT_EQ(openWindows(), 1);
+    EXPECT_EQ(active()->TxtDbFile, written);
+    EXPECT_EQ(active()->iGrid1->RowCount(), readBack(sample()).rows.size());
+  }
+}
+
 TEST_F(CabinetTest, SavingANewTableGoesOverToSaveAs) {
   start();
   TableWindow *t = NewTableWindow(*frame);
