@@ -332,6 +332,32 @@ TEST_F(ViewerToolsTest, SelectedRecordsGoIntoASecondTableAndBackThroughTheStorag
   EXPECT_TRUE(recordStorage().records[0].deleted);
 }
 
+TEST_F(ViewerToolsTest, AnOutputNameInOtherLettersIsTheTableOnDiskAskedAboutAndAppendedTo) {
+  frmDatabase &v = open();
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(1));
+  answerOutput("Copy");
+  prompts().queueAnswer(mb::No);  // keep the source record
+  run("mnuCopy_Selected");
+  v.cmdHideSecond->click();
+  // File names ignore case: "COPY" is the table just written, so the
+  // question comes and "No" appends the record (still selected) to it; no
+  // second table appears.
+  answerOutput("COPY");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // append
+  prompts().queueAnswer(mb::No);  // keep the source record
+  run("mnuCopy_Selected");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This database already exists : \r\n\r\nCopy.dbf"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(exportChoices().OutputDbName, "Copy.dbf");
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_EQ(v.secondSource()->rowCount(), 2);
+  v.cmdHideSecond->click();
+  EXPECT_EQ(QDir(path("Sample")).entryList({"*.dbf"}, QDir::Files, QDir::Name),
+            (QStringList{"Birds.dbf", "Copy.dbf"}));
+}
+
 TEST_F(ViewerToolsTest, ACopyWithoutSelectionOrIntoAnUnwritableTableSaysSo) {
   frmDatabase &v = open();
   run("mnuCopy_Selected");
