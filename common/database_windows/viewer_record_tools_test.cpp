@@ -23,6 +23,7 @@
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 
 namespace vh {
@@ -201,6 +202,35 @@ TEST_F(ViewerToolsTest, RecordsGoIntoTheStorageAndBack) {
   run("mnuCopy_Transfer");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(recordStorage().records.size(), 2);
+}
+
+TEST_F(ViewerToolsTest, TheStorageOffersItsRecordsInTheWidthsOfTheColumnWidthsFile) {
+  frmDatabase &v = open();
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().queueAnswer(mb::No);
+  run("mnuCopy_Transfer");
+  ASSERT_EQ(recordStorage().records.size(), 1);
+  // The widths file read, then the grid's first column made narrower:
+  // taking records back shows the file's widths, 10/12 of them, and a
+  // column the file gives no width shares four list widths out.
+  QFile widths(path("widths.clw"));
+  ASSERT_TRUE(widths.open(QIODevice::WriteOnly));
+  widths.write("2400\r\n0\r\n");
+  widths.close();
+  run("mnuDisplay_GetWidths");
+  v.grdDataGrid->setColumnWidth(0, 40);
+  QList<int> shown;
+  int listWidth = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    for (int c = 0; c < 3; ++c) shown << w.ListView1->columnWidth(c);
+    listWidth = w.width() - twipsToPixels(240);
+    w.cmdExit->click();
+  });
+  run("mnuCopy_Storage");
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[0], twipsToPixels(2400) * 10 / 12);
+  EXPECT_EQ(shown[2], listWidth * 4 / 6);
 }
 
 TEST_F(ViewerToolsTest, TheClipListKeepsOneLineAnItemAndIsSavedWhole) {
