@@ -204,6 +204,23 @@ TEST_F(ViewerToolsTest, RecordsGoIntoTheStorageAndBack) {
   EXPECT_EQ(recordStorage().records.size(), 2);
 }
 
+TEST_F(ViewerToolsTest, TheCardsArrowHomeAndEndKeysStayInTheirBox) {
+  open();
+  standOn(0);
+  QList<QWidget *> focused;
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+      w.Text1[1]->setFocus();
+      QTest::keyClick(w.Text1[1], key);
+      focused << w.focusWidget();
+    }
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Card");
+  EXPECT_EQ(focused, QList<QWidget *>(4, focused.value(0)));
+  EXPECT_EQ(focused.value(0)->objectName(), "Text1_1");
+}
+
 TEST_F(ViewerToolsTest, TheStorageOffersItsRecordsInTheWidthsOfTheColumnWidthsFile) {
   frmDatabase &v = open();
   v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
