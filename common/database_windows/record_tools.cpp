@@ -252,8 +252,8 @@ QString secondTablePath(const QString &name, const QString &folder, const QStrin
   const QString target = resolvePathCase(QDir(folder).filePath(n));
   if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(ownPath).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
     beep();
-    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + ownPath +
-               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
+    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + n +
+               QStringLiteral("\r\n\r\nNew copy\t") + QFileInfo(ownPath).fileName() + QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
     return QString();
   }

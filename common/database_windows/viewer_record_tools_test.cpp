@@ -350,7 +350,8 @@ TEST_F(ViewerToolsTest, SelectedRecordsGoIntoASecondTableAndBackThroughTheStorag
   answerOutput("BIRDS.dbf");
   run("mnuCopy_Selected");
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("New and original database names are the same !"));
+  EXPECT_EQ(prompts().messages[0].text,
+            "New and original database names are the same ! \r\n\r\nOriginal\tBIRDS.dbf\r\n\r\nNew copy\tBirds.dbf\r\n");
   // A name with a folder part is refused too.
   prompts().clear();
   answerOutput("../Elsewhere.dbf");
