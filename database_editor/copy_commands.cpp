@@ -134,13 +134,9 @@ void TableWindow::showStorage(bool retrieve) {
   // The columns take the widths of the last column-widths file read, not
   // the grid's, for the first 48 fields.
   QStringList names;
-  QList<int> widths;
-  const QList<int> &stored = frame_.StoredColumnWidths;
-  for (int k = 0; k < FieldCount; ++k) {
-    names << source_->fieldName(k);
-    widths << (k < 48 && stored.value(k) > 0 ? twipsToPixels(stored[k]) : 0);
-  }
-  frmLimbo::showModal(retrieve, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
+  for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
+  frmLimbo::showModal(retrieve, names, storedStorageWidths(frame_.StoredColumnWidths, FieldCount),
+                      long(frame_.settings.number(line::StorageBackColour)), this);
 }
 
 void TableWindow::PutInStorage() { vh::PutInStorage(recordTarget()); }

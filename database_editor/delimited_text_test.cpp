@@ -238,6 +238,22 @@ TEST_F(VaultTest, TheExportSettingsAreKeptAndANoughtSizeIsIgnored) {
   EXPECT_EQ(frame->settings.number(line::ExportHangingIndent), 1);
 }
 
+// "&Help" of the export dialog is the program's help, which names its
+// file when the file is missing.
+TEST_F(VaultTest, TheExportDialogsHelpIsTheProgramsHelp) {
+  startWith({});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  frmExpType::setRunner([](frmExpType &w) {
+    w.cmdHelp->click();
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  frmExpType::setRunner(nullptr);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].contains("VH_Vault_Help.rtf")) << messageTexts()[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::vault::test
 

@@ -10,18 +10,29 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/database_windows/cell_size_dialog.h"
+#include "common/database_windows/database_info.h"
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
+#include "common/database_windows/table_viewer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
-#include "database_editor/contents_search.h"
+#include "database_editor/font_choice.h"
+#include "database_editor/vault_settings.h"
 
 namespace vh::vault {
+
+namespace {
+// The lines of the settings file the viewer keeps its place in.
+constexpr int kViewerLeft = 1, kViewerWidth = 2, kViewerState = 3;
+}  // namespace
 
 frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     : QDialog(parent), request_(request) {
@@ -60,11 +71,22 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   frameRecord->hide();
 
   auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdClose, cmdFind, cmdWinSize, cmdCard}) buttons->addWidget(b);
-  buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(grdDataGrid, 1);
-  layout->addLayout(buttons);
+  if (request_.viewerSettings) {
+    buildViewer();
+    for (QPushButton *b : {cmdClose, cmdInfo, cmdFind, cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast, cmdCell,
+                           cmdFont, cmdCard})
+      buttons->addWidget(b);
+    buttons->addStretch();
+    // The viewer's buttons stand above its grid.
+    layout->addLayout(buttons);
+    layout->addWidget(grdDataGrid, 1);
+  } else {
+    for (QPushButton *b : {cmdClose, cmdFind, cmdWinSize, cmdCard}) buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addWidget(grdDataGrid, 1);
+    layout->addLayout(buttons);
+  }
   resize(900, 560);
 
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -93,7 +115,10 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
   std::unique_ptr<dbase::Table> table;
-  if (const HeldTableLookup &held = heldTables(); held && held(path)) {
+  if (request_.viewerSettings) {
+    // The viewer edits the table, as the program's own windows do.
+    table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
+  } else if (const HeldTableLookup &held = heldTables(); held && held(path)) {
     // A table the program edits is locked against every other opening: its
     // files as they stand now, read into memory.
     const auto bytesOf = [](const QString &file) {
@@ -110,7 +135,7 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   }
   source_ = std::make_unique<TableSource>(std::move(table));
   grdDataGrid->SetRecordSource(source_.get());
-  grdDataGrid->setAllowUpdate(false);
+  grdDataGrid->setAllowUpdate(request_.viewerSettings != nullptr);
   // The caption names the file as the file system spells it.
   const QFileInfo info(path);
   setWindowTitle(QDir::toNativeSeparators(info.absolutePath()) + QDir::separator() + info.fileName());
@@ -120,6 +145,7 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     grdDataGrid->setCol(std::clamp(request_.column, 0, std::max(0, source_->fieldCount() - 1)));
     grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
   }
+  if (request_.viewerSettings) applyViewerSettings();
 }
 
 frmQuickViewDb::~frmQuickViewDb() { grdDataGrid->SetRecordSource(nullptr); }
@@ -196,6 +222,123 @@ bool frmQuickViewDb::showModal(const QuickViewRequest &request, QWidget *parent)
   if (!window.opened()) return false;
   runModal(window);
   return true;
+}
+
+
+void frmQuickViewDb::buildViewer() {
+  auto button = [this](const char *name, const QString &caption) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdClose->setText(QStringLiteral("E&xit"));
+  cmdWinSize->hide();
+  cmdInfo = button("cmdInfo", QStringLiteral("&Info"));
+  cmdCell = button("cmdCell", QStringLiteral("&Cell"));
+  cmdFont = button("cmdFont", QStringLiteral("F&ont"));
+  // The record arrows of the table's data control.
+  cmdMoveFirst = button("cmdMoveFirst", QStringLiteral("|<"));
+  cmdMovePrevious = button("cmdMovePrevious", QStringLiteral("<"));
+  cmdMoveNext = button("cmdMoveNext", QStringLiteral(">"));
+  cmdMoveLast = button("cmdMoveLast", QStringLiteral(">|"));
+  for (QPushButton *b : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast}) b->setFixedWidth(32);
+  // The card's buttons in the viewer's order and words.
+  cmdFirst->setText(QStringLiteral("Fi&rst"));
+  cmdExit->setText(QStringLiteral("&Hide"));
+  if (auto *row = qobject_cast<QHBoxLayout *>(frameRecord->layout()->itemAt(1)->layout())) {
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdNames, cmdExit}) row->removeWidget(b);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdNames, cmdExit}) row->addWidget(b);
+  }
+  connect(cmdInfo, &QPushButton::clicked, this, &frmQuickViewDb::ShowViewerInfo);
+  connect(cmdCell, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellSize);
+  connect(cmdFont, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellFont);
+  const QList<QPushButton *> arrows = {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast};
+  for (int step = 0; step < int(arrows.size()); ++step)
+    connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
+}
+
+void frmQuickViewDb::applyViewerSettings() {
+  const VaultSettings &s = *request_.viewerSettings;
+  if (request_.over) {
+    const QRect o = request_.over->geometry();
+    const int in = twipsToPixels(600), less = twipsToPixels(1200);
+    setGeometry(o.left() + in, o.top() + in, std::max(o.width() - less, 400), std::max(o.height() - less, 300));
+  }
+  // 0, the line's default, leaves the system's colour, as the storage list does.
+  if (const long colour = long(s.number(line::StorageBackColour)); colour > 0) {
+    QPalette p = grdDataGrid->view()->palette();
+    p.setColor(QPalette::Base, colourFromValue(colour));
+    grdDataGrid->view()->setPalette(p);
+  }
+  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
+                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  const int height = cellHeightOfStep(int(s.number(line::CellHeightStep)));
+  if (height > 0) grdDataGrid->setRowHeightAll(twipsToPixels(height));
+  const int width = cellWidthOfStep(int(s.number(line::CellWidthStep)));
+  if (width > 0 && source_)
+    for (int c = 0; c < source_->fieldCount(); ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(width));
+}
+
+void frmQuickViewDb::FitColumnsToFieldSizes() {
+  if (!source_) return;
+  const QList<dbase::Field> &fields = source_->table().fields();
+  double sum = 0;
+  for (const dbase::Field &f : fields) sum += f.length;
+  if (sum <= 0) return;
+  const double inner = pixelsToTwips(width()) - 640;
+  for (int k = 0; k < fields.size(); ++k) {
+    const int share = qRound(fields[k].length / sum * 100);
+    grdDataGrid->setColumnWidth(k, std::max(1, twipsToPixels(int(inner / 100 * share))));
+  }
+}
+
+void frmQuickViewDb::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (request_.viewerSettings) FitColumnsToFieldSizes();
+}
+
+void frmQuickViewDb::moveRecord(int step) {
+  if (!source_ || source_->rowCount() == 0 || !grdDataGrid->CommitRow()) return;
+  moveTableRecord(*grdDataGrid, source_.get(), step);
+}
+
+void frmQuickViewDb::ShowViewerInfo() {
+  if (!source_) return;
+  frmDBInfo::showModal(databaseInfoLines(source_->table().path(), quint32(source_->rowCount()), source_->fieldCount()),
+                       this);
+}
+
+void frmQuickViewDb::ChooseCellSize() {
+  VaultSettings &s = *request_.viewerSettings;
+  int height = int(s.number(line::CellHeightStep));
+  int width = int(s.number(line::CellWidthStep));
+  if (frmResize::showModal(&height, &width, this)) {
+    s.set(line::CellHeightStep, height);
+    s.set(line::CellWidthStep, width);
+  }
+  applyViewerSettings();
+  grdDataGrid->setFocus();
+}
+
+void frmQuickViewDb::ChooseCellFont() {
+  VaultSettings &s = *request_.viewerSettings;
+  if (!TakeCellFont(s, ChooseFontNameAndSize(s, this))) return;
+  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
+                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  grdDataGrid->setFocus();
+}
+
+void frmQuickViewDb::done(int result) {
+  if (request_.viewerSettings) {
+    // A row in edit is written first; one that cannot be keeps the viewer
+    // open on it.
+    if (source_ && !grdDataGrid->CommitRow()) return;
+    VaultSettings &s = *request_.viewerSettings;
+    s.set(kViewerState, isMinimized() ? 1 : isMaximized() ? 2 : 0);
+    s.set(kViewerLeft, pixelsToTwips(geometry().left()));
+    s.set(kViewerWidth, pixelsToTwips(geometry().width()));
+  }
+  QDialog::done(result);
 }
 
 }  // namespace vh::vault

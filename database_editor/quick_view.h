@@ -1,7 +1,9 @@
 #pragma once
 // frmQuickViewDb: one table shown read-only in a grid at a given record
 // and field, so a find of the contents search can be looked at in place;
-// a text search through it and a card of one record at a time.
+// a text search through it and a card of one record at a time.  The file
+// dialog's table viewer is the same window over a table it edits, with the
+// program's grid settings and its information, cell size and font buttons.
 
 #include <QDialog>
 #include <memory>
@@ -19,12 +21,19 @@ class TableSource;
 
 namespace vh::vault {
 
+class VaultSettings;
+
 struct QuickViewRequest {
   QString folder;
   QString table;
   int row = 0;     // from 0
   int column = 0;  // from 0
   int *valuesOnly = nullptr;  // the record text's names switch, shared
+  // The file dialog's table viewer: the table edited, its grid's colour,
+  // font and cell sizes from these settings, which keep its left, width and
+  // window state when it closes; placed inside `over`.
+  VaultSettings *viewerSettings = nullptr;
+  QWidget *over = nullptr;
 };
 
 class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
@@ -37,19 +46,35 @@ class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
 
   vh::Grid *grdDataGrid;
   QPushButton *cmdClose, *cmdFind, *cmdWinSize, *cmdCard;
+  // The viewer's: "&Info", "&Cell", "F&ont" and the record arrows.
+  QPushButton *cmdInfo = nullptr, *cmdCell = nullptr, *cmdFont = nullptr;
+  QPushButton *cmdMoveFirst = nullptr, *cmdMovePrevious = nullptr, *cmdMoveNext = nullptr, *cmdMoveLast = nullptr;
   QFrame *frameRecord;
   QPlainTextEdit *txtRecord;
   QPushButton *cmdExit, *cmdNames, *cmdPrevious, *cmdNext, *cmdFirst, *cmdLast;
 
   void FindInTable();
+  // The viewer's commands.
+  void ShowViewerInfo();
+  void ChooseCellSize();
+  void ChooseCellFont();
+  // Each column as wide as its field's share of all field sizes.
+  void FitColumnsToFieldSizes();
+  void done(int result) override;
   void ShowCard();
   // 0 first, 1 previous, 2 next, 3 last.
   void StepCard(int step);
   QString QuickFindText;
   QString QuickRecordText;
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   void showRecordText();
+  void buildViewer();
+  void applyViewerSettings();
+  void moveRecord(int step);
   QuickViewRequest request_;
   std::unique_ptr<TableSource> source_;
   int localValuesOnly_ = 0;

@@ -100,6 +100,34 @@ TEST_F(RecordEditingTest, ValuesAFieldRefusesAreLeftOutAndNamed) {
       << prompts().messages.back().text.toStdString();
 }
 
+TEST_F(RecordEditingTest, TheCardsArrowHomeAndEndKeysMoveBetweenItsBoxes) {
+  TableWindow *t = openCopy();
+  moveTo(t, 0, 0);
+  const int last = t->source()->fieldCount() - 1;
+  // The key pressed in a box, and the box that has the focus after it.
+  struct Walk {
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const QList<Walk> walks = {
+      {1, Qt::Key_Down, 2}, {1, Qt::Key_Up, 0}, {0, Qt::Key_Up, 0}, {last, Qt::Key_Down, last},
+      {3, Qt::Key_Home, 0}, {1, Qt::Key_End, last},
+  };
+  QStringList focused;
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    for (const Walk &walk : walks) {
+      w.Text1[walk.from]->setFocus();
+      QTest::keyClick(w.Text1[walk.from], walk.key);
+      focused << (w.focusWidget() ? w.focusWidget()->objectName() : QString());
+    }
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_AsCard"));
+  ASSERT_EQ(focused.size(), walks.size());
+  for (int i = 0; i < walks.size(); ++i) EXPECT_EQ(focused[i], QStringLiteral("Text1_%1").arg(walks[i].to)) << i;
+}
+
 TEST_F(RecordEditingTest, ABoxEmptiedOnTheCardEmptiesItsField) {
   TableWindow *t = openCopy();
   moveTo(t, 0, 0);

@@ -399,6 +399,7 @@ ExportChoices &TableWindow::exportChoicesFromSettings() {
   ExportChoices &c = exportChoices();
   VaultSettings &s = frame_.settings;
   c.program = DatabaseProgram::Vault;
+  c.showProgramHelp = [](QWidget *owner) { ShowHelpText(owner); };
   c.ExportToClipboard = int(s.number(line::ExportToClipboard));
   c.UseSmartQuotes = int(s.number(line::UseSmartQuotes));
   c.ReportFormPath = s.text(line::ReportFormPath);

@@ -25,7 +25,6 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
-#include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/browser_window/browser_window.h"
 #include "database_editor/contents_search_window.h"
@@ -33,6 +32,7 @@
 #include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
 #include "database_editor/program_starts.h"
+#include "database_editor/quick_view.h"
 #include "database_editor/scratchpad_window.h"
 
 namespace vh::vault {
@@ -128,6 +128,9 @@ BrowserState &internalBrowser() {
 }
 
 bool heldOpen(const QString &path);
+// The program's settings and record-text switch, for the windows the dialog opens.
+VaultSettings *searchSettings = nullptr;
+int *searchValuesOnly = nullptr;
 
 // "&View file", Space and the tool bar's "View file": the file under the
 // cursor with the program for its type.
@@ -157,7 +160,13 @@ bool viewByType(frmMyGetFile &dialog, const QString &path) {
              mb::OkOnly | mb::Information, QString(), &dialog);
       return true;
     }
-    frmDatabase::showModal(info.absolutePath(), info.fileName(), &dialog);
+    QuickViewRequest view;
+    view.folder = info.absolutePath();
+    view.table = info.fileName();
+    view.valuesOnly = searchValuesOnly;
+    view.viewerSettings = searchSettings;
+    view.over = &dialog;
+    frmQuickViewDb::showModal(view, &dialog);
   } else if (endsIn({".DOC", ".DOCX"})) {
     const QString ask = joinLines({QStringLiteral("This file has the extension .DOC and is probably a Word file."), QString(),
                                    QFileInfo(path).fileName(), QString(),
@@ -217,7 +226,6 @@ void applyDateStyle(frmMyGetFile &dialog) {
                                                          h.value(QStringLiteral("TimeStampFormat"), 1).toInt() == 1));
 }
 
-VaultSettings *searchSettings = nullptr;
 std::function<bool(const QString &)> openTableCheck;
 
 // A table's memo file goes with it: both are held while the table is open.
@@ -228,7 +236,6 @@ bool heldOpen(const QString &path) {
   const QString base = path.left(path.size() - 4);
   return openTableCheck(base + QStringLiteral(".dbf"));
 }
-int *searchValuesOnly = nullptr;
 
 // F3: the contents search from the dialog's folder; the tables it loads
 // are the dialog's choice, and a find's folder becomes the dialog's.

@@ -45,6 +45,10 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/suite_paths.h"
+#include <QTableView>
+#include "common/platform/widgets/grid.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/database_windows/database_info.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/name_entry_windows.h"
@@ -472,14 +476,14 @@ TEST_F(VaultFileDialogTest, ViewingAnOpenTableNamesItsWindow) {
   startIn(path("Sample"));
   ASSERT_TRUE(frame->OpenTable(sample()));
   int viewers = 0;
-  frmDatabase::setRunner([&viewers](frmDatabase &) { ++viewers; });
+  frmQuickViewDb::setRunner([&viewers](frmQuickViewDb &) { ++viewers; });
   drive = [&](frmMyGetFile &d) {
     ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
     QTest::keyClick(d.ListView1, Qt::Key_Space);
   };
   prompts().clear();
   ASSERT_TRUE(trigger("mnuFile_Open"));
-  frmDatabase::setRunner({});
+  frmQuickViewDb::setRunner({});
   EXPECT_EQ(viewers, 0);
   ASSERT_EQ(messageTexts().size(), 1);
   EXPECT_TRUE(messageTexts()[0].startsWith("This database is open in VH_Vault; view it in its window:"));
@@ -630,7 +634,7 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
     return true;
   });
   QStringList viewed;
-  frmDatabase::setRunner([&viewed](frmDatabase &w) { viewed << w.windowTitle(); });
+  frmQuickViewDb::setRunner([&viewed](frmQuickViewDb &w) { viewed << w.windowTitle(); });
   prompts().queueAnswer(mb::No);
   prompts().queueAnswer(mb::Yes);
   drive = [&](frmMyGetFile &d) {
@@ -642,7 +646,7 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
     }
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
-  frmDatabase::setRunner({});
+  frmQuickViewDb::setRunner({});
   setProgramStarter({});
   setOfficeProgramLookup(nullptr);
   ASSERT_EQ(started.size(), 3);
@@ -655,6 +659,56 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
   EXPECT_EQ(viewed.size(), 1);
   ASSERT_EQ(messageTexts().size(), 2);
   EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
+}
+
+// The table viewer of "&View file" edits the table under the cursor in the
+// program's grid settings, with its buttons above the grid, the program's
+// information on the table, and keeps its place in lines 1 to 3.
+TEST_F(VaultFileDialogTest, TheViewedTableIsEditedWithTheProgramsGridSettingsAndButtons) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::CellHeightStep, "3"},
+             {line::StorageBackColour, "255"}});
+  QString info;
+  bool shown = false;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    shown = true;
+    EXPECT_EQ(v.windowTitle(), QDir::toNativeSeparators(sample()));
+    ASSERT_NE(v.cmdInfo, nullptr);
+    EXPECT_EQ(v.cmdClose->text(), "E&xit");
+    EXPECT_EQ(v.cmdInfo->text(), "&Info");
+    EXPECT_EQ(v.cmdCell->text(), "&Cell");
+    EXPECT_EQ(v.cmdFont->text(), "F&ont");
+    EXPECT_EQ(v.cmdCard->text(), "C&ard");
+    EXPECT_FALSE(v.cmdWinSize->isVisibleTo(&v));
+    v.layout()->activate();
+    EXPECT_LT(v.cmdInfo->geometry().bottom(), v.grdDataGrid->geometry().top());
+    EXPECT_EQ(v.grdDataGrid->RowHeightAll(), twipsToPixels(500));
+    EXPECT_EQ(v.grdDataGrid->view()->palette().color(QPalette::Base), QColor(255, 0, 0));
+    frmDBInfo::setRunner([&](frmDBInfo &w) {
+      info = w.lblInfo->text();
+      w.Command1->click();
+    });
+    v.cmdInfo->click();
+    frmDBInfo::setRunner({});
+    v.grdDataGrid->setCol(0);
+    v.grdDataGrid->EditCurrentCellSelected();
+    auto *editor = v.grdDataGrid->view()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Viewed Duck");
+    v.cmdClose->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickViewDb::setRunner({});
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(info.startsWith("Database  " + QDir::toNativeSeparators(sample()) + "\nLong name  Birds.dbf\nRecords   9\n"))
+      << info.toStdString();
+  EXPECT_GT(frame->settings.number(2), 0);
+  auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(0, 0).trimmed(), "Viewed Duck");
 }
 
 // The small name windows share the width of settings line 113: the rename

@@ -279,9 +279,11 @@ frmExpType::frmExpType(QWidget *parent) : QDialog(parent) {
       ch.UseSmartQuotes = ch.UseSmartQuotes == 1 ? 0 : 1;
       showSmartQuotesCaption();
     });
-    // The program's help text is not part of this installation.
     connect(cmdSettings, &QPushButton::clicked, this, [this] { frmCommandLine::showModal(this); });
-    connect(cmdHelp, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+      if (exportChoices().showProgramHelp) exportChoices().showProgramHelp(this);
+      else ShowOptionNotAvailable();
+    });
   }
   if (isVarnholt()) {
     // The export always goes to a file; no tip, no quotes or settings.

@@ -55,6 +55,8 @@ struct ExportChoices {
   // the user cancelled or the form could not be read, which cancels the
   // export.
   std::function<bool()> readReportForm;
+  // VH_Vault: its program help, for the export dialog's "&Help".
+  std::function<void(QWidget *owner)> showProgramHelp;
   qint64 SelectedRecordCount = 0;
 };
 ExportChoices &exportChoices();

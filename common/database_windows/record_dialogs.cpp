@@ -129,7 +129,8 @@ void frmCardEdit::Accept() {
 }
 
 bool frmCardEdit::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress) {
+  // VH_Tabulist's card leaves these keys to the box, as a text box takes them.
+  if (event->type() == QEvent::KeyPress && exportChoices().program != DatabaseProgram::Tabulist) {
     const int i = int(Text1.indexOf(static_cast<QLineEdit *>(watched)));
     const int n = std::min(recordHandOver().CardFieldCount, kCardRows);
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -23,6 +23,12 @@ RecordStorage &recordStorage() {
   return storage;
 }
 
+QList<int> storedStorageWidths(const QList<int> &storedTwips, int fieldCount) {
+  QList<int> widths;
+  for (int k = 0; k < fieldCount; ++k) widths << (k < 48 && storedTwips.value(k) > 0 ? twipsToPixels(storedTwips[k]) : 0);
+  return widths;
+}
+
 frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour,
                    QWidget *parent)
     : QDialog(parent) {

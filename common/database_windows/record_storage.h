@@ -33,6 +33,12 @@ struct RecordStorage {
 };
 RecordStorage &recordStorage();
 
+// The widths (pixels) the storage's columns take records back in: the
+// widths last read from the column-widths file (twips, by column) for the
+// first 48 fields, 0 (four list widths shared out) for a field past them
+// or without a stored width.
+QList<int> storedStorageWidths(const QList<int> &storedTwips, int fieldCount);
+
 class frmLimbo : public QDialog, public ModalDriver<frmLimbo> {
  public:
   // retrieve: the window offers the transfer back; otherwise it only shows

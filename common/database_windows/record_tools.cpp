@@ -11,6 +11,7 @@
 #include "common/database_windows/record_storage.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
@@ -246,11 +247,13 @@ QString secondTablePath(const QString &name, const QString &folder, const QStrin
   const qsizetype dot = cutAtFirstDot ? n.indexOf(QLatin1Char('.')) : n.lastIndexOf(QLatin1Char('.'));
   if (dot >= 0) n = n.left(dot);
   n += QStringLiteral(".dbf");
-  const QString target = QDir(folder).filePath(n);
+  // File names ignore case: a name in other letters is the table on disk,
+  // which gets the question before it is overwritten or appended to.
+  const QString target = resolvePathCase(QDir(folder).filePath(n));
   if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(ownPath).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
     beep();
-    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + ownPath +
-               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
+    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + n +
+               QStringLiteral("\r\n\r\nNew copy\t") + QFileInfo(ownPath).fileName() + QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
     return QString();
   }
@@ -279,8 +282,8 @@ QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *ma
   }
   ExportChoices &c = exportChoices();
   const QString lastOutput = c.OutputDbName;
-  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(c.OutputDbName)))
-    c.OutputDbName = QStringLiteral("Output.dbf");
+  const QString last = c.OutputDbName.isEmpty() ? QString() : resolvePathCase(QDir(folder).filePath(c.OutputDbName));
+  c.OutputDbName = last.isEmpty() || !QFileInfo::exists(last) ? QStringLiteral("Output.dbf") : QFileInfo(last).fileName();
   c.SelectedRecordCount = selected.size();
   c.ExportLayout = 0;
   frmChooseDbOutput::showModal(t.window);

@@ -88,12 +88,15 @@ RecordTarget frmDatabase::recordTarget() {
 }
 
 void frmDatabase::showStorage(bool retrieve) {
+  // Records put in are shown in the grid's widths; taken back, in those of
+  // the column-widths file last read.
   QStringList names;
   QList<int> widths;
   for (int k = 0; k < ViewerFieldCount; ++k) {
     names << source_->fieldName(k);
     widths << grdDataGrid->ColumnWidth(k);
   }
+  if (retrieve) widths = storedStorageWidths(viewerSession().StoredColumnWidths, ViewerFieldCount);
   frmLimbo::showModal(retrieve, names, widths, 0, this);
 }
 

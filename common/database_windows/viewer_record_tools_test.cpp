@@ -23,6 +23,7 @@
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 
 namespace vh {
@@ -203,6 +204,52 @@ TEST_F(ViewerToolsTest, RecordsGoIntoTheStorageAndBack) {
   EXPECT_EQ(recordStorage().records.size(), 2);
 }
 
+TEST_F(ViewerToolsTest, TheCardsArrowHomeAndEndKeysStayInTheirBox) {
+  open();
+  standOn(0);
+  QList<QWidget *> focused;
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}) {
+      w.Text1[1]->setFocus();
+      QTest::keyClick(w.Text1[1], key);
+      focused << w.focusWidget();
+    }
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Card");
+  EXPECT_EQ(focused, QList<QWidget *>(4, focused.value(0)));
+  EXPECT_EQ(focused.value(0)->objectName(), "Text1_1");
+}
+
+TEST_F(ViewerToolsTest, TheStorageOffersItsRecordsInTheWidthsOfTheColumnWidthsFile) {
+  frmDatabase &v = open();
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().queueAnswer(mb::No);
+  run("mnuCopy_Transfer");
+  ASSERT_EQ(recordStorage().records.size(), 1);
+  // The widths file read, then the grid's first column made narrower:
+  // taking records back shows the file's widths, 10/12 of them, and a
+  // column the file gives no width shares four list widths out.
+  QFile widths(path("widths.clw"));
+  ASSERT_TRUE(widths.open(QIODevice::WriteOnly));
+  widths.write("2400\r\n0\r\n");
+  widths.close();
+  run("mnuDisplay_GetWidths");
+  v.grdDataGrid->setColumnWidth(0, 40);
+  QList<int> shown;
+  int listWidth = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    for (int c = 0; c < 3; ++c) shown << w.ListView1->columnWidth(c);
+    listWidth = w.width() - twipsToPixels(240);
+    w.cmdExit->click();
+  });
+  run("mnuCopy_Storage");
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[0], twipsToPixels(2400) * 10 / 12);
+  EXPECT_EQ(shown[2], listWidth * 4 / 6);
+}
+
 TEST_F(ViewerToolsTest, TheClipListKeepsOneLineAnItemAndIsSavedWhole) {
   frmDatabase &v = open();
   standOn(0, 1);
@@ -303,7 +350,8 @@ TEST_F(ViewerToolsTest, SelectedRecordsGoIntoASecondTableAndBackThroughTheStorag
   answerOutput("BIRDS.dbf");
   run("mnuCopy_Selected");
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("New and original database names are the same !"));
+  EXPECT_EQ(prompts().messages[0].text,
+            "New and original database names are the same ! \r\n\r\nOriginal\tBIRDS.dbf\r\n\r\nNew copy\tBirds.dbf\r\n");
   // A name with a folder part is refused too.
   prompts().clear();
   answerOutput("../Elsewhere.dbf");
@@ -330,6 +378,32 @@ TEST_F(ViewerToolsTest, SelectedRecordsGoIntoASecondTableAndBackThroughTheStorag
   run("mnuCopy_Storage");
   EXPECT_EQ(rows(), 6);
   EXPECT_TRUE(recordStorage().records[0].deleted);
+}
+
+TEST_F(ViewerToolsTest, AnOutputNameInOtherLettersIsTheTableOnDiskAskedAboutAndAppendedTo) {
+  frmDatabase &v = open();
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(1));
+  answerOutput("Copy");
+  prompts().queueAnswer(mb::No);  // keep the source record
+  run("mnuCopy_Selected");
+  v.cmdHideSecond->click();
+  // File names ignore case: "COPY" is the table just written, so the
+  // question comes and "No" appends the record (still selected) to it; no
+  // second table appears.
+  answerOutput("COPY");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // append
+  prompts().queueAnswer(mb::No);  // keep the source record
+  run("mnuCopy_Selected");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This database already exists : \r\n\r\nCopy.dbf"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(exportChoices().OutputDbName, "Copy.dbf");
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_EQ(v.secondSource()->rowCount(), 2);
+  v.cmdHideSecond->click();
+  EXPECT_EQ(QDir(path("Sample")).entryList({"*.dbf"}, QDir::Files, QDir::Name),
+            (QStringList{"Birds.dbf", "Copy.dbf"}));
 }
 
 TEST_F(ViewerToolsTest, ACopyWithoutSelectionOrIntoAnUnwritableTableSaysSo) {
