@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -70,7 +71,16 @@ namespace vh::workbench {
 namespace {
 // The found place comes into view a few lines above the window's end.
 void showCaret(TextControl *box) {
-  if (QTextEdit *e = box->editor()) e->ensureCursorVisible();
+  QTextEdit *e = box->editor();
+  if (!e) return;
+  // The four lines after the place come into sight with it, so that a
+  // place jumped to is never on the view's last line.
+  QTextCursor ahead = e->textCursor();
+  ahead.clearSelection();
+  ahead.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 4);
+  const int below = e->cursorRect(ahead).bottom() - e->viewport()->height();
+  if (below > 0) e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + below);
+  e->ensureCursorVisible();
 }
 }  // namespace
 
