@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -70,7 +72,16 @@ namespace vh::workbench {
 namespace {
 // The found place comes into view a few lines above the window's end.
 void showCaret(TextControl *box) {
-  if (QTextEdit *e = box->editor()) e->ensureCursorVisible();
+  QTextEdit *e = box->editor();
+  if (!e) return;
+  // The four lines after the place come into sight with it, so that a
+  // place jumped to is never on the view's last line.
+  QTextCursor ahead = e->textCursor();
+  ahead.clearSelection();
+  ahead.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 4);
+  const int below = e->cursorRect(ahead).bottom() - e->viewport()->height();
+  if (below > 0) e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + below);
+  e->ensureCursorVisible();
 }
 }  // namespace
 
@@ -1031,11 +1042,50 @@ void mdiDocForm::MenuWindow_NextWindow_Clack() { wb_.main().mdiArea->activateNex
 void mdiDocForm::MenuWindow_PrevWindow_Clack() { wb_.main().mdiArea->activatePreviousSubWindow(); }
 
 void mdiDocForm::zoomBy(int step) {
-  // The selection's font size, a point at a time, from 6 to 72 points.
-  const int size = int(rtfRichTextBox1->fontSize() + 0.5);
-  if (size <= 0 || (step > 0 && size >= 72) || (step < 0 && size <= 6)) return;
-  rtfRichTextBox1->setFontSize(size + step);
-  wb_.MarkTextAltered(this);
+  // A point at a time, from the size at the caret, between 6 and 72 points.
+  TextControl *box = rtfRichTextBox1;
+  const int start = box->selStart(), length = box->selLength();
+  box->setSelLength(0);
+  const int size = int(box->fontSize() + 0.5);
+  box->setSelStart(start);
+  box->setSelLength(length);
+  if (size <= 0 || (step > 0 && size >= 72) || (step < 0 && size <= 6)) return focusText();
+  QTextDocument *doc = box->document();
+  QFont font = doc->defaultFont();
+  font.setPointSize(std::clamp(font.pointSize() + step, 6, 72));
+  doc->setDefaultFont(font);
+  // A plain text only shows in the size; the sizes of a rich text are
+  // saved with it, so each of them moves by the step and the text is
+  // altered, its larger and smaller parts staying larger and smaller.
+  if (TextFormat == textformat::Rtf) {
+    struct Run {
+      int from, to;
+      double size;
+    };
+    QList<Run> runs;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const double was = f.charFormat().fontPointSize();
+        const double next = std::clamp(was + step, 6.0, 72.0);
+        if (was > 0 && next != was) runs.append({f.position(), f.position() + f.length(), next});
+      }
+    }
+    if (!runs.isEmpty()) {
+      QTextCursor c(doc);
+      c.beginEditBlock();
+      for (const Run &r : runs) {
+        c.setPosition(r.from);
+        c.setPosition(r.to, QTextCursor::KeepAnchor);
+        QTextCharFormat sized;
+        sized.setFontPointSize(r.size);
+        c.mergeCharFormat(sized);
+      }
+      c.endEditBlock();
+      wb_.MarkTextAltered(this);
+    }
+  }
+  focusText();
 }
 
 void mdiDocForm::mnuZoomIn_Clack() { zoomBy(1); }

@@ -333,8 +333,9 @@ void mdiDocForm::Form_Resize() {
   const bool maximised = frame && frame->isMaximized();
   const int height = maximised ? this->height() - ruler : this->height() - twipsToPixels(240);
   int left, width;
-  if (OutlineShown == 1 && frameOutline->isVisible()) {
-    // The outline stands at the text's left.
+  if (OutlineShown == 1 && !frameOutline->isHidden()) {
+    // The outline stands at the text's left, also while this window is
+    // laid out out of sight behind another text.
     const int offset = twipsToPixels(LeftOffsetOutline);
     frameOutline->setGeometry(0, ruler, frameOutline->width(), std::max(height, 1));
     width = this->width() - frameOutline->width() - offset - offset / 3;

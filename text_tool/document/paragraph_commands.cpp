@@ -102,7 +102,7 @@ void mdiDocForm::mnuLeftMargin_Clack() {
     // A margin wider than the window would leave the text no room.
     const int widest = std::max(0, pixelsToTwips(width()) - kNarrowestText);
     const int offset = std::min(chosen, widest);
-    if (OutlineShown == 1 && frameOutline->isVisible()) {
+    if (OutlineShown == 1 && !frameOutline->isHidden()) {
       wb_.settings.set(line::LeftOffsetOutline, offset);
       LeftOffsetOutline = offset;
     } else {

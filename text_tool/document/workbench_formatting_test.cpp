@@ -2,6 +2,7 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,44 @@ TEST_F(WorkbenchFormattingTest, FlippingAnEmptyTextAsksNothingAndAFullOneAsks) {
   EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Set all text to this single colour?\r\n\r\nBLACK"));
   EXPECT_EQ(box->editor()->palette().color(QPalette::Base), QColor(255, 255, 255));
   EXPECT_EQ(colourAt(box, 2), QColor(0, 0, 0));
+}
+
+// Ctrl+Num+ and Ctrl+Num- zoom the whole text a point at a time: a plain
+// text only shows larger, a rich text keeps its larger and smaller parts.
+TEST_F(WorkbenchFormattingTest, CtrlNumPlusAndMinusZoomTheWholeTextAPointAtATime) {
+  start();
+  TextControl *box = openText("alpha beta\r\ngamma\r\n");
+  box->setSelStart(2);
+  const auto sizeAt = [](TextControl *b, int position) {
+    QTextCursor c(b->document());
+    c.setPosition(position + 1);
+    const double stored = c.charFormat().fontPointSize();
+    return stored > 0 ? stored : QFontInfo(c.charFormat().font()).pointSizeF();
+  };
+  const double before = sizeAt(box, 13);
+  key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_NEAR(sizeAt(box, 13), before + 2, 0.5);
+  EXPECT_NEAR(sizeAt(box, 1), before + 2, 0.5);
+  EXPECT_FALSE(box->dataChanged());
+  EXPECT_EQ(box->selStart(), 2);
+  key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_NEAR(sizeAt(box, 13), before + 1, 0.5);
+
+  openEach({writeFile("b.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 small {\\fs40 big}\\par}")});
+  TextControl *rich = active()->rtfRichTextBox1;
+  ASSERT_NE(rich, box);
+  rich->setSelStart(1);
+  key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_NEAR(sizeAt(rich, 1), 11, 0.01);
+  EXPECT_NEAR(sizeAt(rich, 7), 21, 0.01);
+  EXPECT_TRUE(rich->dataChanged());
+  // At 6 points the smaller part goes no further.
+  rich->selectAll();
+  rich->setFontSize(6);
+  rich->setSelStart(1);
+  key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_NEAR(sizeAt(rich, 1), 6, 0.01);
 }
 
 // The flipped colours are kept to the next start: a new text opens white

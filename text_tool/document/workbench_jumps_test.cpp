@@ -1,7 +1,9 @@
 // The jumps of a text to the next or previous instance of the Ctrl+G
 // string, by their keys.
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "text_tool/document/test_workbench.h"
@@ -40,6 +42,25 @@ TEST_F(WorkbenchJumpsTest, CtrlGGoesToEachInstanceOfTheChosenStringBothWays) {
   EXPECT_EQ(box()->selStart(), 0);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No (further) find for this string\r\n\r\n@x"));
+}
+
+// A place jumped to further down comes into sight with the lines after it,
+// not on the view's last line.
+TEST_F(WorkbenchJumpsTest, APlaceJumpedToIsNotLeftOnTheViewsLastLine) {
+  frame->GLOBAL.settings.set(line::CtrlGKind, 6);
+  frame->GLOBAL.settings.set(line::JokerString, QStringLiteral("@x"));
+  start();
+  QByteArray text;
+  for (int i = 1; i <= 400; ++i) text += (i == 150 ? QByteArray("@x here") : "line " + QByteArray::number(i)) + "\r\n";
+  openEach({writeFile("a.txt", text)});
+  QTextEdit *e = box()->editor();
+  ASSERT_EQ(e->verticalScrollBar()->value(), 0);
+  key(Qt::Key_G, Qt::ControlModifier);
+  ASSERT_EQ(box()->selText(), QStringLiteral("@x"));
+  const int lineHeight = e->cursorRect().height();
+  EXPECT_GT(e->verticalScrollBar()->value(), 0);
+  EXPECT_LE(e->cursorRect().bottom() + 4 * lineHeight, e->viewport()->height());
+  EXPECT_GE(e->cursorRect().top(), 0);
 }
 
 TEST_F(WorkbenchJumpsTest, TheKindChoosesAReturnStringTheTocMarkerOrTheCommentMarker) {

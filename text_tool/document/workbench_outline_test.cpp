@@ -72,6 +72,33 @@ TEST_F(WorkbenchTest, TheHeadingAnOutlineEntrySelectsCanBeSeen) {
   EXPECT_FALSE(w->rtfRichTextBox1->selectionShownWhileInactive());
 }
 
+// A pane left shown in a text the user went away from is still beside that
+// text when the user comes back to it, not covered by it.
+TEST_F(WorkbenchTest, TheOutlineStaysBesideItsTextAfterAnotherTextWasActive) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n\xA7" "2Terms\r\n"), writeFile("b.txt", "other text\r\n")});
+  ASSERT_TRUE(trigger("MenuWindow_NextWindow"));
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Caption().endsWith(QStringLiteral("a.txt")));
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  ASSERT_TRUE(trigger("MenuWindow_NextWindow"));
+  ASSERT_NE(active(), w);
+  // The frame changes its size while the text is behind the other one.
+  frame->resize(frame->width() - 80, frame->height() - 40);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(trigger("MenuWindow_NextWindow"));
+  ASSERT_EQ(active(), w);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->frameOutline->isVisible());
+  EXPECT_GE(w->rtfRichTextBox1->x(), w->frameOutline->width());
+  // The toggle hides the pane it shows, rather than a pane out of sight.
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  EXPECT_FALSE(w->frameOutline->isVisible());
+  EXPECT_EQ(w->OutlineShown, 0);
+}
+
 TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
   start();
   openEach({writeFile("a.txt", "plain text")});

@@ -63,5 +63,19 @@ TEST_F(WorkbenchTest, ProgramWindowSizePlacesTheFrameAndItsKeysToggleAndRestore)
   EXPECT_EQ(frame->frameGeometry().height(), 300);
 }
 
+// A first start has no place in the settings yet: Shift+Alt+G still brings
+// the frame back to the place it took at start.
+TEST_F(WorkbenchTest, ShiftAltGReturnsAFrameWithoutAStoredPlaceToItsPlaceAtStart) {
+  for (const int l : {line::MainLeft, line::MainTop, line::MainWidth, line::MainHeight}) frame->GLOBAL.settings.set(l, 0);
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  ASSERT_NE(active(), nullptr);
+  const QRect atStart = frame->geometry();
+  frame->setGeometry(atStart.adjusted(20, 10, -100, -80));
+  ASSERT_NE(frame->geometry(), atStart);
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(frame->geometry(), atStart);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -858,12 +858,10 @@ void frmMDIParent::ToggleScreenSize() {
 }
 
 void frmMDIParent::RestoreOriginalSize() {
-  const WorkbenchSettings &s = GLOBAL.settings;
-  const TwipsRect stored{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
-                         int(s.number(line::MainHeight))};
-  if (stored.width <= 0 || stored.height <= 0) return;
+  // Back to the place the frame took at start, also when the settings held
+  // none yet; the stored place is only written anew at exit.
   showNormal();
-  applyPlacement(this, stored);
+  placeWindow();
 }
 
 void frmMDIParent::placeWindow() {
