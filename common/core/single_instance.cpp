@@ -289,8 +289,9 @@ QString singleInstanceServerName(const QString &programTitle) {
 #endif
 }
 
-QString startupArgument(const QStringList &arguments) {
+QString startupArgument(const QStringList &arguments, LoneQuote loneQuote) {
   const QString line = arguments.join(u' ');
+  if (loneQuote == LoneQuote::NamesNothing && line == QLatin1String("\"")) return QString();
   if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"')) return line.mid(1, line.size() - 2);
   return line;
 }

@@ -36,8 +36,11 @@ inline constexpr int kReplyWaitMs = 3000;
 QString singleInstanceServerName(const QString &programTitle);
 
 // The argument of the start-up: the command line after the program's name;
-// when it both begins and ends with a double quote, what lies between.
-QString startupArgument(const QStringList &arguments);
+// when it both begins and ends with a double quote, what lies between.  A
+// program whose command line of one double quote names no file asks for
+// LoneQuote::NamesNothing.
+enum class LoneQuote { IsTheName, NamesNothing };
+QString startupArgument(const QStringList &arguments, LoneQuote loneQuote = LoneQuote::IsTheName);
 
 // The message a second copy shows when the running copy cannot be reached.
 QString handOverErrorText(const QString &programTitle);

@@ -83,6 +83,11 @@ TEST(StartupArgument, TakesTheCommandLineLessOuterQuotes) {
       {{"\"/a/b.txt"}, "\"/a/b.txt"},
   };
   for (const auto &c : cases) EXPECT_EQ(startupArgument(c.args), c.expected) << c.args.join('|').toStdString();
+  // Where one double quote names no file, only that line changes.
+  for (const auto &c : cases) {
+    const QString expected = c.args == QStringList{"\""} ? QString() : c.expected;
+    EXPECT_EQ(startupArgument(c.args, LoneQuote::NamesNothing), expected) << c.args.join('|').toStdString();
+  }
 }
 
 TEST(HandOverErrorText, NamesTheProgramAndTheDatabaseEditorHasItsOwn) {

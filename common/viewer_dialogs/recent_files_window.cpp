@@ -319,9 +319,12 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
     restoreWindowPlacement(this, {keptLeft, keptTop, place.width, place.height},
                            host.mainWindow() ? host.mainWindow() : this);
   } else if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
-    const TwipsRect place = placementOf(this);
-    applyPlacement(this, {work->left + (work->width - place.width) / 2, work->top + (work->height - place.height) / 2,
-                          place.width, place.height});
+    // Centred; a kept size the screen cannot hold (a larger screen's, or a
+    // line edited by hand) shrinks to the work area, or the window opens
+    // out of reach and keeps that size.
+    TwipsRect place = placementOf(this);
+    place.left = place.top = 0;
+    applyPlacement(this, FitFormIntoWorkArea(place, *work, false));
   }
 
   sort_ = RecentSortState();

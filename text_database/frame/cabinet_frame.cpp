@@ -121,7 +121,7 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   SetupListBar();
   MDIForm_Resize();
 
-  CommandLineFile = startupArgument(arguments);
+  CommandLineFile = startupArgument(arguments, LoneQuote::NamesNothing);
   setTabStripOn(true);
   if (!CommandLineFile.isEmpty()) {
     // A name given relative to the folder the program was started in is

@@ -22,6 +22,7 @@
 #include "common/core/launcher.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/widgets/tab_styles.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -257,6 +258,25 @@ TEST_F(CabinetCommandsTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {
   EXPECT_EQ(openWindows(), 0);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path("Gone.tbx"))) << prompts().messages[0].text.toStdString();
+}
+
+// A command line of one double quote names no file: nothing is said, and
+// the recent-files list still comes at the first activation.
+TEST_F(CabinetCommandsTest, ACommandLineOfALoneDoubleQuoteNamesNoFile) {
+  writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  int listsShown = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ++listsShown;
+    w.mnuExit->trigger();
+  });
+  startWith({{line::RecentAtStart, "1"}}, {"\""});
+  QEvent activation(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(frame.get(), &activation);
+  frmFileList::setRunner(nullptr);
+  EXPECT_TRUE(frame->CommandLineFile.isEmpty()) << frame->CommandLineFile.toStdString();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(listsShown, 1);
 }
 
 TEST_F(CabinetCommandsTest, TheExplorerSaysSoWhereNoFileManagerCanShowAFolder) {

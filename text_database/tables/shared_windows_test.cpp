@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
@@ -19,6 +20,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/units.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
@@ -124,6 +126,31 @@ TEST_F(SharedWindowsTest, TheRecentFilesListIsWhiteWhereItsColourWasNeverChosen)
   EXPECT_EQ(afterBlack, QColor(Qt::white));
   EXPECT_EQ(afterRed, QColor(Qt::red));
   EXPECT_EQ(frame->settings.lines().number(line::RecentGridColour), 0x0000FF);
+}
+
+// A size kept in lines 69 and 70 that the screen cannot hold (a settings
+// file from a larger screen, or one edited by hand) opens the list inside
+// the work area, and that usable size is what the lines keep afterwards.
+TEST_F(SharedWindowsTest, TheRecentFilesListOpensInsideTheScreenWhateverSizeItKept) {
+  writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  startWith({{line::RecentHeight, "6900007"}, {line::RecentWidth, "7000007"}});
+  QRect shown, room;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    shown = w.frameGeometry();
+    room = w.screen()->availableGeometry();
+    w.mnuExit->trigger();
+  });
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  recent->trigger();
+  ASSERT_FALSE(room.isEmpty());
+  EXPECT_TRUE(room.contains(shown)) << shown.width() << "x" << shown.height() << " in " << room.width() << "x"
+                                    << room.height();
+  for (int kept : {line::RecentHeight, line::RecentWidth, line::RecentHeight2, line::RecentWidth2}) {
+    EXPECT_GT(frame->settings.number(kept), 0) << kept;
+    EXPECT_LE(frame->settings.number(kept), pixelsToTwips(std::max(room.width(), room.height()))) << kept;
+  }
 }
 
 // "&Font for link" hands the quick font dialog the link font with its
