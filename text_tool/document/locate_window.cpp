@@ -522,6 +522,9 @@ void frmLocate::RunLocate() {
   if (pattern.startsWith(QLatin1Char('*'))) Check4->setChecked(true);
   const bool wholeWord = Check4->isChecked();
   const bool leadingStar = pattern.startsWith(QLatin1Char('*')) && !pattern.mid(1).contains(QLatin1Char('?'));
+  // A leading "?" stands for a character of a word, never for a blank or a
+  // line break; the search of that kind tests its own word ends.
+  const bool leadingQuestion = pattern.startsWith(QLatin1Char('?'));
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
   wb_.LocateFinds.clear();
@@ -575,7 +578,7 @@ void frmLocate::RunLocate() {
           start = m.start;
           length = m.length;
         } else if (wildcard) {
-          const StarMatch m = findStarPattern(text, at, pattern, ignoreCase, wholeWord);
+          const StarMatch m = findStarPattern(text, at, pattern, ignoreCase, wholeWord || leadingQuestion);
           start = m.start;
           length = m.length;
         } else {
@@ -583,7 +586,10 @@ void frmLocate::RunLocate() {
           length = pattern.size();
         }
         if (start < 0) break;
-        if (!wildcard && Check4->isChecked() && !isWholeWordAt(text, start, length, delimiters)) {
+        // A whole word stands between delimiters, with or without wildcards
+        // inside it.
+        if (!leadingStar && !leadingQuestion && Check4->isChecked() &&
+            !isWholeWordAt(text, start, length, delimiters)) {
           at = start + 1;
           continue;
         }

@@ -491,6 +491,31 @@ TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt)
   EXPECT_EQ(w->lstFinds->count(), 1);
 }
 
+// A whole word with a wildcard inside stands between delimiters too, and
+// a leading "?" never stands for a blank.
+TEST_F(WorkbenchLocateTest, WildcardFindsKeepToWholeWords) {
+  start();
+  openEach({writeFile("a.txt", "abcde bcd b d a b xb")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check3->setChecked(true);
+  struct Case {
+    const char *pattern;
+    bool wholeWord;
+    QList<int> offsets;
+  };
+  for (const Case &c : {Case{"b?d", true, {6}}, Case{"b?d", false, {1, 6, 10}}, Case{"?b", false, {0, 18}}}) {
+    w->Check4->setChecked(c.wholeWord);
+    w->LocString->setText(QLatin1String(c.pattern));
+    QTest::keyClick(w->LocString, Qt::Key_F12);
+    QList<int> offsets;
+    for (const Workbench::LocateFind &f : frame->GLOBAL.LocateFinds) offsets << f.offset;
+    EXPECT_EQ(offsets, c.offsets) << c.pattern << " whole word " << c.wholeWord;
+  }
+}
+
 // Without collecting, each press of "Locate" goes on to the next find: the
 // one selected at the caret is passed over, in this text and in the next.
 TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
