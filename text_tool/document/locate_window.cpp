@@ -321,6 +321,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   showHistory();
   SetWindowsColours(wb_, this);
   applyFont();
+  // High enough for its list; beside the main window it takes the width it
+  // is given there.
+  setMinimumHeight(twipsToPixels(6000));
   resize(640, 480);
   // The place it had, kept inside the work area.
   restoreWindowPlacement(this,

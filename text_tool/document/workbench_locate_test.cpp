@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/statistics_window.h"
 #include "text_tool/document/locate_window.h"
@@ -434,6 +435,18 @@ TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) 
   w = window();
   ASSERT_NE(w, nullptr);
   EXPECT_NEAR(placementOf(w).width, own.width, 30);
+}
+
+// However it is dragged, the window keeps the height of its list of finds.
+TEST_F(WorkbenchLocateTest, TheWindowIsNeverLowerThanItsList) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  QTest::keyClick(box()->editor(), Qt::Key_L, Qt::ControlModifier);
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->resize(50, 50);
+  QApplication::processEvents();
+  EXPECT_GE(w->height(), twipsToPixels(6000));
 }
 
 TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
