@@ -92,7 +92,10 @@ QString locateRowText(const QString &text, int offset, int length, const QString
   row += QChar(0x00AB);
   row += found;
   row += QChar(0x00BB);
-  row += clean(text.mid(offset + length, context));
+  // The row's window of text is the find and twice the context and one
+  // more, from the context's start on.
+  const qsizetype end = std::min<qsizetype>(text.size(), qsizetype(from) + length + 2 * qsizetype(context) + 1);
+  row += clean(text.mid(offset + length, std::max<qsizetype>(0, end - offset - length)));
   row += QStringLiteral("   (");
   row += fileName;
   row += QStringLiteral(" : ");

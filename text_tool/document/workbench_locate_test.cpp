@@ -34,6 +34,15 @@ class WorkbenchLocateTest : public WorkbenchTest {
   // The window over a text of 2,000 instances of "word" (opened after the
   // texts given), set to collect them and to look at the user's input
   // after every few finds, so a key sent at once lands in the run.
+  // The window over one text, caret at its start, set to collect.
+  frmLocate *collectingOver(const QByteArray &text) {
+    start();
+    openEach({writeFile("a.txt", text)});
+    box()->setSelStart(0);
+    if (!trigger("MenuEdit_Locate") || !window()) return nullptr;
+    window()->Check3->setChecked(true);
+    return window();
+  }
   frmLocate *collectingOverManyWords(const QStringList &before = {}) {
     QString text;
     for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
@@ -507,13 +516,8 @@ TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt)
 // A whole word with a wildcard inside stands between delimiters too, and
 // a leading "?" never stands for a blank.
 TEST_F(WorkbenchLocateTest, WildcardFindsKeepToWholeWords) {
-  start();
-  openEach({writeFile("a.txt", "abcde bcd b d a b xb")});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = collectingOver("abcde bcd b d a b xb");
   ASSERT_NE(w, nullptr);
-  w->Check3->setChecked(true);
   struct Case {
     const char *pattern;
     bool wholeWord;
@@ -564,13 +568,8 @@ TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
 // Enter on a row goes to its find and nothing else: no new run, so the
 // rows and the current one stay.
 TEST_F(WorkbenchLocateTest, EnterInTheListOnlyGoesToTheFind) {
-  start();
-  openEach({writeFile("a.txt", "ab ab ab")});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = collectingOver("ab ab ab");
   ASSERT_NE(w, nullptr);
-  w->Check3->setChecked(true);
   w->LocString->setText(QStringLiteral("ab"));
   QTest::keyClick(w->LocString, Qt::Key_Return);
   ASSERT_EQ(w->lstFinds->count(), 3);
@@ -617,14 +616,30 @@ TEST_F(WorkbenchLocateTest, TheSelectedFindShowsWhileTheWindowHasTheFocus) {
   EXPECT_FALSE(box()->selectionShownWhileInactive());
 }
 
-TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
-  start();
-  openEach({writeFile("a.txt", "one sing two")});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+// A row shows the context before the find and the rest of a window of
+// the find's length and twice the context and one more.
+TEST_F(WorkbenchLocateTest, ARowShowsTheContextOfItsWindowAroundTheFind) {
+  frmLocate *w = collectingOver("one two three sing four five six");
   ASSERT_NE(w, nullptr);
-  w->Check3->setChecked(true);
+  struct Case {
+    const char *pattern;
+    QString row;
+  };
+  for (const Case &c : {Case{"sing", QStringLiteral("ee \u00ABsing\u00BB four    (a.txt : 14)")},
+                        Case{"two", QStringLiteral("ne \u00ABtwo\u00BB three   (a.txt : 4)")},
+                        Case{"one", QStringLiteral("\u00ABone\u00BB two thre   (a.txt : 0)")},
+                        Case{"six", QStringLiteral("ve \u00ABsix\u00BB   (a.txt : 29)")}}) {
+    w->txtFlankingChars->setText(QStringLiteral("4"));
+    w->LocString->setText(QLatin1String(c.pattern));
+    w->cmdLocate->click();
+    ASSERT_EQ(w->lstFinds->count(), 1) << c.pattern;
+    EXPECT_EQ(w->lstFinds->rowText(0), c.row) << c.pattern;
+  }
+}
+
+TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
+  frmLocate *w = collectingOver("one sing two");
+  ASSERT_NE(w, nullptr);
   w->txtFlankingChars->setText(QStringLiteral("4"));
   w->LocString->setText(QStringLiteral("sing"));
   w->cmdLocate->click();
