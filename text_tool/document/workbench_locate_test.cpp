@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/statistics_window.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -29,6 +30,11 @@ namespace {
 
 class WorkbenchLocateTest : public WorkbenchTest {
  protected:
+  // Alt+Shift+N leaves the program's search direction backwards.
+  void TearDown() override {
+    findWindowState() = FindWindowState();
+    WorkbenchTest::TearDown();
+  }
   frmLocate *window() const { return frame->findChild<frmLocate *>(); }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   // The window over a text of 2,000 instances of "word" (opened after the
@@ -207,6 +213,29 @@ TEST_F(WorkbenchLocateTest, AltNFindsTheNextInstanceOfTheLocateString) {
   ASSERT_EQ(prompts().messages.size(), 1);
   QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(box()->selStart(), 0);
+}
+
+// Alt+Shift+N searches backwards and Alt+N forwards, and the find window
+// searches in the direction they left.
+TEST_F(WorkbenchLocateTest, AltNAndAltShiftNSetTheDirectionOfTheFindWindow) {
+  frame->GLOBAL.settings.set(line::LocateString, QStringLiteral("ab"));
+  start();
+  openEach({writeFile("a.txt", "ab cd ab")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(8);
+  QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 6);
+  QTest::keyClick(box()->editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindForm *find = frmFindForm::findWindow();
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->Image2->isVisibleTo(find));
+  EXPECT_FALSE(find->Image1->isVisibleTo(find));
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 6);
+  EXPECT_TRUE(find->Image1->isVisibleTo(find));
+  EXPECT_FALSE(findWindowState().backwards);
+  find->close();
 }
 
 // Alt+N goes on from the character after the selection: instances inside
