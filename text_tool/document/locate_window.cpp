@@ -611,7 +611,7 @@ void frmLocate::RunLocate() {
         const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
         if (source < 0) {
           source = int(wb_.LocateSources.size());
-          wb_.LocateSources.append({text, fileName, context});
+          wb_.LocateSources.append({text, fileName, context, w});
         }
         wb_.LocateFinds.append({QString(), slot, int(start), found, source});
         at = start + std::max<qsizetype>(1, length);
@@ -655,6 +655,9 @@ void frmLocate::GotoText() {
   const Workbench::LocateFind &f = wb_.LocateFinds[row];
   DocumentWindow *w = wb_.windowOfSlot(f.slot);
   if (!w) return;
+  // A find in a text closed since is not looked for in the text that took
+  // its slot.
+  if (f.source >= 0 && f.source < wb_.LocateSources.size() && wb_.LocateSources[f.source].window != w) return;
   wb_.main().showDocument(w);
   // A text shown for the first time sets itself up first.
   QApplication::processEvents();

@@ -666,6 +666,27 @@ TEST_F(WorkbenchLocateTest, ARowShowsTheContextOfItsWindowAroundTheFind) {
   }
 }
 
+// A text closed after the run takes its finds with it: another text opened
+// in its place is not searched for them.
+TEST_F(WorkbenchLocateTest, GotoTextLeavesATextThatTookTheSlotOfAClosedOne) {
+  frmLocate *w = collectingOver("x ab");
+  ASSERT_NE(w, nullptr);
+  w->LocString->setText(QStringLiteral("ab"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  const int slot = active()->Tag;
+  ASSERT_TRUE(active()->close());
+  QApplication::processEvents();
+  openEach({writeFile("b.txt", "other text")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->Tag, slot);
+  box()->setSelStart(3);
+  w->lstFinds->setCurrentRow(0);
+  QTest::keyClick(w->lstFinds, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 3);
+  EXPECT_EQ(box()->selLength(), 0);
+}
+
 TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
   frmLocate *w = collectingOver("one sing two");
   ASSERT_NE(w, nullptr);
