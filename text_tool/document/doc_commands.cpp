@@ -1003,6 +1003,9 @@ void mdiDocForm::MenuEdit_Replace_Clack() {
 }
 
 void mdiDocForm::LocateNext(bool forwards) {
+  // The direction is the one the find window searches in as well.
+  if (frmFindForm *shown = frmFindForm::findWindow()) shown->SetBackwards(!forwards);
+  else findWindowState().backwards = !forwards;
   TextControl *box = rtfRichTextBox1;
   const QString what = wb_.settings.text(line::LocateString);
   const Qt::CaseSensitivity cs = wb_.settings.number(line::SearchCompare) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;

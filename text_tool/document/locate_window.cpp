@@ -92,7 +92,10 @@ QString locateRowText(const QString &text, int offset, int length, const QString
   row += QChar(0x00AB);
   row += found;
   row += QChar(0x00BB);
-  row += clean(text.mid(offset + length, context));
+  // The row's window of text is the find and twice the context and one
+  // more, from the context's start on.
+  const qsizetype end = std::min<qsizetype>(text.size(), qsizetype(from) + length + 2 * qsizetype(context) + 1);
+  row += clean(text.mid(offset + length, std::max<qsizetype>(0, end - offset - length)));
   row += QStringLiteral("   (");
   row += fileName;
   row += QStringLiteral(" : ");
@@ -321,6 +324,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   showHistory();
   SetWindowsColours(wb_, this);
   applyFont();
+  // High enough for its list; beside the main window it takes the width it
+  // is given there.
+  setMinimumHeight(twipsToPixels(6000));
   resize(640, 480);
   // The place it had, kept inside the work area.
   restoreWindowPlacement(this,
@@ -522,6 +528,9 @@ void frmLocate::RunLocate() {
   if (pattern.startsWith(QLatin1Char('*'))) Check4->setChecked(true);
   const bool wholeWord = Check4->isChecked();
   const bool leadingStar = pattern.startsWith(QLatin1Char('*')) && !pattern.mid(1).contains(QLatin1Char('?'));
+  // A leading "?" stands for a character of a word, never for a blank or a
+  // line break; the search of that kind tests its own word ends.
+  const bool leadingQuestion = pattern.startsWith(QLatin1Char('?'));
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
   wb_.LocateFinds.clear();
@@ -575,7 +584,7 @@ void frmLocate::RunLocate() {
           start = m.start;
           length = m.length;
         } else if (wildcard) {
-          const StarMatch m = findStarPattern(text, at, pattern, ignoreCase, wholeWord);
+          const StarMatch m = findStarPattern(text, at, pattern, ignoreCase, wholeWord || leadingQuestion);
           start = m.start;
           length = m.length;
         } else {
@@ -583,7 +592,10 @@ void frmLocate::RunLocate() {
           length = pattern.size();
         }
         if (start < 0) break;
-        if (!wildcard && Check4->isChecked() && !isWholeWordAt(text, start, length, delimiters)) {
+        // A whole word stands between delimiters, with or without wildcards
+        // inside it.
+        if (!leadingStar && !leadingQuestion && Check4->isChecked() &&
+            !isWholeWordAt(text, start, length, delimiters)) {
           at = start + 1;
           continue;
         }
@@ -599,7 +611,7 @@ void frmLocate::RunLocate() {
         const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
         if (source < 0) {
           source = int(wb_.LocateSources.size());
-          wb_.LocateSources.append({text, fileName, context});
+          wb_.LocateSources.append({text, fileName, context, w});
         }
         wb_.LocateFinds.append({QString(), slot, int(start), found, source});
         at = start + std::max<qsizetype>(1, length);
@@ -643,6 +655,9 @@ void frmLocate::GotoText() {
   const Workbench::LocateFind &f = wb_.LocateFinds[row];
   DocumentWindow *w = wb_.windowOfSlot(f.slot);
   if (!w) return;
+  // A find in a text closed since is not looked for in the text that took
+  // its slot.
+  if (f.source >= 0 && f.source < wb_.LocateSources.size() && wb_.LocateSources[f.source].window != w) return;
   wb_.main().showDocument(w);
   // A text shown for the first time sets itself up first.
   QApplication::processEvents();

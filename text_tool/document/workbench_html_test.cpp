@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "text_tool/document/conversion_params.h"
@@ -24,6 +25,20 @@ class WorkbenchHtmlTest : public WorkbenchTest {
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
+  // Ctrl+Shift+H over the whole text with <SPAN> and no post-processing:
+  // the converter's own output, as the clipboard holds it.
+  QString wholeTextAsPlainHtml() {
+    frmConversionParams::setRunner([](frmConversionParams &w) {
+      w.chkAddHeader->setChecked(false);
+      w.chk2BRtoP->setChecked(false);
+      w.chkSimpleToSmartQuotes->setChecked(false);
+      w.chkSpanOrFont->setChecked(true);
+      w.cmdOk->click();
+    });
+    box()->selectAll();
+    QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    return QApplication::clipboard()->text();
+  }
 };
 
 TEST_F(WorkbenchHtmlTest, CtrlShiftHConvertsTheSelectionWithItsParameters) {
@@ -50,7 +65,7 @@ TEST_F(WorkbenchHtmlTest, CtrlShiftHConvertsTheSelectionWithItsParameters) {
   ASSERT_TRUE(trigger("mnuView_RTF2HTML"));
   EXPECT_EQ(windows, 1);
   const QString html = QApplication::clipboard()->text();
-  EXPECT_TRUE(html.contains(QStringLiteral("Caf\u00E9 "))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("Caf&eacute; "))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("<b>&ldquo;bold&rdquo;</b>"))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("&lt;tag&gt; &amp; co."))) << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("second</span>\r\n<p>\r\n"))) << html.toStdString();
@@ -81,8 +96,21 @@ TEST_F(WorkbenchHtmlTest, CtrlBCopiesTheSelectionAsHtmlAfterTheQuestion) {
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"));
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(trigger("mnuEdit_Text_to_HTML"));
-  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Caf\u00E9")));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Caf&eacute;")));
   EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("second")));
+}
+
+// Letters and signs beyond ASCII go to the clipboard as named entities, so
+// the page reads alike whatever encoding it is saved or shown in.
+TEST_F(WorkbenchHtmlTest, CtrlShiftHGivesLettersAndSignsAsNamedEntities) {
+  start();
+  openEach({writeFile("signs.rtf", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 caf\\'e9 Gr\\'fc\\'dfe "
+                                   "\\'a9 5\\'d7 3\\'80\\'85\\par}")});
+  ASSERT_NE(active(), nullptr);
+  const QString html = wholeTextAsPlainHtml();
+  EXPECT_TRUE(html.contains(QStringLiteral("caf&eacute; Gr&uuml;&szlig;e &copy; 5&times; 3&euro;...")))
+      << html.toStdString();
+  EXPECT_TRUE(std::all_of(html.begin(), html.end(), [](QChar c) { return c.unicode() < 0x80; })) << html.toStdString();
 }
 
 // A bullet list as WordPad writes it: its items come out as list items, and
@@ -97,16 +125,7 @@ TEST_F(WorkbenchHtmlTest, ABulletListBecomesListItemsAndStaysAListWhenSaved) {
   openEach({file});
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(box()->text(), QStringLiteral("x\r\none\r\ntwo\r\nafter"));
-  frmConversionParams::setRunner([](frmConversionParams &w) {
-    w.chkAddHeader->setChecked(false);
-    w.chk2BRtoP->setChecked(false);
-    w.chkSimpleToSmartQuotes->setChecked(false);
-    w.chkSpanOrFont->setChecked(true);
-    w.cmdOk->click();
-  });
-  box()->selectAll();
-  QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-  const QString html = QApplication::clipboard()->text();
+  const QString html = wholeTextAsPlainHtml();
   EXPECT_TRUE(html.contains(QStringLiteral(">one</span></li>\r\n<li>"))) << html.toStdString();
   EXPECT_FALSE(html.contains(QChar(0x2022))) << html.toStdString();
 

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/statistics_window.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -28,11 +30,25 @@ namespace {
 
 class WorkbenchLocateTest : public WorkbenchTest {
  protected:
+  // Alt+Shift+N leaves the program's search direction backwards.
+  void TearDown() override {
+    findWindowState() = FindWindowState();
+    WorkbenchTest::TearDown();
+  }
   frmLocate *window() const { return frame->findChild<frmLocate *>(); }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   // The window over a text of 2,000 instances of "word" (opened after the
   // texts given), set to collect them and to look at the user's input
   // after every few finds, so a key sent at once lands in the run.
+  // The window over one text, caret at its start, set to collect.
+  frmLocate *collectingOver(const QByteArray &text) {
+    start();
+    openEach({writeFile("a.txt", text)});
+    box()->setSelStart(0);
+    if (!trigger("MenuEdit_Locate") || !window()) return nullptr;
+    window()->Check3->setChecked(true);
+    return window();
+  }
   frmLocate *collectingOverManyWords(const QStringList &before = {}) {
     QString text;
     for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
@@ -197,6 +213,29 @@ TEST_F(WorkbenchLocateTest, AltNFindsTheNextInstanceOfTheLocateString) {
   ASSERT_EQ(prompts().messages.size(), 1);
   QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(box()->selStart(), 0);
+}
+
+// Alt+Shift+N searches backwards and Alt+N forwards, and the find window
+// searches in the direction they left.
+TEST_F(WorkbenchLocateTest, AltNAndAltShiftNSetTheDirectionOfTheFindWindow) {
+  frame->GLOBAL.settings.set(line::LocateString, QStringLiteral("ab"));
+  start();
+  openEach({writeFile("a.txt", "ab cd ab")});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(8);
+  QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 6);
+  QTest::keyClick(box()->editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindForm *find = frmFindForm::findWindow();
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->Image2->isVisibleTo(find));
+  EXPECT_FALSE(find->Image1->isVisibleTo(find));
+  box()->setSelStart(0);
+  QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(box()->selStart(), 6);
+  EXPECT_TRUE(find->Image1->isVisibleTo(find));
+  EXPECT_FALSE(findWindowState().backwards);
+  find->close();
 }
 
 // Alt+N goes on from the character after the selection: instances inside
@@ -436,6 +475,18 @@ TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) 
   EXPECT_NEAR(placementOf(w).width, own.width, 30);
 }
 
+// However it is dragged, the window keeps the height of its list of finds.
+TEST_F(WorkbenchLocateTest, TheWindowIsNeverLowerThanItsList) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  QTest::keyClick(box()->editor(), Qt::Key_L, Qt::ControlModifier);
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->resize(50, 50);
+  QApplication::processEvents();
+  EXPECT_GE(w->height(), twipsToPixels(6000));
+}
+
 TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
   start();
   openEach({writeFile("a.txt", "text")});
@@ -491,6 +542,26 @@ TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt)
   EXPECT_EQ(w->lstFinds->count(), 1);
 }
 
+// A whole word with a wildcard inside stands between delimiters too, and
+// a leading "?" never stands for a blank.
+TEST_F(WorkbenchLocateTest, WildcardFindsKeepToWholeWords) {
+  frmLocate *w = collectingOver("abcde bcd b d a b xb");
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char *pattern;
+    bool wholeWord;
+    QList<int> offsets;
+  };
+  for (const Case &c : {Case{"b?d", true, {6}}, Case{"b?d", false, {1, 6, 10}}, Case{"?b", false, {0, 18}}}) {
+    w->Check4->setChecked(c.wholeWord);
+    w->LocString->setText(QLatin1String(c.pattern));
+    QTest::keyClick(w->LocString, Qt::Key_F12);
+    QList<int> offsets;
+    for (const Workbench::LocateFind &f : frame->GLOBAL.LocateFinds) offsets << f.offset;
+    EXPECT_EQ(offsets, c.offsets) << c.pattern << " whole word " << c.wholeWord;
+  }
+}
+
 // Without collecting, each press of "Locate" goes on to the next find: the
 // one selected at the caret is passed over, in this text and in the next.
 TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
@@ -526,13 +597,8 @@ TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
 // Enter on a row goes to its find and nothing else: no new run, so the
 // rows and the current one stay.
 TEST_F(WorkbenchLocateTest, EnterInTheListOnlyGoesToTheFind) {
-  start();
-  openEach({writeFile("a.txt", "ab ab ab")});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = collectingOver("ab ab ab");
   ASSERT_NE(w, nullptr);
-  w->Check3->setChecked(true);
   w->LocString->setText(QStringLiteral("ab"));
   QTest::keyClick(w->LocString, Qt::Key_Return);
   ASSERT_EQ(w->lstFinds->count(), 3);
@@ -579,14 +645,51 @@ TEST_F(WorkbenchLocateTest, TheSelectedFindShowsWhileTheWindowHasTheFocus) {
   EXPECT_FALSE(box()->selectionShownWhileInactive());
 }
 
-TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
-  start();
-  openEach({writeFile("a.txt", "one sing two")});
-  box()->setSelStart(0);
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+// A row shows the context before the find and the rest of a window of
+// the find's length and twice the context and one more.
+TEST_F(WorkbenchLocateTest, ARowShowsTheContextOfItsWindowAroundTheFind) {
+  frmLocate *w = collectingOver("one two three sing four five six");
   ASSERT_NE(w, nullptr);
-  w->Check3->setChecked(true);
+  struct Case {
+    const char *pattern;
+    QString row;
+  };
+  for (const Case &c : {Case{"sing", QStringLiteral("ee \u00ABsing\u00BB four    (a.txt : 14)")},
+                        Case{"two", QStringLiteral("ne \u00ABtwo\u00BB three   (a.txt : 4)")},
+                        Case{"one", QStringLiteral("\u00ABone\u00BB two thre   (a.txt : 0)")},
+                        Case{"six", QStringLiteral("ve \u00ABsix\u00BB   (a.txt : 29)")}}) {
+    w->txtFlankingChars->setText(QStringLiteral("4"));
+    w->LocString->setText(QLatin1String(c.pattern));
+    w->cmdLocate->click();
+    ASSERT_EQ(w->lstFinds->count(), 1) << c.pattern;
+    EXPECT_EQ(w->lstFinds->rowText(0), c.row) << c.pattern;
+  }
+}
+
+// A text closed after the run takes its finds with it: another text opened
+// in its place is not searched for them.
+TEST_F(WorkbenchLocateTest, GotoTextLeavesATextThatTookTheSlotOfAClosedOne) {
+  frmLocate *w = collectingOver("x ab");
+  ASSERT_NE(w, nullptr);
+  w->LocString->setText(QStringLiteral("ab"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  const int slot = active()->Tag;
+  ASSERT_TRUE(active()->close());
+  QApplication::processEvents();
+  openEach({writeFile("b.txt", "other text")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(active()->Tag, slot);
+  box()->setSelStart(3);
+  w->lstFinds->setCurrentRow(0);
+  QTest::keyClick(w->lstFinds, Qt::Key_Return);
+  EXPECT_EQ(box()->selStart(), 3);
+  EXPECT_EQ(box()->selLength(), 0);
+}
+
+TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
+  frmLocate *w = collectingOver("one sing two");
+  ASSERT_NE(w, nullptr);
   w->txtFlankingChars->setText(QStringLiteral("4"));
   w->LocString->setText(QStringLiteral("sing"));
   w->cmdLocate->click();

@@ -111,6 +111,8 @@ class Workbench : public QObject {
   struct LocateSource {
     QString text, fileName;
     int context = 64;
+    // The window searched: its slot may hold another text once it closed.
+    QPointer<DocumentWindow> window;
   };
   struct LocateFind {
     QString row;

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextList>
+#include <iterator>
 #include <vector>
 
 #include "common/platform/documents/rtf_codec.h"
@@ -14,6 +15,20 @@ namespace vh {
 namespace {
 
 const QString kHtmlLineEnd = QStringLiteral("\r\n");
+
+// The HTML 4 names of the Latin-1 characters from U+00A1 on: a page
+// without a declared character set shows them alike in every encoding.
+constexpr const char *kLatin1Entities[] = {
+    "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",   "laquo",
+    "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",
+    "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute",
+    "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave",
+    "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
+    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute", "acirc",
+    "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute",
+    "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash",
+    "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+static_assert(std::size(kLatin1Entities) == 0xFF - 0xA1 + 1);
 
 // The markup of one run in its nesting order, outermost first.
 std::vector<QString> wantedTags(const QTextCharFormat &f, const HtmlConversionOptions &o) {
@@ -82,7 +97,13 @@ class Writer {
         case '&': out_ += QStringLiteral("&amp;"); break;
         case 0x00A0: out_ += QStringLiteral("&nbsp;"); break;
         case 0x2028: out_ += QStringLiteral("<br>") + (o_.lineEnds ? kHtmlLineEnd : QString()); break;
-        default: out_ += c;
+        case 0x20AC: out_ += QStringLiteral("&euro;"); break;
+        case 0x2026: out_ += QStringLiteral("..."); break;
+        default:
+          if (c.unicode() >= 0xA1 && c.unicode() <= 0xFF)
+            out_ += QLatin1Char('&') + QLatin1String(kLatin1Entities[c.unicode() - 0xA1]) + QLatin1Char(';');
+          else
+            out_ += c;
       }
     }
   }

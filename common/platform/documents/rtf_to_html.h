@@ -3,7 +3,8 @@
 // HTML copy of a selection.  The RTF is read by the suite's RTF codec, so
 // every character it holds comes through (accented letters in either case
 // of their hexadecimal escape, non-breaking spaces, typographic quotes and
-// dashes, \u characters), fonts are taken by their numbers, pictures and
+// dashes, \u characters; the Latin-1 letters and signs and the euro sign as
+// named entities), fonts are taken by their numbers, pictures and
 // unknown groups leave nothing, and "<", ">" and "&" of the text are
 // escaped.  Character formatting becomes inline markup, paragraphs
 // "<br>" and a line end, list paragraphs "<li>", centred and right-aligned

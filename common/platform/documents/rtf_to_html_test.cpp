@@ -23,10 +23,12 @@ TEST(RtfToHtml, CharactersComeThroughWholeAndMarkupIsEscaped) {
   };
   for (const Case &c : {
            Case{"\\pard a < b & c > d\\par", QStringLiteral("a &lt; b &amp; c &gt; d\r\n")},
-           Case{"\\pard caf\\'E9 caf\\'e9\\par", QStringLiteral("caf\u00E9 caf\u00E9\r\n")},
-           Case{"\\pard \\'a0x\\'ae\\'80\\'85\\par", QStringLiteral("&nbsp;x\u00AE\u20AC\u2026\r\n")},
+           Case{"\\pard caf\\'E9 caf\\'e9\\par", QStringLiteral("caf&eacute; caf&eacute;\r\n")},
+           Case{"\\pard \\'a0x\\'ae\\'80\\'85\\par", QStringLiteral("&nbsp;x&reg;&euro;...\r\n")},
+           Case{"\\pard \\'a1\\'a9\\'c4\\'d7\\'df\\'f7\\'ff\\par",
+                QStringLiteral("&iexcl;&copy;&Auml;&times;&szlig;&divide;&yuml;\r\n")},
            Case{"\\pard \\'93q\\'94 \\'96 \\'97\\par", QStringLiteral("\u201Cq\u201D \u2013 \u2014\r\n")},
-           Case{"\\pard \\uc1\\u8364?\\u1078?\\par", QStringLiteral("\u20AC\u0436\r\n")},
+           Case{"\\pard \\uc1\\u8364?\\u1078?\\par", QStringLiteral("&euro;\u0436\r\n")},
            Case{"\\pard a{\\pict\\wmetafile8 0102}b{\\*\\bkmkstart x}c{\\*\\unknown zz}\\par", QStringLiteral("abc\r\n")},
            Case{"\\pard \\\\ \\{ \\}\\par", QStringLiteral("\\ { }\r\n")},
        }) {
