@@ -23,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_keys.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -465,7 +466,14 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   resize(twipsToPixels(6000), twipsToPixels(7000));
   if (options_.minHeightTwips > 0) setMinimumHeight(twipsToPixels(options_.minHeightTwips));
   if (options_.fixedWidthTwips > 0) setFixedWidth(twipsToPixels(options_.fixedWidthTwips));
-  if (options_.heightTwips > 0) resize(width(), std::max(twipsToPixels(options_.heightTwips), minimumHeight()));
+  if (options_.heightTwips > 0) {
+    // A kept height the screen cannot hold (a larger screen's, or a line
+    // edited by hand) would open the window out of reach and be kept so.
+    int height = std::max(twipsToPixels(options_.heightTwips), minimumHeight());
+    if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow()))
+      height = std::min(height, twipsToPixels(work->height));
+    resize(width(), height);
+  }
   ReadOpenFilesWithList();
   const QVariant lastRow = host.value(QStringLiteral("OpenWithLastRow"));
   const int kept = lastRow.toInt();

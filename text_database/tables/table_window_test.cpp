@@ -1,7 +1,11 @@
 #include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/table_window.h"
 
+#include "common/platform/system/units.h"
+
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QScreen>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -105,6 +109,27 @@ TEST_F(CabinetTest, TheOpenWithWindowKeepsItsListRowAndHeightOnTheProgramsLines)
   frmOpenFileWith::setRunner({});
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+// A kept height taller than the screen (a larger screen's) opens the
+// window within reach, and the height it closes at is kept instead.
+TEST_F(CabinetTest, TheOpenWithWindowOpensWithinTheScreenWhateverHeightItKept) {
+  start();
+  writeFile("progs.lst", "A\r\n/a/\r\n;\r\n");
+  frame->settings.set(line::OpenWithListFile, path("progs.lst"));
+  frame->settings.set(line::OpenWithHeight, 900000);
+  host->setValue(QStringLiteral("OpenWithFile"), path("a.unknown"));
+  int shownHeight = 0;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    shownHeight = o.height();
+    o.mnuExit->trigger();
+  });
+  host->showOpenWithDialog();
+  frmOpenFileWith::setRunner({});
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_GT(shownHeight, 0);
+  EXPECT_LE(shownHeight, screen.height());
+  EXPECT_LE(frame->settings.lines().number(line::OpenWithHeight), pixelsToTwips(screen.height()));
 }
 
 TEST_F(CabinetTest, TheSampleTableShowsEveryCellWholeAtItsStoredWidths) {
