@@ -640,6 +640,34 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(box->selLength(), 3);
 }
 
+// The fast find's dialog keeps its top and left in settings lines 138 and
+// 139: the next run opens it where it was left.
+TEST_F(WorkbenchFormattingTest, TheFastFindDialogOpensWhereTheLastRunLeftIt) {
+  start();
+  openText("alpha beta");
+  frmFindString::setRunner([](frmFindString &w) {
+    w.show();
+    QApplication::processEvents();
+    w.move(twipsToPixels(2880), twipsToPixels(1440));
+    QApplication::processEvents();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  restart();
+  const WorkbenchSettings &s = frame->GLOBAL.settings;
+  EXPECT_NEAR(double(s.number(line::FindStringTop)), 1440, 30);
+  EXPECT_NEAR(double(s.number(line::FindStringLeft)), 2880, 30);
+  openText("alpha beta");
+  QPoint opened;
+  frmFindString::setRunner([&opened](frmFindString &w) {
+    opened = w.pos();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(opened.x(), twipsToPixels(2880), 3);
+  EXPECT_NEAR(opened.y(), twipsToPixels(1440), 3);
+}
+
 // The find dialog keeps the focus; what it finds shows in the text as long
 // as the dialog is open, and the text hides its selection again after.
 TEST_F(WorkbenchFormattingTest, TheFastFindsFindShowsWhileTheDialogIsOpen) {
