@@ -377,6 +377,31 @@ TEST_F(WorkbenchFormattingTest, TheTabWidthWindowSwitchesUnitsAndEnterAppliesAnd
   EXPECT_EQ(Host::current().DialogResult, 1);
 }
 
+// Closed any way with "Use this value as default" ticked, the tab-width
+// window leaves the width in its box as the program's tab width; the text's
+// stops change only by "&Apply".
+TEST_F(WorkbenchFormattingTest, TheTabWidthWindowClosedWithTheDefaultTickedKeepsTheBoxsWidth) {
+  frame->GLOBAL.settings.set(line::TabWidth, 720);
+  start();
+  TextControl *box = openText("a\tb");
+  const QList<int> before = box->tabPos();
+  const struct {
+    const char *typed;
+    bool tick;
+    int expected;
+  } cases[] = {{"500", true, 500}, {"abc", true, 500}, {"900", false, 500}};
+  for (const auto &c : cases) {
+    frmTabWidth::setRunner([&c](frmTabWidth &w) {
+      w.chkDefault->setChecked(c.tick);
+      w.txtTabWidth->setText(QLatin1String(c.typed));
+      QTest::keyClick(w.txtTabWidth, Qt::Key_Escape);
+    });
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::TabWidth), c.expected) << c.typed;
+  }
+  EXPECT_EQ(box->tabPos(), before);
+}
+
 TEST_F(WorkbenchFormattingTest, LeftMarginWithAStoredOffsetNotInTheListSelectsNoRow) {
   frame->GLOBAL.settings.set(line::LeftOffsetPlain, 1250);
   start();
