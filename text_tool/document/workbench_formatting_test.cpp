@@ -2,6 +2,8 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -663,6 +665,33 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(box->selStart(), 2);
   EXPECT_EQ(box->selLength(), 3);
+}
+
+// "C&hars." of the fast find puts the chosen character into the search box
+// in the font it was chosen in.
+TEST_F(WorkbenchFormattingTest, TheFastFindsCharacterTableGivesTheSearchBoxItsFont) {
+  start();
+  openText("alpha beta");
+  const QString font = QFontDatabase::families().value(1);
+  ASSERT_FALSE(font.isEmpty());
+  QString boxText, boxFont;
+  frmASCIIBox::setRunner([&font](frmASCIIBox &w) {
+    w.cboFont->setCurrentText(font);
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.cboFindString->setEditText(QStringLiteral("x"));
+    ASSERT_NE(w.cmdChar, nullptr);
+    w.cmdChar->click();
+    boxText = w.cboFindString->currentText();
+    boxFont = w.cboFindString->font().family();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(boxText, QStringLiteral("xA"));
+  EXPECT_EQ(boxFont, font);
 }
 
 // The fast find's dialog keeps its top and left in settings lines 138 and
