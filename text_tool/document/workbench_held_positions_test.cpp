@@ -195,6 +195,30 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTh
   EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QString::fromUtf8("a\u00a7"));
 }
 
+// A code picked from "Special &characters" is searched for as the
+// character it stands for: "^p" finds a paragraph end.
+TEST_F(WorkbenchHeldPositionsTest, TheAutoFindFindsTheCharacterOfAPickedCode) {
+  start();
+  openEach({writeFile("a.txt", "ab\r\ncd b^p")});
+  TextControl *box = active()->rtfRichTextBox1;
+  frmSpecial::setRunner([](frmSpecial &w) {
+    w.lstSpecial->setCurrentRow(0);  // " Paragraph end (CR + LF)"
+    w.cmdFind->click();
+  });
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("b"));
+    d.cmdSpecial->click();
+    d.cmdOk->click();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  frmSpecial::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QStringLiteral("b^p"));
+  EXPECT_EQ(box->selStart(), 1);
+  EXPECT_EQ(box->selText(), QStringLiteral("b\r\n"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
 TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {
   start();
   openEach({writeFile("a.txt", "abc")});
