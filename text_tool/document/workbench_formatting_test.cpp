@@ -636,6 +636,32 @@ TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
   EXPECT_EQ(box->selStart(), 7);
 }
 
+// Alt+C and Alt+Shift+C show the marker they go to with four lines of the
+// text beyond it in the direction of the jump.
+TEST_F(WorkbenchFormattingTest, TheCommentMarkerJumpsShowFourLinesBeyondTheMarker) {
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  start();
+  QByteArray text;
+  for (int i = 0; i < 200; ++i) text += (i == 100 ? QByteArray("@@@ ") : QByteArray()) + "line " + QByteArray::number(i) + "\r\n";
+  TextControl *box = openText(text);
+  QTextEdit *editor = box->editor();
+  const auto shown = [&](int line) {
+    QTextCursor c(editor->document()->findBlockByNumber(line));
+    return editor->viewport()->rect().contains(editor->cursorRect(c).center());
+  };
+  box->setSelStart(0);
+  key(Qt::Key_C, Qt::AltModifier);
+  ASSERT_EQ(box->selText(), QStringLiteral("@@@"));
+  EXPECT_TRUE(shown(100));
+  EXPECT_TRUE(shown(104));
+  box->setSelStart(box->textLength());
+  editor->ensureCursorVisible();
+  key(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  ASSERT_EQ(box->selText(), QStringLiteral("@@@"));
+  EXPECT_TRUE(shown(100));
+  EXPECT_TRUE(shown(96));
+}
+
 TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   start();
   TextControl *box = openText("alpha beta alpha");
