@@ -175,7 +175,9 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTh
   start();
   openEach({writeFile("a.txt", "a\xa7" "1b")});
   QStringList offered;
-  frmSpecial::setRunner([&offered](frmSpecial &w) {
+  QString caption;
+  frmSpecial::setRunner([&offered, &caption](frmSpecial &w) {
+    caption = w.windowTitle();
     for (int i = 0; i < w.lstSpecial->count(); ++i) offered << w.lstSpecial->item(i)->text();
     EXPECT_FALSE(w.cmdReplace->isEnabled());
     w.lstSpecial->setCurrentRow(6);
@@ -193,6 +195,7 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTh
                                   QStringLiteral(" Paragr. end in HTML"), QStringLiteral(" @@@  (Comment marker)"),
                                   QString::fromUtf8(" \u00a7  (ToC marker)"), QStringLiteral(" #  (2nd ToC marker)")}));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QString::fromUtf8("a\u00a7"));
+  EXPECT_EQ(caption, QStringLiteral("Add a special character to the find/replace string"));
 }
 
 // A code picked from "Special &characters" is searched for as the
