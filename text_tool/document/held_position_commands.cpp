@@ -86,7 +86,8 @@ void mdiDocForm::HoldThisAutoFindInstance(bool refresh) {
   const QString right = u']' + withBlanks(text.mid(start + length, 32), u'.') + QStringLiteral("...");
   vh::HeldPosition entry;
   entry.offset = start;
-  entry.rowText = left + text.mid(start, length) + right;
+  // A find over a line end shows it as blanks in its one row.
+  entry.rowText = left + withBlanks(text.mid(start, length), u' ') + right;
   // The place is found again by the text found there.
   entry.raw = text.mid(start, length);
   frmHoldPosition *w = refresh ? frmHoldPosition::current() : nullptr;

@@ -220,6 +220,10 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindFindsTheCharacterOfAPickedCode) {
   EXPECT_EQ(box->selStart(), 1);
   EXPECT_EQ(box->selText(), QStringLiteral("b\r\n"));
   EXPECT_TRUE(messageTexts().isEmpty());
+  // The find is held with its line end; its row shows the line end as blanks.
+  ASSERT_FALSE(heldPositions().entries.isEmpty());
+  EXPECT_EQ(heldPositions().entries.last().raw, QStringLiteral("b\r\n"));
+  EXPECT_EQ(heldPositions().entries.last().rowText, QStringLiteral("b  ]cd b^p..."));
 }
 
 TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {
