@@ -337,6 +337,10 @@ void frmTabWidth::ToggleUnits() {
 
 void frmTabWidth::done(int result) {
   target_.setControlChars(controlCharsAtOpening_);
+  // The text tool takes the width in the box as its own however the window
+  // closes, when it is to be the default.
+  if (lblUnits && chkDefault->isChecked())
+    if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
   if (cmdApplyType) {
     Host &h = Host::current();
     h.keepValue(QStringLiteral("TabTypeChoice"), std::max(0, lstTabType->currentRow()));

@@ -176,7 +176,16 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm 
     connect(cmdChar, &QPushButton::clicked, this, [this] {
       CharacterTableOptions options;
       options.targetFont = cboFindString->font().family();
-      options.insert = [this](const QString &character) { insertPlainCharacter(cboFindString->lineEdit(), character); };
+      // The box takes the font the character was chosen in, so it shows
+      // as it does in the table.
+      options.insertInFont = [this](const QString &character, const QString &family) {
+        if (!family.isEmpty()) {
+          QFont f = cboFindString->font();
+          f.setFamily(family);
+          cboFindString->setFont(f);
+        }
+        insertPlainCharacter(cboFindString->lineEdit(), character);
+      };
       frmASCIIBox::ask(std::move(options), this);
       cboFindString->setFocus();
     });

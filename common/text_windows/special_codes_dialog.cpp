@@ -37,6 +37,7 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
 frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)
     : QDialog(parent), codes_(list.codes) {
   build(list.names, openTargets, true, list.frame);
+  if (!list.caption.isEmpty()) setWindowTitle(list.caption);
   if (list.acceptMode) {
     cmdFind->setText(QStringLiteral("&Accept"));
     cmdFind->setEnabled(true);

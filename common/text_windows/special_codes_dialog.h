@@ -32,6 +32,8 @@ struct SpecialCodeList {
   // With a caption the list stands in a frame of that caption, in a
   // fixed-pitch font, and the first box's button is the default one.
   QString frame;
+  // The window's caption; empty for "Special characters".
+  QString caption;
   // For a caller that takes the code into one box of its own: the first
   // button reads "&Accept", the second stands blank and disabled.
   bool acceptMode = false;

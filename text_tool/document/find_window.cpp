@@ -47,21 +47,27 @@ QPointer<frmFindForm> &shownFindWindow() {
   return window;
 }
 
-// Four lines beyond the find come into view, then the find is selected.
-void scrollFindIntoView(TextControl &box, qsizetype at, qsizetype length, const QString &text) {
-  qsizetype beyond = at + length;
-  for (int i = 0; i < 4 && beyond < text.size(); ++i) {
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'), beyond);
-    beyond = lf < 0 ? text.size() : lf + 1;
+}  // namespace
+
+void scrollFindIntoView(TextControl &box, qsizetype at, qsizetype length, const QString &text, bool forwards) {
+  qsizetype beyond = forwards ? at + length : at;
+  for (int i = 0; i < 4; ++i) {
+    if (forwards) {
+      if (beyond >= text.size()) break;
+      const qsizetype lf = text.indexOf(QLatin1Char('\n'), beyond);
+      beyond = lf < 0 ? text.size() : lf + 1;
+    } else {
+      // Back to the line end before: the line above comes into view.
+      if (beyond <= 0) break;
+      beyond = std::max<qsizetype>(0, text.lastIndexOf(QLatin1Char('\n'), beyond - 1));
+    }
   }
-  box.setSelStart(int(std::min<qsizetype>(beyond, text.size())));
+  box.setSelStart(int(std::clamp<qsizetype>(beyond, 0, text.size())));
   if (QTextEdit *e = box.editor()) e->ensureCursorVisible();
   box.setSelStart(int(at));
   box.setSelLength(int(length));
   if (QTextEdit *e = box.editor()) e->ensureCursorVisible();
 }
-
-}  // namespace
 
 QString ExpandCaretCodes(const QString &text) {
   static const SpecialCodeTable codes = {{QStringLiteral("^p"), QStringLiteral("\r\n")},

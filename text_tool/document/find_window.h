@@ -36,6 +36,9 @@ class Workbench;
 // "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical tab, matched case
 // for case left to right; everything else is kept.
 QString ExpandCaretCodes(const QString &text);
+// Selects the find at `at` in the box with four lines of the text beyond it
+// (after it going forwards, before it going backwards) in view.
+void scrollFindIntoView(TextControl &box, qsizetype at, qsizetype length, const QString &text, bool forwards = true);
 // The 0-based offset of an instance of `what` in `text`, or -1: forward the
 // first at or after `from`, backwards the last that ends at or before it.
 qsizetype findInstance(QStringView text, const QString &what, qsizetype from, bool backwards, bool ignoreCase);

@@ -8,6 +8,7 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
@@ -85,7 +86,8 @@ void mdiDocForm::HoldThisAutoFindInstance(bool refresh) {
   const QString right = u']' + withBlanks(text.mid(start + length, 32), u'.') + QStringLiteral("...");
   vh::HeldPosition entry;
   entry.offset = start;
-  entry.rowText = left + text.mid(start, length) + right;
+  // A find over a line end shows it as blanks in its one row.
+  entry.rowText = left + withBlanks(text.mid(start, length), u' ') + right;
   // The place is found again by the text found there.
   entry.raw = text.mid(start, length);
   frmHoldPosition *w = refresh ? frmHoldPosition::current() : nullptr;
@@ -102,7 +104,8 @@ void mdiDocForm::AutoFind(bool nextMode) {
     if (frmAutoFindText::showModal(wb_, box->selText(), &wb_.main()) == 0) return focusText();
     if (s.number(line::AutoFindUsesSelection) == 1) HoldThisAutoFindInstance();
   }
-  const QString what = s.text(line::AutoFindText);
+  // The codes of "Special &characters" stand for their characters.
+  const QString what = ExpandCaretCodes(s.text(line::AutoFindText));
   if (what.isEmpty()) return focusText();
   const bool all = s.number(line::AutoFindCollects) == 1;
   const int keptStart = box->selStart(), keptLength = box->selLength();
@@ -123,7 +126,7 @@ void mdiDocForm::AutoFind(bool nextMode) {
       from = at + int(what.size());
       continue;
     }
-    if (!found) ShowNoFurtherFind(what);
+    if (!found) ShowNoFurtherFind(s.text(line::AutoFindText));
     if (all) {
       // The finds are in the list; the text is left where the search began.
       box->setSelStart(keptStart);

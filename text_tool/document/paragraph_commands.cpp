@@ -22,6 +22,7 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/shapes_symbols_window.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/positions.h"
 #include "text_tool/document/small_settings_windows.h"
 #include "text_tool/document/symbol_palette.h"
@@ -163,9 +164,7 @@ void mdiDocForm::FindCommentMarker(int direction) {
            mb::OkOnly | mb::Exclamation);
     return;
   }
-  box->setSelStart(at);
-  box->setSelLength(int(marker.size()));
-  box->editor()->ensureCursorVisible();
+  scrollFindIntoView(*box, at, marker.size(), box->text(), direction == 1);
 }
 
 void mdiDocForm::mnuEdit_FastFind_Clack() {

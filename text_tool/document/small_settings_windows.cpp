@@ -340,6 +340,7 @@ void frmAutoFindText::Proceed() {
 SpecialCodeList workbenchSpecialCodes(const Workbench &wb) {
   SpecialCodeList list;
   list.frame = QStringLiteral("Add a special character to the find/replace string");
+  list.caption = list.frame;
   list.names = QStringList{QStringLiteral(" Paragraph end (CR + LF)"), QStringLiteral(" Carriage return (CR)"),
                            QStringLiteral(" Line feed (LF)"), QStringLiteral(" Tabulator stop (TAB)"),
                            QStringLiteral(" Paragr. end in HTML")};

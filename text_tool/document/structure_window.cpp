@@ -29,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "text_tool/document/find_window.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
 #include "common/text_windows/document_structure.h"
@@ -289,8 +290,8 @@ void frmDocStruct::GoToHeadingAndClose() {
   close();
   if (!text) return;
   text->setFocus();
-  text->setSelStart(std::min(chosen_, text->textLength()));
-  text->setSelLength(length);
+  // The heading shows with the lines after it in view.
+  scrollFindIntoView(*text, std::min(chosen_, text->textLength()), length, text->text());
 }
 
 void frmDocStruct::ReturnToOutset() {

@@ -342,6 +342,28 @@ TEST_F(WorkbenchClipboardTest, FindSearchesTheClipboardsTextWithTheTextToolsFind
 }
 
 
+// The clipboard's selection is not what its find dialog proposes: the box
+// shows the string of the last search.
+TEST_F(WorkbenchClipboardTest, FindInTheClipboardProposesTheLastFindStringNotTheSelection) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  frmClipTmpWorkbench *w = deposit(0, 10, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  findDialogState().lastFindString = QStringLiteral("beta");
+  w->rtfClipboard->setSelStart(0);
+  w->rtfClipboard->setSelLength(5);
+  QString proposed;
+  frmFindString::setRunner([&](frmFindString &f) {
+    proposed = f.cboFindString->currentText();
+    f.close();
+  });
+  QAction *find = w->action(QStringLiteral("Find"));
+  ASSERT_NE(find, nullptr);
+  find->trigger();
+  frmFindString::setRunner(nullptr);
+  EXPECT_EQ(proposed, QStringLiteral("beta"));
+}
+
 // "Wo&rd list" (Ctrl+K) without a selection: the word picked in the held
 // word list comes in at the caret, plain, in the default font.
 TEST_F(WorkbenchClipboardTest, AWordPickedInTheHeldListComesInPlainInTheDefaultFont) {

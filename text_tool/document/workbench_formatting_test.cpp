@@ -2,6 +2,8 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -416,6 +418,31 @@ TEST_F(WorkbenchFormattingTest, TheTabWidthWindowSwitchesUnitsAndEnterAppliesAnd
   EXPECT_EQ(Host::current().DialogResult, 1);
 }
 
+// Closed any way with "Use this value as default" ticked, the tab-width
+// window leaves the width in its box as the program's tab width; the text's
+// stops change only by "&Apply".
+TEST_F(WorkbenchFormattingTest, TheTabWidthWindowClosedWithTheDefaultTickedKeepsTheBoxsWidth) {
+  frame->GLOBAL.settings.set(line::TabWidth, 720);
+  start();
+  TextControl *box = openText("a\tb");
+  const QList<int> before = box->tabPos();
+  const struct {
+    const char *typed;
+    bool tick;
+    int expected;
+  } cases[] = {{"500", true, 500}, {"abc", true, 500}, {"900", false, 500}};
+  for (const auto &c : cases) {
+    frmTabWidth::setRunner([&c](frmTabWidth &w) {
+      w.chkDefault->setChecked(c.tick);
+      w.txtTabWidth->setText(QLatin1String(c.typed));
+      QTest::keyClick(w.txtTabWidth, Qt::Key_Escape);
+    });
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::TabWidth), c.expected) << c.typed;
+  }
+  EXPECT_EQ(box->tabPos(), before);
+}
+
 TEST_F(WorkbenchFormattingTest, LeftMarginWithAStoredOffsetNotInTheListSelectsNoRow) {
   frame->GLOBAL.settings.set(line::LeftOffsetPlain, 1250);
   start();
@@ -648,6 +675,32 @@ TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
   EXPECT_EQ(box->selStart(), 7);
 }
 
+// Alt+C and Alt+Shift+C show the marker they go to with four lines of the
+// text beyond it in the direction of the jump.
+TEST_F(WorkbenchFormattingTest, TheCommentMarkerJumpsShowFourLinesBeyondTheMarker) {
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  start();
+  QByteArray text;
+  for (int i = 0; i < 200; ++i) text += (i == 100 ? QByteArray("@@@ ") : QByteArray()) + "line " + QByteArray::number(i) + "\r\n";
+  TextControl *box = openText(text);
+  QTextEdit *editor = box->editor();
+  const auto shown = [&](int line) {
+    QTextCursor c(editor->document()->findBlockByNumber(line));
+    return editor->viewport()->rect().contains(editor->cursorRect(c).center());
+  };
+  box->setSelStart(0);
+  key(Qt::Key_C, Qt::AltModifier);
+  ASSERT_EQ(box->selText(), QStringLiteral("@@@"));
+  EXPECT_TRUE(shown(100));
+  EXPECT_TRUE(shown(104));
+  box->setSelStart(box->textLength());
+  editor->ensureCursorVisible();
+  key(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  ASSERT_EQ(box->selText(), QStringLiteral("@@@"));
+  EXPECT_TRUE(shown(100));
+  EXPECT_TRUE(shown(96));
+}
+
 TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   start();
   TextControl *box = openText("alpha beta alpha");
@@ -677,6 +730,61 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(box->selStart(), 2);
   EXPECT_EQ(box->selLength(), 3);
+}
+
+// "C&hars." of the fast find puts the chosen character into the search box
+// in the font it was chosen in.
+TEST_F(WorkbenchFormattingTest, TheFastFindsCharacterTableGivesTheSearchBoxItsFont) {
+  start();
+  openText("alpha beta");
+  const QString font = QFontDatabase::families().value(1);
+  ASSERT_FALSE(font.isEmpty());
+  QString boxText, boxFont;
+  frmASCIIBox::setRunner([&font](frmASCIIBox &w) {
+    w.cboFont->setCurrentText(font);
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  frmFindString::setRunner([&](frmFindString &w) {
+    w.cboFindString->setEditText(QStringLiteral("x"));
+    ASSERT_NE(w.cmdChar, nullptr);
+    w.cmdChar->click();
+    boxText = w.cboFindString->currentText();
+    boxFont = w.cboFindString->font().family();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(boxText, QStringLiteral("xA"));
+  EXPECT_EQ(boxFont, font);
+}
+
+// The fast find's dialog keeps its top and left in settings lines 138 and
+// 139: the next run opens it where it was left.
+TEST_F(WorkbenchFormattingTest, TheFastFindDialogOpensWhereTheLastRunLeftIt) {
+  start();
+  openText("alpha beta");
+  frmFindString::setRunner([](frmFindString &w) {
+    w.show();
+    QApplication::processEvents();
+    w.move(twipsToPixels(2880), twipsToPixels(1440));
+    QApplication::processEvents();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  restart();
+  const WorkbenchSettings &s = frame->GLOBAL.settings;
+  EXPECT_NEAR(double(s.number(line::FindStringTop)), 1440, 30);
+  EXPECT_NEAR(double(s.number(line::FindStringLeft)), 2880, 30);
+  openText("alpha beta");
+  QPoint opened;
+  frmFindString::setRunner([&opened](frmFindString &w) {
+    opened = w.pos();
+    w.close();
+  });
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(opened.x(), twipsToPixels(2880), 3);
+  EXPECT_NEAR(opened.y(), twipsToPixels(1440), 3);
 }
 
 // The find dialog keeps the focus; what it finds shows in the text as long

@@ -175,7 +175,9 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTh
   start();
   openEach({writeFile("a.txt", "a\xa7" "1b")});
   QStringList offered;
-  frmSpecial::setRunner([&offered](frmSpecial &w) {
+  QString caption;
+  frmSpecial::setRunner([&offered, &caption](frmSpecial &w) {
+    caption = w.windowTitle();
     for (int i = 0; i < w.lstSpecial->count(); ++i) offered << w.lstSpecial->item(i)->text();
     EXPECT_FALSE(w.cmdReplace->isEnabled());
     w.lstSpecial->setCurrentRow(6);
@@ -193,6 +195,35 @@ TEST_F(WorkbenchHeldPositionsTest, TheAutoFindsSpecialCharactersAreTheCodesAndTh
                                   QStringLiteral(" Paragr. end in HTML"), QStringLiteral(" @@@  (Comment marker)"),
                                   QString::fromUtf8(" \u00a7  (ToC marker)"), QStringLiteral(" #  (2nd ToC marker)")}));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QString::fromUtf8("a\u00a7"));
+  EXPECT_EQ(caption, QStringLiteral("Add a special character to the find/replace string"));
+}
+
+// A code picked from "Special &characters" is searched for as the
+// character it stands for: "^p" finds a paragraph end.
+TEST_F(WorkbenchHeldPositionsTest, TheAutoFindFindsTheCharacterOfAPickedCode) {
+  start();
+  openEach({writeFile("a.txt", "ab\r\ncd b^p")});
+  TextControl *box = active()->rtfRichTextBox1;
+  frmSpecial::setRunner([](frmSpecial &w) {
+    w.lstSpecial->setCurrentRow(0);  // " Paragraph end (CR + LF)"
+    w.cmdFind->click();
+  });
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("b"));
+    d.cmdSpecial->click();
+    d.cmdOk->click();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  frmSpecial::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoFindText), QStringLiteral("b^p"));
+  EXPECT_EQ(box->selStart(), 1);
+  EXPECT_EQ(box->selText(), QStringLiteral("b\r\n"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+  // The find is held with its line end; its row shows the line end as blanks.
+  ASSERT_FALSE(heldPositions().entries.isEmpty());
+  EXPECT_EQ(heldPositions().entries.last().raw, QStringLiteral("b\r\n"));
+  EXPECT_EQ(heldPositions().entries.last().rowText, QStringLiteral("b  ]cd b^p..."));
 }
 
 TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {

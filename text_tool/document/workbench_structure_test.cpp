@@ -7,6 +7,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -124,6 +128,26 @@ TEST_F(WorkbenchStructureTest, GotoClosesTheWindowWithTheHeadingSelected) {
   TextControl *box = active()->rtfRichTextBox1;
   EXPECT_EQ(box->selText(), QStringLiteral("Method"));
   EXPECT_EQ(box->selStart(), int(box->text().indexOf(QStringLiteral("Method"))));
+}
+
+// The heading gone to shows with four lines of the text after it.
+TEST_F(WorkbenchStructureTest, GotoShowsFourLinesAfterTheHeading) {
+  start();
+  QByteArray text = "\xA7" "1Intro\r\n";
+  for (int i = 0; i < 200; ++i) text += (i == 100 ? QByteArray("\xA7" "1Method\r\n") : QByteArray()) + "line\r\n";
+  openEach({writeFile("long.txt", text)});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  QPointer<frmDocStruct> w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  w->treeEntries->setCurrentItem(w->nodeItem(1));
+  QTest::keyClick(w->treeEntries, Qt::Key_Return);
+  QApplication::processEvents();
+  TextControl *box = active()->rtfRichTextBox1;
+  ASSERT_EQ(box->selText(), QStringLiteral("Method"));
+  QTextEdit *editor = box->editor();
+  QTextCursor after(editor->document()->findBlockByNumber(105));
+  EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect(after).center()));
 }
 
 TEST_F(WorkbenchStructureTest, TheTreeGoesToTheClipboardAsShownAndToAFileWhole) {

@@ -469,7 +469,10 @@ void frmClipTmpWorkbench::TextFont() {
 }
 
 void frmClipTmpWorkbench::Find() {
-  frmFindString::showFor(findTargetOf(rtfClipboard), this);
+  // The storage area's selection is not taken as the string to find.
+  FindDialogForm form;
+  form.proposeSelection = false;
+  frmFindString::showFor(findTargetOf(rtfClipboard), this, form);
   focusText();
 }
 

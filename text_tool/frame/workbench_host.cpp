@@ -362,6 +362,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("HeldPositions.Top"), 363);
   bindSetting(QStringLiteral("HeldPositions.Left"), 364);
   bindSetting(QStringLiteral("HeldPositions.ListFile"), 365);
+  // The find-string dialog's top and left.
+  bindSetting(QStringLiteral("FindDialog.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
   // The symbol-table window's place, file and zoom.
   bindSetting(QStringLiteral("SymbolTables.Top"), 428);
   bindSetting(QStringLiteral("SymbolTables.Left"), 429);

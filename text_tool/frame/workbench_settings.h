@@ -21,6 +21,8 @@ inline constexpr int TemplateListFile = 72, TemplateInsertMode = 83;
 // The drafts window's width, height, top and left.
 inline constexpr int DraftsWidth = 539, DraftsHeight = 540, DraftsTop = 541, DraftsLeft = 542;
 inline constexpr int FindString = 13, ReplaceString = 14;
+// The find-string dialog's top and left.
+inline constexpr int FindStringTop = 138, FindStringLeft = 139;
 // The find and replace window: an option it clears when it opens for
 // replacing, its place beside the main window (0 to 4), its top, left and
 // width, and the caret where the search began.
