@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -852,6 +853,45 @@ TEST_F(VaultFileDialogTest, TheNameBoxStampsTodaysDateAndTheListSortsByDateAndNa
   EXPECT_EQ(stamped, "Report_(" + QLocale(QLocale::English).toString(QDate::currentDate(), "dd-MMM-yyyy") + ").dbf");
   // The first press of a sort key flips the order: newest first.
   EXPECT_EQ(byDate, QStringList({"Second.dbf", "Birds.dbf"}));
+}
+
+// "&Buffer file names": each selected file's name, with "Yes" also its size
+// and date as the list shows them, each closed by a TAB; then the paste
+// note.  Nothing selected: nothing is copied.
+TEST_F(VaultFileDialogTest, BufferFileNamesCopiesEachNameWithTheSizeAndDateTheListShows) {
+  writeFile("Sample/a.txt", "12345");
+  writeFile("Sample/b.txt", "");
+  startIn(path("Sample"));
+  QStringList copies, dates;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.txt");
+    d.RefreshFileList();
+    ASSERT_EQ(d.listedNames(), QStringList({"a.txt", "b.txt"}));
+    for (int r = 0; r < 2; ++r) dates << d.listModel->index(r, ColModified).data().toString();
+    QAction *buffer = d.findChild<QAction *>("mnuMisc_BufferNames");
+    ASSERT_TRUE(buffer);
+    for (int answer : {mb::Yes, mb::No}) {
+      d.selectNames({"a.txt", "b.txt"});
+      QApplication::clipboard()->clear();
+      prompts().queueAnswer(answer);
+      buffer->trigger();
+      copies << QApplication::clipboard()->text();
+    }
+    d.ListView1->clearSelection();
+    QApplication::clipboard()->setText("kept");
+    prompts().queueAnswer(mb::Yes);
+    buffer->trigger();
+    copies << QApplication::clipboard()->text();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuFile_DirList"));
+  ASSERT_EQ(dates.size(), 2);
+  EXPECT_FALSE(dates[0].isEmpty());
+  EXPECT_EQ(copies, QStringList({"a.txt\t5\t" + dates[0] + "\t\r\nb.txt\t\t" + dates[1] + "\t\r\n",
+                                 "a.txt\r\nb.txt\r\n", "kept"}));
+  const QString note = QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  const QString ask = QStringLiteral("Copy full information for each file ?\r\n");
+  EXPECT_EQ(messageTexts(), QStringList({ask, note, ask, note, ask, "No files selected !\r\n"}));
 }
 
 TEST_F(VaultFileDialogTest, TheTreeAndTheNameBoxKeepOnlyTheProgramsKeysAndAnyKeyLetGoNamesTheCurrentRow) {
