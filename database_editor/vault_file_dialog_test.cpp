@@ -1267,6 +1267,32 @@ TEST_F(ContentsSearchTest, ATableHeldByAWriterOrWithoutItsMemoFileIsLeftOutForTh
   EXPECT_TRUE(result.unreadableTables.join("|").contains("Memoless.dbt")) << result.unreadableTables.join("|").toStdString();
 }
 
+// "&Load dbs." pressed while the walk runs closes the window and ends the
+// walk there: no further folder is searched for a window no one sees.
+TEST_F(ContentsSearchTest, LoadingTheFirstFindWhileTheWalkRunsEndsTheWalk) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  int finds = -1;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.txtContents->setText(QStringLiteral("pole"));
+    // Once the first find is listed whole (its column last).
+    QObject::connect(w.ListView1->model(), &QAbstractItemModel::dataChanged, &w, [&w] {
+      QTreeWidgetItem *first = w.ListView1->topLevelItem(0);
+      if (w.ListView1->topLevelItemCount() != 1 || first->text(4).isEmpty() || first->isSelected()) return;
+      first->setSelected(true);
+      w.cmdLoad->click();
+    });
+    w.cmdSearch->click();
+    finds = w.ListView1->topLevelItemCount();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  // B's table was found first; A's was never searched.
+  EXPECT_EQ(finds, 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 TEST_F(ContentsSearchTest, CancelStopsTheWalkBeforeItsNextTable) {
   makeTree();
   std::atomic<bool> stop{false};
