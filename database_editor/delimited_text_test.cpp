@@ -209,6 +209,30 @@ TEST_F(DelimitedExportTest, AllTablesCannotGoToTheClipboard) {
   EXPECT_EQ(messageTexts().back(), QStringLiteral("If you convert all databases, the target cannot be the clipboard"));
 }
 
+// The delimiter box answered with nothing joins the cells without one;
+// cancelled, it copies nothing.
+TEST_F(VaultTest, AnEmptyDelimiterJoinsTheCellsAndACancelledOneCopiesNothing) {
+  start();
+  const QString p = path("Sample/Three.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B", "C"}, {5, 5, 5}, {{"a1", "", "c1"}, {"a2", "b2", "c2"}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{1});
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  prompts().queueInput(std::nullopt);
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  prompts().queueInput(QString());
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a2b2c2\r\n"));
+  t->grdDataGrid->view()->selectColumn(0);
+  t->grdDataGrid->view()->selectionModel()->select(t->grdDataGrid->view()->model()->index(0, 1),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Columns);
+  prompts().queueInput(QString());
+  ASSERT_TRUE(trigger("MnuCopy_Column"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a1\r\na2b2\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::vault::test
 
