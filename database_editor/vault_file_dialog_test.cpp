@@ -855,6 +855,33 @@ TEST_F(VaultFileDialogTest, TheNameBoxStampsTodaysDateAndTheListSortsByDateAndNa
   EXPECT_EQ(byDate, QStringList({"Second.dbf", "Birds.dbf"}));
 }
 
+// "To&ggle full / split screen" divides the columns anew over the list's
+// new width: Name 27/48, Size 1/10, Modified 1/5, in both views.
+TEST_F(VaultFileDialogTest, TheFullViewDividesTheColumnsOverTheWiderList) {
+  startIn(path("Sample"));
+  QList<double> shares;
+  drive = [&](frmMyGetFile &d) {
+    d.resize(900, 600);
+    QApplication::processEvents();
+    QAction *toggle = d.findChild<QAction *>("mnuView_FullSplit");
+    ASSERT_TRUE(toggle);
+    for (int i = 0; i < 2; ++i) {
+      toggle->trigger();
+      QApplication::processEvents();
+      const double w = d.ListView1->viewport()->width();
+      shares << d.ListView1->columnWidth(ColName) / w << d.ListView1->columnWidth(ColSize) / w
+             << d.ListView1->columnWidth(ColModified) / w;
+    }
+  };
+  // Twice: the second opening starts from the widths the first one kept.
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  shares.clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(shares.size(), 6);
+  const double expected[] = {27.0 / 48, 1.0 / 10, 1.0 / 5};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(shares[i], expected[i % 3], 0.02) << i;
+}
+
 // "&Buffer file names": each selected file's name, with "Yes" also its size
 // and date as the list shows them, each closed by a TAB; then the paste
 // note.  Nothing selected: nothing is copied.
