@@ -16,7 +16,8 @@ std::optional<QString> TableWindow::GetColumnDelimiter() {
   InputRequest ask;
   ask.prompt = QStringLiteral("Enter delimiter to be used between columns\r\n\r\nYou may enter blanks; type the number 9 for a tab");
   auto answer = inputBox(ask, this);
-  if (!answer || answer->isEmpty()) return std::nullopt;
+  // Nothing typed joins the cells without a delimiter; a cancel copies nothing.
+  if (!answer) return std::nullopt;
   if (*answer == QLatin1String("9")) return QStringLiteral("\t");
   return answer;
 }

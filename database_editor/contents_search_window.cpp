@@ -184,6 +184,8 @@ void frmFindDbContents::Search() {
   cmdSearch->setText(QStringLiteral("&Reset"));
   cmdFinish->setText(QStringLiteral("&Finish"));
   cmdSearch->setFocus();
+  // Closed by "&Load dbs." or "&Change to folder" meanwhile: nothing more to tell.
+  if (closed_) return;
   QStringList unread;
   for (const QString &f : result.unreadableFolders) unread << QDir::toNativeSeparators(f);
   unread << result.unreadableTables;
@@ -273,6 +275,14 @@ void frmFindDbContents::reject() {
     return;
   }
   QDialog::reject();
+}
+
+void frmFindDbContents::done(int result) {
+  // A window closed while its walk runs ends the walk: its finds would go
+  // to no one.
+  if (searching_) stop_ = true;
+  closed_ = true;
+  QDialog::done(result);
 }
 
 bool frmFindDbContents::eventFilter(QObject *watched, QEvent *event) {

@@ -63,6 +63,7 @@ class frmFindDbContents : public QDialog, public ModalDriver<frmFindDbContents> 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void reject() override;
+  void done(int result) override;
 
  private:
   void addFind(const TableFind &find);
@@ -73,6 +74,7 @@ class frmFindDbContents : public QDialog, public ModalDriver<frmFindDbContents> 
   QString folder_;
   int finds_ = 0;
   bool searching_ = false;
+  bool closed_ = false;
   std::atomic<bool> stop_{false};
 };
 

@@ -288,11 +288,20 @@ TEST_F(VaultTest, TheExportSettingsHelpShowsTheProgramsHelpText) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-TEST_F(VaultTest, SelectedRowsAndColumnsGoToTheClipboardWithTheTypedDelimiter) {
-  start();
-  const QString p = path("Sample/Three.dbf");
-  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B", "C"}, {5, 5, 5}, {{"a1", "", "c1"}, {"a2", "b2", "c2"}}));
-  TableWindow *t = frame->OpenTable(p);
+// A table of three text columns, its second value of the first record blank.
+class ClipboardCopyTest : public VaultTest {
+ protected:
+  TableWindow *openThree() {
+    start();
+    const QString p = path("Sample/Three.dbf");
+    if (!dbase::writeCharacterTable(p, {"A", "B", "C"}, {5, 5, 5}, {{"a1", "", "c1"}, {"a2", "b2", "c2"}}))
+      return nullptr;
+    return frame->OpenTable(p);
+  }
+};
+
+TEST_F(ClipboardCopyTest, SelectedRowsAndColumnsGoToTheClipboardWithTheTypedDelimiter) {
+  TableWindow *t = openThree();
   ASSERT_TRUE(t);
   ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
   EXPECT_EQ(messageTexts().back(), QStringLiteral("You must select at least one row before using this option.\r\n"));
@@ -307,6 +316,27 @@ TEST_F(VaultTest, SelectedRowsAndColumnsGoToTheClipboardWithTheTypedDelimiter) {
   prompts().queueInput(QStringLiteral("9"));
   ASSERT_TRUE(trigger("MnuCopy_Column"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("c1\r\nb2\tc2\r\n"));
+}
+
+// The delimiter box answered with nothing joins the cells without one;
+// cancelled, it copies nothing.
+TEST_F(ClipboardCopyTest, AnEmptyDelimiterJoinsTheCellsAndACancelledOneCopiesNothing) {
+  TableWindow *t = openThree();
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{1});
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  prompts().queueInput(std::nullopt);
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  prompts().queueInput(QString());
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a2b2c2\r\n"));
+  t->grdDataGrid->view()->selectColumn(0);
+  t->grdDataGrid->view()->selectionModel()->select(t->grdDataGrid->view()->model()->index(0, 1),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Columns);
+  prompts().queueInput(QString());
+  ASSERT_TRUE(trigger("MnuCopy_Column"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a1\r\na2b2\r\n"));
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ class TableWindow : public QWidget {
   void ImportFromDatabase();
 
   // --- Rows and columns to the clipboard ---
-  // The delimiter between columns the user types; "9" is a TAB; empty
-  // when cancelled.
+  // The delimiter between columns the user types; "9" is a TAB, nothing
+  // typed none at all; nullopt when cancelled.
   std::optional<QString> GetColumnDelimiter();
   void CopySelectedRowsToClipboard();
   void CopySelectedColumnsToClipboard();

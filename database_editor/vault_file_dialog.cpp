@@ -496,6 +496,14 @@ void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) 
   };
   form.nameKeyPress = nameKey;
   form.unicodeNamesListed = unreadableNamesListed;
+  // The names with the size and date the list shows, and the paste note.
+  form.bufferNames = [](frmMyGetFile &dialog) {
+    BufferNamesWay way;
+    way.thirdColumn = ColModified;
+    way.beepFirst = true;
+    way.hint = TellPasteFromClipboard;
+    BufferSelectedFileNames(dialog, way);
+  };
   form.prepare = [](frmMyGetFile &dialog) {
     dialog.mnuLoad->setText(QStringLiteral("&Load file"));
     dialog.cmdFileNames->setToolTip(QStringLiteral("File name window"));

@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -908,6 +909,72 @@ TEST_F(VaultFileDialogTest, TheNameBoxStampsTodaysDateAndTheListSortsByDateAndNa
   EXPECT_EQ(byDate, QStringList({"Second.dbf", "Birds.dbf"}));
 }
 
+// "To&ggle full / split screen" divides the columns anew over the list's
+// new width: Name 27/48, Size 1/10, Modified 1/5, in both views.
+TEST_F(VaultFileDialogTest, TheFullViewDividesTheColumnsOverTheWiderList) {
+  startIn(path("Sample"));
+  QList<double> shares;
+  drive = [&](frmMyGetFile &d) {
+    d.resize(900, 600);
+    QApplication::processEvents();
+    QAction *toggle = d.findChild<QAction *>("mnuView_FullSplit");
+    ASSERT_TRUE(toggle);
+    for (int i = 0; i < 2; ++i) {
+      toggle->trigger();
+      QApplication::processEvents();
+      const double w = d.ListView1->viewport()->width();
+      shares << d.ListView1->columnWidth(ColName) / w << d.ListView1->columnWidth(ColSize) / w
+             << d.ListView1->columnWidth(ColModified) / w;
+    }
+  };
+  // Twice: the second opening starts from the widths the first one kept.
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  shares.clear();
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(shares.size(), 6);
+  const double expected[] = {27.0 / 48, 1.0 / 10, 1.0 / 5};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(shares[i], expected[i % 3], 0.02) << i;
+}
+
+// "&Buffer file names": each selected file's name, with "Yes" also its size
+// and date as the list shows them, each closed by a TAB; then the paste
+// note.  Nothing selected: nothing is copied.
+TEST_F(VaultFileDialogTest, BufferFileNamesCopiesEachNameWithTheSizeAndDateTheListShows) {
+  writeFile("Sample/a.txt", "12345");
+  writeFile("Sample/b.txt", "");
+  startIn(path("Sample"));
+  QStringList copies, dates;
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.txt");
+    d.RefreshFileList();
+    ASSERT_EQ(d.listedNames(), QStringList({"a.txt", "b.txt"}));
+    for (int r = 0; r < 2; ++r) dates << d.listModel->index(r, ColModified).data().toString();
+    QAction *buffer = d.findChild<QAction *>("mnuMisc_BufferNames");
+    ASSERT_TRUE(buffer);
+    for (int answer : {mb::Yes, mb::No}) {
+      d.selectNames({"a.txt", "b.txt"});
+      QApplication::clipboard()->clear();
+      prompts().queueAnswer(answer);
+      buffer->trigger();
+      copies << QApplication::clipboard()->text();
+    }
+    d.ListView1->clearSelection();
+    QApplication::clipboard()->setText("kept");
+    prompts().queueAnswer(mb::Yes);
+    buffer->trigger();
+    copies << QApplication::clipboard()->text();
+  };
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuFile_DirList"));
+  ASSERT_EQ(dates.size(), 2);
+  EXPECT_FALSE(dates[0].isEmpty());
+  EXPECT_EQ(copies, QStringList({"a.txt\t5\t" + dates[0] + "\t\r\nb.txt\t\t" + dates[1] + "\t\r\n",
+                                 "a.txt\r\nb.txt\r\n", "kept"}));
+  const QString note = QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  const QString ask = QStringLiteral("Copy full information for each file ?\r\n");
+  EXPECT_EQ(messageTexts(), QStringList({ask, note, ask, note, ask, "No files selected !\r\n"}));
+}
+
 TEST_F(VaultFileDialogTest, TheTreeAndTheNameBoxKeepOnlyTheProgramsKeysAndAnyKeyLetGoNamesTheCurrentRow) {
   copyOfSample("Second");
   startIn(path("Sample"));
@@ -1322,6 +1389,32 @@ TEST_F(ContentsSearchTest, ATableHeldByAWriterOrWithoutItsMemoFileIsLeftOutForTh
   EXPECT_TRUE(result.finds.isEmpty());
   EXPECT_EQ(result.unreadableTables, (QStringList{reasonOf(held), reasonOf(memoless)}));
   EXPECT_TRUE(result.unreadableTables.join("|").contains("Memoless.dbt")) << result.unreadableTables.join("|").toStdString();
+}
+
+// "&Load dbs." pressed while the walk runs closes the window and ends the
+// walk there: no further folder is searched for a window no one sees.
+TEST_F(ContentsSearchTest, LoadingTheFirstFindWhileTheWalkRunsEndsTheWalk) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  int finds = -1;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.txtContents->setText(QStringLiteral("pole"));
+    // Once the first find is listed whole (its column last).
+    QObject::connect(w.ListView1->model(), &QAbstractItemModel::dataChanged, &w, [&w] {
+      QTreeWidgetItem *first = w.ListView1->topLevelItem(0);
+      if (w.ListView1->topLevelItemCount() != 1 || first->text(4).isEmpty() || first->isSelected()) return;
+      first->setSelected(true);
+      w.cmdLoad->click();
+    });
+    w.cmdSearch->click();
+    finds = w.ListView1->topLevelItemCount();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  // B's table was found first; A's was never searched.
+  EXPECT_EQ(finds, 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
 }
 
 TEST_F(ContentsSearchTest, CancelStopsTheWalkBeforeItsNextTable) {

@@ -1216,7 +1216,9 @@ void frmMyGetFile::ToggleScreen() {
   fd::setSetting("FileDialogViewMode", fd::intSetting("FileDialogViewMode") == 1 ? 0 : 1);
   Form_Resize();
   const int first = fd::intSetting(kWidthRoles[0]);
-  if (first > 0)
+  // A program's own shares follow the list into its new width.
+  const FileDialogForm *form = fileDialogForm();
+  if (first > 0 && !(form && form->nameShare > 0))
     for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
   else
     applyProportionalColumnWidths();

@@ -384,4 +384,20 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   LayoutResult lastLayout_;
 };
 
+// "&Buffer file names" of a program's own form: the question about full
+// information (unless `ask` is false, which takes it as No), then a line
+// for each selected row in list order: its name alone, or with full
+// information its name, its size and the text of `thirdColumn`, each
+// followed by a TAB; every line ends in CR LF.  No line: "No files
+// selected !"; else the lines replace the clipboard and `hint` runs.
+struct BufferNamesWay {
+  bool ask = true;
+  int thirdColumn = ColType;
+  bool beepFirst = false;
+  std::function<void()> hint;
+};
+void BufferSelectedFileNames(frmMyGetFile &dialog, const BufferNamesWay &way);
+// The lines of those rows (name, size, third text each), as above.
+QStringList bufferFileNameLines(const QList<QStringList> &rows, bool fullInformation);
+
 }  // namespace vh

@@ -245,16 +245,11 @@ void frmMyGetFile::BufferFileNames() {
   QList<int> rows;
   for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows.append(i.row());
   std::sort(rows.begin(), rows.end());
-  QString text;
-  for (int r : rows) {
-    const QModelIndex name = listModel->index(r, ColName);
-    const QString file = listModel->row(r).name;
-    if (answer == mb::Yes)
-      text += folder + file + QLatin1Char('\t') + listModel->index(r, ColSize).data().toString() + QLatin1Char('\t') +
-              listModel->index(name.row(), ColType).data().toString() + QStringLiteral("\t\r\n");
-    else
-      text += file + QStringLiteral("\r\n");
-  }
+  QList<QStringList> cells;
+  for (int r : rows)
+    cells.append({(answer == mb::Yes ? folder : QString()) + listModel->row(r).name,
+                  listModel->index(r, ColSize).data().toString(), listModel->index(r, ColType).data().toString()});
+  const QString text = bufferFileNameLines(cells, answer == mb::Yes).join(QString());
   if (text.isEmpty()) {
     msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
     return;
@@ -262,6 +257,43 @@ void frmMyGetFile::BufferFileNames() {
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   Host::current().showClipboardViewer();
+}
+
+QStringList bufferFileNameLines(const QList<QStringList> &rows, bool fullInformation) {
+  QStringList lines;
+  for (const QStringList &cells : rows) {
+    if (cells.isEmpty()) continue;
+    if (fullInformation)
+      lines.append(cells.value(0) + QLatin1Char('\t') + cells.value(1) + QLatin1Char('\t') + cells.value(2) +
+                   QStringLiteral("\t\r\n"));
+    else
+      lines.append(cells.value(0) + QStringLiteral("\r\n"));
+  }
+  return lines;
+}
+
+void BufferSelectedFileNames(frmMyGetFile &dialog, const BufferNamesWay &way) {
+  int answer = mb::No;
+  if (way.ask) {
+    answer = msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
+    if (answer == mb::Cancel) return;
+  }
+  QList<int> rows;
+  for (const QModelIndex &i : dialog.ListView1->selectionModel()->selectedRows()) rows.append(i.row());
+  std::sort(rows.begin(), rows.end());
+  QList<QStringList> cells;
+  for (int r : rows)
+    cells.append({dialog.listModel->row(r).name, dialog.listModel->index(r, ColSize).data().toString(),
+                  dialog.listModel->index(r, way.thirdColumn).data().toString()});
+  const QStringList lines = bufferFileNameLines(cells, answer == mb::Yes);
+  if (way.beepFirst) QApplication::beep();
+  if (lines.isEmpty()) {
+    msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(lines.join(QString()));
+  if (way.hint) way.hint();
 }
 
 void frmMyGetFile::SetDefaultDirectory() {

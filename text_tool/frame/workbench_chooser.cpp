@@ -215,31 +215,10 @@ void dateStampFiles(frmMyGetFile &dialog) {
 // otherwise the question whether each line carries the first three
 // columns' texts.
 void bufferFileNames(frmMyGetFile &dialog) {
-  const bool simple = simpleList();
-  int answer = mb::No;
-  if (!simple) {
-    answer = msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
-    if (answer == mb::Cancel) return;
-  }
-  QList<int> rows;
-  for (const QModelIndex &i : dialog.ListView1->selectionModel()->selectedRows()) rows.append(i.row());
-  std::sort(rows.begin(), rows.end());
-  const QStringList lines = chooserBufferLines(
-      [&] {
-        QList<QStringList> cells;
-        for (int r : rows)
-          cells.append({dialog.listModel->row(r).name, dialog.listModel->index(r, ColSize).data().toString(),
-                        dialog.listModel->index(r, ColType).data().toString()});
-        return cells;
-      }(),
-      answer == mb::Yes);
-  if (lines.isEmpty()) {
-    msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setText(lines.join(QString()));
-  ShowPasteHint();
+  BufferNamesWay way;
+  way.ask = !simpleList();
+  way.hint = ShowPasteHint;
+  BufferSelectedFileNames(dialog, way);
 }
 
 void setDefaultFolder(frmMyGetFile &dialog) {
@@ -292,19 +271,6 @@ FolderRemovalWords folderRemovalWords() {
 }
 
 }  // namespace
-
-QStringList chooserBufferLines(const QList<QStringList> &rows, bool fullInformation) {
-  QStringList lines;
-  for (const QStringList &cells : rows) {
-    if (cells.isEmpty()) continue;
-    if (fullInformation)
-      lines.append(cells.value(0) + QLatin1Char('\t') + cells.value(1) + QLatin1Char('\t') + cells.value(2) +
-                   QStringLiteral("\t\r\n"));
-    else
-      lines.append(cells.value(0) + QStringLiteral("\r\n"));
-  }
-  return lines;
-}
 
 bool quickViewShows(const QString &path) {
   return TextFormatFromExtension(path, 1, TextFormatVariant::AlsoProgramSources) != textformat::NotText;

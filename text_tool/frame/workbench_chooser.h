@@ -43,10 +43,6 @@ QString nextChooserPattern(const QString &current, const QStringList &patterns);
 // endings ("TXT", "LST", "ASC" …) and rich text; any other shows "Not a
 // text file:".
 bool quickViewShows(const QString &path);
-// "&Buffer file names": a line for each row (its name, size and type
-// texts): with full information the three separated by TABs and closed
-// by a TAB, else the name alone; each line ends in CR LF.
-QStringList chooserBufferLines(const QList<QStringList> &rows, bool fullInformation);
 // The popup menu of the list and the tree, in its 19 places.
 QStringList chooserPopupCaptions();
 
