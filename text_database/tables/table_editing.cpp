@@ -21,6 +21,10 @@
 namespace vh::cabinet {
 
 void TableWindow::mnuEdit_EditCell_Clack() {
+  // F4 typed into a cell's editor comes here with the typed text not yet in
+  // the cell: the window would show the old text and its write-back would
+  // drop what was typed.
+  FinishCellEdit();
   const int row = iGrid1->CurRow(), col = iGrid1->CurCol();
   // Without a current cell there is nothing to show or write back.
   if (row < 1 || col < 1) {
