@@ -61,8 +61,9 @@ void TableWindow::AppendRows(int n) {
     if (iGrid1->ColCount() > 0) iGrid1->setCellCheckVisible(r, 1, true);
     iGrid1->EnsureVisibleRow(r);
   }
-  iGrid1->setCurRow(iGrid1->RowCount());
-  iGrid1->setCurCol(1);
+  // The highlight goes with it, as after a row move: left on the cell the
+  // user was in, it would show the typing going where it does not.
+  iGrid1->setCurCell(iGrid1->RowCount(), 1);
   iGrid1->setFocus();
   TableAltered = 1;
 }
