@@ -21,6 +21,10 @@
 namespace vh::cabinet {
 
 void TableWindow::mnuEdit_EditCell_Clack() {
+  // F4 typed into a cell's editor comes here with the typed text not yet in
+  // the cell: the window would show the old text and its write-back would
+  // drop what was typed.
+  FinishCellEdit();
   const int row = iGrid1->CurRow(), col = iGrid1->CurCol();
   // Without a current cell there is nothing to show or write back.
   if (row < 1 || col < 1) {
@@ -57,8 +61,9 @@ void TableWindow::AppendRows(int n) {
     if (iGrid1->ColCount() > 0) iGrid1->setCellCheckVisible(r, 1, true);
     iGrid1->EnsureVisibleRow(r);
   }
-  iGrid1->setCurRow(iGrid1->RowCount());
-  iGrid1->setCurCol(1);
+  // The highlight goes with it, as after a row move: left on the cell the
+  // user was in, it would show the typing going where it does not.
+  iGrid1->setCurCell(iGrid1->RowCount(), 1);
   iGrid1->setFocus();
   TableAltered = 1;
 }

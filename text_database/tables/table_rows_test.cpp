@@ -918,6 +918,27 @@ TEST_F(TableRowsTest, TheHighlightGoesWithTheCurrentCellAfterAMoveOrAFind) {
   run("mnuEdit_Find");
 }
 
+TEST_F(TableRowsTest, TheHighlightGoesToTheLastRowAddedAtTheEnd) {
+  openCopy();
+  Grid &g = grid();
+  QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->visualRect(g.view()->model()->index(0, 1)).center());
+  ASSERT_TRUE(g.CellSelected(1, 2));
+  const int rows = g.RowCount();
+  auto onlyHighlighted = [&g](int row, int col) {
+    for (int r = 1; r <= g.RowCount(); ++r)
+      for (int c = 1; c <= g.ColCount(); ++c)
+        if (g.CellSelected(r, c) != (r == row && c == col)) return false;
+    return g.CurRow() == row && g.CurCol() == col;
+  };
+  run("mnuEdit_AddOneRow");
+  EXPECT_TRUE(onlyHighlighted(rows + 1, 1));
+  // "Add man&y rows" with its preselected count of 2.
+  frmTxtDbAddRows::setRunner([](frmTxtDbAddRows &w) { w.cmdProceed->click(); });
+  run("mnuEdit_AddRows");
+  frmTxtDbAddRows::setRunner(nullptr);
+  EXPECT_TRUE(onlyHighlighted(rows + 3, 1));
+}
+
 // --- Save all and the tabs ---
 
 TEST_F(TableRowsTest, SaveAllListsTheTablesThatWereNotSavedApart) {

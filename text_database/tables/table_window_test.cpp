@@ -24,6 +24,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
+#include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -358,6 +359,34 @@ TEST_F(CabinetTest, TextStillBeingTypedIntoACellIsAskedAboutAndSavedByEveryWayOu
       EXPECT_EQ(t->TableAltered, 0);
     }
   }
+}
+
+TEST_F(CabinetTest, F4InACellBeingTypedIntoShowsAndWritesBackTheTypedText) {
+  start({sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  const QString before = t->iGrid1->CellText(3, 2);
+  QWidget *editor = typeIntoCellLeavingItOpen(t, 3, 2, QStringLiteral("typed, not yet entered"));
+  ASSERT_TRUE(editor);
+  QString shown;
+  int viewers = 0;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    ++viewers;
+    shown = w.txtCurrentCell->toPlainText();
+    w.txtCurrentCell->moveCursor(QTextCursor::End);
+    w.txtCurrentCell->insertPlainText(QStringLiteral(" and more"));
+    w.findChild<QAction *>("mnu_WriteBack")->trigger();
+  });
+  QTest::keyClick(editor, Qt::Key_F4);
+  frmViewCell::setRunner(nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(viewers, 1);
+  EXPECT_EQ(shown, QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(t->iGrid1->CellText(3, 2), QStringLiteral("typed, not yet entered and more"));
+  EXPECT_NE(t->iGrid1->CellText(3, 2), before);
+  EXPECT_EQ(t->TableAltered, 1);
 }
 
 TEST_F(CabinetTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheEnd) {
