@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -358,6 +359,39 @@ TEST_F(ScribeTextDatabaseTest, F4InTheGridEditsTheCellWhileTheMainWindowHasF4Too
   EXPECT_FALSE(mainCommands);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(g->CellText(1, 3), QStringLiteral("by F4"));
+  EXPECT_EQ(w->slot().altered, 1);
+}
+
+// F4 typed into a cell's editor shows the text being typed, and the
+// write-back keeps it: the viewer once showed the cell's old text and its
+// write-back dropped what had been typed.
+TEST_F(ScribeTextDatabaseTest, F4InACellBeingTypedIntoShowsAndKeepsTheTypedText) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("typed.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  const QModelIndex cell = view->model()->index(0, 2);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("typed, not yet entered"));
+  QString shown;
+  frmViewCell::setRunner([&shown](frmViewCell &c) {
+    shown = c.txtCurrentCell->toPlainText();
+    c.txtCurrentCell->setPlainText(shown + QStringLiteral(" and more"));
+    c.cmdWriteBack_Click();
+  });
+  QTest::keyPress(editor, Qt::Key_F4);
+  frmViewCell::setRunner({});
+  QApplication::processEvents();
+  EXPECT_EQ(shown, QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("typed, not yet entered and more"));
   EXPECT_EQ(w->slot().altered, 1);
 }
 

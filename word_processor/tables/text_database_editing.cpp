@@ -152,6 +152,10 @@ void frmTxtDb::showPopupMenu() {
 void frmTxtDb::EditCurrentCell() {
   Grid *g = grid();
   if (!hasCells(g)) return;
+  // F4 typed into a cell's editor comes here with the typed text not yet in
+  // the cell: the viewer would show the old text and its write-back would
+  // drop what was typed.
+  g->FinishEdit();
   CellViewerValues values;
   values.cellText = g->CellText(g->CurRow(), g->CurCol());
   // The viewer's place and font are kept from one run to the next.
