@@ -33,6 +33,7 @@
 #include "common/core/window_keys.h"
 #include "common/core/host.h"
 #include "common/core/rename_window.h"
+#include "common/core/single_instance.h"
 #include "common/core/load_list_window.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -375,12 +376,7 @@ void frmMDIParent::updateClock() {
 }
 
 void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
-  // The whole tail is one argument; quotes round it are dropped.
-  QString argument = arguments.join(QLatin1Char(' '));
-  if (argument == QLatin1String("\""))
-    argument.clear();
-  else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
-    argument = argument.mid(1, argument.size() - 2);
+  QString argument = startupArgument(arguments, LoneQuote::NamesNothing);
   // A file named from the folder the program was started in is kept by its
   // whole path, as a handed-over one is: the history and the address box
   // give it back in later runs started elsewhere.
