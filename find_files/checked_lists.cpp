@@ -23,6 +23,27 @@
 
 namespace vh::hunter {
 
+namespace {
+
+// Esc closes a list window the way its close box does.  QDialog's own Esc
+// closes it without a close event: the window went while its check was
+// still running, and without keeping its place and choices.
+class EscapeCloses : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    static_cast<QWidget *>(watched)->close();
+    return true;
+  }
+};
+
+}  // namespace
+
 int tickedEntries(const QListWidget *list) {
   int n = 0;
   for (int i = 0; i < list->count(); ++i) n += list->item(i)->checkState() == Qt::Checked;
@@ -49,7 +70,8 @@ void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QSt
     if (item->checkState() != Qt::Checked) continue;
     if (confirm) {
       const int answer =
-          msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(), mb::YesNoCancel | mb::Question);
+          msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(),
+                 mb::YesNoCancel | mb::Question | mb::DefaultButton2);
       if (answer == mb::Cancel) break;
       if (answer == mb::No) continue;
     }
@@ -93,6 +115,7 @@ QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &t
   window->setObjectName(QLatin1String(name));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(title);
+  window->installEventFilter(new EscapeCloses(window));
   auto *outer = new QVBoxLayout(window);
   *menuBar = objectNamed(new QMenuBar(window), "menuBar");
   outer->setMenuBar(*menuBar);

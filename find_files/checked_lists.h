@@ -29,7 +29,7 @@ QString selectedFilesCaption(int count);
 // "Send n files to the Recycle Bin ?" (No the default); true on Yes.
 bool agreeToTrash(int ticked);
 // From the last entry to the first, each ticked one: with `confirm` the
-// question per file (Cancel ends, No passes it over); the file of
+// question per file (No the default; Cancel ends, No passes it over); the file of
 // `pathOf(row)` ("" passes it over) to the trash; only an entry whose file
 // the trash took becomes "- - - -" and is told to `trashed`.  `stop` is
 // read after each entry.
@@ -44,7 +44,8 @@ bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::f
                    const std::function<void()> &find = {});
 
 // A list window of the main window, opened modeless: its name and title,
-// deleted when it closes, a menu bar above its layout.
+// deleted when it closes, Esc as its close box, a menu bar above its
+// layout.
 QVBoxLayout *buildListWindow(QDialog *window, const char *name, const QString &title, QMenuBar **menuBar);
 // The list window of that name when one is open (raised and made
 // active), else nullptr.

@@ -131,10 +131,14 @@ frmSourceFolder::frmSourceFolder(frmHunter &main) : QDialog(&main), main_(main) 
   };
   connect(txtSearchSpec, &QComboBox::textActivated, this, templateChosen);
   connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, templateChosen);
-  // A click, a double click or Space on an entry recounts the ticks.
-  connect(lstSourceFiles, &QListWidget::itemChanged, this, [this] {
+  // A click, a double click or Space on an entry recounts the ticks, which
+  // after a check replaces its count of matches.
+  const auto recount = [this] {
     if (!busy_) ShowTickCount(CountTicks());
-  });
+  };
+  connect(lstSourceFiles, &QListWidget::itemChanged, this, recount);
+  connect(lstSourceFiles, &QListWidget::itemClicked, this, recount);
+  connect(lstSourceFiles, &QListWidget::itemDoubleClicked, this, recount);
   lstSourceFiles->installEventFilter(this);
 
   HunterSettings &s = main_.settings();
@@ -237,11 +241,16 @@ void frmSourceFolder::mnuDeleteFiles_Click() {
   if (busy_ || !agreeToTrash(CountTicks())) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stop_ = false;
+  // Busy while the files go: a check, a refill or the window's closing
+  // meanwhile would change the ticks the user agreed to, or take away the
+  // entries being gone through.
+  busy_ = true;
   // The listed files, wherever the folder line points now.
   const QString folder = listedFolder_;
   trashTickedEntries(
       lstSourceFiles, main_.settings().number(line::ConfirmDeletion) == 1,
       [&](int row) { return sourcePath(folder, lstSourceFiles->item(row)->text()); }, {}, stop_);
+  busy_ = false;
   FillSourceList();
   ShowTickCount(CountTicks());
   QApplication::restoreOverrideCursor();

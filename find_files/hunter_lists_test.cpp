@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1326,6 +1327,96 @@ TEST_F(HunterListsTest, ThePickersCloseBoxKeepsItsPlaceInTheSettings) {
   EXPECT_GT(w.settings().number(line::PickerHeight), 0);
   // The outer width, frame included.
   EXPECT_GE(w.settings().number(line::PickerWidth), pixelsToTwips(width));
+}
+
+
+TEST_F(HunterListsTest, EscapeLeavesTheCompareWindowRunningACheckAndClosesItWithItsPlaceKeptOtherwise) {
+  frmHunter w;
+  start(w);
+  search(w);
+  QPointer<frmSourceFolder> c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+  // Esc pressed while the check goes through the entries: the check ends
+  // as it would and the window stays.
+  QCoreApplication::postEvent(c->lstSourceFiles, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  c->cmdCheckFiles->click();
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->isVisible());
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  3 ] ");
+
+  // Esc after the check closes the window as its close box does.
+  c->txtSearchSpec->setEditText("*.txt");
+  c->resize(twipsToPixels(10800), twipsToPixels(6600));
+  const TwipsRect place = placementOf(c);
+  c->lstSourceFiles->setFocus();
+  QTest::keyClick(c->lstSourceFiles, Qt::Key_Escape);
+  EXPECT_FALSE(c && c->isVisible());
+  EXPECT_EQ(w.settings().text(line::CompareTemplate), "*.txt");
+  EXPECT_EQ(w.settings().number(line::CompareWidth), place.width);
+  EXPECT_EQ(w.settings().number(line::CompareHeight), place.height);
+}
+
+TEST_F(HunterListsTest, TheCompareWindowTrashesOnlyTheFilesAgreedToWhateverIsPressedMeanwhile) {
+  frmHunter w;
+  start(w);
+  search(w);
+  frmSourceFolder *c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->lstSourceFiles->item(2)->text(), "Old Notes.txt");
+  c->lstSourceFiles->item(2)->setCheckState(Qt::Checked);
+  // "Check files" pressed while the one agreed file goes to the trash
+  // would tick the other two.
+  QMetaObject::invokeMethod(c->cmdCheckFiles, &QPushButton::click, Qt::QueuedConnection);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  c->cmdDeleteFiles->click();
+  EXPECT_EQ(prompts().messages[0].text, "Send 1 files to the Recycle Bin ?\r\n");
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/Old Notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/a notes.pdf"));
+  EXPECT_EQ(c->lstSourceFiles->count(), 2);
+  c->close();
+}
+
+TEST_F(HunterListsTest, TheQuestionForEachFileOfTheCompareWindowHasNoAsItsDefault) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.settings().set(line::ConfirmDeletion, 1);
+  frmSourceFolder *c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  c->lstSourceFiles->item(1)->setCheckState(Qt::Checked);
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::No}) prompts().queueAnswer(answer);
+  c->cmdDeleteFiles->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(prompts().messages[1].text, "Send this file to Recycle Bin ?\r\n\r\nnotes.txt");
+  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+  c->close();
+}
+
+TEST_F(HunterListsTest, AClickOnTheCompareListCountsTheTickedEntriesInPlaceOfTheMatches) {
+  frmHunter w;
+  start(w);
+  search(w);
+  frmSourceFolder *c = openCompare(w, root + "/A");
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+  c->cmdCheckFiles->click();
+  // Three matches in two entries.
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  3 ] ");
+  QListWidget *list = c->lstSourceFiles;
+  const QRect entry = list->visualItemRect(list->item(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center() + QPoint(entry.width() / 4, 0));
+  EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  2 ] ");
+  c->Frame2->setTitle(QString());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center() + QPoint(entry.width() / 4, 0));
+  EXPECT_EQ(c->Frame2->title(), " [ Selected files:  2 ] ");
+  c->close();
 }
 
 }  // namespace
