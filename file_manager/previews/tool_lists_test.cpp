@@ -340,6 +340,43 @@ TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFo
   EXPECT_EQ(QApplication::clipboard()->text(), root + "/one.txt\r\n" + root + "/two.txt\r\n");
 }
 
+// A new name given at the overwrite question is the copy's name: the file
+// of the entry's own target name stays as it was.
+TEST_F(ToolListsTest, ANewNameAtTheOverwriteQuestionNamesTheCopyAndKeepsTheFileThere) {
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  window->selectNames({"one.txt", "two.txt"});
+  w->action("Copy &TO list")->trigger();
+  ASSERT_EQ(w->entries().size(), 2);
+  w->CheckAll(true);
+  writeFile("target/one.txt", "the file there");
+  writeFile("target/two.txt", "the other file there");
+  frmCopyMove::setRunner([&](frmCopyMove &d) {
+    d.SetTreePath(path("target"));
+    d.txtFullPath->setText(path("target"));
+    d.findChild<QAction *>(QStringLiteral("mnuProceed"))->trigger();
+  });
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    if (++asked == 2) return q.cmdYes->click();
+    q.cmdRenameTarget->click();
+    q.txtTarget->setText(QStringLiteral("one (copy).txt"));
+    q.cmdAcceptRename->click();
+  });
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  frmAskCopyMove::setRunner({});
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(bytesOf(path("target/one.txt")), "the file there");
+  EXPECT_EQ(bytesOf(path("target/one (copy).txt")), "first file");
+  EXPECT_EQ(bytesOf(path("target/two.txt")), "second file") << "a plain Yes still writes over the file there";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "2 files copied. View target directory with Windows Explorer?");
+  EXPECT_EQ(w->entries()[0].targetName, "one.txt") << "the entry keeps its own target name";
+}
+
 TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIsTrimmed) {
   QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
   auto *w = openWindow<frmFilesPending>("frmFilesPending");
