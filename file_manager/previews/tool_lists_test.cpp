@@ -377,6 +377,37 @@ TEST_F(ToolListsTest, ANewNameAtTheOverwriteQuestionNamesTheCopyAndKeepsTheFileT
   EXPECT_EQ(w->entries()[0].targetName, "one.txt") << "the entry keeps its own target name";
 }
 
+// "&Info on list" tells of the list file the settings name, also before
+// this opening has read or written it.
+TEST_F(ToolListsTest, InfoOnListTellsOfTheListFileTheSettingsName) {
+  writeFile("kept.lst", "a.txt\r\na.txt\r\n/x/\r\n1\r\n01.01.20  10:00\r\n");
+  const struct {
+    const char *what;
+    QString setting;
+    QString expected;  // the start of the text
+  } cases[] = {
+      {"no list file named", QString(), "No. of items:  0\r\n\r\n(file not saved yet)\r\n\r\nPut info into clipboard?"},
+      {"a list file named that is not there", path("gone.lst"), "No. of items:  0\r\n\r\n(file not saved yet)"},
+      {"a list file named that is there", path("kept.lst"),
+       "No. of items:  0\r\n\r\nFile name: " + path("kept.lst") + "\r\nModified: "},
+  };
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Host::current().setSetting(QStringLiteral("FilesPending.ListFile"), c.setting);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w->ListView1, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(c.expected)) << messages()[0].toStdString();
+    if (!c.setting.isEmpty() && QFileInfo::exists(c.setting))
+      EXPECT_TRUE(messages()[0].contains("\r\nFile size: 39\r\n\r\nPut info into clipboard?")) << messages()[0].toStdString();
+  }
+  EXPECT_FALSE(w->windowTitle().contains("kept.lst")) << "the caption names the list only once it was read or written";
+}
+
 TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIsTrimmed) {
   QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
   auto *w = openWindow<frmFilesPending>("frmFilesPending");

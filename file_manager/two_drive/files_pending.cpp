@@ -542,8 +542,10 @@ void frmFilesPending::CheckAll(bool on) {
 
 void frmFilesPending::InfoOnList() {
   QString text = QStringLiteral("No. of items:  ") + QString::number(ListView1->topLevelItemCount()) + QStringLiteral("\r\n\r\n");
+  // The list file the settings name, whether or not this opening read it.
+  const bool named = !Host::current().setting(kPendingListRole, QString()).toString().isEmpty();
   const QFileInfo info(listFile());
-  if (!listLoaded_ || !info.exists()) {
+  if (!named || !info.exists()) {
     text += QStringLiteral("(file not saved yet)");
   } else {
     text += QStringLiteral("File name: ") + info.filePath() + QStringLiteral("\r\nModified: ") +
