@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -205,6 +208,17 @@ QString folderOutline(const QStringList &finds) {
     const int slashes = int(f.count(QLatin1Char('/')));
     out += QString(std::max(0, slashes - 1), QLatin1Char('\t')) + f.mid(f.lastIndexOf(QLatin1Char('/')) + 1) +
            QLatin1Char('\n');
+  }
+  return out;
+}
+
+QString folderElementsOutline(const QStringList &finds) {
+  QString out;
+  for (const QString &f : finds) {
+    const QString folder = QDir::cleanPath(f);
+    const std::optional<QString> below = pathBelowDrive(folder);
+    const QStringList parts = (below ? *below : folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) out += QString(i, QLatin1Char('\t')) + parts.at(i) + QLatin1Char('\n');
   }
   return out;
 }
@@ -548,7 +562,18 @@ void frmDirSearch::cmdSearchForString_Click() {
     reject();
     return;
   }
-  rtfBox->setPlainText(folderOutline(found));
+  if (options_.findFilesForm) {
+    rtfBox->setPlainText(folderOutline(found));
+  } else {
+    rtfBox->setPlainText(folderElementsOutline(found));
+    // The search text stands out wherever it is in the outline.
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setFontItalic(true);
+    QTextCursor at(rtfBox->document());
+    while (!(at = rtfBox->document()->find(text, at)).isNull()) at.mergeCharFormat(marked);
+    rtfBox->moveCursor(QTextCursor::Start);
+  }
   lblInfo->setText(folderFindsInfo(int(found.size()), r.foldersVisited));
   List1->setFocus();
 }

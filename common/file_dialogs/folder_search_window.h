@@ -67,6 +67,11 @@ QString folderWithPathProblem(const QString &source, const QString &target);
 // then a line per entry, one tab per "/" beyond the first, and its last
 // name part.
 QString folderOutline(const QStringList &finds);
+// The file manager's text view of the finds: every find cut into its
+// folders below its drive's root, each folder on a line of its own after
+// as many tabs as folders stand before it in that find; the folders above
+// a find are repeated for every find.
+QString folderElementsOutline(const QStringList &finds);
 // " 12  finds among  4,400  folders"
 QString folderFindsInfo(int finds, qint64 folders);
 // The folders below the root (the root too) whose path holds the text,

@@ -16,13 +16,25 @@ void OpenAlterFileNames(frmFileManager &main) {
   if (main.warnTreeOnly()) return;
   QList<AlterEntry> entries;
   int selected = 0;
+  QStringList unreachable;
   QItemSelectionModel *selection = main.dirListView->selectionModel();
   for (int i = 0; i < main.listModel->rowCount(); ++i) {
+    const FileRow &row = main.listModel->row(i);
     AlterEntry e;
-    e.name = main.listModel->row(i).name;
+    e.name = row.name;
     e.selected = selection->isRowSelected(i, QModelIndex());
+    // The name shown for such a file leads to another file or none: a
+    // rename by it would change the wrong file.
+    if (e.selected && !row.nameReachable()) {
+      unreachable << row.name;
+      e.selected = false;
+    }
     selected += e.selected && !e.name.trimmed().isEmpty();
     entries << e;
+  }
+  if (!unreachable.isEmpty()) {
+    msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation);
+    if (selected == 0) return;
   }
   if (selected == 0) {
     msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Exclamation);

@@ -7,6 +7,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/core/directory_lister.h"
 #include "file_manager/main_window/alter_names_command.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/two_drive/alter_names.h"
@@ -249,6 +254,54 @@ TEST_F(AlterNamesTest, EnterInTheSectionAndLengthBoxesRenamesNothing) {
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
   EXPECT_FALSE(QFileInfo::exists(root + "/Feb1.txt"));
+}
+
+// A name the system's encoding cannot give back is shown with a stand-in
+// character, and a file of the stand-in name may lie beside it: a rename
+// by the shown name would change that other file.
+TEST_F(AlterNamesTest, AFileWhoseNameTheEncodingCannotGiveBackIsLeftOutAndNamed) {
+  const QByteArray raw = QFile::encodeName(root) + "/caf\xe9 one.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QString standIn = QStringLiteral("caf") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" one.txt");
+  ASSERT_TRUE(makeDatedFile(root + "/" + standIn, 4, QDateTime::currentDateTime()));
+  openOn({"Jan1.txt"});
+  int inexact = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) inexact = r;
+  ASSERT_GE(inexact, 0);
+  const struct {
+    const char *what;
+    bool withJan1;
+    int shown;  // openings of the window
+  } cases[] = {{"alone", false, 0}, {"with a file of a valid name", true, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    window->dirListView->clearSelection();
+    if (c.withJan1) window->selectNames({"Jan1.txt"});
+    window->dirListView->selectionModel()->select(window->listModel->index(inexact, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompts().messages.clear();
+    int shown = 0;
+    QString selected;
+    frmAlterFileNames::setRunner([&](frmAlterFileNames &w) {
+      ++shown;
+      selected = w.lblSelected->text();
+      w.cmdSpacesToUnderscores->click();
+      w.cmdCancel->click();
+    });
+    run(kAlterFileNames);
+    frmAlterFileNames::setRunner({});
+    EXPECT_EQ(shown, c.shown);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().first(), unreachableNameText(standIn));
+    if (c.shown) EXPECT_EQ(selected, "1");
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + standIn)) << "the file of the stand-in name keeps its name";
+    struct stat st {};
+    EXPECT_EQ(::stat(raw.constData(), &st), 0);
+  }
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
 }
 
 TEST_F(AlterNamesTest, NothingSelectedSaysSo) {

@@ -16,11 +16,16 @@
 #include <QStyleOptionViewItem>
 #include <QTreeWidgetItem>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/name_dialogs.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/environment_override.h"
@@ -209,6 +214,39 @@ TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("1 selected folders copied to this target:")))
       << prompts().messages.last().text.toStdString();
   EXPECT_EQ(window->settings.text(370), QStringLiteral("Proj"));
+}
+
+// The text view cuts every find into its folders, one a line, each after a
+// tab for every folder above it, the folders above repeated for each find;
+// the search text is set in bold italic wherever it stands.
+TEST_F(FolderToolsTest, TheFolderSearchsTextViewPutsEachFolderOfAFindOnALineAndMarksTheSearchText) {
+  QString outline;
+  QStringList marked, plain;
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.txtFindString->setText(QStringLiteral("proj"));
+    w.cmdSearchForString_Click();
+    action(&w, "mnuView_ListText")->trigger();
+    EXPECT_TRUE(w.rtfBox->isVisibleTo(&w));
+    outline = w.rtfBox->toPlainText();
+    for (QTextBlock b = w.rtfBox->document()->begin(); b.isValid(); b = b.next())
+      for (auto f = b.begin(); !f.atEnd(); ++f) {
+        const QTextFragment part = f.fragment();
+        const bool boldItalic = part.charFormat().fontWeight() == QFont::Bold && part.charFormat().fontItalic();
+        (boldItalic ? marked : plain) << part.text();
+      }
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  QString expected;
+  for (const QString &find : {path("texts/Proj"), path("texts/Proj/sub")}) {
+    const std::optional<QString> below = pathBelowDrive(find);
+    ASSERT_TRUE(below.has_value());
+    const QStringList parts = below->split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) expected += QString(i, QLatin1Char('\t')) + parts.at(i) + QLatin1Char('\n');
+  }
+  EXPECT_EQ(outline, expected);
+  EXPECT_EQ(marked, (QStringList{QStringLiteral("Proj"), QStringLiteral("Proj")}));
+  EXPECT_FALSE(plain.join(QString()).contains(QStringLiteral("Proj")));
 }
 
 // The target window's "&New folder": a name that is there already is said

@@ -340,6 +340,74 @@ TEST_F(ToolListsTest, CtrlF12TakesTheSelectionAndCopiesItDirectlyOrIntoAChosenFo
   EXPECT_EQ(QApplication::clipboard()->text(), root + "/one.txt\r\n" + root + "/two.txt\r\n");
 }
 
+// A new name given at the overwrite question is the copy's name: the file
+// of the entry's own target name stays as it was.
+TEST_F(ToolListsTest, ANewNameAtTheOverwriteQuestionNamesTheCopyAndKeepsTheFileThere) {
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  window->selectNames({"one.txt", "two.txt"});
+  w->action("Copy &TO list")->trigger();
+  ASSERT_EQ(w->entries().size(), 2);
+  w->CheckAll(true);
+  writeFile("target/one.txt", "the file there");
+  writeFile("target/two.txt", "the other file there");
+  frmCopyMove::setRunner([&](frmCopyMove &d) {
+    d.SetTreePath(path("target"));
+    d.txtFullPath->setText(path("target"));
+    d.findChild<QAction *>(QStringLiteral("mnuProceed"))->trigger();
+  });
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    if (++asked == 2) return q.cmdYes->click();
+    q.cmdRenameTarget->click();
+    q.txtTarget->setText(QStringLiteral("one (copy).txt"));
+    q.cmdAcceptRename->click();
+  });
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->ListView1, Qt::Key_F5, Qt::ControlModifier);
+  frmAskCopyMove::setRunner({});
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(bytesOf(path("target/one.txt")), "the file there");
+  EXPECT_EQ(bytesOf(path("target/one (copy).txt")), "first file");
+  EXPECT_EQ(bytesOf(path("target/two.txt")), "second file") << "a plain Yes still writes over the file there";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "2 files copied. View target directory with Windows Explorer?");
+  EXPECT_EQ(w->entries()[0].targetName, "one.txt") << "the entry keeps its own target name";
+}
+
+// "&Info on list" tells of the list file the settings name, also before
+// this opening has read or written it.
+TEST_F(ToolListsTest, InfoOnListTellsOfTheListFileTheSettingsName) {
+  writeFile("kept.lst", "a.txt\r\na.txt\r\n/x/\r\n1\r\n01.01.20  10:00\r\n");
+  const struct {
+    const char *what;
+    QString setting;
+    QString expected;  // the start of the text
+  } cases[] = {
+      {"no list file named", QString(), "No. of items:  0\r\n\r\n(file not saved yet)\r\n\r\nPut info into clipboard?"},
+      {"a list file named that is not there", path("gone.lst"), "No. of items:  0\r\n\r\n(file not saved yet)"},
+      {"a list file named that is there", path("kept.lst"),
+       "No. of items:  0\r\n\r\nFile name: " + path("kept.lst") + "\r\nModified: "},
+  };
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Host::current().setSetting(QStringLiteral("FilesPending.ListFile"), c.setting);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w->ListView1, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(c.expected)) << messages()[0].toStdString();
+    if (!c.setting.isEmpty() && QFileInfo::exists(c.setting))
+      EXPECT_TRUE(messages()[0].contains("\r\nFile size: 39\r\n\r\nPut info into clipboard?")) << messages()[0].toStdString();
+  }
+  EXPECT_FALSE(w->windowTitle().contains("kept.lst")) << "the caption names the list only once it was read or written";
+}
+
 TEST_F(ToolListsTest, PastedLinesMakeEntriesAndALoadedListWithAnEscapingTargetIsTrimmed) {
   QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
   auto *w = openWindow<frmFilesPending>("frmFilesPending");

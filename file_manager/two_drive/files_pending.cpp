@@ -409,6 +409,8 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       continue;
     }
     QString target = targetFolder + targetName;
+    // The overwrite question may give the copy a new name of its own.
+    QString copyName = targetName;
     const auto goOnWithoutIt = [&source] {
       return msgBox(QStringLiteral("Cannot find this file:\r\n\r\n\"") + source +
                         QStringLiteral("\"\r\n\r\nContinue copying from table?"),
@@ -439,6 +441,7 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
           continue;
         }
         if (choice == OverwriteChoice::YesToAll) overwriteAll = true;
+        copyName = QFileInfo(target).fileName();
         if (QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath()) {
           passedOver << source;
           continue;
@@ -446,7 +449,7 @@ void frmFilesPending::CopyCheckedEntries(int mode) {
       }
     }
     folders.setSource(folder);
-    const WholeCopyResult r = ahead.copyAtTurn(folders, i, it->text(0), targetName, plan);
+    const WholeCopyResult r = ahead.copyAtTurn(folders, i, it->text(0), copyName, plan);
     if (r.ok) {
       ++copied;
     } else if (r.vanished) {
@@ -539,8 +542,10 @@ void frmFilesPending::CheckAll(bool on) {
 
 void frmFilesPending::InfoOnList() {
   QString text = QStringLiteral("No. of items:  ") + QString::number(ListView1->topLevelItemCount()) + QStringLiteral("\r\n\r\n");
+  // The list file the settings name, whether or not this opening read it.
+  const bool named = !Host::current().setting(kPendingListRole, QString()).toString().isEmpty();
   const QFileInfo info(listFile());
-  if (!listLoaded_ || !info.exists()) {
+  if (!named || !info.exists()) {
     text += QStringLiteral("(file not saved yet)");
   } else {
     text += QStringLiteral("File name: ") + info.filePath() + QStringLiteral("\r\nModified: ") +
