@@ -535,6 +535,33 @@ TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
   EXPECT_GT(w.settings().number(line::DuplicatesWidth), 0);
 }
 
+// "Check files" pressed while the agreed files go to the trash would empty
+// and refill the list being gone through.
+TEST_F(HunterListsTest, TheDuplicatesWindowRefusesACheckWhileFilesGoToTheTrash) {
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/REPORT.DOC", 5, QDateTime::currentDateTime()));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "pair.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"REPORT.DOC\",\"" + root + "/B/\",\"5\",\"\"\r\n")
+               .toUtf8());
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  QMetaObject::invokeMethod(d->cmdCheckFiles, &QPushButton::click, Qt::QueuedConnection);
+  prompts().clear();
+  for (int answer : {mb::Yes, mb::Yes}) prompts().queueAnswer(answer);
+  d->cmdDeleteFiles->click();
+  QApplication::processEvents();
+  EXPECT_EQ(prompts().messages.size(), 1) << prompts().messages.value(1).text.toStdString();
+  EXPECT_FALSE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/B/REPORT.DOC"));
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "- - - -");
+  d->close();
+}
+
 TEST_F(HunterListsTest, DuplicatesPassOverAFileListedTwiceAndTrashANameWithABar) {
   // A list search by two fragments lists one file twice; the name with
   // " | " in it has a true copy beside it.

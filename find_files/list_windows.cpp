@@ -758,6 +758,9 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   if (!agreeToTrash(count)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stop_ = false;
+  // Busy while the files go: a check or the window's closing meanwhile
+  // would empty the list being gone through.
+  busy_ = true;
   FoundFilesModel &m = main_.foundFiles();
   // The entries' files, taken before any entry is marked.
   QStringList paths;
@@ -777,6 +780,7 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
         if (row >= 0) m.markRemoved(row);
       },
       stop_);
+  busy_ = false;
   lstSourceFiles->setFocus();
   UpdateSelectedCount();
   QApplication::restoreOverrideCursor();
