@@ -659,6 +659,26 @@ TEST_F(TableRowsTest, TheExportWritesNumbersAsNumbersAndTextsAsTexts) {
               prompts().messages.last().text.contains(target));
 }
 
+// Ctrl+F12 proposes the workbook beside the table: the chooser opens in the
+// table's folder, wherever the current folder is, with the table's name
+// and the workbook's ending.
+TEST_F(TableRowsTest, TheExportProposesTheWorkbookInTheTablesFolder) {
+  ASSERT_TRUE(QDir().mkpath(path("tables")));
+  openCopy(QStringLiteral("tables/Wörter.tbx"));
+  ASSERT_TRUE(QDir::setCurrent(path(QString())));
+  QString folder, name;
+  chooser = [&](frmGetFileFromTree &w) {
+    folder = w.currentFolder();
+    name = w.txtFileName->text();
+    w.Cancel();
+  };
+  key(Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(QDir(folder).canonicalPath(), QDir(path("tables")).canonicalPath());
+  EXPECT_EQ(name, QStringLiteral("Wörter.xlsx"));
+  EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(path(QString())).canonicalPath());
+  EXPECT_TRUE(QDir(path("tables")).entryList({QStringLiteral("*.xlsx")}).isEmpty());
+}
+
 TEST_F(TableRowsTest, AnExportThatCannotBeWrittenSaysSoAndIsNotShown) {
   openCopy();
   // A folder stands where the file should go.
