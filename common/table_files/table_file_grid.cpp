@@ -120,11 +120,17 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
 
 std::optional<GridCellFind> findNextGridCell(const Grid &grid, int row, int col, const QString &text,
                                              Qt::CaseSensitivity cs) {
-  if (text.isEmpty()) return std::nullopt;
   // Without a current cell the search starts at the first one.
   if (row < 1) {
     row = 1;
     col = 0;
+  }
+  if (text.isEmpty()) {
+    // An empty text stands at the start of every cell that holds any text.
+    for (int r = row; r <= grid.RowCount(); ++r)
+      for (int c = r == row ? std::max(col, 0) + 1 : 1; c <= grid.ColCount(); ++c)
+        if (!grid.CellText(r, c).isEmpty()) return GridCellFind{r, c, 0};
+    return std::nullopt;
   }
   GridCellFind f;
   if (!grid.FindText(row, std::max(col, 0), text, cs, &f.row, &f.col, &f.position)) return std::nullopt;

@@ -37,8 +37,8 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
 
 // The next cell after (row, col) whose text holds `text`: the rest of the
 // row first, then the rows below from their first column; never the cells
-// before it.  An empty text is found nowhere.  `position` is where the text
-// begins in the cell (0-based).
+// before it.  An empty text is found in the next cell that holds any text,
+// at its start.  `position` is where the text begins in the cell (0-based).
 struct GridCellFind {
   int row = 0;
   int col = 0;

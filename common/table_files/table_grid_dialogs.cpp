@@ -407,7 +407,6 @@ void frmTableFindReplace::FindReplaceStep(int replace) {
   Grid *grid = activeGrid_ ? activeGrid_() : nullptr;
   if (!grid) return;
   const Qt::CaseSensitivity cs = Check1->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  // An empty find text is found nowhere: it would match every cell.
   const std::optional<GridCellFind> found = findNextGridCell(*grid, grid->CurRow(), grid->CurCol(), text, cs);
   if (!found) {
     msgBox(noFurtherGridFindText(text), mb::OkOnly | mb::Exclamation);

@@ -236,8 +236,9 @@ bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
   frmHTMLCodes::showModal(parent);
   const auto [open, close] = chosenHtmlTagPair();
   QTextCursor c = text.textCursor();
-  const bool wrap = host.DialogResult == 1 && c.hasSelection() && !open.isEmpty();
+  const bool wrap = host.DialogResult == 1 && !open.isEmpty();
   if (wrap) {
+    const bool selected = c.hasSelection();
     const int start = c.selectionStart(), end = c.selectionEnd();
     // One edit block, so a single undo takes both tags away.
     c.beginEditBlock();
@@ -246,6 +247,9 @@ bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
     c.setPosition(start);
     c.insertText(open);
     c.endEditBlock();
+    // Without a selection the caret waits between the two tags for the
+    // text they are to hold.
+    if (!selected) c.setPosition(start + int(open.size()));
     text.setTextCursor(c);
   }
   text.setFocus();

@@ -79,7 +79,8 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
 bool WrapInHtmlCode(TextControl &text, QWidget *parent = nullptr);
 // The same with the chooser's "Con&vert codes to formatting" on the text.
 bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &convertOptions);
-// The same for a plain text box (the cell viewer's).
+// The same for a plain text box (the cell viewer's), where nothing selected
+// takes the empty pair with the caret between its tags.
 bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent = nullptr);
 
 // "Convert &HTML codes": after a question, the tag pairs of the chooser

@@ -122,7 +122,8 @@ void SetListerPattern(const QString &pattern) {
   h.setValue(QStringLiteral("PickerPattern"), pattern);
 }
 
-void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule) {
+void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule,
+                       bool proposedFolderStarts) {
   Host &h = Host::current();
   // The settings line is the pattern the lister shows; where the program
   // binds none, the value the caller set stands.
@@ -131,6 +132,7 @@ void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> s
   const QString current = QDir::currentPath();
   TreePickerOptions options = cabinetListerOptions();
   options.saveNameRule = std::move(saveNameRule);
+  options.proposedFolderStarts = proposedFolderStarts;
   frmGetFileFromTree::showModal(owner, options);
   QDir::setCurrent(current);
   // What the lister leaves in its pattern ("0") goes back to the line.

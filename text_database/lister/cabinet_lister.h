@@ -30,7 +30,9 @@ void SetListerPattern(const QString &pattern);
 // pattern taken from its settings role, keeping and restoring the current
 // folder around it.  `saveNameRule`: the path a save's chosen name is
 // written under, which the overwrite question asks about.
-void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule = {});
+// `proposedFolderStarts`: the lister opens in the proposed file's folder.
+void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule = {},
+                       bool proposedFolderStarts = false);
 
 // One file asked of the lister: its pattern and caption, open or save
 // mode (a save proposes `proposed`); the chosen path, nothing when none

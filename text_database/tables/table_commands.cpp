@@ -204,10 +204,11 @@ void TableWindow::mnuExport_Excel_Clack() {
   const int dot = TxtDbFile.lastIndexOf(QLatin1Char('.'));
   const QString proposed = (dot < 0 ? QString() : TxtDbFile.left(dot + 1)) + QStringLiteral("xlsx");
   // The workbook is written under its ".xlsx" name, so that is the name the
-  // chooser asks about before replacing a file.
+  // chooser asks about before replacing a file; it is proposed beside the
+  // table, in the table's folder.
   const QString chosen =
       ChooseTableFile(frame_, QStringLiteral("Save database as Excel table"), true, proposed, nullptr,
-                      QStringLiteral("*.xlsx"), &xlsxFileName);
+                      QStringLiteral("*.xlsx"), &xlsxFileName, true);
   if (chosen.isEmpty()) return;
   QString error, written;
   int sheetRows = 0;

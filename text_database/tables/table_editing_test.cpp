@@ -342,6 +342,36 @@ TEST_F(EditingTest, TheCellWindowsMenusAndItsHtmlCodeWrapTheSelection) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// With nothing selected, "Get& HTML code" (Ctrl+Alt+L in the box) puts the
+// chosen pair in at the caret and leaves the caret between its tags, so
+// what the user types next is the tagged text.
+TEST_F(EditingTest, TheCellWindowsHtmlCodeWithoutASelectionPutsTheCaretBetweenThePair) {
+  start({sample()});
+  TableWindow *t = active();
+  t->iGrid1->setCurRow(1);
+  t->iGrid1->setCurCol(1);
+  QString typed, cancelled;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    w.txtCurrentCell->setPlainText(QStringLiteral("a word"));
+    w.txtCurrentCell->moveCursor(QTextCursor::End);
+    frmHTMLCodes::setRunner([](frmHTMLCodes &codes) {
+      codes.lstClient->setCurrentRow(0);
+      codes.cmdInsert->click();
+    });
+    QTest::keyClick(w.txtCurrentCell, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClicks(w.txtCurrentCell, QStringLiteral("x"));
+    typed = w.txtCurrentCell->toPlainText();
+    frmHTMLCodes::setRunner([](frmHTMLCodes &codes) { codes.cmdCancel->click(); });
+    w.cmdHTML->click();
+    cancelled = w.txtCurrentCell->toPlainText();
+    frmHTMLCodes::setRunner({});
+    w.cmdOk->click();
+  });
+  key(Qt::Key_F4);
+  EXPECT_EQ(typed, QStringLiteral("a word<I>x</I>"));
+  EXPECT_EQ(cancelled, typed);
+}
+
 TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {
   start();
   const QString file = copyOfSample("work table.tbx");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,16 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh::cabinet {
+
+namespace {
+// What a title bar keeps beside its caption: the window's icon and its
+// three buttons.
+constexpr int kTitleBarRoomTwips = 1800;
+}  // namespace
 
 TableFileFacts tableFileFacts(const QString &path, int rows, int columns) {
   TableFileFacts f;
@@ -42,6 +50,11 @@ frmTxtDbInfo::frmTxtDbInfo(const TableFileFacts &facts, bool afterSave, bool off
     : QDialog(parent), facts_(facts) {
   setObjectName(QStringLiteral("frmTxtDbInfo"));
   setWindowTitle(afterSave ? QStringLiteral("Database saved to disk!") : QStringLiteral("File info"));
+  // The caption is the report that the table was saved: the window is wide
+  // enough for the title bar to show it whole.
+  QFont captionFont = font();
+  captionFont.setBold(true);
+  setMinimumWidth(QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + twipsToPixels(kTitleBarRoomTwips));
   auto *form = new QFormLayout;
   auto field = [&](const char *name, const QString &caption, const QString &value) {
     auto *l = objectNamed(new QLabel(value, this), name);

@@ -43,7 +43,7 @@ TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableW
 
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
                         QStringList *chosen, const QString &pattern,
-                        std::function<QString(const QString &)> saveNameRule) {
+                        std::function<QString(const QString &)> saveNameRule, bool proposedFolderStarts) {
   Host &h = Host::current();
   SetListerPattern(pattern);
   h.setValue(QStringLiteral("PickerCaption"), title);
@@ -52,7 +52,7 @@ QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode
   if (saveMode) h.setValue(QStringLiteral("ProposedFileName"), currentFile);
   h.setValue(QStringLiteral("ChosenPath"), QString());
   h.DialogResult = 0;
-  ShowCabinetLister(&frame, std::move(saveNameRule));
+  ShowCabinetLister(&frame, std::move(saveNameRule), proposedFolderStarts);
   h.setValue(QStringLiteral("PickerMode"), 0);
   // Nothing chosen, or a file handed to its own program: nothing to open.
   if (h.DialogResult != 1) return QString();

@@ -45,9 +45,10 @@ TableWindow *activeTable(const CabinetFrame &frame);
 // cancelled); `chosen` receives every file selected in open mode.
 // `pattern` names other files than tables (the spreadsheet export's);
 // `saveNameRule` gives the path a save is written under (its ending), so
-// that the overwrite question and the returned path are that file's.
+// that the overwrite question and the returned path are that file's;
+// `proposedFolderStarts` opens the chooser in `currentFile`'s folder.
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
                         QStringList *chosen = nullptr, const QString &pattern = QStringLiteral("*.tbx"),
-                        std::function<QString(const QString &)> saveNameRule = {});
+                        std::function<QString(const QString &)> saveNameRule = {}, bool proposedFolderStarts = false);
 
 }  // namespace vh::cabinet

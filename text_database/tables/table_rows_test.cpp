@@ -659,6 +659,26 @@ TEST_F(TableRowsTest, TheExportWritesNumbersAsNumbersAndTextsAsTexts) {
               prompts().messages.last().text.contains(target));
 }
 
+// Ctrl+F12 proposes the workbook beside the table: the chooser opens in the
+// table's folder, wherever the current folder is, with the table's name
+// and the workbook's ending.
+TEST_F(TableRowsTest, TheExportProposesTheWorkbookInTheTablesFolder) {
+  ASSERT_TRUE(QDir().mkpath(path("tables")));
+  openCopy(QStringLiteral("tables/Wörter.tbx"));
+  ASSERT_TRUE(QDir::setCurrent(path(QString())));
+  QString folder, name;
+  chooser = [&](frmGetFileFromTree &w) {
+    folder = w.currentFolder();
+    name = w.txtFileName->text();
+    w.Cancel();
+  };
+  key(Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(QDir(folder).canonicalPath(), QDir(path("tables")).canonicalPath());
+  EXPECT_EQ(name, QStringLiteral("Wörter.xlsx"));
+  EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(path(QString())).canonicalPath());
+  EXPECT_TRUE(QDir(path("tables")).entryList({QStringLiteral("*.xlsx")}).isEmpty());
+}
+
 TEST_F(TableRowsTest, AnExportThatCannotBeWrittenSaysSoAndIsNotShown) {
   openCopy();
   // A folder stands where the file should go.
@@ -757,17 +777,21 @@ TEST_F(TableRowsTest, FindAndReplaceStepThroughTheCellsAfterTheCurrentOne) {
     w.Check1->setChecked(false);
     w.FindReplaceStep(1);
     w.FindReplaceStep(1);
-    // Empty find text: nothing is found, nothing changes.
+    // Empty find text: the replacement goes in front of the next cell that
+    // holds any text, the one after the first cell.
     w.cmdTextTop_Click();
     w.Text1->setText(QString());
     w.FindReplaceStep(1);
     w.cmdCancel->click();
   });
+  const QString secondCell = g.CellText(1, 2);
+  ASSERT_FALSE(secondCell.isEmpty());
   run("mnuEdit_Replace");
   EXPECT_EQ(g.CellText(2, 2), "a dog and a cat");
   EXPECT_EQ(g.CellText(3, 2), "dog");
+  EXPECT_EQ(g.CellText(1, 2), "dog" + secondCell);
   EXPECT_EQ(t->TableAltered, 1);
-  EXPECT_EQ(messageTexts(), QStringList{noFurtherGridFindText(QString())});
+  EXPECT_TRUE(messageTexts().isEmpty());
   EXPECT_EQ(frame->settings.text(line::DialogReplaceText), "dog");
   EXPECT_EQ(frame->settings.number(line::IgnoreCase), 1);
   // Find only greys the replacement.
@@ -776,6 +800,39 @@ TEST_F(TableRowsTest, FindAndReplaceStepThroughTheCellsAfterTheCurrentOne) {
     EXPECT_FALSE(w.cmdReplaceButton->isEnabled());
   });
   run("mnuEdit_Find");
+}
+
+// In the find window an empty find text is in every cell that holds any
+// text: Find steps to the next such cell, over the empty ones, until no
+// cell is left; the find box does nothing with an empty text.
+TEST_F(TableRowsTest, AnEmptyFindTextStepsThroughTheCellsHoldingText) {
+  openCopy();
+  Grid &g = grid();
+  for (int c = 1; c <= g.ColCount(); ++c) g.setCellValue(g.RowCount(), c, QString());
+  const int last = g.RowCount();
+  g.setCellValue(last, 2, QStringLiteral("only this"));
+  g.setCurRow(last - 1);
+  g.setCurCol(g.ColCount());
+  QList<QPoint> steps;
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    w.Text1->setText(QString());
+    for (int k = 0; k < 2; ++k) {
+      QTest::keyClick(w.Text1, Qt::Key_Return);
+      steps << QPoint(g.CurCol(), g.CurRow());
+    }
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Find");
+  EXPECT_EQ(steps, (QList<QPoint>{{2, last}, {2, last}}));
+  EXPECT_EQ(messageTexts(), QStringList{noFurtherGridFindText(QString())});
+  TableWindow *t = active();
+  t->txtFindString->clear();
+  g.setCurRow(1);
+  g.setCurCol(1);
+  t->cmdFind->click();
+  EXPECT_EQ(g.CurRow(), 1);
+  EXPECT_EQ(g.CurCol(), 1);
+  EXPECT_EQ(messageTexts().size(), 1);
 }
 
 TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {

@@ -820,6 +820,29 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
   t->mnuFile_FileInfo_Clack();
 }
 
+// The report after a save opens wide enough that its caption, which says
+// the table was saved, stands whole beside the title bar's icon and
+// buttons.
+TEST_F(CabinetTest, TheReportAfterASaveShowsItsCaptionWhole) {
+  startWith({{line::InfoAfterSave, "1"}}, {copyOfSample("wide.tbx")});
+  int width = 0, captionWidth = 0;
+  info = [&](frmTxtDbInfo &w) {
+    w.show();
+    QApplication::processEvents();
+    QFont bold = w.font();
+    bold.setBold(true);
+    captionWidth = QFontMetrics(bold).horizontalAdvance(w.windowTitle());
+    width = w.width();
+    w.cmdClose->click();
+  };
+  active()->TableAltered = 1;
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(save);
+  save->trigger();
+  ASSERT_EQ(infoTitles, QStringList{"Database saved to disk!"});
+  EXPECT_GE(width, captionWidth + 96);
+}
+
 TEST_F(CabinetTest, CancelInTheReportOfASaveAsThatClosingAsksForKeepsTheTableOpen) {
   startWith({{line::InfoAfterSave, "1"}});
   QDir::setCurrent(folder());
