@@ -111,7 +111,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     grdDataGrid->setFocus();
   });
 
-  // Read-only and shared: viewing a find takes no table from anyone.
+  // The viewer edits its table; a find is viewed read-only and shared, so
+  // that viewing it takes no table from anyone.
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
   std::unique_ptr<dbase::Table> table;
@@ -145,7 +146,10 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     grdDataGrid->setCol(std::clamp(request_.column, 0, std::max(0, source_->fieldCount() - 1)));
     grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
   }
-  if (request_.viewerSettings) applyViewerSettings();
+  if (request_.viewerSettings) {
+    placeInsideOwner();
+    applyViewerSettings();
+  }
 }
 
 frmQuickViewDb::~frmQuickViewDb() { grdDataGrid->SetRecordSource(nullptr); }
@@ -257,21 +261,28 @@ void frmQuickViewDb::buildViewer() {
     connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
 }
 
+void frmQuickViewDb::placeInsideOwner() {
+  if (!request_.over) return;
+  const QRect o = request_.over->geometry();
+  const int in = twipsToPixels(600), less = twipsToPixels(1200);
+  setGeometry(o.left() + in, o.top() + in, std::max(o.width() - less, 400), std::max(o.height() - less, 300));
+}
+
+void frmQuickViewDb::applyViewerFont() {
+  const VaultSettings &s = *request_.viewerSettings;
+  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
+                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+}
+
 void frmQuickViewDb::applyViewerSettings() {
   const VaultSettings &s = *request_.viewerSettings;
-  if (request_.over) {
-    const QRect o = request_.over->geometry();
-    const int in = twipsToPixels(600), less = twipsToPixels(1200);
-    setGeometry(o.left() + in, o.top() + in, std::max(o.width() - less, 400), std::max(o.height() - less, 300));
-  }
   // 0, the line's default, leaves the system's colour, as the storage list does.
   if (const long colour = long(s.number(line::StorageBackColour)); colour > 0) {
     QPalette p = grdDataGrid->view()->palette();
     p.setColor(QPalette::Base, colourFromValue(colour));
     grdDataGrid->view()->setPalette(p);
   }
-  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
-                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  applyViewerFont();
   const int height = cellHeightOfStep(int(s.number(line::CellHeightStep)));
   if (height > 0) grdDataGrid->setRowHeightAll(twipsToPixels(height));
   const int width = cellWidthOfStep(int(s.number(line::CellWidthStep)));
@@ -323,8 +334,7 @@ void frmQuickViewDb::ChooseCellSize() {
 void frmQuickViewDb::ChooseCellFont() {
   VaultSettings &s = *request_.viewerSettings;
   if (!TakeCellFont(s, ChooseFontNameAndSize(s, this))) return;
-  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
-                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  applyViewerFont();
   grdDataGrid->setFocus();
 }
 

@@ -43,6 +43,7 @@
 #include "database_editor/scratchpad_window.h"
 #include "common/core/name_dialogs.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/suite_paths.h"
 #include <QTableView>
@@ -709,6 +710,35 @@ TEST_F(VaultFileDialogTest, TheViewedTableIsEditedWithTheProgramsGridSettingsAnd
   auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 0).trimmed(), "Viewed Duck");
+}
+
+// A new cell size leaves the viewer where the user moved it: only its
+// opening places it inside the file dialog.
+TEST_F(VaultFileDialogTest, TheViewersCellSizeLeavesTheWindowWhereItWasMoved) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}});
+  bool resized = false;
+  QRect moved, after;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ASSERT_NE(v.cmdCell, nullptr);
+    moved = v.geometry().translated(37, 23);
+    v.setGeometry(moved);
+    frmResize::setRunner([&](frmResize &r) {
+      resized = true;
+      r.cmdOk->click();
+    });
+    v.cmdCell->click();
+    frmResize::setRunner({});
+    after = v.geometry();
+    v.cmdClose->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickViewDb::setRunner({});
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(after, moved);
 }
 
 // The small name windows share the width of settings line 113: the rename
