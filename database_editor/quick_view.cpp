@@ -29,11 +29,6 @@
 
 namespace vh::vault {
 
-namespace {
-// The lines of the settings file the viewer keeps its place in.
-constexpr int kViewerLeft = 1, kViewerWidth = 2, kViewerState = 3;
-}  // namespace
-
 frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     : QDialog(parent), request_(request) {
   setObjectName(QStringLiteral("frmQuickViewDb"));
@@ -344,9 +339,9 @@ void frmQuickViewDb::done(int result) {
     // open on it.
     if (source_ && !grdDataGrid->CommitRow()) return;
     VaultSettings &s = *request_.viewerSettings;
-    s.set(kViewerState, isMinimized() ? 1 : isMaximized() ? 2 : 0);
-    s.set(kViewerLeft, pixelsToTwips(geometry().left()));
-    s.set(kViewerWidth, pixelsToTwips(geometry().width()));
+    s.set(line::ViewerState, isMinimized() ? 1 : isMaximized() ? 2 : 0);
+    s.set(line::ViewerLeft, pixelsToTwips(geometry().left()));
+    s.set(line::ViewerWidth, pixelsToTwips(geometry().width()));
   }
   QDialog::done(result);
 }

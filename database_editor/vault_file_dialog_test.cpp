@@ -706,7 +706,7 @@ TEST_F(VaultFileDialogTest, TheViewedTableIsEditedWithTheProgramsGridSettingsAnd
   ASSERT_TRUE(shown);
   EXPECT_TRUE(info.startsWith("Database  " + QDir::toNativeSeparators(sample()) + "\nLong name  Birds.dbf\nRecords   9\n"))
       << info.toStdString();
-  EXPECT_GT(frame->settings.number(2), 0);
+  EXPECT_GT(frame->settings.number(line::ViewerWidth), 0);
   auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 0).trimmed(), "Viewed Duck");
