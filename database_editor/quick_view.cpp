@@ -306,6 +306,8 @@ void frmQuickViewDb::resizeEvent(QResizeEvent *event) {
 void frmQuickViewDb::moveRecord(int step) {
   if (!source_ || source_->rowCount() == 0 || !grdDataGrid->CommitRow()) return;
   moveTableRecord(*grdDataGrid, source_.get(), step);
+  // The arrows go to a record, as a click in the grid does.
+  pastLastRecord_ = false;
 }
 
 void frmQuickViewDb::ShowViewerInfo() {

@@ -741,6 +741,31 @@ TEST_F(VaultFileDialogTest, TheViewersCellSizeLeavesTheWindowWhereItWasMoved) {
   EXPECT_EQ(after, moved);
 }
 
+// A search that found nothing leaves the table after its last record; a
+// record arrow goes back into it, so the next search runs.
+TEST_F(VaultFileDialogTest, TheViewersRecordArrowsTakeItBackIntoTheTableAfterAFailedSearch) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}});
+  int warnings = -1;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ASSERT_NE(v.cmdMoveFirst, nullptr);
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    v.cmdMoveFirst->click();
+    const int before = int(prompts().messages.size());
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    warnings = int(prompts().messages.size()) - before;
+    v.cmdClose->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickViewDb::setRunner({});
+  EXPECT_EQ(warnings, 1);
+}
+
 // The small name windows share the width of settings line 113: the rename
 // window opens at it, and a window made wider leaves its width there.  The
 // rename window counts the name before its first "." against eight.
