@@ -29,11 +29,6 @@
 
 namespace vh::vault {
 
-namespace {
-// The lines of the settings file the viewer keeps its place in.
-constexpr int kViewerLeft = 1, kViewerWidth = 2, kViewerState = 3;
-}  // namespace
-
 frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     : QDialog(parent), request_(request) {
   setObjectName(QStringLiteral("frmQuickViewDb"));
@@ -111,7 +106,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     grdDataGrid->setFocus();
   });
 
-  // Read-only and shared: viewing a find takes no table from anyone.
+  // The viewer edits its table; a find is viewed read-only and shared, so
+  // that viewing it takes no table from anyone.
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
   std::unique_ptr<dbase::Table> table;
@@ -145,7 +141,10 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     grdDataGrid->setCol(std::clamp(request_.column, 0, std::max(0, source_->fieldCount() - 1)));
     grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
   }
-  if (request_.viewerSettings) applyViewerSettings();
+  if (request_.viewerSettings) {
+    placeInsideOwner();
+    applyViewerSettings();
+  }
 }
 
 frmQuickViewDb::~frmQuickViewDb() { grdDataGrid->SetRecordSource(nullptr); }
@@ -257,21 +256,28 @@ void frmQuickViewDb::buildViewer() {
     connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
 }
 
+void frmQuickViewDb::placeInsideOwner() {
+  if (!request_.over) return;
+  const QRect o = request_.over->geometry();
+  const int in = twipsToPixels(600), less = twipsToPixels(1200);
+  setGeometry(o.left() + in, o.top() + in, std::max(o.width() - less, 400), std::max(o.height() - less, 300));
+}
+
+void frmQuickViewDb::applyViewerFont() {
+  const VaultSettings &s = *request_.viewerSettings;
+  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
+                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+}
+
 void frmQuickViewDb::applyViewerSettings() {
   const VaultSettings &s = *request_.viewerSettings;
-  if (request_.over) {
-    const QRect o = request_.over->geometry();
-    const int in = twipsToPixels(600), less = twipsToPixels(1200);
-    setGeometry(o.left() + in, o.top() + in, std::max(o.width() - less, 400), std::max(o.height() - less, 300));
-  }
   // 0, the line's default, leaves the system's colour, as the storage list does.
   if (const long colour = long(s.number(line::StorageBackColour)); colour > 0) {
     QPalette p = grdDataGrid->view()->palette();
     p.setColor(QPalette::Base, colourFromValue(colour));
     grdDataGrid->view()->setPalette(p);
   }
-  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
-                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  applyViewerFont();
   const int height = cellHeightOfStep(int(s.number(line::CellHeightStep)));
   if (height > 0) grdDataGrid->setRowHeightAll(twipsToPixels(height));
   const int width = cellWidthOfStep(int(s.number(line::CellWidthStep)));
@@ -300,6 +306,8 @@ void frmQuickViewDb::resizeEvent(QResizeEvent *event) {
 void frmQuickViewDb::moveRecord(int step) {
   if (!source_ || source_->rowCount() == 0 || !grdDataGrid->CommitRow()) return;
   moveTableRecord(*grdDataGrid, source_.get(), step);
+  // The arrows go to a record, as a click in the grid does.
+  pastLastRecord_ = false;
 }
 
 void frmQuickViewDb::ShowViewerInfo() {
@@ -323,8 +331,7 @@ void frmQuickViewDb::ChooseCellSize() {
 void frmQuickViewDb::ChooseCellFont() {
   VaultSettings &s = *request_.viewerSettings;
   if (!TakeCellFont(s, ChooseFontNameAndSize(s, this))) return;
-  grdDataGrid->setFont(applyGridFontSettings(grdDataGrid->font(), s.text(line::GridFontName),
-                                             int(s.number(line::GridFontSize)), int(s.number(line::GridFontStyle))));
+  applyViewerFont();
   grdDataGrid->setFocus();
 }
 
@@ -334,9 +341,9 @@ void frmQuickViewDb::done(int result) {
     // open on it.
     if (source_ && !grdDataGrid->CommitRow()) return;
     VaultSettings &s = *request_.viewerSettings;
-    s.set(kViewerState, isMinimized() ? 1 : isMaximized() ? 2 : 0);
-    s.set(kViewerLeft, pixelsToTwips(geometry().left()));
-    s.set(kViewerWidth, pixelsToTwips(geometry().width()));
+    s.set(line::ViewerState, isMinimized() ? 1 : isMaximized() ? 2 : 0);
+    s.set(line::ViewerLeft, pixelsToTwips(geometry().left()));
+    s.set(line::ViewerWidth, pixelsToTwips(geometry().width()));
   }
   QDialog::done(result);
 }

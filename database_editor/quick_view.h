@@ -73,7 +73,12 @@ class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
  private:
   void showRecordText();
   void buildViewer();
+  // Once, at opening: the window inside `over`, where a later change of the
+  // grid's settings leaves it where the user put it.
+  void placeInsideOwner();
+  // The grid's colour, font and cell sizes from the settings.
   void applyViewerSettings();
+  void applyViewerFont();
   void moveRecord(int step);
   QuickViewRequest request_;
   std::unique_ptr<TableSource> source_;

@@ -41,7 +41,6 @@
 #include "database_editor/font_choice.h"
 #include "database_editor/smart_quotes_window.h"
 #include "database_editor/vault_file_dialog.h"
-#include "database_editor/vault_files.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
 #include "database_editor/vault_settings.h"
@@ -466,10 +465,7 @@ void frmScratchpad::ShowScratchpadFileInfo() {
 
 void frmScratchpad::DirectoryListing() {
   const QString before = QDir::currentPath();
-  if (settings_.number(line::StandardFileDialog) == 1)
-    ChooseFilesWithWindowsDialog(8, before);  // as the frame's directory lister
-  else
-    ChooseWithOwnDialog(this, filemode::Lister, QStringLiteral("*.*"), before);
+  ShowDirectoryLister(this, settings_);
   QDir::setCurrent(before);
 }
 

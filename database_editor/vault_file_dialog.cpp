@@ -30,6 +30,7 @@
 #include "database_editor/contents_search_window.h"
 #include "database_editor/font_choice.h"
 #include "database_editor/directory_info_window.h"
+#include "database_editor/vault_files.h"
 #include "database_editor/vault_settings.h"
 #include "database_editor/program_starts.h"
 #include "database_editor/quick_view.h"
@@ -411,6 +412,16 @@ QString fileDialogCaption(int mode, int fileCount, double totalBytes) {
 }
 
 QStringList fileDialogPatterns() { return standardPatternsWithoutSuiteFiles(); }
+
+void ShowDirectoryLister(QWidget *parent, VaultSettings &settings, const QString &folder) {
+  if (settings.number(line::StandardFileDialog) == 1) {
+    ChooseFilesWithWindowsDialog(8, folder);
+    return;
+  }
+  if (!folder.isEmpty()) settings.set(line::FileDialogFolder, folder);
+  // Enter takes the marked files, but the lister has no use for them.
+  ChooseWithOwnDialog(parent, filemode::Lister, QStringLiteral("*.*"), QDir::currentPath());
+}
 
 FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern, const QString &returnFolder) {
   Host &h = Host::current();

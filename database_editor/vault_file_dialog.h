@@ -41,6 +41,11 @@ struct FileChoice {
 // the current folder goes back to returnFolder (when it names one).
 FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern, const QString &returnFolder = QString());
 
+class VaultSettings;
+// The directory lister in the dialog the settings choose (line 34), from
+// `folder` (the current folder when empty); the lister's choice is not used.
+void ShowDirectoryLister(QWidget *parent, VaultSettings &settings, const QString &folder = QString());
+
 // Puts the program's form, menus and tool bar in place of the suite's
 // (start-up); removeVaultFileDialog gives the suite's back.
 // The contents search (F3) keeps its text and box in these settings.

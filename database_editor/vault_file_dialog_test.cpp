@@ -44,6 +44,7 @@
 #include "database_editor/scratchpad_window.h"
 #include "common/core/name_dialogs.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/suite_paths.h"
 #include <QTableView>
@@ -706,10 +707,64 @@ TEST_F(VaultFileDialogTest, TheViewedTableIsEditedWithTheProgramsGridSettingsAnd
   ASSERT_TRUE(shown);
   EXPECT_TRUE(info.startsWith("Database  " + QDir::toNativeSeparators(sample()) + "\nLong name  Birds.dbf\nRecords   9\n"))
       << info.toStdString();
-  EXPECT_GT(frame->settings.number(2), 0);
+  EXPECT_GT(frame->settings.number(line::ViewerWidth), 0);
   auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 0).trimmed(), "Viewed Duck");
+}
+
+// A new cell size leaves the viewer where the user moved it: only its
+// opening places it inside the file dialog.
+TEST_F(VaultFileDialogTest, TheViewersCellSizeLeavesTheWindowWhereItWasMoved) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}});
+  bool resized = false;
+  QRect moved, after;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ASSERT_NE(v.cmdCell, nullptr);
+    moved = v.geometry().translated(37, 23);
+    v.setGeometry(moved);
+    frmResize::setRunner([&](frmResize &r) {
+      resized = true;
+      r.cmdOk->click();
+    });
+    v.cmdCell->click();
+    frmResize::setRunner({});
+    after = v.geometry();
+    v.cmdClose->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickViewDb::setRunner({});
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(after, moved);
+}
+
+// A search that found nothing leaves the table after its last record; a
+// record arrow goes back into it, so the next search runs.
+TEST_F(VaultFileDialogTest, TheViewersRecordArrowsTakeItBackIntoTheTableAfterAFailedSearch) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}});
+  int warnings = -1;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ASSERT_NE(v.cmdMoveFirst, nullptr);
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    v.cmdMoveFirst->click();
+    const int before = int(prompts().messages.size());
+    prompts().queueInput(QStringLiteral("nothing like it"));
+    v.cmdFind->click();
+    warnings = int(prompts().messages.size()) - before;
+    v.cmdClose->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    ASSERT_TRUE(choose(d, QStringLiteral("Birds.dbf")));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmQuickViewDb::setRunner({});
+  EXPECT_EQ(warnings, 1);
 }
 
 // The small name windows share the width of settings line 113: the rename

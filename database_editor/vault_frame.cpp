@@ -864,15 +864,7 @@ void VaultFrame::ApplyColumnWidthsFile() {
   ColumnWidthsState = 1;
 }
 
-void VaultFrame::ShowDirectoryLister(const QString &folder) {
-  if (settings.number(line::StandardFileDialog) == 1) {
-    ChooseFilesWithWindowsDialog(8, folder);
-    return;
-  }
-  if (!folder.isEmpty()) settings.set(line::FileDialogFolder, folder);
-  // Enter takes the marked files, but the lister has no use for them.
-  ChooseWithOwnDialog(this, filemode::Lister, QStringLiteral("*.*"), QDir::currentPath());
-}
+void VaultFrame::ShowDirectoryLister(const QString &folder) { vault::ShowDirectoryLister(this, settings, folder); }
 
 void VaultFrame::AskFileInterface() {
   QApplication::beep();

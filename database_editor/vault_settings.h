@@ -10,6 +10,8 @@ namespace vh::vault {
 
 // Lines the program reads or writes by number.
 namespace line {
+// Where the file dialog's table viewer stood when it closed.
+inline constexpr int ViewerLeft = 1, ViewerWidth = 2, ViewerState = 3;
 inline constexpr int GridFontName = 4, GridFontSize = 5, GridFontStyle = 6;
 inline constexpr int CellHeightStep = 7, CellWidthStep = 8;
 inline constexpr int SavedDrive = 9, SavedFolder = 10, SavedPattern = 11;
