@@ -767,7 +767,7 @@ void frmMaintainFiles::RunListBarCommand(int row) {
     case 8: return AddItemsFromClipboard();
     case 9: RunSmallExplorerOnFolder(folder); return;
     case 10: ExploreFolder(folder, this); return;
-    case 11: OpenInternetBrowser(); return;
+    case 11: RunBrowser(QString()); return;
     case 12: ToggleDesktop(); return;
     case 13: close(); return;
     default: return;

@@ -126,7 +126,7 @@ void frmFileManager::RunDockstripCommand(int row) {
     case 6: RunWordProcessor(QString()); break;
     case 7: vh::RunTextEditor(QString()); break;
     case 8: RunEmailProgram(QString()); break;
-    case 9: OpenInternetBrowser(); break;
+    case 9: RunBrowser(QString()); break;
     case 10: ExploreFolder(folder, this); break;
     case 11: commands.run(QStringLiteral("Favou&rite locations")); break;
     case 12: RunFileFinder(folder); break;

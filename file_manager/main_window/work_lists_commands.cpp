@@ -126,7 +126,7 @@ QStringList shelverBriefHelpEntries() {
 void DoBriefHelpAction(frmFileManager &main, int entry, const QString &folder) {
   Host &h = Host::current();
   switch (entry) {
-    case 0: OpenInternetBrowser(); break;
+    case 0: RunBrowser(QString()); break;
     case 1: h.showWebsiteList(); break;
     case 2: h.showDateFormatChooser(); break;
     case 3: main.RunSettingsTextEditor(QString()); break;
@@ -159,7 +159,7 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent) {
 void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &folder) {
   BriefHelpCommands commands;
   commands.entries = shelverBriefHelpEntries();
-  commands.browser = [] { OpenInternetBrowser(); };
+  commands.browser = [] { RunBrowser(QString()); };
   commands.topicalList = [&main] { main.ShowTopicalList(); };
   commands.yourProgram = [&main] { main.commands.run(QString::fromLatin1(kLoadPrograms)); };
   commands.fullHelp = [&main] { main.ShowHelpText(false); };

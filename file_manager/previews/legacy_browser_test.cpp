@@ -20,9 +20,7 @@
 #include "common/viewer_dialogs/page_history_window.h"
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/core/shelver_settings.h"
-#include "file_manager/core/program_location_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
-#include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/legacy_browser.h"
 
@@ -181,30 +179,6 @@ TEST_F(LegacyBrowserTest, AnHtmlFileOpensInItAndItsListsKeepTheAddress) {
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
   EXPECT_GE(s.number(599), 8600 - 15);  // the place is kept
-}
-
-// The browser commands of the dock strip and the brief help are Alt-B's:
-// with the option they open the program's own browser.
-TEST_F(LegacyBrowserTest, TheDockStripAndBriefHelpBrowserCommandsOpenIt) {
-  startWithLegacyBrowser();
-  int shown = 0, askedForBrowser = 0;
-  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
-    ++shown;
-    w.close();
-  });
-  // The user's browser is not set: going to it would first ask where it is.
-  frmOneProgramLocation::setRunner([&](frmOneProgramLocation &w) {
-    ++askedForBrowser;
-    w.reject();
-  });
-  window->RunDockstripCommand(9);
-  QApplication::processEvents();
-  EXPECT_EQ(shown, 1);
-  DoBriefHelpAction(*window, 0, root);
-  QApplication::processEvents();
-  frmOneProgramLocation::setRunner({});
-  EXPECT_EQ(shown, 2);
-  EXPECT_EQ(askedForBrowser, 0);
 }
 
 // At its first start, with no size kept yet, the window opens at a size a
