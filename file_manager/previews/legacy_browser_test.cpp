@@ -21,6 +21,7 @@
 #include "common/web_view/web_engine_start.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/previews/file_preview.h"
 #include "file_manager/previews/legacy_browser.h"
 
@@ -436,6 +437,25 @@ TEST_F(LegacyBrowserTest, EnterOpensAPageInTheUsersBrowserAndTheBrowserCommandIn
   QApplication::processEvents();
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+}
+
+// The side bar's "Load my browser" and the brief help's "Your browser" are
+// the user's browser, with the option on too.
+TEST_F(LegacyBrowserTest, TheSideBarAndBriefHelpStartTheUsersBrowser) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  writeFile("bin/browse", "");
+  s.set(line::BrowserProgram, path("bin/browse"));
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    w.close();
+  });
+  started.clear();
+  window->RunDockstripCommand(9);
+  DoBriefHelpAction(*window, 0, root);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(started, (QStringList{"browse ", "browse "}));
 }
 
 }  // namespace
