@@ -131,6 +131,13 @@ void setBackground(QWidget *w, long colour) {
   if (qobject_cast<QAbstractItemView *>(w)) p.setColor(QPalette::Base, c);
   w->setPalette(p);
 }
+
+// A program's own column shares follow the list's every width, in place
+// of the widths the suite stores.
+bool ownColumnShares() {
+  const FileDialogForm *form = fileDialogForm();
+  return form && form->nameShare > 0;
+}
 }  // namespace
 
 QList<FileDialogProgramCommand> &programCommands() {
@@ -524,10 +531,9 @@ void frmMyGetFile::firstActivation() {
 
 void frmMyGetFile::applyStartColumnWidths() {
   const int first = fd::intSetting(kWidthRoles[0]);
-  // A program's own shares follow the list's width, so widths stored from
-  // a wider list would leave Modified beyond a narrower one.
-  const FileDialogForm *form = fileDialogForm();
-  if (first > 250 && !(form && form->nameShare > 0)) {
+  // Widths stored from a wider list would leave Modified beyond a narrower
+  // one.
+  if (first > 250 && !ownColumnShares()) {
     for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
     return;
   }
@@ -1171,8 +1177,7 @@ void frmMyGetFile::Form_Resize() {
   }
   if (r.paneVisible) QuickViewFrame->setGeometry(shifted(r.pane));
   splitterLeft_ = r.storedSplitterLeft;
-  // A program's own column shares follow the list's every change of width.
-  if (const FileDialogForm *form = fileDialogForm(); form && form->nameShare > 0) applyProportionalColumnWidths();
+  if (ownColumnShares()) applyProportionalColumnWidths();
   fd::setSetting("FileDialogSplitterLeft", splitterLeft_);
 
   lblNoOfChars->setGeometry(px(kCharsLeft), top + px(r.charsTop), px(kCharsWidth), px(kLineHeight));
@@ -1216,9 +1221,7 @@ void frmMyGetFile::ToggleScreen() {
   fd::setSetting("FileDialogViewMode", fd::intSetting("FileDialogViewMode") == 1 ? 0 : 1);
   Form_Resize();
   const int first = fd::intSetting(kWidthRoles[0]);
-  // A program's own shares follow the list into its new width.
-  const FileDialogForm *form = fileDialogForm();
-  if (first > 0 && !(form && form->nameShare > 0))
+  if (first > 0 && !ownColumnShares())
     for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
   else
     applyProportionalColumnWidths();

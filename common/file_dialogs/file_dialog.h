@@ -384,15 +384,17 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   LayoutResult lastLayout_;
 };
 
-// "&Buffer file names" of a program's own form: the question about full
+// "&Buffer file names": the question about full
 // information (unless `ask` is false, which takes it as No), then a line
 // for each selected row in list order: its name alone, or with full
-// information its name, its size and the text of `thirdColumn`, each
+// information its name (after the folder's path where
+// `folderInFullInformation`), its size and the text of `thirdColumn`, each
 // followed by a TAB; every line ends in CR LF.  No line: "No files
 // selected !"; else the lines replace the clipboard and `hint` runs.
 struct BufferNamesWay {
   bool ask = true;
   int thirdColumn = ColType;
+  bool folderInFullInformation = false;
   bool beepFirst = false;
   std::function<void()> hint;
 };

@@ -1035,5 +1035,13 @@ TEST_F(FileDialogTest, AProgramsToolBarRunsTheMenuItemsItNamesAndItsDoubleClickR
   EXPECT_EQ(host().DialogResult, 0);
 }
 
+TEST(BufferFileNameLines, FullInformationOrNamesAlone) {
+  const QList<QStringList> rows = {{"a.txt", "2,000", "Text file"}, {"b.rtf", "24", "Rich Text"}};
+  EXPECT_EQ(bufferFileNameLines(rows, true),
+            QStringList({"a.txt\t2,000\tText file\t\r\n", "b.rtf\t24\tRich Text\t\r\n"}));
+  EXPECT_EQ(bufferFileNameLines(rows, false), QStringList({"a.txt\r\n", "b.rtf\r\n"}));
+  EXPECT_TRUE(bufferFileNameLines({}, true).isEmpty());
+}
+
 }  // namespace
 }  // namespace vh

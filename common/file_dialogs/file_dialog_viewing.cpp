@@ -238,25 +238,10 @@ void frmMyGetFile::RunDosShell() {
 void frmMyGetFile::BufferFileNames() {
   if (listing_) return;
   if (const FileDialogForm *form = fileDialogForm(); form && form->bufferNames) return form->bufferNames(*this);
-  const QString folder = EnsureTrailingBackslash(txtFullPath->text());
-  const int answer =
-      msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
-  if (answer == mb::Cancel) return;
-  QList<int> rows;
-  for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows.append(i.row());
-  std::sort(rows.begin(), rows.end());
-  QList<QStringList> cells;
-  for (int r : rows)
-    cells.append({(answer == mb::Yes ? folder : QString()) + listModel->row(r).name,
-                  listModel->index(r, ColSize).data().toString(), listModel->index(r, ColType).data().toString()});
-  const QString text = bufferFileNameLines(cells, answer == mb::Yes).join(QString());
-  if (text.isEmpty()) {
-    msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  QApplication::clipboard()->clear();
-  QApplication::clipboard()->setText(text);
-  Host::current().showClipboardViewer();
+  BufferNamesWay way;
+  way.folderInFullInformation = true;
+  way.hint = [] { Host::current().showClipboardViewer(); };
+  BufferSelectedFileNames(*this, way);
 }
 
 QStringList bufferFileNameLines(const QList<QStringList> &rows, bool fullInformation) {
@@ -281,9 +266,12 @@ void BufferSelectedFileNames(frmMyGetFile &dialog, const BufferNamesWay &way) {
   QList<int> rows;
   for (const QModelIndex &i : dialog.ListView1->selectionModel()->selectedRows()) rows.append(i.row());
   std::sort(rows.begin(), rows.end());
+  const QString folder = way.folderInFullInformation && answer == mb::Yes
+                             ? EnsureTrailingBackslash(dialog.txtFullPath->text())
+                             : QString();
   QList<QStringList> cells;
   for (int r : rows)
-    cells.append({dialog.listModel->row(r).name, dialog.listModel->index(r, ColSize).data().toString(),
+    cells.append({folder + dialog.listModel->row(r).name, dialog.listModel->index(r, ColSize).data().toString(),
                   dialog.listModel->index(r, way.thirdColumn).data().toString()});
   const QStringList lines = bufferFileNameLines(cells, answer == mb::Yes);
   if (way.beepFirst) QApplication::beep();

@@ -238,7 +238,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     // Only a width kept as the default is taken on the way out; one that is
     // no width leaves the one the caller had.
     if (chkDefault->isChecked() || tabWidthVariant().exitTakesTyped || tabWidthVariant().applyStaysOpen)
-      if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
+      if (const int w = typedWidth()) tabWidth_ = w;
     accept();
   });
   for (QWidget *w : std::initializer_list<QWidget *>{txtTabWidth, lstTabType}) w->installEventFilter(this);
@@ -265,6 +265,11 @@ int frmTabWidth::widestTab(const TextControl &target) {
   const int usable = target.pageWidth() - target.pageMarginL() - target.pageMarginR();
   // Without a page, the widest page the suite sets up (22 inches).
   return usable > 0 ? usable : 22 * 1440;
+}
+
+int frmTabWidth::typedWidth() const {
+  const int width = tabWidthFromText(txtTabWidth->text());
+  return width > 0 && width <= widestTab(target_) ? width : 0;
 }
 
 bool frmTabWidth::ApplyTabs() {
@@ -340,13 +345,13 @@ void frmTabWidth::done(int result) {
   // The text tool takes the width in the box as its own however the window
   // closes, when it is to be the default.
   if (lblUnits && chkDefault->isChecked())
-    if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
+    if (const int w = typedWidth()) tabWidth_ = w;
   if (cmdApplyType) {
     Host &h = Host::current();
     h.keepValue(QStringLiteral("TabTypeChoice"), std::max(0, lstTabType->currentRow()));
     // A width that is no number, or none a page takes, is not kept.
     if (chkDefault->isChecked())
-      if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) {
+      if (const int w = typedWidth()) {
         tabWidth_ = w;
         h.keepValue(QStringLiteral("TabWidthDefault"), w);
       }

@@ -77,6 +77,10 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   void done(int result) override;
 
  private:
+  // The width in the box, 0 where it is no number or one the page cannot
+  // take: such a width is never kept.
+  int typedWidth() const;
+
   TextControl &target_;
   int &tabWidth_;
   bool controlCharsAtOpening_ = false;
