@@ -1030,6 +1030,22 @@ TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
   EXPECT_TRUE(spy.ran.isEmpty());
 }
 
+TEST_F(CorpusMainWindowTest, AltLIsTheQuickSearchInTheTreeAndTheDirectoryListerInTheFileList) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  CommandSpy spy;
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(spy.ran, QStringList{"QuickSearch"});
+  spy.ran.clear();
+  w.toggleTreeListDisplay();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  w.fileList()->setFocus();
+  QTest::keyClick(w.fileList(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(spy.ran, QStringList{"DirectoryLister"});
+}
+
 TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
   CorpusMainWindow w;
   startOnSample(w);
