@@ -505,7 +505,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
     r.LabelLine = f + QStringLiteral("\r\n");
     r.Label = r.FileName = r.TreeText = f;
     NodeTable_.append(r);
-    lstFileLabel_->addItem(DirectLoadMode ? QFileInfo(f).fileName() : f);
+    addFileListEntry(lstFileLabel_, DirectLoadMode ? QFileInfo(f).fileName() : f);
   }
   if (!DirectLoadMode) fillTree(svyTree_, NodeTable_, 2);
   NodeCount = NodeTable_.count();

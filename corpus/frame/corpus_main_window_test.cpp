@@ -404,6 +404,23 @@ TEST_F(CorpusMainWindowTest, SavingTheListRefusesNamesThatCannotStandAsDatasetLi
   EXPECT_FALSE(QFileInfo::exists(letters + "/;hidden.vhx"));
 }
 
+TEST_F(CorpusMainWindowTest, TextsLoadedDirectlyCanBeCheckedInTheFileList) {
+  // The searches over checked files take their checks from the list, also
+  // when its texts were loaded without a dataset.
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.menuAction("&Load text file(s) directly")->trigger();
+  ASSERT_EQ(w.DirectLoadMode, 1);
+  ASSERT_EQ(w.fileList()->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QListWidgetItem *item = w.fileList()->item(i);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << i;
+    EXPECT_EQ(item->data(Qt::CheckStateRole), QVariant(Qt::Unchecked)) << i;
+  }
+}
+
 TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   CorpusMainWindow w;
   w.startUp({});
