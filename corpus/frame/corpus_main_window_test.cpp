@@ -499,6 +499,23 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(askLoadShown, 3);
 }
 
+// A last corpus whose name does not end in ".vhx" is taken as one text to
+// load directly; when its name shows it is a dataset after all, it is
+// opened as one, without a file dialog the user did not ask for.
+TEST_F(CorpusMainWindowTest, ALastSessionDatasetWithAnotherEndingOpensWithoutAFileDialog) {
+  ASSERT_TRUE(QFile::copy(path("Sample/ZRN.VHX"), path("Sample/ZRN.vhx.saved")));
+  CorpusMainWindow w;
+  w.settings.set(line::CurrentCorpus, path("Sample/ZRN.vhx.saved"));
+  w.settings.set(line::NoHelpTips, 1);
+  w.startUp({});
+  askLoad = [](AskLoadDialog &d) { d.lastSessionButton()->click(); };
+  w.firstActivation();
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.vhx.saved"));
+}
+
 // With the load choice switched off in the settings, Ctrl+O goes straight
 // to the file dialog, but the tool-bar button and the side bar's "Open a
 // corpus" still show the choice, and it stays on afterwards.
