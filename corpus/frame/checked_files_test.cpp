@@ -106,6 +106,35 @@ TEST_F(CheckedFilesTest, TreeDisplayOnlyTellsAboutTheList) {
   EXPECT_FALSE(checks(w).contains(true));
 }
 
+TEST_F(CheckedFilesTest, ALargeDatasetOpensWithoutTheCheckHandlerRunningForEachEntry) {
+  // Every change of a check runs the heading rule over the whole list, so
+  // one per entry while the list is filled made opening quadratic: a
+  // dataset of 40,000 nodes took minutes.
+  QByteArray bytes = "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n***\r\n3\r\n1\r\n"
+                     "Large\r\nDUMMY.RTF\r\n***\r\n";
+  for (int part = 0; part < 20; ++part) {
+    bytes += "    Part " + QByteArray::number(part) + "\r\nDUMMY.RTF\r\n***\r\n";
+    for (int text = 0; text < 50; ++text) bytes += "        Text\r\nSample\\letters\\one.txt\r\n***\r\n";
+  }
+  const QString dataset = writeFile(QStringLiteral("Large.vhx"), bytes);
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  int changes = 0;
+  QObject::connect(w.fileList(), &QListWidget::itemChanged, [&changes] { ++changes; });
+  w.startUp({dataset});
+  ASSERT_EQ(w.fileList()->count(), 1 + 20 * 51);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(checks(w).contains(true));
+
+  // The checks still follow the heading rule once the list is there.
+  w.toggleTreeListDisplay();
+  w.fileList()->item(1)->setCheckState(Qt::Checked);  // "Part 0"
+  const QList<bool> c = checks(w);
+  EXPECT_FALSE(c[1]);
+  EXPECT_EQ(c.mid(2, 50), QList<bool>(50, true));
+  EXPECT_FALSE(c[52]);
+}
+
 TEST_F(CheckedFilesTest, MenuCommandsCheckCountMatchAndKeepTheSelection) {
   CorpusMainWindow w;
   installCheckedFiles(w);

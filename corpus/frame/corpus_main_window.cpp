@@ -505,7 +505,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
     r.LabelLine = f + QStringLiteral("\r\n");
     r.Label = r.FileName = r.TreeText = f;
     NodeTable_.append(r);
-    lstFileLabel_->addItem(DirectLoadMode ? QFileInfo(f).fileName() : f);
+    addFileListEntry(lstFileLabel_, DirectLoadMode ? QFileInfo(f).fileName() : f);
   }
   if (!DirectLoadMode) fillTree(svyTree_, NodeTable_, 2);
   NodeCount = NodeTable_.count();
@@ -666,10 +666,14 @@ void CorpusMainWindow::chooseFileListFont() {
 }
 
 bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
+  // The last session's single text may turn out to be a dataset: it is
+  // then read as one, with no file dialog in between.
+  bool datasetAfterAll = false;
   if (StartChoice == 1 && DirectLoadMode == 1) {
     if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
+    datasetAfterAll = true;
   }
-  if (askForFile && StartChoice != 1) {
+  if (askForFile && StartChoice != 1 && !datasetAfterAll) {
     fileDialog.FileDialogMode = DirectLoadMode ? 8 : 0;
     fileDialog.FileDialogFileName.clear();
     // The own file interface starts a direct load from the caller's mode.

@@ -404,6 +404,23 @@ TEST_F(CorpusMainWindowTest, SavingTheListRefusesNamesThatCannotStandAsDatasetLi
   EXPECT_FALSE(QFileInfo::exists(letters + "/;hidden.vhx"));
 }
 
+TEST_F(CorpusMainWindowTest, TextsLoadedDirectlyCanBeCheckedInTheFileList) {
+  // The searches over checked files take their checks from the list, also
+  // when its texts were loaded without a dataset.
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.menuAction("&Load text file(s) directly")->trigger();
+  ASSERT_EQ(w.DirectLoadMode, 1);
+  ASSERT_EQ(w.fileList()->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QListWidgetItem *item = w.fileList()->item(i);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable) << i;
+    EXPECT_EQ(item->data(Qt::CheckStateRole), QVariant(Qt::Unchecked)) << i;
+  }
+}
+
 TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   CorpusMainWindow w;
   w.startUp({});
@@ -480,6 +497,23 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(gone.existsText(), "NO");
   EXPECT_FALSE(gone.lastSessionButton()->isEnabled());
   EXPECT_EQ(askLoadShown, 3);
+}
+
+// A last corpus whose name does not end in ".vhx" is taken as one text to
+// load directly; when its name shows it is a dataset after all, it is
+// opened as one, without a file dialog the user did not ask for.
+TEST_F(CorpusMainWindowTest, ALastSessionDatasetWithAnotherEndingOpensWithoutAFileDialog) {
+  ASSERT_TRUE(QFile::copy(path("Sample/ZRN.VHX"), path("Sample/ZRN.vhx.saved")));
+  CorpusMainWindow w;
+  w.settings.set(line::CurrentCorpus, path("Sample/ZRN.vhx.saved"));
+  w.settings.set(line::NoHelpTips, 1);
+  w.startUp({});
+  askLoad = [](AskLoadDialog &d) { d.lastSessionButton()->click(); };
+  w.firstActivation();
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.vhx.saved"));
 }
 
 // With the load choice switched off in the settings, Ctrl+O goes straight
@@ -1028,6 +1062,22 @@ TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
   // Ctrl+Z is no menu key: the pane keeps it.
   QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(spy.ran.isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, AltLIsTheQuickSearchInTheTreeAndTheDirectoryListerInTheFileList) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  CommandSpy spy;
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(spy.ran, QStringList{"QuickSearch"});
+  spy.ran.clear();
+  w.toggleTreeListDisplay();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  w.fileList()->setFocus();
+  QTest::keyClick(w.fileList(), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(spy.ran, QStringList{"DirectoryLister"});
 }
 
 TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {

@@ -575,6 +575,9 @@ bool CorpusMainWindow::routeKey(QWidget *receiver, QKeyEvent *event, bool overri
                       within(textPane_, receiver) || within(sideBar_, receiver);
   QString command = within(textPane_, receiver) ? textPaneKeys_.value(key) : QString();
   if (command.isEmpty() && inPane) command = paneKeys_.value(key);
+  // Alt+L is the tree's and the text's quick search; in the file list it is
+  // the window's own key, the directory lister.
+  if (command == u"QuickSearch" && within(lstFileLabel_, receiver)) command.clear();
   if (command.isEmpty()) command = windowKeys_.value(key);
   if (command.isEmpty()) return false;
   if (overrideOnly) {

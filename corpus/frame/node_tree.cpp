@@ -82,14 +82,22 @@ void fillTree(QTreeWidget *tree, const NodeTable &table, int levelsVisible) {
   tree->setUpdatesEnabled(true);
 }
 
+void addFileListEntry(QListWidget *list, const QString &text) {
+  // Made whole before it joins the list: a check box set on a listed entry
+  // reports a change of its check, and the check handler walks the whole
+  // list for each, which made a large dataset take minutes to open.
+  auto *item = new QListWidgetItem(text);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+  list->addItem(item);
+}
+
 void fillFileList(QListWidget *list, const NodeTable &table) {
   list->clear();
   for (const NodeRecord &r : table.records()) {
     QString line = r.LabelLine;
     if (line.endsWith(QLatin1String("\r\n"))) line.chop(2);
-    auto *item = new QListWidgetItem(line, list);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    addFileListEntry(list, line);
   }
   if (list->count() > 0) list->setCurrentRow(0);
 }

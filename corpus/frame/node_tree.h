@@ -44,6 +44,8 @@ int nodeOfItem(const QTreeWidgetItem *item);
 // Fills the tree from the table: one item per node under its parent, with
 // its tag, its icon, expanded when its level is below levelsVisible.
 void fillTree(QTreeWidget *tree, const NodeTable &table, int levelsVisible);
+// An entry of the file list, with its check box, unchecked.
+void addFileListEntry(QListWidget *list, const QString &text);
 // Each node's label line, as read, without its line end.
 void fillFileList(QListWidget *list, const NodeTable &table);
 // Nodes whose file is a real text in the branch of the selected node: when
