@@ -238,18 +238,17 @@ bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
   QTextCursor c = text.textCursor();
   const bool wrap = host.DialogResult == 1 && !open.isEmpty();
   if (wrap) {
-    const bool selected = c.hasSelection();
     const int start = c.selectionStart(), end = c.selectionEnd();
-    // One edit block, so a single undo takes both tags away.
+    // One edit block, so a single undo takes both tags away.  The closing
+    // tag goes in first and the opening one last, which leaves the caret
+    // just after the opening tag: with nothing selected, between the two
+    // tags, ready for the text they are to hold.
     c.beginEditBlock();
     c.setPosition(end);
     c.insertText(close);
     c.setPosition(start);
     c.insertText(open);
     c.endEditBlock();
-    // Without a selection the caret waits between the two tags for the
-    // text they are to hold.
-    if (!selected) c.setPosition(start + int(open.size()));
     text.setTextCursor(c);
   }
   text.setFocus();
