@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "common/core/folder_walk.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -90,6 +91,28 @@ TEST_F(FolderSearchTest, ATreeDeeperThanTheDescriptorLimitIsReadWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
   EXPECT_EQ(finds, expected);
   EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char(' ')).toStdString();
+}
+
+// The two text views of the finds.  The file manager's cuts each find
+// into its folders below its drive's root, one a line after a tab per
+// folder above it, and repeats the folders above for every find; the
+// finder's names the first find's parent and then each find's last part
+// after a tab per folder below the root.
+TEST(FolderSearchOutline, TheFileManagersCutsEveryFindBelowItsDriveAndTheFindersNamesTheLastParts) {
+  Drive system, stick;
+  system.letter = QLatin1Char('C');
+  system.root = QStringLiteral("/");
+  stick.letter = QLatin1Char('D');
+  stick.root = QStringLiteral("/media/stick");
+  setDriveTableOverride({system, stick});
+  const QStringList finds{QStringLiteral("/media/stick/Texts/Proj"), QStringLiteral("/media/stick/Texts/Proj/sub"),
+                          QStringLiteral("/home/Proj")};
+  const QString elements = folderElementsOutline(finds);
+  clearDriveTableOverride();
+  EXPECT_EQ(elements, QStringLiteral("Texts\n\tProj\nTexts\n\tProj\n\t\tsub\nhome\n\tProj\n"));
+  EXPECT_EQ(folderOutline({QStringLiteral("/home/Proj"), QStringLiteral("/home/Proj/sub")}),
+            QStringLiteral("/home/\n\tProj\n\t\tsub\n"));
+  EXPECT_EQ(folderOutline({}), QString());
 }
 
 }  // namespace

@@ -68,9 +68,10 @@ QString folderWithPathProblem(const QString &source, const QString &target);
 // name part.
 QString folderOutline(const QStringList &finds);
 // The file manager's text view of the finds: every find cut into its
-// folders below its drive's root, each folder on a line of its own after
-// as many tabs as folders stand before it in that find; the folders above
-// a find are repeated for every find.
+// folders below its drive's root (below the file system's root where no
+// drive holds it), each folder on a line of its own after as many tabs as
+// folders stand before it in that find; the folders above a find are
+// repeated for every find.
 QString folderElementsOutline(const QStringList &finds);
 // " 12  finds among  4,400  folders"
 QString folderFindsInfo(int finds, qint64 folders);

@@ -205,15 +205,24 @@ bool frmHTMLCodes::eventFilter(QObject *watched, QEvent *event) {
 }
 
 namespace {
-bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *convertOptions) {
+// The chooser shown (with its conversion of `convertText` where options are
+// given) and the pair it was left with; no opening tag when it was
+// cancelled.
+std::pair<QString, QString> askHtmlTagPair(QWidget *parent, TextControl *convertText,
+                                           const MarkupOptions *convertOptions) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
-  if (convertOptions) frmHTMLCodes::showModal(parent, &text, *convertOptions);
+  if (convertOptions) frmHTMLCodes::showModal(parent, convertText, *convertOptions);
   else frmHTMLCodes::showModal(parent);
-  const auto [open, close] = chosenHtmlTagPair();
+  if (host.DialogResult != 1) return {};
+  return chosenHtmlTagPair();
+}
+
+bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *convertOptions) {
+  const auto [open, close] = askHtmlTagPair(parent, &text, convertOptions);
   const int start = text.selStart(), length = text.selLength();
-  const bool wrap = host.DialogResult == 1 && length > 0 && !open.isEmpty();
+  const bool wrap = length > 0 && !open.isEmpty();
   if (wrap) {
     text.setSelStart(start + length);
     text.setSelLength(0);
@@ -230,26 +239,21 @@ bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *c
 bool WrapInHtmlCode(TextControl &text, QWidget *parent) { return wrapAfterChooser(text, parent, nullptr); }
 
 bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
-  Host &host = Host::current();
-  host.DialogResult = 0;
-  host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
-  frmHTMLCodes::showModal(parent);
-  const auto [open, close] = chosenHtmlTagPair();
+  const auto [open, close] = askHtmlTagPair(parent, nullptr, nullptr);
   QTextCursor c = text.textCursor();
-  const bool wrap = host.DialogResult == 1 && !open.isEmpty();
+  const bool wrap = !open.isEmpty();
   if (wrap) {
-    const bool selected = c.hasSelection();
     const int start = c.selectionStart(), end = c.selectionEnd();
-    // One edit block, so a single undo takes both tags away.
+    // One edit block, so a single undo takes both tags away.  The closing
+    // tag goes in first and the opening one last, which leaves the caret
+    // just after the opening tag: with nothing selected, between the two
+    // tags, ready for the text they are to hold.
     c.beginEditBlock();
     c.setPosition(end);
     c.insertText(close);
     c.setPosition(start);
     c.insertText(open);
     c.endEditBlock();
-    // Without a selection the caret waits between the two tags for the
-    // text they are to hold.
-    if (!selected) c.setPosition(start + int(open.size()));
     text.setTextCursor(c);
   }
   text.setFocus();
