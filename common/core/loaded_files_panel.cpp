@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -173,6 +175,23 @@ void LoadedFilesPanel::HoldColumnWidths() {
 }
 
 void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
+  // A widget that hides with the focus hands it on along the focus chain,
+  // and a text window that takes it becomes the active text: the focus
+  // waits on the main window meanwhile and goes back to the list, or, once
+  // the panel is hidden, to the text that was active.
+  const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+  if (hadFocus) main_->setFocus(Qt::OtherFocusReason);
+  arrange();
+  if (!hadFocus) return;
+  if (isVisible()) {
+    lvLoadedFiles->setFocus(Qt::OtherFocusReason);
+  } else if (const QMdiArea *area = main_->findChild<QMdiArea *>(); area && area->activeSubWindow()) {
+    QWidget *text = area->activeSubWindow()->widget();
+    if (text) (text->focusWidget() ? text->focusWidget() : text)->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void LoadedFilesPanel::arrange() {
   if (role("LoadedFiles.Shown") != 1) {
     hide();
   } else {

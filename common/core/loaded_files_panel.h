@@ -84,6 +84,8 @@ class LoadedFilesPanel : public QDockWidget {
   int lastListWidth_ = 0;
   // The automatic column widths of a list that wide, or the stored ones.
   void sizeColumnsFor(int listWidth);
+  // Docks, sizes, shows or hides the panel; the focus is the caller's.
+  void arrange();
 };
 
 }  // namespace vh

@@ -22,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/core/loaded_files_size_window.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/saved_files_report.h"
@@ -690,6 +691,44 @@ TEST_F(ScribeTest, TheSwitchFocusKeysOfTheLoadedFilesListLeaveTheList) {
     EXPECT_TRUE(now == main->iGrid1 || now == active()->TXTextControl1->editor())
         << QKeySequence(key | mods).toString().toStdString();
   }
+}
+
+// Moving or resizing the pane by its own buttons, the focus on them, leaves
+// the text that was being worked on the active one.
+TEST_F(ScribeTest, TheLoadedFilesPanesButtonsKeepTheActiveText) {
+  start();
+  G().settings.set(line::ShowLoadedFiles, 0);
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  main->show();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"))->trigger();
+  LoadedFilesPanel *panel = main->picLoadedFiles;
+  ASSERT_FALSE(panel->isHidden());
+  DocumentWindow *second = active();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(second->windowTitle(), b);
+  for (int i = 0; i < 4; ++i) {
+    panel->cmdLFPosition->setFocus();
+    ASSERT_TRUE(panel->cmdLFPosition->hasFocus());
+    QTest::keyClick(panel->cmdLFPosition, Qt::Key_Space);
+    EXPECT_EQ(active(), second) << "after step " << i + 1;
+  }
+  panel->lvLoadedFiles->setFocus();
+  frmLoadedFilesWinPosition::setRunner([](frmLoadedFilesWinPosition &w) {
+    w.lstValues->setCurrentRow(6);
+    w.cmdPresetSize->click();
+  });
+  panel->cmdLFSize->click();
+  frmLoadedFilesWinPosition::setRunner({});
+  EXPECT_EQ(active(), second);
+  // Esc hides the pane and the keys go back to the text.
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Escape);
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_EQ(active(), second);
+  EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget()));
 }
 
 // "Loaded &files pane" (Ctrl+F9) shows the panel; its buttons carry their
