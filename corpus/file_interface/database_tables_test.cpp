@@ -568,6 +568,41 @@ TEST_F(DatabaseTablesTest, OutputAllTablesAsEscapedRichText) {
   EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
 }
 
+// Esc in the main window stops the output as its Cancel button does: the
+// part written is kept, and no question about opening the file follows.
+// An Esc pressed before the command ran does not stop it.
+TEST_F(DatabaseTablesTest, EscStopsTheOutputOfAllTables) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "", "", 2};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  bool pressEsc = false;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    // The key reaches the window once the run yields to it.
+    if (ask.saving && pressEsc)
+      QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    return ask.saving ? QStringList{path(pressEsc ? "stopped.rtf" : "whole.rtf")} : QStringList{path("form.dbr")};
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  EXPECT_TRUE(readFile("whole.rtf").contains("Database 3  \\tab c.dbf"));
+  EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
+
+  pressEsc = true;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  window.menuAction("&Output all databases as text")->trigger();
+  const QByteArray rtf = readFile("stopped.rtf");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.constData();
+  EXPECT_TRUE(rtf.trimmed().endsWith("}")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("Database 2")) << rtf.constData();
+  EXPECT_EQ(messages(), QStringList{"Insert numbering before each record?"});
+}
+
 TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead) {
   // The second table's folder is missing, which the run would say first.
   const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf"}, ";");

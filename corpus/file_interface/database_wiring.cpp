@@ -285,6 +285,9 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
     probe.cancelWriting();
   }
   sayMissingTableFolders(w.BaseFolder, nodeFiles(w));
+  // Esc stops the run as the Cancel button does; one pressed before it
+  // started is not meant for it.
+  clearStopRequest();
   OutputResult result;
   {
     OutputProgress progress(&w);
@@ -297,6 +300,7 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
                                      QStringLiteral("Total    ") +
                                      formatNumber(double(records), QStringLiteral("###,###,###")));
                                  QCoreApplication::processEvents();
+                                 if (stopRequested()) progress.cancelRequested = 27;
                                  return progress.cancelRequested != 27;
                                });
   }
