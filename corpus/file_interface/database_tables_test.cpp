@@ -636,6 +636,23 @@ TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {
   EXPECT_TRUE(QFile::exists(path("out/notes.txt")));
 }
 
+// A table with memo fields is two files: its copy takes the memo file
+// along, so that it opens with its memos in the output folder.
+TEST_F(DatabaseTablesTest, CopyCheckedFilesTakesATablesMemoFileAlong) {
+  const QStringList m = copyCheckedEntries({1, 2, 3}, [this] {
+    QFile::remove(path("Tables/b.dbf"));
+    makeMemoTable(path("Tables/b.dbf"));
+    // The memo file's name differs from the table's in letter case.
+    ASSERT_TRUE(QFile::rename(path("Tables/b.dbt"), path("Tables/b.DBT")));
+  });
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_EQ(m[2], "3 files copied.");
+  EXPECT_TRUE(QFile::exists(path("out/b.DBT")));
+  EXPECT_EQ(tableRows("out/b.dbf"), (QStringList{"Wren|Small and loud", "Owl|Hoots at night", "Crow|Clever\r\nand black"}));
+  // A table without memo fields stays one file.
+  EXPECT_EQ(QDir(path("out")).entryList(QDir::Files).size(), 4);
+}
+
 // A ticked heading has no text to copy: the program's placeholder never
 // lands among the copies.
 TEST_F(DatabaseTablesTest, CopyCheckedFilesLeavesTheHeadingsOut) {
