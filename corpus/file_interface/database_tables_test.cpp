@@ -603,6 +603,50 @@ TEST_F(DatabaseTablesTest, EscStopsTheOutputOfAllTables) {
   EXPECT_EQ(messages(), QStringList{"Insert numbering before each record?"});
 }
 
+// A report form on a CD-ROM is not read: the warning says so and the
+// output goes on with the form the session read last.
+TEST_F(DatabaseTablesTest, AReportFormOnACdRomIsNotReadAndTheOutputGoesOn) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "<", ">", 1};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  QDir(folder()).mkpath("disc");
+  form[0] = {1, 0, "[", "]", 1};
+  ASSERT_TRUE(WriteReportForm(path("disc/form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  QString formChosen = path("form.dbr"), output = path("first.rtf");
+  setFileDialogRunner([&](const FileDialogAsk &ask) { return QStringList{ask.saving ? output : formChosen}; });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  ASSERT_TRUE(readFile("first.rtf").contains("<Smith>")) << readFile("first.rtf").constData();
+
+  Drive root, cd;
+  root.letter = QLatin1Char('C');
+  root.root = QStringLiteral("/");
+  cd.letter = QLatin1Char('D');
+  cd.root = path("disc");
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({root, cd});
+  formChosen = path("disc/form.dbr");
+  output = path("second.rtf");
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);  // the warning
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  clearDriveTableOverride();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_TRUE(m[0].startsWith("This file appears to be on a CD-ROM ( Drive: D: )")) << m[0].toStdString();
+  EXPECT_EQ(m[1], "Insert numbering before each record?");
+  EXPECT_TRUE(m[2].startsWith("Output file :")) << m[2].toStdString();
+  const QByteArray rtf = readFile("second.rtf");
+  EXPECT_TRUE(rtf.contains("<Smith>")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("[Smith]")) << rtf.constData();
+}
+
 TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead) {
   // The second table's folder is missing, which the run would say first.
   const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf"}, ";");
