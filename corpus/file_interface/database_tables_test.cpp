@@ -568,6 +568,85 @@ TEST_F(DatabaseTablesTest, OutputAllTablesAsEscapedRichText) {
   EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
 }
 
+// Esc in the main window stops the output as its Cancel button does: the
+// part written is kept, and no question about opening the file follows.
+// An Esc pressed before the command ran does not stop it.
+TEST_F(DatabaseTablesTest, EscStopsTheOutputOfAllTables) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "", "", 2};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  bool pressEsc = false;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    // The key reaches the window once the run yields to it.
+    if (ask.saving && pressEsc)
+      QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    return ask.saving ? QStringList{path(pressEsc ? "stopped.rtf" : "whole.rtf")} : QStringList{path("form.dbr")};
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  EXPECT_TRUE(readFile("whole.rtf").contains("Database 3  \\tab c.dbf"));
+  EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
+
+  pressEsc = true;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  window.menuAction("&Output all databases as text")->trigger();
+  const QByteArray rtf = readFile("stopped.rtf");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.constData();
+  EXPECT_TRUE(rtf.trimmed().endsWith("}")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("Database 2")) << rtf.constData();
+  EXPECT_EQ(messages(), QStringList{"Insert numbering before each record?"});
+}
+
+// A report form on a CD-ROM is not read: the warning says so and the
+// output goes on with the form the session read last.
+TEST_F(DatabaseTablesTest, AReportFormOnACdRomIsNotReadAndTheOutputGoesOn) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "<", ">", 1};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  QDir(folder()).mkpath("disc");
+  form[0] = {1, 0, "[", "]", 1};
+  ASSERT_TRUE(WriteReportForm(path("disc/form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  QString formChosen = path("form.dbr"), output = path("first.rtf");
+  setFileDialogRunner([&](const FileDialogAsk &ask) { return QStringList{ask.saving ? output : formChosen}; });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  ASSERT_TRUE(readFile("first.rtf").contains("<Smith>")) << readFile("first.rtf").constData();
+
+  Drive root, cd;
+  root.letter = QLatin1Char('C');
+  root.root = QStringLiteral("/");
+  cd.letter = QLatin1Char('D');
+  cd.root = path("disc");
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({root, cd});
+  formChosen = path("disc/form.dbr");
+  output = path("second.rtf");
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);  // the warning
+  prompts().queueAnswer(mb::No);  // no numbering
+  prompts().queueAnswer(mb::No);  // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  clearDriveTableOverride();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_TRUE(m[0].startsWith("This file appears to be on a CD-ROM ( Drive: D: )")) << m[0].toStdString();
+  EXPECT_EQ(m[1], "Insert numbering before each record?");
+  EXPECT_TRUE(m[2].startsWith("Output file :")) << m[2].toStdString();
+  const QByteArray rtf = readFile("second.rtf");
+  EXPECT_TRUE(rtf.contains("<Smith>")) << rtf.constData();
+  EXPECT_FALSE(rtf.contains("[Smith]")) << rtf.constData();
+}
+
 TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead) {
   // The second table's folder is missing, which the run would say first.
   const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf"}, ";");
@@ -599,6 +678,23 @@ TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {
   EXPECT_TRUE(m[2].contains("b.dbf"));
   EXPECT_TRUE(QFile::exists(path("out/a.dbf")));
   EXPECT_TRUE(QFile::exists(path("out/notes.txt")));
+}
+
+// A table with memo fields is two files: its copy takes the memo file
+// along, so that it opens with its memos in the output folder.
+TEST_F(DatabaseTablesTest, CopyCheckedFilesTakesATablesMemoFileAlong) {
+  const QStringList m = copyCheckedEntries({1, 2, 3}, [this] {
+    QFile::remove(path("Tables/b.dbf"));
+    makeMemoTable(path("Tables/b.dbf"));
+    // The memo file's name differs from the table's in letter case.
+    ASSERT_TRUE(QFile::rename(path("Tables/b.dbt"), path("Tables/b.DBT")));
+  });
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_EQ(m[2], "3 files copied.");
+  EXPECT_TRUE(QFile::exists(path("out/b.DBT")));
+  EXPECT_EQ(tableRows("out/b.dbf"), (QStringList{"Wren|Small and loud", "Owl|Hoots at night", "Crow|Clever\r\nand black"}));
+  // A table without memo fields stays one file.
+  EXPECT_EQ(QDir(path("out")).entryList(QDir::Files).size(), 4);
 }
 
 // A ticked heading has no text to copy: the program's placeholder never

@@ -26,6 +26,7 @@
 #include "corpus/file_interface/table_runs.h"
 #include "corpus/file_interface/table_search_windows.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/window_keys.h"
 
@@ -256,9 +257,11 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
     ShowCannotLocate(formPath);
     return;
   }
+  // Entries the form now read does not hold keep what an earlier output of
+  // the session read; a form on a CD-ROM is not read at all.
   static QList<ReportField> form = emptyReportForm();
   QString error;
-  if (ReadReportForm(formPath, form, &error) != ReportFormRead::Ok) {
+  if (!refusedOnCdRom(formPath) && ReadReportForm(formPath, form, &error) != ReportFormRead::Ok) {
     ShowCannotLoadFile(formPath, error);
     return;
   }
@@ -285,6 +288,9 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
     probe.cancelWriting();
   }
   sayMissingTableFolders(w.BaseFolder, nodeFiles(w));
+  // Esc stops the run as the Cancel button does; one pressed before it
+  // started is not meant for it.
+  clearStopRequest();
   OutputResult result;
   {
     OutputProgress progress(&w);
@@ -297,6 +303,7 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
                                      QStringLiteral("Total    ") +
                                      formatNumber(double(records), QStringLiteral("###,###,###")));
                                  QCoreApplication::processEvents();
+                                 if (stopRequested()) progress.cancelRequested = 27;
                                  return progress.cancelRequested != 27;
                                });
   }

@@ -446,11 +446,18 @@ FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &fo
       out.failed << source;
       continue;
     }
-    const WholeCopyResult copy = copyWholeFile(source, target);
-    if (copy.ok)
-      ++out.copied;
-    else
-      out.failed << (copy.error.isEmpty() ? source : source + QStringLiteral("  (") + copy.error + QLatin1Char(')'));
+    const auto copyOne = [&out](const QString &from, const QString &to) {
+      const WholeCopyResult copy = copyWholeFile(from, to);
+      if (!copy.ok)
+        out.failed << (copy.error.isEmpty() ? from : from + QStringLiteral("  (") + copy.error + QLatin1Char(')'));
+      return copy.ok;
+    };
+    if (!copyOne(source, target)) continue;
+    ++out.copied;
+    // A table's memos lie in a file of their own, without which its copy
+    // cannot be opened.
+    const QString memo = isTableNodeName(source) ? dbase::existingMemoPathOf(source) : QString();
+    if (!memo.isEmpty()) copyOne(memo, QDir(folder).filePath(QFileInfo(memo).fileName()));
   }
   return out;
 }

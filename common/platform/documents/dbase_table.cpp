@@ -122,6 +122,12 @@ QString memoPathOf(const QString &tablePath) {
   return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".dbt"));
 }
 
+QString existingMemoPathOf(const QString &tablePath) {
+  bool isFile = false;
+  const QString found = companionMemoPath(tablePath, &isFile);
+  return isFile ? found : QString();
+}
+
 QDate parseDate(const QString &typed) {
   const QString t = typed.trimmed();
   QDate d;

@@ -39,6 +39,9 @@ bool validFieldShape(char type, int length, int decimals);
 QByteArray emptyMemoFileBytes(unsigned char version, const QString &tablePath);
 // The memo file a new table of this path gets: its name with ".dbt".
 QString memoPathOf(const QString &tablePath);
+// The memo file beside an existing table (its name with ".dbt" in any
+// letter case); empty when there is none.
+QString existingMemoPathOf(const QString &tablePath);
 
 struct Field {
   QString name;
