@@ -265,6 +265,8 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
       settings.set(kTextFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
       // Style codes: 1 bold, 2 italic, 3 both, 4 underlined.
       const int style = w_.fontDialog.ChosenFontStyle;
+      // The next start styles the pane from this code, not from the bold.
+      settings.set(line::TextFontStyle, style);
       QFont f(w_.fontDialog.ChosenFontName, w_.fontDialog.ChosenFontSize);
       f.setBold(style == 1 || style == 3);
       f.setItalic(style == 2 || style == 3);

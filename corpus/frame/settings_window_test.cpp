@@ -151,6 +151,31 @@ TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHe
   EXPECT_EQ(w.textPane()->selLength(), 0);
 }
 
+// The style of the chosen text font is kept: the next start shows the text
+// pane italic as chosen, and a later regular choice drops the italic again.
+TEST_F(SettingsWindowTest, TextFontStyleIsKeptForTheNextStart) {
+  for (const bool italic : {true, false}) {
+    {
+      CorpusMainWindow w;
+      installSettingsWindow(w);
+      startOnSample(w);
+      setFontDialogRunner([italic](const QFont &, QWidget *) {
+        QFont f("Serif", 13);
+        f.setItalic(italic);
+        return std::optional<QFont>(f);
+      });
+      frmSettings::setRunner([](frmSettings &s) { s.cmdTextFont->click(); });
+      w.runCommand("Settings");
+      w.confirmExit = [] { return true; };
+      ASSERT_TRUE(w.close());
+    }
+    CorpusMainWindow again;
+    again.startUp({});
+    EXPECT_EQ(again.textPane()->editor()->font().italic(), italic);
+    EXPECT_EQ(again.settings.number(line::TextFontStyle), italic ? 2 : 0);
+  }
+}
+
 // After "Text font", chosen or cancelled, the text pane has the focus.
 TEST_F(SettingsWindowTest, TextFontGivesTheFocusBackToTheTextPane) {
   CorpusMainWindow w;
