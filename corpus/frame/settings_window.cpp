@@ -396,7 +396,8 @@ void frmSettings::ShowChoices() {
   for (const auto &[button, line] : {std::pair{cmdTextBackColour, kTextBack}, std::pair{cmdTreeBackColour, kTreeBack},
                                      std::pair{cmdRetrieveColour, kReturnsTextColour},
                                      std::pair{cmdGridColour, kGridReturnsColour}})
-    if (s.number(line) != 0) paintButton(button, colourFromValue(long(s.number(line))));
+    // Black is the tree's own choice; for the other colours 0 means none was chosen.
+    if (s.number(line) != 0 || line == kTreeBack) paintButton(button, colourFromValue(long(s.number(line))));
 }
 
 void frmSettings::showModal(CorpusMainWindow &window) {

@@ -176,6 +176,20 @@ TEST_F(SettingsWindowTest, TextFontStyleIsKeptForTheNextStart) {
   }
 }
 
+// A black tree chosen earlier is shown on its button at the next opening.
+TEST_F(SettingsWindowTest, ABlackTreeColourIsShownOnItsButtonWhenTheWindowOpensAgain) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(QColor(0, 0, 0)); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTreeBackColour->click(); });
+  w.runCommand("Settings");
+  ASSERT_EQ(w.settings.number(line::TreeBackColour), 0);
+  QColor shown;
+  frmSettings::setRunner([&shown](frmSettings &s) { shown = s.cmdTreeBackColour->palette().color(QPalette::Button); });
+  w.runCommand("Settings");
+  EXPECT_EQ(shown, QColor(0, 0, 0));
+}
+
 // After "Text font", chosen or cancelled, the text pane has the focus.
 TEST_F(SettingsWindowTest, TextFontGivesTheFocusBackToTheTextPane) {
   CorpusMainWindow w;
