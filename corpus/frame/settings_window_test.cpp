@@ -355,6 +355,26 @@ TEST_F(SettingsWindowTest, HelpButtonOpensTheContextHelpAtTheSettingsPart) {
   EXPECT_EQ(pages, QStringList{"ContextHelp.htm#10"});
 }
 
+// The help page the settings window opens has a part at the anchor it opens.
+TEST_F(SettingsWindowTest, TheHelpPageHasThePartTheSettingsHelpOpensAt) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm")));
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  QString page;
+  int anchor = 0;
+  pageShower() = [&](const QString &p, int a) {
+    page = p;
+    anchor = a;
+  };
+  frmSettings::setRunner([](frmSettings &s) { s.imgQuickHelp->click(); });
+  w.runCommand("Settings");
+  pageShower() = {};
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+  const QByteArray part = "id=\"P_" + QByteArray::number(anchor) + '"';
+  EXPECT_TRUE(file.readAll().contains(part));
+}
+
 // "&Ok" in "Set your program" with a program that is not there says so in
 // the program's own words: the path and the advice to check it, nothing
 // more, under the current folder as title.
