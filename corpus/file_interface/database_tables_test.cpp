@@ -141,6 +141,21 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
 // through QDialog's reject(), which sends no close event: a row that cannot
 // be written keeps the window open on either, told once per key, and a row
 // that can is written and the window's place kept.
+// The table window's menus take the menu font as every window of the
+// program does, a size no font dialog gives left alone.
+TEST_F(DatabaseTablesTest, TableWindowMenusTakeTheMenuFontAsTheMainWindowDoes) {
+  loadTables();
+  window.settings.set(379, QStringLiteral("Serif"));
+  window.settings.set(380, 1380);
+  window.settings.set(381, 1);
+  window.applyMenuFont();
+  QFont tableMenus;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) { tableMenus = w.menuBar->font(); });
+  EXPECT_EQ(tableMenus.family(), window.menuBar()->font().family());
+  EXPECT_EQ(tableMenus.pointSize(), window.menuBar()->font().pointSize());
+  EXPECT_TRUE(tableMenus.bold());
+}
+
 TEST_F(DatabaseTablesTest, EscKeepsARefusedRowOpenAndWritesAnAcceptedOne) {
   loadTables();
   window.settings.set(line::NoOwnFileInterface, 1);

@@ -257,12 +257,7 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   grdDataGrid->view()->installEventFilter(this);
   SharedWindowKeys::install(this);
 
-  if (!settings_.text(dbline::MenuFontName).isEmpty()) {
-    QFont f(settings_.text(dbline::MenuFontName));
-    if (settings_.number(dbline::MenuFontSize) > 0) f.setPointSize(int(settings_.number(dbline::MenuFontSize)));
-    f.setBold(settings_.number(dbline::MenuFontBold) != 0);
-    menuBar->setFont(f);
-  }
+  menuBar->setFont(menuFontOf(settings_, menuBar->font()));
   setMinimumSize(twipsToPixels(9840), twipsToPixels(7600));
   restoreWindowPlacement(this,
                          TwipsRect{int(settings_.number(dbline::Left)), int(settings_.number(dbline::Top)),

@@ -43,7 +43,6 @@ namespace dbline {
 inline constexpr int Left = 4, Width = 5, Height = 6, Top = 282;
 inline constexpr int FontName = 7, FontSize = 8, FontStyle = 9, RowHeightStep = 10, ColumnWidthStep = 11;
 inline constexpr int SecondaryBackColour = 166;
-inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
 }  // namespace dbline
 
 // Lines of the one-record view's place.

@@ -376,12 +376,7 @@ void frmMyGetFile::loadWindow() {
   ListingSuppressed = true;
   ListedPath.clear();
   LoadComplete = false;
-  if (!settings_.text(fiu::MenuFontName).isEmpty()) {
-    QFont f(settings_.text(fiu::MenuFontName));
-    if (intLine(fiu::MenuFontSize) > 0) f.setPointSize(intLine(fiu::MenuFontSize));
-    f.setBold(intLine(fiu::MenuFontBold) != 0);
-    menuBar->setFont(f);
-  }
+  menuBar->setFont(menuFontOf(settings_, menuBar->font()));
 
   resize(900, 600);
   restoreWindowPlacement(this,

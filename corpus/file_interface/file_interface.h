@@ -44,7 +44,6 @@ namespace fiu {
 inline constexpr int SortColumn = 16, SortDescending = 17, DateStyle = 18, TimeStyle = 19;
 inline constexpr int QuickFileDisplay = 154, Maximised = 162, FontSize = 212, FontName = 213, Splitter = 217;
 inline constexpr int MaximiseAtStartup = 253, OutputFolder = 343;
-inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
 inline constexpr int Width = 383, Height = 384, Top = 385, Left = 386;
 inline constexpr int IndividualFileIcons = 424, ConfigFolder = 478;
 inline constexpr int ListerProgram = 201, ListerExtension = 202, PdfViewerProgram = 256;

@@ -101,6 +101,25 @@ TEST_F(MainWindowWiringTest, DirectoryListerGoesThroughTheFileSwitchAndKeepsTheF
   }
 }
 
+// The directory lister's menus take the menu font as every window of the
+// program does: a size no font dialog gives leaves the size alone, rather
+// than a window taller than the screen with nothing to see.
+TEST_F(MainWindowWiringTest, DirectoryListerMenusTakeTheMenuFontAsTheMainWindowDoes) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.settings.set(379, QStringLiteral("Serif"));
+  w.settings.set(380, 1380);
+  w.settings.set(381, 1);
+  w.applyMenuFont();
+  QFont listerMenus;
+  drive = [&](frmMyGetFile &f) { listerMenus = f.menuBar->font(); };
+  w.menuAction("&Directory lister")->trigger();
+  ASSERT_EQ(ownShown, 1);
+  EXPECT_EQ(listerMenus.family(), w.menuBar()->font().family());
+  EXPECT_EQ(listerMenus.pointSize(), w.menuBar()->font().pointSize());
+  EXPECT_TRUE(listerMenus.bold());
+}
+
 TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInterface) {
   CorpusMainWindow w;
   w.startUp({});

@@ -265,6 +265,8 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
       settings.set(kTextFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
       // Style codes: 1 bold, 2 italic, 3 both, 4 underlined.
       const int style = w_.fontDialog.ChosenFontStyle;
+      // The next start styles the pane from this code, not from the bold.
+      settings.set(line::TextFontStyle, style);
       QFont f(w_.fontDialog.ChosenFontName, w_.fontDialog.ChosenFontSize);
       f.setBold(style == 1 || style == 3);
       f.setItalic(style == 2 || style == 3);
@@ -394,7 +396,8 @@ void frmSettings::ShowChoices() {
   for (const auto &[button, line] : {std::pair{cmdTextBackColour, kTextBack}, std::pair{cmdTreeBackColour, kTreeBack},
                                      std::pair{cmdRetrieveColour, kReturnsTextColour},
                                      std::pair{cmdGridColour, kGridReturnsColour}})
-    if (s.number(line) != 0) paintButton(button, colourFromValue(long(s.number(line))));
+    // Black is the tree's own choice; for the other colours 0 means none was chosen.
+    if (s.number(line) != 0 || line == kTreeBack) paintButton(button, colourFromValue(long(s.number(line))));
 }
 
 void frmSettings::showModal(CorpusMainWindow &window) {

@@ -151,6 +151,45 @@ TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHe
   EXPECT_EQ(w.textPane()->selLength(), 0);
 }
 
+// The style of the chosen text font is kept: the next start shows the text
+// pane italic as chosen, and a later regular choice drops the italic again.
+TEST_F(SettingsWindowTest, TextFontStyleIsKeptForTheNextStart) {
+  for (const bool italic : {true, false}) {
+    {
+      CorpusMainWindow w;
+      installSettingsWindow(w);
+      startOnSample(w);
+      setFontDialogRunner([italic](const QFont &, QWidget *) {
+        QFont f("Serif", 13);
+        f.setItalic(italic);
+        return std::optional<QFont>(f);
+      });
+      frmSettings::setRunner([](frmSettings &s) { s.cmdTextFont->click(); });
+      w.runCommand("Settings");
+      w.confirmExit = [] { return true; };
+      ASSERT_TRUE(w.close());
+    }
+    CorpusMainWindow again;
+    again.startUp({});
+    EXPECT_EQ(again.textPane()->editor()->font().italic(), italic);
+    EXPECT_EQ(again.settings.number(line::TextFontStyle), italic ? 2 : 0);
+  }
+}
+
+// A black tree chosen earlier is shown on its button at the next opening.
+TEST_F(SettingsWindowTest, ABlackTreeColourIsShownOnItsButtonWhenTheWindowOpensAgain) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(QColor(0, 0, 0)); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTreeBackColour->click(); });
+  w.runCommand("Settings");
+  ASSERT_EQ(w.settings.number(line::TreeBackColour), 0);
+  QColor shown;
+  frmSettings::setRunner([&shown](frmSettings &s) { shown = s.cmdTreeBackColour->palette().color(QPalette::Button); });
+  w.runCommand("Settings");
+  EXPECT_EQ(shown, QColor(0, 0, 0));
+}
+
 // After "Text font", chosen or cancelled, the text pane has the focus.
 TEST_F(SettingsWindowTest, TextFontGivesTheFocusBackToTheTextPane) {
   CorpusMainWindow w;
@@ -314,6 +353,26 @@ TEST_F(SettingsWindowTest, HelpButtonOpensTheContextHelpAtTheSettingsPart) {
   w.menuAction("Settings")->trigger();
   pageShower() = {};
   EXPECT_EQ(pages, QStringList{"ContextHelp.htm#10"});
+}
+
+// The help page the settings window opens has a part at the anchor it opens.
+TEST_F(SettingsWindowTest, TheHelpPageHasThePartTheSettingsHelpOpensAt) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm")));
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  QString page;
+  int anchor = 0;
+  pageShower() = [&](const QString &p, int a) {
+    page = p;
+    anchor = a;
+  };
+  frmSettings::setRunner([](frmSettings &s) { s.imgQuickHelp->click(); });
+  w.runCommand("Settings");
+  pageShower() = {};
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+  const QByteArray part = "id=\"P_" + QByteArray::number(anchor) + '"';
+  EXPECT_TRUE(file.readAll().contains(part));
 }
 
 // "&Ok" in "Set your program" with a program that is not there says so in
