@@ -570,6 +570,20 @@ TEST_F(FileDialogTest, NameBoxKeys) {
   EXPECT_EQ(host().ChosenFile, folder_ + "/New_One.docx");
 }
 
+// Showing or hiding the tick boxes keeps the rows the user selected.
+TEST_F(FileDialogTest, TickBoxesComeAndGoWithoutLosingTheSelection) {
+  auto d = open(0, 0);
+  QAction *ticks = d->findChild<QAction *>("mnuView_ListViewChecking");
+  ASSERT_NE(ticks, nullptr);
+  d->selectNames({"a.txt", "c.pdf"});
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    ticks->trigger();
+    EXPECT_EQ(d->listModel->index(0, 0).data(Qt::CheckStateRole).isValid(), shown);
+    EXPECT_EQ(d->selectedNames(), QStringList({"a.txt", "c.pdf"}));
+  }
+}
+
 // Ctrl+Insert is "D&uplicate file" here, though the text boxes take it
 // for copying their text: the menu item runs, from the name box as from
 // the pattern box, and neither box's text changes.
