@@ -1235,11 +1235,13 @@ int frmMyGetFile::commandBarRight() const { return iGridListBar && iGridListBar-
 void frmMyGetFile::ToggleScreen() {
   fd::setSetting("FileDialogViewMode", fd::intSetting("FileDialogViewMode") == 1 ? 0 : 1);
   Form_Resize();
-  const int first = fd::intSetting(kWidthRoles[0]);
-  if (first > 0)
-    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
-  else
-    applyProportionalColumnWidths();
+  const FileDialogForm *form = fileDialogForm();
+  if (!(form && form->toggleKeepsColumnWidths)) {
+    if (fd::intSetting(kWidthRoles[0]) > 0)
+      for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
+    else
+      applyProportionalColumnWidths();
+  }
   ListView1->setFocus();
 }
 
