@@ -378,9 +378,12 @@ void FileListModel::setDateFormat(const QString &format) {
 }
 
 void FileListModel::setCheckable(bool on) {
-  beginResetModel();
+  if (checkable_ == on) return;
   checkable_ = on;
-  endResetModel();
+  // The rows stay the same files: a reset would drop the user's selection
+  // and current row along with the tick boxes' old look.
+  if (!rows_.isEmpty())
+    Q_EMIT dataChanged(index(0, ColName), index(int(rows_.size()) - 1, ColName), {Qt::CheckStateRole});
 }
 
 void FileListModel::setChecked(int row, bool on) {

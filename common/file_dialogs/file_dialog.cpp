@@ -924,6 +924,16 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       }
     }
   }
+  // The window's menu items run before the name box or the pattern box
+  // sees their keys; left to the text boxes, Ctrl+U and Ctrl+Insert would
+  // clear or copy the text there instead.  The pattern box passes the
+  // override straight to its line edit, past that edit's filter.
+  const bool textBox =
+      watched == txtFileName || (txtSearchSpec && (watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()));
+  if (type == QEvent::ShortcutOverride && !listing_ && textBox && menuItemHasKey(*static_cast<QKeyEvent *>(event))) {
+    event->ignore();
+    return true;
+  }
   if (type == QEvent::KeyPress && !listing_) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == iGridListBar && key->modifiers() == Qt::NoModifier &&
@@ -997,6 +1007,16 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+bool frmMyGetFile::menuItemHasKey(const QKeyEvent &key) const {
+  // Keys without Ctrl or Alt (Shift+Delete, Shift+Insert) stay editing
+  // keys of the text.
+  if (!(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !menuBar) return false;
+  const QKeySequence pressed(key.keyCombination());
+  for (const QAction *a : menuBar->findChildren<QAction *>())
+    if (a->isEnabled() && a->isVisible() && a->shortcuts().contains(pressed)) return true;
+  return false;
 }
 
 void frmMyGetFile::runCommand(FdCommand command) {
@@ -1220,11 +1240,13 @@ int frmMyGetFile::commandBarRight() const { return iGridListBar && iGridListBar-
 void frmMyGetFile::ToggleScreen() {
   fd::setSetting("FileDialogViewMode", fd::intSetting("FileDialogViewMode") == 1 ? 0 : 1);
   Form_Resize();
-  const int first = fd::intSetting(kWidthRoles[0]);
-  if (first > 0 && !ownColumnShares())
-    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
-  else
-    applyProportionalColumnWidths();
+  const FileDialogForm *form = fileDialogForm();
+  if (!(form && form->toggleKeepsColumnWidths)) {
+    if (fd::intSetting(kWidthRoles[0]) > 0 && !ownColumnShares())
+      for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
+    else
+      applyProportionalColumnWidths();
+  }
   ListView1->setFocus();
 }
 

@@ -306,6 +306,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // names its own).
   bool listKeyPress(QKeyEvent *key);
   bool paneKeyPress(QKeyEvent *key);
+  // A key with Ctrl or Alt that one of the window's menu items has as its
+  // shortcut.
+  bool menuItemHasKey(const QKeyEvent &key) const;
   void sortBy(int column);
   // The remembered row is the selected one (1-based; 0 none).
   void rememberSelectedRow();

@@ -138,6 +138,9 @@ struct FileDialogForm {
   // A header click turns the sort order round whichever column it makes
   // the sort column; false: a new column sorts ascending.
   bool headerClickFlipsOrder = false;
+  // The full/split toggle lays the window out again and leaves the list's
+  // column widths as the user has them; false: they are applied anew.
+  bool toggleKeepsColumnWidths = false;
   // The list's type pictures in the program's own kinds: the kind code
   // (fileKindIcon) of a name, 0 for no picture; unset: the suite's.
   std::function<int(const QString &name)> iconKind;

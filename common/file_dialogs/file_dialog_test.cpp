@@ -29,6 +29,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -567,6 +568,50 @@ TEST_F(FileDialogTest, NameBoxKeys) {
   QTest::keyClick(d->txtFileName, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(host().ChosenFile, folder_ + "/New_One.docx");
+}
+
+// Showing or hiding the tick boxes keeps the rows the user selected.
+TEST_F(FileDialogTest, TickBoxesComeAndGoWithoutLosingTheSelection) {
+  auto d = open(0, 0);
+  QAction *ticks = d->findChild<QAction *>("mnuView_ListViewChecking");
+  ASSERT_NE(ticks, nullptr);
+  d->selectNames({"a.txt", "c.pdf"});
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    ticks->trigger();
+    EXPECT_EQ(d->listModel->index(0, 0).data(Qt::CheckStateRole).isValid(), shown);
+    EXPECT_EQ(d->selectedNames(), QStringList({"a.txt", "c.pdf"}));
+  }
+}
+
+// Ctrl+Insert is "D&uplicate file" here, though the text boxes take it
+// for copying their text: the menu item runs, from the name box as from
+// the pattern box, and neither box's text changes.
+TEST_F(FileDialogTest, MenuKeysRunTheirItemsFromTheNameAndPatternBoxes) {
+  auto d = open(0, 0);
+  d->activateWindow();
+  QApplication::setActiveWindow(d.get());
+  ASSERT_GT(d->listModel->rowCount(), 0);
+  int duplicates = 0;
+  frmDupFile::setRunner([&](frmDupFile &) { ++duplicates; });
+  d->txtFileName->setText("typed name");
+  d->txtFileName->setFocus();
+  // A box claims the copy key only while it has text selected.
+  d->txtFileName->selectAll();
+  QTest::keyClick(d->txtFileName, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(duplicates, 1);
+  EXPECT_EQ(d->txtFileName->text(), "typed name");
+  QLineEdit *pattern = d->txtSearchSpec->lineEdit();
+  pattern->setFocus();
+  QTest::keyClick(pattern, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(duplicates, 2);
+  // Editing keys without Ctrl or Alt stay with the text.
+  d->txtFileName->setFocus();
+  d->txtFileName->setCursorPosition(5);
+  QTest::keyClick(d->txtFileName, Qt::Key_Delete);
+  EXPECT_EQ(d->txtFileName->text(), "typedname");
+  frmDupFile::setRunner(nullptr);
+  EXPECT_TRUE(d->isVisible());
 }
 
 #if defined(Q_OS_UNIX)

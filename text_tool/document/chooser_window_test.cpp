@@ -104,6 +104,27 @@ TEST_F(ChooserWindowTest, SizesSortAsNumbersAndTheKeysFlipTheOrder) {
   EXPECT_EQ(openTexts(), 0);
 }
 
+// The text tool's full/split toggle lays the window out again and leaves
+// the columns as the user made them, both ways.
+TEST_F(ChooserWindowTest, TheFullSplitToggleKeepsTheColumnWidths) {
+  int fullWidth = 0, splitWidth = 0;
+  bool treeHidden = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.ListView1->setColumnWidth(0, 77);
+    d.findChild<QAction *>(QStringLiteral("mnuView_ToggleScreen"))->trigger();
+    treeHidden = !d.imgSplitV->isVisible();
+    fullWidth = d.ListView1->columnWidth(0);
+    d.findChild<QAction *>(QStringLiteral("mnuView_ToggleScreen"))->trigger();
+    splitWidth = d.ListView1->columnWidth(0);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(treeHidden);
+  EXPECT_EQ(fullWidth, 77);
+  EXPECT_EQ(splitWidth, 77);
+}
+
 TEST_F(ChooserWindowTest, TheTemplateButtonOffersTheProgramsOwnPatternList) {
   writeFile("VH_WB-CustomTemplates.lst", "*.rtf\r\nletter*.txt\r\n");
   QStringList offered;

@@ -514,6 +514,7 @@ void installChooserForm() {
   form.pageViewSetting = 1;
   form.paneNamesFullPath = true;
   form.renameSelectsNewName = true;
+  form.toggleKeepsColumnWidths = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
 }
