@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
@@ -59,6 +60,9 @@ struct StorageState {
   QString addText;      // what an opener hands in (plain text or RTF)
   int mode = -1;
   int altered = 0;      // 1 while changed and not saved
+  // The encoding of the plain-text storage file last loaded or saved, so
+  // that saving it again does not turn it into another.
+  TextEncoding fileEncoding = TextEncoding::Ansi;
 };
 
 // What a program gives the small form.

@@ -211,6 +211,7 @@ void frmClipTmp::LoadFile() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  state_->fileEncoding = rtfClipboard->plainTextEncoding();
   if (form_.keepStorageFile) form_.keepStorageFile(chosen);
 }
 
@@ -225,7 +226,8 @@ bool frmClipTmp::SaveFile() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer since;
   since.start();
-  const IoResult r = saveTextDocument(chosen, format, *rtfClipboard->document(), PageAttributes{}, TextEncoding::Ansi);
+  const IoResult r =
+      saveTextDocument(chosen, format, *rtfClipboard->document(), PageAttributes{}, state_->fileEncoding);
   if (r.ok) holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
   if (!r.ok) {
@@ -234,6 +236,9 @@ bool frmClipTmp::SaveFile() {
     if (form_.cannotSave) form_.cannotSave(chosen, r.error);
     return false;
   }
+  // A character the code page lacks made the file UTF-8: it stays so.
+  if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css)
+    state_->fileEncoding = r.encoding;
   if (form_.keepStorageFile) form_.keepStorageFile(chosen);
   setWindowTitle(QFileInfo(chosen).fileName());
   setAltered(false);

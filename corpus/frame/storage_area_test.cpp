@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -396,6 +397,49 @@ TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {
   EXPECT_FALSE(empty.isVisible());
 }
 
+// A plain text loaded into the area and saved again keeps the encoding it
+// came in, also when it is saved at a later opening; a new text file gets
+// the code page.
+TEST_F(StorageAreaTest, ALoadedPlainTextIsSavedInTheEncodingItCameIn) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"wide.txt", QByteArray("\xFF\xFE" "G\0r\0\xFC\0\xDF\0" "e\0", 12)},
+      {"big-endian.txt", QByteArray("\xFE\xFF" "\0G\0r\0\xFC\0\xDF\0e", 12)},
+      {"marked.txt", QByteArray("\xEF\xBB\xBF" "Gr\xC3\xBC\xC3\x9F" "e")},
+      {"utf8.lst", QByteArray("Gr\xC3\xBC\xC3\x9F" "e")},
+      {"ansi.txt", QByteArray("Gr\xFC\xDF" "e")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.name, c.bytes);
+    storageState() = StorageState{};
+    inStorage = [&](frmClipTmp &s) {
+      dialogAnswer = {path(c.name)};
+      s.cmdLoad->click();
+      EXPECT_EQ(s.rtfClipboard->text(), QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+    };
+    w.menuAction("&Goto storage area")->trigger();
+    QFile::remove(path(c.name));
+    inStorage = [&](frmClipTmp &s) {
+      dialogAnswer = {path(c.name)};
+      s.cmdSave->click();
+    };
+    w.menuAction("&Goto storage area")->trigger();
+    EXPECT_EQ(readFile(c.name), c.bytes);
+  }
+  storageState() = StorageState{};
+  inStorage = [&](frmClipTmp &s) {
+    s.rtfClipboard->setText(QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e"));
+    dialogAnswer = {path("new.txt")};
+    s.cmdSave->click();
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_EQ(readFile("new.txt"), QByteArray("Gr\xFC\xDF" "e"));
+}
+
 }  // namespace
 }  // namespace vh::corpus
-
