@@ -712,6 +712,32 @@ TEST_F(DatabaseTablesTest, CopyCheckedFilesTakesATablesMemoFileAlong) {
   EXPECT_EQ(QDir(path("out")).entryList(QDir::Files).size(), 4);
 }
 
+// A memo file that went along with its table is not replaced by a later
+// source of its name, which would give the copied table another table's
+// memos; the table's own memo file chosen as well is no second file.
+TEST_F(DatabaseTablesTest, ACopiedMemoFileKeepsToTheRuleOfTheSameName) {
+  ASSERT_TRUE(QDir(folder()).mkpath("one"));
+  ASSERT_TRUE(QDir(folder()).mkpath("two"));
+  ASSERT_TRUE(QDir(folder()).mkpath("copies"));
+  makeMemoTable(path("one/b.dbf"));
+  QFile other(path("two/b.dbt"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("another table's memos");
+  other.close();
+  const auto bytesOf = [](const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray memos = bytesOf(path("one/b.dbt"));
+  ASSERT_FALSE(memos.isEmpty());
+  const FolderCopyResult r =
+      copyFilesToFolder({path("one/b.dbf"), path("two/b.dbt"), path("one/b.dbt")}, path("copies"));
+  EXPECT_EQ(r.copied, 1);
+  EXPECT_TRUE(r.failed.isEmpty()) << r.failed.join("|").toStdString();
+  EXPECT_EQ(r.sameName, QStringList{path("two/b.dbt")});
+  EXPECT_EQ(bytesOf(path("copies/b.dbt")), memos);
+}
+
 // A ticked heading has no text to copy: the program's placeholder never
 // lands among the copies.
 TEST_F(DatabaseTablesTest, CopyCheckedFilesLeavesTheHeadingsOut) {

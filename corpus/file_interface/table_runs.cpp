@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -429,14 +430,17 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
 
 FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &folder) {
   FolderCopyResult out;
-  QSet<QString> names;
+  // Each bare name given in the folder, with the file that went under it.
+  QHash<QString, QString> given;
+  QSet<QString> memoNames;
   for (const QString &source : sources) {
     const QString name = QFileInfo(source).fileName();
-    if (names.contains(name)) {
-      out.sameName << source;
+    if (const auto earlier = given.constFind(name); earlier != given.cend()) {
+      // A memo file chosen besides its table already went along with it.
+      if (!(memoNames.contains(name) && sameFile(*earlier, source))) out.sameName << source;
       continue;
     }
-    names.insert(name);
+    given.insert(name, source);
     const QString target = QDir(folder).filePath(name);
     if (sameFile(source, target)) {
       ++out.copied;
@@ -457,7 +461,17 @@ FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &fo
     // A table's memos lie in a file of their own, without which its copy
     // cannot be opened.
     const QString memo = isTableNodeName(source) ? dbase::existingMemoPathOf(source) : QString();
-    if (!memo.isEmpty()) copyOne(memo, QDir(folder).filePath(QFileInfo(memo).fileName()));
+    if (memo.isEmpty()) continue;
+    // The memo file keeps to the sources' rule: it never replaces a file
+    // copied before it, nor is it replaced by a later one.
+    const QString memoName = QFileInfo(memo).fileName();
+    if (const auto earlier = given.constFind(memoName); earlier != given.cend()) {
+      if (!sameFile(*earlier, memo)) out.sameName << memo;
+      continue;
+    }
+    given.insert(memoName, memo);
+    memoNames.insert(memoName);
+    copyOne(memo, QDir(folder).filePath(memoName));
   }
   return out;
 }

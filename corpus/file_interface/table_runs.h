@@ -159,7 +159,8 @@ struct FolderCopyResult {
 // Copies each source into the folder under its bare name.  An existing file
 // is replaced only by a complete copy; a later source with the bare name of
 // an earlier one is left out rather than replacing it.  A table takes its
-// memo file along (a failed memo copy is named among the failures).
+// memo file along (a failed memo copy is named among the failures), under
+// the same rule.
 FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &folder);
 
 }  // namespace vh::corpus
