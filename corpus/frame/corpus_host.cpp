@@ -149,11 +149,11 @@ void CorpusHost::showQuickFontDialog() {
 }
 
 void CorpusHost::showOpenWithDialog() {
-  // The list starts the program; the caller starts nothing more.
+  // The caller starts what was chosen; starting it here as well ran it twice.
   DialogResult = 0;
   const QString file = value(QStringLiteral("OpenWithFile")).toString();
   if (file.trimmed().isEmpty()) return;
-  openFileWith(linkAsArgument(file), window_.settings, ActiveModalOr(&window_));
+  showOpenWithWindow(linkAsArgument(file), window_.settings, ActiveModalOr(&window_));
 }
 
 void CorpusHost::showClipboardViewer() {

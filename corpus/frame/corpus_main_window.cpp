@@ -79,11 +79,12 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
   confirmExit = [] {
     return msgBox(QStringLiteral("Exit Varnholt ?"), mb::YesNo + mb::Question) == mb::Yes;
   };
-  // The image viewer and the sound player are programs of their own; an
-  // installation without them is told so, not asked to check its disk.
+  // The image viewer and the sound player are programs of their own, found
+  // where the launcher finds every sibling (the install folder, a drive
+  // folder, beside this program); an installation without them is told so,
+  // not asked to check its disk.
   const auto runOrSayUnavailable = [](const QString &program, const QString &file) {
-    const QString path = suiteProgramPath(program);
-    if (!QFileInfo(path).isFile()) {
+    if (!locateSuiteProgram(suiteProgramPath(program)).found) {
       ShowOptionNotAvailable();
       return;
     }

@@ -110,6 +110,30 @@ TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
   EXPECT_EQ(w.Shown, ShownKind::Sound);
 }
 
+// The image viewer and the sound player are looked for as every sibling
+// program is: one that lies beside the corpus program is started from there.
+TEST_F(CorpusMainWindowTest, PictureAndSoundNodesFindTheirProgramsBesideTheCorpusProgram) {
+  const QString viewer = writeFile("PixelGlance", "#!/bin/sh\n");
+  const QString player = writeFile("ToneCue", "#!/bin/sh\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  CorpusMainWindow w;
+  w.startUp({path("Sample/ZRN.VHX")});
+  prompts().messages.clear();
+  w.clickNode(17);
+  w.clickNode(18);
+  setProgramStarter({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/media/harbour.png")});
+  EXPECT_EQ(started[1].program, player);
+  EXPECT_EQ(started[1].arguments, QStringList{path("Sample/media/ferry_horn.wav")});
+}
+
 // A dBASE table node hands its table to the database window, which says
 // it is not available until it exists.
 TEST_F(CorpusMainWindowTest, ATableNodeGoesToTheDatabaseWindow) {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/field_windows.h"
 #include "corpus/frame/main_window_commands.h"
@@ -389,6 +391,38 @@ TEST_F(FieldWindowsTest, TheFieldWindowsAnswerTheProgramsWindowKeys) {
   });
   Host::current().showSharedWindow(QStringLiteral("FieldEditor"));
   EXPECT_EQ(ran, QStringList{"RunFileManager"});
+}
+
+// "&Program for file" of the link window: the program chosen in the
+// open-with list is started on the linked file once, not twice.
+TEST_F(FieldWindowsTest, ProgramForFileStartsTheChosenProgramOnTheLinkOnce) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  startOnSample(w);
+  recordStarts();
+  const QString tool = writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "\r\n");
+  const QString linked = writeFile("notes.txt", "x");
+  TextControl &pane = *w.textPane();
+  putLinkFieldInto(pane, linked);
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  frmShowFieldContents::setRunner([](frmShowFieldContents &f) {
+    for (QAction *a : f.findChildren<QAction *>())
+      if (a->text() == QLatin1String("&Program for file")) {
+        a->trigger();
+        break;
+      }
+  });
+  EXPECT_TRUE(showLinkAt(pane, QPoint(-50, -50)));
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_EQ(started[0].arguments, QStringList{linked});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int kConfirmDeleteLine = 179, kOpenWithHeightLine = 433;
 constexpr int kOpenWithWidth = 11880, kOpenWithLeastHeight = 7000;
 }  // namespace
 
-void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent) {
+void showOpenWithWindow(const QString &path, CorpusSettings &settings, QWidget *parent) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("OpenWithFile"), path);
   host.DialogResult = 0;
@@ -36,10 +36,10 @@ void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent
   options.heightTwips = int(settings.number(kOpenWithHeightLine));
   options.keepHeight = [&settings](int height) { settings.set(kOpenWithHeightLine, height); };
   frmOpenFileWith::showModal(options, parent);
-  if (host.DialogResult == 1) {
-    const QString program = host.value(QStringLiteral("OpenWithCommand")).toString();
-    if (!startProgram(program, {path})) ShowCannotLocate(program);
-  }
+}
+
+void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent) {
+  OpenFileWithChosenProgram(path, [&] { showOpenWithWindow(path, settings, parent); });
 }
 
 void installOpenWith(CorpusMainWindow &window) {

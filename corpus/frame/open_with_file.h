@@ -12,8 +12,12 @@ namespace vh::corpus {
 class CorpusMainWindow;
 class CorpusSettings;
 
-// The open-with window for a file; the program chosen there is started
-// with the file as its one argument.
+// The open-with window for a file, nothing started: DialogResult and
+// "OpenWithCommand" tell the caller what was chosen.
+void showOpenWithWindow(const QString &path, CorpusSettings &settings, QWidget *parent);
+// The open-with window for a file, then the start of what was chosen there
+// (a program with the file as its one argument, or an entry's own argument
+// line and then the file); the current folder is as before.
 void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent);
 
 // The command of the main window (Alt+Backspace).

@@ -129,5 +129,27 @@ TEST_F(OpenWithFileTest, DeletingFromAnEmptyListSaysNoItemsSelected) {
   EXPECT_TRUE(started.isEmpty());
 }
 
+// An entry of rundll32.exe carries its own argument line: the program gets
+// it and then the node's file.
+TEST_F(OpenWithFileTest, ARundllEntryStartsWithItsOwnArgumentsAndTheNodesFile) {
+  writeFile("OpenFilePrograms.lst", "rundll32.exe\r\nshimgvw.dll,ImageView_Fullscreen\r\n");
+  CorpusMainWindow w;
+  installOpenWith(w);
+  startOnSample(w);
+  w.tree()->setCurrentItem(w.tree()->topLevelItem(0)->child(0)->child(0));  // the harbour letter
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  prompts().messages.clear();
+  w.menuAction("Open current file with...")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "rundll32.exe");
+  ASSERT_EQ(started[0].arguments.size(), 2);
+  EXPECT_EQ(started[0].arguments[0], "shimgvw.dll,ImageView_Fullscreen");
+  EXPECT_TRUE(started[0].arguments[1].endsWith("letters/harbour_letter.txt")) << started[0].arguments[1].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::corpus
