@@ -543,6 +543,7 @@ bool IsFormLoaded(const QString &formName) {
 }
 
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
+void ShowNoItemsSelected() { msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information); }
 
 namespace {
 QString notInTableCellText() { return QStringLiteral("Cursor not within a table or more than one cell is selected."); }

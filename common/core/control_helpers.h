@@ -219,6 +219,8 @@ void ShowOptionNotAvailable();
 bool IsFormLoaded(const QString &formName);
 
 void WarnNoItemsSelected();
+// The same as an information box, in the words the corpus program uses.
+void ShowNoItemsSelected();
 void WarnNotInTableCell();
 // The same as an information box.
 void ShowNotInTableCell();

@@ -530,7 +530,7 @@ void frmListFields::cmdDelete_Click() {
   if (refusedForPreview() || fromNotePane()) return;
   TextControl *text = target();
   const QList<int> rows = selectedRows();
-  if (rows.isEmpty()) return WarnNoItemsSelected();
+  if (rows.isEmpty()) return corpusForm() ? ShowNoItemsSelected() : WarnNoItemsSelected();
   if (corpusForm()) {
     if (Host::current().keptValue(QStringLiteral("ConfirmDelete"), 1).toInt() == 1 &&
         msgBox(QStringLiteral("Delete [ ") + QString::number(rows.size()) +

@@ -55,7 +55,7 @@ void showDriveNotAvailable(const QString &drive) {
        QStringLiteral("this drive (applies especially to Windows NT users).") + kCrLf);
 }
 
-void showNoItemsSelected() { info(QStringLiteral("No items selected.")); }
+void showNoItemsSelected() { ShowNoItemsSelected(); }
 
 void showQuickDisplayOnly() {
   info(QStringLiteral("This option is only available when NOT using the Quick Display mode.") + kCrLf);

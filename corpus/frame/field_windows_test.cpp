@@ -233,6 +233,34 @@ TEST_F(FieldWindowsTest, CtrlInsListsTheFieldsAndDeletesTheChosenOnesKeepingThei
   EXPECT_EQ(pane.selStart(), QStringLiteral("One alpha two beta three ").size());
 }
 
+// Delete with no row chosen says so in the program's own words, as an
+// information, and leaves the fields in the text.
+TEST_F(FieldWindowsTest, DeleteWithNoRowChosenSaysNoItemsSelectedAndKeepsTheFields) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  startOnSample(w);
+  installFieldListWiring(w);
+  TextControl &pane = *w.textPane();
+  fillFields(pane);
+  w.settings.set(179, 1);
+  frmListFields::setRunner([&](frmListFields &f) {
+    f.show();
+    QApplication::processEvents();
+    f.igFields->clearSelection();
+    QTest::keyClick(f.igFields, Qt::Key_Delete);
+    EXPECT_EQ(f.igFields->rowCount(), 3);
+    f.close();
+  });
+  prompts().clear();
+  QTest::keyClick(&w, Qt::Key_Insert, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1) << said().join("|").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, "No items selected.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  pane.setSelStart(5);
+  EXPECT_NE(pane.fieldAtInputPos(), 0);
+}
+
 // A click on a link in the main text pane opens the link window; "&Goto
 // link" hands the address to the chosen browser as an argument of its own
 // and never one a program would take for an option.
