@@ -18,7 +18,6 @@
 #include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -70,18 +69,10 @@
 namespace vh::workbench {
 
 namespace {
-// The found place comes into view a few lines above the window's end.
+// The found place comes into view with the lines after it, as a find does.
 void showCaret(TextControl *box) {
-  QTextEdit *e = box->editor();
-  if (!e) return;
-  // The four lines after the place come into sight with it, so that a
-  // place jumped to is never on the view's last line.
-  QTextCursor ahead = e->textCursor();
-  ahead.clearSelection();
-  ahead.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 4);
-  const int below = e->cursorRect(ahead).bottom() - e->viewport()->height();
-  if (below > 0) e->verticalScrollBar()->setValue(e->verticalScrollBar()->value() + below);
-  e->ensureCursorVisible();
+  if (!box->editor()) return;
+  scrollFindIntoView(*box, box->selStart(), box->selLength(), box->text());
 }
 }  // namespace
 
