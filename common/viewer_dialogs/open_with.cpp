@@ -366,6 +366,10 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setToolTip(QStringLiteral("Delete item from list"));
+    // Enter is the list's load key: a button that took the keys, or became
+    // the window's default, would delete the entry instead.
+    cmdDelete->setAutoDefault(false);
+    cmdDelete->setFocusPolicy(Qt::NoFocus);
     connect(cmdDelete, &QPushButton::clicked, this, &frmOpenFileWith::DeleteItems);
   }
 
@@ -407,10 +411,7 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     if (mnuToggle)
       cmdToggle = button("cmdToggle", QStringLiteral("x86"),
                          QStringLiteral("Toggle \"Program Files\" and \"Program Files (x86)\" as source"), mnuToggle);
-    if (cmdDelete) {
-      cmdDelete->setFocusPolicy(Qt::NoFocus);
-      buttons->addWidget(cmdDelete);
-    }
+    if (cmdDelete) buttons->addWidget(cmdDelete);
     cmdAddProgram =
         button("cmdAddProgram", QStringLiteral("Add program"), QStringLiteral("Add program to list"), mnuAddProgram);
     if (mnuInternalViewer)
@@ -475,6 +476,7 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     resize(width(), height);
   }
   ReadOpenFilesWithList();
+  ListView1->setFocus();
   const QVariant lastRow = host.value(QStringLiteral("OpenWithLastRow"));
   const int kept = lastRow.toInt();
   // A program's own rule comes first; the suite's rule after it.

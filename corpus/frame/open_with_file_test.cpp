@@ -1,9 +1,11 @@
 #include "corpus/frame/open_with_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "common/core/host.h"
@@ -88,6 +90,36 @@ TEST_F(OpenWithFileTest, TheNodesFileGoesToTheProgramChosenInTheList) {
   EXPECT_TRUE(QFileInfo(started[0].arguments[0]).isFile());
   EXPECT_EQ(w.settings.number(433), 9000);
   EXPECT_EQ(host_.value("OpenWithLastRow").toInt(), 1);
+}
+
+// Enter loads the file with the selected program, wherever the window put
+// the keys when it opened: the Delete button never takes it, so no entry
+// goes from the list unasked.
+TEST_F(OpenWithFileTest, EnterLoadsTheFileAndDeletesNothing) {
+  const QString tool = writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+  const QByteArray list = "viewer\r\n" + path("bin").toUtf8() + "/\r\n";
+  writeFile("OpenFilePrograms.lst", list);
+  CorpusMainWindow w;
+  installOpenWith(w);
+  startOnSample(w);
+  w.tree()->setCurrentItem(w.tree()->topLevelItem(0)->child(0)->child(0));  // the harbour letter
+  QStringList rows;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    QApplication::processEvents();
+    QWidget *keys = o.focusWidget() ? o.focusWidget() : static_cast<QWidget *>(&o);
+    QTest::keyClick(keys, Qt::Key_Return);
+    for (int i = 0; i < o.ListView1->topLevelItemCount(); ++i) rows << o.ListView1->topLevelItem(i)->text(0);
+    if (o.isVisible()) o.close();
+  });
+  prompts().messages.clear();
+  w.menuAction("Open current file with...")->trigger();
+  EXPECT_EQ(rows, QStringList{"viewer"});
+  EXPECT_EQ(readFile("OpenFilePrograms.lst"), list);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // A heading has only the placeholder: the window does not open.
