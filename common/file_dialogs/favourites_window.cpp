@@ -326,6 +326,10 @@ void frmFavouriteLocations::refreshRows() {
   List1->clear();
   List1->addItems(list_.entries());
   if (keep >= 0 && keep < List1->count()) List1->setCurrentRow(keep);
+  // The line at the kept row may be another one now (inserted, removed,
+  // edited): the file pane shows its files, not the files of the line
+  // that stood there.
+  List1_Click();
 }
 
 int frmFavouriteLocations::selectedIndex() const { return List1->currentRow(); }
@@ -641,12 +645,13 @@ void frmFavouriteLocations::OpenFileWith() {
   h.setValue(QStringLiteral("OpenWithFile"), path);
   h.DialogResult = 0;
   h.showOpenWithDialog();
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  if (result > 0) {
+  if (h.DialogResult > 0) {
     QCoreApplication::processEvents();
-    StartCommandWithFile(h.value(QStringLiteral("OpenWithCommand")).toString(), path);
+    // The chosen program as it is named, blanks in its path and all, with
+    // the file as one argument of its own.
+    StartOpenWithChoice(path);
   }
+  h.DialogResult = 0;
   QDir::setCurrent(kept);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QtTest/QTest>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/platform/system/drives.h"
@@ -37,7 +39,7 @@ class FavouritesWindowTest : public test::ProgramFolderTest {
     w->show();
     return w;
   }
-  Host &host() { return host_->host(); }
+  test::RecordingHost &host() { return host_->host(); }
   std::unique_ptr<test::ScopedRecordingHost> host_;
 };
 
@@ -160,6 +162,83 @@ TEST_F(FavouritesWindowTest, AFailedWriteIsToldAndTheOldListStays) {
   }
   EXPECT_EQ(readFile("FavouriteLocations.lst"), "/a\r\n");
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
+// "&Open file with..." (Alt+Backspace in the file pane) starts the program
+// the open-with window chose as that one program, a blank in its path or
+// not, with the file as one argument; an entry with its own argument line
+// gets them before the file.
+TEST_F(FavouritesWindowTest, OpenFileWithStartsTheChosenProgramWithTheFile) {
+  const QString file = writeFile("docs/a b.txt", "x");
+  writeFile("FavouriteLocations.lst", path("docs").toUtf8() + "\r\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const QString program = path("My Tools/viewer");
+  host().answers["unavailable"] = [&] {
+    host().DialogResult = 1;
+    host().setValue("OpenWithCommand", program);
+  };
+  auto w = open();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_EQ(w->List2->count(), 1);
+  w->List2->setCurrentRow(0);
+  w->List2->setFocus();
+  QTest::keyClick(w->List2, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(host().value("OpenWithFile").toString(), file);
+  host().answers["unavailable"] = [&] {
+    host().DialogResult = 2;
+    host().setValue("OpenWithCommand", "rundll32.exe shimgvw.dll,ImageView_Fullscreen");
+  };
+  QTest::keyClick(w->List2, Qt::Key_Backspace, Qt::AltModifier);
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
+  EXPECT_EQ(started[1].program, "rundll32.exe");
+  EXPECT_EQ(started[1].arguments, (QStringList{"shimgvw.dll,ImageView_Fullscreen", file}));
+  EXPECT_EQ(host().DialogResult, 0);
+}
+
+// The file pane lists the files of the line that is selected after every
+// change of the list, so its commands never join one folder with a file
+// of another.
+TEST_F(FavouritesWindowTest, TheFilePaneFollowsTheSelectedLineAfterEachChange) {
+  writeFile("docs/a.txt", "a");
+  const QString other = writeFile("other/b.txt", "b");
+  writeFile("FavouriteLocations.lst", path("docs").toUtf8() + "\r\n" + path("other").toUtf8() + "\r\n");
+  QStringList opened;
+  FavouritesOptions o;
+  o.openFile = [&](const QString &file) { opened << file; };
+  frmFavouriteLocations w(o);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  const auto files = [&w] {
+    QStringList names;
+    for (int i = 0; i < w.List2->count(); ++i) names << w.List2->item(i)->text();
+    return names;
+  };
+  w.selectIndex(0);
+  ASSERT_EQ(files(), QStringList{"a.txt"});
+  w.List1->setFocus();
+  QTest::keyClick(w.List1, Qt::Key_N, Qt::ControlModifier);  // "&New entry"
+  ASSERT_EQ(w.entries().size(), 3);
+  EXPECT_EQ(w.selectedIndex(), 0);
+  EXPECT_EQ(files(), QStringList());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.List1, Qt::Key_Delete);  // the empty line goes
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.List1, Qt::Key_Delete);  // then the docs line
+  ASSERT_EQ(w.entries(), QStringList{path("other")});
+  EXPECT_EQ(files(), QStringList{"b.txt"});
+  QTest::keyClick(w.List1, Qt::Key_F12);  // "&View/edit file"
+  EXPECT_EQ(opened, QStringList{other});
+  prompts().queueInput(path("docs"));
+  QTest::keyClick(w.List1, Qt::Key_F2);  // "&Edit entry"
+  EXPECT_EQ(files(), QStringList{"a.txt"});
+  w.done(QDialog::Rejected);
 }
 
 TEST_F(FavouritesWindowTest, TheWindowShowsItsControlsWholeOnBothScreens) {
