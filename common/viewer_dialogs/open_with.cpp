@@ -183,14 +183,21 @@ QString programFilesTwin(const QString &folder) {
   return twin.insert(twin.indexOf(QLatin1String("Files")) + 5, QLatin1String(" (x86)"));
 }
 
-QString programFileOf(const QString &folder, const QString &name) {
+namespace {
+// A program as its list names it: its folder and its name joined once, in
+// the folder's own form (native or Windows).
+QString listedProgramPath(const QString &folder, const QString &name) {
   if (folder.isEmpty()) return name;
-  const bool windowsForm = folder.contains(QLatin1Char('\\'));
   QString joined = folder;
   if (!joined.endsWith(QLatin1Char('/')) && !joined.endsWith(QLatin1Char('\\')))
-    joined += windowsForm ? QLatin1Char('\\') : QLatin1Char('/');
-  joined += name;
-  return windowsForm ? nativeListPath(joined) : joined;
+    joined += folder.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+  return joined + name;
+}
+}  // namespace
+
+QString programFileOf(const QString &folder, const QString &name) {
+  const QString joined = listedProgramPath(folder, name);
+  return folder.contains(QLatin1Char('\\')) ? nativeListPath(joined) : joined;
 }
 
 QString resolveOpenWithProgram(const OpenWithProgram &program) {
@@ -600,9 +607,7 @@ void frmOpenFileWith::LoadFile() {
   }
   const QString program = resolveOpenWithProgram(programs_[row]);
   if (program.isEmpty()) {
-    msgBox(QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
-               QDir::toNativeSeparators(QDir(programs_[row].folder).filePath(programs_[row].name)),
-           mb::OkOnly | mb::Exclamation);
+    ShowCannotLocate(listedProgramPath(programs_[row].folder, programs_[row].name));
     return;
   }
   host.setValue(QStringLiteral("OpenWithLastRow"), row);

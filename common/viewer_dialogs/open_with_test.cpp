@@ -123,6 +123,28 @@ TEST_F(OpenWithWindowTest, LoadFileResolvesTheProgramOrSaysItIsMissing) {
   EXPECT_EQ(host_.value("OpenWithCommand").toString(), tool);
 }
 
+// A program no fall-back finds is named in the suite's cannot-locate box
+// as the list gives it, its folder and its name joined once, and the
+// window stays for another choice.
+TEST_F(OpenWithWindowTest, AMissingProgramIsNamedAsTheListGivesIt) {
+  writeFile("OpenFilePrograms.lst", "viewer\r\nQ:\\Tools\\\r\nother\r\n/nowhere/at all\r\n");
+  host_.setValue("OpenWithFile", path("texts/a.txt"));
+  frmOpenFileWith w;
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+  const struct {
+    int row;
+    QString named;
+  } cases[] = {{0, "Q:\\Tools\\viewer"}, {1, "/nowhere/at all/other"}};
+  for (const auto &c : cases) {
+    prompts().messages.clear();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(c.row));
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, cannotLocateText(c.named));
+    EXPECT_EQ(host_.DialogResult, 0);
+  }
+}
+
 TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
   writeFile("mine.lst", "; my programs\r\nA\r\n/a\r\nB\r\n/b\r\nC\r\n/c\r\n");
   OpenWithOptions options;
