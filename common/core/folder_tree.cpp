@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QPolygonF>
 #include <QStyle>
@@ -320,6 +321,10 @@ QTreeWidgetItem *FolderTree::LoadFolderRoot(const QString &path) {
 
 void FolderTree::expandNode(QTreeWidgetItem *item) {
   if (!item || item->childCount() == 0 || !isPlaceholder(item->child(0))) return;
+  // A folder of thousands of subfolders takes a while to read: the pointer
+  // says so until the nodes are in the tree.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
   delete item->takeChild(0);
   const QString parentKey = keyOf(item);
   // The nodes are made apart from the tree and handed to it at once: one

@@ -5,10 +5,12 @@
 
 #include "common/testing/temporary_dir.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <climits>
 #include <vector>
@@ -165,6 +167,28 @@ TEST_F(FolderTreeTest, ATreeStartedAtOneFolderOpensItAndReadsDeeperFoldersOnOpen
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   EXPECT_EQ(tree.LoadFolderRoot(root_.path() + "/plain.txt"), nullptr);
+}
+
+// While a folder opened from the tree is read, the mouse pointer is the
+// hourglass; afterwards it is the pointer it was.
+TEST_F(FolderTreeTest, OpeningAFolderShowsTheHourglassWhileItIsRead) {
+  FolderTree tree;
+  tree.show();
+  QTreeWidgetItem *top = tree.LoadFolderRoot(root_.path() + "/alpha");
+  ASSERT_NE(top, nullptr);
+  QTreeWidgetItem *deep = top->child(0);
+  QList<int> shapes;
+  QObject::connect(tree.model(), &QAbstractItemModel::rowsInserted, &tree, [&shapes] {
+    shapes << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+  });
+  tree.setCurrentItem(deep);
+  tree.setFocus();
+  QTest::keyClick(&tree, Qt::Key_Right);  // the keyboard's way of opening a node
+  ASSERT_TRUE(deep->isExpanded());
+  EXPECT_EQ(childTexts(deep), QStringList{"deeper"});
+  ASSERT_FALSE(shapes.isEmpty());
+  for (const int shape : shapes) EXPECT_EQ(shape, int(Qt::WaitCursor));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FolderTreeTest, HiddenFoldersWhenAsked) {
