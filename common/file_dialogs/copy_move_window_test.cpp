@@ -299,8 +299,8 @@ TEST_F(CopyMoveWindowTest, OpenWithStartsTheChosenProgramWholeWithTheFile) {
   setProgramStarter({});
 }
 
-// Every answer of the question as its callers read it: "&Cancel" ends the
-// run, the close box skips the one file, an accepted new name comes back.
+// Every answer of the question as its callers read it: "&Cancel" and the
+// close box end a run that ends on them, an accepted new name comes back.
 TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
   const QString source = root_ + "/src/a.txt", existing = root_ + "/src/b.txt";
   const struct {
@@ -314,7 +314,18 @@ TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
       {"&No", [](frmAskCopyMove &q) { q.cmdNo->click(); }, OverwriteChoice::No, existing},
       {"No to a&ll", [](frmAskCopyMove &q) { q.cmdNoToAll->click(); }, OverwriteChoice::NoToAll, existing},
       {"&Cancel", [](frmAskCopyMove &q) { q.cmdCancel->click(); }, OverwriteChoice::Cancel, existing},
-      {"close box", [](frmAskCopyMove &q) { q.reject(); }, OverwriteChoice::No, existing},
+      {"close box",
+       [](frmAskCopyMove &q) {
+         q.show();
+         q.close();
+       },
+       OverwriteChoice::Cancel, existing},
+      {"Esc",
+       [](frmAskCopyMove &q) {
+         q.show();
+         QTest::keyClick(&q, Qt::Key_Escape);
+       },
+       OverwriteChoice::Cancel, existing},
       {"new name",
        [](frmAskCopyMove &q) {
          q.cmdRenameTarget->click();
