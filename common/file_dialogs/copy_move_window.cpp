@@ -890,9 +890,10 @@ void frmCopyMove::OpenSelectedFileWith() {
   h.setValue(QStringLiteral("OpenWithFile"), file);
   h.DialogResult = 0;
   h.showOpenWithDialog();
-  const int result = h.DialogResult;
+  // A program path stays one word whatever blanks its folders hold; only
+  // an entry with an argument line of its own is split.
+  if (h.DialogResult > 0) StartOpenWithChoice(file);
   h.DialogResult = 0;
-  if (result > 0) StartCommandWithFile(h.value(QStringLiteral("OpenWithCommand")).toString(), file);
   if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
 }
 

@@ -256,8 +256,51 @@ TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   EXPECT_EQ(test::layoutProblemsAt(&p, test::kSmallScreenWindow), QStringList());
 }
 
-// Every answer of the question as its callers read it: "&Cancel" ends the
-// run, the close box skips the one file, an accepted new name comes back.
+// Alt+Backspace on a listed file starts the program the open-with window
+// chose with the file as its one argument, a blank in the program's own
+// folder or in the file's name notwithstanding.
+TEST_F(CopyMoveWindowTest, OpenWithStartsTheChosenProgramWholeWithTheFile) {
+  writeFile("c/src/with blank.txt", "x");
+  const QString kept = QDir::currentPath();
+  QDir::setCurrent(root_ + "/src");
+  auto w = open({"a.txt"});
+  QDir::setCurrent(kept);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const QString file = root_ + "/src/with blank.txt";
+  const struct {
+    int result;
+    QString command;
+    QString program;
+    QStringList arguments;
+  } cases[] = {
+      {1, "/opt/My Tools/viewer", "/opt/My Tools/viewer", {file}},
+      {2, "rundll32.exe shell32.dll,OpenAs_RunDLL", "rundll32.exe", {"shell32.dll,OpenAs_RunDLL", file}},
+  };
+  for (const auto &c : cases) {
+    started.clear();
+    host_->host().answers["unavailable"] = [&] {
+      host_->host().DialogResult = c.result;
+      host_->host().setValue("OpenWithCommand", c.command);
+    };
+    const QList<QListWidgetItem *> rows = w->filList->findItems("with blank.txt", Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    w->filList->setCurrentItem(rows[0]);
+    QTest::keyClick(w->filList, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(host_->host().value("OpenWithFile").toString(), file) << c.command.toStdString();
+    ASSERT_EQ(started.size(), 1) << c.command.toStdString();
+    EXPECT_EQ(started[0].program, c.program);
+    EXPECT_EQ(started[0].arguments, c.arguments);
+    EXPECT_EQ(host_->host().DialogResult, 0);
+  }
+  setProgramStarter({});
+}
+
+// Every answer of the question as its callers read it: "&Cancel" and the
+// close box end a run that ends on them, an accepted new name comes back.
 TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
   const QString source = root_ + "/src/a.txt", existing = root_ + "/src/b.txt";
   const struct {
@@ -271,7 +314,18 @@ TEST_F(CopyMoveWindowTest, TheQuestionsAnswersAsTheCallersReadThem) {
       {"&No", [](frmAskCopyMove &q) { q.cmdNo->click(); }, OverwriteChoice::No, existing},
       {"No to a&ll", [](frmAskCopyMove &q) { q.cmdNoToAll->click(); }, OverwriteChoice::NoToAll, existing},
       {"&Cancel", [](frmAskCopyMove &q) { q.cmdCancel->click(); }, OverwriteChoice::Cancel, existing},
-      {"close box", [](frmAskCopyMove &q) { q.reject(); }, OverwriteChoice::No, existing},
+      {"close box",
+       [](frmAskCopyMove &q) {
+         q.show();
+         q.close();
+       },
+       OverwriteChoice::Cancel, existing},
+      {"Esc",
+       [](frmAskCopyMove &q) {
+         q.show();
+         QTest::keyClick(&q, Qt::Key_Escape);
+       },
+       OverwriteChoice::Cancel, existing},
       {"new name",
        [](frmAskCopyMove &q) {
          q.cmdRenameTarget->click();

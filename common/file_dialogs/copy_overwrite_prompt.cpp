@@ -94,12 +94,7 @@ frmAskCopyMove::frmAskCopyMove(QWidget *parent, bool fileManagerForm) : QDialog(
   connect(cmdYesToAll, &QPushButton::clicked, this, [this] { answer(-1, 1, -1); });
   connect(cmdNo, &QPushButton::clicked, this, [this] { answer(0, -1, -1); });
   connect(cmdNoToAll, &QPushButton::clicked, this, [this] { answer(0, -1, 1); });
-  // -9 asks the caller to end its whole run; a caller that knows no such
-  // answer sees no 1 and skips the file, as for the close box.
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    Host::current().setValue(QStringLiteral("OverwriteAnswer"), -9);
-    done(QDialog::Rejected);
-  });
+  connect(cmdCancel, &QPushButton::clicked, this, &frmAskCopyMove::reject);
   connect(cmdRenameTarget, &QPushButton::clicked, this, &frmAskCopyMove::RenameTarget);
   connect(cmdAcceptRename, &QPushButton::clicked, this, &frmAskCopyMove::AcceptRename);
   connect(cmdReject, &QPushButton::clicked, this, &frmAskCopyMove::RejectRename);
@@ -130,6 +125,13 @@ OverwriteChoice frmAskCopyMove::ask(const QString &source, QString &target, QWid
   if (h.value(QStringLiteral("OverwriteAnswer")).toInt() != 1) return OverwriteChoice::No;
   target = h.value(QStringLiteral("OverwriteTargetPath"), target).toString();
   return OverwriteChoice::Yes;
+}
+
+void frmAskCopyMove::reject() {
+  // -9 is the answer "&Cancel": the run that ends on it ends, any other
+  // sees no 1 and skips the file.
+  Host::current().setValue(QStringLiteral("OverwriteAnswer"), -9);
+  QDialog::reject();
 }
 
 void frmAskCopyMove::ShowTargetFileInfo(const QString &path) {

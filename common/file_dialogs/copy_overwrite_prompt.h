@@ -32,9 +32,9 @@ class frmAskCopyMove : public QDialog, public ModalDriver<frmAskCopyMove> {
   explicit frmAskCopyMove(QWidget *parent = nullptr, bool fileManagerForm = false);
   static void showModal(QWidget *parent = nullptr, bool fileManagerForm = false);
   // The question about one existing target, asked and read: the host
-  // values set, the window shown, the answer told ("&Cancel" ends the
-  // run, the close box skips the file).  A new name the user accepted
-  // comes back in `target`.
+  // values set, the window shown, the answer told ("&Cancel" and the
+  // close box alike: Cancel).  A new name the user accepted comes back in
+  // `target`.
   static OverwriteChoice ask(const QString &source, QString &target, QWidget *parent = nullptr,
                              bool fileManagerForm = false);
 
@@ -53,6 +53,8 @@ class frmAskCopyMove : public QDialog, public ModalDriver<frmAskCopyMove> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The close box and Esc answer as "&Cancel" does.
+  void reject() override;
 
  private:
   void answer(int overwrite, int all, int skipAll);

@@ -261,6 +261,26 @@ TEST_F(FileDialogSessionTest, TodaysFoldersListTheVisitedFoldersOnceAndGoToTheCh
   EXPECT_EQ(d.txtFullPath->text(), docs_);
 }
 
+// Enter ("&Goto folder") with no entry selected closes the folders of
+// today all the same, and the dialog stays in its folder.
+TEST_F(FileDialogSessionTest, GotoWithNoEntrySelectedClosesTheTodaysFolders) {
+  frmMyGetFile &d = open();
+  d.GoToChosenFolder(docs_ + "/sub");
+  listKey(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  bool stayedOpen = true;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    w.lstFoldersToday->setCurrentRow(-1);
+    QTest::keyClick(w.lstFoldersToday, Qt::Key_Return);
+    stayedOpen = w.isVisible();
+    w.close();
+  });
+  listKey(d, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_FALSE(stayedOpen);
+  EXPECT_EQ(d.listedFolder(), docs_ + "/sub");
+  EXPECT_EQ(host().DialogResult, 0);
+}
+
 TEST_F(FileDialogSessionTest, TheTodaysFoldersWindowCanAskForTheFavourites) {
   frmMyGetFile &d = open();
   frmFoldersToday::setRunner([](frmFoldersToday &w) { w.RunListBarCommand(5); });

@@ -382,9 +382,8 @@ void frmFoldersToday::OpenInSmallExplorer() {
 
 void frmFoldersToday::GotoFolder() {
   QListWidgetItem *item = lstFoldersToday->currentItem();
-  // The lister's window closes on Goto even with no entry selected; the
-  // lister then stays where it is.
-  if (!item && !options_.listerForm) return;
+  // The window closes on Goto even with no entry selected; the caller then
+  // stays where it is, for an empty folder names none.
   choose(item ? item->text() : QString());
 }
 

@@ -156,6 +156,31 @@ TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheF
   EXPECT_FALSE(QFileInfo::exists(target + "/c.txt"));
 }
 
+// The question's close box ends the run as its "&Cancel" does: the next
+// existing target is not asked about and nothing more is written.
+TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxEndsTheRunAsItsCancelDoes) {
+  start({root});
+  ASSERT_TRUE(QFile::copy(root + "/a.txt", target + "/a.txt"));
+  ASSERT_TRUE(QFile::copy(root + "/c.txt", target + "/c.txt"));
+  ASSERT_TRUE(QFile::remove(target + "/b.txt"));
+  QStringList asked;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    asked << q.txtTarget->text();
+    q.show();
+    q.close();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.txtFullPath->setText(target);
+    w.cmdOk->click();
+    EXPECT_TRUE(w.lastOutcome().cancelled);
+  });
+  window->selectNames({"a.txt", "b.txt", "c.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_EQ(asked, QStringList{"a.txt"});
+  EXPECT_FALSE(QFileInfo::exists(target + "/b.txt")) << "the run ended at a.txt";
+  EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 30);
+}
+
 TEST_F(ShelverCopyWindowTest, TheTreeKeysMakeAndDeleteFoldersShowTheTargetsFilesAndRunTheCopy) {
   start({root});
   installFolderToolCommands(*window);
