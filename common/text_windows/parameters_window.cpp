@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
@@ -359,7 +360,17 @@ QCheckBox *frmParameters::box(const char *name) const {
 
 void frmParameters::Run(const QString &command) {
   if (command == QLatin1String("KeyCombinations")) return frmCtrlRet::showModal(this);
+  // The quote options come up with this window made small in the main
+  // window's corner, out of the text's way, and it takes its place back.
+  const bool quotes = command == QLatin1String("HandlingQuotes");
+  const TwipsRect kept = placementOf(this);
+  if (quotes)
+    if (const QWidget *main = parametersHost().mainWindow()) {
+      const TwipsRect corner = placementOf(main);
+      applyPlacement(this, {corner.left, corner.top, kQuotesPlaceWidth, kQuotesPlaceHeight});
+    }
   if (!options_.runCommand || !options_.runCommand(command)) ShowOptionNotAvailable();
+  if (quotes) applyPlacement(this, kept);
 }
 
 bool ChooseSettingsFont(const QString &which) {
