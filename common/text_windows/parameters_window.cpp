@@ -415,9 +415,12 @@ void frmParameters::ChooseFont(const QString &which) {
 void frmParameters::ChooseColour(const QString &which) {
   const QString role = which == QLatin1String("LoadedFilesColour") ? QStringLiteral("LoadedFiles.Colour") : which;
   long colour = long(parametersHost().setting(role, 0).toLongLong());
-  // A colour chosen is taken, black as well; a cancel keeps the colour
-  // (the button colour too, which would otherwise be lost as "none").
-  if (!ChooseColourSetting(this, true, colour)) return;
+  // A colour chosen is taken, black as well except for the loaded-files
+  // list, which shows its own colour for 0; a cancel keeps the colour (the
+  // button colour too, which would otherwise be lost as "none").
+  const bool chosen = which == QLatin1String("LoadedFilesColour") ? ChoosePanelColourSetting(this, colour)
+                                                                  : ChooseColourSetting(this, true, colour);
+  if (!chosen) return;
   parametersHost().setSetting(role, qint64(colour));
   if (options_.apply) options_.apply(which, int(colour));
 }
