@@ -72,7 +72,7 @@ bool TakeLoadedFilesFont(VaultSettings &settings, const FontChoice &choice) {
 
 bool ChooseColourLine(VaultSettings &settings, int colourLine, QWidget *owner) {
   long colour = long(settings.number(colourLine));
-  if (!ChooseColourSetting(owner, true, colour) || colour == 0) return false;
+  if (!ChoosePanelColourSetting(owner, colour)) return false;
   settings.set(colourLine, qint64(colour));
   return true;
 }

@@ -176,6 +176,13 @@ bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour) {
   return true;
 }
 
+bool ChoosePanelColourSetting(QWidget *owner, long &colour) {
+  long chosen = colour;
+  if (!ChooseColourSetting(owner, true, chosen) || chosen == 0) return false;
+  colour = chosen;
+  return true;
+}
+
 void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &kept, const QString &toolbarName) {
   if (!mainWindow || colour == -1) return;
   const QColor c = colourFromValue(long(colour));

@@ -48,6 +48,10 @@ void setColourDialog(ColourDialog dialog);
 // The colour dialog on a colour kept in a setting: the colour changes only
 // when one is chosen; a cancel leaves it as it was.  True when chosen.
 bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour);
+// The same for a panel whose colour setting 0 means the panel's own
+// colour: black, which would only drop the colour it has, changes nothing
+// either.
+bool ChoosePanelColourSetting(QWidget *owner, long &colour);
 
 // A colour value as a colour: system colours (0x80000000 + index) are
 // resolved through the application's palette; nullopt for one unknown.

@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
@@ -359,7 +360,17 @@ QCheckBox *frmParameters::box(const char *name) const {
 
 void frmParameters::Run(const QString &command) {
   if (command == QLatin1String("KeyCombinations")) return frmCtrlRet::showModal(this);
+  // The quote options come up with this window made small in the main
+  // window's corner, out of the text's way, and it takes its place back.
+  const bool quotes = command == QLatin1String("HandlingQuotes");
+  const TwipsRect kept = placementOf(this);
+  if (quotes)
+    if (const QWidget *main = parametersHost().mainWindow()) {
+      const TwipsRect corner = placementOf(main);
+      applyPlacement(this, {corner.left, corner.top, kQuotesPlaceWidth, kQuotesPlaceHeight});
+    }
   if (!options_.runCommand || !options_.runCommand(command)) ShowOptionNotAvailable();
+  if (quotes) applyPlacement(this, kept);
 }
 
 bool ChooseSettingsFont(const QString &which) {
@@ -404,9 +415,12 @@ void frmParameters::ChooseFont(const QString &which) {
 void frmParameters::ChooseColour(const QString &which) {
   const QString role = which == QLatin1String("LoadedFilesColour") ? QStringLiteral("LoadedFiles.Colour") : which;
   long colour = long(parametersHost().setting(role, 0).toLongLong());
-  // A colour chosen is taken, black as well; a cancel keeps the colour
-  // (the button colour too, which would otherwise be lost as "none").
-  if (!ChooseColourSetting(this, true, colour)) return;
+  // A colour chosen is taken, black as well except for the loaded-files
+  // list, which shows its own colour for 0; a cancel keeps the colour (the
+  // button colour too, which would otherwise be lost as "none").
+  const bool chosen = which == QLatin1String("LoadedFilesColour") ? ChoosePanelColourSetting(this, colour)
+                                                                  : ChooseColourSetting(this, true, colour);
+  if (!chosen) return;
   parametersHost().setSetting(role, qint64(colour));
   if (options_.apply) options_.apply(which, int(colour));
 }

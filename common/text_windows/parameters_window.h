@@ -25,6 +25,9 @@ class QRadioButton;
 
 namespace vh {
 
+// The window's size, in twips, while the quote options are shown.
+inline constexpr int kQuotesPlaceWidth = 4305, kQuotesPlaceHeight = 5175;
+
 struct ParametersOptions {
   // The program's command of that name (its menu item's object name): false
   // when it has none, and the window then says the option is not available.

@@ -28,10 +28,16 @@ const QStringList &specialCodes() {
 
 frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent)
     : QDialog(parent), codes_(specialCodes()) {
+  // Each marker keeps its place in the list, named by what it marks; an
+  // empty one gives no code, so nothing goes into the string.
+  static const char *const kinds[] = {"  (Comment marker)", "  (ToC marker)", "  (2nd ToC marker)"};
   QStringList names = specialCodeNames();
-  for (const QString &m : markers)
-    if (!m.isEmpty()) names << m;
-  build(names, openTargets, false);
+  for (int i = 0; i < 3; ++i) {
+    const QString marker = markers.value(i);
+    names << QLatin1Char(' ') + marker + QLatin1String(kinds[i]);
+    codes_ << marker;
+  }
+  build(names, openTargets, false, QStringLiteral("Add special character to find/replace string"), false);
 }
 
 frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)
@@ -58,7 +64,7 @@ const SpecialCodeList &finderSpecialCodes() {
 }
 
 void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed,
-                       const QString &frame) {
+                       const QString &frame, bool fixedPitch) {
   setObjectName(QStringLiteral("frmSpecial"));
   setWindowTitle(QStringLiteral("Special characters"));
   auto *grid = new QGridLayout(this);
@@ -70,9 +76,11 @@ void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets,
   } else {
     auto *box = objectNamed(new QGroupBox(frame, this), "frameSpecial");
     (new QVBoxLayout(box))->addWidget(lstSpecial);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    lstSpecial->setFont(fixed);
+    if (fixedPitch) {
+      QFont fixed(QStringLiteral("Courier New"));
+      fixed.setStyleHint(QFont::Monospace);
+      lstSpecial->setFont(fixed);
+    }
     grid->addWidget(box, 0, 0, 5, 1);
   }
   auto button = [&](const char *name, const QString &caption, int row) {
@@ -91,7 +99,7 @@ void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets,
     if (hideClosed && i >= openTargets.size()) targets[i]->hide();
     connect(targets[i], &QPushButton::clicked, this, [this, i] { enterInto(i); });
   }
-  if (!frame.isEmpty()) cmdFind->setDefault(true);
+  if (!frame.isEmpty() && fixedPitch) cmdFind->setDefault(true);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   ApplyWindowStyle(this);
 }

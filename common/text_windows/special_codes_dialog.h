@@ -16,7 +16,7 @@ class QPushButton;
 namespace vh {
 
 // The names the list shows, in order, and the code each hands back; the
-// markers follow them as they are.
+// three markers follow them, each named by what it marks.
 const QStringList &specialCodeNames();
 const QStringList &specialCodes();
 
@@ -44,8 +44,9 @@ const SpecialCodeList &finderSpecialCodes();
 
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
  public:
-  // `markers`: the comment marker and the two table-of-contents markers;
-  // `openTargets`: which of the three boxes can take a code.
+  // `markers`: the comment marker and the two table-of-contents markers,
+  // listed in a frame as " X  (Comment marker)" and so on, each handing back
+  // its character; `openTargets`: which of the three boxes can take a code.
   frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
   static SpecialCodeChoice choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
   // The same over a program's own codes; a box beyond `openTargets` has no
@@ -62,8 +63,10 @@ class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
   void enterInto(int target);
 
  private:
+  // A program's own list in a frame stands in a fixed-pitch font with the
+  // first box's button the default one (`fixedPitch`).
   void build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed,
-             const QString &frame = QString());
+             const QString &frame = QString(), bool fixedPitch = true);
   QStringList codes_;
 };
 

@@ -243,7 +243,7 @@ frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), 
   });
   add(loaded, "&Colour for pane", "", [this] {
     long colour = long(wb_.settings.number(line::LoadedFilesColour));
-    if (!ChooseColourSetting(this, true, colour)) return;
+    if (!ChoosePanelColourSetting(this, colour)) return;
     wb_.settings.set(line::LoadedFilesColour, qint64(colour));
     wb_.main().ArrangeLoadedFilesPanel();
   });

@@ -454,6 +454,27 @@ TEST_F(WorkbenchParametersTest, TheFontsMenuStoresTheFontsAndColours) {
   EXPECT_EQ(settings().number(line::LoadedFilesColour), 0x605040);
 }
 
+// Black for the loaded-files pane, whose 0 is the pane's own colour, keeps
+// the colour it has.
+TEST_F(WorkbenchParametersTest, BlackForTheLoadedFilesPaneKeepsItsColour) {
+  start();
+  frame->GLOBAL.settings.set(line::LoadedFilesColour, 0x605040);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(Qt::black); });
+  frmParameters::setRunner([&](frmParameters &w) {
+    QAction *pane = nullptr;
+    for (QAction *menu : w.menuBar->actions())
+      for (QAction *i : menu->menu()->actions())
+        if (i->menu())
+          for (QAction *j : i->menu()->actions())
+            if (j->text() == QStringLiteral("&Colour for pane")) pane = j;
+    ASSERT_NE(pane, nullptr);
+    pane->trigger();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(settings().number(line::LoadedFilesColour), 0x605040);
+}
+
 // "Show error messages from system" is kept while the program runs and is
 // no line of the settings file.
 TEST_F(WorkbenchParametersTest, TheSystemErrorsBoxIsKeptForTheRunOnly) {

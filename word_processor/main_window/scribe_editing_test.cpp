@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -497,7 +498,13 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
       EXPECT_FALSE(d.cmdEndMarker->isEnabled());
       ASSERT_EQ(d.lstSpecial->count(), 9);
       EXPECT_EQ(d.lstSpecial->item(3)->text(), QStringLiteral(" Page break (FF)"));
-      EXPECT_EQ(d.lstSpecial->item(6)->text(), QStringLiteral("//"));
+      // The markers named by what they mark, in their frame.
+      EXPECT_EQ(d.lstSpecial->item(6)->text(), QStringLiteral(" //  (Comment marker)"));
+      EXPECT_EQ(d.lstSpecial->item(7)->text(), QStringLiteral(" \u00a7  (ToC marker)"));
+      EXPECT_EQ(d.lstSpecial->item(8)->text(), QStringLiteral(" #  (2nd ToC marker)"));
+      const auto *frame = d.findChild<QGroupBox *>(QStringLiteral("frameSpecial"));
+      ASSERT_TRUE(frame);
+      EXPECT_EQ(frame->title(), QStringLiteral("Add special character to find/replace string"));
       d.lstSpecial->setCurrentRow(3);
       d.cmdFind->click();
     } else if (shown == 2) {

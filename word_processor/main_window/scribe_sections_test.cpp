@@ -16,6 +16,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/core/window_placement.h"
 #include "common/text_windows/parameters_window.h"
 #include "common/text_windows/quote_conversion.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -552,6 +553,40 @@ TEST_F(ScribeSectionsTest, HandlingQuotesConvertsTheSelectionOnlyAfterProceed) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
   EXPECT_EQ(t->text(), QStringLiteral("say \u201Chi\u201D and \u2018bye\u2019"));
   EXPECT_EQ(prompts().messages.last().text, "4 replacements made.");
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST_F(ScribeSectionsTest, HandlingQuotesShowsItsOptionsBesideTheSmallSettingsWindowAndMarksTheTextEvenWithoutFinds) {
+  TextControl *t = startWith("no quotes here");
+  ASSERT_TRUE(t);
+  main->move(40, 30);
+  TwipsRect during{}, before{}, after{};
+  QWidget *settings = nullptr;
+  frmParameters::setRunner([&](frmParameters &w) {
+    settings = &w;
+    w.show();
+    w.move(300, 200);
+    before = placementOf(&w);
+    QPushButton *convert = w.findChild<QPushButton *>(QStringLiteral("cmdConvert"));
+    ASSERT_TRUE(convert);
+    convert->click();  // "Handling &Quotes"
+    after = placementOf(&w);
+    w.close();
+  });
+  frmConvertQuotes::setRunner([&](frmConvertQuotes &w) {
+    ASSERT_TRUE(settings);
+    during = placementOf(settings);
+    w.cmdProceed->click();
+  });
+  t->setSelStart(0);
+  t->setDataChanged(false);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  const TwipsRect corner = placementOf(main.get());
+  EXPECT_EQ(during.left, corner.left);
+  EXPECT_EQ(during.top, corner.top);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(prompts().messages.last().text, "0 replacements made.");
+  EXPECT_EQ(t->text(), "no quotes here");
   EXPECT_TRUE(t->dataChanged());
 }
 

@@ -154,6 +154,23 @@ TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
   EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+TEST_F(ScribeSettingsWindowTest, BlackForTheLoadedFilesListKeepsTheColourItHas) {
+  ASSERT_TRUE(startWith("text"));
+  G().settings.set(510, 0xFF0000);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(Qt::black)); });
+  frmParameters::setRunner([](frmParameters &w) {
+    trigger(w, "mnuLoadedFilesColour");
+    EXPECT_EQ(G().settings.number(510), 0xFF0000);
+    QPushButton *button = w.findChild<QPushButton *>(QStringLiteral("cmdLFColour"));
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_EQ(G().settings.number(510), 0xFF0000);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST_F(ScribeSettingsWindowTest, TheReturnPasswordIsKeptOnlyAsItsHash) {
   ASSERT_TRUE(startWith("text"));
   G().settings.set(550, QString());

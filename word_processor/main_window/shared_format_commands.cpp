@@ -102,7 +102,8 @@ static void ConvertQuotesInActiveText(QWidget *owner) {
   const int from = t->selStart();
   const int to = t->selLength() > 0 ? from + t->selLength() : t->textLength();
   const int count = replaceQuotes(t, from, to, frmConvertQuotes::conversionOf(choice));
-  if (count > 0) MarkActiveTextAltered();
+  // A conversion that was asked for counts as an edit, whatever it found.
+  MarkActiveTextAltered();
   msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);
   t->setFocus();
 }
