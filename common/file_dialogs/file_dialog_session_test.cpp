@@ -642,16 +642,29 @@ TEST_F(FileDialogSessionTest, OpenWithStartsTheProgramWithTheFileAsOneArgument) 
   });
   frmMyGetFile &d = open();
   select(d, {odd});
-  // The host's open-with window answers with a program entry.
+  // The host's open-with window answers with the full path of a program,
+  // which may hold blanks: that path is the program, the file its one
+  // argument.
   host().answers["unavailable"] = [this] {
     host().DialogResult = 1;
-    host().setValue("OpenWithCommand", "/usr/bin/viewer --new-window");
+    host().setValue("OpenWithCommand", "/opt/My Viewer/viewer --new-window");
   };
   QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_EQ(host().value("OpenWithFile").toString(), docs_ + "/" + odd);
   ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, "/usr/bin/viewer");
-  EXPECT_EQ(started[0].arguments, (QStringList{"--new-window", docs_ + "/" + odd}));
+  EXPECT_EQ(started[0].program, "/opt/My Viewer/viewer --new-window");
+  EXPECT_EQ(started[0].arguments, (QStringList{docs_ + "/" + odd}));
+  // A command entry (result 2) starts nothing from the file dialog.
+  host().answers["unavailable"] = [this] {
+    host().DialogResult = 2;
+    host().setValue("OpenWithCommand", "rundll32.exe shell32.dll,OpenAs_RunDLL");
+  };
+  QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(started.size(), 1);
+  host().answers["unavailable"] = [this] {
+    host().DialogResult = 1;
+    host().setValue("OpenWithCommand", "/usr/bin/viewer");
+  };
   // A program the system refuses is named with the reason.
   setProgramStarter([](const ProgramStart &) { return false; });
   prompts().clear();
