@@ -750,6 +750,29 @@ TEST_F(FileDialogSessionTest, TheUnicodeCheckCountsTheListedFolder) {
   EXPECT_EQ(unicode, QStringList{"\u03b1\u03b2.txt"});
 }
 
+TEST_F(FileDialogSessionTest, TheUnicodeWindowViewsTextsButNoPdfOrSpreadsheet) {
+  put(docs_ + "/\u03a9mega.pdf", "%PDF-1.4\n");
+  put(docs_ + "/\u03a9mega.xlsx", "PK");
+  put(docs_ + "/\u03a9mega.txt", "a text");
+  frmMyGetFile &d = open();
+  QStringList viewed;
+  host().answers["text window"] = [&] { viewed << host().value("TextWindowFile").toString(); };
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.show();
+    for (const char *name : {"\u03a9mega.pdf", "\u03a9mega.xlsx", "\u03a9mega.txt"}) {
+      const int row = int(w.unicodeNames().indexOf(QString::fromUtf8(name)));
+      ASSERT_GE(row, 0) << name;
+      w.igFiles2->setCurrentIndex(w.igFiles2->model()->index(row, 0));
+      w.cmdView->click();
+    }
+  });
+  prompts().clear();
+  QTest::keyClick(d.ListView1, Qt::Key_U, Qt::ControlModifier);
+  // Only the text reaches the text window; the others are told not a text.
+  EXPECT_EQ(viewed, QStringList{docs_ + "/\u03a9mega.txt"});
+  EXPECT_EQ(messages(), QStringList({"File type not a text. No edit possible.", "File type not a text. No edit possible."}));
+}
+
 TEST_F(FileDialogSessionTest, TheNameEntryWindowWritesThroughAndRejectsOnClose) {
   frmMyGetFile &d = open(0, 1);
   d.txtFileName->setText("Report");

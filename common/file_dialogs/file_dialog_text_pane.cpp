@@ -27,6 +27,7 @@
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/unicode_names.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -223,8 +224,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
   TextControl &t = *TXTextControl1;
   [&] {
     const FileDialogForm *form = fileDialogForm();
-    if (format == textformat::NotText || format == textformat::Pdf || format == textformat::Xlsx ||
-        (form && form->paneShows && !form->paneShows(paneFile_))) {
+    if (!viewableAsText(format) || (form && form->paneShows && !form->paneShows(paneFile_))) {
       ShowPaneNotice(QStringLiteral("Not a text file:"), paneFile_);
       return;
     }
