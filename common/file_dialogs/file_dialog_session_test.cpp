@@ -569,6 +569,31 @@ TEST_F(FileDialogSessionTest, ThePaneSavesOverItsFileOnlyWhatItReadWhole) {
   }
 }
 
+TEST_F(FileDialogSessionTest, AfterAPaneSaveTheListAndThePaneStayOnTheSavedFile) {
+  put(docs_ + "/plain.txt", "one line\r\n");
+  frmMyGetFile &d = open();
+  select(d, {"plain.txt"});
+  QTest::keyClick(d.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  d.TXTextControl1->setSelStart(0);
+  d.TXTextControl1->setSelText("changed ");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue("PickerPath", QString(docs_ + "/plain.txt"));
+    Host::current().DialogResult = 1;
+  });
+  d.TXTextControl1->setFocus();
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(readFile(docs_ + "/plain.txt").startsWith("changed one line"));
+  // The row, the pane's file and the pane's text are the saved file's.
+  const QModelIndex current = d.ListView1->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(d.listModel->row(current.row()).name, "plain.txt");
+  EXPECT_EQ(d.selectedNames(), QStringList{"plain.txt"});
+  EXPECT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  EXPECT_TRUE(d.TXTextControl1->text().startsWith("changed one line"));
+  EXPECT_FALSE(d.paneAltered());
+}
+
 TEST_F(FileDialogSessionTest, ViewingShortcutsAndTheCustomViewerStartWithArgumentLists) {
   put(docs_ + "/site.url", "[InternetShortcut]\r\nURL=http://example.org/\r\n");
   put(docs_ + "/notes.txt", "notes");

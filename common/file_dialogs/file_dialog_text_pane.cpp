@@ -369,7 +369,11 @@ void frmMyGetFile::TextPaneSaveAs() {
     return;
   }
   TXTextControl1->setDataChanged(false);
-  if (QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath()) RefreshFileList();
+  if (QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath()) {
+    // Read again for a new file, the list stays on the row the user is on.
+    rememberSelectedRow();
+    RefreshFileList();
+  }
 }
 
 void frmMyGetFile::TextPaneFind() {
