@@ -592,6 +592,19 @@ TEST_F(FileDialogSessionTest, AfterAPaneSaveTheListAndThePaneStayOnTheSavedFile)
   EXPECT_EQ(d.paneFile(), docs_ + "/plain.txt");
   EXPECT_TRUE(d.TXTextControl1->text().startsWith("changed one line"));
   EXPECT_FALSE(d.paneAltered());
+  // Saved when a command reads the folder again ("D&uplicate file"), the
+  // text goes to disk and the list still ends on the command's row.
+  d.TXTextControl1->setSelStart(0);
+  d.TXTextControl1->setSelText("again ");
+  frmDupFile::setRunner([](frmDupFile &) {});
+  prompts().queueAnswer(mb::Yes);  // "Text in box was changed."
+  d.ListView1->setFocus();
+  QTest::keyClick(d.ListView1, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner(nullptr);
+  EXPECT_TRUE(readFile(docs_ + "/plain.txt").startsWith("again changed one line"));
+  EXPECT_EQ(d.selectedNames(), QStringList{"plain.txt"});
+  EXPECT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  EXPECT_FALSE(d.paneAltered());
 }
 
 TEST_F(FileDialogSessionTest, ViewingShortcutsAndTheCustomViewerStartWithArgumentLists) {

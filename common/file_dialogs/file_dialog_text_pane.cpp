@@ -370,9 +370,12 @@ void frmMyGetFile::TextPaneSaveAs() {
   }
   TXTextControl1->setDataChanged(false);
   if (QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath()) {
-    // Read again for a new file, the list stays on the row the user is on.
+    // Read again for a new file, the list stays on the row the user is on;
+    // a command that asked for this save on its way reselects its own row.
+    const int kept = rememberedItem_;
     rememberSelectedRow();
     RefreshFileList();
+    rememberedItem_ = kept;
   }
 }
 
