@@ -28,6 +28,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/wildcard.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -297,8 +298,11 @@ bool frmDrafts::explorerKey(const QKeyEvent &key, bool altToo, const QString &fo
 
 void frmDrafts::RefreshDraftList(int which) {
   txtBackupDir->setText(folder());
-  const QStringList names =
-      folder().isEmpty() ? QStringList() : QDir(folder()).entryList({QStringLiteral("Draft*.*")}, QDir::Files, QDir::Name);
+  // "Draft*.*" as Windows reads it: a name without a dot is a draft too.
+  QStringList names;
+  if (!folder().isEmpty())
+    for (const QString &name : QDir(folder()).entryList(QDir::Files, QDir::Name))
+      if (matchesPattern(name, QStringLiteral("Draft*.*"))) names.append(name);
   File1->clear();
   File1->addItems(names);
   if (!names.isEmpty()) File1->setCurrentRow(which == 1 ? int(names.size()) - 1 : 0);

@@ -83,6 +83,8 @@ TEST_F(DraftsWindowTest, ListsOnlyDraftsAndShowsTheFirst) {
   writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi first draft\\par}");
   writeFile("backup/Draft_(2026-03-03)_01.rtf", "{\\rtf1\\ansi second draft\\par}");
   writeFile("backup/notes.txt", "not a draft");
+  // "Draft*.*" takes a name without a dot as well, as Windows does.
+  writeFile("backup/Draft_kept", "{\\rtf1\\ansi kept\\par}");
   QStringList names;
   QString shown;
   frmDrafts::setRunner([&](frmDrafts &w) {
@@ -91,7 +93,7 @@ TEST_F(DraftsWindowTest, ListsOnlyDraftsAndShowsTheFirst) {
     shown = w.TXTextControl1->text();
   });
   frmDrafts::showModal();
-  EXPECT_EQ(names, (QStringList{"Draft_(2026-03-02)_01.rtf", "Draft_(2026-03-03)_01.rtf"}));
+  EXPECT_EQ(names, (QStringList{"Draft_(2026-03-02)_01.rtf", "Draft_(2026-03-03)_01.rtf", "Draft_kept"}));
   EXPECT_TRUE(shown.startsWith("first draft"));
 }
 

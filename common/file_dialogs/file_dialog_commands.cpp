@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
@@ -455,6 +456,10 @@ void frmMyGetFile::ReselectListItem() {
     ListView1->setCurrentIndex(row);
     ListView1->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ListView1->scrollTo(row);
+    // The text pane shows the row selected again, not the one the listing
+    // left it on; a text the user chose to keep unsaved stays.
+    const QString file = EnsureTrailingBackslash(txtFullPath->text()) + listModel->row(rememberedItem_ - 1).name;
+    if (!paneAltered() && file != paneFile_) ShowCurrentTextFile();
   }
   ListView1->setFocus();
 }

@@ -589,6 +589,44 @@ TEST_F(FileDialogSessionTest, ThePaneSavesOverItsFileOnlyWhatItReadWhole) {
   }
 }
 
+TEST_F(FileDialogSessionTest, AfterAPaneSaveTheListAndThePaneStayOnTheSavedFile) {
+  put(docs_ + "/plain.txt", "one line\r\n");
+  frmMyGetFile &d = open();
+  select(d, {"plain.txt"});
+  QTest::keyClick(d.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  d.TXTextControl1->setSelStart(0);
+  d.TXTextControl1->setSelText("changed ");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue("PickerPath", QString(docs_ + "/plain.txt"));
+    Host::current().DialogResult = 1;
+  });
+  d.TXTextControl1->setFocus();
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(readFile(docs_ + "/plain.txt").startsWith("changed one line"));
+  // The row, the pane's file and the pane's text are the saved file's.
+  const QModelIndex current = d.ListView1->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(d.listModel->row(current.row()).name, "plain.txt");
+  EXPECT_EQ(d.selectedNames(), QStringList{"plain.txt"});
+  EXPECT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  EXPECT_TRUE(d.TXTextControl1->text().startsWith("changed one line"));
+  EXPECT_FALSE(d.paneAltered());
+  // Saved when a command reads the folder again ("D&uplicate file"), the
+  // text goes to disk and the list still ends on the command's row.
+  d.TXTextControl1->setSelStart(0);
+  d.TXTextControl1->setSelText("again ");
+  frmDupFile::setRunner([](frmDupFile &) {});
+  prompts().queueAnswer(mb::Yes);  // "Text in box was changed."
+  d.ListView1->setFocus();
+  QTest::keyClick(d.ListView1, Qt::Key_Insert, Qt::ControlModifier);
+  frmDupFile::setRunner(nullptr);
+  EXPECT_TRUE(readFile(docs_ + "/plain.txt").startsWith("again changed one line"));
+  EXPECT_EQ(d.selectedNames(), QStringList{"plain.txt"});
+  EXPECT_EQ(d.paneFile(), docs_ + "/plain.txt");
+  EXPECT_FALSE(d.paneAltered());
+}
+
 TEST_F(FileDialogSessionTest, ViewingShortcutsAndTheCustomViewerStartWithArgumentLists) {
   put(docs_ + "/site.url", "[InternetShortcut]\r\nURL=http://example.org/\r\n");
   put(docs_ + "/notes.txt", "notes");
@@ -662,16 +700,29 @@ TEST_F(FileDialogSessionTest, OpenWithStartsTheProgramWithTheFileAsOneArgument) 
   });
   frmMyGetFile &d = open();
   select(d, {odd});
-  // The host's open-with window answers with a program entry.
+  // The host's open-with window answers with the full path of a program,
+  // which may hold blanks: that path is the program, the file its one
+  // argument.
   host().answers["unavailable"] = [this] {
     host().DialogResult = 1;
-    host().setValue("OpenWithCommand", "/usr/bin/viewer --new-window");
+    host().setValue("OpenWithCommand", "/opt/My Viewer/viewer --new-window");
   };
   QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_EQ(host().value("OpenWithFile").toString(), docs_ + "/" + odd);
   ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, "/usr/bin/viewer");
-  EXPECT_EQ(started[0].arguments, (QStringList{"--new-window", docs_ + "/" + odd}));
+  EXPECT_EQ(started[0].program, "/opt/My Viewer/viewer --new-window");
+  EXPECT_EQ(started[0].arguments, (QStringList{docs_ + "/" + odd}));
+  // A command entry (result 2) starts nothing from the file dialog.
+  host().answers["unavailable"] = [this] {
+    host().DialogResult = 2;
+    host().setValue("OpenWithCommand", "rundll32.exe shell32.dll,OpenAs_RunDLL");
+  };
+  QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(started.size(), 1);
+  host().answers["unavailable"] = [this] {
+    host().DialogResult = 1;
+    host().setValue("OpenWithCommand", "/usr/bin/viewer");
+  };
   // A program the system refuses is named with the reason.
   setProgramStarter([](const ProgramStart &) { return false; });
   prompts().clear();
@@ -755,6 +806,29 @@ TEST_F(FileDialogSessionTest, TheUnicodeCheckCountsTheListedFolder) {
   QTest::keyClick(d.ListView1, Qt::Key_U, Qt::ControlModifier);
   EXPECT_EQ(count, "5 / 1");
   EXPECT_EQ(unicode, QStringList{"\u03b1\u03b2.txt"});
+}
+
+TEST_F(FileDialogSessionTest, TheUnicodeWindowViewsTextsButNoPdfOrSpreadsheet) {
+  put(docs_ + "/\u03a9mega.pdf", "%PDF-1.4\n");
+  put(docs_ + "/\u03a9mega.xlsx", "PK");
+  put(docs_ + "/\u03a9mega.txt", "a text");
+  frmMyGetFile &d = open();
+  QStringList viewed;
+  host().answers["text window"] = [&] { viewed << host().value("TextWindowFile").toString(); };
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.show();
+    for (const char *name : {"\u03a9mega.pdf", "\u03a9mega.xlsx", "\u03a9mega.txt"}) {
+      const int row = int(w.unicodeNames().indexOf(QString::fromUtf8(name)));
+      ASSERT_GE(row, 0) << name;
+      w.igFiles2->setCurrentIndex(w.igFiles2->model()->index(row, 0));
+      w.cmdView->click();
+    }
+  });
+  prompts().clear();
+  QTest::keyClick(d.ListView1, Qt::Key_U, Qt::ControlModifier);
+  // Only the text reaches the text window; the others are told not a text.
+  EXPECT_EQ(viewed, QStringList{docs_ + "/\u03a9mega.txt"});
+  EXPECT_EQ(messages(), QStringList({"File type not a text. No edit possible.", "File type not a text. No edit possible."}));
 }
 
 TEST_F(FileDialogSessionTest, TheNameEntryWindowWritesThroughAndRejectsOnClose) {

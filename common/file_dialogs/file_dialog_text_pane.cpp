@@ -27,6 +27,7 @@
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/unicode_names.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -223,8 +224,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
   TextControl &t = *TXTextControl1;
   [&] {
     const FileDialogForm *form = fileDialogForm();
-    if (format == textformat::NotText || format == textformat::Pdf || format == textformat::Xlsx ||
-        (form && form->paneShows && !form->paneShows(paneFile_))) {
+    if (!viewableAsText(format) || (form && form->paneShows && !form->paneShows(paneFile_))) {
       ShowPaneNotice(QStringLiteral("Not a text file:"), paneFile_);
       return;
     }
@@ -369,7 +369,14 @@ void frmMyGetFile::TextPaneSaveAs() {
     return;
   }
   TXTextControl1->setDataChanged(false);
-  if (QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath()) RefreshFileList();
+  if (QFileInfo(path).absolutePath() == QFileInfo(folder_).absoluteFilePath()) {
+    // Read again for a new file, the list stays on the row the user is on;
+    // a command that asked for this save on its way reselects its own row.
+    const int kept = rememberedItem_;
+    rememberSelectedRow();
+    RefreshFileList();
+    rememberedItem_ = kept;
+  }
 }
 
 void frmMyGetFile::TextPaneFind() {

@@ -191,7 +191,10 @@ void frmMyGetFile::OpenFileWith() {
   h.DialogResult = 0;
   if (result == 1) {
     QCoreApplication::processEvents();
-    StartCommandWithFile(h.value(QStringLiteral("OpenWithCommand")).toString(), file);
+    // The window answers with the program's full path, which may hold
+    // blanks: it is the program, not a line to split.  A command entry
+    // (result 2) starts nothing from here.
+    startProgramOrTell(ProgramStart{h.value(QStringLiteral("OpenWithCommand")).toString(), {file}, QString()});
   }
   if (QFileInfo(keptFolder).isDir()) QDir::setCurrent(keptFolder);
   QCoreApplication::processEvents();

@@ -255,7 +255,7 @@ void frmUnicodeFiles::ViewChosenFile() {
   const QTreeView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
   const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(grid->currentIndex().row());
   if (!n) return;
-  if (TextFormatFromExtension(n->name, 1, unicodeFilesTextFormats()) == textformat::NotText) {
+  if (!viewableAsText(TextFormatFromExtension(n->name, 1, unicodeFilesTextFormats()))) {
     msgBox(QStringLiteral("File type not a text. No edit possible."), mb::OkOnly | mb::Information);
     return;
   }
