@@ -30,6 +30,10 @@ namespace vh {
 
 frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   openedIn_ = QDir::currentPath();
+  // Without a starter of the program's own, a row's program starts through
+  // the launcher, as every other start of the suite does.
+  if (!options_.startProgram)
+    options_.startProgram = [](const QString &path, const QString &, QWidget *) { RunSuiteProgram(path.trimmed()); };
   setObjectName(QStringLiteral("frmCustomList"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +66,43 @@ TEST_F(WorkbenchTest, TheProgramListEditorFromThePanelAsksBeforeWritingOverALong
   EXPECT_EQ(editors, 1);
   EXPECT_EQ(readFile("progs.lst"), longer);
   EXPECT_TRUE(messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("The lines after line 192 would be lost.")));
+}
+
+TEST_F(WorkbenchTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProgram) {
+  start();
+  writeFile("tool.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("tool.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QStringList lines(192);
+  lines[0] = "Tool";
+  lines[1] = "Gone";
+  lines[64] = path("tool.sh");
+  lines[65] = path("gone.sh");
+  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+  frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmCustomList::setRunner([this](frmCustomList &w) {
+    w.show();
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Return);
+    QTest::mouseDClick(w.txtFileName[0], Qt::LeftButton);
+    // A program that is not there: the cannot-locate box, nothing started.
+    prompts().clear();
+    QTest::keyClick(w.txtFileName[1], Qt::Key_Return);
+    w.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+  frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+  ASSERT_TRUE(panel);
+  panel->findChild<QAction *>(QStringLiteral("mnuEditList"))->trigger();
+  panel->close();
+  frmCustomList::setRunner(nullptr);
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList({path("tool.sh"), path("tool.sh")}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
 }
 
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
