@@ -131,11 +131,13 @@ void frmGetFullInfo::ChangeFile() {
     FileDialogRequest r;
     r.kind = FileDialogRequest::Open;
     r.title = title;
+    r.fileName = resultPath;
     r.filters = {QStringLiteral("Programs (*)")};
     r.executablesOnly = true;
     chosen = RunFileDialog(r);
   }
-  if (!chosen || chosen->isEmpty()) return;
+  // A name typed for a file that is not there would start nothing later.
+  if (!chosen || chosen->isEmpty() || !QFileInfo(nativeListPath(*chosen)).isFile()) return;
   resultPath = *chosen;
   lblFile->setText(*chosen);
 }

@@ -14,12 +14,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <deque>
+#include <functional>
 
 #include "common/core/brief_help.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/program_details_dialog.h"
+#include "common/core/file_helpers.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/topical_list_window.h"
@@ -68,7 +72,20 @@ TEST_F(WorkbenchTest, TheProgramListEditorFromThePanelAsksBeforeWritingOverALong
   EXPECT_TRUE(messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("The lines after line 192 would be lost.")));
 }
 
-TEST_F(WorkbenchTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProgram) {
+class WorkbenchPanelTest : public WorkbenchTest {
+ protected:
+  // "&Edit list" of the panel that "&Set of custom programs" opens; the
+  // panel closes after the editor.
+  void editListFromPanel() {
+    ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+    frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+    ASSERT_TRUE(panel);
+    panel->findChild<QAction *>(QStringLiteral("mnuEditList"))->trigger();
+    panel->close();
+  }
+};
+
+TEST_F(WorkbenchPanelTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProgram) {
   start();
   writeFile("tool.sh", "#!/bin/sh\n");
   QFile::setPermissions(path("tool.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -93,16 +110,54 @@ TEST_F(WorkbenchTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProg
     QTest::keyClick(w.txtFileName[1], Qt::Key_Return);
     w.close();
   });
-  ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
-  frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
-  ASSERT_TRUE(panel);
-  panel->findChild<QAction *>(QStringLiteral("mnuEditList"))->trigger();
-  panel->close();
+  editListFromPanel();
   frmCustomList::setRunner(nullptr);
   setProgramStarter({});
   EXPECT_EQ(started, QStringList({path("tool.sh"), path("tool.sh")}));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(WorkbenchPanelTest, ChangeProgramInTheProgramDetailsTakesOnlyAFileThatIsThere) {
+  start();
+  writeFile("tool.sh", "#!/bin/sh\n");
+  QStringList lines(192);
+  lines[0] = "Tool";
+  lines[64] = path("old.sh");
+  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+  frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  QStringList proposed;
+  std::deque<QString> answers{path("typed-but-missing.sh"), path("tool.sh")};
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    proposed << r.fileName;
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
+  QStringList shown;
+  frmCustomList::setRunner([](frmCustomList &w) {
+    w.show();
+    w.focusRow(0);
+    w.cmdGetProgram->click();
+    w.close();
+  });
+  frmGetFullInfo::setRunner([&shown](frmGetFullInfo &d) {
+    d.cmdChangeFile->click();
+    shown << d.lblFile->text();
+    d.cmdChangeFile->click();
+    shown << d.lblFile->text();
+    d.cmdOk->click();
+  });
+  editListFromPanel();
+  frmCustomList::setRunner(nullptr);
+  frmGetFullInfo::setRunner(nullptr);
+  setFileDialogHook({});
+  EXPECT_EQ(shown, QStringList({path("old.sh"), path("tool.sh")}));
+  // The program shown is the one proposed.
+  EXPECT_EQ(proposed, QStringList({path("old.sh"), path("old.sh")}));
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 64);
+  EXPECT_EQ(written[64].trimmed(), path("tool.sh").toUtf8());
 }
 
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
