@@ -144,11 +144,8 @@ void frmGetFullInfo::ChangeFile() {
 
 void frmGetFullInfo::Togglex86() {
   CustomProgramEntry &entry = list_.rows[size_t(row_)];
-  static const QString mark = QStringLiteral(" (x86)");
-  if (entry.path.contains(mark))
-    entry.path.remove(entry.path.indexOf(mark), mark.size());
-  else
-    entry.path.insert(std::min<qsizetype>(16, entry.path.size()), mark);
+  // Only a path below a program-files folder has a twin in the other one.
+  entry.path = switchedX86Path(entry.path);
   lblFile->setText(entry.path);
   resultPath = entry.path;
   // The folder shown stays the one handed back, also one changed before.

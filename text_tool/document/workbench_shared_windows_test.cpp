@@ -74,6 +74,17 @@ TEST_F(WorkbenchTest, TheProgramListEditorFromThePanelAsksBeforeWritingOverALong
 
 class WorkbenchPanelTest : public WorkbenchTest {
  protected:
+  // The program's custom program list: rows of a name and a program path
+  // from the first row on.
+  void useList(const QList<std::pair<QString, QString>> &rows) {
+    QStringList lines(192);
+    for (int i = 0; i < rows.size(); ++i) {
+      lines[i] = rows[i].first;
+      lines[64 + i] = rows[i].second;
+    }
+    writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+    frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  }
   // "&Edit list" of the panel that "&Set of custom programs" opens; the
   // panel closes after the editor.
   void editListFromPanel() {
@@ -83,19 +94,31 @@ class WorkbenchPanelTest : public WorkbenchTest {
     panel->findChild<QAction *>(QStringLiteral("mnuEditList"))->trigger();
     panel->close();
   }
+  // The program details of each of `rows` in turn, each closed by "&Ok".
+  void editRowDetails(QList<int> rows, const std::function<void(frmGetFullInfo &)> &inDialog) {
+    frmCustomList::setRunner([rows](frmCustomList &w) {
+      w.show();
+      for (const int row : rows) {
+        w.focusRow(row);
+        w.cmdGetProgram->click();
+      }
+      w.close();
+    });
+    frmGetFullInfo::setRunner([&inDialog](frmGetFullInfo &d) {
+      inDialog(d);
+      d.cmdOk->click();
+    });
+    editListFromPanel();
+    frmCustomList::setRunner(nullptr);
+    frmGetFullInfo::setRunner(nullptr);
+  }
 };
 
 TEST_F(WorkbenchPanelTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProgram) {
   start();
   writeFile("tool.sh", "#!/bin/sh\n");
   QFile::setPermissions(path("tool.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QStringList lines(192);
-  lines[0] = "Tool";
-  lines[1] = "Gone";
-  lines[64] = path("tool.sh");
-  lines[65] = path("gone.sh");
-  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
-  frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  useList({{"Tool", path("tool.sh")}, {"Gone", path("gone.sh")}});
   QStringList started;
   setProgramStarter([&started](const ProgramStart &s) {
     started << s.program;
@@ -121,11 +144,7 @@ TEST_F(WorkbenchPanelTest, EnterAndADoubleClickInTheProgramListEditorStartTheRow
 TEST_F(WorkbenchPanelTest, ChangeProgramInTheProgramDetailsTakesOnlyAFileThatIsThere) {
   start();
   writeFile("tool.sh", "#!/bin/sh\n");
-  QStringList lines(192);
-  lines[0] = "Tool";
-  lines[64] = path("old.sh");
-  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
-  frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  useList({{"Tool", path("old.sh")}});
   QStringList proposed;
   std::deque<QString> answers{path("typed-but-missing.sh"), path("tool.sh")};
   setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
@@ -135,22 +154,12 @@ TEST_F(WorkbenchPanelTest, ChangeProgramInTheProgramDetailsTakesOnlyAFileThatIsT
     return answer;
   });
   QStringList shown;
-  frmCustomList::setRunner([](frmCustomList &w) {
-    w.show();
-    w.focusRow(0);
-    w.cmdGetProgram->click();
-    w.close();
-  });
-  frmGetFullInfo::setRunner([&shown](frmGetFullInfo &d) {
+  editRowDetails({0}, [&shown](frmGetFullInfo &d) {
     d.cmdChangeFile->click();
     shown << d.lblFile->text();
     d.cmdChangeFile->click();
     shown << d.lblFile->text();
-    d.cmdOk->click();
   });
-  editListFromPanel();
-  frmCustomList::setRunner(nullptr);
-  frmGetFullInfo::setRunner(nullptr);
   setFileDialogHook({});
   EXPECT_EQ(shown, QStringList({path("old.sh"), path("tool.sh")}));
   // The program shown is the one proposed.
@@ -158,6 +167,21 @@ TEST_F(WorkbenchPanelTest, ChangeProgramInTheProgramDetailsTakesOnlyAFileThatIsT
   const QList<QByteArray> written = readFile("progs.lst").split('\n');
   ASSERT_GT(written.size(), 64);
   EXPECT_EQ(written[64].trimmed(), path("tool.sh").toUtf8());
+}
+
+TEST_F(WorkbenchPanelTest, TheX86ToggleOfTheProgramDetailsMovesOnlyAProgramFilesPath) {
+  start();
+  useList({{"Own", path("Tools/own.sh")}, {"Bought", "/opt/Program Files/Tool/tool"}});
+  QStringList shown;
+  editRowDetails({0, 1}, [&shown](frmGetFullInfo &d) {
+    d.cmdTogglex86->click();
+    shown << d.lblFile->text();
+  });
+  EXPECT_EQ(shown, QStringList({path("Tools/own.sh"), QStringLiteral("/opt/Program Files (x86)/Tool/tool")}));
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 65);
+  EXPECT_EQ(written[64].trimmed(), path("Tools/own.sh").toUtf8());
+  EXPECT_EQ(written[65].trimmed(), QByteArray("/opt/Program Files (x86)/Tool/tool"));
 }
 
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
