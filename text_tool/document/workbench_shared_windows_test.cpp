@@ -184,6 +184,36 @@ TEST_F(WorkbenchPanelTest, TheX86ToggleOfTheProgramDetailsMovesOnlyAProgramFiles
   EXPECT_EQ(written[65].trimmed(), QByteArray("/opt/Program Files (x86)/Tool/tool"));
 }
 
+TEST_F(WorkbenchPanelTest, ARowNamedAgainWritesTheProgramItsPathBoxShows) {
+  start();
+  useList({{"Tool", path("tool.sh")}, {"Gone", path("gone.sh")}});
+  QStringList shown;
+  frmCustomList::setRunner([&shown](frmCustomList &w) {
+    w.show();
+    for (const int row : {0, 1}) {
+      w.focusRow(row);
+      QApplication::processEvents();
+      w.txtFileName[size_t(row)]->selectAll();
+      QTest::keyClick(w.txtFileName[size_t(row)], Qt::Key_Delete);
+    }
+    // Row 0 is named again after its name box was left empty; row 1 stays
+    // without a name.
+    QTest::keyClick(w.txtFileName[1], Qt::Key_Up);
+    QTest::keyClicks(w.txtFileName[0], "Renamed");
+    shown << w.txtFileName[0]->text() + " " + w.txtProgramName[0]->text();
+    w.close();
+  });
+  editListFromPanel();
+  frmCustomList::setRunner(nullptr);
+  EXPECT_EQ(shown, QStringList{"Renamed " + path("tool.sh")});
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 65);
+  EXPECT_EQ(written[0].trimmed(), QByteArray("Renamed"));
+  EXPECT_EQ(written[64].trimmed(), path("tool.sh").toUtf8());
+  EXPECT_EQ(written[1].trimmed(), QByteArray());
+  EXPECT_EQ(written[65].trimmed(), QByteArray());
+}
+
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
   start();
   Workbench &g = frame->GLOBAL;
