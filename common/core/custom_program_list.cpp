@@ -92,13 +92,19 @@ bool CustomProgramList::moveRow(int row, int delta) {
   return true;
 }
 
-int CustomProgramList::switchX86() {
+QString switchedX86Path(const QString &path) {
   static const QString mark = QStringLiteral(" (x86)");
+  if (!path.contains(QLatin1String("Program Files"))) return path;
+  QString out = path;
+  if (const qsizetype at = out.indexOf(mark); at >= 0) return out.remove(at, mark.size());
+  return out.insert(out.indexOf(QLatin1String("Files")) + 5, mark);
+}
+
+int CustomProgramList::switchX86() {
   int switched = 0;
   for (CustomProgramEntry &row : rows) {
     if (row.path.isEmpty() || !row.path.contains(QLatin1String("Program Files"))) continue;
-    if (const qsizetype at = row.path.indexOf(mark); at >= 0) row.path.remove(at, mark.size());
-    else row.path.insert(row.path.indexOf(QLatin1String("Files")) + 5, mark);
+    row.path = switchedX86Path(row.path);
     const qsizetype cut = std::max(row.path.lastIndexOf(QLatin1Char('\\')), row.path.lastIndexOf(QLatin1Char('/')));
     row.folder = cut < 0 ? QString() : row.path.left(cut);
     ++switched;

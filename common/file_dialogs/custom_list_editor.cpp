@@ -30,6 +30,10 @@ namespace vh {
 
 frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   openedIn_ = QDir::currentPath();
+  // Without a starter of the program's own, a row's program starts through
+  // the launcher, as every other start of the suite does.
+  if (!options_.startProgram)
+    options_.startProgram = [](const QString &path, const QString &, QWidget *) { RunSuiteProgram(path.trimmed()); };
   setObjectName(QStringLiteral("frmCustomList"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   auto *layout = new QVBoxLayout(this);
@@ -91,7 +95,12 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
     grid->addWidget(name, i + 1, 1);
     grid->addWidget(path, i + 1, 2);
     connect(name, &QLineEdit::textChanged, this, [this, i](const QString &text) {
-      list.rows[size_t(i)].name = text;
+      CustomProgramEntry &row = list.rows[size_t(i)];
+      row.name = text;
+      // A row left without a name lost its program; named again, it keeps
+      // the program its path box still shows, so the list writes what the
+      // editor shows.
+      if (!text.trimmed().isEmpty() && row.path.isEmpty()) row.path = txtProgramName[size_t(i)]->text();
       markChanged();
     });
     connect(path, &QLineEdit::textChanged, this, [this, i](const QString &text) {

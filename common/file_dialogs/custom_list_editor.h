@@ -25,7 +25,8 @@ namespace vh {
 class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
  public:
   struct Options {
-    // Enter or a double click in a name box: the row's program.
+    // Enter or a double click in a name box: the row's program (empty:
+    // through the launcher, without an argument).
     std::function<void(const QString &path, const QString &folder, QWidget *window)> startProgram;
     // The program's cannot-locate box (the suite's when empty).
     std::function<void(const QString &path)> cannotLocate;

@@ -182,6 +182,7 @@ TEST_F(CustomListEditorTest, KeysMoveBetweenRowsAndEnterStartsTheRowsProgram) {
 }
 
 TEST_F(CustomListEditorTest, TheProgramDialogFillsTheRowsProgramAndFolder) {
+  writeFile("bin/tool", "#!/bin/sh\n");
   frmCustomList w({});
   w.focusRow(1);
   frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {

@@ -131,22 +131,21 @@ void frmGetFullInfo::ChangeFile() {
     FileDialogRequest r;
     r.kind = FileDialogRequest::Open;
     r.title = title;
+    r.fileName = resultPath;
     r.filters = {QStringLiteral("Programs (*)")};
     r.executablesOnly = true;
     chosen = RunFileDialog(r);
   }
-  if (!chosen || chosen->isEmpty()) return;
+  // A name typed for a file that is not there would start nothing later.
+  if (!chosen || chosen->isEmpty() || !QFileInfo(nativeListPath(*chosen)).isFile()) return;
   resultPath = *chosen;
   lblFile->setText(*chosen);
 }
 
 void frmGetFullInfo::Togglex86() {
   CustomProgramEntry &entry = list_.rows[size_t(row_)];
-  static const QString mark = QStringLiteral(" (x86)");
-  if (entry.path.contains(mark))
-    entry.path.remove(entry.path.indexOf(mark), mark.size());
-  else
-    entry.path.insert(std::min<qsizetype>(16, entry.path.size()), mark);
+  // Only a path below a program-files folder has a twin in the other one.
+  entry.path = switchedX86Path(entry.path);
   lblFile->setText(entry.path);
   resultPath = entry.path;
   // The folder shown stays the one handed back, also one changed before.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,12 +14,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <deque>
+#include <functional>
 
 #include "common/core/brief_help.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/program_details_dialog.h"
+#include "common/core/file_helpers.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/topical_list_window.h"
@@ -65,6 +70,148 @@ TEST_F(WorkbenchTest, TheProgramListEditorFromThePanelAsksBeforeWritingOverALong
   EXPECT_EQ(editors, 1);
   EXPECT_EQ(readFile("progs.lst"), longer);
   EXPECT_TRUE(messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("The lines after line 192 would be lost.")));
+}
+
+class WorkbenchPanelTest : public WorkbenchTest {
+ protected:
+  // The program's custom program list: rows of a name and a program path
+  // from the first row on.
+  void useList(const QList<std::pair<QString, QString>> &rows) {
+    QStringList lines(192);
+    for (int i = 0; i < rows.size(); ++i) {
+      lines[i] = rows[i].first;
+      lines[64 + i] = rows[i].second;
+    }
+    writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+    frame->GLOBAL.settings.set(line::CustomListFile, path("progs.lst"));
+  }
+  // "&Edit list" of the panel that "&Set of custom programs" opens; the
+  // panel closes after the editor.
+  void editListFromPanel() {
+    ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+    frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+    ASSERT_TRUE(panel);
+    panel->findChild<QAction *>(QStringLiteral("mnuEditList"))->trigger();
+    panel->close();
+  }
+  // The program details of each of `rows` in turn, each closed by "&Ok".
+  void editRowDetails(QList<int> rows, const std::function<void(frmGetFullInfo &)> &inDialog) {
+    frmCustomList::setRunner([rows](frmCustomList &w) {
+      w.show();
+      for (const int row : rows) {
+        w.focusRow(row);
+        w.cmdGetProgram->click();
+      }
+      w.close();
+    });
+    frmGetFullInfo::setRunner([&inDialog](frmGetFullInfo &d) {
+      inDialog(d);
+      d.cmdOk->click();
+    });
+    editListFromPanel();
+    frmCustomList::setRunner(nullptr);
+    frmGetFullInfo::setRunner(nullptr);
+  }
+};
+
+TEST_F(WorkbenchPanelTest, EnterAndADoubleClickInTheProgramListEditorStartTheRowsProgram) {
+  start();
+  writeFile("tool.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("tool.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  useList({{"Tool", path("tool.sh")}, {"Gone", path("gone.sh")}});
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmCustomList::setRunner([this](frmCustomList &w) {
+    w.show();
+    QTest::keyClick(w.txtFileName[0], Qt::Key_Return);
+    QTest::mouseDClick(w.txtFileName[0], Qt::LeftButton);
+    // A program that is not there: the cannot-locate box, nothing started.
+    prompts().clear();
+    QTest::keyClick(w.txtFileName[1], Qt::Key_Return);
+    w.close();
+  });
+  editListFromPanel();
+  frmCustomList::setRunner(nullptr);
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList({path("tool.sh"), path("tool.sh")}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(WorkbenchPanelTest, ChangeProgramInTheProgramDetailsTakesOnlyAFileThatIsThere) {
+  start();
+  writeFile("tool.sh", "#!/bin/sh\n");
+  useList({{"Tool", path("old.sh")}});
+  QStringList proposed;
+  std::deque<QString> answers{path("typed-but-missing.sh"), path("tool.sh")};
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    proposed << r.fileName;
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
+  QStringList shown;
+  editRowDetails({0}, [&shown](frmGetFullInfo &d) {
+    d.cmdChangeFile->click();
+    shown << d.lblFile->text();
+    d.cmdChangeFile->click();
+    shown << d.lblFile->text();
+  });
+  setFileDialogHook({});
+  EXPECT_EQ(shown, QStringList({path("old.sh"), path("tool.sh")}));
+  // The program shown is the one proposed.
+  EXPECT_EQ(proposed, QStringList({path("old.sh"), path("old.sh")}));
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 64);
+  EXPECT_EQ(written[64].trimmed(), path("tool.sh").toUtf8());
+}
+
+TEST_F(WorkbenchPanelTest, TheX86ToggleOfTheProgramDetailsMovesOnlyAProgramFilesPath) {
+  start();
+  useList({{"Own", path("Tools/own.sh")}, {"Bought", "/opt/Program Files/Tool/tool"}});
+  QStringList shown;
+  editRowDetails({0, 1}, [&shown](frmGetFullInfo &d) {
+    d.cmdTogglex86->click();
+    shown << d.lblFile->text();
+  });
+  EXPECT_EQ(shown, QStringList({path("Tools/own.sh"), QStringLiteral("/opt/Program Files (x86)/Tool/tool")}));
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 65);
+  EXPECT_EQ(written[64].trimmed(), path("Tools/own.sh").toUtf8());
+  EXPECT_EQ(written[65].trimmed(), QByteArray("/opt/Program Files (x86)/Tool/tool"));
+}
+
+TEST_F(WorkbenchPanelTest, ARowNamedAgainWritesTheProgramItsPathBoxShows) {
+  start();
+  useList({{"Tool", path("tool.sh")}, {"Gone", path("gone.sh")}});
+  QStringList shown;
+  frmCustomList::setRunner([&shown](frmCustomList &w) {
+    w.show();
+    for (const int row : {0, 1}) {
+      w.focusRow(row);
+      QApplication::processEvents();
+      w.txtFileName[size_t(row)]->selectAll();
+      QTest::keyClick(w.txtFileName[size_t(row)], Qt::Key_Delete);
+    }
+    // Row 0 is named again after its name box was left empty; row 1 stays
+    // without a name.
+    QTest::keyClick(w.txtFileName[1], Qt::Key_Up);
+    QTest::keyClicks(w.txtFileName[0], "Renamed");
+    shown << w.txtFileName[0]->text() + " " + w.txtProgramName[0]->text();
+    w.close();
+  });
+  editListFromPanel();
+  frmCustomList::setRunner(nullptr);
+  EXPECT_EQ(shown, QStringList{"Renamed " + path("tool.sh")});
+  const QList<QByteArray> written = readFile("progs.lst").split('\n');
+  ASSERT_GT(written.size(), 65);
+  EXPECT_EQ(written[0].trimmed(), QByteArray("Renamed"));
+  EXPECT_EQ(written[64].trimmed(), path("tool.sh").toUtf8());
+  EXPECT_EQ(written[1].trimmed(), QByteArray());
+  EXPECT_EQ(written[65].trimmed(), QByteArray());
 }
 
 TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {

@@ -742,6 +742,25 @@ TEST_F(ScribeFileDialogTest, FontNameAndSizeIsTheQuickFontWindow) {
   EXPECT_EQ(G().settings.number(549), 1) << "the list font's bold";
 }
 
+// A pattern list that is missing is said once: given up or not, the window
+// makes the list at its close, and the next opening finds it.
+TEST_F(ScribeFileDialogTest, AMissingPatternListIsMadeWhenItsWindowCloses) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  ASSERT_FALSE(QFileInfo::exists(path("VH_SB-CustomTemplates.lst")));
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) { w.Cancel(); });
+  QStringList said;
+  for (int opening = 0; opening < 2; ++opening) {
+    prompts().clear();
+    inOpenDialog([](frmMyGetFile &d) { d.cmdTemplate->click(); });
+    for (const MessageRequest &m : prompts().messages) said << QString::number(opening) + ": " + m.text.section('\r', 0, 0);
+  }
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(said, QStringList{"0: Cannot locate the following program/file:"});
+  EXPECT_TRUE(QFileInfo(path("VH_SB-CustomTemplates.lst")).isFile());
+  EXPECT_EQ(readFile("VH_SB-CustomTemplates.lst"), QByteArray());
+}
+
 // "&Template" offers the program's list of name patterns: Enter in the list
 // takes the selected line into the box and leaves the window open, Delete
 // removes a line after the question, and "&Proceed" lists the folder under
