@@ -550,21 +550,6 @@ bool RunSmallExplorer(const QString &folder) {
                          QStringLiteral("IsDir"));
 }
 
-bool StartCommandWithFile(const QString &commandLine, const QString &file) {
-  QStringList parts = QProcess::splitCommand(commandLine);
-  if (parts.isEmpty() || parts.first().isEmpty()) {
-    msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(),
-                      commandLine.isEmpty() ? QStringLiteral("( no program named )") : commandLine}),
-           mb::OkOnly | mb::Exclamation);
-    return false;
-  }
-  ProgramStart start;
-  start.program = parts.takeFirst();
-  start.arguments = parts;
-  if (!file.isEmpty()) start.arguments.append(file);
-  return startProgramOrTell(start);
-}
-
 bool OpenCommandPrompt(const QString &folder) {
   QString program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
   QStringList arguments;

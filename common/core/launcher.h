@@ -188,14 +188,6 @@ bool DesktopHasFileManager();
 // when nothing was entered or started.
 bool OpenWebmail();
 
-// Starts an open-with program entry on a file: the entry's command line
-// is split into the program and its own arguments as a shell would (no
-// shell runs it), and the file follows as one argument of its own, so no
-// name, blank or quote in it can change what runs.  A command that names
-// no program, or one the system cannot start, is told in a box naming it
-// and the reason; false then.
-bool StartCommandWithFile(const QString &commandLine, const QString &file);
-
 // Opens the user's terminal in the folder (the current one when empty):
 // x-terminal-emulator, else $TERMINAL.  Neither found: the cannot-locate
 // box naming the terminal looked for.  False when nothing started.
