@@ -88,7 +88,9 @@ void ScribeMainWindow::buildSideBar() {
   layout->addWidget(iGrid1, 1);
   dock->setWidget(picDockstrip);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
-  connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
+  // A click only chooses the row: a stray one must not save, print or end
+  // the program.
+  connect(iGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
   iGrid1->installEventFilter(this);
   // The row under the pointer: the hand pointer, black on the light colour.
   iGrid1->setMouseTracking(true);
