@@ -1763,6 +1763,7 @@ TEST_F(ScribeCommandsTest, AClickOnAnAnchorSelectsItsTargetAndBack) {
 }
 
 // A click on a side-bar row only chooses it; a double click runs it.
+// Each row shows its picture above its caption.
 TEST_F(ScribeCommandsTest, TheSideBarRunsARowOnADoubleClickNotOnAClick) {
   ASSERT_TRUE(startWith("text"));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
@@ -1779,6 +1780,11 @@ TEST_F(ScribeCommandsTest, TheSideBarRunsARowOnADoubleClickNotOnAClick) {
   QTableWidgetItem *item = main->iGrid1->item(browserRow, 0);
   ASSERT_TRUE(item);
   ASSERT_EQ(item->text(), QStringLiteral("Browser"));
+  // Each row shows its picture above its caption, 64 pixels high.
+  for (int row = 0; row < main->iGrid1->rowCount(); ++row) {
+    EXPECT_FALSE(main->iGrid1->item(row, 0)->icon().isNull()) << row;
+    EXPECT_EQ(main->iGrid1->rowHeight(row), 64) << row;
+  }
   const QPoint at = main->iGrid1->visualItemRect(item).center();
   QTest::mouseClick(main->iGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   QApplication::processEvents();
