@@ -33,6 +33,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog_settings.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/custom_clipboard.h"
@@ -242,6 +243,7 @@ void ClipboardViewerWindow::buildSuite() {
   QPalette barColours = grid->palette();
   barColours.setColor(QPalette::Base, colourFromValue(kViewerBarColour));
   grid->setPalette(barColours);
+  grid->setFont(fd::listBarFont(grid->font()));
   const QStyle::StandardPixmap icons[] = {QStyle::SP_DialogApplyButton, QStyle::SP_FileDialogDetailedView,
                                           QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView,
                                           QStyle::SP_DialogSaveButton, QStyle::SP_DirOpenIcon,
