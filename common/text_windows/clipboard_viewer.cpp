@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -26,11 +27,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/core/command_grid.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog_settings.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/custom_clipboard.h"
@@ -46,6 +49,8 @@
 namespace vh {
 
 namespace {
+// The side grid's grey, &H9D9493.
+constexpr long kViewerBarColour = 0x9D9493;
 const char *const kViewerCaptions[] = {"> full RTF <", "> basic RTF <", "> plain text <"};
 const char *const kViewerRows[] = {"Retrieve", "Text style", "Cumulative", "Viewer",
                                    "Save to disk", "Explorer", "Desktop", "Exit"};
@@ -223,15 +228,22 @@ void ClipboardViewerWindow::buildSuite() {
   bar(QStringLiteral("&Retrieve"), [this] { Retrieve(); });
 
   const int rows = programForm_ ? 7 : 8;
-  iGridListBar = new QTableWidget(rows, 1, this);
+  auto *grid = new CommandGrid(this);
+  iGridListBar = grid;
+  grid->setRowCount(rows);
   iGridListBar->setObjectName(QStringLiteral("iGridListBar"));
-  iGridListBar->horizontalHeader()->hide();
-  iGridListBar->verticalHeader()->hide();
-  iGridListBar->setShowGrid(false);
   iGridListBar->setColumnWidth(0, 120);
   iGridListBar->setFixedWidth(124);
-  iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  iGridListBar->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Each command's picture above its caption; the row under the pointer
+  // light with black text and the hand pointer, the others the bar's grey
+  // with white text.
+  grid->setIconAboveText(true);
+  grid->restoreBack = QBrush(colourFromValue(kViewerBarColour));
+  grid->restoreFore = QBrush(Qt::white);
+  QPalette barColours = grid->palette();
+  barColours.setColor(QPalette::Base, colourFromValue(kViewerBarColour));
+  grid->setPalette(barColours);
+  grid->setFont(fd::listBarFont(grid->font()));
   const QStyle::StandardPixmap icons[] = {QStyle::SP_DialogApplyButton, QStyle::SP_FileDialogDetailedView,
                                           QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView,
                                           QStyle::SP_DialogSaveButton, QStyle::SP_DirOpenIcon,
@@ -240,14 +252,16 @@ void ClipboardViewerWindow::buildSuite() {
     const int row = suiteRow(r + 1) - 1;
     auto *cell = new QTableWidgetItem(style()->standardIcon(icons[row]), QString::fromLatin1(kViewerRows[row]));
     cell->setTextAlignment(Qt::AlignCenter);
+    cell->setBackground(grid->restoreBack);
+    cell->setForeground(grid->restoreFore);
     iGridListBar->setItem(r, 0, cell);
     iGridListBar->setRowHeight(r, 60);
   }
   iGridListBar->setCurrentCell(0, 0);
   iGridListBar->installEventFilter(this);
-  connect(iGridListBar, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    if (!firstActivationPending_) RunRow(suiteRow(row + 1));
-  });
+  grid->onRun = [this](int row) {
+    if (!firstActivationPending_) RunRow(suiteRow(row));
+  };
 
   frame = new QGroupBox(this);
   lblLeftMargin = new QLabel(frame);

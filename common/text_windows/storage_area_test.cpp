@@ -603,6 +603,57 @@ TEST_F(ClipboardViewerTest, EscClosesOnlyFromTheFullViewAndTheGrid) {
   EXPECT_EQ(openAfterEsc, (QList<bool>{true, false}));
 }
 
+// The side grid's row under the pointer is light with black text and the
+// hand pointer; leaving it gives the row the bar's grey with white text.
+TEST_F(ClipboardViewerTest, TheGridRowUnderThePointerIsLightAndTheOthersGrey) {
+  QApplication::clipboard()->setText("text");
+  QList<QColor> colours;
+  bool handShown = false, handGone = false;
+  view([&](ClipboardViewerWindow &w) {
+    w.show();
+    QApplication::processEvents();
+    QTableWidgetItem *row = w.iGridListBar->item(2, 0);
+    ASSERT_TRUE(row);
+    colours << row->background().color() << row->foreground().color();
+    QTest::mouseMove(w.iGridListBar->viewport(), w.iGridListBar->visualItemRect(row).center());
+    QApplication::processEvents();
+    colours << row->background().color() << row->foreground().color();
+    handShown = w.iGridListBar->testAttribute(Qt::WA_SetCursor);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.iGridListBar->viewport(), &leave);
+    colours << row->background().color() << row->foreground().color();
+    handGone = !w.iGridListBar->testAttribute(Qt::WA_SetCursor);
+  });
+  const QColor grey(0x93, 0x94, 0x9D), light(0xFF, 0xFF, 0xF7);
+  EXPECT_EQ(colours, (QList<QColor>{grey, Qt::white, light, Qt::black, grey, Qt::white}));
+  EXPECT_TRUE(handShown);
+  EXPECT_TRUE(handGone);
+}
+
+// A double click on a row runs its command, but not before the first
+// activation has filled the views.
+TEST_F(ClipboardViewerTest, AGridDoubleClickRunsItsRowOnlyAfterTheFirstActivation) {
+  QApplication::clipboard()->setText("text");
+  QList<int> modes;
+  host_.setValue("CallerCode", 0);
+  host_.DialogResult = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    w.show();
+    const QPoint styles = w.iGridListBar->visualItemRect(w.iGridListBar->item(1, 0)).center();
+    modes << w.viewerMode();
+    QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, Qt::NoModifier, styles);
+    modes << w.viewerMode();
+    w.FirstActivation();
+    QTest::mouseDClick(w.iGridListBar->viewport(), Qt::LeftButton, Qt::NoModifier, styles);
+    modes << w.viewerMode();
+    w.close();
+  });
+  host_.showClipboardViewer();
+  ASSERT_EQ(modes.size(), 3);
+  EXPECT_EQ(modes[1], modes[0]);
+  EXPECT_EQ(modes[2], (modes[0] + 1) % 3);
+}
+
 TEST_F(ClipboardViewerTest, StorageAreaReachesTheViewerAndTakesItsRetrieve) {
   QApplication::clipboard()->setText("from the clipboard");
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {

@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/calculation_options.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -346,9 +347,16 @@ void frm_RTF_HTM::setUpText() {
 void frm_RTF_HTM::loadIntoText(const QString &path) {
   loading_ = true;
   loadIncomplete_ = false;
+  loadLoss_.clear();
   ThisTextCtrl->setText(QString());
-  if (!loadTextWithPage(*ThisTextCtrl, path, textControlFormatOfFile(path))) loadIncomplete_ = true;
+  const int format = textControlFormatOfFile(path);
+  if (!loadTextWithPage(*ThisTextCtrl, path, format)) loadIncomplete_ = true;
   loading_ = false;
+  if (loadIncomplete_) return;
+  // Shown whole, but a save over the file would not give it back (binary
+  // bytes, a page's scripts, a PDF shown as its text).
+  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, false);
+  loadIncomplete_ = !loadLoss_.isEmpty();
 }
 
 void frm_RTF_HTM::applyBackground() {
@@ -471,6 +479,7 @@ void frm_RTF_HTM::NewText() {
   ThisTextCtrl->setText(QString());
   loading_ = false;
   loadIncomplete_ = false;
+  loadLoss_.clear();
   QCoreApplication::processEvents();
   focusText();
   clearAltered();
@@ -479,7 +488,10 @@ void frm_RTF_HTM::NewText() {
 bool frm_RTF_HTM::Save() {
   // What is on disk was never shown here whole: writing this text would
   // destroy the rest of it.
-  if (loadIncomplete_) return SaveAs();
+  if (loadIncomplete_) {
+    if (!loadLoss_.isEmpty()) SayNotSavedOverLoadedFile(EditorFileName, loadLoss_, this);
+    return SaveAs();
+  }
   const QString path = QDir::current().absoluteFilePath(EditorFileName);
   // A new text goes to "Untitled.rtf" in the current folder, but never
   // over a file of that name that is already there.
@@ -509,13 +521,16 @@ bool frm_RTF_HTM::SaveAs() {
   }
   const QString before = EditorFileName, captionBefore = windowTitle();
   const bool incompleteBefore = loadIncomplete_;
+  const QString lossBefore = loadLoss_;
   EditorFileName = request.FileDialogFileName;
   setWindowTitle(EditorFileName);
   loadIncomplete_ = false;
+  loadLoss_.clear();
   if (Save()) return true;
   // Not written: the text still belongs to the file it came from.
   EditorFileName = before;
   loadIncomplete_ = incompleteBefore;
+  loadLoss_ = lossBefore;
   setWindowTitle(captionBefore);
   return false;
 }

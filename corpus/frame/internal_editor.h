@@ -132,6 +132,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool firstActivation_ = true;
   // The file shown could not be read whole, so it is never saved over.
   bool loadIncomplete_ = false;
+  // What a save over the file shown would lose, when it would.
+  QString loadLoss_;
   bool loading_ = false;
   bool closing_ = false;  // the close check has let the window go
 };

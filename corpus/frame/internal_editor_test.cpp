@@ -552,6 +552,30 @@ TEST_F(InternalEditorTest, ARichTextReadOnlyInPartIsNotSavedOverUnasked) {
   EXPECT_EQ(readFile("broken.rtf"), broken);
 }
 
+// A file shown whole that a save would not give back (binary bytes in a
+// text, a PDF shown as its text) is never saved over: Save says why and
+// asks for another name.
+TEST_F(InternalEditorTest, AFileASaveWouldNotGiveBackIsNotSavedOverUnasked) {
+  const QByteArray binary("first\x01\x02 line\r\nsecond\r\n", 22);
+  writeFile("binary.txt", binary);
+  withEditor([&](frm_RTF_HTM &e) {
+    dialogAnswer = {path("binary.txt")};
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(e.windowTitle(), path("binary.txt"));
+    type(e, "x");
+    prompts().messages.clear();
+    asked.clear();
+    dialogAnswer = {};  // no other name is given
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("binary data")) << prompts().messages[0].text.toStdString();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].saving);
+    EXPECT_TRUE(e.TextAltered);
+  });
+  EXPECT_EQ(readFile("binary.txt"), binary);
+}
+
 // The place comes from settings lines 310 to 313 and goes back there;
 // the background from line 166, and the colour button changes it; the
 // menus take the menu font.

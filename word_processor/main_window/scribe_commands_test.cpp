@@ -1762,6 +1762,42 @@ TEST_F(ScribeCommandsTest, AClickOnAnAnchorSelectsItsTargetAndBack) {
   EXPECT_EQ(t->editor()->toolTip(), QStringLiteral("Field No. %1: AX-S1-3").arg(anchor));
 }
 
+// A click on a side-bar row only chooses it; a double click runs it.
+// Each row shows its picture above its caption.
+TEST_F(ScribeCommandsTest, TheSideBarRunsARowOnADoubleClickNotOnAClick) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  main->show();
+  QApplication::processEvents();
+  G().settings.set(line::BrowserProgram, QStringLiteral("/nowhere/some_browser"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  prompts().clear();
+  const int browserRow = 17;
+  QTableWidgetItem *item = main->iGrid1->item(browserRow, 0);
+  ASSERT_TRUE(item);
+  ASSERT_EQ(item->text(), QStringLiteral("Browser"));
+  // Each row shows its picture above its caption, 64 pixels high.
+  for (int row = 0; row < main->iGrid1->rowCount(); ++row) {
+    EXPECT_FALSE(main->iGrid1->item(row, 0)->icon().isNull()) << row;
+    EXPECT_EQ(main->iGrid1->rowHeight(row), 64) << row;
+  }
+  const QPoint at = main->iGrid1->visualItemRect(item).center();
+  QTest::mouseClick(main->iGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  EXPECT_TRUE(started.isEmpty()) << started.join(' ').toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QTest::mouseDClick(main->iGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  setProgramStarter({});
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_TRUE(started.join(' ').contains(QStringLiteral("some_browser")) || said.contains(QStringLiteral("some_browser")))
+      << said.toStdString();
+}
+
 // The side bar's row under the pointer turns black on the light colour
 // with the hand pointer, and back when the pointer leaves.
 TEST_F(ScribeCommandsTest, TheSideBarRowUnderThePointerIsHighlighted) {

@@ -279,6 +279,10 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.BarFontName", line::SideBarFontName},
       {"TopicalList.BarFontSize", line::SideBarFontSize},
       {"TopicalList.BarFontBold", line::SideBarFontBold},
+      // The command bars of the shared windows take the side bar's font.
+      {"ListBarFontName", line::SideBarFontName},
+      {"ListBarFontSize", line::SideBarFontSize},
+      {"ListBarFontBold", line::SideBarFontBold},
       {"TopicalList.NoteForeColour", line::NoteForeColour},
       {"TopicalList.NoteBackColour", line::NoteBackColour},
       {"TopicalList.LastFindString", line::LastFindString},

@@ -658,7 +658,6 @@ bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
   if (watched == txtBlitzFind && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
     ShowBlitzFocus(event->type() == QEvent::FocusIn);
-  if (iGrid1 && watched == iGrid1->viewport() && event->type() == QEvent::Leave) HoverDockstripRow(-1);
   // A click on the status bar shows the active text's full path there.
   if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
     if (DocumentWindow *w = activeWindow()) TXStatusBar1->showMessage(w->caption());
@@ -827,7 +826,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   picLoadedFiles->ArrangeLoadedFilesPanel();
   // The side bar's commands in the side-bar font of the settings.
   iGrid1->setFont(sideGridFont(iGrid1->font()));
-  iGrid1->resizeRowsToContents();
+  SizeDockstripRows();
   DisplaySideButtonBar();
   SetDockstripWidth(0);
   ResizeButtons(0);

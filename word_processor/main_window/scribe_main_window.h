@@ -143,9 +143,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The side bar's width by its width step (settings line 1011); mode 1
   // steps it first (0 the standard width, 1 to 7 wider ones).
   void SetDockstripWidth(int mode);
-  // The side bar's row under the pointer (-1 when it left the grid).
-  void HoverDockstripRow(int row) { HoverCommandRow(iGrid1, hoveredDockstripRow_, row); }
   void SetDockstripRowCaption(int row);
+  // Every row of the side bar as high as its picture and caption need.
+  void SizeDockstripRows();
   void RunDockstripCommand(int row);
   void FillProgramList();
   void RunProgramListChoice();
@@ -192,7 +192,6 @@ class ScribeMainWindow : public QMainWindow, public Frame {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   CommandAvailability *availability_ = nullptr;
-  int hoveredDockstripRow_ = -1;
   // The text that shows its selection while the blitz box has the focus.
   QPointer<TextControl> blitzShownIn_;
   bool blitzTextShowedSelection_ = false;

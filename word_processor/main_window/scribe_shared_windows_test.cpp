@@ -433,6 +433,25 @@ TEST_F(ScribeSharedWindowsTest, TheSettingsWindowsKeysAreItsOwn) {
   EXPECT_EQ(viewers, 1);
 }
 
+// The clipboard viewer's command grid is in the side bar's font of the
+// settings.
+TEST_F(ScribeSharedWindowsTest, TheClipboardViewersGridTakesTheSideBarFont) {
+  ASSERT_TRUE(startWith("x"));
+  G().settings.set(line::SideBarFontName, QStringLiteral("Courier New"));
+  G().settings.set(line::SideBarFontSize, 15);
+  G().settings.set(line::SideBarFontBold, 1);
+  QFont grid;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    grid = w.iGridListBar->font();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(grid.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(grid.pointSize(), 15);
+  EXPECT_TRUE(grid.bold());
+}
+
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);

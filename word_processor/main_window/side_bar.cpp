@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,6 +54,17 @@ const char *const kDockstripRows[22] = {"Main commands", "New file",      "Open 
                                         "Searches",      "Buffers",       "Clipboards",    "Editors",       "Show directory",
                                         "File management", "Explorer",    "Browser",       "Settings",      "Print text",
                                         "Show Desktop",  "Exit program"};
+// Each row's picture, shown above its caption.
+const QStyle::StandardPixmap kDockstripPictures[22] = {
+    QStyle::SP_FileDialogContentsView, QStyle::SP_FileIcon,          QStyle::SP_DialogOpenButton,
+    QStyle::SP_DialogSaveButton,       QStyle::SP_DriveFDIcon,       QStyle::SP_FileDialogInfoView,
+    QStyle::SP_FileDialogListView,     QStyle::SP_FileDialogDetailedView, QStyle::SP_DirOpenIcon,
+    QStyle::SP_DirIcon,                QStyle::SP_FileDialogStart,   QStyle::SP_FileDialogEnd,
+    QStyle::SP_DialogApplyButton,      QStyle::SP_FileLinkIcon,      QStyle::SP_DirHomeIcon,
+    QStyle::SP_DriveHDIcon,            QStyle::SP_DirLinkIcon,       QStyle::SP_ComputerIcon,
+    QStyle::SP_FileDialogBack,         QStyle::SP_DialogYesButton,   QStyle::SP_DesktopIcon,
+    QStyle::SP_DialogCloseButton};
+inline constexpr int kDockstripRowHeight = 64;
 
 const char *const kProgramListEntries[] = {"Desktop",   "Topical list", "PDF Preview", "Quick copy",  "Favourite places",
                                            "Disk Probe", "Your program", "Find text",   "Find files",  "Settings",
@@ -74,33 +86,38 @@ void ScribeMainWindow::buildSideBar() {
   auto *layout = new QVBoxLayout(picDockstrip);
   layout->setContentsMargins(2, 2, 2, 2);
   lblListBar = objectNamed(new QLabel(QStringLiteral("VH Scribe"), picDockstrip), "lblListBar");
-  iGrid1 = objectNamed(new QTableWidget(22, 1, picDockstrip), "iGrid1");
-  iGrid1->horizontalHeader()->hide();
-  iGrid1->verticalHeader()->hide();
-  iGrid1->horizontalHeader()->setStretchLastSection(true);
-  iGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  iGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A double click, Space or Enter runs a row; a click only chooses it, so
+  // a stray one does not save, print or end the program.
+  auto *grid = objectNamed(new CommandGrid(picDockstrip), "iGrid1");
+  iGrid1 = grid;
+  grid->setRowCount(22);
+  grid->setIconAboveText(true);
+  grid->setIconSize(QSize(32, 32));
   iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #93949D; color: white; }"));
   for (int row = 1; row <= 22; ++row) SetDockstripRowCaption(row);
-  iGrid1->resizeRowsToContents();
+  SizeDockstripRows();
   iGrid1->setCurrentCell(0, 0);
   layout->addWidget(lblListBar);
   layout->addWidget(iGrid1, 1);
   dock->setWidget(picDockstrip);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
-  connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
-  iGrid1->installEventFilter(this);
-  // The row under the pointer: the hand pointer, black on the light colour.
-  iGrid1->setMouseTracking(true);
-  iGrid1->viewport()->installEventFilter(this);
-  connect(iGrid1, &QTableWidget::cellEntered, this, [this](int row, int) { HoverDockstripRow(row); });
+  grid->onRun = [this](int row) { RunDockstripCommand(row); };
+  grid->onFocusSwitch = [this] { runCommand(QStringLiteral("mnuSwitchFocus")); };
   SetDockstripWidth(0);
   DisplaySideButtonBar();
 }
 
 void ScribeMainWindow::SetDockstripRowCaption(int row) {
   if (!iGrid1 || row < 1 || row > 22) return;
-  iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
+  auto *item = new QTableWidgetItem(style()->standardIcon(kDockstripPictures[row - 1]),
+                                    QLatin1String(kDockstripRows[row - 1]));
+  item->setTextAlignment(Qt::AlignCenter);
+  iGrid1->setItem(row - 1, 0, item);
+}
+
+void ScribeMainWindow::SizeDockstripRows() {
+  if (!iGrid1) return;
+  for (int row = 0; row < iGrid1->rowCount(); ++row) iGrid1->setRowHeight(row, kDockstripRowHeight);
 }
 
 void ScribeMainWindow::DisplaySideButtonBar() {
@@ -306,17 +323,6 @@ void ScribeMainWindow::ResizeButtons(int andToggle) {
 
 bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
   const KeyCode k = keyCodeOf(*event);
-  if (watched == iGrid1) {
-    if ((k.key == vk::Space || k.key == vk::Enter) && k.shift == 0) {
-      RunDockstripCommand(iGrid1->currentRow() + 1);
-      return true;
-    }
-    if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
-      runCommand(QStringLiteral("mnuSwitchFocus"));
-      return true;
-    }
-    return false;
-  }
   if (watched == cboProgramList) {
     if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
       runCommand(QStringLiteral("mnuSwitchFocus"));
