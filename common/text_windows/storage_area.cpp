@@ -255,8 +255,10 @@ void frmClipTmp::buildWindow() {
   item(insert, QStringLiteral("S&ymbols    ( Ctrl-3 )"), QString(), withCaller(&Host::showSymbolsWindow));
   item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   item(insert, QStringLiteral("&Date and time"), QStringLiteral("Ctrl+D"), [this] { InsertDate(); });
+  // A new table at the caret (the table dialog of Ctrl+8 formats one the
+  // caret stands in).
   item(insert, QStringLiteral("&Table"), QStringLiteral("Ctrl+T"), [this] {
-    TableFormatDialog::run(*TXTempClip, this);
+    if (InsertTableDialog::run(*TXTempClip, this)) setAltered(true);
     focusText();
   });
 

@@ -15,10 +15,13 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
+#include <QSpinBox>
+#include <QTextTable>
 
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -665,6 +668,37 @@ TEST_F(StorageAreaTest, CtrlShift1ColoursTheSelectionOrSetsTheDefaultColours) {
   host_.keepValue("TextWindowForeColour", 0);
   open([&](frmClipTmp &w) { w.TextColours(); });
   EXPECT_EQ(host_.keptValue("TextWindowForeColour").toLongLong(), 0);
+}
+
+TEST_F(StorageAreaTest, InsertTableMakesANewTableAtTheCaret) {
+  InsertTableDialog::setRunner([](InsertTableDialog &d) {
+    d.spnRows->setValue(2);
+    d.spnColumns->setValue(3);
+    d.accept();
+  });
+  int rows = 0, columns = 0;
+  bool altered = false;
+  QString text;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("collected");
+    t.setSelStart(t.textLength());
+    t.setDataChanged(false);
+    QAction *table = w.action(QStringLiteral("Table"));
+    ASSERT_TRUE(table);
+    table->trigger();
+    if (QTextTable *made = t.editor()->textCursor().currentTable()) {
+      rows = made->rows();
+      columns = made->columns();
+    }
+    altered = w.isAltered();
+    text = t.text();
+  });
+  InsertTableDialog::setRunner({});
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(columns, 3);
+  EXPECT_TRUE(altered);
+  EXPECT_TRUE(text.startsWith("collected")) << text.toStdString();
 }
 
 TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
