@@ -1021,7 +1021,8 @@ void ScribeHost::showTextColoursDialog() {
 }
 
 void ScribeHost::showWordList() {
-  HeldWordListHooks hooks;
+  QWidget *owner = QApplication::activeWindow();
+  HeldWordListHooks hooks = WordListFileHooks(owner);
   hooks.mainWindow = main_;
   // The word processor's own, full window.
   hooks.fullWindow = true;
@@ -1030,10 +1031,6 @@ void ScribeHost::showWordList() {
     return w ? w->TXTextControl1 : nullptr;
   };
   hooks.activeTextFolder = [] { return FolderOfActiveText(); };
-  QWidget *owner = QApplication::activeWindow();
-  hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
-    return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
-  };
   // "&Font" is the quick font window: a name or size left unchosen keeps
   // the list's.
   hooks.chooseFont = [](const QFont &current) -> std::optional<QFont> {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -161,6 +162,36 @@ TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
   EXPECT_EQ(viewerAfter, viewerBefore + 1);
   EXPECT_EQ(clipped, QStringLiteral("four\r\n"));
   EXPECT_TRUE(t->text().contains(QStringLiteral("four"))) << t->text().toStdString();
+}
+
+// "&Open", "&Save" and "Append items to &file" ask for list files: the
+// chooser shows the list kinds, not every file.
+TEST_F(ScribeWordListTest, TheFileCommandsAskForListFiles) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  writeFile(QStringLiteral("words.lst"), "alpha\r\n");
+  writeFile(QStringLiteral("notes.asc"), "beta\r\n");
+  writeFile(QStringLiteral("other.rtf"), "{\\rtf1 gamma\\par}");
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  findState().WordList.path = path(QStringLiteral("words.lst"));
+  QStringList patterns, listed;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    patterns << p.txtSearchSpec->currentText();
+    if (listed.isEmpty()) listed = p.listedNames();
+    p.Cancel();
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->selectAll();
+    action(w, "mnuLoad")->trigger();
+    action(w, "mnuSave")->trigger();
+    action(w, "mnuAppend")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(patterns, QStringList(3, QStringLiteral("*.lst;*.cfl;*.txt;*.asc")));
+  EXPECT_TRUE(listed.contains(QStringLiteral("words.lst"))) << listed.join(' ').toStdString();
+  EXPECT_TRUE(listed.contains(QStringLiteral("notes.asc"))) << listed.join(' ').toStdString();
+  EXPECT_FALSE(listed.contains(QStringLiteral("other.rtf"))) << listed.join(' ').toStdString();
 }
 
 }  // namespace
