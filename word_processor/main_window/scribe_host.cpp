@@ -551,6 +551,11 @@ void bindScribeSettings(Host &h) {
       {"ViewDocxInWord", line::AskWordForDoc},
       {"ButtonColour", 599},
       {"SpellDictionaryFolder", 636},
+      // The text buffers' place, which the undo buffers' chooser shares.
+      {"BlockBuffers.Top", 337},
+      {"BlockBuffers.Left", 338},
+      {"BlockBuffers.Width", 339},
+      {"BlockBuffers.Height", 340},
       // The print preview's place: width, height, top and left (twips).
       {"PrintPreview.Width", 557},
       {"PrintPreview.Height", 558},
