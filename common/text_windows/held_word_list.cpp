@@ -10,10 +10,12 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cstring>
 #include <algorithm>
 #include <initializer_list>
@@ -403,7 +405,22 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
     return placingKey(key.key(), key.keyboardModifiers());
   });
-  layout->addWidget(lstWordList, 0, 0, 1, 6);
+  if (hooks_.fullWindow) {
+    // The word processor's list is a report of one column under its heading.
+    auto *pane = new QWidget(this);
+    auto *column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *heading = new QLabel(QStringLiteral("Word/phrase"), pane);
+    heading->setObjectName(QStringLiteral("lblColumnHeading"));
+    heading->setFrameShape(QFrame::StyledPanel);
+    heading->setMargin(2);
+    column->addWidget(heading);
+    column->addWidget(lstWordList, 1);
+    layout->addWidget(pane, 0, 0, 1, 6);
+  } else {
+    layout->addWidget(lstWordList, 0, 0, 1, 6);
+  }
   const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));

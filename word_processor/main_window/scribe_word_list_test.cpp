@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,6 +193,22 @@ TEST_F(ScribeWordListTest, TheFileCommandsAskForListFiles) {
   EXPECT_TRUE(listed.contains(QStringLiteral("words.lst"))) << listed.join(' ').toStdString();
   EXPECT_TRUE(listed.contains(QStringLiteral("notes.asc"))) << listed.join(' ').toStdString();
   EXPECT_FALSE(listed.contains(QStringLiteral("other.rtf"))) << listed.join(' ').toStdString();
+}
+
+// The full window's list is one column headed "Word/phrase".
+TEST_F(ScribeWordListTest, TheFullWindowsListIsHeadedWordPhrase) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  bool headed = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->text() == QStringLiteral("Word/phrase") && l->isVisible())
+        headed = l->mapTo(&w, QPoint(0, l->height())).y() <= w.lstWordList->mapTo(&w, QPoint(0, 0)).y();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_TRUE(headed);
 }
 
 }  // namespace
