@@ -557,7 +557,11 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     const int i = qBound(0, state_.lastIndex, lstWordList->count() - 1);
     lstWordList->setCurrentRow(i);
   }
-  if (!state_.fontName.isEmpty() && state_.fontSize > 0) lstWordList->setFont(QFont(state_.fontName, int(state_.fontSize)));
+  // An empty name or a size of 0 keeps that part of the list's own font.
+  QFont listFont = lstWordList->font();
+  if (!state_.fontName.isEmpty()) listFont.setFamily(state_.fontName);
+  if (state_.fontSize > 0) listFont.setPointSizeF(state_.fontSize);
+  if (!state_.fontName.isEmpty() || state_.fontSize > 0) lstWordList->setFont(listFont);
 }
 
 // The state may be gone when an owner takes the window with it; every

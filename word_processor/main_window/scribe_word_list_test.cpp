@@ -211,5 +211,28 @@ TEST_F(ScribeWordListTest, TheFullWindowsListIsHeadedWordPhrase) {
   EXPECT_TRUE(headed);
 }
 
+// A kept font name and a kept size each apply on their own: an empty name
+// or a size of 0 leaves that part of the list's own font.
+TEST_F(ScribeWordListTest, TheKeptFontNameAndSizeEachApplyOnTheirOwn) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  findState().WordList.fontName.clear();
+  findState().WordList.fontSize = 19;
+  QFont own, shown;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) { shown = w.lstWordList->font(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(shown.pointSize(), 19);
+  findState().WordList.fontName = QStringLiteral("Liberation Serif");
+  findState().WordList.fontSize = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    own = QListWidget().font();
+    shown = w.lstWordList->font();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(shown.family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(shown.pointSize(), own.pointSize());
+}
+
 }  // namespace
 }  // namespace vh::scribe
