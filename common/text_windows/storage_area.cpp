@@ -352,7 +352,19 @@ void frmClipTmp::buildWindow() {
   rightLayout->setContentsMargins(0, 0, 0, 0);
   rightLayout->setSpacing(0);
   rightLayout->addWidget(TXRuler1);
-  rightLayout->addWidget(TXTempClip, 1);
+  // The margin strip left of the text: 26 pixels between the splitter's
+  // side (4 in) and the text (30 in), white in normal view.
+  lblLeftMargin = new QLabel(this);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setFixedWidth(26);
+  lblLeftMargin->setAutoFillBackground(true);
+  paintMarginStrip(Qt::white);
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->setSpacing(0);
+  textRow->addWidget(lblLeftMargin);
+  textRow->addWidget(TXTempClip, 1);
+  rightLayout->addLayout(textRow, 1);
   imgSplitV = new QSplitter(Qt::Horizontal, this);
   imgSplitV->addWidget(tvClipboard);
   imgSplitV->addWidget(right);
@@ -812,8 +824,20 @@ void frmClipTmp::EnterToCMarker() {
 void frmClipTmp::ToggleViewMode() {
   TextControl &t = *TXTempClip;
   t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
-  // In page view the text starts at the window's left edge.
-  if (lblLeftMargin) lblLeftMargin->setVisible(t.viewMode() == TextControl::NormalView);
+  const bool normal = t.viewMode() == TextControl::NormalView;
+  // In the small form's page view the text starts at the window's left
+  // edge; the full window's strip stays and turns grey.
+  if (state_) {
+    if (lblLeftMargin) lblLeftMargin->setVisible(normal);
+  } else {
+    paintMarginStrip(normal ? QColor(Qt::white) : colourFromValue(0xC0C0C0));
+  }
+}
+
+void frmClipTmp::paintMarginStrip(const QColor &colour) {
+  QPalette strip = lblLeftMargin->palette();
+  strip.setColor(QPalette::Window, colour);
+  lblLeftMargin->setPalette(strip);
 }
 
 void frmClipTmp::ShowWindowsClipboard() {

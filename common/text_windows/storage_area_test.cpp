@@ -701,6 +701,22 @@ TEST_F(StorageAreaTest, InsertTableMakesANewTableAtTheCaret) {
   EXPECT_TRUE(text.startsWith("collected")) << text.toStdString();
 }
 
+TEST_F(StorageAreaTest, ViewModeTurnsTheMarginStripGreyAndBackToWhite) {
+  QList<QColor> strips;
+  open([&](frmClipTmp &w) {
+    ASSERT_TRUE(w.lblLeftMargin);
+    QAction *view = w.action(QStringLiteral("View mode"));
+    ASSERT_TRUE(view);
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    view->trigger();
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    view->trigger();
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    EXPECT_TRUE(w.lblLeftMargin->isVisibleTo(&w));
+  });
+  EXPECT_EQ(strips, QList<QColor>({Qt::white, colourFromValue(0xC0C0C0), Qt::white}));
+}
+
 TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
   frmHTMLCodes::setRunner([](frmHTMLCodes &c) {
     c.lstClient->setCurrentRow(6);
