@@ -463,6 +463,7 @@ void frmClipTmp::loadWindow() {
   host.keepValue(QStringLiteral("ViewerMode"), 0);
   setCaption();
   placeSplitter();
+  colourButtons();
   TXTempClip->setDataChanged(false);
   loading_ = false;
   if (fileManagerForm()) {
@@ -832,6 +833,22 @@ void frmClipTmp::ToggleViewMode() {
   } else {
     paintMarginStrip(normal ? QColor(Qt::white) : colourFromValue(0xC0C0C0));
   }
+}
+
+// The window and its buttons and label take the dialog button colour of the
+// settings, unless the desktop's style or plain buttons are chosen; the
+// exit button and the margin strip keep their own.
+void frmClipTmp::colourButtons() {
+  const long colour = clipKept("ButtonColour", -1).toLongLong();
+  if (colour == -1 || clipKept("Windows10Style", 0).toInt() == 1 || clipKept("UseButtonColours", 0).toInt() != 1) return;
+  QPalette own = palette();
+  own.setColor(QPalette::Window, colourFromValue(colour));
+  setPalette(own);
+  for (QPushButton *b : {cmdRefreshTree, cmdNew, cmdWebList, cmdDateTime, cmdAppend, cmdCentreOnScreen, cmdSymbol,
+                         cmdFileOpen, cmdFileSave, cmdInsertSelection, cmdInsertAll, cmdFind, cmdWordList, cmdFonts,
+                         cmdParagraph, cmdFileInfo})
+    paintWidgetBackground(b, colour);
+  paintWidgetBackground(lblSaving, colour);
 }
 
 void frmClipTmp::paintMarginStrip(const QColor &colour) {

@@ -247,6 +247,7 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   static HeardLoad loadHearingProblems(TextControl &text, const QString &path, int format);
   void placeSplitter();
   void paintMarginStrip(const QColor &colour);
+  void colourButtons();
   void loadWindow();
   void setCaption();
   void setAltered(bool altered);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextTable>
 
@@ -715,6 +716,27 @@ TEST_F(StorageAreaTest, ViewModeTurnsTheMarginStripGreyAndBackToWhite) {
     EXPECT_TRUE(w.lblLeftMargin->isVisibleTo(&w));
   });
   EXPECT_EQ(strips, QList<QColor>({Qt::white, colourFromValue(0xC0C0C0), Qt::white}));
+}
+
+TEST_F(StorageAreaTest, TheButtonsTakeTheDialogButtonColourButTheExitButtonAndTheStrip) {
+  host_.keepValue("ButtonColour", 0x80FFFF);
+  host_.keepValue("Windows10Style", 0);
+  host_.keepValue("UseButtonColours", 1);
+  QColor window, button, exitButton, strip;
+  open([&](frmClipTmp &w) {
+    window = w.palette().color(QPalette::Window);
+    button = w.cmdFileSave->palette().color(QPalette::Button);
+    exitButton = w.cmdExitProg->palette().color(QPalette::Button);
+    strip = w.lblLeftMargin->palette().color(QPalette::Window);
+  });
+  EXPECT_EQ(window, colourFromValue(0x80FFFF));
+  EXPECT_EQ(button, colourFromValue(0x80FFFF));
+  EXPECT_NE(exitButton, colourFromValue(0x80FFFF));
+  EXPECT_EQ(strip, QColor(Qt::white));
+  // The desktop's style keeps the window's own look.
+  host_.keepValue("Windows10Style", 1);
+  open([&](frmClipTmp &w) { button = w.cmdFileSave->palette().color(QPalette::Button); });
+  EXPECT_NE(button, colourFromValue(0x80FFFF));
 }
 
 TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
