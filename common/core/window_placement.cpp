@@ -422,9 +422,11 @@ TwipsRect keptWindowPlacement(const QString &prefix) {
 }
 
 void keepWindowPlacement(const QWidget *form, const QString &prefix) {
-  if (!form) return;
+  if (form) keepWindowPlacement(placementOf(form), prefix);
+}
+
+void keepWindowPlacement(const TwipsRect &place, const QString &prefix) {
   Host &host = Host::current();
-  const TwipsRect place = placementOf(form);
   host.keepValue(prefix + QLatin1String(".Left"), place.left);
   host.keepValue(prefix + QLatin1String(".Top"), place.top);
   host.keepValue(prefix + QLatin1String(".Width"), place.width);

@@ -139,5 +139,6 @@ void saveWindowPlacement(const QWidget *form, const QString &rolePrefix);
 // run always, between runs where the program binds the lines.
 TwipsRect keptWindowPlacement(const QString &prefix);
 void keepWindowPlacement(const QWidget *form, const QString &prefix);
+void keepWindowPlacement(const TwipsRect &place, const QString &prefix);
 
 }  // namespace vh

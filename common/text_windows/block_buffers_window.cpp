@@ -74,6 +74,10 @@ BlockBufferState &blockBuffers() {
 
 void setBlockBufferDocument(std::function<TextControl *()> document) { documentSlot() = std::move(document); }
 
+TwipsRect keptBlockBuffersPlace() { return keptWindowPlacement(kBuffersPlace); }
+
+void keepBlockBuffersPlace(const TwipsRect &place) { keepWindowPlacement(place, kBuffersPlace); }
+
 QString blockBufferKeysText() {
   return joinLines({QStringLiteral("Ctrl-1 = Font dialog"), QStringLiteral("Ctrl-4 = Paragraph dialog"),
                     QStringLiteral("Ctrl-F = Find string"), QStringLiteral("Ctrl-R = Find + replace"),
@@ -165,7 +169,7 @@ frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(p
     return false;
   });
   setMinimumSize(320, 320);
-  const TwipsRect place = keptWindowPlacement(kBuffersPlace);
+  const TwipsRect place = keptBlockBuffersPlace();
   if (place.width > 0 && place.height > 0) {
     TwipsRect p = place;
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1600, 1000);
@@ -437,7 +441,7 @@ void frmBlockBuffs::done(int result) {
 }
 
 void frmBlockBuffs::writeBack() {
-  keepWindowPlacement(this, kBuffersPlace);
+  keepBlockBuffersPlace(placementOf(this));
   for (int i = 0; i < 4; ++i) {
     TextControl &t = *cmdTextBox[i];
     if (t.textLength() == 0) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/block_buffer_state.h"
 
@@ -25,6 +26,11 @@ namespace vh {
 class TextControl;
 
 BlockBufferState &blockBuffers();
+// The text buffers' place (twips) as the program keeps it; the undo
+// buffers' chooser opens there and leaves its own place there, so that
+// whichever of the two closed last decides where the other opens.
+TwipsRect keptBlockBuffersPlace();
+void keepBlockBuffersPlace(const TwipsRect &place);
 // The text "Block &1" .. "&4" copy into: the active document's, or nullptr.
 void setBlockBufferDocument(std::function<TextControl *()> document);
 // "St&ore in buffer": the document's selection into the next buffer (and

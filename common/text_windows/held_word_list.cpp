@@ -10,10 +10,12 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cstring>
 #include <algorithm>
 #include <initializer_list>
@@ -403,7 +405,22 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
     return placingKey(key.key(), key.keyboardModifiers());
   });
-  layout->addWidget(lstWordList, 0, 0, 1, 6);
+  if (hooks_.fullWindow) {
+    // The word processor's list is a report of one column under its heading.
+    auto *pane = new QWidget(this);
+    auto *column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *heading = new QLabel(QStringLiteral("Word/phrase"), pane);
+    heading->setObjectName(QStringLiteral("lblColumnHeading"));
+    heading->setFrameShape(QFrame::StyledPanel);
+    heading->setMargin(2);
+    column->addWidget(heading);
+    column->addWidget(lstWordList, 1);
+    layout->addWidget(pane, 0, 0, 1, 6);
+  } else {
+    layout->addWidget(lstWordList, 0, 0, 1, 6);
+  }
   const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
@@ -540,7 +557,11 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
     const int i = qBound(0, state_.lastIndex, lstWordList->count() - 1);
     lstWordList->setCurrentRow(i);
   }
-  if (!state_.fontName.isEmpty() && state_.fontSize > 0) lstWordList->setFont(QFont(state_.fontName, int(state_.fontSize)));
+  // An empty name or a size of 0 keeps that part of the list's own font.
+  QFont listFont = lstWordList->font();
+  if (!state_.fontName.isEmpty()) listFont.setFamily(state_.fontName);
+  if (state_.fontSize > 0) listFont.setPointSizeF(state_.fontSize);
+  if (!state_.fontName.isEmpty() || state_.fontSize > 0) lstWordList->setFont(listFont);
 }
 
 // The state may be gone when an owner takes the window with it; every

@@ -255,8 +255,10 @@ void frmClipTmp::buildWindow() {
   item(insert, QStringLiteral("S&ymbols    ( Ctrl-3 )"), QString(), withCaller(&Host::showSymbolsWindow));
   item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   item(insert, QStringLiteral("&Date and time"), QStringLiteral("Ctrl+D"), [this] { InsertDate(); });
+  // A new table at the caret (the table dialog of Ctrl+8 formats one the
+  // caret stands in).
   item(insert, QStringLiteral("&Table"), QStringLiteral("Ctrl+T"), [this] {
-    TableFormatDialog::run(*TXTempClip, this);
+    if (InsertTableDialog::run(*TXTempClip, this)) setAltered(true);
     focusText();
   });
 
@@ -350,7 +352,19 @@ void frmClipTmp::buildWindow() {
   rightLayout->setContentsMargins(0, 0, 0, 0);
   rightLayout->setSpacing(0);
   rightLayout->addWidget(TXRuler1);
-  rightLayout->addWidget(TXTempClip, 1);
+  // The margin strip left of the text: 26 pixels between the splitter's
+  // side (4 in) and the text (30 in), white in normal view.
+  lblLeftMargin = new QLabel(this);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setFixedWidth(26);
+  lblLeftMargin->setAutoFillBackground(true);
+  paintMarginStrip(Qt::white);
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->setSpacing(0);
+  textRow->addWidget(lblLeftMargin);
+  textRow->addWidget(TXTempClip, 1);
+  rightLayout->addLayout(textRow, 1);
   imgSplitV = new QSplitter(Qt::Horizontal, this);
   imgSplitV->addWidget(tvClipboard);
   imgSplitV->addWidget(right);
@@ -449,6 +463,7 @@ void frmClipTmp::loadWindow() {
   host.keepValue(QStringLiteral("ViewerMode"), 0);
   setCaption();
   placeSplitter();
+  colourButtons();
   TXTempClip->setDataChanged(false);
   loading_ = false;
   if (fileManagerForm()) {
@@ -810,8 +825,36 @@ void frmClipTmp::EnterToCMarker() {
 void frmClipTmp::ToggleViewMode() {
   TextControl &t = *TXTempClip;
   t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
-  // In page view the text starts at the window's left edge.
-  if (lblLeftMargin) lblLeftMargin->setVisible(t.viewMode() == TextControl::NormalView);
+  const bool normal = t.viewMode() == TextControl::NormalView;
+  // In the small form's page view the text starts at the window's left
+  // edge; the full window's strip stays and turns grey.
+  if (state_) {
+    if (lblLeftMargin) lblLeftMargin->setVisible(normal);
+  } else {
+    paintMarginStrip(normal ? QColor(Qt::white) : colourFromValue(0xC0C0C0));
+  }
+}
+
+// The window and its buttons and label take the dialog button colour of the
+// settings, unless the desktop's style or plain buttons are chosen; the
+// exit button and the margin strip keep their own.
+void frmClipTmp::colourButtons() {
+  const long colour = clipKept("ButtonColour", -1).toLongLong();
+  if (colour == -1 || clipKept("Windows10Style", 0).toInt() == 1 || clipKept("UseButtonColours", 0).toInt() != 1) return;
+  QPalette own = palette();
+  own.setColor(QPalette::Window, colourFromValue(colour));
+  setPalette(own);
+  for (QPushButton *b : {cmdRefreshTree, cmdNew, cmdWebList, cmdDateTime, cmdAppend, cmdCentreOnScreen, cmdSymbol,
+                         cmdFileOpen, cmdFileSave, cmdInsertSelection, cmdInsertAll, cmdFind, cmdWordList, cmdFonts,
+                         cmdParagraph, cmdFileInfo})
+    paintWidgetBackground(b, colour);
+  paintWidgetBackground(lblSaving, colour);
+}
+
+void frmClipTmp::paintMarginStrip(const QColor &colour) {
+  QPalette strip = lblLeftMargin->palette();
+  strip.setColor(QPalette::Window, colour);
+  lblLeftMargin->setPalette(strip);
 }
 
 void frmClipTmp::ShowWindowsClipboard() {

@@ -26,6 +26,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QColor;
 class QIcon;
 class QLabel;
 class QMenu;
@@ -245,6 +246,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   };
   static HeardLoad loadHearingProblems(TextControl &text, const QString &path, int format);
   void placeSplitter();
+  void paintMarginStrip(const QColor &colour);
+  void colourButtons();
   void loadWindow();
   void setCaption();
   void setAltered(bool altered);

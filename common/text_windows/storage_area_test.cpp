@@ -15,10 +15,14 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextTable>
 
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -716,6 +720,74 @@ TEST_F(StorageAreaTest, CtrlShift1ColoursTheSelectionOrSetsTheDefaultColours) {
   host_.keepValue("TextWindowForeColour", 0);
   open([&](frmClipTmp &w) { w.TextColours(); });
   EXPECT_EQ(host_.keptValue("TextWindowForeColour").toLongLong(), 0);
+}
+
+TEST_F(StorageAreaTest, InsertTableMakesANewTableAtTheCaret) {
+  InsertTableDialog::setRunner([](InsertTableDialog &d) {
+    d.spnRows->setValue(2);
+    d.spnColumns->setValue(3);
+    d.accept();
+  });
+  int rows = 0, columns = 0;
+  bool altered = false;
+  QString text;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("collected");
+    t.setSelStart(t.textLength());
+    t.setDataChanged(false);
+    QAction *table = w.action(QStringLiteral("Table"));
+    ASSERT_TRUE(table);
+    table->trigger();
+    if (QTextTable *made = t.editor()->textCursor().currentTable()) {
+      rows = made->rows();
+      columns = made->columns();
+    }
+    altered = w.isAltered();
+    text = t.text();
+  });
+  InsertTableDialog::setRunner({});
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(columns, 3);
+  EXPECT_TRUE(altered);
+  EXPECT_TRUE(text.startsWith("collected")) << text.toStdString();
+}
+
+TEST_F(StorageAreaTest, ViewModeTurnsTheMarginStripGreyAndBackToWhite) {
+  QList<QColor> strips;
+  open([&](frmClipTmp &w) {
+    ASSERT_TRUE(w.lblLeftMargin);
+    QAction *view = w.action(QStringLiteral("View mode"));
+    ASSERT_TRUE(view);
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    view->trigger();
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    view->trigger();
+    strips << w.lblLeftMargin->palette().color(QPalette::Window);
+    EXPECT_TRUE(w.lblLeftMargin->isVisibleTo(&w));
+  });
+  EXPECT_EQ(strips, QList<QColor>({Qt::white, colourFromValue(0xC0C0C0), Qt::white}));
+}
+
+TEST_F(StorageAreaTest, TheButtonsTakeTheDialogButtonColourButTheExitButtonAndTheStrip) {
+  host_.keepValue("ButtonColour", 0x80FFFF);
+  host_.keepValue("Windows10Style", 0);
+  host_.keepValue("UseButtonColours", 1);
+  QColor window, button, exitButton, strip;
+  open([&](frmClipTmp &w) {
+    window = w.palette().color(QPalette::Window);
+    button = w.cmdFileSave->palette().color(QPalette::Button);
+    exitButton = w.cmdExitProg->palette().color(QPalette::Button);
+    strip = w.lblLeftMargin->palette().color(QPalette::Window);
+  });
+  EXPECT_EQ(window, colourFromValue(0x80FFFF));
+  EXPECT_EQ(button, colourFromValue(0x80FFFF));
+  EXPECT_NE(exitButton, colourFromValue(0x80FFFF));
+  EXPECT_EQ(strip, QColor(Qt::white));
+  // The desktop's style keeps the window's own look.
+  host_.keepValue("Windows10Style", 1);
+  open([&](frmClipTmp &w) { button = w.cmdFileSave->palette().color(QPalette::Button); });
+  EXPECT_NE(button, colourFromValue(0x80FFFF));
 }
 
 TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {

@@ -621,14 +621,9 @@ void mdiDocForm::StoreDeletedSelection() { StoreSelectionInNextBuffer(*rtfRichTe
 
 void mdiDocForm::RestoreUndoBuffer() {
   // The window shares its place with the text buffers.
-  WorkbenchSettings &s = wb_.settings;
-  TwipsRect place{int(s.number(line::BuffersLeft)), int(s.number(line::BuffersTop)), int(s.number(line::BuffersWidth)),
-                  int(s.number(line::BuffersHeight))};
+  TwipsRect place = keptBlockBuffersPlace();
   const int chosen = frmUndoBuffs::choose(wb_.UndoBuffers, &place, &wb_.main());
-  s.set(line::BuffersLeft, place.left);
-  s.set(line::BuffersTop, place.top);
-  s.set(line::BuffersWidth, place.width);
-  s.set(line::BuffersHeight, place.height);
+  keepBlockBuffersPlace(place);
   if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers.text[size_t(chosen - 1)].isEmpty()) {
     rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers.text[size_t(chosen - 1)]);
     wb_.MarkTextAltered(this);

@@ -36,6 +36,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/undo_buffers_window.h"
+#include "common/text_windows/buffers_place_check.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -454,6 +455,17 @@ TEST_F(WorkbenchStorageAreaTest, ASelectionRemovedWithAModifiedDeleteGoesIntoThe
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(text.text(), "gone rest");
   }
+}
+
+// The undo buffers open where the text buffers closed, and the text
+// buffers where the undo buffers closed: one place for both.
+TEST_F(WorkbenchStorageAreaTest, TheUndoBuffersAndTheTextBuffersShareOnePlace) {
+  start();
+  openEach({writeFile(QStringLiteral("placed.txt"), "some text")});
+  ASSERT_TRUE(active());
+  QWidget *text = active()->rtfRichTextBox1->editor();
+  vh::test::expectBuffersShareOnePlace([text] { QTest::keyClick(text, Qt::Key_F12, Qt::AltModifier); },
+                                       [text] { QTest::keyClick(text, Qt::Key_F11, Qt::AltModifier); });
 }
 
 // The quick undelete window's "&Undo buffers" goes on to the text's undo

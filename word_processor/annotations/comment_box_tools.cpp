@@ -84,11 +84,7 @@ void CommentBoxTools::cumulativeClip() { underCode([this] { showStorageAreaFor(c
 
 void CommentBoxTools::wordList() {
   underCode([this] {
-    HeldWordListHooks hooks;
-    hooks.mainWindow = Host::current().mainWindow();
-    hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
-      return PickFileFromTree(owner_, title, QStringLiteral("*.*"), proposed, save);
-    };
+    HeldWordListHooks hooks = WordListFileHooks(owner_);
     HeldWordListState &state = findState().WordList;
     if (box_->selLength() > 0) {
       // A line ends at a line feed or after 1,024 characters.

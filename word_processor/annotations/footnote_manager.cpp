@@ -379,11 +379,7 @@ void frmFootnoteManage::ChangeCase(TextControl &box, bool upper) {
 void frmFootnoteManage::WordList() {
   TextControl &box = *TXNewFootnote;
   G().InsertCallerCode = kNewFootnoteCallerCode;
-  HeldWordListHooks hooks;
-  hooks.mainWindow = Host::current().mainWindow();
-  hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
-    return PickFileFromTree(this, title, QStringLiteral("*.*"), proposed, save);
-  };
+  HeldWordListHooks hooks = WordListFileHooks(this);
   HeldWordListState &state = findState().WordList;
   if (box.selLength() > 0) {
     // Each selected line joins the list (a long line in parts of 1,024

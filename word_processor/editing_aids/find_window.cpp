@@ -720,13 +720,17 @@ void frmFindForm::SetDirection(bool upward) {
   findState().FindUpward = upward ? 1 : 0;
 }
 
-QString PickWordFromList(QWidget *owner) {
+HeldWordListHooks WordListFileHooks(QWidget *owner) {
   HeldWordListHooks hooks;
   hooks.mainWindow = Host::current().mainWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
-    return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
+    return PickFileFromTree(owner, title, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), proposed, save);
   };
-  return frmHoldWordList::pickEntry(findState().WordList, std::move(hooks), owner);
+  return hooks;
+}
+
+QString PickWordFromList(QWidget *owner) {
+  return frmHoldWordList::pickEntry(findState().WordList, WordListFileHooks(owner), owner);
 }
 
 void frmFindForm::PickFromWordList(QLineEdit *box) {

@@ -67,6 +67,9 @@ FindState &findState();
 // The held word list of the find windows (kept for the run); the word the
 // user picked, "" when none.
 QString PickWordFromList(QWidget *owner);
+// The word list's file questions, over `owner`: its list files ("*.lst",
+// "*.cfl", "*.txt", "*.asc") through the program's tree chooser.
+HeldWordListHooks WordListFileHooks(QWidget *owner);
 
 class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
  public:

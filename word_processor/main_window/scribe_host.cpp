@@ -555,6 +555,11 @@ void bindScribeSettings(Host &h) {
       {"ViewDocxInWord", line::AskWordForDoc},
       {"ButtonColour", 599},
       {"SpellDictionaryFolder", 636},
+      // The text buffers' place, which the undo buffers' chooser shares.
+      {"BlockBuffers.Top", 337},
+      {"BlockBuffers.Left", 338},
+      {"BlockBuffers.Width", 339},
+      {"BlockBuffers.Height", 340},
       // The print preview's place: width, height, top and left (twips).
       {"PrintPreview.Width", 557},
       {"PrintPreview.Height", 558},
@@ -1025,7 +1030,8 @@ void ScribeHost::showTextColoursDialog() {
 }
 
 void ScribeHost::showWordList() {
-  HeldWordListHooks hooks;
+  QWidget *owner = QApplication::activeWindow();
+  HeldWordListHooks hooks = WordListFileHooks(owner);
   hooks.mainWindow = main_;
   // The word processor's own, full window.
   hooks.fullWindow = true;
@@ -1034,10 +1040,6 @@ void ScribeHost::showWordList() {
     return w ? w->TXTextControl1 : nullptr;
   };
   hooks.activeTextFolder = [] { return FolderOfActiveText(); };
-  QWidget *owner = QApplication::activeWindow();
-  hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
-    return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
-  };
   // "&Font" is the quick font window: a name or size left unchosen keeps
   // the list's.
   hooks.chooseFont = [](const QFont &current) -> std::optional<QFont> {

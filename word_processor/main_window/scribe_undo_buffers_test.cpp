@@ -15,6 +15,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/buffers_place_check.h"
 #include "common/text_windows/undo_buffers_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/force_font_window.h"
@@ -345,6 +346,19 @@ TEST_F(ScribeUndoBuffersTest, TheQuickUndeleteWindowKeepsItsSizeAndStartsTheBrow
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, QStringLiteral("/bin/true"));
   EXPECT_TRUE(started[0].arguments.isEmpty());
+}
+
+// The text buffers and the undo buffers share one place, kept in the
+// settings file: whichever closed last decides where the other opens.
+TEST_F(ScribeUndoBuffersTest, TheTextBuffersAndTheUndoBuffersShareTheirKeptPlace) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  vh::test::expectBuffersShareOnePlace([t] { key(t, Qt::Key_F12, Qt::AltModifier); },
+                                       [t] { key(t, Qt::Key_F11, Qt::AltModifier); });
+  // The place is on the settings lines of the undo buffers' chooser.
+  EXPECT_NEAR(G().settings.number(338), 900, 15);
+  EXPECT_NEAR(G().settings.number(337), 750, 15);
+  EXPECT_NEAR(G().settings.number(339), 9600, 15);
 }
 
 }  // namespace

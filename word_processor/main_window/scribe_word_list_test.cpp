@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -161,6 +163,75 @@ TEST_F(ScribeWordListTest, CtrlKOpensTheFullWindowWhoseCommandsActOnTheText) {
   EXPECT_EQ(viewerAfter, viewerBefore + 1);
   EXPECT_EQ(clipped, QStringLiteral("four\r\n"));
   EXPECT_TRUE(t->text().contains(QStringLiteral("four"))) << t->text().toStdString();
+}
+
+// "&Open", "&Save" and "Append items to &file" ask for list files: the
+// chooser shows the list kinds, not every file.
+TEST_F(ScribeWordListTest, TheFileCommandsAskForListFiles) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  writeFile(QStringLiteral("words.lst"), "alpha\r\n");
+  writeFile(QStringLiteral("notes.asc"), "beta\r\n");
+  writeFile(QStringLiteral("other.rtf"), "{\\rtf1 gamma\\par}");
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  findState().WordList.path = path(QStringLiteral("words.lst"));
+  QStringList patterns, listed;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    patterns << p.txtSearchSpec->currentText();
+    if (listed.isEmpty()) listed = p.listedNames();
+    p.Cancel();
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->selectAll();
+    action(w, "mnuLoad")->trigger();
+    action(w, "mnuSave")->trigger();
+    action(w, "mnuAppend")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(patterns, QStringList(3, QStringLiteral("*.lst;*.cfl;*.txt;*.asc")));
+  EXPECT_TRUE(listed.contains(QStringLiteral("words.lst"))) << listed.join(' ').toStdString();
+  EXPECT_TRUE(listed.contains(QStringLiteral("notes.asc"))) << listed.join(' ').toStdString();
+  EXPECT_FALSE(listed.contains(QStringLiteral("other.rtf"))) << listed.join(' ').toStdString();
+}
+
+// The full window's list is one column headed "Word/phrase".
+TEST_F(ScribeWordListTest, TheFullWindowsListIsHeadedWordPhrase) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  bool headed = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->text() == QStringLiteral("Word/phrase") && l->isVisible())
+        headed = l->mapTo(&w, QPoint(0, l->height())).y() <= w.lstWordList->mapTo(&w, QPoint(0, 0)).y();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_TRUE(headed);
+}
+
+// A kept font name and a kept size each apply on their own: an empty name
+// or a size of 0 leaves that part of the list's own font.
+TEST_F(ScribeWordListTest, TheKeptFontNameAndSizeEachApplyOnTheirOwn) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  findState().WordList.fontName.clear();
+  findState().WordList.fontSize = 19;
+  QFont own, shown;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) { shown = w.lstWordList->font(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(shown.pointSize(), 19);
+  findState().WordList.fontName = QStringLiteral("Liberation Serif");
+  findState().WordList.fontSize = 0;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    own = QListWidget().font();
+    shown = w.lstWordList->font();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_EQ(shown.family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(shown.pointSize(), own.pointSize());
 }
 
 }  // namespace

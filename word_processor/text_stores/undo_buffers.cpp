@@ -6,6 +6,7 @@
 #include "common/core/quick_undelete.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/undo_buffers_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
@@ -13,19 +14,13 @@
 namespace vh::scribe {
 namespace {
 
-// The settings lines of the two windows' places.
-constexpr int kUndoTopLine = 337, kUndoLeftLine = 338, kUndoWidthLine = 339, kUndoHeightLine = 340;
+// The settings lines of the undelete list's size.
 constexpr int kUndeleteHeightLine = 294, kUndeleteWidthLine = 850;
 
 int chooseUndoBlock(QWidget *parent) {
-  ScribeSettings &s = G().settings;
-  TwipsRect place{int(s.number(kUndoLeftLine)), int(s.number(kUndoTopLine)), int(s.number(kUndoWidthLine)),
-                  int(s.number(kUndoHeightLine))};
+  TwipsRect place = keptBlockBuffersPlace();
   const int chosen = frmUndoBuffs::choose(G().UndoBlocks, &place, parent, UndoBuffersForm{true});
-  s.set(kUndoTopLine, place.top);
-  s.set(kUndoLeftLine, place.left);
-  s.set(kUndoWidthLine, place.width);
-  s.set(kUndoHeightLine, place.height);
+  keepBlockBuffersPlace(place);
   return chosen;
 }
 
