@@ -111,6 +111,8 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
 
 void frmBackup::showModal(QWidget *parent) {
   frmBackup window(parent ? parent : Host::current().mainWindow());
+  // Centred at the size it shows in, not at the size of a window not yet laid out.
+  window.adjustSize();
   if (Host::current().mainWindow()) CentreFormOnMain(&window, 0);
   runModal(window);
 }

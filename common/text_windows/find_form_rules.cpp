@@ -1,5 +1,9 @@
 #include "common/text_windows/find_form_rules.h"
 
+#include <QLineEdit>
+
+#include "common/platform/system/message_box.h"
+
 namespace vh {
 
 QStringList keepInHistory(QStringList history, const QString &entry) {
@@ -34,6 +38,14 @@ int replacementAttribute(const std::array<int, 7> &flags, int caseEntry) {
   if (caseEntry == 2) attribute = 5;
   if (caseEntry == 3) attribute = 6;
   return attribute;
+}
+
+QLineEdit *LineForPickedWord(QLineEdit *find, QLineEdit *replace, QWidget *parent) {
+  if (!replace) return find;
+  const int answer = msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n"
+                                           "( \"No\" puts it in the replace input line )\t"),
+                            mb::YesNo | mb::Question, QString(), parent);
+  return answer == mb::Yes ? find : answer == mb::No ? replace : nullptr;
 }
 
 }  // namespace vh

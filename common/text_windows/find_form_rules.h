@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <array>
 
+class QLineEdit;
+class QWidget;
+
 namespace vh {
 
 inline constexpr int kFindHistoryLimit = 64;
@@ -28,5 +31,10 @@ QPoint findWindowPlace(const QRect &main, const QSize &window, int place);
 // superscript 7, subscript 8, none 0), unless its case entry (2 upper, 3
 // lower) says 5 or 6.
 int replacementAttribute(const std::array<int, 7> &flags, int caseEntry);
+// The line a word picked from a word list goes into: the search line, or
+// the replace line when the user answers No to "Deposit item in the
+// search input line?"; with no replace line, the search line unasked.
+// Null when the question was closed without Yes or No.
+QLineEdit *LineForPickedWord(QLineEdit *find, QLineEdit *replace, QWidget *parent);
 
 }  // namespace vh

@@ -2060,6 +2060,14 @@ void frmFileManager::ShowTopicalList() {
   keepTopicalListToTheEnd(frmTopicalList::showModeless(this, [this](const QString &chosen) { goToChosen(chosen); }));
 }
 
+void frmFileManager::ShowTopicalListOverModal() {
+  if (frmTopicalList::loaded()) {
+    msgBox(QStringLiteral("Topical List is already loaded."), mb::OkOnly | mb::Information);
+    return;
+  }
+  goToChosen(ShowTopicalListFor(this));
+}
+
 void frmFileManager::keepTopicalListToTheEnd(QWidget *list) {
   // Its list and note are written when it closes: one that cannot be
   // written keeps the program running.

@@ -304,6 +304,10 @@ class frmFileManager : public QMainWindow {
   // "&Topical list of files" (F12) and "Add file/folder to topical &list"
   // (Shift+Ins).
   void ShowTopicalList();
+  // The topical list from over a modal window (the brief help): modal, as
+  // a list beside this window would wait behind it; one already open is
+  // said rather than opened twice.
+  void ShowTopicalListOverModal();
   void AddToTopicalList();
   // The topical list beside the window is asked to close before the
   // program ends.

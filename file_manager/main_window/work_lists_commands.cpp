@@ -160,7 +160,7 @@ void ShowShelverBriefHelp(frmFileManager &main, QWidget *parent, const QString &
   BriefHelpCommands commands;
   commands.entries = shelverBriefHelpEntries();
   commands.browser = [] { RunBrowser(QString()); };
-  commands.topicalList = [&main] { main.ShowTopicalList(); };
+  commands.topicalList = [&main] { main.ShowTopicalListOverModal(); };
   commands.yourProgram = [&main] { main.commands.run(QString::fromLatin1(kLoadPrograms)); };
   commands.fullHelp = [&main] { main.ShowHelpText(false); };
   commands.settings = [&main] { main.ShowSettings(); };

@@ -22,6 +22,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "file_manager/core/picker_form.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
 #include "common/platform/system/password_hash.h"
@@ -40,6 +41,7 @@ class WorkListsTest : public ShelverFixture {
     frmWebList::setRunner({});
     frmWallpaper::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmTopicalList::setRunner({});
     ShelverFixture::TearDown();
   }
   void startWithCommands() {
@@ -105,6 +107,35 @@ TEST_F(WorkListsTest, BriefHelpCarriesTheFileManagersMenusAndButtons) {
     EXPECT_TRUE(texts.contains(QLatin1String(caption))) << caption;
   EXPECT_FALSE(texts.contains(QStringLiteral("&Scribe")));
   EXPECT_TRUE(customButton);
+}
+
+// "List of &topical files" (F12) in the brief help opens the topical list
+// modally over it, where one beside the main window would wait behind the
+// brief help; with a topical list open already it says so instead.
+TEST_F(WorkListsTest, TheBriefHelpsTopicalListComesModalOverItOrIsSaidToBeLoaded) {
+  startWithCommands();
+  bool modal = false;
+  frmTopicalList::setRunner([&modal](frmTopicalList &list) {
+    modal = true;
+    list.close();
+  });
+  frmBriefHelp::setRunner([](frmBriefHelp &w) {
+    w.menuItem(QStringLiteral("List of &topical files"))->trigger();
+    w.Exit();
+  });
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  EXPECT_TRUE(modal) << "the list comes modal over the brief help";
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+
+  frmTopicalList *beside = frmTopicalList::showModeless(window.get(), [](const QString &) {});
+  ASSERT_NE(beside, nullptr);
+  modal = false;
+  window->action(QStringLiteral("&Brief help"))->trigger();
+  EXPECT_FALSE(modal);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral("Topical List is already loaded.")});
+  frmTopicalList::setRunner({});
+  delete beside;
 }
 
 TEST_F(WorkListsTest, EveryBriefHelpEntryReachesItsCommandAndOthersDoNothing) {

@@ -21,6 +21,7 @@
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_form_rules.h"
 #include "common/text_windows/auto_replace_list.h"
 #include "html_editor/document/aid_windows.h"
 #include "html_editor/document/colour_code.h"
@@ -471,10 +472,7 @@ void frmFindForm::WordList() {
   host.showWordList();
   const QString pick = host.value(QStringLiteral("WordListPick")).toString();
   if (pick.isEmpty()) return;
-  const int answer = msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n"
-                                           "( \"No\" puts it in the replace input line )\t"),
-                            mb::YesNo | mb::Question, QString(), this);
-  QLineEdit *line = answer == mb::Yes ? txtFind : answer == mb::No ? txtReplace : nullptr;
+  QLineEdit *line = LineForPickedWord(txtFind, txtReplace, this);
   if (!line) return;
   line->insert(pick);
   line->setFocus();

@@ -172,8 +172,8 @@ void mdiDocForm::mnuView_MiniTextFiles_Clack() {
   MiniTextsForm form;
   form.insertSelectedPart = true;
   form.keepMinimumSize = true;
-  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), form, &wb_.main());
-  focusText();
+  // Beside the texts, so that the user goes on writing while it is open.
+  frmFormattedStrings::showModeless(QStringLiteral("VH_Workbench"), form, &wb_.main());
 }
 
 void mdiDocForm::mnuFormat_InsDate_Clack() {

@@ -702,13 +702,22 @@ TEST_F(WorkbenchTest, TheBackupIntervalWindowFromTheFileMenu) {
   const QString a = writeFile("a.txt", "a\r\n");
   QDir().mkpath(path("bk"));
   start({a});
-  backupAction = [this](frmBackup &w) {
+  QPoint centre, mainCentre;
+  QSize size;
+  backupAction = [&](frmBackup &w) {
+    centre = w.geometry().center();
+    mainCentre = frame->geometry().center();
+    size = w.size();
     w.cmbInterval->setCurrentIndex(3);
     w.Text1->setText(path("bk"));
     w.cmdAccept_Click();
   };
   trigger("mnuFile_Backup");
   EXPECT_EQ(backupWindows, 1);
+  // It stands in the middle of the main window at the size it shows in.
+  EXPECT_LE((centre - mainCentre).manhattanLength(), 4) << centre.x() << "," << centre.y() << " main " << mainCentre.x()
+                                                       << "," << mainCentre.y();
+  EXPECT_GE(size.width(), 200);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::BackupInterval), 3);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFolder), path("bk"));
 }

@@ -785,11 +785,8 @@ void frmFindForm::WordListToBoxes() {
   wb_.ReadHeldWordListSettings();
   const QString word = frmHoldWordList::pickEntry(wb_.HeldWordList, std::move(hooks), this);
   if (word.isEmpty()) return;
-  QLineEdit *box = txtFind;
-  if (txtReplace->isEnabled() &&
-      msgBox(QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"),
-             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-    box = txtReplace;
+  QLineEdit *box = LineForPickedWord(txtFind, txtReplace->isEnabled() ? txtReplace : nullptr, this);
+  if (!box) box = txtReplace;
   box->insert(word);
   box->setFocus();
 }

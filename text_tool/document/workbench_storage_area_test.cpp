@@ -52,9 +52,18 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     ClipboardViewerWindow::setRunner(nullptr);
     frmHoldWordList::setRunner(nullptr);
     frmFormattedStrings::setRunner(nullptr);
+    if (frmFormattedStrings *w = frmFormattedStrings::openModeless()) delete w;
     frmQuickUndelete::setRunner(nullptr);
     quickUndeleteStore() = QuickUndeleteStore();
     WorkbenchTest::TearDown();
+  }
+  // A text "notes" open and the mini texts opened from it (Alt+Backspace).
+  frmFormattedStrings *openMiniTextsOverANote() {
+    start();
+    openEach({writeFile("notes.txt", "notes")});
+    if (!active()) return nullptr;
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Backspace, Qt::AltModifier);
+    return frmFormattedStrings::openModeless();
   }
   // The storage area, as it opens, keeps what it shows in `stored` and
   // inserts its first five characters (after `beforeInsert`) back into
@@ -285,52 +294,78 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowsWordListKeepsEveryLineAndInsertsT
   EXPECT_TRUE(after.endsWith(QStringLiteral("second entry ") + longLine)) << after.right(40).toStdString();
 }
 
-TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoTheActiveText) {
+// The mini texts come beside the texts: the user goes on writing in the
+// text while they are open, and a box goes into the text active then.
+TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsBesideTheTextsAndTheyInsertIntoTheActiveText) {
   start();
   openEach({writeFile("notes.txt", "notes")});
   ASSERT_TRUE(active());
   TextControl &text = *active()->rtfRichTextBox1;
   text.setSelStart(0);
-  QString folderShown;
-  QSize smallest;
-  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
-    folderShown = w.windowTitle();
-    smallest = w.minimumSize();
-    w.boxes[0]->setText("mini ");
-    w.InsertBoxIntoText(1);
-  });
   QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_FALSE(folderShown.isEmpty());
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr) << "the window comes without waiting";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_FALSE(w->windowTitle().isEmpty());
   // The window is never made smaller than 6468 x 7080 twips.
-  EXPECT_EQ(smallest, QSize(twipsToPixels(6468), twipsToPixels(7080)));
-  EXPECT_EQ(text.text(), "mini notes");
+  EXPECT_EQ(w->minimumSize(), QSize(twipsToPixels(6468), twipsToPixels(7080)));
+  QTest::keyClicks(text.editor(), "my ");
+  EXPECT_EQ(text.text(), "my notes") << "the text takes typing while the mini texts are open";
+  w->boxes[0]->setText("mini ");
+  w->InsertBoxIntoText(1);
+  EXPECT_EQ(text.text(), "my mini notes");
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  // The same key again brings the open window to the front, not a second one.
+  QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(frmFormattedStrings::openModeless(), w);
+  w->TextsAltered = 0;
+  w->close();
 }
 
 TEST_F(WorkbenchStorageAreaTest, EscapeInTheMiniTextsAsksBeforeTheTypedTextGoes) {
-  start();
-  openEach({writeFile("notes.txt", "notes")});
-  ASSERT_TRUE(active());
-  QString boxFile;
-  bool stayedOpen = false;
-  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
-    w.show();
-    boxFile = w.boxFile(1);
-    QTest::keyClicks(w.boxes[0]->editor(), "typed");
-    prompts().queueAnswer(mb::Cancel);
-    QTest::keyClick(w.boxes[0]->editor(), Qt::Key_Escape);
-    stayedOpen = w.isVisible();
-    prompts().queueAnswer(mb::Yes);
-    QTest::keyClick(w.boxes[0]->editor(), Qt::Key_Escape);
-  });
+  frmFormattedStrings *w = openMiniTextsOverANote();
+  ASSERT_NE(w, nullptr);
+  const QString boxFile = w->boxFile(1);
+  QTest::keyClicks(w->boxes[0]->editor(), "typed");
   prompts().messages.clear();
-  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_TRUE(stayedOpen);
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->boxes[0]->editor(), Qt::Key_Escape);
+  EXPECT_TRUE(w->isVisible());
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->boxes[0]->editor(), Qt::Key_Escape);
+  QApplication::processEvents();
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
   QTextDocument saved;
   ASSERT_TRUE(loadTextDocument(boxFile, textformat::Rtf, &saved).ok);
   EXPECT_EQ(saved.toPlainText(), "typed");
+}
+
+// Leaving the program with the mini texts open asks about their altered
+// boxes before any text closes: Cancel keeps the program, the texts and
+// the boxes; Yes writes the boxes and the program goes.
+TEST_F(WorkbenchStorageAreaTest, LeavingTheProgramAsksAboutTheAlteredMiniTextsFirst) {
+  QDir().mkpath(path("store"));
+  frame->GLOBAL.settings.set(line::MiniTextsFolder, path("store"));
+  frmFormattedStrings *w = openMiniTextsOverANote();
+  ASSERT_NE(w, nullptr);
+  w->boxes[4]->setText("typed, not saved");
+  ASSERT_EQ(w->TextsAltered, 1);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(frame->close());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The contents of the Mini Texts have been altered."));
+  EXPECT_EQ(frmFormattedStrings::openModeless(), w);
+  EXPECT_EQ(w->boxes[4]->text(), "typed, not saved");
+  ASSERT_TRUE(active()) << "the texts stay open";
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  frame->close();
+  QTextDocument saved;
+  ASSERT_TRUE(loadTextDocument(path("store/VH_Workbench_Text_05.rtf"), textformat::Rtf, &saved).ok);
+  EXPECT_EQ(saved.toPlainText(), "typed, not saved");
 }
 
 TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWindow) {

@@ -37,6 +37,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/core/mini_texts.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -1058,6 +1059,12 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
   }
   // A placement written at exit must be a usable one.
   if (isMinimized()) showMaximized();
+  // The mini texts beside the texts ask about their altered boxes first;
+  // kept open, they keep the program.
+  if (QWidget *miniTexts = frmFormattedStrings::openModeless(); miniTexts && !miniTexts->close()) {
+    event->ignore();
+    return;
+  }
   g.ProgramClosing = 1;
   closingTexts_ = g.openTextCaptions();
   for (int s = 1; s < g.DocSlots.size(); ++s) {

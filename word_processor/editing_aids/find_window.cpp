@@ -31,6 +31,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/character_table.h"
+#include "common/text_windows/find_form_rules.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
@@ -782,10 +783,8 @@ void frmFindForm::PickCharacterInto(QLineEdit *box) {
 void frmFindForm::WordListToBoxes() {
   const QString word = PickWordFromList(this);
   if (word.isEmpty()) return;
-  QLineEdit *box = txtFind;
-  if (txtReplace->isEnabled() &&
-      msgBox(QStringLiteral("Deposit item in the search input line?"), mb::YesNo | mb::Question) != mb::Yes)
-    box = txtReplace;
+  QLineEdit *box = LineForPickedWord(txtFind, txtReplace->isEnabled() ? txtReplace : nullptr, this);
+  if (!box) box = txtReplace;
   box->insert(word);
   box->setFocus();
 }

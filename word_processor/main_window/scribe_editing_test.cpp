@@ -617,7 +617,8 @@ TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBo
     prompts().queueAnswer(mb::Yes);
     f.cmdWordList->click();
     ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Deposit item in the search input line?"));
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Deposit item in the search input line?\r\n\r\n( \"No\" puts it in the replace input line )\t"));
     EXPECT_EQ(f.txtFind->text(), QStringLiteral("alpha"));
     prompts().queueAnswer(mb::No);
     f.txtReplace->clear();
