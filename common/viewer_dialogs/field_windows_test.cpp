@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAction>
 #include <QUrl>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
+#include "common/platform/documents/text_format.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
@@ -216,6 +218,31 @@ TEST_F(FieldWindowsTest, UpdateColoursCountsAndSingleFieldCommandsRefuseTheListP
   EXPECT_TRUE(prompts().messages.last().text.startsWith("The text was not saved to this file:"));
   w.altered = false;
   w.close();
+}
+
+// A text field's contents written back with two lines and a tab keep them
+// when the text is saved as rich text and read again.
+TEST_F(FieldWindowsTest, TextFieldContentsOfSeveralLinesSurviveARichTextSave) {
+  const int id = makeField();
+  text.setFieldCurrent(id);
+  Host &h = Host::current();
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditorKind", 0);
+  h.setValue("FieldEditText", "Harbour");
+  h.setValue("FieldEditData", "boats");
+  frmViewEditField w;
+  w.show();
+  w.txtFieldEntry->setText("first line\r\nsecond\tline");
+  const QString written = w.txtFieldEntry->text();
+  w.mnuWriteBack->trigger();
+  text.setFieldCurrent(text.fieldNext(0));
+  ASSERT_EQ(text.fieldData(), written);
+  ASSERT_TRUE(text.save(path("harbour.rtf"), textformat::Rtf));
+  TextControl back;
+  ASSERT_TRUE(back.load(path("harbour.rtf"), textformat::Rtf));
+  back.setFieldCurrent(back.fieldNext(0));
+  EXPECT_EQ(back.fieldText(), "Harbour");
+  EXPECT_EQ(back.fieldData().toStdString(), written.toStdString());
 }
 
 }  // namespace

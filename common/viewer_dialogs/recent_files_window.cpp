@@ -58,6 +58,8 @@ const QString kCompact = QStringLiteral("RecentFiles.CompactColumns");
 const QString kWhenFull = QStringLiteral("EmptyRecentListWhenFull");
 
 inline constexpr int kOpenMinWidth = 7000, kOpenMinHeight = 5688;
+// With the command bar and the text pane beside the list.
+inline constexpr int kPaneOpenMinWidth = 15000;
 inline constexpr int kMinWidth = 8400, kMinHeight = 5000;
 inline constexpr long kWhite = 0xFFFFFF;
 
@@ -310,7 +312,12 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   layout->setContentsMargins(twipsToPixels(80), 0, twipsToPixels(80), twipsToPixels(80));
 
   setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
-  const int width = std::max(host.setting(kWidth, 0).toInt(), kOpenMinWidth);
+  // The command bar and the text pane beside the list take most of the
+  // width the list alone opens with, where it would show hardly a file
+  // name: never kept, the width holds all three.  A kept one is the user's.
+  const int keptWidth = host.setting(kWidth, 0).toInt();
+  const bool paneShown = Frame2 && !Frame2->isHidden();
+  const int width = std::max(keptWidth, paneShown && keptWidth <= 0 ? kPaneOpenMinWidth : kOpenMinWidth);
   const int height = std::max(host.setting(kHeight, 0).toInt(), kOpenMinHeight);
   resize(twipsToPixels(width), twipsToPixels(height));
   const int keptTop = host.setting(kTop, 0).toInt(), keptLeft = host.setting(kLeft, 0).toInt();

@@ -19,6 +19,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/topical_notes_window.h"
 #include <QMenu>
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include <QListWidget>
 #include "common/viewer_dialogs/recent_files.h"
@@ -126,6 +127,27 @@ TEST_F(WorkbenchRecentFilesTest, F5ReopensTheChosenFilesAtTheirOwnCarets) {
     if (!w) continue;
     EXPECT_EQ(w->rtfRichTextBox1->selStart(), w->Caption() == a ? 5 : 12) << w->Caption().toStdString();
   }
+}
+
+// Opened for the first time, F5's list stands beside its command bar and
+// text pane with room for its files' names.
+TEST_F(WorkbenchRecentFilesTest, F5OpensTheListWideEnoughBesideItsBarAndPane) {
+  start();
+  const QString a = writeFile("t/a_longer_file_name.txt", "aaaa");
+  openEach({a});
+  ASSERT_TRUE(inSlot(1)->close());
+  int listWidth = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Frame2 && w.Frame2->isVisible());
+    listWidth = w.ListView1->width();
+    w.reject();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F5);
+  QApplication::processEvents();
+  // 250 pixels: where it opened at the list's own width it had 172.
+  EXPECT_GE(listWidth, twipsToPixels(3750));
 }
 
 TEST_F(WorkbenchRecentFilesTest, TheChoosersRecentFilesOpenTheChosenFilesAtTheirOwnCaretsToo) {

@@ -191,6 +191,9 @@ struct Font {
 
 struct Field {
     QString instruction;
+    // The instruction with its line breaks and tabs: a text field's data,
+    // which may hold several lines.
+    QString data;
     int id = 0;  // the document's identifier of the field, given on first use
     // Its result has begun: the instruction, which says what the result's
     // text is (a link or a field of its own), no longer changes.
@@ -1685,8 +1688,16 @@ void Reader::appendChar(char16_t c)
         flushBytes();
     if (st_.dest == Dest::FieldInstruction) {
         // An instruction is one line; a control character stands as a blank.
-        if (st_.field >= 0)
-            fields_[size_t(st_.field)].instruction += c < 0x20 || c == 0x2028 || c == 0x2029 ? QChar(u' ') : QChar(c);
+        if (st_.field >= 0) {
+            Field &field = fields_[size_t(st_.field)];
+            field.instruction += c < 0x20 || c == 0x2028 || c == 0x2029 ? QChar(u' ') : QChar(c);
+            if (c == 0x2028)
+                field.data += QStringLiteral("\r\n");
+            else if (c == u'\t' || (c >= 0x20 && c != 0x2029))
+                field.data += QChar(c);
+            else
+                field.data += QChar(u' ');
+        }
         return;
     }
     if (st_.dest == Dest::InfoText) {
@@ -2135,7 +2146,7 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
             f.setProperty(kFieldDataProperty, formFieldData(form));
         } else {
             f.setProperty(kFieldTypeProperty, 0);
-            f.setProperty(kFieldDataProperty, field.instruction);
+            f.setProperty(kFieldDataProperty, field.data);
         }
     }
     if (s.revision != RevisionNone) {

@@ -595,12 +595,20 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             openHref = href;
 } else if (textField && !inField) {
             put("{\\field{\\*\\fldinst ");
-            // An instruction is one line: breaks and control characters would not read back.
+            // A text field's contents may hold several lines: each break goes
+            // out as \line and tabs as \tab, which read back as they were;
+            // other control characters would not, and stand as blanks.
             QString data = f.stringProperty(kFieldDataProperty);
+            data.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             for (QChar &c : data)
-                if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                if (c == QLatin1Char('\r') || c.unicode() == 0x2028)
+                    c = QLatin1Char('\n');
+                else if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) || c.unicode() == 0x2029)
                     c = QLatin1Char(' ');
+            const bool wasInNote = inNote_;
+            inNote_ = false;
             text(data);
+            inNote_ = wasInNote;
             put("}{\\fldrslt{");
             inField = true;
             openHref = href;
