@@ -196,6 +196,12 @@ void frmPrintPreview::LoadTextControl(TextControl &control) {
   cboPagesInText->clear();
   for (int i = 1; i <= pages_; ++i) cboPagesInText->addItem(QString::number(i));
   cboPagesInText->setCurrentIndex(0);
+  // The page line is read whole, however narrow the window first opens:
+  // a text of many pages asks for a wider window.
+  const QString longest = QStringLiteral("Page %1 of %1").arg(QString(QString::number(pages_).size(), u'8'));
+  lblPage->setMinimumWidth(lblPage->fontMetrics().horizontalAdvance(longest) + 2 * lblPage->margin() + 4);
+  setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+  resize(size().expandedTo(minimumSize()));
 }
 
 void frmPrintPreview::ShowPreview(TextControl &control, QWidget *parent) { ShowPreview(control, parent, {}); }

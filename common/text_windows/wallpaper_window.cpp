@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,7 +27,10 @@ namespace vh {
 
 frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmWallpaper"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A title and a close box (which asks for the password) only: the
+  // window manager's minimise and restore would uncover the program.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                 ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
   setStyleSheet(QStringLiteral("QDialog#frmWallpaper { background: rgb(128, 128, 128); }"));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -213,8 +217,30 @@ void frmWallpaper::closeEvent(QCloseEvent *event) {
 void frmWallpaper::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (options_.showOnce && shown_) return;
+  // A window manager that shows the screen again while its missing picture
+  // is being reported gets no second report on top of the first.
+  if (picturing_) return;
   shown_ = true;
+  picturing_ = true;
   showPicture();
+  picturing_ = false;
+}
+
+void frmWallpaper::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || leaving_) return;
+  // The screen stays covered until the password lets the user back: a
+  // minimised or restored lock (by a key or a title-bar click of the window
+  // manager) takes its place again at once.
+  const Qt::WindowStates state = windowState();
+  const bool uncovered = (state & Qt::WindowMinimized) || (!options_.showOnce && !(state & Qt::WindowMaximized));
+  if (!uncovered || recovering_) return;
+  recovering_ = true;
+  const Qt::WindowStates wanted = options_.showOnce ? Qt::WindowNoState : Qt::WindowMaximized;
+  QTimer::singleShot(0, this, [this, wanted] {
+    if (!leaving_) setWindowState(wanted);
+    recovering_ = false;
+  });
 }
 
 void frmWallpaper::FlipStretch() {

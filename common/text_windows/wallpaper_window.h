@@ -107,6 +107,7 @@ class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -116,6 +117,8 @@ class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
   bool leaving_ = false;
   bool shown_ = false;
   bool stretched_ = false;
+  bool recovering_ = false;  // the covering state is on its way back
+  bool picturing_ = false;   // the picture is being shown (or reported missing)
   void layOut();
 };
 

@@ -58,6 +58,8 @@ inline constexpr int DateFilterTop = 323, DateFilterLeft = 324, DateFilterHeight
                      DateFilterDayIndex = 327, DateFilterMonthIndex = 328, DateFilterYearIndex = 329,
                      DateFilterRemoveSelection = 331, DateFilterUseCheckBoxes = 332, DateFilterPattern = 726;
 inline constexpr int AutoLoadProgram = 576;
+// "Confirm no save of file" of the closing box of an altered text.
+inline constexpr int ConfirmNoSave = 598;
 inline constexpr int LogOnlyUpdate = 416, AccessLogFile = 417;
 inline constexpr int RecycleBinLeft = 839, RecycleBinTop = 840, RecycleBinWidth = 841, RecycleBinHeight = 842,
                      RecycleBinFind = 843;

@@ -33,6 +33,7 @@
 #include "file_manager/editors/footnote_window.h"
 #include "file_manager/editors/smart_quotes_window.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/core/test_settings_lines.h"
 #include "file_manager/editors/test_editor_fixture.h"
 #include "file_manager/main_window/program_groups_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -266,6 +267,33 @@ TEST_F(InternalEditorTest, StepsThroughTheFolderByFullPathsWhateverTheCurrentFol
     EXPECT_EQ(w.FilePath, root + "/a.rtf");
     QDir::setCurrent(before);
   });
+}
+
+// "Confirm no save of file" of the closing box is the settings file's: a
+// tick kept there is shown, and the one the user leaves goes back to it.
+TEST_F(InternalEditorTest, TheClosingBoxsConfirmNoSaveComesFromAndGoesToTheSettingsFile) {
+  writeFile("VH_Shelver.ini", settingsFileWith({{line::ConfirmNoSave, "1"}}));
+  startShelver();
+  bool ticked = false;
+  int shown = 0;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &b) {
+    ++shown;
+    ticked = b.chkDecisionConfirmNoSave->isChecked();
+    b.chkDecisionConfirmNoSave->click();
+    b.cmdCancel->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText("changed ");
+    w.TextAltered = true;
+    actionNamed(w, "E&xit    ( Alt-F4; Alt-X )")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+  });
+  frmMyMsgBox::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(window->settings.number(line::ConfirmNoSave), 0);
+  EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
 }
 
 TEST_F(InternalEditorTest, StepsAskAboutAnAlteredTextAndCancelStays) {

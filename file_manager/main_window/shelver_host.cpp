@@ -82,6 +82,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   // The width of "File information" (twips).
   bindSetting(QStringLiteral("FileInfo.Width"), 803);
   // The file-name entry window of the tree file picker: its width (twips)

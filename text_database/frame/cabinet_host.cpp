@@ -95,6 +95,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileNameEntry.Width"), line::EnterNameWidth);
   bindSetting(QStringLiteral("FileNameEntry.FontSize"), line::EnterNameFontSize);
   bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  bindSetting(QStringLiteral("CloseBoxWidth"), line::ClosingBoxWidth);
+  bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   bindSetting(QStringLiteral("FoldersListPath"), line::FolderListFile);
   bindSetting(QStringLiteral("FoldersToday.Top"), line::FoldersTodayTop);
   bindSetting(QStringLiteral("FoldersToday.Left"), line::FoldersTodayLeft);

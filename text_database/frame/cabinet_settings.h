@@ -74,6 +74,8 @@ inline constexpr int FavouritesLeft = 17, FavouritesTop = 18, FavouritesHeight =
                      FavouritesListFile = 50;
 inline constexpr int CopyMoveLeft = 65, CopyMoveTop = 66, CopyMoveHeight = 67, CopyMoveWidth = 68;
 inline constexpr int EnterNameWidth = 195, EnterNameFontSize = 196, NameDialogWidth = 136;
+// The closing box of an altered text: its width and "Confirm no save of file".
+inline constexpr int ClosingBoxWidth = 193, ConfirmNoSave = 194;
 inline constexpr int FolderListFile = 209, FoldersTodayTop = 210, FoldersTodayLeft = 211, FoldersTodayHeight = 212,
                      FoldersTodayWidth = 213;
 inline constexpr int DeleteTabsFirst = 44, MeasuringUnit = 119, DefaultTabWidth = 190, TabWidthAsDefault = 191,

@@ -16,6 +16,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -353,6 +354,39 @@ TEST_F(EditWindowTest, TheClosingBoxsFileInfoShowsTheProgramsForm) {
   ASSERT_EQ(fields.size(), 3);
   EXPECT_EQ(fields[0], "notes.txt");
   EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(fields[1])), QDir::cleanPath(folder()));
+  EXPECT_EQ(readFile("notes.txt"), "some notes\r\n");
+}
+
+// The closing box of the text edit window opens at the width and with the
+// "Confirm no save of file" tick of the settings file, and hands both back
+// to it for the next start.
+TEST_F(EditWindowTest, TheClosingBoxsWidthAndConfirmNoSaveComeFromAndGoToTheSettingsFile) {
+  startWith({{line::ClosingBoxWidth, "12000"}, {line::ConfirmNoSave, "1"}});
+  writeFile("notes.txt", "some notes\r\n");
+  chooseAnswer(path("notes.txt"));
+  bool ticked = false;
+  int width = 0;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &b) {
+    ticked = b.chkDecisionConfirmNoSave->isChecked();
+    width = pixelsToTwips(b.width());
+    b.chkDecisionConfirmNoSave->click();
+    b.resize(twipsToPixels(10500), b.height());
+    b.cmdCancel->click();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    menuItem(w, "&Open text file")->trigger();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("more "));
+    w.close();
+    w.clearAltered();
+    w.close();
+  });
+  trigger("mnuView_TextEdit");
+  frmMyMsgBox::setRunner(nullptr);
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(width, 12000);
+  EXPECT_EQ(frame->settings.number(line::ConfirmNoSave), 0);
+  EXPECT_EQ(frame->settings.number(line::ClosingBoxWidth), 10500);
   EXPECT_EQ(readFile("notes.txt"), "some notes\r\n");
 }
 

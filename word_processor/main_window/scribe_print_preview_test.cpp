@@ -2,6 +2,7 @@
 // the active text, paged and printed to a PDF file.
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -74,6 +75,30 @@ TEST_F(ScribePrintPreviewTest, TheMenuAndTheKeyPreviewTheTextAndItsPrintWritesTh
   frmPrintPreview::setRunner([&](frmPrintPreview &p) { reopenedAt = p.size(); });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
   EXPECT_EQ(reopenedAt, closedAt);
+}
+
+// A text of many pages opens the preview, the first time at its smallest
+// size, with the page line "Page 1 of N" whole, not cut at its end.
+TEST_F(ScribePrintPreviewTest, TheFirstPreviewOfALongTextShowsItsWholePageLine) {
+  QByteArray text;
+  for (int i = 0; i < 1200; ++i) text += "A line of the long text to preview.\r\n";
+  start(writeFile(QStringLiteral("long.txt"), text));
+  int pages = 0;
+  QString label;
+  int shownWidth = 0, neededWidth = 0;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    p.show();
+    QApplication::processEvents();
+    pages = p.pageCount();
+    label = p.lblPage->text();
+    shownWidth = p.lblPage->contentsRect().width();
+    neededWidth = p.lblPage->fontMetrics().horizontalAdvance(label);
+    p.close();
+  });
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_GE(pages, 10);
+  EXPECT_EQ(label, QStringLiteral("Page 1 of %1").arg(pages));
+  EXPECT_GE(shownWidth, neededWidth);
 }
 
 TEST_F(ScribePrintPreviewTest, TheFileMenuItemAndTheOutputOptionsPreviewShowTheUsersMenuFont) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -395,6 +396,38 @@ TEST_F(ScribeSharedWindowsTest, TheScreenLockLeavesOnEscapeNotOnOtherKeys) {
   EXPECT_TRUE(stayedOnA);
   EXPECT_EQ(asked, 0) << "a letter or the Alt key asks for no password";
   EXPECT_TRUE(leftOnEscape);
+}
+
+// The screen lock has no minimise or maximise box, and a window manager
+// that minimises or restores it anyway finds it covering the screen again
+// at once: the program's texts stay hidden until the password is given.
+TEST_F(ScribeSharedWindowsTest, TheScreenLockCannotBeMinimisedOrRestoredToUncoverTheTexts) {
+  startWith("A private text.\r\n");
+  Qt::WindowFlags flags;
+  Qt::WindowStates afterRestore, afterMinimise;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    flags = w.windowFlags();
+    w.show();
+    QApplication::processEvents();
+    w.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    afterRestore = w.windowState();
+    w.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    afterMinimise = w.windowState();
+    prompts.queueInput(QString());
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  QTest::keyClick(main.get(), Qt::Key_F7);
+  // Only the buttons asked for: without the customised hint the window
+  // manager adds its minimise and maximise boxes.
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(afterRestore & Qt::WindowMaximized);
+  EXPECT_TRUE(afterMinimise & Qt::WindowMaximized);
+  EXPECT_FALSE(afterMinimise & Qt::WindowMinimized);
 }
 
 // The settings window's own keys run its own commands, also those that
