@@ -436,6 +436,34 @@ TEST_F(ScribePanelsTest, SavingTheHelpTextUnderAWordNameWithoutTheConverterIsSai
   EXPECT_EQ(G().settings.text(line::HelpTextFile), help);
 }
 
+// "&Save file" onto the help file shown leaves the file as it is: the text
+// cannot be edited there, and written back it would lose what the window
+// does not keep (here a group of the file's own).
+TEST_F(ScribePanelsTest, SavingTheHelpTextOntoItsOwnFileLeavesTheFileWhole) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  const QByteArray bytes = "{\\rtf1\\ansi {\\*\\vhnote kept words}\\u167?1.1 New\\par Text one\\par}";
+  const QString help = writeFile(QStringLiteral("VH_Scribe_Help.rtf"), bytes);
+  G().settings.set(line::HelpTextFile, help);
+  bool ran = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    ran = true;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(QStringLiteral("VH_Scribe_Help.rtf"));
+      p.Accept();
+    });
+    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
+    ASSERT_TRUE(save);
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    save->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+  frmGetFileFromTree::setRunner({});
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile(QStringLiteral("VH_Scribe_Help.rtf")), bytes);
+  EXPECT_EQ(G().settings.text(line::HelpTextFile), help);
+}
+
 TEST_F(ScribePanelsTest, AHelpTextTooLargeToShowIsNamedAndNoWindowOpens) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   const QString help = path(QStringLiteral("VH_Scribe_Help.rtf"));
