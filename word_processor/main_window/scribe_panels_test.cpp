@@ -59,6 +59,17 @@ class ScribePanelsTest : public test::ScribeTest {
     ScribeTest::TearDown();
   }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // The help window's "&Save file", the tree picker answering `name`.
+  void saveHelpFileAs(frmTreeHelp &w, const QString &name) {
+    frmGetFileFromTree::setRunner([this, name](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(name);
+      p.Accept();
+    });
+    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
+    ASSERT_TRUE(save);
+    save->trigger();
+  }
 };
 
 TEST_F(ScribePanelsTest, TheBuffersPanelRunsItsButtonsByLetterAndOpensTheirWindowsModal) {
@@ -417,15 +428,8 @@ TEST_F(ScribePanelsTest, SavingTheHelpTextUnderAWordNameWithoutTheConverterIsSai
   bool ran = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     ran = true;
-    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
-      p.SetTreePath(folder());
-      p.txtFileName->setText(QStringLiteral("help.docx"));
-      p.Accept();
-    });
-    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
-    ASSERT_TRUE(save);
     prompts().clear();
-    save->trigger();
+    saveHelpFileAs(w, QStringLiteral("help.docx"));
     EXPECT_FALSE(prompts().messages.isEmpty());
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
@@ -447,15 +451,8 @@ TEST_F(ScribePanelsTest, SavingTheHelpTextOntoItsOwnFileLeavesTheFileWhole) {
   bool ran = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     ran = true;
-    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
-      p.SetTreePath(folder());
-      p.txtFileName->setText(QStringLiteral("VH_Scribe_Help.rtf"));
-      p.Accept();
-    });
-    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
-    ASSERT_TRUE(save);
-    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
-    save->trigger();
+    prompts().queueAnswer(mb::Yes);  // the picker asks before it names a file that exists
+    saveHelpFileAs(w, QStringLiteral("VH_Scribe_Help.rtf"));
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
   frmGetFileFromTree::setRunner({});
