@@ -297,8 +297,11 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
       k = 0;
     } else if (k == 'Y' && s == 2 && !browserForm()) {
       Host &h = Host::current();
+      // Handed over as rich text: a plain deposit left before would
+      // otherwise store the codes themselves.
       h.setValue(QStringLiteral("ClipDepositText"),
-                 rtfAllFields->selLength() > 0 ? QString::fromLatin1(rtfAllFields->rtfSelText()) : QString());
+                 rtfAllFields->selLength() > 0 ? QString::fromUtf8(rtfAllFields->rtfSelText()) : QString());
+      h.setValue(QStringLiteral("ClipDepositKind"), 2);
       h.showStorageArea();
       k = 0;
     }

@@ -20,6 +20,8 @@
 #include "common/format_dialogs/row_height_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_notice.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -36,6 +38,8 @@ class ShelverFieldListTest : public ShelverFixture {
     frmListFields::setRunner({});
     frmRowHeight::setRunner({});
     frmShowFieldContents::setRunner({});
+    frmClipTmp::setRunner({});
+    frmNotifyTmpClip::setRunner({});
     ShelverFixture::TearDown();
   }
   static QAction *actionNamed(QWidget &w, const QString &caption) {
@@ -108,6 +112,43 @@ TEST_F(ShelverFieldListTest, RowHeightFromTheListsMenuKeepsTheHeightAndBuildsThe
     }
   });
   EXPECT_EQ(dialogs, 2) << "the dialog, not the not-available text";
+}
+
+// Ctrl+Y in the list's contents pane hands its selection to the storage
+// area as rich text, also after a plain deposit (the file dialog's text
+// pane, the quick view) has left its kind behind.
+TEST_F(ShelverFieldListTest, TheContentsPanesSelectionGoesToTheStorageAreaAsItsWordsNotItsCodes) {
+  start({root});
+  Host::current().setValue("ClipDepositKind", 0);
+  QString noticeShows, stored;
+  frmNotifyTmpClip::setRunner([&](frmNotifyTmpClip &n) {
+    noticeShows = n.TXTextControl1->text();
+    n.Accept();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    c.FirstActivation();
+    stored = c.TXTempClip->text();
+    c.TXTempClip->setText(QString());
+    c.close();
+  });
+  inTextWindow([&](frm_RTF_HTM &w) {
+    insertTextField(w, QStringLiteral("quays"));
+    frmListFields::setRunner([&](frmListFields &l) {
+      l.show();
+      QApplication::processEvents();
+      l.SelectAll();
+      actionNamed(l, "&View text window")->trigger();
+      QTest::keyClick(l.rtfAllFields->editor(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(l.rtfAllFields->editor(), Qt::Key_Y, Qt::ControlModifier);
+      l.close();
+    });
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Insert, Qt::ControlModifier);
+  });
+  for (const QString &text : {noticeShows, stored}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("Text: Harbour"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("quays"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("\\rtf"))) << qPrintable(text);
+  }
 }
 
 TEST_F(ShelverFieldListTest, ContentsOfTwoLinesKeepTheirLineBreakWhenEditedInTheList) {

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/text_document_io.h"
@@ -79,6 +80,9 @@ void SaveHelpAs(frmTreeHelp &w) {
                                         G().settings.text(line::HelpTextFile), true);
   QDir::setCurrent(remembered);
   if (name.isEmpty()) return;  // the old help file path stays
+  // The text here cannot be edited, so the file it came from already holds
+  // it; written back it could only lose what this window does not show.
+  if (WritesOverLoadedFile(name, w.helpFile)) return;
   QString error;
   if (!SaveHelpText(*w.rtfHelp->document(), name, &error)) {
     // A failed save is said; the text stays altered and the path unchanged.

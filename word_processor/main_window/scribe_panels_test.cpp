@@ -59,6 +59,17 @@ class ScribePanelsTest : public test::ScribeTest {
     ScribeTest::TearDown();
   }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // The help window's "&Save file", the tree picker answering `name`.
+  void saveHelpFileAs(frmTreeHelp &w, const QString &name) {
+    frmGetFileFromTree::setRunner([this, name](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(name);
+      p.Accept();
+    });
+    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
+    ASSERT_TRUE(save);
+    save->trigger();
+  }
 };
 
 TEST_F(ScribePanelsTest, TheBuffersPanelRunsItsButtonsByLetterAndOpensTheirWindowsModal) {
@@ -417,15 +428,8 @@ TEST_F(ScribePanelsTest, SavingTheHelpTextUnderAWordNameWithoutTheConverterIsSai
   bool ran = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     ran = true;
-    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
-      p.SetTreePath(folder());
-      p.txtFileName->setText(QStringLiteral("help.docx"));
-      p.Accept();
-    });
-    QAction *save = w.findChild<QAction *>(QStringLiteral("mnuSaveFile"));
-    ASSERT_TRUE(save);
     prompts().clear();
-    save->trigger();
+    saveHelpFileAs(w, QStringLiteral("help.docx"));
     EXPECT_FALSE(prompts().messages.isEmpty());
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
@@ -433,6 +437,27 @@ TEST_F(ScribePanelsTest, SavingTheHelpTextUnderAWordNameWithoutTheConverterIsSai
   frmGetFileFromTree::setRunner({});
   EXPECT_TRUE(ran);
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("help.docx"))));
+  EXPECT_EQ(G().settings.text(line::HelpTextFile), help);
+}
+
+// "&Save file" onto the help file shown leaves the file as it is: the text
+// cannot be edited there, and written back it would lose what the window
+// does not keep (here a group of the file's own).
+TEST_F(ScribePanelsTest, SavingTheHelpTextOntoItsOwnFileLeavesTheFileWhole) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  const QByteArray bytes = "{\\rtf1\\ansi {\\*\\vhnote kept words}\\u167?1.1 New\\par Text one\\par}";
+  const QString help = writeFile(QStringLiteral("VH_Scribe_Help.rtf"), bytes);
+  G().settings.set(line::HelpTextFile, help);
+  bool ran = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    ran = true;
+    prompts().queueAnswer(mb::Yes);  // the picker asks before it names a file that exists
+    saveHelpFileAs(w, QStringLiteral("VH_Scribe_Help.rtf"));
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+  frmGetFileFromTree::setRunner({});
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile(QStringLiteral("VH_Scribe_Help.rtf")), bytes);
   EXPECT_EQ(G().settings.text(line::HelpTextFile), help);
 }
 
