@@ -120,6 +120,27 @@ TEST_F(FileInfoWiringTest, WordCountReportsTheSizeOfTheFile) {
   EXPECT_TRUE(shown.contains("File size:  " + QString::number(rtf.size()) + "\r\n")) << shown.toStdString();
 }
 
+// A count of nothing reads "0", as every count the program shows does,
+// rather than leaving its line blank.
+TEST_F(FileInfoWiringTest, CountsOfNothingReadZero) {
+  writeFile("empty.txt", "");
+  writeFile("one.txt", "word");
+  QString shown;
+  window.showTextInViewer = [&shown](const ShowTextRequest &r, QWidget *) { shown = r.body; };
+  window.NodeFilePath = path("empty.txt");
+  window.menuAction("W&ord count for current file")->trigger();
+  for (const char *line : {"File size:  0\r\n", "Word total:  0\r\n", "Line total:  0\r\n", "Sentences:  0\r\n"})
+    EXPECT_TRUE(shown.contains(QLatin1String(line))) << line << shown.toStdString();
+  window.NodeFilePath = path("one.txt");
+  window.menuAction("W&ord count for current file")->trigger();
+  for (const char *line : {"Word total:  1\r\n", "Line total:  0\r\n", "Sentences:  0\r\n"})
+    EXPECT_TRUE(shown.contains(QLatin1String(line))) << line << shown.toStdString();
+
+  ASSERT_EQ(window.NodeCount, 0);
+  window.menuAction("&Information on current set")->trigger();
+  EXPECT_TRUE(clip.contains("No. Of Files: 0\r\n")) << clip.toStdString();
+}
+
 TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheBrowserIsMissing) {
   writeFile("t.txt", "text");
   writeFile("t_info.rtf", "{\\rtf1 about t}");

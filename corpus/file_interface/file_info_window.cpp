@@ -42,13 +42,13 @@ namespace infoline {
 inline constexpr int DateStyle = 18, TimeStyle = 19, SentenceDelimiters = 27, WordDelimiters = 28;
 }
 
-QString formatted(double v) { return formatNumber(v, QStringLiteral("###,###,###")); }
+// Counts of nothing read "0", not the blank the picture alone would give.
+QString formatted(double v) { return formatCount(v, QStringLiteral("###,###,###")); }
 
 QString fileSizeText(const QString &path) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return QStringLiteral("0");
-  const QString s = formatted(double(info.size()));
-  return s.isEmpty() ? QStringLiteral("0") : s;
+  return formatted(double(info.size()));
 }
 
 bool isLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
