@@ -191,13 +191,7 @@ TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEach
 TEST_F(HyperlinksWindowTest, LinksReachTheirFilesWhateverTheCaseAndFromADriveRoot) {
   writeFile("Sample/letters/Notes.txt", "Notes of the letter.");
   writeFile("pics/Fig 1.png", "not read");
-  Drive root;
-  root.letter = QChar('C');
-  root.root = "/";
-  Drive pictures;
-  pictures.letter = QChar('X');
-  pictures.root = path("pics");
-  setDriveTableOverride({root, pictures});
+  setDriveTableOverride({Drive{.letter = QChar('C'), .root = "/"}, Drive{.letter = QChar('X'), .root = path("pics")}});
   writeFile("Sample/letters/harbour_letter.hpl", "The harbour\r\n..\\MEDIA\\Harbour.PNG\r\nNotes\r\nNOTES.TXT\r\n"
                                                  "Figure\r\nX:\\fig 1.PNG\r\n");
   CorpusMainWindow w;
