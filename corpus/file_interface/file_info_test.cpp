@@ -171,6 +171,26 @@ TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheB
   frm_RTF_HTM::setRunner({});
 }
 
+// A corpus written where names ignore case may hold the text beside a file
+// with its ending in capitals: F6 finds it all the same.
+TEST_F(FileInfoWiringTest, AssociatedTextNamedInOtherCaseIsFound) {
+  writeFile("LETTER.TXT", "text");
+  writeFile("LETTER_INFO.RTF", "{\\rtf1 about the letter}");
+  QStringList opened, pages;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  window.FileDisplayMode = 0;
+  window.NodeFilePath = path("LETTER.TXT");
+  window.menuAction("Load &associated text for current file")->trigger();
+  writeFile("LETTER_INFO.HTM", "<p>not the page</p>");
+  writeFile("LETTER_Info.Html", "<p>about</p>");
+  window.menuAction("Load &associated text for current file")->trigger();
+  pageShower() = {};
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(opened, QStringList{path("LETTER_INFO.RTF")});
+  EXPECT_EQ(pages, QStringList{path("LETTER_Info.Html")});
+}
+
 // The help tips' "Quick make" opens the file interface with its quick-make
 // hint, which is gone once the interface has closed.
 TEST_F(CorpusMainWindowTest, TheHelpTipsQuickMakeOpensTheFileInterfaceWithItsHint) {

@@ -24,6 +24,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/commented_text.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
@@ -204,14 +205,15 @@ void installFileInfoWiring(CorpusMainWindow &window) {
   });
   // The text written about a file lies beside it: "_info.html" first, in the
   // program's browser window, else "_info.rtf" in the internal editor,
-  // which says when it is missing.  Only the tree shows such a file.
+  // which says when it is missing.  Only the tree shows such a file.  A
+  // corpus made where names ignore case may spell either in capitals.
   commands.provide(QStringLiteral("AssociatedText"), [guard] {
     if (!guard || guard->FileDisplayMode != 0) return;
     const QString stem = guard->NodeFilePath.chopped(std::min<qsizetype>(4, guard->NodeFilePath.size()));
-    if (QFileInfo::exists(stem + QStringLiteral("_info.html")))
-      showProgramPage(stem + QStringLiteral("_info.html"));
+    if (const QString page = resolvePathCase(stem + QStringLiteral("_info.html")); QFileInfo::exists(page))
+      showProgramPage(page);
     else
-      showInternalEditor(*guard, stem + QStringLiteral("_info.rtf"));
+      showInternalEditor(*guard, resolvePathCase(stem + QStringLiteral("_info.rtf")));
   });
   commands.provide(QStringLiteral("WordCount"), [guard] {
     if (!guard) return;

@@ -252,7 +252,8 @@ void installHyperlinksWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> w(&window);
   CorpusCommands::shared().provide(QStringLiteral("Hyperlinks"), [w] {
     if (!w) return;
-    const QString file = hyperlinkFileOf(w->NodeFilePath);
+    // A hyperlink file of older systems may end in capitals.
+    const QString file = resolvePathCase(hyperlinkFileOf(w->NodeFilePath));
     // Web pages and the help go to the program's browser window.
     HyperlinkServices services;
     services.showBrowser = [](const QString &page) { showProgramPage(page, 0); };

@@ -212,6 +212,24 @@ TEST_F(HyperlinksWindowTest, LinksReachTheirFilesWhateverTheCaseAndFromADriveRoo
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageText(0).toStdString();
 }
 
+// A hyperlink file whose name ends in capitals, as older systems wrote
+// them, is the shown text's hyperlink file all the same.
+TEST_F(HyperlinksWindowTest, AHyperlinkFileNamedInCapitalsIsFound) {
+  writeFile("Sample/letters/harbour_letter.HPL", "Notes\r\nnotes.txt\r\n");
+  CorpusMainWindow w;
+  start(w);
+  QString caption;
+  int rows = 0;
+  frmHyperlinksForText::setRunner([&](frmHyperlinksForText &h) {
+    caption = h.windowTitle();
+    rows = h.ListView1->rowCount();
+  });
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  EXPECT_EQ(caption, QDir::toNativeSeparators(path("Sample/letters/harbour_letter.HPL")));
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageText(0).toStdString();
+}
+
 TEST_F(HyperlinksWindowTest, WithoutAHyperlinkFileTheUserIsAskedAboutTheHelp) {
   CorpusMainWindow w;
   start(w);
