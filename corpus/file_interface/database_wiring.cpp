@@ -80,9 +80,7 @@ void chooseOutputFolder(CorpusMainWindow &w) {
 
 void copyCheckedFiles(CorpusMainWindow &w) {
   if (w.FileDisplayMode == 0) {
-    msgBox(QStringLiteral("Only available when files are displayed as a list and not a tree.\r\n\r\nPress F11 to "
-                          "toggle display type or use option in \"Display\" menu."),
-           mb::OkOnly | mb::Information);
+    showListOnlyMessage();
     return;
   }
   chooseOutputFolder(w);

@@ -120,6 +120,27 @@ TEST_F(FileInfoWiringTest, WordCountReportsTheSizeOfTheFile) {
   EXPECT_TRUE(shown.contains("File size:  " + QString::number(rtf.size()) + "\r\n")) << shown.toStdString();
 }
 
+// A count of nothing reads "0", as every count the program shows does,
+// rather than leaving its line blank.
+TEST_F(FileInfoWiringTest, CountsOfNothingReadZero) {
+  writeFile("empty.txt", "");
+  writeFile("one.txt", "word");
+  QString shown;
+  window.showTextInViewer = [&shown](const ShowTextRequest &r, QWidget *) { shown = r.body; };
+  window.NodeFilePath = path("empty.txt");
+  window.menuAction("W&ord count for current file")->trigger();
+  for (const char *line : {"File size:  0\r\n", "Word total:  0\r\n", "Line total:  0\r\n", "Sentences:  0\r\n"})
+    EXPECT_TRUE(shown.contains(QLatin1String(line))) << line << shown.toStdString();
+  window.NodeFilePath = path("one.txt");
+  window.menuAction("W&ord count for current file")->trigger();
+  for (const char *line : {"Word total:  1\r\n", "Line total:  0\r\n", "Sentences:  0\r\n"})
+    EXPECT_TRUE(shown.contains(QLatin1String(line))) << line << shown.toStdString();
+
+  ASSERT_EQ(window.NodeCount, 0);
+  window.menuAction("&Information on current set")->trigger();
+  EXPECT_TRUE(clip.contains("No. Of Files: 0\r\n")) << clip.toStdString();
+}
+
 TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheBrowserIsMissing) {
   writeFile("t.txt", "text");
   writeFile("t_info.rtf", "{\\rtf1 about t}");
@@ -148,6 +169,26 @@ TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheB
   window.runCommand(QStringLiteral("AssociatedText"));
   EXPECT_EQ(opened.size(), 1);
   frm_RTF_HTM::setRunner({});
+}
+
+// A corpus written where names ignore case may hold the text beside a file
+// with its ending in capitals: F6 finds it all the same.
+TEST_F(FileInfoWiringTest, AssociatedTextNamedInOtherCaseIsFound) {
+  writeFile("LETTER.TXT", "text");
+  writeFile("LETTER_INFO.RTF", "{\\rtf1 about the letter}");
+  QStringList opened, pages;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  window.FileDisplayMode = 0;
+  window.NodeFilePath = path("LETTER.TXT");
+  window.menuAction("Load &associated text for current file")->trigger();
+  writeFile("LETTER_INFO.HTM", "<p>not the page</p>");
+  writeFile("LETTER_Info.Html", "<p>about</p>");
+  window.menuAction("Load &associated text for current file")->trigger();
+  pageShower() = {};
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(opened, QStringList{path("LETTER_INFO.RTF")});
+  EXPECT_EQ(pages, QStringList{path("LETTER_Info.Html")});
 }
 
 // The help tips' "Quick make" opens the file interface with its quick-make

@@ -24,6 +24,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/commented_text.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
@@ -42,13 +43,13 @@ namespace infoline {
 inline constexpr int DateStyle = 18, TimeStyle = 19, SentenceDelimiters = 27, WordDelimiters = 28;
 }
 
-QString formatted(double v) { return formatNumber(v, QStringLiteral("###,###,###")); }
+// Counts of nothing read "0", not the blank the picture alone would give.
+QString formatted(double v) { return formatCount(v, QStringLiteral("###,###,###")); }
 
 QString fileSizeText(const QString &path) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return QStringLiteral("0");
-  const QString s = formatted(double(info.size()));
-  return s.isEmpty() ? QStringLiteral("0") : s;
+  return formatted(double(info.size()));
 }
 
 bool isLineBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
@@ -204,14 +205,15 @@ void installFileInfoWiring(CorpusMainWindow &window) {
   });
   // The text written about a file lies beside it: "_info.html" first, in the
   // program's browser window, else "_info.rtf" in the internal editor,
-  // which says when it is missing.  Only the tree shows such a file.
+  // which says when it is missing.  Only the tree shows such a file.  A
+  // corpus made where names ignore case may spell either in capitals.
   commands.provide(QStringLiteral("AssociatedText"), [guard] {
     if (!guard || guard->FileDisplayMode != 0) return;
     const QString stem = guard->NodeFilePath.chopped(std::min<qsizetype>(4, guard->NodeFilePath.size()));
-    if (QFileInfo::exists(stem + QStringLiteral("_info.html")))
-      showProgramPage(stem + QStringLiteral("_info.html"));
+    if (const QString page = resolvePathCase(stem + QStringLiteral("_info.html")); QFileInfo::exists(page))
+      showProgramPage(page);
     else
-      showInternalEditor(*guard, stem + QStringLiteral("_info.rtf"));
+      showInternalEditor(*guard, resolvePathCase(stem + QStringLiteral("_info.rtf")));
   });
   commands.provide(QStringLiteral("WordCount"), [guard] {
     if (!guard) return;

@@ -199,9 +199,7 @@ class CheckedFiles : public QObject {
 
   bool listShown() const {
     if (w_.FileDisplayMode != 0) return true;
-    msgBox(QStringLiteral("Only available when files are displayed as a list and not a tree.") + kCheckCrLf +
-               kCheckCrLf + QStringLiteral("Press F11 to toggle display type or use option in \"Display\" menu."),
-           mb::Information, QString(), &w_);
+    showListOnlyMessage();
     return false;
   }
 

@@ -63,6 +63,11 @@ void showQuickDisplayOnly() {
 
 void showDirectoryListingOnly() { info(QStringLiteral("Option only available with directory listing.")); }
 
+void showListOnlyMessage() {
+  info(QStringLiteral("Only available when files are displayed as a list and not a tree.") + kCrLf + kCrLf +
+       QStringLiteral("Press F11 to toggle display type or use option in \"Display\" menu."));
+}
+
 void showCursorNotInTable() { ShowNotInTableCell(); }
 
 void tellHowToPasteStoredText() {

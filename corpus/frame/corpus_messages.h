@@ -20,6 +20,8 @@ void showDriveNotAvailable(const QString &drive);
 void showNoItemsSelected();
 void showQuickDisplayOnly();
 void showDirectoryListingOnly();
+// The commands on the checks of the file list work in list display only.
+void showListOnlyMessage();
 void showCursorNotInTable();
 void tellHowToPasteStoredText();
 void warnFastRetrievalOnly();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -122,8 +123,6 @@ frmFAQs::frmFAQs(CorpusSettings &settings, QWidget *parent) : QDialog(parent), s
                                    int(settings_.number(faqline::Width)), int(settings_.number(faqline::Height))},
                          parent);
   FindString->setText(settings_.text(faqline::FindText));
-  const int splitter = int(settings_.number(faqline::Splitter));
-  if (splitter > 40) imgSplitH->setSizes({splitter, std::max(40, height() - splitter)});
   SharedWindowKeys::install(this);
   file_ = settings_.text(faqline::File);
   if (file_.isEmpty() || !QFileInfo(file_).isFile()) {
@@ -207,7 +206,7 @@ void frmFAQs::ShowInfo() {
   const QFileInfo info(file_);
   msgBox(QStringList{QStringLiteral("Name   ") + info.fileName(),
                      QStringLiteral("Archived   ") + QLocale().toString(info.lastModified(), QLocale::ShortFormat),
-                     QStringLiteral("File size   ") + formatNumber(double(info.size()), QStringLiteral("###,###,###")),
+                     QStringLiteral("File size   ") + formatCount(double(info.size()), QStringLiteral("###,###,###")),
                      QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath()),
                      QStringLiteral("Time   ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
                      QStringLiteral("Date   ") + formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy"))}
@@ -225,6 +224,21 @@ void frmFAQs::CentreOnScreen() {
 void frmFAQs::ResetDivision() {
   const int total = imgSplitH->height();
   imgSplitH->setSizes({total / 2, total - total / 2});
+}
+
+void frmFAQs::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (arranged_) return;
+  arranged_ = true;
+  // The division kept is the tree's height: it is given once the window's
+  // layout has sized the splitter, else the splitter shares out a height it
+  // does not have yet and the tree shrinks a little at every opening.
+  const int splitter = int(settings_.number(faqline::Splitter));
+  if (splitter <= 40) return;
+  layout()->activate();
+  const QList<int> sizes = imgSplitH->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total > splitter + 40) imgSplitH->setSizes({splitter, total - splitter});
 }
 
 void frmFAQs::closeEvent(QCloseEvent *event) {

@@ -61,11 +61,13 @@ class frmFAQs : public QDialog, public ModalDriver<frmFAQs> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   CorpusSettings &settings_;
   QString file_;
+  bool arranged_ = false;
 };
 
 void installFaqWiring(CorpusMainWindow &window);

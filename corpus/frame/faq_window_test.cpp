@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -97,6 +99,23 @@ TEST_F(FaqWindowTest, AFileWithoutMarksOrNoFileIsSaid) {
   EXPECT_TRUE(prompts().messages[1].text.contains("gone.rtf"));
 }
 
+// The information on an empty questions file gives its size as "0".
+TEST_F(FaqWindowTest, TheInformationOnAnEmptyFileGivesItsSizeAsZero) {
+  writeFile("empty.txt", "");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installFaqWiring(w);
+  w.settings.set(492, path("empty.txt"));
+  frmFAQs::setRunner([](frmFAQs &f) {
+    for (QAction *a : f.menuBar->actions())
+      if (a->text() == "&Info") a->trigger();
+  });
+  prompts().clear();
+  QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("File size   0\r\n")) << prompts().messages[1].text.toStdString();
+}
+
 // Ctrl+F in the find box goes on to the next find, as Enter and the button do.
 TEST_F(FaqWindowTest, CtrlFInTheFindBoxFindsTheNextOccurrence) {
   CorpusMainWindow w;
@@ -147,6 +166,24 @@ TEST_F(FaqWindowTest, AFindStaysShownWhileTheFindBoxHasTheFocus) {
   EXPECT_EQ(found.toLower(), "dataset");
   EXPECT_TRUE(findBoxFocused);
   EXPECT_NE(highlight, base);
+}
+
+// The division between the tree and the text comes back where it was left,
+// opening after opening, instead of creeping up a little each time.
+TEST_F(FaqWindowTest, TheDivisionStaysWhereItWasLeft) {
+  CorpusMainWindow w;
+  startWithQuestions(w);
+  w.settings.set(498, 200);
+  QList<int> trees;
+  frmFAQs::setRunner([&](frmFAQs &f) {
+    f.show();
+    QApplication::processEvents();
+    trees << f.imgSplitH->sizes().value(0);
+    f.cmdExit->click();
+  });
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&w, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_EQ(trees, QList<int>({200, 200, 200}));
+  EXPECT_EQ(w.settings.number(498), 200);
 }
 
 // The help-tips window's "FAQs" button and its "Shift+F1" item open the

@@ -90,12 +90,13 @@ QString hyperlinkFileOf(const QString &textPath) { return textPath.left(textPath
 
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address) {
   if (isWebAddress(address)) return address.trimmed();
-  const QString path = QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  // A path from the root names its file wherever the hyperlink file lies.
-  if (QDir::isAbsolutePath(path)) return path;
+  // A path from the root names its file wherever the hyperlink file lies (a
+  // drive's root is that drive's mount); a name written where case does not
+  // count is the file of that name in its folder, in whatever case.
+  if (isAbsoluteListPath(address)) return nativeListPath(address);
   const qsizetype slash = hyperlinkFile.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash < 0 ? QString() : hyperlinkFile.left(slash + 1);
-  return folder + QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return resolvePathCase(folder + QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 LinkOpening linkOpeningOf(const QString &address, const QString &target, bool loadHtmlAsText) {
@@ -251,7 +252,8 @@ void installHyperlinksWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> w(&window);
   CorpusCommands::shared().provide(QStringLiteral("Hyperlinks"), [w] {
     if (!w) return;
-    const QString file = hyperlinkFileOf(w->NodeFilePath);
+    // A hyperlink file of older systems may end in capitals.
+    const QString file = resolvePathCase(hyperlinkFileOf(w->NodeFilePath));
     // Web pages and the help go to the program's browser window.
     HyperlinkServices services;
     services.showBrowser = [](const QString &page) { showProgramPage(page, 0); };

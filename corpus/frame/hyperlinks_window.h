@@ -52,8 +52,10 @@ inline constexpr int kMainWindowHelpAnchor = 2;
 bool isWebAddress(const QString &address);
 
 // The target of an address: a web address as it stands, a path from the
-// root as it stands, else the hyperlink file's folder followed by the
-// address (a Windows separator in it counts as one).
+// root (or a Windows drive's, on that drive's mount) as it stands, else the
+// hyperlink file's folder followed by the address (a Windows separator in it
+// counts as one); a name that is not there in its case is the one name of
+// its folder that matches it ignoring case.
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address);
 
 // "This file has the extension " + kind, then whether to load it with

@@ -8,6 +8,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "corpus/frame/internal_editor.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -182,6 +183,51 @@ TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEach
                             "Do you wish to load it with Microsoft Powerpoint ?\r\n\r\n");
   // The web page needs the internal browser, which the program lacks.
   EXPECT_EQ(messageText(3), kNotAvailable);
+}
+
+// A hyperlink file written where names ignore case, with Windows paths,
+// still reaches its files: a name in another case is the file of that name
+// in its folder, and a path from a drive's root is that drive's mount.
+TEST_F(HyperlinksWindowTest, LinksReachTheirFilesWhateverTheCaseAndFromADriveRoot) {
+  writeFile("Sample/letters/Notes.txt", "Notes of the letter.");
+  writeFile("pics/Fig 1.png", "not read");
+  setDriveTableOverride({Drive{.letter = QChar('C'), .root = "/"}, Drive{.letter = QChar('X'), .root = path("pics")}});
+  writeFile("Sample/letters/harbour_letter.hpl", "The harbour\r\n..\\MEDIA\\Harbour.PNG\r\nNotes\r\nNOTES.TXT\r\n"
+                                                 "Figure\r\nX:\\fig 1.PNG\r\n");
+  CorpusMainWindow w;
+  start(w);
+  QStringList edited;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { edited << e.EditorFileName; });
+  frmHyperlinksForText::setRunner([&](frmHyperlinksForText &h) {
+    for (int row = 0; row < h.ListView1->rowCount(); ++row) {
+      h.ListView1->selectRow(row);
+      h.cmdLoad->click();
+    }
+  });
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  clearDriveTableOverride();
+  const QString folder = path("Sample/letters/");
+  EXPECT_EQ(viewed, QStringList({folder + "../media/harbour.png", path("pics/Fig 1.png")}));
+  EXPECT_EQ(edited, QStringList{folder + "Notes.txt"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageText(0).toStdString();
+}
+
+// A hyperlink file whose name ends in capitals, as older systems wrote
+// them, is the shown text's hyperlink file all the same.
+TEST_F(HyperlinksWindowTest, AHyperlinkFileNamedInCapitalsIsFound) {
+  writeFile("Sample/letters/harbour_letter.HPL", "Notes\r\nnotes.txt\r\n");
+  CorpusMainWindow w;
+  start(w);
+  QString caption;
+  int rows = 0;
+  frmHyperlinksForText::setRunner([&](frmHyperlinksForText &h) {
+    caption = h.windowTitle();
+    rows = h.ListView1->rowCount();
+  });
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  EXPECT_EQ(caption, QDir::toNativeSeparators(path("Sample/letters/harbour_letter.HPL")));
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageText(0).toStdString();
 }
 
 TEST_F(HyperlinksWindowTest, WithoutAHyperlinkFileTheUserIsAskedAboutTheHelp) {
