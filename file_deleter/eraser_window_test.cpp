@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include "common/core/custom_program_list.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -952,7 +953,7 @@ TEST(OpenWithTwin, ProgramFilesFoldersSwitch) {
       {"/opt/tool/", "/opt/tool/"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(programFilesTwin(QString::fromLatin1(c.folder)), QString::fromLatin1(c.twin)) << c.folder;
+    EXPECT_EQ(switchedX86Path(QString::fromLatin1(c.folder)), QString::fromLatin1(c.twin)) << c.folder;
 }
 
 // "&Info" shows this program's captions at its own height and least width.

@@ -88,16 +88,16 @@ struct CustomGridSplit {
 };
 CustomGridSplit splitCustomRows(int shownRows);
 
-// The list file, and where it lies: a stored path that names no file is
-// tried in its other drive-folder form.  `located` gets the path that was
-// read (the stored one when none exists).
-// A file holding binary data (a NUL byte) is Damaged: nothing of it is
-// taken.
 // A program path moved between the two program-files folders: one holding
 // "Program Files" loses its first " (x86)" or gains one after its first
 // "Files"; any other path stays as it is.
 QString switchedX86Path(const QString &path);
 
+// The list file, and where it lies: a stored path that names no file is
+// tried in its other drive-folder form.  `located` gets the path that was
+// read (the stored one when none exists).
+// A file holding binary data (a NUL byte) is Damaged: nothing of it is
+// taken.
 enum class CustomListRead { Read, Missing, Unreadable, Damaged };
 // The lines of a list file as a list: Damaged (and `list` untouched) when
 // one holds a NUL.

@@ -884,16 +884,9 @@ void frmCopyMove::GotoTodaysFolder() {
 void frmCopyMove::OpenSelectedFileWith() {
   const QListWidgetItem *item = filList->currentItem();
   if (!item) return;
-  Host &h = Host::current();
   const QString folder = txtFullPath->text();
   const QString file = EnsureTrailingBackslash(folder) + item->text();
-  h.setValue(QStringLiteral("OpenWithFile"), file);
-  h.DialogResult = 0;
-  h.showOpenWithDialog();
-  // A program path stays one word whatever blanks its folders hold; only
-  // an entry with an argument line of its own is split.
-  if (h.DialogResult > 0) StartOpenWithChoice(file);
-  h.DialogResult = 0;
+  OpenFileWithChosenProgram(file);
   if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
 }
 

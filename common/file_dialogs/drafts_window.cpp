@@ -20,6 +20,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/text_receivers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
@@ -28,7 +29,6 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
-#include "common/platform/system/wildcard.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -299,10 +299,7 @@ bool frmDrafts::explorerKey(const QKeyEvent &key, bool altToo, const QString &fo
 void frmDrafts::RefreshDraftList(int which) {
   txtBackupDir->setText(folder());
   // "Draft*.*" as Windows reads it: a name without a dot is a draft too.
-  QStringList names;
-  if (!folder().isEmpty())
-    for (const QString &name : QDir(folder()).entryList(QDir::Files, QDir::Name))
-      if (matchesPattern(name, QStringLiteral("Draft*.*"))) names.append(name);
+  const QStringList names = listMatchingFiles(folder(), QStringLiteral("Draft*.*"));
   File1->clear();
   File1->addItems(names);
   if (!names.isEmpty()) File1->setCurrentRow(which == 1 ? int(names.size()) - 1 : 0);

@@ -639,20 +639,7 @@ void frmFavouriteLocations::ViewFile() {
 
 void frmFavouriteLocations::OpenFileWith() {
   const QString path = selectedFilePath();
-  if (path.isEmpty()) return;
-  Host &h = Host::current();
-  const QString kept = QDir::currentPath();
-  h.setValue(QStringLiteral("OpenWithFile"), path);
-  h.DialogResult = 0;
-  h.showOpenWithDialog();
-  if (h.DialogResult > 0) {
-    QCoreApplication::processEvents();
-    // The chosen program as it is named, blanks in its path and all, with
-    // the file as one argument of its own.
-    StartOpenWithChoice(path);
-  }
-  h.DialogResult = 0;
-  QDir::setCurrent(kept);
+  if (!path.isEmpty()) OpenFileWithChosenProgram(path);
 }
 
 void frmFavouriteLocations::InfoOnFile() {

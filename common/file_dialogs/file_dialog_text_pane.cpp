@@ -27,7 +27,6 @@
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
-#include "common/file_dialogs/unicode_names.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"

@@ -740,9 +740,9 @@ void frmCustomTemplate::done(int result) {
     for (int i = 0; i < lstTemplates->count(); ++i) lines << lstTemplates->item(i)->text();
     // Written whole, and only when changed; a list that was missing is
     // made, so that the next opening finds it.
-    const bool missing = !path_.isEmpty() && !QFileInfo::exists(path_);
+    const bool due = lines != read_ || !QFileInfo::exists(path_);
     QString error;
-    if ((lines != read_ || missing) && !path_.isEmpty() && !readFailed_ && !writeListFile(path_, lines, &error))
+    if (due && !path_.isEmpty() && !readFailed_ && !writeListFile(path_, lines, &error))
       msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + error,
              mb::OkOnly | mb::Exclamation, QString(), this);
   }

@@ -8,7 +8,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
 
 namespace vh {
@@ -63,10 +62,6 @@ FolderNames readFolderNames(const QString &folder) {
 
 QString unicodeCountText(qint64 all, qint64 unicode) {
   return QString::number(all) + QStringLiteral(" / ") + QString::number(unicode);
-}
-
-bool viewableAsText(int format) {
-  return format != textformat::NotText && format != textformat::Pdf && format != textformat::Xlsx;
 }
 
 }  // namespace vh

@@ -37,9 +37,4 @@ QString ansiFormOfName(const QString &name);
 // "10 / 2": all names, and those the code page cannot hold.
 QString unicodeCountText(qint64 all, qint64 unicode);
 
-// Whether a file of the format (TextFormatFromExtension with mode 1) can
-// be viewed and edited as a text: a PDF or a spreadsheet has a format of
-// its own but is no text to view.
-bool viewableAsText(int format);
-
 }  // namespace vh

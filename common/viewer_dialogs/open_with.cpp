@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/custom_program_list.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -175,14 +176,6 @@ bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram>
   return writeWholeFile(listPath, bytes, error);
 }
 
-QString programFilesTwin(const QString &folder) {
-  if (!folder.contains(QLatin1String("Program Files"))) return folder;
-  QString twin = folder;
-  const qsizetype x86 = twin.indexOf(QLatin1String(" (x86)"));
-  if (x86 >= 0) return twin.remove(x86, 6);
-  return twin.insert(twin.indexOf(QLatin1String("Files")) + 5, QLatin1String(" (x86)"));
-}
-
 namespace {
 // A program as its list names it: its folder and its name joined once, in
 // the folder's own form (native or Windows).
@@ -210,7 +203,7 @@ QString resolveOpenWithProgram(const OpenWithProgram &program) {
   if (!program.folder.isEmpty()) candidates << programFileOf(program.folder, program.name);
   candidates << QDir(programFolder()).filePath(program.name);
   if (program.folder.contains(QLatin1String("Program Files")))
-    candidates << programFileOf(programFilesTwin(program.folder), program.name);
+    candidates << programFileOf(switchedX86Path(program.folder), program.name);
   if (!program.folder.isEmpty()) candidates << MapDriveFolderPath(programFileOf(program.folder, program.name));
   for (const QString &path : candidates)
     if (runnable(path)) return path;
@@ -256,7 +249,7 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     // other; the file keeps the old folder unless the list is written.
     if (options_.keepList && options_.twinFolders && !QFileInfo(programFileOf(p.folder, p.name)).isFile() &&
         p.folder.contains(QLatin1String("Program Files"))) {
-      const QString twin = programFilesTwin(p.folder);
+      const QString twin = switchedX86Path(p.folder);
       if (!QDir(programFileOf(twin, QString())).entryList(QDir::Files).isEmpty()) p.folder = twin;
     }
     showProgram(item, p, false);
@@ -676,7 +669,7 @@ void frmOpenFileWith::Toggle() {
   QTreeWidgetItem *item = ListView1->currentItem();
   const int row = item ? ListView1->indexOfTopLevelItem(item) : -1;
   if (row < 0 || row >= programs_.size() || !programs_[row].folder.contains(QLatin1String("Program Files"))) return;
-  programs_[row].folder = programFilesTwin(programs_[row].folder);
+  programs_[row].folder = switchedX86Path(programs_[row].folder);
   showProgram(item, programs_[row], true);
   altered_ = true;
 }

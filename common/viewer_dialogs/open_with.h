@@ -183,10 +183,6 @@ OpenWithOptions standardOpenWithOptions(OpenWithEdition edition = OpenWithEditio
 void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition = OpenWithEdition::Standard,
                         const std::function<void(OpenWithOptions &)> &adjust = {});
 
-// The other program-files folder of a folder below "Program Files": the
-// first " (x86)" taken out, or put in after the first "Files"; the folder
-// unchanged when it holds no "Program Files".
-QString programFilesTwin(const QString &folder);
 // A program's file from its folder (native or Windows form) and name.
 QString programFileOf(const QString &folder, const QString &name);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/core/custom_program_list.h"
 #include "common/viewer_dialogs/open_with.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -29,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   const int row = vh::preselectProgramForType(QString::fromUtf8(bytes.left(100)), programs, -1);
   if (row < -1 || row >= programs.size()) abort();
-  for (const vh::OpenWithProgram &p : programs) (void)vh::programFilesTwin(p.folder);
+  for (const vh::OpenWithProgram &p : programs) (void)vh::switchedX86Path(p.folder);
   return 0;
 }

@@ -130,7 +130,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
 
   CorpusMainWindow &window_;
   bool firstActivation_ = true;
-  // The file shown could not be read whole, so it is never saved over.
+  // The file shown could not be read whole, or a save would not give it
+  // back (loadLoss_), so it is never saved over.
   bool loadIncomplete_ = false;
   // What a save over the file shown would lose, when it would.
   QString loadLoss_;

@@ -144,7 +144,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // steps it first (0 the standard width, 1 to 7 wider ones).
   void SetDockstripWidth(int mode);
   void SetDockstripRowCaption(int row);
-  // Every row of the side bar as high as its picture and caption need.
+  // Every row of the side bar at one fixed height that holds its 32-pixel
+  // picture above its caption; the side-bar font does not change it.
   void SizeDockstripRows();
   void RunDockstripCommand(int row);
   void FillProgramList();

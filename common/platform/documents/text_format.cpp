@@ -29,4 +29,8 @@ int TextFormatFromExtension(const QString &fileName, int mode, TextFormatVariant
   return textformat::NotText;
 }
 
+bool viewableAsText(int format) {
+  return format != textformat::NotText && format != textformat::Pdf && format != textformat::Xlsx;
+}
+
 }  // namespace vh

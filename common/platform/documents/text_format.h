@@ -19,4 +19,9 @@ enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 int TextFormatFromExtension(const QString &fileName, int mode = 0,
                             TextFormatVariant variant = TextFormatVariant::Standard);
 
+// Whether a file of the format (TextFormatFromExtension with mode 1) can
+// be viewed and edited as a text: a PDF or a spreadsheet has a format of
+// its own but is no text to view.
+bool viewableAsText(int format);
+
 }  // namespace vh
