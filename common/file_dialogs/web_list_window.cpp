@@ -1021,10 +1021,21 @@ void frmWebList::SpecifyCustomBrowser() {
                             : Option2->isChecked() ? prgText2
                             : Option3->isChecked() ? prgText3
                                                    : nullptr;
-  if (chosen) host.setSetting(weblistrole::HyperlinkBrowser, chosen->text());
+  if (!chosen) return;
+  // A program without a settings line for it keeps the choice for its run,
+  // so that Alt+B starts the browser just chosen.
+  if (host.hasSetting(weblistrole::HyperlinkBrowser))
+    host.setSetting(weblistrole::HyperlinkBrowser, chosen->text());
+  else
+    host.setValue(weblistrole::HyperlinkBrowser, chosen->text());
 }
 
-void frmWebList::RunYourBrowser() { RunSuiteProgram(Host::current().setting(weblistrole::HyperlinkBrowser).toString()); }
+void frmWebList::RunYourBrowser() {
+  const Host &host = Host::current();
+  RunSuiteProgram((host.hasSetting(weblistrole::HyperlinkBrowser) ? host.setting(weblistrole::HyperlinkBrowser)
+                                                                  : host.value(weblistrole::HyperlinkBrowser))
+                      .toString());
+}
 
 void frmWebList::ResizeButtons() {
   if (!options_.suiteForm) return;

@@ -23,6 +23,7 @@ CalcStyle corpusCalcStyle() {
   s.swapSeparators = false;
   s.refuseEmptyDelete = false;
   s.wideDeleteQuestion = false;
+  s.warnDivisionByZero = false;
   return s;
 }
 
@@ -158,6 +159,7 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
     case u'-': r = a - b; break;
     case u'x': r = a * b; break;
     case u'/':
+      if (b == 0 && !style.warnDivisionByZero) return out;
       if (b == 0) {
         // No quotient: the warning, and the result box empties rather
         // than keep an earlier result beside the new operation.

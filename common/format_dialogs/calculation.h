@@ -37,6 +37,9 @@ struct CalcStyle {
   bool refuseEmptyDelete = true;
   // "Delete  [  3  ]  from list ?" or "Delete [ 3 ] from list ?".
   bool wideDeleteQuestion = true;
+  // A division by zero warns and empties the result box (else it is passed
+  // over: no message, the earlier result and operation stay shown).
+  bool warnDivisionByZero = true;
 };
 
 // The text tool's and text editor's window, and the corpus program's.
@@ -73,7 +76,8 @@ QString swapSeparators(const QString &text);
 double listTotal(const QStringList &items);
 
 // The operand calculator: the operation ("+", "-", "x", "/", "%") on two
-// operand texts.  A failure carries the warning to show.
+// operand texts.  A failure carries the warning to show, none when the
+// style passes it over.
 struct OperandOutcome {
   bool ok = false;
   QString warning;  // the refusal when not ok; when ok, a warning beside an undefined result (x / 0)

@@ -332,7 +332,7 @@ void frmCalcOptions::Operate(QChar operation) {
     if (style_.operandCommas && operand->text().endsWith(u'%')) operand->setText(operand->text().chopped(1));
   const OperandOutcome out = calculateOperands(txtOperand1->text(), txtOperand2->text(), operation, style_);
   if (!out.ok) {
-    msgBox(out.warning, mb::OkOnly | style_.warningIcon, QString(), this);
+    if (!out.warning.isEmpty()) msgBox(out.warning, mb::OkOnly | style_.warningIcon, QString(), this);
     return;
   }
   txtResult->setText(out.result);

@@ -1,6 +1,7 @@
 #include "corpus/browser/corpus_browser.h"
 
 #include <QDir>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "common/core/window_placement.h"
@@ -60,12 +61,14 @@ void showBrowser(CorpusMainWindow &w, const QString &page, int anchor) {
 void installBrowserWiring(CorpusMainWindow &window) {
   // Like the program's other secondary windows; Esc closes it through its
   // close handling, so the address and place are kept.
-  frmBrowser::setPreparer([](frmBrowser &browser) {
+  QPointer<CorpusMainWindow> guard(&window);
+  frmBrowser::setPreparer([guard](frmBrowser &browser) {
     SharedWindowKeys::install(&browser);
+    // Its menus are in the program's menu font, as the main window's are.
+    if (guard) browser.menuBar->setFont(menuFontOf(guard->settings, browser.menuBar->font()));
     // However it is dragged, the page keeps room for the tool bar.
     browser.setMinimumSize(twipsToPixels(kLeastWidth), twipsToPixels(kLeastHeight));
   });
-  QPointer<CorpusMainWindow> guard(&window);
   pageShower() = [guard](const QString &page, int anchor) {
     if (guard) showBrowser(*guard, page, anchor);
   };

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -238,6 +239,25 @@ TEST_F(CorpusBrowserTest, TheBrowserKeepsItsLeastSize) {
   });
   w.menuAction("&Help text")->trigger();
   EXPECT_EQ(shrunk, QSize(twipsToPixels(8400), twipsToPixels(6000)));
+}
+
+// Its menu bar takes the menu font of the settings.
+TEST_F(CorpusBrowserTest, TheMenusAreInTheMenuFont) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  w.settings.set(379, QStringLiteral("Liberation Serif"));
+  w.settings.set(380, 14);
+  w.settings.set(381, 1);
+  QFont menuFont;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    menuFont = b.menuBar->font();
+    b.close();
+  });
+  w.menuAction("&Help text")->trigger();
+  EXPECT_EQ(menuFont.family(), "Liberation Serif");
+  EXPECT_EQ(menuFont.pointSize(), 14);
+  EXPECT_TRUE(menuFont.bold());
 }
 
 }  // namespace

@@ -92,6 +92,50 @@ TEST_F(CalculationOptionsTest, MainMenuOpensThePlainCalculatorWithTheCommaSettin
   EXPECT_EQ(w.settings.number(262), 0);
 }
 
+// The operand calculator of the main window's item: its results in four
+// decimals, its refusals, and a division by zero passed over without a
+// message, the earlier result and operation left shown.
+TEST_F(CalculationOptionsTest, OperandsCalculateAndADivisionByZeroChangesNothing) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  installCalculationOptions(w);
+  struct Step {
+    const char *operand1, *operand2;
+    QPushButton *frmCalcOptions::*button;
+    const char *result, *label, *message;
+  };
+  const Step steps[] = {
+      {"1", "4", &frmCalcOptions::cmdDivide, ".2500", "Op.:  /", ""},
+      {"10", "50", &frmCalcOptions::cmdPercent, "5.0000", "Op.:  %", ""},
+      {"5", "0", &frmCalcOptions::cmdDivide, "5.0000", "Op.:  %", ""},
+      {"-3", "1", &frmCalcOptions::cmdPlus, "5.0000", "Op.:  %", "Operand 1 contains non-numeric data."},
+      {"", "1", &frmCalcOptions::cmdMinus, "5.0000", "Op.:  %", "You must enter a value for Operand 1."},
+      {"2", "3", &frmCalcOptions::cmdMultiply, "6.0000", "Op.:  x", ""},
+  };
+  int shown = 0;
+  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
+    ++shown;
+    for (const Step &step : steps) {
+      prompts().messages.clear();
+      calc.txtOperand1->setText(step.operand1);
+      calc.txtOperand2->setText(step.operand2);
+      (calc.*step.button)->click();
+      EXPECT_EQ(calc.txtResult->text(), QString(step.result)) << step.operand1 << " " << step.operand2;
+      EXPECT_EQ(calc.lblOpType->text(), QString(step.label)) << step.operand1 << " " << step.operand2;
+      if (*step.message) {
+        ASSERT_EQ(prompts().messages.size(), 1) << step.operand1;
+        EXPECT_EQ(prompts().messages[0].text, QString(step.message));
+      } else {
+        EXPECT_TRUE(prompts().messages.isEmpty()) << step.operand1 << " " << step.operand2;
+      }
+    }
+    calc.cmdCancel->click();
+  });
+  w.menuAction("Calculation o&ptions")->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
 // The internal editor's item takes the selection's numbers and puts the
 // transferred result after the selection.
 TEST_F(CalculationOptionsTest, EditorItemCalculatesTheSelectionAndInsertsTheResult) {

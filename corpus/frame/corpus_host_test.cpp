@@ -1,9 +1,15 @@
 #include "corpus/frame/corpus_host.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/message_box.h"
@@ -95,6 +101,40 @@ TEST_F(CorpusHostTest, TheWebsiteListCommandShowsTheListOfTheSettings) {
   frmWebList::setRunner(nullptr);
   EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
   EXPECT_NEAR(left, 600, 20);
+}
+
+// In the website list, "&Specify custom browser" takes the browser of the
+// chosen option for the run (the program keeps no line for it), and Alt+B
+// in the list starts that browser without an address.
+TEST_F(CorpusHostTest, TheWebsiteListsAltBStartsTheBrowserChosenThere) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  const QString browser = writeFile("bin/browser", "x");
+  w.settings.set(509, browser);
+  w.settings.set(511, 2);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmWebList::setRunner([&](frmWebList &l) {
+    l.show();
+    prompts().queueAnswer(mb::Yes);
+    for (QAction *top : l.SmartMenuXP1->actions())
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == QStringLiteral("&Specify custom browser")) a->trigger();
+    QTest::keyClick(l.ListView1, Qt::Key_B, Qt::AltModifier);
+    l.close();
+  });
+  w.menuAction(QStringLiteral("List of &websites    ( Alt-W )"))->trigger();
+  frmWebList::setRunner(nullptr);
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, browser);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  EXPECT_EQ(w.settings.text(509), browser);
 }
 
 // The file window's name window keeps its width and font size on the
