@@ -278,6 +278,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool loading_ = false, loadStopped_ = false;
   int errorsSaid_ = 0;
   int zoom_ = 100;
+  // The size the file had before this window last saved it, for Info.
+  QString savedOverPath_;
+  qint64 sizeBeforeSave_ = 0;
 };
 
 }  // namespace text_editor

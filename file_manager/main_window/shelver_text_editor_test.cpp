@@ -261,6 +261,26 @@ TEST_F(ShelverTextEditorTest, UserFoldersAndTheInformationAfterASaveAreTheProgra
   closeUnsaved(*editor);
 }
 
+// Ctrl+I after a save shows the size the file had before it beside the new
+// one; before any save there is no previous size to show.
+TEST_F(ShelverTextEditorTest, InfoShowsThePreviousSizeOfTheFileBesideTheNewOne) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  QStringList lines;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) { lines << w.Label22->text(); });
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+  QTest::keyClicks(box, "My ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(readFile("texts/notes.txt"), QByteArray("My caf\xE9 notes\r\n"));
+  EXPECT_EQ(lines, (QStringList{QString(), "Previous size:  12   |  New size:  15   |  Difference:  3"}));
+  closeUnsaved(*editor);
+}
+
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
 // and attribute conversion come back onto the selection, and Cancel
 // changes nothing.
