@@ -888,6 +888,9 @@ bool frm_RTF_ASC::mayClose() {
     return false;
   }
   host.setValue(form_ == EditorForm::TextTool ? QStringLiteral("CurrentTextWindow") : QStringLiteral("EditorSource"), 0);
+  // A new text may have been saved into the folder the program lists.
+  if (form_ == EditorForm::FileManager && host.value(QStringLiteral("NewFileStarted"), 0).toInt() == 1)
+    host.showSharedWindow(QStringLiteral("RereadFolderListing"));
   return true;
 }
 

@@ -17,7 +17,8 @@
 // "UseLegacyBrowser", "F1TopicalNotes".
 // Host hooks: "AddToRecentFiles" (shared window on host value
 // "RecentFileToAdd"), "UserFolders", "LegacyBrowser", "Settings",
-// "BriefHelp", "CalcOptions"; the others through Host's own members.
+// "BriefHelp", "CalcOptions", "RereadFolderListing" (on closing after New
+// text); the others through Host's own members.
 //
 // The text tool carries the same window in a form of its own (its menus,
 // tool bar, keys and status panels): shown modally over the main window on

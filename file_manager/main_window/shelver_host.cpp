@@ -413,6 +413,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     sets->show();
   });
   setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [this] { window_.RestoreMainWindowRect(); });
+  setSharedWindow(QStringLiteral("RereadFolderListing"), [this] { window_.RereadDir(); });
   // The program-groups window over the window that asks for it
   // ("ProgramGroupsCaller"), as "Load pro&gram(s)" opens it over a modal one.
   setSharedWindow(QStringLiteral("ProgramGroups"), [this] {

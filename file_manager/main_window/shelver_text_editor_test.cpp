@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -279,6 +280,27 @@ TEST_F(ShelverTextEditorTest, InfoShowsThePreviousSizeOfTheFileBesideTheNewOne) 
   ASSERT_EQ(readFile("texts/notes.txt"), QByteArray("My caf\xE9 notes\r\n"));
   EXPECT_EQ(lines, (QStringList{QString(), "Previous size:  12   |  New size:  15   |  Difference:  3"}));
   closeUnsaved(*editor);
+}
+
+// A new text (Ctrl+N) saved into the listed folder is in the list once the
+// editor has closed.
+TEST_F(ShelverTextEditorTest, ANewTextSavedIntoTheListedFolderIsListedWhenTheEditorCloses) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(box, "fresh text");
+  setTextWindowPicker([this](const TextWindowPick &) { return std::optional<QString>(path("texts/fresh.txt")); });
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  setTextWindowPicker({});
+  ASSERT_EQ(readFile("texts/fresh.txt"), QByteArray("fresh text"));
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(text_editor::frm_RTF_ASC::loaded(), nullptr);
+  EXPECT_TRUE(names().contains("fresh.txt")) << names().join('|').toStdString();
 }
 
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
