@@ -265,8 +265,7 @@ TEST_F(ShelverTextEditorTest, UserFoldersAndTheInformationAfterASaveAreTheProgra
 // Ctrl+I after a save shows the size the file had before it beside the new
 // one; before any save there is no previous size to show.
 TEST_F(ShelverTextEditorTest, InfoShowsThePreviousSizeOfTheFileBesideTheNewOne) {
-  start({root});
-  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
   ASSERT_NE(editor, nullptr);
   QTextEdit *box = editor->ThisTextCtrl->editor();
   QStringList lines;
@@ -285,8 +284,7 @@ TEST_F(ShelverTextEditorTest, InfoShowsThePreviousSizeOfTheFileBesideTheNewOne) 
 // A new text (Ctrl+N) saved into the listed folder is in the list once the
 // editor has closed.
 TEST_F(ShelverTextEditorTest, ANewTextSavedIntoTheListedFolderIsListedWhenTheEditorCloses) {
-  start({root});
-  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
   ASSERT_NE(editor, nullptr);
   QTextEdit *box = editor->ThisTextCtrl->editor();
   box->setFocus();
