@@ -301,6 +301,26 @@ TEST_F(ShelverTextEditorTest, ANewTextSavedIntoTheListedFolderIsListedWhenTheEdi
   EXPECT_TRUE(names().contains("fresh.txt")) << names().join('|').toStdString();
 }
 
+// Tab on a selection indents it by the step of settings line 626 (inches),
+// Shift+Tab hangs its first line by it.
+TEST_F(ShelverTextEditorTest, TabIndentsASelectionByTheSettingsIndentStep) {
+  ShelverSettings s;
+  s.set(626, QStringLiteral(".25"));
+  start({root}, s.serialize());
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.editor()->setFocus();
+  t.setSelStart(0);
+  t.setSelLength(4);
+  QTest::keyClick(t.editor(), Qt::Key_Tab);
+  EXPECT_EQ(t.indentL(), 360);
+  QTest::keyClick(t.editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t.indentFL(), -360);
+  EXPECT_EQ(t.text(), QStringLiteral("caf\u00e9 notes\r\n"));
+  closeUnsaved(*editor);
+}
+
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
 // and attribute conversion come back onto the selection, and Cancel
 // changes nothing.
