@@ -306,8 +306,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   bindSetting(QStringLiteral("ShowInfoAfterSave"), 697);
-  // The step (inches) by which Tab indents a selection.
+  // The step (inches) by which Tab indents a selection, and its
+  // calculator's "Co&mma as decimal separator".
   bindSetting(QStringLiteral("IndentStep"), 626);
+  bindSetting(QStringLiteral("DecimalComma"), 174);
   // Its place and its button colour from run to run.
   bindSetting(QStringLiteral("TextEditor.Top"), 744);
   bindSetting(QStringLiteral("TextEditor.Left"), 745);

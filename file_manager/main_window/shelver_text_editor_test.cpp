@@ -321,6 +321,29 @@ TEST_F(ShelverTextEditorTest, TabIndentsASelectionByTheSettingsIndentStep) {
   closeUnsaved(*editor);
 }
 
+// The calculator's "Comma as decimal separator" (F11) comes from settings
+// line 174, and the choice made there is written back to it.
+TEST_F(ShelverTextEditorTest, TheCalculatorsDecimalCommaIsKeptOnItsSettingsLine) {
+  ShelverSettings s;
+  s.set(174, 1);
+  start({root}, s.serialize());
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  QList<bool> shown;
+  frmCalcOptions::setRunner([&](frmCalcOptions &w) {
+    shown << w.chkDecimalSeparator->isChecked();
+    w.chkDecimalSeparator->setChecked(false);
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(box, Qt::Key_F11);
+  frmCalcOptions::setRunner({});
+  EXPECT_EQ(shown, QList<bool>{true});
+  EXPECT_EQ(window->settings.number(174), 0);
+  closeUnsaved(*editor);
+}
+
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
 // and attribute conversion come back onto the selection, and Cancel
 // changes nothing.
