@@ -320,6 +320,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // save over a file, from run to run.
   bindSetting(QStringLiteral("TabWidthDefault"), 187);
   bindSetting(QStringLiteral("TabWidthAsDefault"), 188);
+  // The align-and-indent window's list entry and "Left hanging indent".
+  bindSetting(QStringLiteral("AlignListIndex"), 622);
+  bindSetting(QStringLiteral("HangingIndent"), 624);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), 693);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), 694);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), 695);
