@@ -310,6 +310,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // calculator's "Co&mma as decimal separator".
   bindSetting(QStringLiteral("IndentStep"), 626);
   bindSetting(QStringLiteral("DecimalComma"), 174);
+  // The quick font window's "Use this colour:" and "&No change", from every
+  // text window.
+  bindSetting(QStringLiteral("UseThisColour"), 648);
+  bindSetting(QStringLiteral("NoStyleChange"), 649);
   // Its place and its button colour from run to run.
   bindSetting(QStringLiteral("TextEditor.Top"), 744);
   bindSetting(QStringLiteral("TextEditor.Left"), 745);

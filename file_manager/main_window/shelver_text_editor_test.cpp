@@ -344,6 +344,32 @@ TEST_F(ShelverTextEditorTest, TheCalculatorsDecimalCommaIsKeptOnItsSettingsLine)
   closeUnsaved(*editor);
 }
 
+// The quick font window of Ctrl+1 opens with "Use this colour:" and "No
+// change" as settings lines 648 and 649 have them, and keeps the boxes
+// there.
+TEST_F(ShelverTextEditorTest, TheQuickFontBoxesAreKeptOnTheirSettingsLines) {
+  ShelverSettings s;
+  s.set(648, 1);
+  start({root}, s.serialize());
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  QList<bool> shown;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    shown << d.chkUseThisColour->isChecked() << d.chkNoChange->isChecked();
+    d.chkUseThisColour->setChecked(false);
+    d.chkNoChange->setChecked(true);
+    d.cmdCancel->click();
+  });
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(shown, (QList<bool>{true, false}));
+  EXPECT_EQ(window->settings.number(648), 0);
+  EXPECT_EQ(window->settings.number(649), 1);
+  closeUnsaved(*editor);
+}
+
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
 // and attribute conversion come back onto the selection, and Cancel
 // changes nothing.
