@@ -92,8 +92,8 @@ class ShelverTextEditorTest : public ShelverFixture {
     return nullptr;
   }
   // notes.txt opened from the list with Enter, the editor left open.
-  text_editor::frm_RTF_ASC *openNotesFromTheList() {
-    start({root});
+  text_editor::frm_RTF_ASC *openNotesFromTheList(const QByteArray &settingsFile = QByteArray()) {
+    start({root}, settingsFile);
     text_editor::frm_RTF_ASC::setOpenedHook({});
     selectName("notes.txt");
     QTest::keyClick(window->dirListView, Qt::Key_Return);
@@ -306,8 +306,7 @@ TEST_F(ShelverTextEditorTest, ANewTextSavedIntoTheListedFolderIsListedWhenTheEdi
 TEST_F(ShelverTextEditorTest, TabIndentsASelectionByTheSettingsIndentStep) {
   ShelverSettings s;
   s.set(626, QStringLiteral(".25"));
-  start({root}, s.serialize());
-  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList(s.serialize());
   ASSERT_NE(editor, nullptr);
   TextControl &t = *editor->ThisTextCtrl;
   t.editor()->setFocus();
@@ -321,13 +320,14 @@ TEST_F(ShelverTextEditorTest, TabIndentsASelectionByTheSettingsIndentStep) {
   closeUnsaved(*editor);
 }
 
-// The calculator's "Comma as decimal separator" (F11) comes from settings
-// line 174, and the choice made there is written back to it.
-TEST_F(ShelverTextEditorTest, TheCalculatorsDecimalCommaIsKeptOnItsSettingsLine) {
+// The calculator's "Comma as decimal separator" (F11) and the quick font
+// window's "Use this colour:" and "No change" (Ctrl+1) open as settings
+// lines 174, 648 and 649 have them, and the boxes are kept there.
+TEST_F(ShelverTextEditorTest, TheCalculatorAndQuickFontBoxesAreKeptOnTheirSettingsLines) {
   ShelverSettings s;
   s.set(174, 1);
-  start({root}, s.serialize());
-  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
+  s.set(648, 1);
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList(s.serialize());
   ASSERT_NE(editor, nullptr);
   QTextEdit *box = editor->ThisTextCtrl->editor();
   box->setFocus();
@@ -337,34 +337,18 @@ TEST_F(ShelverTextEditorTest, TheCalculatorsDecimalCommaIsKeptOnItsSettingsLine)
     w.chkDecimalSeparator->setChecked(false);
     w.cmdCancel->click();
   });
-  QTest::keyClick(box, Qt::Key_F11);
-  frmCalcOptions::setRunner({});
-  EXPECT_EQ(shown, QList<bool>{true});
-  EXPECT_EQ(window->settings.number(174), 0);
-  closeUnsaved(*editor);
-}
-
-// The quick font window of Ctrl+1 opens with "Use this colour:" and "No
-// change" as settings lines 648 and 649 have them, and keeps the boxes
-// there.
-TEST_F(ShelverTextEditorTest, TheQuickFontBoxesAreKeptOnTheirSettingsLines) {
-  ShelverSettings s;
-  s.set(648, 1);
-  start({root}, s.serialize());
-  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
-  ASSERT_NE(editor, nullptr);
-  QTextEdit *box = editor->ThisTextCtrl->editor();
-  box->setFocus();
-  QList<bool> shown;
   frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
     shown << d.chkUseThisColour->isChecked() << d.chkNoChange->isChecked();
     d.chkUseThisColour->setChecked(false);
     d.chkNoChange->setChecked(true);
     d.cmdCancel->click();
   });
+  QTest::keyClick(box, Qt::Key_F11);
   QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmCalcOptions::setRunner({});
   frmQuickNameSize::setRunner({});
-  EXPECT_EQ(shown, (QList<bool>{true, false}));
+  EXPECT_EQ(shown, (QList<bool>{true, true, false}));
+  EXPECT_EQ(window->settings.number(174), 0);
   EXPECT_EQ(window->settings.number(648), 0);
   EXPECT_EQ(window->settings.number(649), 1);
   closeUnsaved(*editor);
