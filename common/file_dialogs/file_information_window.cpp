@@ -564,6 +564,10 @@ void frmTxtInfo::ListLoadedFiles() {
   }
   for (int i = 0; !current && i < ListView1->topLevelItemCount(); ++i)
     if (ListView1->topLevelItem(i)->text(1) == Text1->text()) current = ListView1->topLevelItem(i);
+  // A text that is no document of the program (the text editor window's)
+  // is the file shown.
+  if (!current && sizeOnDisk)
+    currentLength = int(std::min<qint64>(QFileInfo(shortFormFilePath(*this)).size(), std::numeric_limits<int>::max()));
   if (current) ListView1->setCurrentItem(current);
   Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
   sizeColumns();

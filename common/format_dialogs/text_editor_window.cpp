@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -698,7 +699,8 @@ bool frm_RTF_ASC::writeCurrentFile() {
   lblFileName->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Host &host = Host::current();
-  host.setValue(QStringLiteral("PreviousFileSize"), QFileInfo(FilePath).size());
+  const qint64 sizeBefore = QFileInfo(FilePath).size();
+  host.setValue(QStringLiteral("PreviousFileSize"), sizeBefore);
   const bool saved = saveTextWithPage(*ThisTextCtrl, FilePath, saveFormat());
   QApplication::restoreOverrideCursor();
   QElapsedTimer shown;
@@ -708,6 +710,8 @@ bool frm_RTF_ASC::writeCurrentFile() {
   lblFileName->hide();
   // The control has said why; the text stays altered, so the question asks again.
   if (!saved) return false;
+  savedOverPath_ = FilePath;
+  sizeBeforeSave_ = sizeBefore;
   addToRecentFiles(FilePath);
   ThisTextCtrl->setDataChanged(false);
   TextChanged = false;
@@ -859,7 +863,16 @@ void frm_RTF_ASC::Info() {
     shown = host.showSharedWindow(QStringLiteral("TextWindowFileInfo"));
     host.setValue(QStringLiteral("FileInfoTextBox"), QVariant());
   }
-  if (!shown) ShowTextFileInformation(FilePath);
+  if (!shown) {
+    // The information compares the file on disk with its size before this
+    // window's last save of it.
+    host.setValue(QStringLiteral("PreviousTextSize"),
+                  savedOverPath_ == FilePath ? int(std::min<qint64>(sizeBeforeSave_, std::numeric_limits<int>::max())) : 0);
+    host.setValue(QStringLiteral("FileInfoSizeOnDisk"), 1);
+    ShowTextFileInformation(FilePath);
+    host.setValue(QStringLiteral("FileInfoSizeOnDisk"), 0);
+    host.setValue(QStringLiteral("PreviousTextSize"), 0);
+  }
   focusText();
 }
 
@@ -875,6 +888,9 @@ bool frm_RTF_ASC::mayClose() {
     return false;
   }
   host.setValue(form_ == EditorForm::TextTool ? QStringLiteral("CurrentTextWindow") : QStringLiteral("EditorSource"), 0);
+  // A new text may have been saved into the folder the program lists.
+  if (form_ == EditorForm::FileManager && host.value(QStringLiteral("NewFileStarted"), 0).toInt() == 1)
+    host.showSharedWindow(QStringLiteral("RereadFolderListing"));
   return true;
 }
 

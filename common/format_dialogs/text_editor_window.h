@@ -17,7 +17,8 @@
 // "UseLegacyBrowser", "F1TopicalNotes".
 // Host hooks: "AddToRecentFiles" (shared window on host value
 // "RecentFileToAdd"), "UserFolders", "LegacyBrowser", "Settings",
-// "BriefHelp", "CalcOptions"; the others through Host's own members.
+// "BriefHelp", "CalcOptions", "RereadFolderListing" (on closing after New
+// text); the others through Host's own members.
 //
 // The text tool carries the same window in a form of its own (its menus,
 // tool bar, keys and status panels): shown modally over the main window on
@@ -278,6 +279,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool loading_ = false, loadStopped_ = false;
   int errorsSaid_ = 0;
   int zoom_ = 100;
+  // The size the file had before this window last saved it, for Info.
+  QString savedOverPath_;
+  qint64 sizeBeforeSave_ = 0;
 };
 
 }  // namespace text_editor

@@ -52,10 +52,16 @@ const QList<TypeRule> &typeRules() {
       {{"htm", "html", "xhtml"}, "VH_Pagewright.exe", false},
       {{"pdf"}, "Folio_Lens.exe", false},
       {{"jpg", "jpeg", "gif", "png", "bmp"}, "PixelGlance.exe", false},
+      // Icons, archives and mail boxes have programs of their own outside
+      // the suite: without one of them in the list the row chosen before
+      // stays, and the text tool is not offered for them.
+      {{"ico"}, "IconEditor.exe", false},
       {{"wav", "mp3"}, "ToneCue.exe", true},
       {{"mov", "flv", "mp4"}, "GOM.EXE", true},
+      {{"zip"}, "ArchiveManager.exe", false},
       {{"dbf"}, "VH_Vault.exe", false},
       {{"mdb"}, "VH_Cabinet.exe", false},
+      {{"ibx"}, "MailReader.exe", false},
   };
   return rules;
 }

@@ -436,6 +436,33 @@ TEST_F(EditorFormattingTest, IndentFromItsMenuAndCtrlShiftTwoOpensTheWindowInInd
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.last().text);
 }
 
+// The align-and-indent window opens on the list entry and the "Left hanging
+// indent" of settings lines 622 and 624, and the entry applied goes back to
+// line 622.
+TEST_F(EditorFormattingTest, TheAlignWindowOpensOnTheEntryAndHangingIndentOfItsSettingsLines) {
+  ShelverSettings s;
+  s.set(622, 5);
+  s.set(624, 1);
+  start({root}, s.serialize());
+  installEditorCommands(*window);
+  int row = -1;
+  bool hanging = false;
+  frmIndent::setRunner([&](frmIndent &d) {
+    row = d.lstClient->currentRow();
+    hanging = d.chkHangingIndent->isChecked();
+    d.lstClient->setCurrentRow(2);
+    d.cmdAccept->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, "A paragraph", 2);
+    run(w, "Ali&gn    ( Ctrl-2 )");
+  });
+  frmIndent::setRunner({});
+  EXPECT_EQ(row, 5);
+  EXPECT_TRUE(hanging);
+  EXPECT_EQ(window->settings.number(622), 2);
+}
+
 TEST_F(EditorFormattingTest, AKeptLeftOffsetBeyondTheWindowStillShowsTheText) {
   startShelver();
   Host &host = Host::current();

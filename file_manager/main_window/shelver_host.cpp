@@ -307,6 +307,14 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   bindSetting(QStringLiteral("ShowInfoAfterSave"), 697);
+  // The step (inches) by which Tab indents a selection, and its
+  // calculator's "Co&mma as decimal separator".
+  bindSetting(QStringLiteral("IndentStep"), 626);
+  bindSetting(QStringLiteral("DecimalComma"), 174);
+  // The quick font window's "Use this colour:" and "&No change", from every
+  // text window.
+  bindSetting(QStringLiteral("UseThisColour"), 648);
+  bindSetting(QStringLiteral("NoStyleChange"), 649);
   // Its place and its button colour from run to run.
   bindSetting(QStringLiteral("TextEditor.Top"), 744);
   bindSetting(QStringLiteral("TextEditor.Left"), 745);
@@ -317,6 +325,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // save over a file, from run to run.
   bindSetting(QStringLiteral("TabWidthDefault"), 187);
   bindSetting(QStringLiteral("TabWidthAsDefault"), 188);
+  // The align-and-indent window's list entry and "Left hanging indent".
+  bindSetting(QStringLiteral("AlignListIndex"), 622);
+  bindSetting(QStringLiteral("HangingIndent"), 624);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), 693);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), 694);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), 695);
@@ -414,6 +425,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     sets->show();
   });
   setSharedWindow(QStringLiteral("RestoreMainWindowRect"), [this] { window_.RestoreMainWindowRect(); });
+  setSharedWindow(QStringLiteral("RereadFolderListing"), [this] { window_.RereadDir(); });
   // The program-groups window over the window that asks for it
   // ("ProgramGroupsCaller"), as "Load pro&gram(s)" opens it over a modal one.
   setSharedWindow(QStringLiteral("ProgramGroups"), [this] {

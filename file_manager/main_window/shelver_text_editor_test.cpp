@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -91,8 +92,8 @@ class ShelverTextEditorTest : public ShelverFixture {
     return nullptr;
   }
   // notes.txt opened from the list with Enter, the editor left open.
-  text_editor::frm_RTF_ASC *openNotesFromTheList() {
-    start({root});
+  text_editor::frm_RTF_ASC *openNotesFromTheList(const QByteArray &settingsFile = QByteArray()) {
+    start({root}, settingsFile);
     text_editor::frm_RTF_ASC::setOpenedHook({});
     selectName("notes.txt");
     QTest::keyClick(window->dirListView, Qt::Key_Return);
@@ -258,6 +259,98 @@ TEST_F(ShelverTextEditorTest, UserFoldersAndTheInformationAfterASaveAreTheProgra
   EXPECT_EQ(informed, QStringList{"notes.txt"});
   EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("My new caf\xE9 notes\r\n"));
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  closeUnsaved(*editor);
+}
+
+// Ctrl+I after a save shows the size the file had before it beside the new
+// one; before any save there is no previous size to show.
+TEST_F(ShelverTextEditorTest, InfoShowsThePreviousSizeOfTheFileBesideTheNewOne) {
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  QStringList lines;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) { lines << w.Label22->text(); });
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+  QTest::keyClicks(box, "My ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(readFile("texts/notes.txt"), QByteArray("My caf\xE9 notes\r\n"));
+  EXPECT_EQ(lines, (QStringList{QString(), "Previous size:  12   |  New size:  15   |  Difference:  3"}));
+  closeUnsaved(*editor);
+}
+
+// A new text (Ctrl+N) saved into the listed folder is in the list once the
+// editor has closed.
+TEST_F(ShelverTextEditorTest, ANewTextSavedIntoTheListedFolderIsListedWhenTheEditorCloses) {
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(box, "fresh text");
+  setTextWindowPicker([this](const TextWindowPick &) { return std::optional<QString>(path("texts/fresh.txt")); });
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  setTextWindowPicker({});
+  ASSERT_EQ(readFile("texts/fresh.txt"), QByteArray("fresh text"));
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(text_editor::frm_RTF_ASC::loaded(), nullptr);
+  EXPECT_TRUE(names().contains("fresh.txt")) << names().join('|').toStdString();
+}
+
+// Tab on a selection indents it by the step of settings line 626 (inches),
+// Shift+Tab hangs its first line by it.
+TEST_F(ShelverTextEditorTest, TabIndentsASelectionByTheSettingsIndentStep) {
+  ShelverSettings s;
+  s.set(626, QStringLiteral(".25"));
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList(s.serialize());
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.editor()->setFocus();
+  t.setSelStart(0);
+  t.setSelLength(4);
+  QTest::keyClick(t.editor(), Qt::Key_Tab);
+  EXPECT_EQ(t.indentL(), 360);
+  QTest::keyClick(t.editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t.indentFL(), -360);
+  EXPECT_EQ(t.text(), QStringLiteral("caf\u00e9 notes\r\n"));
+  closeUnsaved(*editor);
+}
+
+// The calculator's "Comma as decimal separator" (F11) and the quick font
+// window's "Use this colour:" and "No change" (Ctrl+1) open as settings
+// lines 174, 648 and 649 have them, and the boxes are kept there.
+TEST_F(ShelverTextEditorTest, TheCalculatorAndQuickFontBoxesAreKeptOnTheirSettingsLines) {
+  ShelverSettings s;
+  s.set(174, 1);
+  s.set(648, 1);
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList(s.serialize());
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  QList<bool> shown;
+  frmCalcOptions::setRunner([&](frmCalcOptions &w) {
+    shown << w.chkDecimalSeparator->isChecked();
+    w.chkDecimalSeparator->setChecked(false);
+    w.cmdCancel->click();
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    shown << d.chkUseThisColour->isChecked() << d.chkNoChange->isChecked();
+    d.chkUseThisColour->setChecked(false);
+    d.chkNoChange->setChecked(true);
+    d.cmdCancel->click();
+  });
+  QTest::keyClick(box, Qt::Key_F11);
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmCalcOptions::setRunner({});
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(shown, (QList<bool>{true, true, false}));
+  EXPECT_EQ(window->settings.number(174), 0);
+  EXPECT_EQ(window->settings.number(648), 0);
+  EXPECT_EQ(window->settings.number(649), 1);
   closeUnsaved(*editor);
 }
 

@@ -342,5 +342,40 @@ TEST_F(SharedWindowsTest, AddProgramOfTheOpenWithWindowAsksTheProgramsLister) {
   EXPECT_EQ(readFile("progs.lst"), QByteArray("A\r\n/a/\r\n;\r\neditor\r\n" + path("tools/").toUtf8() + "\r\n;\r\n"));
 }
 
+// An archive, an icon or a mail box has a program of its own: the open-with
+// window of "E&xternal edit" keeps the row chosen last for it, where it
+// offered the text tool as for a text.
+TEST_F(SharedWindowsTest, OpenWithKeepsTheLastRowForTypesWithAProgramOutsideTheSuite) {
+  writeFile("progs.lst", "VH_Workbench.exe\r\n/a/\r\n;\r\nB\r\n/b/\r\n;\r\nC\r\n/c/\r\n;\r\n");
+  struct {
+    const char *file;
+    int row;
+  } cases[] = {{"pack.zip", 2}, {"logo.ico", 2}, {"mail.ibx", 2}, {"notes.txt", 0}};
+  QByteArray recentFiles;
+  for (const auto &c : cases) recentFiles += (writeFile(c.file, "x") + " | 0*2024.05.01   14:03\r\n").toUtf8();
+  writeFile("VH_Cabinet.rec", recentFiles);
+  startWith({{line::OpenWithListFile, path("progs.lst").toUtf8()}});
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    frame->settings.set(line::OpenWithLastIndex, 2);
+    int row = -1;
+    frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+      row = o.ListView1->indexOfTopLevelItem(o.ListView1->currentItem());
+      o.mnuExit->trigger();
+    });
+    frmFileList::setRunner([&](frmFileList &w) {
+      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+        for (int col = 0; col < w.ListView1->columnCount(); ++col)
+          if (w.ListView1->topLevelItem(i)->text(col) == QLatin1String(c.file))
+            w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+      w.mnuExternalEdit->trigger();
+    });
+    recent->trigger();
+    EXPECT_EQ(row, c.row);
+  }
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
