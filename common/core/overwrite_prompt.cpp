@@ -41,7 +41,17 @@ std::function<QByteArray()> &appendSource() {
   static std::function<QByteArray()> source;
   return source;
 }
+TextControl *&savingText() {
+  static TextControl *text = nullptr;
+  return text;
+}
+// What "&Append" would add; empty when the save has no text.
+QByteArray appendText() { return appendSource() ? appendSource()() : QByteArray(); }
 }  // namespace
+
+TextBeingSaved::TextBeingSaved(TextControl *text) : previous_(savingText()) { savingText() = text; }
+TextBeingSaved::~TextBeingSaved() { savingText() = previous_; }
+TextControl *TextBeingSaved::current() { return savingText(); }
 
 void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
 
@@ -321,7 +331,7 @@ bool frmAskOverwrite::LoadDiskVersion() {
   altered_ = false;
   // Appending to a version that was not read whole, or that would not be
   // written back as it was read, would destroy the rest of the file.
-  cmdAppend->setEnabled(form_.append && lossless && appendSource() != nullptr);
+  cmdAppend->setEnabled(form_.append && lossless && !appendText().isEmpty());
   if (QAction *a = findChild<QAction *>(QStringLiteral("mnuAppend"))) a->setEnabled(cmdAppend->isEnabled());
   return loaded_;
 }
@@ -334,12 +344,14 @@ bool frmAskOverwrite::SaveDiskVersion() {
 }
 
 void frmAskOverwrite::Append() {
-  if (!form_.append || !writable_ || !appendSource()) return;
+  if (!form_.append || !writable_) return;
+  const QByteArray text = appendText();
+  if (text.isEmpty()) return;
   const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
                        mb::YesNoCancel | mb::Question);
   if (a != mb::Yes && a != mb::No) return;
   TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());
-  TXTextControl1->setRtfSelText(appendSource()());
+  TXTextControl1->setRtfSelText(text);
   // A failed save (the text control tells why) keeps the window with the
   // joined text, so nothing is taken for saved that was not.
   if (!SaveDiskVersion()) return;

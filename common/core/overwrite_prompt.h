@@ -41,8 +41,24 @@ class TextRuler;
 class TextButtonBar;
 class TextStatusBar;
 
-// The rich text (RTF) the program is saving, for "&Append".
+// The rich text (RTF) the program is saving, for "&Append".  A source
+// that gives nothing leaves "&Append" unavailable: that save has no text
+// to add to the disk version.
 void setOverwriteAppendSource(std::function<QByteArray()> source);
+// Held by a text window while its Save as asks for the name, so that a
+// program's append source can give the text that is being saved.
+class TextBeingSaved {
+ public:
+  explicit TextBeingSaved(TextControl *text);
+  ~TextBeingSaved();
+  TextBeingSaved(const TextBeingSaved &) = delete;
+  TextBeingSaved &operator=(const TextBeingSaved &) = delete;
+  // The text of the innermost Save as that is asking; nullptr when none is.
+  static TextControl *current();
+
+ private:
+  TextControl *previous_;
+};
 // The whole text of a document as RTF, for the append source; the
 // document's own selection is left as it was.
 QByteArray wholeTextAsRtf(TextControl &document);

@@ -725,6 +725,7 @@ bool frm_RTF_ASC::writeCurrentFile() {
 
 bool frm_RTF_ASC::SaveAs() {
   const QString before = QDir::currentPath();
+  const TextBeingSaved saving(ThisTextCtrl);
   const QString title = form_ == EditorForm::TextTool ? QStringLiteral("Save view file to disk") : QString();
   const std::optional<QString> chosen = pickTextWindowFile({true, QStringLiteral("*.*"), title, FilePath, QString()});
   if (!chosen || chosen->isEmpty()) return false;

@@ -602,6 +602,7 @@ QString frm_RTF_HTM::proposedSaveName() const {
 
 bool frm_RTF_HTM::SaveAs() {
   if (replaceView_) return false;
+  const TextBeingSaved saving(ThisTextCtrl);
   // The clipboard viewer's form asks through the program's common dialog.
   // The find-text program's form asks as its own save dialog does.
   const std::optional<QString> chosen =

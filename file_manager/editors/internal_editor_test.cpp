@@ -18,6 +18,7 @@
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/topical_list_window.h"
@@ -414,6 +415,81 @@ TEST_F(InternalEditorTest, SaveAsOffersTheSelectedWordsAsTheName) {
     w.ThisTextCtrl->setSelLength(0);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(offered, root + "/a.rtf");
+  });
+}
+
+TEST_F(InternalEditorTest, SaveAsOverAFileShowsItsDiskVersionAndAppendAddsTheWholeText) {
+  startShelver();
+  {
+    TextControl old;
+    old.setText(QStringLiteral("Old words"));
+    ASSERT_TRUE(old.save(root + "/old.rtf", textformat::Rtf));
+  }
+  const QByteArray oldBytes = readFrom(root + "/old.rtf");
+  auto diskText = [&] {
+    QTextDocument d;
+    return loadTextDocument(root + "/old.rtf", textformat::Rtf, &d).ok ? documentPlainText(d) : QString("<unread>");
+  };
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(QStringLiteral("New words"));
+    w.ThisTextCtrl->setSelStart(3);
+    w.ThisTextCtrl->setSelLength(0);
+    // F10 names the existing file in the suite's file dialog; the dialog
+    // is given up when the answer leaves it open for another name.
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.txtFileName->setText(QStringLiteral("old.rtf"));
+      d.cmdRetrieve->click();
+      if (d.isVisible()) d.Cancel();
+    });
+    int asked = 0;
+    QString shown;
+    bool appendOffered = false;
+    auto answerWith = [&](const std::function<void(frmAskOverwrite &)> &answer) {
+      frmAskOverwrite::setRunner([&, answer](frmAskOverwrite &p) {
+        ++asked;
+        shown = p.TXTextControl1->text();
+        appendOffered = p.cmdAppend->isEnabled();
+        answer(p);
+      });
+      QTest::keyClick(&w, Qt::Key_F10);
+      frmAskOverwrite::setRunner({});
+    };
+    // CANCEL and NO write nothing and keep the text's own name.
+    for (const auto &answer : {std::function<void(frmAskOverwrite &)>([](frmAskOverwrite &p) { p.cmdCancel->click(); }),
+                               std::function<void(frmAskOverwrite &)>([](frmAskOverwrite &p) { p.cmdNo->click(); })}) {
+      asked = 0;
+      answerWith(answer);
+      EXPECT_EQ(asked, 1);
+      EXPECT_TRUE(shown.startsWith("Old words")) << qPrintable(shown);
+      EXPECT_TRUE(appendOffered);
+      EXPECT_EQ(readFrom(root + "/old.rtf"), oldBytes);
+      EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    }
+    EXPECT_TRUE(messages().filter("Overwrite disk version of this file ?").isEmpty()) << qPrintable(messages().join("|"));
+    // Append, to the beginning: the editor's whole text before the disk
+    // version, stored in the file; the editor keeps its name and caret.
+    asked = 0;
+    answerWith([this](frmAskOverwrite &p) {
+      prompts().queueAnswer(mb::Yes);
+      p.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(diskText().startsWith("New wordsOld words")) << qPrintable(diskText());
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_EQ(w.ThisTextCtrl->selStart(), 3);
+    // Append to the end.
+    answerWith([this](frmAskOverwrite &p) {
+      prompts().queueAnswer(mb::No);
+      p.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    });
+    EXPECT_TRUE(diskText().startsWith("New wordsOld wordsNew words")) << qPrintable(diskText());
+    // YES writes the editor's text over the file, which the editor then edits.
+    answerWith([](frmAskOverwrite &p) { p.cmdYes->click(); });
+    EXPECT_TRUE(diskText().startsWith("New words")) << qPrintable(diskText());
+    EXPECT_FALSE(diskText().contains("Old")) << qPrintable(diskText());
+    EXPECT_EQ(w.FilePath, root + "/old.rtf");
+    frmMyGetFile::setRunner({});
   });
 }
 

@@ -4,6 +4,8 @@
 #include "file_manager/main_window/editor_insert_settings.h"
 #include "file_manager/main_window/shelver_small_strings.h"
 
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/program_details_dialog.h"
@@ -332,6 +334,15 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("OverwritePrompt.Left"), 694);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), 695);
   bindSetting(QStringLiteral("OverwritePrompt.Height"), 696);
+  // A save over a file through the suite's file dialog shows the disk
+  // version as the picker's saves do; "&Append" adds the whole text of the
+  // text window whose Save as is asking, and is unavailable for a save of
+  // anything else.
+  setOverwritePrompt([this](const QString &path) { return askShelverOverwrite(window_, path, &window_); });
+  setOverwriteAppendSource([] {
+    TextControl *text = TextBeingSaved::current();
+    return text ? wholeTextAsRtf(*text) : QByteArray();
+  });
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
@@ -547,7 +558,9 @@ void ShelverHost::showUnicodeTable() {
 
 ShelverHost::~ShelverHost() {
   frmDateType::setPreparer({});
+  setOverwritePrompt({});
   setQuickFontChooser({});
+  setOverwriteAppendSource({});
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});

@@ -251,6 +251,13 @@ QStringList pickerSideBarCaptions() {
           QStringLiteral("Show Desktop"),      QStringLiteral("Exit this level")};
 }
 
+int askShelverOverwrite(frmFileManager &main, const QString &path, QWidget *parent) {
+  Host::current().DialogResult = 7;
+  OverwritePromptForm form;
+  form.explorerFolder = main.txtFullPath->text();
+  return frmAskOverwrite::ask(path, parent, form);
+}
+
 TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   TreePickerOptions o;
   o.directoryLister = true;
@@ -285,12 +292,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.viewer = [m](const QString &path) { viewPickedFile(*m, path); };
   // A save over a file shows its disk version first; the explorers of the
   // question open the main window's folder.
-  o.overwritePrompt = [m](const QString &path, QWidget *picker) {
-    Host::current().DialogResult = 7;
-    OverwritePromptForm form;
-    form.explorerFolder = m->txtFullPath->text();
-    return frmAskOverwrite::ask(path, picker, form);
-  };
+  o.overwritePrompt = [m](const QString &path, QWidget *picker) { return askShelverOverwrite(*m, path, picker); };
   o.extraKeys = [m](frmGetFileFromTree &p, QObject *watched, QKeyEvent *event) {
     return pickerKey(*m, p, watched, event);
   };

@@ -25,6 +25,12 @@ QStringList pickerSideBarCaptions();
 
 TreePickerOptions shelverPickerOptions(frmFileManager &main);
 
+// The question before a save over the existing file `path`, from the
+// picker and from the suite's file dialog alike: the disk version, whose
+// explorers open the main window's folder.  The answer: 6 overwrite, 7
+// another name (also after "&Append"), 2 cancel.
+int askShelverOverwrite(frmFileManager &main, const QString &path, QWidget *parent);
+
 // One file through the picker (the path, or "" when given up); with
 // `save` the overwrite question comes before an existing name.
 QString pickShelverFile(frmFileManager &main, const QString &title, const QString &pattern, const QString &start,

@@ -10,9 +10,11 @@
 #include <QTextEdit>
 
 #include "common/core/brief_help.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/documents/text_document_io.h"
@@ -394,16 +396,73 @@ TEST_F(ShelverTopicalNotesTest, SavingANewTextAsksBeforeWritingOverAnUntitledFil
   trigger(*notes, "mnuNew");
   notes->RichTextBox1->setSelText(QStringLiteral("other"));
   const QByteArray kept = readFile("Untitled.rtf");
-  prompts().queueAnswer(mb::Cancel);
+  // The question shows the disk version; the notes give no text to append.
+  int asked = 0;
+  QString shown;
+  bool appendOffered = true;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++asked;
+    shown = p.lblPath->text() + p.lblFile->text();
+    appendOffered = p.cmdAppend->isEnabled();
+    p.cmdCancel->click();
+  });
   trigger(*notes, "mnuSave");
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages().first().startsWith("Overwrite disk version of this file ?")) << qPrintable(messages().first());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(QFileInfo(shown).absoluteFilePath(), QFileInfo(path("Untitled.rtf")).absoluteFilePath()) << qPrintable(shown);
+  EXPECT_FALSE(appendOffered);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
   EXPECT_EQ(readFile("Untitled.rtf"), kept);
   EXPECT_EQ(notes->TextAltered, 1);
-  prompts().queueAnswer(mb::Yes);
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++asked;
+    p.cmdYes->click();
+  });
   trigger(*notes, "mnuSave");
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(plainTextOf(path("Untitled.rtf"), textformat::Rtf), "other");
   notes->close();
+  QApplication::processEvents();
+}
+
+TEST_F(ShelverTopicalNotesTest, TheTextEditorsSaveAsOverAFileAppendsItsWholeTextToTheDiskVersion) {
+  text_editor::frm_RTF_ASC *editor = editorWithWordSelected();
+  ASSERT_NE(editor, nullptr);
+  {
+    TextControl old;
+    old.setText(QStringLiteral("Old words"));
+    ASSERT_TRUE(old.save(path("texts/old.rtf"), textformat::Rtf));
+  }
+  int dialogs = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    ++dialogs;
+    d.show();
+    d.txtFileName->setText(QStringLiteral("old.rtf"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  int asked = 0;
+  bool appendOffered = false;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++asked;
+    appendOffered = p.cmdAppend->isEnabled();
+    prompts().queueAnswer(mb::No);  // to the end
+    if (QAction *append = p.findChild<QAction *>(QStringLiteral("mnuAppend")); append && append->isEnabled())
+      append->trigger();
+    else
+      p.cmdCancel->click();
+  });
+  QTest::keyClick(editor, Qt::Key_F10);
+  frmAskOverwrite::setRunner({});
+  frmMyGetFile::setRunner({});
+  EXPECT_EQ(asked, 1) << dialogs << qPrintable(messages().join("|"));
+  EXPECT_TRUE(appendOffered);
+  EXPECT_EQ(editor->ThisTextCtrl->selStart(), 4);
+  EXPECT_EQ(editor->ThisTextCtrl->selLength(), 4);
+  const QString joined = plainTextOf(path("texts/old.rtf"), textformat::Rtf);
+  EXPECT_TRUE(joined.startsWith("Old wordsone word here")) << qPrintable(joined);
+  editor->ThisTextCtrl->setDataChanged(false);
+  editor->close();
   QApplication::processEvents();
 }
 
