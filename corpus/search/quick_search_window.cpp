@@ -41,6 +41,7 @@
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/text_utilities.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/text_viewer.h"
@@ -88,12 +89,6 @@ void warnLongSearchString(const QString &text, QWidget *owner) {
 
 void gridEmpty() { msgBox(QStringLiteral("Grid does not contain any items."), mb::Information); }
 void noReturns() { msgBox(QStringLiteral("No returns present."), mb::Information); }
-
-QString colourToHtmlHex(qint64 colour) {
-  // A Windows colour: red + 256 green + 65536 blue.
-  const int r = int(colour & 0xFF), g = int((colour >> 8) & 0xFF), b = int((colour >> 16) & 0xFF);
-  return QStringLiteral("#%1%2%3").arg(r, 2, 16, QChar(u'0')).arg(g, 2, 16, QChar(u'0')).arg(b, 2, 16, QChar(u'0')).toUpper();
-}
 
 }  // namespace
 
@@ -1499,7 +1494,7 @@ void frmQuickFind::exportHtml() {
   if (reportFinds.isEmpty()) showStatistics(0, 0);
   QuickHtmlOptions o;
   o.border = int(settings_.number(quick_line::HtmlBorder));
-  o.findColour = colourToHtmlHex(settings_.number(quick_line::HtmlFindColour));
+  o.findColour = colourToHtmlHex(long(settings_.number(quick_line::HtmlFindColour)));
   o.textColumn = settings_.number(quick_line::HtmlTextColumn) == 1;
   o.delimiterLeft = parameters_.findDelimiterLeft;
   o.delimiterRight = parameters_.findDelimiterRight;
