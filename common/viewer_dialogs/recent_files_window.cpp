@@ -316,7 +316,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   // width the list alone opens with, where it would show hardly a file
   // name: never kept, the width holds all three.  A kept one is the user's.
   const int keptWidth = host.setting(kWidth, 0).toInt();
-  const bool paneShown = Frame2 && !Frame2->isHidden();
+  // The pane is built further down: whether it shows is the kept choice.
+  const bool paneShown = host.keptValue(QStringLiteral("RecentFiles.ShowPane"), 1).toInt() == 1;
   const int width = std::max(keptWidth, paneShown && keptWidth <= 0 ? kPaneOpenMinWidth : kOpenMinWidth);
   const int height = std::max(host.setting(kHeight, 0).toInt(), kOpenMinHeight);
   resize(twipsToPixels(width), twipsToPixels(height));

@@ -72,6 +72,13 @@ TEST_F(RecentWindowTest, OpensNewestFirstWithCount) {
   EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "a.tdb");
 }
 
+TEST_F(RecentWindowTest, NeverKeptWidthMakesRoomForTheShownPane) {
+  host_.keepValue("RecentFiles.ShowPane", 0);
+  const int listAlone = frmFileList().width();
+  host_.keepValue("RecentFiles.ShowPane", 1);
+  EXPECT_GT(frmFileList().width(), listAlone);
+}
+
 TEST_F(RecentWindowTest, LoadHandsOverSelectedRowsInListOrder) {
   // The caller's lists are added to, not replaced.
   host_.DialogResult = 0;
