@@ -25,6 +25,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -49,15 +50,26 @@ unsigned char foldByte(unsigned char b) {
   return back < 0 ? b : static_cast<unsigned char>(back);
 }
 
-qsizetype findBytes(const QByteArray &text, const QByteArray &pattern, qsizetype from, bool caseSensitive) {
+// In UTF-8 the code-page fold would turn lead and continuation bytes into
+// others and match inside a character: there only ASCII letters and the
+// two-byte Latin-1 capitals (C3 80 to C3 9E) fold.
+unsigned char foldAt(const QByteArray &bytes, qsizetype k, bool utf8) {
+  const auto b = static_cast<unsigned char>(bytes[k]);
+  if (!utf8) return foldByte(b);
+  if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b + 32);
+  if (k > 0 && static_cast<unsigned char>(bytes[k - 1]) == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97)
+    return static_cast<unsigned char>(b + 32);
+  return b;
+}
+
+qsizetype findBytes(const QByteArray &text, const QByteArray &pattern, qsizetype from, bool caseSensitive,
+                    bool utf8) {
   if (pattern.isEmpty() || from < 0) return -1;
   if (caseSensitive) return text.indexOf(pattern, from);
   const qsizetype last = text.size() - pattern.size();
   for (qsizetype i = from; i <= last; ++i) {
     qsizetype j = 0;
-    while (j < pattern.size() &&
-           foldByte(static_cast<unsigned char>(text[i + j])) == foldByte(static_cast<unsigned char>(pattern[j])))
-      ++j;
+    while (j < pattern.size() && foldAt(text, i + j, utf8) == foldAt(pattern, j, utf8)) ++j;
     if (j == pattern.size()) return i;
   }
   return -1;
@@ -89,15 +101,16 @@ QStringList filesMatching(const QString &folder, const QString &fileTemplate) {
 
 }  // namespace
 
-QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right) {
+QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right,
+                                    bool utf8) {
   QByteArray out;
   if (left.isEmpty() || right.isEmpty()) return out;
   qsizetype p = 0;
   for (;;) {
-    const qsizetype s = findBytes(text, left, p, false);
+    const qsizetype s = findBytes(text, left, p, false, utf8);
     if (s < 0) break;
     const qsizetype start = s + left.size();
-    const qsizetype e = findBytes(text, right, start, false);
+    const qsizetype e = findBytes(text, right, start, false, utf8);
     if (e < 0) break;
     out += text.mid(start, e - start);
     out += ' ';
@@ -126,12 +139,12 @@ QByteArray deleteBetweenDelimiters(const QByteArray &text, const QByteArray &lef
 }
 
 QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByteArray &to, bool caseSensitive,
-                      qint64 &count) {
+                      qint64 &count, bool utf8) {
   if (from.isEmpty()) return text;
   QByteArray out;
   qsizetype p = 0;
   for (;;) {
-    const qsizetype s = findBytes(text, from, p, caseSensitive);
+    const qsizetype s = findBytes(text, from, p, caseSensitive, utf8);
     if (s < 0) break;
     out += text.mid(p, s - p);
     out += to;
@@ -421,8 +434,13 @@ void frmSpecialFunction::RunCustomFunction() {
     return;
   }
   if (msgBox(customFunctionQuestion(action, n, m), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
-  const QByteArray left = toAnsi(expandSpecialCodes(txtLeftComment->text(), Qt::CaseInsensitive));
-  const QByteArray right = toAnsi(expandSpecialCodes(txtRightComment->text(), Qt::CaseInsensitive));
+  const QString leftText = expandSpecialCodes(txtLeftComment->text(), Qt::CaseInsensitive);
+  const QString rightText = expandSpecialCodes(txtRightComment->text(), Qt::CaseInsensitive);
+  const QByteArray left = toAnsi(leftText), right = toAnsi(rightText);
+  const QByteArray leftUtf8 = leftText.toUtf8(), rightUtf8 = rightText.toUtf8();
+  // A delimiter the code page cannot hold would become "?" and match every
+  // "?" of a code-page text: such a text is worked on in UTF-8 instead.
+  const bool delimitersFitAnsi = fromAnsi(left) == leftText && fromAnsi(right) == rightText;
   QDir::setCurrent(folder_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdProceed->setEnabled(false);
@@ -458,16 +476,29 @@ void frmSpecialFunction::RunCustomFunction() {
       skipped << name + QStringLiteral("  (no plain text)");
       continue;
     }
-    rtfBoxSource->setPlainText(fromAnsi(text));
+    // A UTF-8 text is searched and written back in UTF-8, its mark kept:
+    // code-page delimiters would not find its umlauts, and a replacement
+    // would put code-page bytes among its own.
+    const TextEncoding encoding = decodePlainText(text).encoding;
+    const bool isUtf8 = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom;
+    const bool utf8 = isUtf8 || !delimitersFitAnsi;
+    const QByteArray mark = encoding == TextEncoding::Utf8Bom ? text.left(3) : QByteArray();
+    const QByteArray body = isUtf8 ? text.mid(mark.size()) : utf8 ? fromAnsi(text).toUtf8() : text;
+    const QByteArray &l = utf8 ? leftUtf8 : left;
+    const QByteArray &r = utf8 ? rightUtf8 : right;
+    rtfBoxSource->setPlainText(utf8 ? QString::fromUtf8(body) : fromAnsi(body));
     QByteArray result;
     switch (action) {
-      case SpecialAction::Extract: result = extractBetweenDelimiters(text, left, right); break;
-      case SpecialAction::Delete: result = deleteBetweenDelimiters(text, left, right); break;
+      case SpecialAction::Extract: result = extractBetweenDelimiters(body, l, r, utf8); break;
+      case SpecialAction::Delete: result = deleteBetweenDelimiters(body, l, r); break;
       case SpecialAction::Replace:
-        result = replaceAll(text, left, right, chkCaseSensitive->isChecked(), replacements);
+        result = replaceAll(body, l, r, chkCaseSensitive->isChecked(), replacements, utf8);
         break;
     }
-    rtfBoxTarget->setPlainText(fromAnsi(result));
+    rtfBoxTarget->setPlainText(utf8 ? QString::fromUtf8(result) : fromAnsi(result));
+    // Nothing changed: the text stays in the code page it came in.
+    if (utf8 && !isUtf8 && result == body) result = text;
+    result.prepend(mark);
     const QString target =
         QDir(folder_).filePath(chkSaveToNewFile->isChecked() ? QLatin1Char('_') + name : name);
     QString error;

@@ -45,14 +45,15 @@ enum class SpecialAction { Extract = 0, Delete = 1, Replace = 2 };
 
 // Every piece between a left and the next right delimiter, each followed
 // by one blank; letter case does not count.  Stops at a left delimiter
-// with no right one after it.
-QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right);
+// with no right one after it.  `utf8`: the bytes are UTF-8, not the code page.
+QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right,
+                                    bool utf8 = false);
 // The text without the delimited stretches and their delimiters; a right
 // delimiter met outside a stretch is dropped.  Delimiters compare exactly.
 QByteArray deleteBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right);
 // Every occurrence of `from` replaced by `to`; `count` grows by one for each.
 QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByteArray &to, bool caseSensitive,
-                      qint64 &count);
+                      qint64 &count, bool utf8 = false);
 
 // The question before a run and the report after it.
 QString customFunctionQuestion(SpecialAction action, int marked, int listed);

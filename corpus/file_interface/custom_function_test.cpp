@@ -102,6 +102,19 @@ class CustomFunctionWindowTest : public CorpusMainWindowTest {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
   QString messageText(int i) const { return prompts().messages.value(i).text; }
+  // Replaces in every file the template lists, answering the run's question
+  // with Yes; the report after the run.
+  QString replaceInAll(frmSpecialFunction &f, const QString &fileTemplate, const QString &from, const QString &to) {
+    f.txtSearchSpec->setCurrentText(fileTemplate);
+    f.optReplace->click();
+    f.txtLeftComment->setText(from);
+    f.txtRightComment->setText(to);
+    f.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdProceed->click();
+    return messageText(1);
+  }
 };
 
 TEST_F(CustomFunctionWindowTest, ReplaceFromTheOptionsMenuOverTwoFilesBesideThem) {
@@ -343,6 +356,67 @@ TEST_F(CustomFunctionWindowTest, InfoFromTheMenuCountsListedAndMarkedFiles) {
     f.cmdExit->click();
   });
   w.menuAction("&Custom function")->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A UTF-8 text is searched and written back in UTF-8, a Windows-1252 one in
+// Windows-1252: a delimiter typed with umlauts finds them in either, and
+// neither file ends up holding the other's bytes.  A delimiter the code page
+// cannot hold is neither turned into "?" that matches the text's own
+// question marks nor written as one.
+TEST_F(CustomFunctionWindowTest, ReplaceKeepsEachFileInItsOwnEncoding) {
+  writeFile("work/utf8.txt", QByteArray("Gr\xc3\xbc\xc3\x9f" "e, Stra\xc3\x9f" "e"));
+  writeFile("work/bom.txt", QByteArray("\xef\xbb\xbf" "Fu\xc3\x9f"));
+  writeFile("work/ansi.txt", QByteArray("Gr\xfc\xdf" "e, Stra\xdf" "e"));
+  writeFile("work/q1.txt", QByteArray("Gr\xfc\xdf" "e?"));
+  writeFile("work/q2.txt", QByteArray("Why? Gr\xfc"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    EXPECT_EQ(replaceInAll(f, "utf8.txt;bom.txt;ansi.txt", QString::fromUtf8("\xc3\x9f"),
+                           QString::fromUtf8("s\xc3\xa4")),
+              "5 replacements in 3 of 3 files.");
+    // The last file in work (utf8.txt) is shown as its characters.
+    EXPECT_EQ(f.rtfBoxSource->toPlainText(), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e, Stra\xc3\x9f" "e"));
+    EXPECT_EQ(replaceInAll(f, "q1.txt", QString::fromUtf8("\xc3\x9f"), QString::fromUtf8("\xc5\x82")),
+              "1 replacements in 1 of 1 files.");
+    EXPECT_EQ(replaceInAll(f, "q2.txt", QString::fromUtf8("\xc5\x82"), "l"), "0 replacements in 1 of 1 files.");
+    prompts().queueAnswer(mb::Yes);
+    f.cmdExit->click();
+  });
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_EQ(read("work/utf8.txt"), QByteArray("Gr\xc3\xbcs\xc3\xa4" "e, Stras\xc3\xa4" "e"));
+  EXPECT_EQ(read("work/bom.txt"), QByteArray("\xef\xbb\xbf" "Fus\xc3\xa4"));
+  EXPECT_EQ(read("work/ansi.txt"), QByteArray("Gr\xfcs\xe4" "e, Stras\xe4" "e"));
+  // The new character needs UTF-8; the file without it stays as it was.
+  EXPECT_EQ(read("work/q1.txt"), QByteArray("Gr\xc3\xbc\xc5\x82" "e?"));
+  EXPECT_EQ(read("work/q2.txt"), QByteArray("Why? Gr\xfc"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// In UTF-8 the umlaut capitals fold to their small letters, and a
+// two-byte letter never matches inside a longer character.
+TEST(CustomFunctionRules, Utf8CaseFoldStaysOnCharacters) {
+  qint64 count = 0;
+  EXPECT_EQ(replaceAll(QByteArray("\xc3\x84rger \xc3\xa4rger"), QByteArray("\xc3\xa4"), "ae", false, count, true),
+            "aerger aerger");
+  EXPECT_EQ(count, 2);
+  const QByteArray cjk("\xe3\x9f\x80");  // U+37C0
+  EXPECT_EQ(replaceAll(cjk, QByteArray("\xc3\x9f"), "ss", false, count, true), cjk);
+  EXPECT_EQ(count, 2);
 }
 
 }  // namespace

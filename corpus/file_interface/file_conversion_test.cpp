@@ -534,3 +534,37 @@ TEST_F(BatchedConversionTest, AnOutputMadeTwiceInARunIsAskedAboutTheSecondTime) 
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// No to "every file in this group?" lets the rest of the run overwrite
+// without asking again; the files converted are the ones named.
+TEST_F(FileConversionTest, NoToConfirmingEachOverwriteOverwritesTheRestUnasked) {
+  writeFile("data/b.htm", "<p>Second</p>");
+  writeFile("data/c.htm", "<p>Third</p>");
+  writeFile("data/a.TXT", "old a");
+  writeFile("data/b.TXT", "old b");
+  writeFile("data/c.TXT", "old c");
+  settings.set(kConversionTypeLine, HtmlToText);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::Yes);  // overwrite a.TXT
+    prompts().queueAnswer(mb::No);   // not each one
+    c.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 4);
+    EXPECT_EQ(prompts().messages[2].text, "Confirm overwriting of every file in this group?\t\r\n");
+    EXPECT_EQ(prompts().messages[3].text, "3 files converted.\r\n");
+    EXPECT_EQ(c.convertedFiles(), QStringList({"a.TXT", "b.TXT", "c.TXT"}));
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_TRUE(read("data/b.TXT").contains("Second"));
+  EXPECT_TRUE(read("data/c.TXT").contains("Third"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
