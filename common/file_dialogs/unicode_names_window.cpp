@@ -186,6 +186,11 @@ void frmUnicodeFiles::showModal(const QString &folder, QWidget *parent, UnicodeF
 
 void frmUnicodeFiles::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // Each button carries the access key of the menu item beside it; two
+  // owners of one key leave Alt and the key only moving the focus, so the
+  // menu bar alone answers it.  Done here, after any caption was changed.
+  for (QPushButton *b : {btnHideNonUnicode, cmdView, btnRefresh, cmdExplore, cmdGlyphAtlas, btnHelp, cmdCancel})
+    b->setShortcut(QKeySequence());
   if (firstActivation_) {
     firstActivation_ = false;
     ScanFolder();

@@ -581,6 +581,30 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
   EXPECT_EQ(count, "4 / 2");
 }
 
+// The window's menu bar and its buttons carry the same access keys; Alt and
+// the key run the command instead of only moving the focus between them.
+TEST_F(SmallFileDialogsTest, UnicodeNamesWindowCommandsAnswerTheirAccessKeys) {
+  installProgramSmallWindows();
+  writeFile(QString::fromUtf8("data/\u03B1\u03B2.txt"), "greek");
+  int shown = 0;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &u) {
+    ++shown;
+    u.show();
+    QApplication::setActiveWindow(&u);
+    ASSERT_FALSE(u.igFiles2->isHidden());
+    QTest::keyClick(&u, Qt::Key_T, Qt::AltModifier);
+    EXPECT_FALSE(u.igFiles->isHidden());
+    EXPECT_TRUE(u.igFiles2->isHidden());
+    QTest::keyClick(&u, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(u.igFiles->isHidden());
+    EXPECT_FALSE(u.igFiles2->isHidden());
+    u.reject();
+  });
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_GE(shown, 1);
+}
+
 // "Find file in list" of the file window answers the program's
 // shared window keys, Ctrl+E included; Esc closes it with nothing searched.
 TEST_F(SmallFileDialogsTest, FindFileInListAnswersTheSharedWindowKeys) {
