@@ -365,7 +365,9 @@ void frmDataBase::ShowHelp() {
     ShowCannotLocate(HelpPath);
     return;
   }
-  txtHelp->setPlainText(QString::fromUtf8(file.readAll()));
+  // Tips are often written in the Windows code page; read as UTF-8 their
+  // umlauts would turn into replacement marks.
+  txtHelp->setPlainText(decodePlainText(file.readAll()).text);
   centreFrame(FrameHelp);
 }
 

@@ -293,6 +293,29 @@ TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {
   EXPECT_TRUE(messages().join("|").contains("DATABASE.TIP")) << messages().join("|").toStdString();
 }
 
+// Tips written in the Windows code page show their umlauts, as do tips in
+// UTF-8.
+TEST_F(TableToolsTest, HelpShowsTipsInEitherEncoding) {
+  loadTables();
+  const struct {
+    QByteArray bytes;
+    QString shown;
+  } cases[] = {
+      {QByteArray("Tipps f\xfcr Gr\xf6\xdf" "e\r\n"), QString::fromUtf8("Tipps f\u00fcr Gr\u00f6\u00dfe")},
+      {QByteArray("Tipps f\xc3\xbcr Gr\xc3\xb6\xc3\x9f" "e\r\n"), QString::fromUtf8("Tipps f\u00fcr Gr\u00f6\u00dfe")},
+  };
+  for (const auto &c : cases) {
+    writeFile("DATABASE.TIP", c.bytes);
+    QString shown;
+    open([&](frmDataBase &w) {
+      w.HelpPath = path("DATABASE.TIP");
+      w.action("mnuHelp")->trigger();
+      shown = w.txtHelp->toPlainText();
+    });
+    EXPECT_TRUE(shown.startsWith(c.shown)) << shown.toStdString();
+  }
+}
+
 TEST_F(TableToolsTest, TheTablesTextIsShownSavedAndNotGivenUpWhenASaveFails) {
   loadTables();
   open([&](frmDataBase &w) {
