@@ -28,10 +28,15 @@ bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stop
   // window is ever opened in this one.
   stopWords.caseSensitive = settings.number(line::StopWordCaseSensitive) == 1;
   const QString path = settings.text(line::StopWordListPath);
-  if (path.isEmpty() || !QFileInfo::exists(path))
+  // A list that cannot be read drops no word: the words of a list read
+  // earlier must not go on being dropped in its stead.
+  if (path.isEmpty() || !QFileInfo::exists(path)) {
+    stopWords.setWords({});
     return false;
+  }
   const auto drive = driveOfPath(path);
   if (drive && drive->type == DriveType::CdRom) {
+    stopWords.setWords({});
     warnFileOnCdRom(path);
     return false;
   }

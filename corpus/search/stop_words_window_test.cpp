@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +119,23 @@ TEST_F(StopWordsWindow, AnUnreadableListIsToldAndAMissingOneIsPassedOver) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
   EXPECT_TRUE(shown(w).isEmpty());
+}
+
+TEST_F(StopWordsWindow, AListThatIsGoneNoLongerDropsItsWords) {
+  const QString chosen = writeFile("gone.lst", "of\r\nto\r\n");
+  services.chooseFile = [&](int, const QString &) { return chosen; };
+  {
+    frmStopWords w(settings, stopWords, services);
+    w.show();
+    QTest::mouseClick(w.cmdGetStopWordList, Qt::LeftButton);
+    ASSERT_FALSE(stopWords.passes("of"));
+  }
+  ASSERT_TRUE(QFile::remove(chosen));
+  settings.set(line::UseStopWordList, 1);
+  frmStopWords w(settings, stopWords, services);
+  EXPECT_TRUE(shown(w).isEmpty());
+  EXPECT_EQ(stopWords.count(), 0);
+  EXPECT_TRUE(stopWords.passes("of"));
 }
 
 TEST_F(StopWordsWindow, HelpAndClose) {
