@@ -547,6 +547,13 @@ void frmTxtInfo::MoreInfo() {
          QStringLiteral("File information"), this);
 }
 
+namespace {
+// The size line counts in ints; a file past their range shows their most.
+int diskSizeOf(const QString &path) {
+  return int(std::min<qint64>(QFileInfo(path).size(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void frmTxtInfo::ListLoadedFiles() {
   ListView1->clear();
   int currentLength = 0;
@@ -559,15 +566,14 @@ void frmTxtInfo::ListLoadedFiles() {
     // The current text is the active one, not the first of its name: two
     // texts of one name in two folders are two rows.
     current = item;
-    currentLength = sizeOnDisk ? int(std::min<qint64>(QFileInfo(d.path).size(), std::numeric_limits<int>::max()))
-                               : d.textLength;
+    currentLength = sizeOnDisk ? diskSizeOf(d.path) : d.textLength;
   }
   for (int i = 0; !current && i < ListView1->topLevelItemCount(); ++i)
     if (ListView1->topLevelItem(i)->text(1) == Text1->text()) current = ListView1->topLevelItem(i);
   // A text that is no document of the program (the text editor window's)
   // is the file shown.
   if (!current && sizeOnDisk)
-    currentLength = int(std::min<qint64>(QFileInfo(shortFormFilePath(*this)).size(), std::numeric_limits<int>::max()));
+    currentLength = diskSizeOf(shortFormFilePath(*this));
   if (current) ListView1->setCurrentItem(current);
   Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
   sizeColumns();
