@@ -37,23 +37,23 @@
 namespace vh {
 
 namespace {
-std::function<QByteArray()> &appendSource() {
-  static std::function<QByteArray()> source;
+std::function<TextControl *()> &appendSource() {
+  static std::function<TextControl *()> source;
   return source;
 }
 TextControl *&savingText() {
   static TextControl *text = nullptr;
   return text;
 }
-// What "&Append" would add; empty when the save has no text.
-QByteArray appendText() { return appendSource() ? appendSource()() : QByteArray(); }
+// The text "&Append" would add; nullptr when the save has none.
+TextControl *appendText() { return appendSource() ? appendSource()() : nullptr; }
 }  // namespace
 
 TextBeingSaved::TextBeingSaved(TextControl *text) : previous_(savingText()) { savingText() = text; }
 TextBeingSaved::~TextBeingSaved() { savingText() = previous_; }
 TextControl *TextBeingSaved::current() { return savingText(); }
 
-void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
+void setOverwriteAppendSource(std::function<TextControl *()> source) { appendSource() = std::move(source); }
 
 QByteArray wholeTextAsRtf(TextControl &document) {
   const int start = document.selStart(), length = document.selLength();
@@ -331,7 +331,7 @@ bool frmAskOverwrite::LoadDiskVersion() {
   altered_ = false;
   // Appending to a version that was not read whole, or that would not be
   // written back as it was read, would destroy the rest of the file.
-  cmdAppend->setEnabled(form_.append && lossless && !appendText().isEmpty());
+  cmdAppend->setEnabled(form_.append && lossless && appendText() != nullptr);
   if (QAction *a = findChild<QAction *>(QStringLiteral("mnuAppend"))) a->setEnabled(cmdAppend->isEnabled());
   return loaded_;
 }
@@ -345,13 +345,13 @@ bool frmAskOverwrite::SaveDiskVersion() {
 
 void frmAskOverwrite::Append() {
   if (!form_.append || !writable_) return;
-  const QByteArray text = appendText();
-  if (text.isEmpty()) return;
+  TextControl *text = appendText();
+  if (!text) return;
   const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
                        mb::YesNoCancel | mb::Question);
   if (a != mb::Yes && a != mb::No) return;
   TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());
-  TXTextControl1->setRtfSelText(text);
+  TXTextControl1->setRtfSelText(wholeTextAsRtf(*text));
   // A failed save (the text control tells why) keeps the window with the
   // joined text, so nothing is taken for saved that was not.
   if (!SaveDiskVersion()) return;

@@ -41,10 +41,12 @@ class TextRuler;
 class TextButtonBar;
 class TextStatusBar;
 
-// The rich text (RTF) the program is saving, for "&Append".  A source
-// that gives nothing leaves "&Append" unavailable: that save has no text
-// to add to the disk version.
-void setOverwriteAppendSource(std::function<QByteArray()> source);
+// The text the program is saving, for "&Append"; its whole text goes in
+// as rich text.  A source that gives none leaves "&Append" unavailable:
+// that save has no text to add to the disk version.  Only the control is
+// asked for when the window opens, so a long text is turned into rich
+// text only when it is appended.
+void setOverwriteAppendSource(std::function<TextControl *()> source);
 // Held by a text window while its Save as asks for the name, so that a
 // program's append source can give the text that is being saved.
 class TextBeingSaved {

@@ -30,12 +30,17 @@ class OverwritePromptTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    setOverwriteAppendSource([] { return QByteArray("{\\rtf1\\ansi Added\\par}"); });
+    added_ = std::make_unique<TextControl>();
+    added_->setText(QStringLiteral("Added"));
+    setOverwriteAppendSource([this] { return added_.get(); });
   }
   void TearDown() override {
     setOverwriteAppendSource({});
+    added_.reset();
     ProgramFolderTest::TearDown();
   }
+  // The text being saved, which "&Append" adds.
+  std::unique_ptr<TextControl> added_;
   // A rich-text file as the suite writes it.
   QString suiteRichText(const QString &name, const QString &text) {
     TextControl source;

@@ -339,10 +339,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // text window whose Save as is asking, and is unavailable for a save of
   // anything else.
   setOverwritePrompt([this](const QString &path) { return askShelverOverwrite(window_, path, &window_); });
-  setOverwriteAppendSource([] {
-    TextControl *text = TextBeingSaved::current();
-    return text ? wholeTextAsRtf(*text) : QByteArray();
-  });
+  setOverwriteAppendSource([] { return TextBeingSaved::current(); });
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });

@@ -488,9 +488,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     if (!c.accepted) return std::nullopt;
     return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, current.bold};
   });
-  setOverwriteAppendSource([this] {
+  setOverwriteAppendSource([this]() -> TextControl * {
     DocumentWindow *w = frame_.GLOBAL.activeDocument();
-    return w && w->rtfRichTextBox1 ? wholeTextAsRtf(*w->rtfRichTextBox1) : QByteArray();
+    return w ? w->rtfRichTextBox1 : nullptr;
   });
   setValue(QStringLiteral("Backup.FilePrefix"), QString::fromLatin1(kBackupPrefix));
   // The backup window's folder button asks through the program's file

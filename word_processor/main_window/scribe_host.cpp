@@ -840,9 +840,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // bold box standing for the list's bold; a list left at its first entry
   // keeps the list's name or size.
   setQuickFontChooser(askFileListQuickFont);
-  setOverwriteAppendSource([] {
+  setOverwriteAppendSource([]() -> TextControl * {
     DocumentWindowBase *w = ActiveDocument();
-    return w && w->TXTextControl1 ? wholeTextAsRtf(*w->TXTextControl1) : QByteArray();
+    return w ? w->TXTextControl1 : nullptr;
   });
 }
 
