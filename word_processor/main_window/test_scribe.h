@@ -20,6 +20,7 @@
 #include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/storage_area.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_host.h"
@@ -35,6 +36,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     setWaitSecondsHook([this](float seconds) { waits << seconds; });
     ResetGlobal(folder());
     quickUndeleteStore() = QuickUndeleteStore();  // kept for a run, like the program's globals
+    findState() = FindState();                    // so is the held word list of the find windows
     main = std::make_unique<ScribeMainWindow>();
     host = std::make_unique<ScribeHost>(main.get());
     Host::install(host.get());
