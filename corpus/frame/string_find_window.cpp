@@ -12,6 +12,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/window_keys.h"
 
@@ -21,18 +22,6 @@ namespace {
 constexpr int kStringFindTop = 337, kStringFindLeft = 338;
 const QLatin1String kFindCrLf("\r\n");
 }  // namespace
-
-int nextStringFind(const QString &text, const QString &what, int selStart, int selLength, bool up,
-                   bool caseSensitive) {
-  if (what.isEmpty()) return -1;
-  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  if (up) {
-    // Wholly before the selection: it starts at selStart - length or earlier.
-    const int from = selStart - int(what.size());
-    return from < 0 ? -1 : int(text.lastIndexOf(what, from, cs));
-  }
-  return int(text.indexOf(what, std::max(0, selStart + selLength), cs));
-}
 
 QStringList findHistoryItems(const QString &history) {
   QStringList items = history.split(QLatin1Char('\r'));
@@ -122,8 +111,8 @@ bool frmQuickStringFind::find() {
   StringFindMemory &memory = stringFindMemory();
   memory.up = optUp->isChecked();
   memory.caseSensitive = chkCase->isChecked();
-  const int at = nextStringFind(target_.text(), what, target_.selStart(), target_.selLength(), memory.up,
-                                memory.caseSensitive);
+  const int at = findFromSelection(target_.text(), what, target_.selStart(), target_.selLength(), memory.up,
+                                   !memory.caseSensitive);
   if (at >= 0) {
     if (kind_ != FindTargetKind::QuickSearch) {
       QApplication::processEvents();

@@ -29,12 +29,6 @@ class CorpusSettings;
 // windows search their text from the caret.
 enum class FindTargetKind { QuickSearch = 0, AdvancedSearch = 1, TextViewer = 2, ContextWindow = 3, TableText = 4, WordTokens = 5 };
 
-// The 0-based start of the next find of what in text, or -1.  Forwards: the
-// first find that starts after the selection; backwards: the last one that
-// ends at or before the selection's start.
-int nextStringFind(const QString &text, const QString &what, int selStart, int selLength, bool up,
-                   bool caseSensitive);
-
 // FindHistory: each string followed by CR.  A string after the last CR is
 // not an entry.
 QStringList findHistoryItems(const QString &history);

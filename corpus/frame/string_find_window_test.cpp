@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -33,9 +34,9 @@ TEST(NextStringFind, FindsAfterOrBeforeTheSelectionOnly) {
       {3, 0, true, false, -1},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(nextStringFind(text, QStringLiteral("rain"), c.selStart, c.selLength, c.up, c.caseSensitive), c.expected)
+    EXPECT_EQ(findFromSelection(text, QStringLiteral("rain"), c.selStart, c.selLength, c.up, !c.caseSensitive), c.expected)
         << c.selStart << "," << c.selLength << (c.up ? " up" : " down");
-  EXPECT_EQ(nextStringFind(text, QString(), 0, 0, false, false), -1);
+  EXPECT_EQ(findFromSelection(text, QString(), 0, 0, false, true), -1);
 }
 
 TEST(FindHistory, EachEntryEndsWithCrAndWhatFollowsTheLastIsDropped) {
