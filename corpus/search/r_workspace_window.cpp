@@ -109,7 +109,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   // folder happens to be current.
   if (scriptFile_.trimmed().isEmpty()) scriptFile_ = defaultRScriptFile();
   else if (QFileInfo(scriptFile_).isRelative()) scriptFile_ = QDir(programFolder()).filePath(scriptFile_);
-  loadScript(scriptFile_);
+  // A file that holds no plain text is not the script: closing would write
+  // over it.  The window then has no file until one is chosen with Ctrl+S.
+  if (!loadScript(scriptFile_)) scriptFile_.clear();
   if (const QString font = settings_.text(r_line::FontName); !font.isEmpty()) RScriptText->setFontName(font);
   if (const qint64 size = settings_.number(r_line::FontSize); size > 0 && size <= 400) RScriptText->setFontSize(double(size));
   if (!handOver.isEmpty()) {
@@ -129,7 +131,12 @@ void frmRworkspace::open(CorpusSettings &settings, const QString &handOver, QWid
 QAction *frmRworkspace::menuAction(const QString &name) const { return findChild<QAction *>(name); }
 QToolButton *frmRworkspace::button(const QString &name) const { return findChild<QToolButton *>(name); }
 
-void frmRworkspace::loadScript(const QString &path) {
+bool frmRworkspace::loadScript(const QString &path) {
+  if (fileTextKind(path) == TextFileKind::Binary) {
+    msgBox(QStringLiteral("This file holds no plain text and cannot be edited here:\r\n\r\n") + path, mb::Exclamation,
+           QString(), this);
+    return false;
+  }
   QFile file(path);
   // A script written on this system is most likely UTF-8: it is read by its
   // byte-order mark or as UTF-8 where its bytes are, else as Windows-1252,
@@ -143,6 +150,7 @@ void frmRworkspace::loadScript(const QString &path) {
   // line end as CR LF either way.
   if (text.contains(u'\n') && !text.contains(u'\r')) text.replace(u'\n', u'\r');
   RScriptText->setText(text);
+  return true;
 }
 
 void frmRworkspace::renewCaption() { setWindowTitle(QStringLiteral("R workspace; file: ") + scriptFile_); }
@@ -156,10 +164,15 @@ void frmRworkspace::openFile() {
   const QStringList chosen = askStandardFileDialog(ask);
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
+  const QString path = withRExtension(chosen.first());
+  if (fileTextKind(path) == TextFileKind::Binary) {
+    loadScript(path);  // says so, and takes nothing
+    return;
+  }
   // The text in the window goes to its file first, as closing would save
   // it: the other file must not take the place of work never saved.
   if (!saveToScriptFile()) return;
-  scriptFile_ = withRExtension(chosen.first());
+  scriptFile_ = path;
   settings_.set(r_line::ScriptFile, scriptFile_);
   loadScript(scriptFile_);
   renewCaption();

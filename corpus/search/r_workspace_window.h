@@ -69,7 +69,8 @@ class frmRworkspace : public QDialog, public ModalDriver<frmRworkspace> {
   // How the script's file was encoded, for its save.
   TextEncoding encoding_ = TextEncoding::Ansi;
   QMenuBar *menuBar_ = nullptr;
-  void loadScript(const QString &path);
+  // False (after a message) for a file that holds no plain text.
+  bool loadScript(const QString &path);
   void renewCaption();
 };
 

@@ -316,5 +316,67 @@ TEST_F(RWorkspaceTest, TheScriptKeepsItsEncodingAndEveryTypedCharacter) {
   }
 }
 
+// A file that holds no plain text is never taken for the script: the
+// window could not show it, and closing would write its text over it.
+TEST_F(RWorkspaceTest, AFileWithoutPlainTextIsNotTakenForTheScript) {
+  const QByteArray binary("PK\x03\x04\x00\x00\x08\x00\x01\x02 not text\x00\xff", 19);
+  const auto writeBinary = [&](const QString &file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(binary);
+  };
+  const auto contents = [](const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  };
+
+  // Opened from the script's own line of the settings: no file until one is
+  // chosen with Ctrl+S.
+  writeBinary(path("R_Workspace.R"));
+  int opened = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    ++opened;
+    w.show();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.first().text.startsWith("This file holds no plain text and cannot be edited here:"));
+    EXPECT_TRUE(prompts().messages.first().text.contains(path("R_Workspace.R")));
+    EXPECT_EQ(w.RScriptText->text(), QString());
+    EXPECT_EQ(w.windowTitle(), "R workspace; file: ");
+    w.RScriptText->setText(QStringLiteral("y <- 2"));
+    prompts().messages.clear();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The default file name is empty."));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("chosen.R")}; });
+    w.menuAction("mnuSave")->trigger();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(contents(path("R_Workspace.R")), binary);
+  EXPECT_EQ(contents(path("chosen.R")), QByteArray("y <- 2"));
+
+  // Chosen with "&Open file": refused, and the window keeps its text and file.
+  writeBinary(path("other.R"));
+  prompts().messages.clear();
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    w.show();
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 2"));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("other.R")}; });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.RScriptText->editor(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no plain text and cannot be edited here:"));
+    EXPECT_EQ(w.scriptFile(), path("chosen.R"));
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 2"));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  setFileDialogRunner({});
+  EXPECT_EQ(contents(path("other.R")), binary);
+}
+
 }  // namespace
 }  // namespace vh::corpus
