@@ -12,7 +12,6 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/text_document_io.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -50,14 +49,6 @@ QList<ReturnsRow> gridRows(const Grid &grid) {
     rows << row;
   }
   return rows;
-}
-
-// Windows-1252 where it holds every character; a dataset read as UTF-8 may
-// give labels and file names it lacks, and those are written in UTF-8 then
-// (a page with its mark, which a browser reads as its encoding).
-QByteArray keptWhole(const QString &text, bool page) {
-  TextEncoding encoding = ansiCanHold(text) ? TextEncoding::Ansi : page ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
-  return encodePlainText(text, encoding);
 }
 
 // The folder that is current before a file choice is current again after it.

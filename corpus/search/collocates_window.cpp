@@ -60,9 +60,9 @@ void viewStorageArea() {
 CollocateOptions collocateOptionsOf(const CorpusSettings &settings) {
   CollocateOptions o;
   const qint64 span = settings.number(returns_line::CollocateSpan);
-  o.span = std::find(frmRestructure::kSpans.begin(), frmRestructure::kSpans.end(), span) != frmRestructure::kSpans.end()
-               ? int(span)
-               : 3;
+  // A span between the options (5 read from the settings file) is the one
+  // the restructuring kept; only one outside them all falls back to 3.
+  o.span = span >= frmRestructure::kSpans.front() && span <= frmRestructure::kSpans.back() ? int(span) : 3;
   const qint64 flanks = settings.number(returns_line::CollocateFlanks);
   o.flanks = flanks >= 0 && flanks <= 2 ? int(flanks) : 0;
   o.fileColumn = settings.number(returns_line::CollocateFileColumn) == 1;

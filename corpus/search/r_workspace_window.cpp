@@ -17,7 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
-#include "common/platform/system/ansi.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -39,12 +39,14 @@ const QString kRFilter = QStringLiteral("R files *.R)|*.R");
 
 void runRCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
 
-// The script's text as the file holds it: plain text, CR LF line ends.
-QByteArray scriptBytes(const QString &text) {
+// The script's text as the file holds it: plain text, CR LF line ends, in
+// the encoding it came in.  A character Windows-1252 cannot hold makes the
+// file UTF-8 (and `encoding` says so) rather than a "?" in its place.
+QByteArray scriptBytes(const QString &text, TextEncoding &encoding) {
   QString t = text;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
   t.replace(u'\n', QLatin1String("\r\n"));
-  return toAnsi(t);
+  return encodePlainText(t, encoding);
 }
 
 }  // namespace
@@ -107,7 +109,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   // folder happens to be current.
   if (scriptFile_.trimmed().isEmpty()) scriptFile_ = defaultRScriptFile();
   else if (QFileInfo(scriptFile_).isRelative()) scriptFile_ = QDir(programFolder()).filePath(scriptFile_);
-  loadScript(scriptFile_);
+  // A file that holds no plain text is not the script: closing would write
+  // over it.  The window then has no file until one is chosen with Ctrl+S.
+  if (!loadScript(scriptFile_)) scriptFile_.clear();
   if (const QString font = settings_.text(r_line::FontName); !font.isEmpty()) RScriptText->setFontName(font);
   if (const qint64 size = settings_.number(r_line::FontSize); size > 0 && size <= 400) RScriptText->setFontSize(double(size));
   if (!handOver.isEmpty()) {
@@ -127,15 +131,26 @@ void frmRworkspace::open(CorpusSettings &settings, const QString &handOver, QWid
 QAction *frmRworkspace::menuAction(const QString &name) const { return findChild<QAction *>(name); }
 QToolButton *frmRworkspace::button(const QString &name) const { return findChild<QToolButton *>(name); }
 
-void frmRworkspace::loadScript(const QString &path) {
+bool frmRworkspace::loadScript(const QString &path) {
+  if (fileTextKind(path) == TextFileKind::Binary) {
+    msgBox(QStringLiteral("This file holds no plain text and cannot be edited here:\r\n\r\n") + path, mb::Exclamation,
+           QString(), this);
+    return false;
+  }
   QFile file(path);
-  QString text = file.open(QIODevice::ReadOnly) ? fromAnsi(file.readAll()) : QString();
+  // A script written on this system is most likely UTF-8: it is read by its
+  // byte-order mark or as UTF-8 where its bytes are, else as Windows-1252,
+  // and saved the same way.
+  const DecodedText decoded = decodePlainText(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+  QString text = decoded.text;
+  encoding_ = decoded.encoding;
   // A lone LF is a line break inside one paragraph, and one paragraph of a
   // long script is laid out at a cost in the square of its length: the
   // lines of an LF-only script go in as paragraphs.  The save writes every
   // line end as CR LF either way.
   if (text.contains(u'\n') && !text.contains(u'\r')) text.replace(u'\n', u'\r');
   RScriptText->setText(text);
+  return true;
 }
 
 void frmRworkspace::renewCaption() { setWindowTitle(QStringLiteral("R workspace; file: ") + scriptFile_); }
@@ -149,10 +164,15 @@ void frmRworkspace::openFile() {
   const QStringList chosen = askStandardFileDialog(ask);
   QDir::setCurrent(folder);
   if (chosen.isEmpty()) return;
+  const QString path = withRExtension(chosen.first());
+  if (fileTextKind(path) == TextFileKind::Binary) {
+    loadScript(path);  // says so, and takes nothing
+    return;
+  }
   // The text in the window goes to its file first, as closing would save
   // it: the other file must not take the place of work never saved.
   if (!saveToScriptFile()) return;
-  scriptFile_ = withRExtension(chosen.first());
+  scriptFile_ = path;
   settings_.set(r_line::ScriptFile, scriptFile_);
   loadScript(scriptFile_);
   renewCaption();
@@ -185,7 +205,7 @@ bool frmRworkspace::saveToScriptFile() {
   }
   scriptFile_ = withRExtension(scriptFile_);
   QString error;
-  if (writeWholeFile(scriptFile_, scriptBytes(RScriptText->text()), &error)) return true;
+  if (writeWholeFile(scriptFile_, scriptBytes(RScriptText->text(), encoding_), &error)) return true;
   msgBox(QStringLiteral("The R workspace could not be saved:\r\n\r\n") + scriptFile_ + QStringLiteral("\r\n\r\n") +
              error + QStringLiteral("\r\n\r\nPress Ctrl-S to save it under another name."),
          mb::Exclamation, QString(), this);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/modal_driver.h"
 
@@ -65,8 +66,11 @@ class frmRworkspace : public QDialog, public ModalDriver<frmRworkspace> {
  private:
   CorpusSettings &settings_;
   QString scriptFile_;
+  // How the script's file was encoded, for its save.
+  TextEncoding encoding_ = TextEncoding::Ansi;
   QMenuBar *menuBar_ = nullptr;
-  void loadScript(const QString &path);
+  // False (after a message) for a file that holds no plain text.
+  bool loadScript(const QString &path);
   void renewCaption();
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QTest>
 #include <QTextEdit>
@@ -263,6 +264,118 @@ TEST_F(RWorkspaceTest, OpenPutsTheLinesOfAnLfOnlyScriptInAsParagraphs) {
   w.menuAction("mnuSave")->trigger();
   EXPECT_EQ(read(path("lf.R")), QStringLiteral("x <- 1\r\ny <- 2\r\n\r\nplot(x, y)"));
   w.close();
+}
+
+// A script keeps the encoding it came in, and what is typed into it is
+// saved whole: a character Windows-1252 cannot hold turns the file into
+// UTF-8 rather than into a "?".
+TEST_F(RWorkspaceTest, TheScriptKeepsItsEncodingAndEveryTypedCharacter) {
+  struct Case {
+    const char *name;
+    QByteArray file;      // the script before ("" for none)
+    QString shown;        // its text in the window
+    QString typed;        // typed at its end
+    QByteArray saved;     // the file after closing
+  };
+  const QList<Case> cases = {
+      {"Windows-1252 stays", QByteArray("caf\xe9 <- 1\r\n"), QString::fromUtf8("café <- 1\r\n"), QString(),
+       QByteArray("caf\xe9 <- 1\r\n")},
+      {"UTF-8 stays", QByteArray("x <- \"Zo\xc3\xab \xc5\x91\"\r\n"), QString::fromUtf8("x <- \"Zoë ő\"\r\n"),
+       QString::fromUtf8("# Ω"), QByteArray("x <- \"Zo\xc3\xab \xc5\x91\"\r\n# \xce\xa9")},
+      {"typed beyond Windows-1252", QByteArray(), QString(), QString::fromUtf8("# Zoë → ő"),
+       QByteArray("# Zo\xc3\xab \xe2\x86\x92 \xc5\x91")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("R_Workspace.R"));
+    if (!c.file.isEmpty()) {
+      QFile f(path("R_Workspace.R"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.file);
+    }
+    int opened = 0;
+    frmRworkspace::setRunner([&](frmRworkspace &w) {
+      ++opened;
+      w.show();
+      QApplication::setActiveWindow(&w);
+      EXPECT_EQ(w.RScriptText->text(), c.shown);
+      w.RScriptText->editor()->moveCursor(QTextCursor::End);
+      // Typed as a keyboard layout gives them, a character a key.
+      for (const QChar ch : c.typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w.RScriptText->editor(), &press);
+      }
+      w.close();
+      EXPECT_FALSE(w.isVisible());
+    });
+    window->menuAction(QStringLiteral("R &workspace"))->trigger();
+    EXPECT_EQ(opened, 1);
+    QFile f(path("R_Workspace.R"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.saved);
+  }
+}
+
+// A file that holds no plain text is never taken for the script: the
+// window could not show it, and closing would write its text over it.
+TEST_F(RWorkspaceTest, AFileWithoutPlainTextIsNotTakenForTheScript) {
+  const QByteArray binary("PK\x03\x04\x00\x00\x08\x00\x01\x02 not text\x00\xff", 19);
+  const auto writeBinary = [&](const QString &file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(binary);
+  };
+  const auto contents = [](const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  };
+
+  // Opened from the script's own line of the settings: no file until one is
+  // chosen with Ctrl+S.
+  writeBinary(path("R_Workspace.R"));
+  int opened = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    ++opened;
+    w.show();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.first().text.startsWith("This file holds no plain text and cannot be edited here:"));
+    EXPECT_TRUE(prompts().messages.first().text.contains(path("R_Workspace.R")));
+    EXPECT_EQ(w.RScriptText->text(), QString());
+    EXPECT_EQ(w.windowTitle(), "R workspace; file: ");
+    w.RScriptText->setText(QStringLiteral("y <- 2"));
+    prompts().messages.clear();
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The default file name is empty."));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("chosen.R")}; });
+    w.menuAction("mnuSave")->trigger();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(contents(path("R_Workspace.R")), binary);
+  EXPECT_EQ(contents(path("chosen.R")), QByteArray("y <- 2"));
+
+  // Chosen with "&Open file": refused, and the window keeps its text and file.
+  writeBinary(path("other.R"));
+  prompts().messages.clear();
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    w.show();
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 2"));
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("other.R")}; });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.RScriptText->editor(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no plain text and cannot be edited here:"));
+    EXPECT_EQ(w.scriptFile(), path("chosen.R"));
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 2"));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  setFileDialogRunner({});
+  EXPECT_EQ(contents(path("other.R")), binary);
 }
 
 }  // namespace

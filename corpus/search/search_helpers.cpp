@@ -13,6 +13,8 @@
 #endif
 
 #include "common/datasets/dataset.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/word_delimiters.h"
@@ -312,6 +314,11 @@ bool namesNoSearchText(const QString &fileName) {
   const QString upper = fileName.toUpper();
   return upper.right(9) == QLatin1String(kPlaceholderName) || upper.right(4) == QLatin1String(".DBF") ||
          isSoundFileName(fileName) || isImageFileName(fileName);
+}
+
+QByteArray keptWhole(const QString &text, bool page) {
+  TextEncoding encoding = ansiCanHold(text) ? TextEncoding::Ansi : page ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+  return encodePlainText(text, encoding);
 }
 
 QString escapeHtml(const QString &text) {

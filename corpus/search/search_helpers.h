@@ -2,6 +2,7 @@
 // Small routines the advanced, quick and blitz searches and the statistics
 // of finds share.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,11 @@ struct HtmlRowOptions {
 // escaped form.
 QString buildHtmlReturnRow(QString &line, const HtmlRowOptions &options);
 QString escapeHtml(const QString &text);
+// The bytes of a text output: Windows-1252 where it holds every character;
+// a dataset read as UTF-8 may give labels and file names it lacks, and
+// those are written in UTF-8 then (a page with its mark, which a browser
+// reads as its encoding).
+QByteArray keptWhole(const QString &text, bool page);
 
 // The quick search's terms for its report.
 QString describeQuickSearchTerms(bool useWordList, const QStringList &forms, const QString &searchText);

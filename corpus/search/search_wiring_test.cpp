@@ -669,6 +669,35 @@ TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
   EXPECT_EQ(shown, 1);
 }
 
+// A span the restructuring dialog offers no option for (5 read from the
+// settings file) is kept by "&Ok", and the collocates take that many
+// positions on each flank, as the dialog said.
+TEST_F(SearchWiringTest, TheCollocatesTakeTheSpanTheRestructuringKept) {
+  window->settings.set(returns_line::CollocateSpan, 5);
+  window->settings.set(returns_line::CollocateFlanks, 0);
+  window->settings.set(returns_line::RestructureOnlySelected, 0);
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->cmdOk->click();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  QStringList headers;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    for (int i = 0; i < c.CollocatesListView->columnCount(); ++i) headers << c.CollocatesListView->headerItem()->text(i);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    w.menuAction(QStringLiteral("MnuDisplay_RestructureGrid"))->trigger();
+  });
+  frmCollocates::setRunner({});
+  setSearchDialogRunner({});
+  EXPECT_EQ(window->settings.number(returns_line::CollocateSpan), 5);
+  EXPECT_EQ(headers, QStringList({"Left_5", "Left_4", "Left_3", "Left_2", "Left_1", "Find", "Right_1", "Right_2",
+                                  "Right_3", "Right_4", "Right_5"}));
+}
+
 TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayItCloses) {
   setSearchDialogRunner([](QDialog &d) {
     if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {

@@ -36,7 +36,6 @@
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/command_bar.h"
 #include "common/core/host.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -49,6 +48,7 @@
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/quick_search_window.h"
 #include "corpus/search/returns_grid.h"
+#include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 
 namespace vh::corpus {
@@ -605,7 +605,7 @@ void frmShowStats::writeFile(const QString &text) {
   if (path.isEmpty()) return;
   savePath_ = path;
   QString error;
-  if (!writeWholeFile(path, toAnsi(text), &error)) ReportSaveDeleteFailure(path, false, error);
+  if (!writeWholeFile(path, keptWhole(text, false), &error)) ReportSaveDeleteFailure(path, false, error);
 }
 
 void frmShowStats::saveText() { writeFile(textReport()); }

@@ -337,5 +337,45 @@ TEST_F(StatisticsWindowTest, AltKeysInTheSummaryPaneAreTheWindowsKeys) {
   for (const char *c : {"DirectoryLister", "WebsiteList"}) CorpusCommands::shared().provide(QString::fromLatin1(c), {});
 }
 
+// The text report and the table text keep every character of the labels
+// and of the summary: a text Windows-1252 holds is written in it, one with
+// a character it lacks (a label of a dataset read as UTF-8) in UTF-8,
+// rather than with question marks in their place.
+TEST_F(StatisticsWindowTest, TheSavedReportAndTableKeepEveryCharacter) {
+  struct Case {
+    const char *name;
+    QString label;
+    QByteArray inFile;  // the label as the saved files hold it
+  };
+  const QList<Case> cases = {{"Windows-1252", QString::fromUtf8("Grüße (1901)"), QByteArray("Gr\xfc\xdf" "e (1901)")},
+                             {"beyond it", QString::fromUtf8("Αθήνα → Köln (1902)"),
+                              QString::fromUtf8("Αθήνα → Köln (1902)").toUtf8()}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    leaveFigures();
+    statisticsHandOver().nodeLabels[0] = c.label;
+    const QString report = path("report.txt"), table = path("table.txt");
+    QFile::remove(report);
+    QFile::remove(table);
+    frmShowStatsCopy::setRunner([](frmShowStatsCopy &d) { d.proceed(); });
+    withLastStatistics([&](frmShowStats &s) {
+      setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{report}; });
+      s.cmdSaveText->click();
+      setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{table}; });
+      QApplication::setActiveWindow(&s);
+      QTest::keyClick(&s, Qt::Key_F12);
+    });
+    setFileDialogRunner({});
+    frmShowStatsCopy::setRunner({});
+    for (const QString &file : {report, table}) {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+      const QByteArray bytes = f.readAll();
+      EXPECT_TRUE(bytes.contains(c.inFile)) << file.toStdString();
+      EXPECT_FALSE(bytes.contains('?')) << file.toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
