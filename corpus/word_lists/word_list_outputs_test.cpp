@@ -939,6 +939,25 @@ TEST_F(WordListOutputsTest, FindStringInGridFindsTheSelectedFirstRow) {
   EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
 }
 
+// "&Context-sensitive help" opens the help page at the word list's part,
+// which the page holds and names in its index.
+TEST_F(WordListOutputsTest, ContextHelpOpensThePagesWordListPart) {
+  const PageShower before = pageShower();
+  QStringList shown;
+  pageShower() = [&](const QString &page, int anchor) {
+    shown << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  frmWordList::setRunner([](frmWordList &w) { w.menuAction("&Context-sensitive help")->trigger(); });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = before;
+  ASSERT_EQ(shown, QStringList{"ContextHelp.htm#P_13"});
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("id=\"P_13\"")));
+  EXPECT_TRUE(text.contains(QStringLiteral("href=\"#P_13\"")));
+}
+
 TEST_F(WordListOutputsTest, AnExtractListOnACdRomIsNotRead) {
   QFile full(path("disc.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));
