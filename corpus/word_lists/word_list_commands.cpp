@@ -614,9 +614,9 @@ void frmWordList::FindStringInGrid() {
   frmFindStingInList::showModal(this, QStringLiteral("Find file in list"));
   if (host.DialogResult != 1) return;
   const QString text = host.value(QStringLiteral("ListSearchText")).toString();
-  // The search goes on after the selected row, so a second search finds the
-  // next row rather than the same one.
-  const int found = findWordInRows(gridTable(), text, selected);
+  // From the first row: the row selected after a build, a sort or a load
+  // is the first one, and its word is found like any other.
+  const int found = findWordInRows(gridTable(), text, -1);
   WordListView->clearSelection();
   if (found < 0) {
     msgBox(QStringLiteral("No (further) find for:") + kCommandsCrLf + kCommandsCrLf + u'"' + text + u'"', mb::OkOnly | mb::Information,

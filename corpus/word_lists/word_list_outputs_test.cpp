@@ -122,18 +122,21 @@ TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports)
     EXPECT_EQ(w.WordListView->rowCount(), rows - 2);
     EXPECT_EQ(w.outcome().tokenTotal, tokens - removed);
 
-    // Find goes on after the selected row.
-    const QString word = cell(w, 0, 0);
+    // Find takes the first row whose word holds the text, the selected
+    // first row too; a text of a later row only finds that row.
+    QString sought = cell(w, 0, 0);
     frmFindStingInList::setRunner([&](frmFindStingInList &f) {
-      f.txtStrToFind->setText(word.left(1));
+      f.txtStrToFind->setText(sought);
       f.cmdSearch->click();
     });
     w.WordListView->setCurrentCell(0, 0);
     w.menuAction("&Find string in grid")->trigger();
-    const int first = w.WordListView->currentRow();
-    EXPECT_GT(first, 0);
+    EXPECT_EQ(w.WordListView->currentRow(), 0);
+    const int later = w.WordListView->rowCount() / 2;
+    sought = cell(w, later, 0);
     w.menuAction("&Find string in grid")->trigger();
-    EXPECT_TRUE(w.WordListView->currentRow() > first || prompts().messages.last().text.startsWith("No (further)"));
+    EXPECT_TRUE(cell(w, w.WordListView->currentRow(), 0).contains(sought, Qt::CaseInsensitive));
+    EXPECT_LE(w.WordListView->currentRow(), later);
 
     // A list file with every column, read back into the same cells.
     answerOutputOptions({1, 2, 3, 4, 5, 6, 7, 8});
@@ -908,6 +911,51 @@ TEST_F(WordListOutputsTest, FindInTheGridAsksUnderItsOwnCaption) {
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(caption, "Find file in list");
+}
+
+// The row selected after a build is the first: a search for its word
+// selects it rather than telling there is no find.
+TEST_F(WordListOutputsTest, FindStringInGridFindsTheSelectedFirstRow) {
+  QStringList messages;
+  int foundRow = -2;
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Word_Total"};
+    t.rows = {{"the", "5"}, {"walk", "5"}, {"other", "5"}};
+    t.checked = {false, false, false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    frmFindStingInList::setRunner([](frmFindStingInList &f) {
+      f.txtStrToFind->setText(QStringLiteral("THE"));
+      f.cmdSearch->click();
+    });
+    prompts().messages.clear();
+    w.menuAction("&Find string in grid")->trigger();
+    foundRow = w.WordListView->currentRow();
+    for (const auto &m : prompts().messages) messages << m.text;
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(foundRow, 0);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+}
+
+// "&Context-sensitive help" opens the help page at the word list's part,
+// which the page holds and names in its index.
+TEST_F(WordListOutputsTest, ContextHelpOpensThePagesWordListPart) {
+  const PageShower before = pageShower();
+  QStringList shown;
+  pageShower() = [&](const QString &page, int anchor) {
+    shown << QFileInfo(page).fileName() + "#P_" + QString::number(anchor);
+  };
+  frmWordList::setRunner([](frmWordList &w) { w.menuAction("&Context-sensitive help")->trigger(); });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  pageShower() = before;
+  ASSERT_EQ(shown, QStringList{"ContextHelp.htm#P_13"});
+  QFile page(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("id=\"P_13\"")));
+  EXPECT_TRUE(text.contains(QStringLiteral("href=\"#P_13\"")));
 }
 
 TEST_F(WordListOutputsTest, AnExtractListOnACdRomIsNotRead) {
