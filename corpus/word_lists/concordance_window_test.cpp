@@ -154,6 +154,34 @@ TEST_F(ConcordanceWindowTest, SortFindDeleteAndClearFromTheirCommands) {
   });
 }
 
+// Words with umlauts sort with their letters, as in the program's other
+// lists, not after "z" by their character codes.
+TEST_F(ConcordanceWindowTest, TheWordColumnSortsUmlautsWithTheirLetters) {
+  QFile f(path("umlauts.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  int location = 0;
+  for (const char *word : {"zeta", "\xdc" "ber", "apfel", "\xc4" "rger", "Ufer", "beta"})
+    f.write(QByteArray("left \t") + word + "\t right\t" + QByteArray::number(location++) + "\tt.txt\tnode\r\n");
+  f.close();
+  runWindow([&](frmConcord &w) {
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("umlauts.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 6);
+    const auto words = [&w] {
+      QStringList out;
+      for (int r = 0; r < w.list().rowCount(); ++r) out << w.list().cell(r, Word);
+      return out;
+    };
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);  // the first click descends
+    const QString ueber = QStringLiteral("\u00dcber"), aerger = QStringLiteral("\u00c4rger");
+    EXPECT_EQ(words(), QStringList({"zeta", "Ufer", ueber, "beta", aerger, "apfel"}));
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
+    EXPECT_EQ(words(), QStringList({"apfel", aerger, "beta", ueber, "Ufer", "zeta"}));
+    EXPECT_TRUE(w.list().checked(0));
+  });
+}
+
 TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
   // A text without comment codes while they are to be removed: the build
   // warns, and in that warning the user tries the list commands and Stop.
