@@ -230,6 +230,8 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
     EXPECT_FALSE(w.running());
     EXPECT_EQ(interrupted, 1);
     EXPECT_FALSE(w.frameStats->isVisible());  // no statistics after a stop
+    ASSERT_GT(w.list().rowCount(), 0);  // the first text's lines stay
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(w.list().rowCount()));
     for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
   });
   setSearchDialogRunner({});
