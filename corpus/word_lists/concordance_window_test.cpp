@@ -425,6 +425,32 @@ TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
   });
 }
 
+// A list that cannot be written is told as a failed save, never as a file
+// created, in the text and the HTML layout alike.
+TEST_F(ConcordanceWindowTest, AListThatCannotBeWrittenIsToldAsNotSaved) {
+  useInputList({QStringLiteral("the")});
+  QFile blocker(path("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    for (const int html : {0, 1}) {
+      window->settings.set(cc_line::HtmlOutput, html);
+      const QString target = path(html ? "blocker/conc.html" : "blocker/conc.lst");
+      dialogAnswer = {target};
+      prompts().messages.clear();
+      QTest::keyClick(w.ConcordListView, Qt::Key_S, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 1) << html;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(target));
+      EXPECT_FALSE(w.frameRunningCount->isVisible());
+    }
+  });
+}
+
 // "scarf; I told her": with two characters of context the left flank of
 // "I" is "; ", so its saved line begins with the comment indicator.
 TEST_F(ConcordanceWindowTest, ALineWhoseLeftFlankBeginsWithTheCommentIndicatorComesBack) {
