@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/core/text_helpers.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
@@ -178,12 +179,11 @@ void ConcordanceList::sort(int column, bool descending) {
       return descending ? keys[a] > keys[b] : keys[a] < keys[b];
     });
   } else {
-    std::vector<QString> keys(lines_.size());
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = cell(int(i), column).toCaseFolded();
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      const int c = keys[a].compare(keys[b]);
-      return descending ? c > 0 : c < 0;
-    });
+    // As the program's other lists sort their texts: in the user's
+    // language, so that "über" stands with "Ufer", not after "zeta".
+    const std::vector<qsizetype> textOrder =
+        listTextOrder(qsizetype(lines_.size()), [this, column](qsizetype i) { return cell(int(i), column); }, descending);
+    order.assign(textOrder.begin(), textOrder.end());
   }
   std::vector<Line> sorted;
   sorted.reserve(lines_.size());

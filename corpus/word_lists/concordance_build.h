@@ -72,8 +72,8 @@ class ConcordanceList {
   void addLoadedRow(QStringList cells);
   void clear();
 
-  // Sorts by a column: "Location" as a number, the others as text without
-  // regard to case.  Row 1 ends checked.
+  // Sorts by a column: "Location" as a number, the others as text in the
+  // user's language without regard to case.  Row 1 ends checked.
   void sort(int column, bool descending);
   // Removes the checked rows; the number removed.  firstRemoved: the index
   // of the first removed row (-1 when none).

@@ -730,6 +730,9 @@ void frmConcord::BuildConcordance() {
     return;
   }
   if (outcome_.stopped) {
+    // The lines found so far stay: the caption counts them, not those of
+    // an earlier list.
+    setWindowTitle(GridRowsCaption());
     InterruptKind() = 3;
     showInterruptNotice(this);
     clearStopRequest();

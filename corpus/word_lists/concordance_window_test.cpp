@@ -154,6 +154,34 @@ TEST_F(ConcordanceWindowTest, SortFindDeleteAndClearFromTheirCommands) {
   });
 }
 
+// Words with umlauts sort with their letters, as in the program's other
+// lists, not after "z" by their character codes.
+TEST_F(ConcordanceWindowTest, TheWordColumnSortsUmlautsWithTheirLetters) {
+  QFile f(path("umlauts.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  int location = 0;
+  for (const char *word : {"zeta", "\xdc" "ber", "apfel", "\xc4" "rger", "Ufer", "beta"})
+    f.write(QByteArray("left \t") + word + "\t right\t" + QByteArray::number(location++) + "\tt.txt\tnode\r\n");
+  f.close();
+  runWindow([&](frmConcord &w) {
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("umlauts.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 6);
+    const auto words = [&w] {
+      QStringList out;
+      for (int r = 0; r < w.list().rowCount(); ++r) out << w.list().cell(r, Word);
+      return out;
+    };
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);  // the first click descends
+    const QString ueber = QStringLiteral("\u00dcber"), aerger = QStringLiteral("\u00c4rger");
+    EXPECT_EQ(words(), QStringList({"zeta", "Ufer", ueber, "beta", aerger, "apfel"}));
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
+    EXPECT_EQ(words(), QStringList({"apfel", aerger, "beta", ueber, "Ufer", "zeta"}));
+    EXPECT_TRUE(w.list().checked(0));
+  });
+}
+
 TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
   // A text without comment codes while they are to be removed: the build
   // warns, and in that warning the user tries the list commands and Stop.
@@ -202,6 +230,8 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
     EXPECT_FALSE(w.running());
     EXPECT_EQ(interrupted, 1);
     EXPECT_FALSE(w.frameStats->isVisible());  // no statistics after a stop
+    ASSERT_GT(w.list().rowCount(), 0);  // the first text's lines stay
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(w.list().rowCount()));
     for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
   });
   setSearchDialogRunner({});
@@ -392,6 +422,32 @@ TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
     EXPECT_EQ(sheet.cells.value("B2").text, before[0][Word]);
     EXPECT_EQ(sheet.cells.value("D2").text, before[0][Location]);
     EXPECT_EQ(sheet.cells.value("E2").text, before[0][FileName]);
+  });
+}
+
+// A list that cannot be written is told as a failed save, never as a file
+// created, in the text and the HTML layout alike.
+TEST_F(ConcordanceWindowTest, AListThatCannotBeWrittenIsToldAsNotSaved) {
+  useInputList({QStringLiteral("the")});
+  QFile blocker(path("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    for (const int html : {0, 1}) {
+      window->settings.set(cc_line::HtmlOutput, html);
+      const QString target = path(html ? "blocker/conc.html" : "blocker/conc.lst");
+      dialogAnswer = {target};
+      prompts().messages.clear();
+      QTest::keyClick(w.ConcordListView, Qt::Key_S, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 1) << html;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(target));
+      EXPECT_FALSE(w.frameRunningCount->isVisible());
+    }
   });
 }
 
