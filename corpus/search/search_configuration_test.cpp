@@ -118,6 +118,37 @@ TEST_F(ConfigurationWindowTest, SavedFromTheButtonAndLoadedThroughTheChooserWith
   EXPECT_EQ(store.useCocoa, 0);
 }
 
+// A configuration written by hand with comments between labels and their
+// values loads every value into its own control; a ";" that is a value
+// stays one.
+TEST_F(ConfigurationWindowTest, CommentsBetweenALabelAndItsValueAreSkippedOnLoading) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  writeFile("configs/hand.cfg",
+            "; my settings\r\n=> Search range:\r\n; which texts\r\nOnly checked files\r\n"
+            "=> Search string 1:\r\n; the word\r\n;; first of all\r\nrain\r\n"
+            "=> Position in word:\r\nEntire word\r\n=> Search string 2:\r\n\r\n"
+            "=> Position in word:\r\n; as in\r\n\r\nAt end of word\r\n=> Search for two strings:\r\nNO\r\n"
+            "=> Use delimiters for finds:\r\nYES\r\n=> Left delimiter for finds:\r\n;\r\n"
+            "=> Right delimiter for finds:\r\n; closing\r\n]\r\n=> Case-sensitive search:\r\nNO\r\n"
+            "=> Return sentence context:\r\nNO\r\n=> Allow finds across sentences:\r\nNO\r\n"
+            "=> No. of flanking items:\r\n; words of context\r\n7\r\n");
+  settings.set(config_line::ConfigurationFolder, path("configs"));
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdLoadPreset->click(); });
+  frmParams w(store, settings, ParamsWindowServices{});
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  EXPECT_TRUE(w.rangeButtons[CheckedFiles]->isChecked());
+  EXPECT_EQ(w.LocString1->text(), "rain");
+  EXPECT_EQ(w.cboSearchPos_1->currentIndex(), 3);
+  EXPECT_EQ(w.LocString2->text(), "");
+  EXPECT_EQ(w.cboSearchPos_2->currentIndex(), 2);
+  EXPECT_TRUE(w.chkUseDelimiters->isChecked());
+  EXPECT_EQ(w.txtFindDelimiterLeft->text(), ";");
+  EXPECT_EQ(w.txtFindDelimiterRight->text(), "]");
+  EXPECT_EQ(w.txtFlankingWords->text(), "7");
+}
+
 TEST_F(ConfigurationWindowTest, AFailedWriteIsReportedNotCalledSaved) {
   CorpusSettings settings;
   SearchParameters store;
