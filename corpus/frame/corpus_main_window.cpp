@@ -384,6 +384,7 @@ void CorpusMainWindow::closeEvent(QCloseEvent *e) {
   }
   keepWindowPlace();
   recent.write();
+  if (keepSearchParameters) keepSearchParameters();
   settings.write(CorpusSettings::defaultPath());
   e->accept();
 }

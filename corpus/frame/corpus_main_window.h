@@ -173,6 +173,10 @@ class CorpusMainWindow : public QMainWindow {
   // the searches; the word count leaves out what they mark.  Unset, it
   // counts every word.
   std::function<CommentSettings()> commentSettings;
+  // Puts the search parameters the searches hold into the settings, set by
+  // the searches; the exit runs it before the settings are written, so that
+  // a value changed in a search window outlives the session.
+  std::function<void()> keepSearchParameters;
   // The file-information window on a given file, set by the file
   // interface; the searches show it for the text of a return.
   std::function<void(const QString &path)> showFileInformation;

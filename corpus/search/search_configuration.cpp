@@ -60,20 +60,34 @@ QStringList readConfigurationValues(const QByteArray &bytes) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
   QStringList lines = text.split(u'\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  const auto isLabel = [](const QString &line) { return line.startsWith(QLatin1String("=>")); };
+  const auto isComment = [](const QString &line) { return line.startsWith(u';'); };
+  // A ";" line after a label is a comment of a hand-written file when a
+  // value still follows before the next label; the written files put a
+  // label behind every value, so a value that begins with ";" stays one.
+  const auto valueFollows = [&](qsizetype from) {
+    for (qsizetype k = from; k < lines.size(); ++k) {
+      if (isLabel(lines[k])) return false;
+      if (!lines[k].isEmpty() && !isComment(lines[k])) return true;
+    }
+    return false;
+  };
   QStringList values;
   bool afterLabel = false;
-  for (const QString &line : lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString &line = lines[i];
     if (values.size() == kConfigurationEntries) break;
     if (afterLabel) {
-      values << line;
       afterLabel = false;
+      if (isComment(line) && valueFollows(i + 1)) continue;
+      values << line;
       continue;
     }
-    if (line.startsWith(QLatin1String("=>"))) {
+    if (isLabel(line)) {
       afterLabel = true;
       continue;
     }
-    if (line.isEmpty() || line.startsWith(u';')) continue;
+    if (line.isEmpty() || isComment(line)) continue;
     values << line;
   }
   return values;

@@ -30,9 +30,11 @@ const QStringList &configurationLabels();
 // The file: each label and its value, CR LF after every line; ANSI.
 QByteArray writeConfiguration(const QStringList &values);
 // The values, numbered from 0: the line right after a label is its value,
-// whatever it begins with (a ";" delimiter, a string "=>x", an empty line);
-// comment lines (";") elsewhere and empty lines elsewhere are skipped,
-// other lines count as the next value.  At most 26 values.
+// whatever it begins with (a ";" delimiter, a string "=>x", an empty line),
+// unless it is a ";" line with a value still to come before the next label
+// (a comment put between a label and its value); comment lines (";")
+// elsewhere and empty lines elsewhere are skipped, other lines count as the
+// next value.  At most 26 values.
 QStringList readConfigurationValues(const QByteArray &bytes);
 
 // The range option of entry 0, by range code, and back (-1 for none).

@@ -1,11 +1,13 @@
 #include "corpus/search/search_configuration.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +117,83 @@ TEST_F(ConfigurationWindowTest, SavedFromTheButtonAndLoadedThroughTheChooserWith
   // "NO" for the COCOA filter leaves the box grey, which counts as off.
   EXPECT_EQ(w.chkCocoa->checkState(), Qt::PartiallyChecked);
   w.storeParameters();
+  EXPECT_EQ(store.useCocoa, 0);
+}
+
+// A configuration written by hand with comments between labels and their
+// values loads every value into its own control; a ";" that is a value
+// stays one.
+TEST_F(ConfigurationWindowTest, CommentsBetweenALabelAndItsValueAreSkippedOnLoading) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  writeFile("configs/hand.cfg",
+            "; my settings\r\n=> Search range:\r\n; which texts\r\nOnly checked files\r\n"
+            "=> Search string 1:\r\n; the word\r\n;; first of all\r\nrain\r\n"
+            "=> Position in word:\r\nEntire word\r\n=> Search string 2:\r\n\r\n"
+            "=> Position in word:\r\n; as in\r\n\r\nAt end of word\r\n=> Search for two strings:\r\nNO\r\n"
+            "=> Use delimiters for finds:\r\nYES\r\n=> Left delimiter for finds:\r\n;\r\n"
+            "=> Right delimiter for finds:\r\n; closing\r\n]\r\n=> Case-sensitive search:\r\nNO\r\n"
+            "=> Return sentence context:\r\nNO\r\n=> Allow finds across sentences:\r\nNO\r\n"
+            "=> No. of flanking items:\r\n; words of context\r\n7\r\n");
+  settings.set(config_line::ConfigurationFolder, path("configs"));
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdLoadPreset->click(); });
+  frmParams w(store, settings, ParamsWindowServices{});
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  EXPECT_TRUE(w.rangeButtons[CheckedFiles]->isChecked());
+  EXPECT_EQ(w.LocString1->text(), "rain");
+  EXPECT_EQ(w.cboSearchPos_1->currentIndex(), 3);
+  EXPECT_EQ(w.LocString2->text(), "");
+  EXPECT_EQ(w.cboSearchPos_2->currentIndex(), 2);
+  EXPECT_TRUE(w.chkUseDelimiters->isChecked());
+  EXPECT_EQ(w.txtFindDelimiterLeft->text(), ";");
+  EXPECT_EQ(w.txtFindDelimiterRight->text(), "]");
+  EXPECT_EQ(w.txtFlankingWords->text(), "7");
+}
+
+// The switches that a click stores at once keep the loaded configuration's
+// values when the window is then left by "&Exit", as the strings and the
+// find delimiters do, so that no half of a configuration is in force.
+TEST_F(ConfigurationWindowTest, SwitchesStoredAtOnceKeepTheLoadedConfigurationWithoutConcluding) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QStringLiteral("YES");
+  values[0] = QStringLiteral("From first file");
+  values[1] = QStringLiteral("rain");
+  values[2] = QStringLiteral("Anywhere in word");
+  values[3] = QStringLiteral("town");
+  values[4] = QStringLiteral("Anywhere in word");
+  values[7] = QStringLiteral("<");
+  values[8] = QStringLiteral(">");
+  values[12] = QStringLiteral("4");
+  values[14] = QStringLiteral("Words");
+  values[15] = QStringLiteral("3");
+  values[16] = values[18] = QStringLiteral("NO");
+  values[17] = values[19] = QString();
+  values[21] = QStringLiteral("NO");
+  values[25] = QStringLiteral("NO");
+  writeFile("configs/all.cfg", writeConfiguration(values));
+  settings.set(config_line::ConfigurationFolder, path("configs"));
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdLoadPreset->click(); });
+  frmParams w(store, settings, ParamsWindowServices{});
+  w.show();
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  QAction *exit = nullptr;
+  for (QAction *a : w.findChild<QMenuBar *>()->actions())
+    if (a->text() == QLatin1String("&Exit")) exit = a;
+  ASSERT_TRUE(exit);
+  exit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(store.searchString2, "town");
+  EXPECT_EQ(store.findDelimiterLeft, "<");
+  const std::pair<const char *, int> switches[] = {
+      {"frame search", store.frameSearch},         {"line breaks", store.keepLineBreaks},
+      {"across sentences", store.sentenceBoundary}, {"no finds", store.listNoFinds},
+      {"sentences", store.returnSentences},          {"heed case", 1 - store.ignoreCase},
+  };
+  for (const auto &[name, value] : switches) EXPECT_EQ(value, 1) << name;
   EXPECT_EQ(store.useCocoa, 0);
 }
 

@@ -332,17 +332,7 @@ void frmParams::connectControls() {
   connect(txtFindDelimiterRight, &QLineEdit::textChanged, this,
           [this](const QString &t) { store_.findDelimiterRight = t; });
   connect(txtFileNameSection, &QLineEdit::textChanged, this, [this](const QString &t) { store_.fileNameSection = t; });
-  const std::pair<QCheckBox *, int SearchParameters::*> atOnce[] = {
-      {chkKeepLineBreaks, &SearchParameters::keepLineBreaks},
-      {chkFrameSearch, &SearchParameters::frameSearch},
-      {chkSentenceBoundary, &SearchParameters::sentenceBoundary},
-      {chkListNoFinds, &SearchParameters::listNoFinds},
-      {chkReturnSentences, &SearchParameters::returnSentences},
-      {chkConfirmParameters, &SearchParameters::confirmParameters},
-      {chkUseFileNameSection, &SearchParameters::checkFileNameSection},
-      {chkCocoa, &SearchParameters::useCocoa},
-  };
-  for (const auto &[box, member] : atOnce)
+  for (const auto &[box, member] : boxesStoredAtOnce())
     connect(box, &QCheckBox::clicked, this, [this, box = box, member = member] { store_.*member = checkFlag(box); });
   // A click ends the grey state a configuration may have left.
   connect(chkCocoa, &QCheckBox::clicked, this, [this] { chkCocoa->setTristate(false); });
@@ -356,6 +346,19 @@ void frmParams::connectControls() {
   });
   for (int n = 1; n <= 2; ++n)
     connect(chkUseInputList[size_t(n - 1)], &QCheckBox::clicked, this, [this, n] { useInputListClicked(n); });
+}
+
+std::vector<std::pair<QCheckBox *, int SearchParameters::*>> frmParams::boxesStoredAtOnce() const {
+  return {
+      {chkKeepLineBreaks, &SearchParameters::keepLineBreaks},
+      {chkFrameSearch, &SearchParameters::frameSearch},
+      {chkSentenceBoundary, &SearchParameters::sentenceBoundary},
+      {chkListNoFinds, &SearchParameters::listNoFinds},
+      {chkReturnSentences, &SearchParameters::returnSentences},
+      {chkConfirmParameters, &SearchParameters::confirmParameters},
+      {chkUseFileNameSection, &SearchParameters::checkFileNameSection},
+      {chkCocoa, &SearchParameters::useCocoa},
+  };
 }
 
 QString frmParams::commentIndicator() const { return settings_.text(line::CommentIndicator); }
@@ -804,6 +807,11 @@ void frmParams::applyConfiguration(const QStringList &values) {
     }
     store_.useCocoa = chkCocoa->checkState() == Qt::Checked ? 1 : 0;
   }
+  // The boxes a click stores at once keep what the configuration set, as
+  // the find delimiters do, when the window is left without concluding.
+  for (const auto &[box, member] : boxesStoredAtOnce())
+    store_.*member = box == chkCocoa ? store_.useCocoa : checkFlag(box);
+  store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1;
   for (int n = 1; n <= 2; ++n) {
     InputList &list = store_.inputList(n);
     list.use = chkUseInputList[size_t(n - 1)]->isChecked();

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "corpus/search/search_parameters.h"
 
@@ -128,6 +130,8 @@ class frmParams : public QDialog {
   void fillHistoryList();
   void updateHistoryCaption(bool wholePath);
   QString commentIndicator() const;
+  // The check boxes whose click stores their parameter at once.
+  std::vector<std::pair<QCheckBox *, int SearchParameters::*>> boxesStoredAtOnce() const;
 };
 
 // The special-characters picker: þ Þ ð Ð æ Æ.

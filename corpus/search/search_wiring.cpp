@@ -163,6 +163,12 @@ void installSearchWiring(CorpusMainWindow &window) {
     showTextViewer(window, request, owner);
   };
   window.commentSettings = [&window] { return stateOf(window).comments; };
+  window.keepSearchParameters = [&window] {
+    // Values never read from the settings are the start-up ones: writing
+    // them would replace what the file holds.
+    const auto *held = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
+    if (held && held->state.loaded) held->state.parameters.save(window.settings);
+  };
   auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
   if (!wiring) wiring = new SearchWiring(window);
   SearchWiring::owner() = wiring;

@@ -1610,6 +1610,48 @@ TEST_F(SearchWiringTest, TheCocoaItemOfTheAdvancedSearchKeepsTheFilterOnlyWhenCo
   setSearchDialogRunner({});
 }
 
+// Leaves the program and reads the settings file its exit wrote.
+void closeAndReadSettings(CorpusMainWindow &main, CorpusSettings &written) {
+  main.confirmExit = [] { return true; };
+  EXPECT_TRUE(main.close());
+  EXPECT_TRUE(written.read(CorpusSettings::defaultPath(), false));
+}
+
+// What the advanced search window changes in the search parameters, the
+// string typed there and the COCOA filter its "&Cocoa settings" switches on,
+// is in the settings file the exit writes, without the parameters window
+// opened in between.
+TEST_F(SearchWiringTest, SearchParametersChangedInTheAdvancedSearchAreKeptAtTheExit) {
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      cocoa->ok();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("harbour"));
+    w.menuAction(QStringLiteral("MnuSearch_Cocoa"))->trigger();
+  });
+  setSearchDialogRunner({});
+  CorpusSettings written;
+  closeAndReadSettings(*window, written);
+  EXPECT_EQ(written.text(line::SearchString1), QStringLiteral("harbour"));
+  EXPECT_EQ(written.number(line::UseCocoa), 1);
+}
+
+// A session that never used the searches writes the parameters the settings
+// file held, not the start-up ones.
+TEST_F(SearchWiringTest, AnExitWithoutASearchKeepsTheParametersOfTheSettingsFile) {
+  window->settings.set(line::SearchString1, QStringLiteral("clocks"));
+  window->settings.set(line::FlankingWords, 9);
+  CorpusSettings written;
+  closeAndReadSettings(*window, written);
+  EXPECT_EQ(written.text(line::SearchString1), QStringLiteral("clocks"));
+  EXPECT_EQ(written.number(line::FlankingWords), 9);
+}
+
 // "Show statistics at end" shows the report after a run with finds; a run
 // without any ends with its no-match message alone.
 TEST_F(SearchWiringTest, StatisticsAtTheEndFollowOnlyARunWithFinds) {
