@@ -1048,7 +1048,12 @@ void frmMyGetFile::Exit() {
 }
 
 void frmMyGetFile::Cancel() {
-  if (listing_) return;
+  if (listing_) {
+    // Esc in a list or the tree while a long listing or a branch walk runs
+    // stops it and leaves the window open.
+    StopListing = true;
+    return;
+  }
   finishWindow(false);
 }
 
