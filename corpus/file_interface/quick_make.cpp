@@ -264,6 +264,8 @@ void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
   // long listing, rather than close the window under it.
   listing_ = true;
   StopListing = false;
+  // The walking label takes the input line's place while the walk runs.
+  txtInputLine->hide();
   lblCheckingDirectory->setVisible(true);
   const BranchWalk walk = collectBranchFolders(top, [this](const QString &folder) {
     lblCheckingDirectory->setText(folder);
@@ -280,6 +282,7 @@ void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
   }
   lblCheckingDirectory->clear();
   lblCheckingDirectory->setVisible(false);
+  txtInputLine->show();
   if (walk.abandoned) {
     msgBox(QStringLiteral("The search of the folder branch was stopped; no dataset was made."), mb::Information,
            QString(), this);

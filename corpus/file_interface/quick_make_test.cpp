@@ -270,5 +270,32 @@ TEST_F(QuickMakeTest, EscDuringTheBranchWalkStopsItAndKeepsTheWindow) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// While a branch is walked, the folder being examined is shown in the
+// input line's place; the input line is back afterwards.
+TEST_F(QuickMakeTest, TheWalkingLabelTakesTheInputLinesPlaceDuringTheWalk) {
+  for (const char *f : {"T/a/x.txt", "T/b/y.txt"}) writeFile(QString::fromLatin1(f), "x");
+  auto w = openAt(path("T"));
+  bool labelShown = false, inputShown = true;
+  QString walking;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    d.result = kMakeFromBranch;
+    QMetaObject::invokeMethod(
+        w.get(),
+        [&] {
+          labelShown = w->lblCheckingDirectory->isVisible();
+          inputShown = w->txtInputLine->isVisible();
+          walking = w->lblCheckingDirectory->text();
+        },
+        Qt::QueuedConnection);
+  });
+  answerSaves({});
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(labelShown);
+  EXPECT_FALSE(inputShown);
+  EXPECT_TRUE(walking.startsWith(path("T"))) << walking.toStdString();
+  EXPECT_FALSE(w->lblCheckingDirectory->isVisible());
+  EXPECT_TRUE(w->txtInputLine->isVisible());
+}
+
 }  // namespace
 }  // namespace vh::corpus
