@@ -35,6 +35,7 @@
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
 namespace vh::corpus {
@@ -220,6 +221,33 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   frm_RTF_HTM::setRunner({});
   EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A file window that another window of the program shows (the recent
+// corpora's "Add") views a text as the main window's own does, in the
+// internal editor, rather than saying the option is not available.
+TEST_F(MainWindowWiringTest, FileWindowOfAnotherWindowViewsATextInTheInternalEditor) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  QStringList opened;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  recentAnswer = [](RecentCorporaWindow &r) { r.cmdAdd->click(); };
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  drive = [&](frmMyGetFile &f) {
+    f.txtSearchSpec->setEditText("*.*");  // the window chooses a dataset here
+    f.goToFolder(letters);
+    f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf("harbour_letter.txt")), 0));
+    QTest::keyClick(f.ListView1, Qt::Key_Space);
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("Show &recent files")->trigger();
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_EQ(opened, QStringList{letters + "/harbour_letter.txt"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 // Ctrl+U in the window for the name of a file to save turns blanks alone
