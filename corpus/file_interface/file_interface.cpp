@@ -62,6 +62,17 @@ FileInterfaceDriver &driver() {
   return d;
 }
 
+// The program's main window, whichever of its windows asked for the file
+// window: the viewers a command opens and the state the program shares are
+// the main window's, and the window is placed and centred over it.
+QWidget *programMainWindow(QWidget *owner) {
+  for (QWidget *w = owner; w; w = w->parentWidget())
+    if (qobject_cast<CorpusMainWindow *>(w)) return w;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<CorpusMainWindow *>(w)) return w;
+  return owner;
+}
+
 QString dateFormatFor(int dateStyle, int timeStyle) {
   QString f = dateStyle == 0 ? QStringLiteral("mm/dd/yyyy  hh:mm") : QStringLiteral("dd.mm.yyyy  hh:mm");
   if (timeStyle == 0) f += QStringLiteral(" AM/PM");
@@ -71,8 +82,8 @@ QString dateFormatFor(int dateStyle, int timeStyle) {
 
 void setFileInterfaceDriver(FileInterfaceDriver d) { driver() = std::move(d); }
 
-frmMyGetFile::frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow)
-    : QDialog(mainWindow), state_(state), settings_(settings), main_(mainWindow) {
+frmMyGetFile::frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *owner)
+    : QDialog(owner), state_(state), settings_(settings), main_(programMainWindow(owner)) {
   setObjectName(QStringLiteral("frmMyGetFile"));
   setSizeGripEnabled(true);
   buildWindow();
@@ -1048,7 +1059,12 @@ void frmMyGetFile::Exit() {
 }
 
 void frmMyGetFile::Cancel() {
-  if (listing_) return;
+  if (listing_) {
+    // Esc in a list or the tree while a long listing or a branch walk runs
+    // stops it and leaves the window open.
+    StopListing = true;
+    return;
+  }
   finishWindow(false);
 }
 

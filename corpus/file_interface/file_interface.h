@@ -83,7 +83,9 @@ bool LoadBigFile(const QString &path);
 class frmMyGetFile : public QDialog {
   Q_OBJECT
  public:
-  frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow = nullptr);
+  // `owner` is the window that asks; the program's main window above it
+  // (or the one the program shows) is the one the commands reach.
+  frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
   ~frmMyGetFile() override;
 
   // --- Navigation and listing ---

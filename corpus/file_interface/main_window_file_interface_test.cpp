@@ -35,6 +35,7 @@
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
 namespace vh::corpus {
@@ -200,26 +201,37 @@ TEST_F(MainWindowWiringTest, FileWindowOfTheMainWindowRemovesAnEmptyFolderAndRea
   EXPECT_EQ(ran, QStringList{"calculator"});
 }
 
+// The file window views a text in the internal editor, and opens a new
+// text from its second view button, whichever window asked for it: the main
+// window's direct load, or another window of the program (the recent
+// corpora's "Add"), where it said the option was not available.
 TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEditor) {
   CorpusMainWindow w;
   startOnSample(w);
   showAndActivate(w);
   w.settings.set(line::NoOwnFileInterface, 0);
-  QStringList opened;
-  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+  recentAnswer = [](RecentCorporaWindow &r) { r.cmdAdd->click(); };
   const QString letters = QDir::cleanPath(path("Sample/letters"));
-  drive = [&](frmMyGetFile &f) {
-    f.goToFolder(letters);
-    f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf("harbour_letter.txt")), 0));
-    QTest::keyClick(f.ListView1, Qt::Key_Space);
-    f.btnNewView->trigger();  // a new text
-    f.cmdCancel->click();
-  };
-  prompts().clear();
-  w.menuAction("&Load text file(s) directly")->trigger();
-  frm_RTF_HTM::setRunner({});
-  EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (const char *command : {"&Load text file(s) directly", "Show &recent files"}) {
+    SCOPED_TRACE(command);
+    QStringList opened;
+    frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
+    drive = [&](frmMyGetFile &f) {
+      f.txtSearchSpec->setEditText("*.*");  // the recent corpora ask for a dataset
+      f.goToFolder(letters);
+      f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf("harbour_letter.txt")), 0));
+      QTest::keyClick(f.ListView1, Qt::Key_Space);
+      f.btnNewView->trigger();  // a new text
+      f.cmdCancel->click();
+    };
+    prompts().clear();
+    const int shownBefore = ownShown;
+    w.menuAction(QString::fromLatin1(command))->trigger();
+    frm_RTF_HTM::setRunner({});
+    EXPECT_EQ(ownShown, shownBefore + 1);
+    EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  }
 }
 
 // Ctrl+U in the window for the name of a file to save turns blanks alone

@@ -87,6 +87,26 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern) {
   return names;
 }
 
+QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders, const QString &c) {
+  // The lines as the dataset writes them: only a line break, or the comment
+  // indicator at the start of a line written unindented, makes one unreadable.
+  const DatasetDocument doc = quickBranchDataset(top, folders, c, top);
+  qsizetype node = 0;
+  for (const BranchFolder &f : folders) {
+    const QString heading = doc.nodes.value(node++).labelLine;
+    if (const QString fault = nodeLineFault(heading, c); !fault.isEmpty())
+      return QStringLiteral("The folder \"") + QDir::toNativeSeparators(f.path) +
+             QStringLiteral("\" cannot be a heading of a dataset: its name ") + fault + QLatin1Char('.');
+    for (const QString &name : f.files) {
+      const DatasetWriteNode n = doc.nodes.value(node++);
+      const QString shown = QDir::toNativeSeparators(QDir(f.path).filePath(name));
+      for (const QString &line : {n.labelLine, n.fileName})
+        if (const QString problem = datasetItemNameProblem(line, shown, c); !problem.isEmpty()) return problem;
+    }
+  }
+  return QString();
+}
+
 BranchWalk collectBranchFolders(const QString &top, const std::function<bool(const QString &)> &keepGoing) {
   BranchWalk walk;
   const QString root = QDir::cleanPath(top);
@@ -224,6 +244,13 @@ void frmMyGetFile::QuickMake() {
 }
 
 void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
+  // A name that would split its line or read as a comment would move every
+  // later node of the dataset written.
+  if (const QString problem = datasetItemNamesProblem(names, settings_.text(line::CommentIndicator));
+      !problem.isEmpty()) {
+    msgBox(problem, mb::Exclamation, QString(), this);
+    return;
+  }
   SaveDatasetFile(kMakeFromFiles, names.size(), [names](const QString &chosen, const QString &c) {
     return serializeDataset(listDataset(datasetBaseName(chosen), names, c));
   });
@@ -231,14 +258,21 @@ void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
 
 void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
   const QString top = listedFolder_;
-  if (top.isEmpty()) return;
+  if (top.isEmpty() || listing_) return;
   clearStopRequest();
+  // While the walk yields, Esc and the close box stop it, as they stop a
+  // long listing, rather than close the window under it.
+  listing_ = true;
+  StopListing = false;
+  // The walking label takes the input line's place while the walk runs.
+  txtInputLine->hide();
   lblCheckingDirectory->setVisible(true);
   const BranchWalk walk = collectBranchFolders(top, [this](const QString &folder) {
     lblCheckingDirectory->setText(folder);
     QCoreApplication::processEvents();
-    return !stopRequested();
+    return !StopListing && !stopRequested();
   });
+  listing_ = false;
   QList<BranchFolder> folders;
   qint64 count = 0;
   for (const QString &f : walk.folders) {
@@ -248,6 +282,17 @@ void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
   }
   lblCheckingDirectory->clear();
   lblCheckingDirectory->setVisible(false);
+  txtInputLine->show();
+  if (walk.abandoned) {
+    msgBox(QStringLiteral("The search of the folder branch was stopped; no dataset was made."), mb::Information,
+           QString(), this);
+    return;
+  }
+  const QString c = settings_.text(line::CommentIndicator);
+  if (const QString problem = branchNameProblem(top, folders, c); !problem.isEmpty()) {
+    msgBox(problem, mb::Exclamation, QString(), this);
+    return;
+  }
   SaveDatasetFile(kMakeFromBranch, count, [top, folders](const QString &chosen, const QString &c) {
     return serializeDataset(quickBranchDataset(top, folders, c, QFileInfo(chosen).absolutePath()));
   });
@@ -274,6 +319,14 @@ void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
     if (how == kMakeFromFiles && !sameFolderPath(QFileInfo(chosen).absolutePath(), textFolder)) {
       msgBox(sameFolderMessage(QDir::toNativeSeparators(textFolder)), mb::Information, QString(), this);
       continue;
+    }
+    // The dataset's name labels its root node, which must read as a node.
+    if (how == kMakeFromFiles) {
+      if (const QString problem = datasetNameProblem(datasetBaseName(chosen), settings_.text(line::CommentIndicator));
+          !problem.isEmpty()) {
+        msgBox(problem, mb::Exclamation, QString(), this);
+        continue;
+      }
     }
     break;
   }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/datasets/dataset.h"
 #include "common/platform/system/modal_driver.h"
 
 class QComboBox;
@@ -63,6 +64,11 @@ bool sameFolderPath(const QString &a, const QString &b);
 // lists, by name, hidden ones left out as the file list leaves them; dataset files whose name holds ".vhx" in lower case are
 // not taken, as a branch's own datasets must not become its texts.
 QStringList branchFilesOf(const QString &folder, const QString &pattern);
+
+// The first file or folder of a branch whose name cannot stand in the
+// dataset written from it (a line break, or the comment indicator at the
+// start of a line written unindented); "" when every one can.
+QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders, const QString &c);
 
 // The top folder and every folder below it that is not hidden, in the order their nodes are
 // written.  `keepGoing` is asked with each folder; false abandons the walk

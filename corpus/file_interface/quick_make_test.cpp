@@ -1,6 +1,8 @@
 #include "corpus/file_interface/quick_make.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 #include <QTextEdit>
 
 #include <QAction>
@@ -168,6 +170,132 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
   EXPECT_EQ(d.header.value(5), "Calibri");
 }
 
+// A flat dataset lists the bare names and the dataset's own name as its
+// root: one that would read as a comment or as no line at all is refused,
+// the file name before the save dialog, the dataset name by asking again.
+TEST_F(QuickMakeTest, FromChosenFilesNamesThatWouldNotReadAsNodesAreRefused) {
+  for (const char *n : {"texts/a.txt", "texts/;c.txt"}) writeFile(QString::fromLatin1(n), "x");
+  auto w = openAt(path("texts"));
+  w->selectNames({"a.txt", ";c.txt"});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("texts/x.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(asks.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(path("texts/x.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, datasetItemNamesProblem({";c.txt"}, ";"));
+
+  struct Case {
+    const char *refused;
+    const char *problemName;
+  };
+  for (const Case &c : {Case{";set.vhx", ";set"}, Case{".vhx", ""}}) {
+    SCOPED_TRACE(c.refused);
+    prompts().messages.clear();
+    asks.clear();
+    w = openAt(path("texts"));
+    w->selectNames({"a.txt"});
+    answerSaves({path("texts/") + QString::fromLatin1(c.refused), path("texts/ok.vhx")});
+    prompts().queueAnswer(mb::Yes);
+    w->mnuQuickMake->trigger();
+    EXPECT_EQ(asks.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(path("texts/") + QString::fromLatin1(c.refused)));
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_EQ(prompts().messages[1].text, datasetNameProblem(QString::fromLatin1(c.problemName), ";"));
+    const DatasetContent d = parseDataset(readFile("texts/ok.vhx"), ";", "/p/DUMMY.RTF");
+    ASSERT_EQ(d.nodes.size(), 2);
+    EXPECT_EQ(d.nodes[0].Label, "ok");
+    EXPECT_EQ(d.nodes[1].FileName, "a.txt");
+    QFile::remove(path("texts/ok.vhx"));
+  }
+}
+
+// From a branch only a line break, or the comment indicator where a line is
+// written unindented, would leave the dataset unreadable; a name beginning
+// with it deeper down is indented or behind its path and is taken.
+TEST_F(QuickMakeTest, FromABranchOnlyNamesThatWouldNotReadAsNodesAreRefused) {
+  struct Case {
+    const char *top;
+    const char *file;
+    bool refused;
+  };
+  const Case cases[] = {{"T1", "a/;x.txt", false}, {";T2", "a/x.txt", true}, {"T3", "a/x\ny.txt", true},
+                        {"T4", "a\nb/x.txt", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.top);
+    const QString top = path(QString::fromLatin1(c.top));
+    writeFile(QString::fromLatin1(c.top) + QLatin1Char('/') + QString::fromLatin1(c.file), "x");
+    prompts().messages.clear();
+    asks.clear();
+    auto w = openAt(top);
+    answerDialog(kMakeFromBranch);
+    answerSaves({path("sets.vhx")});
+    w->mnuQuickMake->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    if (c.refused) {
+      EXPECT_TRUE(asks.isEmpty());
+      EXPECT_FALSE(QFileInfo::exists(path("sets.vhx")));
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot be")))
+          << prompts().messages[0].text.toStdString();
+      continue;
+    }
+    const DatasetContent d = parseDataset(readFile("sets.vhx"), ";", "/p/DUMMY.RTF");
+    QStringList tree;
+    for (const NodeRecord &n : d.nodes) tree << QString::number(n.Level) + n.Label;
+    EXPECT_EQ(tree, (QStringList{"1T1", "2a", "3;x.txt"}));
+    EXPECT_TRUE(QFileInfo::exists(resolveListedPath(folder(), d.nodes.value(2).FileName)));
+    QFile::remove(path("sets.vhx"));
+  }
+}
+
+// Esc while the branch is walked stops the walk: the window stays open and
+// no dataset is offered for saving.
+TEST_F(QuickMakeTest, EscDuringTheBranchWalkStopsItAndKeepsTheWindow) {
+  for (const char *f : {"T/a/x.txt", "T/b/y.txt", "T/c/z.txt"}) writeFile(QString::fromLatin1(f), "x");
+  auto w = openAt(path("T"));
+  frmAskToMakeDataset::setRunner([&w](frmAskToMakeDataset &d) {
+    d.result = kMakeFromBranch;
+    QCoreApplication::postEvent(w->ListView1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  answerSaves({path("T.vhx")});
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(asks.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(path("T.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The search of the folder branch was stopped; no dataset was made.");
+  // The window goes on answering: Esc now leaves it.
+  QTest::keyClick(w->ListView1, Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+}
+
+// While a branch is walked, the folder being examined is shown in the
+// input line's place; the input line is back afterwards.
+TEST_F(QuickMakeTest, TheWalkingLabelTakesTheInputLinesPlaceDuringTheWalk) {
+  for (const char *f : {"T/a/x.txt", "T/b/y.txt"}) writeFile(QString::fromLatin1(f), "x");
+  auto w = openAt(path("T"));
+  bool labelShown = false, inputShown = true;
+  QString walking;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    d.result = kMakeFromBranch;
+    QMetaObject::invokeMethod(
+        w.get(),
+        [&] {
+          labelShown = w->lblCheckingDirectory->isVisible();
+          inputShown = w->txtInputLine->isVisible();
+          walking = w->lblCheckingDirectory->text();
+        },
+        Qt::QueuedConnection);
+  });
+  answerSaves({});
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(labelShown);
+  EXPECT_FALSE(inputShown);
+  EXPECT_TRUE(walking.startsWith(path("T"))) << walking.toStdString();
+  EXPECT_FALSE(w->lblCheckingDirectory->isVisible());
+  EXPECT_TRUE(w->txtInputLine->isVisible());
+}
+
 }  // namespace
 }  // namespace vh::corpus
-
