@@ -301,10 +301,13 @@ namespace vh::corpus {
 namespace {
 
 // The search summary that ends a text file names the strings of the run
-// whose returns it holds.
+// whose returns it holds: not the boxes as edited since, nor a later run
+// that found nothing and left the grid as it was.
 TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   const QString txt = path("returns.txt");
-  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  const QString afterNoFind = path("after_no_find.txt");
+  QString chosen = txt;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
   setSearchDialogRunner([](QDialog &d) {
     if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
       save->optRTFText->click();
@@ -313,11 +316,20 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
     }
     return int(QDialog::Rejected);
   });
+  int rows = 0;
   withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.clearPrevious = 0;
     search(w, QStringLiteral("rain"));
-    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    rows = w.returns()->ReturnsGrid->RowCount();
+    ASSERT_GT(rows, 0);
     w.txtStr1->clear();
     QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), rows);
+    chosen = afterNoFind;
     prompts().queueAnswer(mb::No);
     w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
   });
@@ -325,6 +337,12 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
   const QByteArray bytes = text.readAll();
   EXPECT_TRUE(bytes.contains("String 1 :   rain\r\n")) << bytes.right(200).toStdString();
+  QFile later(afterNoFind);
+  ASSERT_TRUE(later.open(QIODevice::ReadOnly));
+  const QByteArray laterBytes = later.readAll();
+  EXPECT_TRUE(laterBytes.contains("String 1 :   rain\r\n")) << laterBytes.right(200).toStdString();
+  EXPECT_TRUE(laterBytes.contains(QByteArray("Total number of finds   ").append(QByteArray::number(rows)).append("\r\n")));
+  EXPECT_FALSE(laterBytes.contains("xyzzy"));
 }
 
 }  // namespace

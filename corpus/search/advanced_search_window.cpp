@@ -763,7 +763,8 @@ void frmRetrieve::StartAdvancedSearch() {
   showSearchBusy(true);
   txtFinds->clear();
   lblStatistics->clear();
-  if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
+  const bool emptiesGrid = store_.clearPrevious == 1;
+  if (emptiesGrid) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
   const RunTerms terms = currentTerms();
@@ -790,6 +791,8 @@ void frmRetrieve::StartAdvancedSearch() {
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   runTerms_ = terms;
+  if (emptiesGrid || (outcome_.anyFind() && !outcome_.limitExceeded))
+    returnsOrigin_ = {true, terms, outcome_.inputItems};
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) {
     reportStoppedSearch(outcome_.totalFinds);
