@@ -343,6 +343,25 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   EXPECT_TRUE(laterBytes.contains("String 1 :   rain\r\n")) << laterBytes.right(200).toStdString();
   EXPECT_TRUE(laterBytes.contains(QByteArray("Total number of finds   ").append(QByteArray::number(rows)).append("\r\n")));
   EXPECT_FALSE(laterBytes.contains("xyzzy"));
+
+  // A run that empties the grid first and finds nothing leaves no returns:
+  // the summary is that run's, with no finds.
+  const QString emptied = path("emptied.txt");
+  chosen = emptied;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.clearPrevious = 1;
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile none(emptied);
+  ASSERT_TRUE(none.open(QIODevice::ReadOnly));
+  const QByteArray noneBytes = none.readAll();
+  EXPECT_TRUE(noneBytes.contains("Total number of finds   0\r\n")) << noneBytes.toStdString();
+  EXPECT_TRUE(noneBytes.contains("String 1 :   xyzzy\r\n")) << noneBytes.toStdString();
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ struct KeepCurrentFolder {
 
 QString frmRetrieve::ListSearchParameters() const {
   SearchSummaryInputs in;
-  in.totalFinds = returns_->ReturnCount();
   // The strings of the run whose returns are saved, not the boxes as they
   // were edited since; reloaded rows have only the strings as they stand.
   const bool fromRun = returnsOrigin_.fromRun;
+  in.totalFinds = fromRun ? returnsOrigin_.returns : returns_->ReturnCount();
   in.inputItems = fromRun ? returnsOrigin_.inputItems : AdvancedSearch::inputItems(store_);
   const RunTerms terms = fromRun ? returnsOrigin_.terms : currentTerms();
   in.useList1 = terms.useList1;

@@ -791,8 +791,9 @@ void frmRetrieve::StartAdvancedSearch() {
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   runTerms_ = terms;
-  if (emptiesGrid || (outcome_.anyFind() && !outcome_.limitExceeded))
-    returnsOrigin_ = {true, terms, outcome_.inputItems};
+  const bool fillsGrid = outcome_.anyFind() && !outcome_.limitExceeded;
+  if (emptiesGrid || fillsGrid)
+    returnsOrigin_ = {true, terms, outcome_.inputItems, fillsGrid ? int(outcome_.returns.size()) : 0};
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) {
     reportStoppedSearch(outcome_.totalFinds);
@@ -801,7 +802,7 @@ void frmRetrieve::StartAdvancedSearch() {
       msgBox(AdvancedSearch::noMatchText(store_, outcome_.textsSearched), mb::Information, QString(), this);
   }
   showSearchBusy(false);
-  if (outcome_.anyFind() && !outcome_.limitExceeded) {
+  if (fillsGrid) {
     returns_->datasetFolder = corpus.datasetFolder;
     returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
     returns_->MarkupAtSearch = returns_->MarkupShown;

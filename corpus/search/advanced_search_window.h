@@ -221,6 +221,7 @@ class frmRetrieve : public QDialog {
     bool fromRun = false;
     RunTerms terms;
     int inputItems = 1;
+    int returns = 0;
   };
   ReturnsOrigin returnsOrigin_;
   RunTerms currentTerms() const;
