@@ -264,6 +264,18 @@ TEST_F(AdvancedReturnsWiringTest, TheHtmlTablesStatisticsAreThoseOfTheRunItHolds
     EXPECT_TRUE(html.contains(QStringLiteral("Search string:  &quot;the&quot;"))) << html.right(600).toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("&quot;rain&quot;")));
     EXPECT_TRUE(html.contains(QStringLiteral("Returns total:  ") + finds + QStringLiteral("<BR>")));
+    page.close();
+
+    // A run that empties the grid first and finds nothing: its own figures
+    // under the empty table, not those of the run before it.
+    searchState(*window)->parameters.clearPrevious = 1;
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString empty = QString::fromLatin1(page.readAll());
+    EXPECT_TRUE(empty.contains(QStringLiteral("Search string:  &quot;xyzzy&quot;"))) << empty.toStdString();
+    EXPECT_FALSE(empty.contains(QStringLiteral("&quot;the&quot;")));
   });
   frmShowStats::setRunner({});
 }
@@ -529,6 +541,42 @@ TEST_F(AdvancedReturnsWiringTest, ARunAfterAReloadShowsTheGridsOwnColourAndFont)
     EXPECT_EQ(g.Font().family(), font.family());
     EXPECT_EQ(g.Font().pointSizeF(), font.pointSizeF());
   });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Reloaded rows come without the figures of the search that gave them: an
+// HTML table of them carries no statistics of the window's earlier run.
+TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOfReloadedReturnsCarriesNoStatisticsOfAnEarlierRun) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString table = writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
+  const QString htm = path("reloaded.htm");
+  QString chosen;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  proceedWithHtmlOptions();
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 1);
+    chosen = table;
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    w.menuAction(QStringLiteral("MnuReturns_MarkAll"))->trigger();
+    chosen = htm;
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+  });
+  QFile page(htm);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromLatin1(page.readAll());
+  EXPECT_TRUE(html.contains(QStringLiteral("<TD>The late</TD>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("Search string"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("&quot;the&quot;")));
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ void frmRetrieve::ReloadReturns() {
   returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
   returns_->ReturnsTransferred = false;
   returnsOrigin_.fromRun = false;
+  // Nothing tells the figures of the search that gave the reloaded rows:
+  // an HTML table of them gets no statistics of an earlier run.
+  report_ = AdvancedReport();
   // Names without a folder are the open dataset's, as a run's are.
   if (services_.datasetFolder) returns_->datasetFolder = services_.datasetFolder();
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);

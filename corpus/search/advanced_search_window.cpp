@@ -809,10 +809,14 @@ void frmRetrieve::StartAdvancedSearch() {
     returns_->ReturnsTransferred = false;
     returns_->fillReturnsGrid(outcome_.returns);
     returns_->applyColumnWidths();
-    // The HTML table's statistics are those of the returns it holds, shown
-    // or not.
-    report_ = reportOfLastRun();
   }
+  // The HTML table's statistics are those of the returns it holds, shown
+  // or not: a run that emptied the grid and found nothing gives its own,
+  // one that emptied it and could not fill it none.
+  if (fillsGrid || (emptiesGrid && !outcome_.limitExceeded))
+    report_ = reportOfLastRun();
+  else if (emptiesGrid)
+    report_ = AdvancedReport();
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
