@@ -353,7 +353,8 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   ASSERT_TRUE(later.open(QIODevice::ReadOnly));
   const QByteArray laterBytes = later.readAll();
   EXPECT_TRUE(laterBytes.contains("String 1 :   rain\r\n")) << laterBytes.right(200).toStdString();
-  EXPECT_TRUE(laterBytes.contains(QByteArray("Total number of finds   ").append(QByteArray::number(rows)).append("\r\n")));
+  const QByteArray findsLine = "Total number of finds   " + QByteArray::number(rows) + "\r\n";
+  EXPECT_TRUE(laterBytes.contains(findsLine)) << laterBytes.toStdString();
   EXPECT_FALSE(laterBytes.contains("xyzzy"));
 
   // A run that empties the grid first and finds nothing leaves no returns:
