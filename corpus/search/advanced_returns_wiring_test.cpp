@@ -264,6 +264,18 @@ TEST_F(AdvancedReturnsWiringTest, TheHtmlTablesStatisticsAreThoseOfTheRunItHolds
     EXPECT_TRUE(html.contains(QStringLiteral("Search string:  &quot;the&quot;"))) << html.right(600).toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("&quot;rain&quot;")));
     EXPECT_TRUE(html.contains(QStringLiteral("Returns total:  ") + finds + QStringLiteral("<BR>")));
+    page.close();
+
+    // A run that empties the grid first and finds nothing: its own figures
+    // under the empty table, not those of the run before it.
+    searchState(*window)->parameters.clearPrevious = 1;
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString empty = QString::fromLatin1(page.readAll());
+    EXPECT_TRUE(empty.contains(QStringLiteral("Search string:  &quot;xyzzy&quot;"))) << empty.toStdString();
+    EXPECT_FALSE(empty.contains(QStringLiteral("&quot;the&quot;")));
   });
   frmShowStats::setRunner({});
 }
@@ -301,10 +313,13 @@ namespace vh::corpus {
 namespace {
 
 // The search summary that ends a text file names the strings of the run
-// whose returns it holds.
+// whose returns it holds: not the boxes as edited since, nor a later run
+// that found nothing and left the grid as it was.
 TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   const QString txt = path("returns.txt");
-  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{txt}; });
+  const QString afterNoFind = path("after_no_find.txt");
+  QString chosen = txt;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
   setSearchDialogRunner([](QDialog &d) {
     if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
       save->optRTFText->click();
@@ -313,11 +328,20 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
     }
     return int(QDialog::Rejected);
   });
+  int rows = 0;
   withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.clearPrevious = 0;
     search(w, QStringLiteral("rain"));
-    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    rows = w.returns()->ReturnsGrid->RowCount();
+    ASSERT_GT(rows, 0);
     w.txtStr1->clear();
     QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), rows);
+    chosen = afterNoFind;
     prompts().queueAnswer(mb::No);
     w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
   });
@@ -325,6 +349,32 @@ TEST_F(AdvancedReturnsWiringTest, TheTextFilesSummaryNamesTheStringsOfTheRun) {
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
   const QByteArray bytes = text.readAll();
   EXPECT_TRUE(bytes.contains("String 1 :   rain\r\n")) << bytes.right(200).toStdString();
+  QFile later(afterNoFind);
+  ASSERT_TRUE(later.open(QIODevice::ReadOnly));
+  const QByteArray laterBytes = later.readAll();
+  EXPECT_TRUE(laterBytes.contains("String 1 :   rain\r\n")) << laterBytes.right(200).toStdString();
+  const QByteArray findsLine = "Total number of finds   " + QByteArray::number(rows) + "\r\n";
+  EXPECT_TRUE(laterBytes.contains(findsLine)) << laterBytes.toStdString();
+  EXPECT_FALSE(laterBytes.contains("xyzzy"));
+
+  // A run that empties the grid first and finds nothing leaves no returns:
+  // the summary is that run's, with no finds.
+  const QString emptied = path("emptied.txt");
+  chosen = emptied;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.clearPrevious = 1;
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    search(w, QStringLiteral("xyzzy"));
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  QFile none(emptied);
+  ASSERT_TRUE(none.open(QIODevice::ReadOnly));
+  const QByteArray noneBytes = none.readAll();
+  EXPECT_TRUE(noneBytes.contains("Total number of finds   0\r\n")) << noneBytes.toStdString();
+  EXPECT_TRUE(noneBytes.contains("String 1 :   xyzzy\r\n")) << noneBytes.toStdString();
 }
 
 }  // namespace
@@ -492,6 +542,42 @@ TEST_F(AdvancedReturnsWiringTest, ARunAfterAReloadShowsTheGridsOwnColourAndFont)
     EXPECT_EQ(g.Font().family(), font.family());
     EXPECT_EQ(g.Font().pointSizeF(), font.pointSizeF());
   });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Reloaded rows come without the figures of the search that gave them: an
+// HTML table of them carries no statistics of the window's earlier run.
+TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOfReloadedReturnsCarriesNoStatisticsOfAnEarlierRun) {
+  const QString text = writeFile("elsewhere/other.txt", "The late rain falls.\r\n");
+  const QString table = writeFile("run.tbx", rainTable(text, QStringLiteral("8 : 1")));
+  const QString htm = path("reloaded.htm");
+  QString chosen;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  proceedWithHtmlOptions();
+  pageShower() = [](const QString &, int) {};
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 1);
+    chosen = table;
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(w.returns()->ReturnsGrid->RowCount(), 1);
+    w.menuAction(QStringLiteral("MnuReturns_MarkAll"))->trigger();
+    chosen = htm;
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+  });
+  QFile page(htm);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromLatin1(page.readAll());
+  EXPECT_TRUE(html.contains(QStringLiteral("<TD>The late</TD>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("Search string"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("&quot;the&quot;")));
 }
 
 }  // namespace

@@ -656,6 +656,13 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
   return plan;
 }
 
+int inputItemsOf(const RunCycles &c, const SearchParameters &p) {
+  return c.list1 && c.list2 ? int(c.items1 + c.items2)
+         : c.list1          ? int(c.items1 + 1)
+         : c.list2          ? int(c.items2 + 1)
+                            : (p.searchString2.trimmed().isEmpty() ? 1 : 2);
+}
+
 // What the outcome of a started run says before its first text.
 void startOutcome(SearchOutcome &out, const SearchCorpus &corpus, const SearchParameters &p, const RunCycles &c,
                   int first) {
@@ -664,10 +671,7 @@ void startOutcome(SearchOutcome &out, const SearchCorpus &corpus, const SearchPa
   out.firstNode = first;
   out.checked = corpus.checked;
   out.startLabel = corpus.listDisplay ? listLabel(corpus, first).trimmed() : nodes.at(first).TreeText.trimmed();
-  out.inputItems = c.list1 && c.list2 ? int(c.items1 + c.items2)
-                   : c.list1          ? int(c.items1 + 1)
-                   : c.list2          ? int(c.items2 + 1)
-                   : (p.searchString2.trimmed().isEmpty() ? 1 : 2);
+  out.inputItems = inputItemsOf(c, p);
 }
 
 // The strings of every cycle as bytes, the character tables and what else
@@ -975,6 +979,10 @@ void finishRun(SearchOutcome &out, const SearchParameters &p, const SearchOption
 }
 
 }  // namespace
+
+int AdvancedSearch::inputItems(const SearchParameters &parameters) {
+  return inputItemsOf(runCycles(parameters), parameters);
+}
 
 SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParameters &p, const SearchOptions &o) {
   SearchOutcome out;

@@ -171,6 +171,9 @@ class AdvancedSearch {
 
   // The "No match ..." message of a run without finds.
   static QString noMatchText(const SearchParameters &parameters, int textsSearched);
+  // The number of input items a run of these parameters notes for the
+  // search summary.
+  static int inputItems(const SearchParameters &parameters);
 
  private:
   bool running_ = false;

@@ -61,11 +61,12 @@ struct KeepCurrentFolder {
 
 QString frmRetrieve::ListSearchParameters() const {
   SearchSummaryInputs in;
-  in.inputItems = outcome_.inputItems;
-  in.totalFinds = returns_->ReturnCount();
   // The strings of the run whose returns are saved, not the boxes as they
-  // were edited since.
-  const RunTerms terms = outcome_.started ? runTerms_ : currentTerms();
+  // were edited since; reloaded rows have only the strings as they stand.
+  const bool fromRun = returnsOrigin_.fromRun;
+  in.totalFinds = fromRun ? returnsOrigin_.returns : returns_->ReturnCount();
+  in.inputItems = fromRun ? returnsOrigin_.inputItems : AdvancedSearch::inputItems(store_);
+  const RunTerms terms = fromRun ? returnsOrigin_.terms : currentTerms();
   in.useList1 = terms.useList1;
   in.useList2 = terms.useList2;
   in.list1 = terms.list1;
@@ -180,6 +181,10 @@ void frmRetrieve::ReloadReturns() {
   // and their places are the file's, not those of a quick search's hand-over.
   returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
   returns_->ReturnsTransferred = false;
+  returnsOrigin_.fromRun = false;
+  // Nothing tells the figures of the search that gave the reloaded rows:
+  // an HTML table of them gets no statistics of an earlier run.
+  report_ = AdvancedReport();
   // Names without a folder are the open dataset's, as a run's are.
   if (services_.datasetFolder) returns_->datasetFolder = services_.datasetFolder();
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);

@@ -763,7 +763,8 @@ void frmRetrieve::StartAdvancedSearch() {
   showSearchBusy(true);
   txtFinds->clear();
   lblStatistics->clear();
-  if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
+  const bool emptiesGrid = store_.clearPrevious == 1;
+  if (emptiesGrid) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
   const RunTerms terms = currentTerms();
@@ -790,6 +791,9 @@ void frmRetrieve::StartAdvancedSearch() {
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   runTerms_ = terms;
+  const bool fillsGrid = outcome_.anyFind() && !outcome_.limitExceeded;
+  if (emptiesGrid || fillsGrid)
+    returnsOrigin_ = {true, terms, outcome_.inputItems, fillsGrid ? int(outcome_.returns.size()) : 0};
   if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) {
     reportStoppedSearch(outcome_.totalFinds);
@@ -798,17 +802,21 @@ void frmRetrieve::StartAdvancedSearch() {
       msgBox(AdvancedSearch::noMatchText(store_, outcome_.textsSearched), mb::Information, QString(), this);
   }
   showSearchBusy(false);
-  if (outcome_.anyFind() && !outcome_.limitExceeded) {
+  if (fillsGrid) {
     returns_->datasetFolder = corpus.datasetFolder;
     returns_->setSearchStrings(store_.searchString1.trimmed(), store_.searchString2.trimmed());
     returns_->MarkupAtSearch = returns_->MarkupShown;
     returns_->ReturnsTransferred = false;
     returns_->fillReturnsGrid(outcome_.returns);
     returns_->applyColumnWidths();
-    // The HTML table's statistics are those of the returns it holds, shown
-    // or not.
-    report_ = reportOfLastRun();
   }
+  // The HTML table's statistics are those of the returns it holds, shown
+  // or not: a run that emptied the grid and found nothing gives its own,
+  // one that emptied it and could not fill it none.
+  if (fillsGrid || (emptiesGrid && !outcome_.limitExceeded))
+    report_ = reportOfLastRun();
+  else if (emptiesGrid)
+    report_ = AdvancedReport();
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);

@@ -214,6 +214,16 @@ class frmRetrieve : public QDialog {
     int range = 0;
   };
   RunTerms runTerms_;
+  // The search the grid's rows come from, as a disk save's summary tells
+  // it: the last run that filled or emptied the grid, not a later run that
+  // left it as it was.  Reloaded and handed-over rows have no run.
+  struct ReturnsOrigin {
+    bool fromRun = false;
+    RunTerms terms;
+    int inputItems = 1;
+    int returns = 0;
+  };
+  ReturnsOrigin returnsOrigin_;
   RunTerms currentTerms() const;
   bool showFindInPanes(const ShownFind &find);
   void onPaneKey(int &vkCode, int &shift);
