@@ -1,6 +1,7 @@
 // The advanced search's returns reached through the corpus program's own
 // menus and buttons: where their exports go and what the user is told.
 
+#include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/frame/hyperlinks_window.h"
@@ -578,6 +579,37 @@ TEST_F(AdvancedReturnsWiringTest, AnHtmlTableOfReloadedReturnsCarriesNoStatistic
   EXPECT_TRUE(html.contains(QStringLiteral("<TD>The late</TD>"))) << html.toStdString();
   EXPECT_FALSE(html.contains(QStringLiteral("Search string"))) << html.toStdString();
   EXPECT_FALSE(html.contains(QStringLiteral("&quot;the&quot;")));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "St&atistics" after a run whose figures were never shown builds that
+// run's, not the earlier run's the program still holds; shown once, they
+// are shown again as they were.
+TEST_F(AdvancedReturnsWiringTest, StatisticsAfterARunWithoutTheReportShowTheFiguresOfThatRun) {
+  QStringList shown;
+  frmShowStats::setRunner(
+      [&](frmShowStats &) { shown << Host::current().value(QStringLiteral("SearchReport")).toString(); });
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    w.cmdRecalcStats->click();
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 1);
+    w.cmdShowStats->click();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Search string:  \"the\"\r\n"))) << shown[1].toStdString();
+    const QString finds = groupedNumber(w.lastOutcome().totalFinds);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Returns total:  ") + finds + QStringLiteral("\r\n")));
+    w.cmdShowStats->click();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[2], shown[1]);
+  });
+  frmShowStats::setRunner({});
 }
 
 }  // namespace

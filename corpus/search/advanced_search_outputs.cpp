@@ -185,6 +185,7 @@ void frmRetrieve::ReloadReturns() {
   // Nothing tells the figures of the search that gave the reloaded rows:
   // an HTML table of them gets no statistics of an earlier run.
   report_ = AdvancedReport();
+  statisticsOfLastRun_ = false;
   // Names without a folder are the open dataset's, as a run's are.
   if (services_.datasetFolder) returns_->datasetFolder = services_.datasetFolder();
   returns_->fillReturnsGrid(loaded.rows, loaded.ticks);

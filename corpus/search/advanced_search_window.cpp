@@ -331,6 +331,12 @@ void frmRetrieve::buildControls() {
   connect(cmdResultsSave, &QPushButton::clicked, this, &frmRetrieve::exportResults);
   connect(cmdShowStats, &QPushButton::clicked, this, [this] {
     if (search_.isRunning()) return;
+    // Figures never built for the last run, or since replaced by another
+    // search's, are built first: never those of another search.
+    if (!statisticsOfLastRun_ || statisticsHandOver().source != this) {
+      ShowStatisticsReport();
+      return;
+    }
     if (services_.showStatistics) services_.showStatistics(this);
     ResetReturnsFocus();
   });
@@ -789,6 +795,7 @@ void frmRetrieve::StartAdvancedSearch() {
   }
   showPendingText();
   settings_.set(line::MarkupWarning, outcome.markupWarning);
+  statisticsOfLastRun_ = false;
   outcome_ = std::move(outcome);
   runTerms_ = terms;
   const bool fillsGrid = outcome_.anyFind() && !outcome_.limitExceeded;
@@ -889,6 +896,8 @@ void frmRetrieve::ShowStatisticsReport() {
   lists.wordTotals = outcome_.statistics.wordTotals;
   lists.sentenceTotals = outcome_.statistics.sentenceTotals;
   lists.sentencePercents = outcome_.statistics.sentencePercents;
+  lists.source = this;
+  statisticsOfLastRun_ = true;
   if (services_.showStatistics) services_.showStatistics(this);
   ResetReturnsFocus();
 }

@@ -174,6 +174,9 @@ class frmRetrieve : public QDialog {
   SearchParameters &store_;
   CorpusSettings &settings_;
   AdvancedReport report_;
+  // The program's report and series lists are those of this window's last
+  // run: "St&atistics" then shows them as they were built.
+  bool statisticsOfLastRun_ = false;
   ReturnsHandOver &handOver_;
   RetrieveWindowServices services_;
   AdvancedSearch search_;

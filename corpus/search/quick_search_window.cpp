@@ -1472,6 +1472,7 @@ void frmQuickFind::loadReturns() {
   if (reportFile.open(QIODevice::ReadOnly)) {
     searchReport = fromAnsi(reportFile.readAll());
     Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
+    statisticsHandOver().source = nullptr;  // the report is no longer the lists' search's
   }
   lblFinds->setText(groupedNumber(rows_.size()));
 }

@@ -19,6 +19,9 @@ struct StatisticsHandOver {
   QStringList nodeLabels, fileNames, series, wordTotals, sentenceTotals, sentencePercents, sentenceSeries;
   QStringList inputFormsFound, nodesWithInputForm, inputFormsStats, inputFormWordTotal;
   bool inputFormStatsAvailable = false;
+  // The window whose search the lists (and the program's report) are of;
+  // none when that is not known.
+  const void *source = nullptr;
 };
 StatisticsHandOver &statisticsHandOver();
 
