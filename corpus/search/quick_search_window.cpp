@@ -733,6 +733,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   tmpRTFbox->editor()->installEventFilter(this);
   SharedWindowKeys::install(this);
 
+  // The report of the last search is the program's, not the window's: it
+  // outlives a closing, and "Statistics" shows it until the next run.
+  searchReport = Host::current().value(QStringLiteral("SearchReport")).toString();
+  searchStringsLine = Host::current().value(QStringLiteral("SearchStringsLine")).toString();
+  reportFinds = Host::current().value(QStringLiteral("SearchReportFinds")).toString();
   // The returns of the last closing come back.
   if (!keptQuickReturns().rows.isEmpty()) {
     setRows(keptQuickReturns().rows);
@@ -1060,7 +1065,9 @@ void frmQuickFind::startSearch() {
   // The program's report too: the statistics of a search that finds
   // nothing must not show the last one's.
   searchReport.clear();
+  reportFinds.clear();
   Host::current().setValue(QStringLiteral("SearchReport"), QString());
+  Host::current().setValue(QStringLiteral("SearchReportFinds"), QString());
   // The figures per text and per form go with it.
   statisticsHandOver() = StatisticsHandOver();
   findSeries = FindSeries();
@@ -1162,6 +1169,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
     reportFinds = QString::number(in.finds);
     Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
     Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
+    Host::current().setValue(QStringLiteral("SearchReportFinds"), reportFinds);
   }
   if (mode == 1 || mode == 2) {
     StatisticsHandOver &lists = statisticsHandOver();

@@ -879,6 +879,36 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
 }
 
+TEST_F(QuickSearchWindowTest, TheReportOfARunOutlivesTheWindowAndStatisticsShowItAtTheNextOpening) {
+  QString report;
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    report = w.searchReport;
+  });
+  ASSERT_FALSE(report.contains(QStringLiteral("Texts searched:  0\r\n")));
+  QString shown;
+  frmShowStats::setRunner([&](frmShowStats &) { shown = Host::current().value(QStringLiteral("SearchReport")).toString(); });
+  QString pageFinds;
+  withQuickSearch([&](frmQuickFind &w) {
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    // The page quotes the run's total too.
+    fileAnswer = {path("kept.htm")};
+    w.action(QStringLiteral("mnuExportHtml"))->trigger();
+  });
+  EXPECT_EQ(shown, report);
+  QFile page(path("kept.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromLatin1(page.readAll());
+  const qsizetype at = report.indexOf(QStringLiteral(" finds for string(s)"));
+  const qsizetype line = report.lastIndexOf(QStringLiteral("\r\n"), at) + 2;
+  const QString finds = report.mid(line, at - line);
+  ASSERT_GT(finds.toInt(), 0);
+  EXPECT_TRUE(html.contains(QStringLiteral(" finds in this table from a total of ") + finds + QStringLiteral(" finds<P>")))
+      << html.toStdString();
+}
+
 TEST_F(QuickSearchWindowTest, BlitzSearchOneTextAndThroughTexts) {
   // Through texts, from the first node.
   window->settings.set(blitz_line::AllTexts, 1);
