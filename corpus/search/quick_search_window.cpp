@@ -1887,6 +1887,9 @@ void frmQuickFind::keyPressEvent(QKeyEvent *event) {
     stop();
     return;
   }
+  // The window keys have asked to close already; the dialog's own Escape
+  // would ask a second time and close past the folded text pane.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
   const KeyCode code = keyCodeOf(*event);
   if (code.shift == kQuickCtrlAlt && (code.key == 'L' || code.key == 'R')) {
     if (code.key == 'L')

@@ -1639,6 +1639,29 @@ TEST_F(QuickSearchWindowTest, FirstCloseFoldsTheTextPaneUnlessTheSettingsSayClos
   CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
 }
 
+TEST_F(QuickSearchWindowTest, EscapeFoldsTheTextPaneFirstAndClosesTheWindowAtTheSecondPress) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 0);
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_TRUE(w.frameCurrentText->isVisible());
+    for (QWidget *focus : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.LocString)}) {
+      w.frameCurrentText->show();
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+      EXPECT_TRUE(w.isVisible()) << focus->objectName().toStdString();
+      EXPECT_FALSE(w.frameCurrentText->isVisible());
+    }
+    QTest::keyClick(w.LocString, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(QuickSearchWindowTest, ClosingDuringARunWarnsAndTheRunGoesOn) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   window->settings.set(quick_line::QuickFindMode, 2);
