@@ -1275,6 +1275,8 @@ void frmQuickFind::showFindInText(int row) {
   tmpRTFbox->setSelLength(0);
   tmpRTFbox->setViewMode(0);
   lblLeftMargin->show();
+  // A first close may have folded the pane away: the find shows in it again.
+  frameCurrentText->show();
   ScrollTextToPosition(*tmpRTFbox, start);
   tmpRTFbox->setSelStart(start);
 }
@@ -1647,6 +1649,9 @@ void frmQuickFind::toggleListTextFocus() {
 }
 
 void frmQuickFind::resetDivision() {
+  // The arranged window has its text pane below the list, also after a
+  // first close folded it away.
+  frameCurrentText->show();
   const int h = imgSplitH->height();
   imgSplitH->setSizes({h / 2, h - h / 2});
   dividerSizes_ = imgSplitH->sizes();

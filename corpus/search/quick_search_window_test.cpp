@@ -1662,6 +1662,24 @@ TEST_F(QuickSearchWindowTest, EscapeFoldsTheTextPaneFirstAndClosesTheWindowAtThe
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 0);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.close();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_FALSE(w.frameCurrentText->isVisible());
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(w.ListView1->indexOfRow(0)).center());
+    EXPECT_TRUE(w.frameCurrentText->isVisible());
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("ferry"), Qt::CaseInsensitive));
+    w.close();
+    ASSERT_FALSE(w.frameCurrentText->isVisible());
+    w.action(QStringLiteral("mnuResetSplitter"))->trigger();
+    EXPECT_TRUE(w.frameCurrentText->isVisible());
+  });
+}
+
 TEST_F(QuickSearchWindowTest, ClosingDuringARunWarnsAndTheRunGoesOn) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   window->settings.set(quick_line::QuickFindMode, 2);
