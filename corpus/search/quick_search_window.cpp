@@ -731,7 +731,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   LocString->installEventFilter(this);
   tmpRTFbox->installEventFilter(this);
   tmpRTFbox->editor()->installEventFilter(this);
-  SharedWindowKeys::install(this);
+  // Escape is the window's own: during a run it stops the run rather than
+  // ask to close.
+  SharedWindowKeys::installOnly(this, sharedWindowKeysButClose());
 
   // The report of the last search is the program's, not the window's: it
   // outlives a closing, and "Statistics" shows it until the next run.
@@ -1892,9 +1894,11 @@ void frmQuickFind::keyPressEvent(QKeyEvent *event) {
     stop();
     return;
   }
-  // The window keys have asked to close already; the dialog's own Escape
-  // would ask a second time and close past the folded text pane.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+  // Once: a second request would close past the folded text pane.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
   const KeyCode code = keyCodeOf(*event);
   if (code.shift == kQuickCtrlAlt && (code.key == 'L' || code.key == 'R')) {
     if (code.key == 'L')

@@ -1648,7 +1648,8 @@ TEST_F(QuickSearchWindowTest, EscapeFoldsTheTextPaneFirstAndClosesTheWindowAtThe
     QApplication::setActiveWindow(&w);
     search(w, QStringLiteral("ferry"));
     ASSERT_TRUE(w.frameCurrentText->isVisible());
-    for (QWidget *focus : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.LocString)}) {
+    for (QWidget *focus : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.LocString),
+                           static_cast<QWidget *>(w.tmpRTFbox->editor())}) {
       w.frameCurrentText->show();
       focus->setFocus();
       QTest::keyClick(focus, Qt::Key_Escape);
@@ -1660,6 +1661,29 @@ TEST_F(QuickSearchWindowTest, EscapeFoldsTheTextPaneFirstAndClosesTheWindowAtThe
   });
   CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, EscapeDuringARunStopsItWithoutTheWarningOnClosing) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  bool stopped = false, openAfter = false;
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    bool pressed = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (pressed || !w.operationRunning()) return;
+      pressed = true;
+      w.LocString->setFocus();
+      QTest::keyClick(w.LocString, Qt::Key_Escape);
+    });
+    search(w, QStringLiteral("the"));
+    ASSERT_TRUE(pressed);
+    stopped = w.lastOutcome().stopped;
+    openAfter = w.isVisible();
+  });
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(openAfter);
+  for (const auto &m : prompts().messages)
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Search is still in progress."))) << m.text.toStdString();
 }
 
 TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
