@@ -1141,6 +1141,9 @@ void frmQuickFind::rowClicked(int row) {
 }
 
 void frmQuickFind::showStatistics(int mode, int show) {
+  // A report built from a run still going on would stand for that run once
+  // it ends, since a built report is never built again.
+  if (operationRunning_) return;
   if (searchReport.isEmpty()) {
     QuickReportInputs in;
     in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
@@ -1456,6 +1459,8 @@ void frmQuickFind::saveReturns() {
 }
 
 void frmQuickFind::loadReturns() {
+  // The run's rows and report take the list when it ends.
+  if (operationRunning_) return;
   if (!rows_.isEmpty() && msgBox(QStringLiteral("Discard current returns and load others from disk ?"),
                                  mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this) != mb::Yes)
     return;

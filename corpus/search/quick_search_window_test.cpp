@@ -1686,6 +1686,39 @@ TEST_F(QuickSearchWindowTest, EscapeDuringARunStopsItWithoutTheWarningOnClosing)
     EXPECT_FALSE(m.text.startsWith(QStringLiteral("Search is still in progress."))) << m.text.toStdString();
 }
 
+TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsOwnReportAndRows) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_TRUE(w.cmdShowStats->isEnabled());
+    // A returns file with its report, as the save leaves it.
+    frmQuickFindSave::setRunner([](frmQuickFindSave &save) {
+      save.chkOnlySaveRows->setChecked(false);
+      save.chkSaveSelectionInfo->setChecked(true);
+      save.cmdProceed->click();
+    });
+    fileAnswer = {path("Rain.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path("Rain_(stats).lst")));
+    bool asked = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (asked || !w.operationRunning()) return;
+      asked = true;
+      QTest::mouseClick(w.cmdShowStats, Qt::LeftButton);
+      QTest::mouseClick(w.cmdRecalcStats, Qt::LeftButton);
+      fileAnswer = {path("Rain.lst")};
+      QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    });
+    search(w, QStringLiteral("ferry"));
+    ASSERT_TRUE(asked);
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const QuickReturn &row : w.rows()) EXPECT_TRUE(row.find.compare(QStringLiteral("ferry"), Qt::CaseInsensitive) == 0);
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\n") + QString::number(w.ListView1->count()) +
+                                        QStringLiteral(" finds for string(s):  \"ferry\"")))
+        << w.searchReport.toStdString();
+  });
+}
+
 TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
   window->settings.set(quick_line::CloseDespiteTextPane, 0);
   withQuickSearch([&](frmQuickFind &w) {
