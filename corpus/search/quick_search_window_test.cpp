@@ -161,6 +161,14 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
   }
+  // The save's confirmation: every row, with the report file.
+  static void confirmSaveAllWithReport() {
+    frmQuickFindSave::setRunner([](frmQuickFindSave &save) {
+      save.chkOnlySaveRows->setChecked(false);
+      save.chkSaveSelectionInfo->setChecked(true);
+      save.cmdProceed->click();
+    });
+  }
   void search(frmQuickFind &w, const QString &text, int range = 2) {
     w.LocString->setText(text);
     w.optRange[range]->setChecked(true);
@@ -795,11 +803,7 @@ TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
     ASSERT_GT(rows, 0);
     const QString report = w.searchReport;
     // Save with the report file.
-    frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
-      s.chkOnlySaveRows->setChecked(false);
-      s.chkSaveSelectionInfo->setChecked(true);
-      s.cmdProceed->click();
-    });
+    confirmSaveAllWithReport();
     fileAnswer = {path("Results.lst")};
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path("Results.lst")));
@@ -1692,11 +1696,7 @@ TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsO
     search(w, QStringLiteral("rain"));
     ASSERT_TRUE(w.cmdShowStats->isEnabled());
     // A returns file with its report, as the save leaves it.
-    frmQuickFindSave::setRunner([](frmQuickFindSave &save) {
-      save.chkOnlySaveRows->setChecked(false);
-      save.chkSaveSelectionInfo->setChecked(true);
-      save.cmdProceed->click();
-    });
+    confirmSaveAllWithReport();
     fileAnswer = {path("Rain.lst")};
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path("Rain_(stats).lst")));
