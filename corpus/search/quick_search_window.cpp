@@ -1144,7 +1144,10 @@ void frmQuickFind::showStatistics(int mode, int show) {
   // A report built from a run still going on would stand for that run once
   // it ends, since a built report is never built again.
   if (operationRunning_) return;
-  if (searchReport.isEmpty()) {
+  // A report that stands keeps the figures it was built with: a later load
+  // or deletion changes neither.
+  const bool build = searchReport.isEmpty();
+  if (build) {
     QuickReportInputs in;
     in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
     // The folder of the texts, which the dataset's header may name apart
@@ -1176,7 +1179,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
     Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
     Host::current().setValue(QStringLiteral("SearchReportFinds"), reportFinds);
   }
-  if (mode == 1 || mode == 2) {
+  if (build && (mode == 1 || mode == 2)) {
     StatisticsHandOver &lists = statisticsHandOver();
     lists = StatisticsHandOver();
     lists.nodeLabels = findSeries.labels;

@@ -161,11 +161,11 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
   }
-  // The save's confirmation: every row, with the report file.
-  static void confirmSaveAllWithReport() {
-    frmQuickFindSave::setRunner([](frmQuickFindSave &save) {
+  // The save's confirmation: every row, with the report file or without.
+  static void confirmSaveAll(bool withReport = true) {
+    frmQuickFindSave::setRunner([withReport](frmQuickFindSave &save) {
       save.chkOnlySaveRows->setChecked(false);
-      save.chkSaveSelectionInfo->setChecked(true);
+      save.chkSaveSelectionInfo->setChecked(withReport);
       save.cmdProceed->click();
     });
   }
@@ -803,7 +803,7 @@ TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
     ASSERT_GT(rows, 0);
     const QString report = w.searchReport;
     // Save with the report file.
-    confirmSaveAllWithReport();
+    confirmSaveAll();
     fileAnswer = {path("Results.lst")};
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path("Results.lst")));
@@ -1696,7 +1696,7 @@ TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsO
     search(w, QStringLiteral("rain"));
     ASSERT_TRUE(w.cmdShowStats->isEnabled());
     // A returns file with its report, as the save leaves it.
-    confirmSaveAllWithReport();
+    confirmSaveAll();
     fileAnswer = {path("Rain.lst")};
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path("Rain_(stats).lst")));
@@ -1716,6 +1716,30 @@ TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsO
     EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\n") + QString::number(w.ListView1->count()) +
                                         QStringLiteral(" finds for string(s):  \"ferry\"")))
         << w.searchReport.toStdString();
+  });
+}
+
+TEST_F(QuickSearchWindowTest, RecalcAfterALoadKeepsTheFiguresOfTheRunWhoseReportStands) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    const StatisticsHandOver run = statisticsHandOver();
+    ASSERT_FALSE(run.wordTotals.isEmpty());
+    const QString report = w.searchReport;
+    // Saved without a report file: the load leaves the report as it stands.
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_EQ(w.searchReport, report);
+    StatisticsHandOver shown;
+    frmShowStats::setRunner([&](frmShowStats &) { shown = statisticsHandOver(); });
+    QTest::mouseClick(w.cmdRecalcStats, Qt::LeftButton);
+    EXPECT_EQ(shown.nodeLabels, run.nodeLabels);
+    EXPECT_EQ(shown.series, run.series);
+    EXPECT_EQ(shown.wordTotals, run.wordTotals);
   });
 }
 
