@@ -1478,7 +1478,8 @@ void frmQuickFind::loadReturns() {
            mb::Exclamation, QString(), this);
     return;
   }
-  outcome_ = QuickOutcome();
+  // The run's figures stay: the page's summary and a report built later
+  // quote the last run, as the report that stands does.
   setRows(loaded.rows, loaded.ticked);
   QString first;
   for (const QuickReturn &r : loaded.rows)

@@ -1743,6 +1743,28 @@ TEST_F(QuickSearchWindowTest, RecalcAfterALoadKeepsTheFiguresOfTheRunWhoseReport
   });
 }
 
+TEST_F(QuickSearchWindowTest, TheHtmlPageOfLoadedReturnsKeepsTheSummaryOfTheRunPerText) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  window->settings.set(quick_line::HtmlAllRows, 1);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    const QString summary = w.lastOutcome().wordsSentences;
+    ASSERT_TRUE(summary.contains(u'\t'));
+    const QString firstText = summary.left(summary.indexOf(u'\t'));
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    fileAnswer = {path("Ferry.htm")};
+    w.action(QStringLiteral("mnuExportHtml"))->trigger();
+    QFile page(path("Ferry.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(page.readAll()).contains(firstText + QStringLiteral("</TD>\r\n<TD><DIV ALIGN=Left>")));
+  });
+}
+
 TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
   window->settings.set(quick_line::CloseDespiteTextPane, 0);
   withQuickSearch([&](frmQuickFind &w) {
