@@ -985,6 +985,7 @@ void frmQuickFind::startSearch() {
     warnLongSearchString(o.searchString, this);
     o.searchString = o.searchString.left(kQuickStringLimit);
     LocString->setText(o.searchString);
+    settings_.set(quick_line::QuickSearchString, o.searchString);
   }
   QStringList forms = inputForms;
   if (wordList)
@@ -1602,7 +1603,8 @@ void frmQuickFind::transferReturns() {
   lblLookingFor->show();
   ListView1->show();
   frameProgress->hide();
-  values.TransferredString = LocString->text();
+  // The string of the returns: the run's, or a load's first find.
+  values.TransferredString = settings_.text(quick_line::QuickSearchString);
   values.ReturnsTransferred = true;
   // The hand-over closes the window whatever the text pane shows.
   closeAtOnce_ = true;

@@ -1765,6 +1765,35 @@ TEST_F(QuickSearchWindowTest, TheHtmlPageOfLoadedReturnsKeepsTheSummaryOfTheRunP
   });
 }
 
+TEST_F(QuickSearchWindowTest, LoadedReturnsGoToTheAdvancedSearchWithTheirOwnFindAsString1) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
+      transfer->chkOnlySelected->setChecked(false);
+      transfer->proceed();
+      return true;
+    }
+    return false;
+  });
+  QString string1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) { string1 = w.txtStr1->text(); });
+  withQuickSearch([&](frmQuickFind &w) {
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    search(w, QStringLiteral("rain"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.action(QStringLiteral("mnuTransfer"))->trigger();
+  });
+  frmRetrieve::setRunner({});
+  EXPECT_EQ(string1.toLower(), QStringLiteral("ferry"));
+}
+
 TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
   window->settings.set(quick_line::CloseDespiteTextPane, 0);
   withQuickSearch([&](frmQuickFind &w) {
