@@ -161,6 +161,20 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
   }
+  // The transfer and the restructuring dialogs confirmed for every row.
+  static bool proceedWithEveryRow(QDialog &d) {
+    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
+      transfer->chkOnlySelected->setChecked(false);
+      transfer->proceed();
+      return true;
+    }
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return true;
+    }
+    return false;
+  }
   // The save's confirmation: every row, with the report file or without.
   static void confirmSaveAll(bool withReport = true) {
     frmQuickFindSave::setRunner([withReport](frmQuickFindSave &save) {
@@ -1353,14 +1367,7 @@ namespace {
 // the find delimiters: a word delimiter inside it (the apostrophe) stays,
 // while the words beside it are cleaned of theirs.
 TEST_F(QuickSearchWindowTest, CollocatesKeepTheQuickSearchsFindAsItWasFound) {
-  setQuickDialogRunner([](QDialog &d) {
-    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
-      restructure->chkOnlySelected->setChecked(false);
-      restructure->ok();
-      return true;
-    }
-    return false;
-  });
+  setQuickDialogRunner(proceedWithEveryRow);
   int collocates = 0;
   frmCollocates::setRunner([&](frmCollocates &c) {
     ++collocates;
@@ -1381,19 +1388,7 @@ TEST_F(QuickSearchWindowTest, CollocatesKeepTheQuickSearchsFindAsItWasFound) {
 }
 
 TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollocationsCountThem) {
-  setQuickDialogRunner([](QDialog &d) {
-    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
-      transfer->chkOnlySelected->setChecked(false);
-      transfer->proceed();
-      return true;
-    }
-    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
-      restructure->chkOnlySelected->setChecked(false);
-      restructure->ok();
-      return true;
-    }
-    return false;
-  });
+  setQuickDialogRunner(proceedWithEveryRow);
   int collocates = 0;
   frmCollocates::setRunner([&](frmCollocates &c) {
     ++collocates;
@@ -1767,14 +1762,7 @@ TEST_F(QuickSearchWindowTest, TheHtmlPageOfLoadedReturnsKeepsTheSummaryOfTheRunP
 
 TEST_F(QuickSearchWindowTest, LoadedReturnsGoToTheAdvancedSearchWithTheirOwnFindAsString1) {
   window->settings.set(quick_line::QuickFindMode, 2);
-  setQuickDialogRunner([](QDialog &d) {
-    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
-      transfer->chkOnlySelected->setChecked(false);
-      transfer->proceed();
-      return true;
-    }
-    return false;
-  });
+  setQuickDialogRunner(proceedWithEveryRow);
   QString string1;
   frmRetrieve::setRunner([&](frmRetrieve &w) { string1 = w.txtStr1->text(); });
   withQuickSearch([&](frmQuickFind &w) {
