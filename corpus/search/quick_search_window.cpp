@@ -1158,7 +1158,8 @@ void frmQuickFind::showStatistics(int mode, int show) {
     in.range = int(settings_.number(quick_line::QuickSearchRange));
     in.useWordList = outcome_.started && !inputForms.isEmpty() && settings_.number(quick_line::QuickUseWordList) == 1;
     in.forms = inputForms;
-    in.searchString = LocString->text();
+    // The string of the returns: the run's, or a load's first find.
+    in.searchString = settings_.text(quick_line::QuickSearchString);
     in.formsFound = outcome_.formsFound;
     // In frequency-count mode the list is empty: the run's own total counts.
     in.finds = rows_.isEmpty() ? outcome_.totalFinds : rows_.size();

@@ -1782,6 +1782,26 @@ TEST_F(QuickSearchWindowTest, LoadedReturnsGoToTheAdvancedSearchWithTheirOwnFind
   EXPECT_EQ(string1.toLower(), QStringLiteral("ferry"));
 }
 
+TEST_F(QuickSearchWindowTest, AReportBuiltAfterALoadNamesTheStringOfTheLoadedReturns) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("ferry"));
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    // Nothing found: no report stands when the returns come in.
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    ASSERT_TRUE(w.searchReport.isEmpty());
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral(" finds for string(s):  \"ferry\""), Qt::CaseInsensitive))
+        << w.searchReport.toStdString();
+  });
+}
+
 TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
   window->settings.set(quick_line::CloseDespiteTextPane, 0);
   withQuickSearch([&](frmQuickFind &w) {
