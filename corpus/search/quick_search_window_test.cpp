@@ -161,6 +161,12 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
   }
+  // The report's line of finds names the string (after the figure that
+  // ends lead, when given).
+  static void expectReportFor(const frmQuickFind &w, const QString &string, const QString &lead = {}) {
+    const QString line = lead + QStringLiteral(" finds for string(s):  \"") + string + u'"';
+    EXPECT_TRUE(w.searchReport.contains(line, Qt::CaseInsensitive)) << w.searchReport.toStdString();
+  }
   // The transfer and the restructuring dialogs confirmed for every row.
   static bool proceedWithEveryRow(QDialog &d) {
     if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
@@ -1708,9 +1714,7 @@ TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsO
     ASSERT_TRUE(asked);
     ASSERT_GT(w.ListView1->count(), 0);
     for (const QuickReturn &row : w.rows()) EXPECT_TRUE(row.find.compare(QStringLiteral("ferry"), Qt::CaseInsensitive) == 0);
-    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("\r\n") + QString::number(w.ListView1->count()) +
-                                        QStringLiteral(" finds for string(s):  \"ferry\"")))
-        << w.searchReport.toStdString();
+    expectReportFor(w, QStringLiteral("ferry"), QStringLiteral("\r\n") + QString::number(w.ListView1->count()));
   });
 }
 
@@ -1797,8 +1801,7 @@ TEST_F(QuickSearchWindowTest, AReportBuiltAfterALoadNamesTheStringOfTheLoadedRet
     QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
     ASSERT_GT(w.ListView1->count(), 0);
     w.action(QStringLiteral("mnuStatistics"))->trigger();
-    EXPECT_TRUE(w.searchReport.contains(QStringLiteral(" finds for string(s):  \"ferry\""), Qt::CaseInsensitive))
-        << w.searchReport.toStdString();
+    expectReportFor(w, QStringLiteral("ferry"));
   });
 }
 
