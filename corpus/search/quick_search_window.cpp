@@ -731,8 +731,15 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   LocString->installEventFilter(this);
   tmpRTFbox->installEventFilter(this);
   tmpRTFbox->editor()->installEventFilter(this);
-  SharedWindowKeys::install(this);
+  // Escape is the window's own: during a run it stops the run rather than
+  // ask to close.
+  SharedWindowKeys::installOnly(this, sharedWindowKeysButClose());
 
+  // The report of the last search is the program's, not the window's: it
+  // outlives a closing, and "Statistics" shows it until the next run.
+  searchReport = Host::current().value(QStringLiteral("SearchReport")).toString();
+  searchStringsLine = Host::current().value(QStringLiteral("SearchStringsLine")).toString();
+  reportFinds = Host::current().value(QStringLiteral("SearchReportFinds")).toString();
   // The returns of the last closing come back.
   if (!keptQuickReturns().rows.isEmpty()) {
     setRows(keptQuickReturns().rows);
@@ -978,6 +985,7 @@ void frmQuickFind::startSearch() {
     warnLongSearchString(o.searchString, this);
     o.searchString = o.searchString.left(kQuickStringLimit);
     LocString->setText(o.searchString);
+    settings_.set(quick_line::QuickSearchString, o.searchString);
   }
   QStringList forms = inputForms;
   if (wordList)
@@ -1060,7 +1068,9 @@ void frmQuickFind::startSearch() {
   // The program's report too: the statistics of a search that finds
   // nothing must not show the last one's.
   searchReport.clear();
+  reportFinds.clear();
   Host::current().setValue(QStringLiteral("SearchReport"), QString());
+  Host::current().setValue(QStringLiteral("SearchReportFinds"), QString());
   // The figures per text and per form go with it.
   statisticsHandOver() = StatisticsHandOver();
   findSeries = FindSeries();
@@ -1132,7 +1142,13 @@ void frmQuickFind::rowClicked(int row) {
 }
 
 void frmQuickFind::showStatistics(int mode, int show) {
-  if (searchReport.isEmpty()) {
+  // A report built from a run still going on would stand for that run once
+  // it ends, since a built report is never built again.
+  if (operationRunning_) return;
+  // A report that stands keeps the figures it was built with: a later load
+  // or deletion changes neither.
+  const bool build = searchReport.isEmpty();
+  if (build) {
     QuickReportInputs in;
     in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
     // The folder of the texts, which the dataset's header may name apart
@@ -1142,7 +1158,8 @@ void frmQuickFind::showStatistics(int mode, int show) {
     in.range = int(settings_.number(quick_line::QuickSearchRange));
     in.useWordList = outcome_.started && !inputForms.isEmpty() && settings_.number(quick_line::QuickUseWordList) == 1;
     in.forms = inputForms;
-    in.searchString = LocString->text();
+    // The string of the returns: the run's, or a load's first find.
+    in.searchString = settings_.text(quick_line::QuickSearchString);
     in.formsFound = outcome_.formsFound;
     // In frequency-count mode the list is empty: the run's own total counts.
     in.finds = rows_.isEmpty() ? outcome_.totalFinds : rows_.size();
@@ -1162,8 +1179,9 @@ void frmQuickFind::showStatistics(int mode, int show) {
     reportFinds = QString::number(in.finds);
     Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
     Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
+    Host::current().setValue(QStringLiteral("SearchReportFinds"), reportFinds);
   }
-  if (mode == 1 || mode == 2) {
+  if (build && (mode == 1 || mode == 2)) {
     StatisticsHandOver &lists = statisticsHandOver();
     lists = StatisticsHandOver();
     lists.nodeLabels = findSeries.labels;
@@ -1267,6 +1285,8 @@ void frmQuickFind::showFindInText(int row) {
   tmpRTFbox->setSelLength(0);
   tmpRTFbox->setViewMode(0);
   lblLeftMargin->show();
+  // A first close may have folded the pane away: the find shows in it again.
+  frameCurrentText->show();
   ScrollTextToPosition(*tmpRTFbox, start);
   tmpRTFbox->setSelStart(start);
 }
@@ -1444,6 +1464,8 @@ void frmQuickFind::saveReturns() {
 }
 
 void frmQuickFind::loadReturns() {
+  // The run's rows and report take the list when it ends.
+  if (operationRunning_) return;
   if (!rows_.isEmpty() && msgBox(QStringLiteral("Discard current returns and load others from disk ?"),
                                  mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
@@ -1458,7 +1480,8 @@ void frmQuickFind::loadReturns() {
            mb::Exclamation, QString(), this);
     return;
   }
-  outcome_ = QuickOutcome();
+  // The run's figures stay: the page's summary and a report built later
+  // quote the last run, as the report that stands does.
   setRows(loaded.rows, loaded.ticked);
   QString first;
   for (const QuickReturn &r : loaded.rows)
@@ -1582,7 +1605,8 @@ void frmQuickFind::transferReturns() {
   lblLookingFor->show();
   ListView1->show();
   frameProgress->hide();
-  values.TransferredString = LocString->text();
+  // The string of the returns: the run's, or a load's first find.
+  values.TransferredString = settings_.text(quick_line::QuickSearchString);
   values.ReturnsTransferred = true;
   // The hand-over closes the window whatever the text pane shows.
   closeAtOnce_ = true;
@@ -1640,6 +1664,9 @@ void frmQuickFind::toggleListTextFocus() {
 }
 
 void frmQuickFind::resetDivision() {
+  // The arranged window has its text pane below the list, also after a
+  // first close folded it away.
+  frameCurrentText->show();
   const int h = imgSplitH->height();
   imgSplitH->setSizes({h / 2, h - h / 2});
   dividerSizes_ = imgSplitH->sizes();
@@ -1878,6 +1905,11 @@ bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
 void frmQuickFind::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape && operationRunning_) {
     stop();
+    return;
+  }
+  // Once: a second request would close past the folded text pane.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
     return;
   }
   const KeyCode code = keyCodeOf(*event);

@@ -161,6 +161,34 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
   }
+  // The report's line of finds names the string (after the figure that
+  // ends lead, when given).
+  static void expectReportFor(const frmQuickFind &w, const QString &string, const QString &lead = {}) {
+    const QString line = lead + QStringLiteral(" finds for string(s):  \"") + string + u'"';
+    EXPECT_TRUE(w.searchReport.contains(line, Qt::CaseInsensitive)) << w.searchReport.toStdString();
+  }
+  // The transfer and the restructuring dialogs confirmed for every row.
+  static bool proceedWithEveryRow(QDialog &d) {
+    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
+      transfer->chkOnlySelected->setChecked(false);
+      transfer->proceed();
+      return true;
+    }
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return true;
+    }
+    return false;
+  }
+  // The save's confirmation: every row, with the report file or without.
+  static void confirmSaveAll(bool withReport = true) {
+    frmQuickFindSave::setRunner([withReport](frmQuickFindSave &save) {
+      save.chkOnlySaveRows->setChecked(false);
+      save.chkSaveSelectionInfo->setChecked(withReport);
+      save.cmdProceed->click();
+    });
+  }
   void search(frmQuickFind &w, const QString &text, int range = 2) {
     w.LocString->setText(text);
     w.optRange[range]->setChecked(true);
@@ -795,11 +823,7 @@ TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
     ASSERT_GT(rows, 0);
     const QString report = w.searchReport;
     // Save with the report file.
-    frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
-      s.chkOnlySaveRows->setChecked(false);
-      s.chkSaveSelectionInfo->setChecked(true);
-      s.cmdProceed->click();
-    });
+    confirmSaveAll();
     fileAnswer = {path("Results.lst")};
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(path("Results.lst")));
@@ -877,6 +901,36 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
     w.setRows(QList<QuickReturn>(500, row));
   });
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
+}
+
+TEST_F(QuickSearchWindowTest, TheReportOfARunOutlivesTheWindowAndStatisticsShowItAtTheNextOpening) {
+  QString report;
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    report = w.searchReport;
+  });
+  ASSERT_FALSE(report.contains(QStringLiteral("Texts searched:  0\r\n")));
+  QString shown;
+  frmShowStats::setRunner([&](frmShowStats &) { shown = Host::current().value(QStringLiteral("SearchReport")).toString(); });
+  QString pageFinds;
+  withQuickSearch([&](frmQuickFind &w) {
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    // The page quotes the run's total too.
+    fileAnswer = {path("kept.htm")};
+    w.action(QStringLiteral("mnuExportHtml"))->trigger();
+  });
+  EXPECT_EQ(shown, report);
+  QFile page(path("kept.htm"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromLatin1(page.readAll());
+  const qsizetype at = report.indexOf(QStringLiteral(" finds for string(s)"));
+  const qsizetype line = report.lastIndexOf(QStringLiteral("\r\n"), at) + 2;
+  const QString finds = report.mid(line, at - line);
+  ASSERT_GT(finds.toInt(), 0);
+  EXPECT_TRUE(html.contains(QStringLiteral(" finds in this table from a total of ") + finds + QStringLiteral(" finds<P>")))
+      << html.toStdString();
 }
 
 TEST_F(QuickSearchWindowTest, BlitzSearchOneTextAndThroughTexts) {
@@ -1319,14 +1373,7 @@ namespace {
 // the find delimiters: a word delimiter inside it (the apostrophe) stays,
 // while the words beside it are cleaned of theirs.
 TEST_F(QuickSearchWindowTest, CollocatesKeepTheQuickSearchsFindAsItWasFound) {
-  setQuickDialogRunner([](QDialog &d) {
-    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
-      restructure->chkOnlySelected->setChecked(false);
-      restructure->ok();
-      return true;
-    }
-    return false;
-  });
+  setQuickDialogRunner(proceedWithEveryRow);
   int collocates = 0;
   frmCollocates::setRunner([&](frmCollocates &c) {
     ++collocates;
@@ -1347,19 +1394,7 @@ TEST_F(QuickSearchWindowTest, CollocatesKeepTheQuickSearchsFindAsItWasFound) {
 }
 
 TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollocationsCountThem) {
-  setQuickDialogRunner([](QDialog &d) {
-    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
-      transfer->chkOnlySelected->setChecked(false);
-      transfer->proceed();
-      return true;
-    }
-    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
-      restructure->chkOnlySelected->setChecked(false);
-      restructure->ok();
-      return true;
-    }
-    return false;
-  });
+  setQuickDialogRunner(proceedWithEveryRow);
   int collocates = 0;
   frmCollocates::setRunner([&](frmCollocates &c) {
     ++collocates;
@@ -1607,6 +1642,185 @@ TEST_F(QuickSearchWindowTest, FirstCloseFoldsTheTextPaneUnlessTheSettingsSayClos
     EXPECT_FALSE(w.isVisible());
   });
   CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+}
+
+TEST_F(QuickSearchWindowTest, EscapeFoldsTheTextPaneFirstAndClosesTheWindowAtTheSecondPress) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 0);
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_TRUE(w.frameCurrentText->isVisible());
+    for (QWidget *focus : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.LocString),
+                           static_cast<QWidget *>(w.tmpRTFbox->editor())}) {
+      w.frameCurrentText->show();
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+      EXPECT_TRUE(w.isVisible()) << focus->objectName().toStdString();
+      EXPECT_FALSE(w.frameCurrentText->isVisible());
+    }
+    QTest::keyClick(w.LocString, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QuickSearchWindowTest, EscapeDuringARunStopsItWithoutTheWarningOnClosing) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  bool stopped = false, openAfter = false;
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    bool pressed = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (pressed || !w.operationRunning()) return;
+      pressed = true;
+      w.LocString->setFocus();
+      QTest::keyClick(w.LocString, Qt::Key_Escape);
+    });
+    search(w, QStringLiteral("the"));
+    ASSERT_TRUE(pressed);
+    stopped = w.lastOutcome().stopped;
+    openAfter = w.isVisible();
+  });
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(openAfter);
+  for (const auto &m : prompts().messages)
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Search is still in progress."))) << m.text.toStdString();
+}
+
+TEST_F(QuickSearchWindowTest, StatisticsOrALoadAskedForDuringARunLeaveTheRunItsOwnReportAndRows) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_TRUE(w.cmdShowStats->isEnabled());
+    // A returns file with its report, as the save leaves it.
+    confirmSaveAll();
+    fileAnswer = {path("Rain.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path("Rain_(stats).lst")));
+    bool asked = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (asked || !w.operationRunning()) return;
+      asked = true;
+      QTest::mouseClick(w.cmdShowStats, Qt::LeftButton);
+      QTest::mouseClick(w.cmdRecalcStats, Qt::LeftButton);
+      fileAnswer = {path("Rain.lst")};
+      QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    });
+    search(w, QStringLiteral("ferry"));
+    ASSERT_TRUE(asked);
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const QuickReturn &row : w.rows()) EXPECT_TRUE(row.find.compare(QStringLiteral("ferry"), Qt::CaseInsensitive) == 0);
+    expectReportFor(w, QStringLiteral("ferry"), QStringLiteral("\r\n") + QString::number(w.ListView1->count()));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, RecalcAfterALoadKeepsTheFiguresOfTheRunWhoseReportStands) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    const StatisticsHandOver run = statisticsHandOver();
+    ASSERT_FALSE(run.wordTotals.isEmpty());
+    const QString report = w.searchReport;
+    // Saved without a report file: the load leaves the report as it stands.
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_EQ(w.searchReport, report);
+    StatisticsHandOver shown;
+    frmShowStats::setRunner([&](frmShowStats &) { shown = statisticsHandOver(); });
+    QTest::mouseClick(w.cmdRecalcStats, Qt::LeftButton);
+    EXPECT_EQ(shown.nodeLabels, run.nodeLabels);
+    EXPECT_EQ(shown.series, run.series);
+    EXPECT_EQ(shown.wordTotals, run.wordTotals);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheHtmlPageOfLoadedReturnsKeepsTheSummaryOfTheRunPerText) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  window->settings.set(quick_line::HtmlAllRows, 1);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    const QString summary = w.lastOutcome().wordsSentences;
+    ASSERT_TRUE(summary.contains(u'\t'));
+    const QString firstText = summary.left(summary.indexOf(u'\t'));
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    fileAnswer = {path("Ferry.htm")};
+    w.action(QStringLiteral("mnuExportHtml"))->trigger();
+    QFile page(path("Ferry.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(page.readAll()).contains(firstText + QStringLiteral("</TD>\r\n<TD><DIV ALIGN=Left>")));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, LoadedReturnsGoToTheAdvancedSearchWithTheirOwnFindAsString1) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  setQuickDialogRunner(proceedWithEveryRow);
+  QString string1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) { string1 = w.txtStr1->text(); });
+  withQuickSearch([&](frmQuickFind &w) {
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    search(w, QStringLiteral("rain"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.action(QStringLiteral("mnuTransfer"))->trigger();
+  });
+  frmRetrieve::setRunner({});
+  EXPECT_EQ(string1.toLower(), QStringLiteral("ferry"));
+}
+
+TEST_F(QuickSearchWindowTest, AReportBuiltAfterALoadNamesTheStringOfTheLoadedReturns) {
+  window->settings.set(quick_line::QuickFindMode, 2);
+  withQuickSearch([&](frmQuickFind &w) {
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("ferry"));
+    confirmSaveAll(false);
+    fileAnswer = {path("Ferry.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    // Nothing found: no report stands when the returns come in.
+    prompts().queueAnswer(mb::No);
+    search(w, QStringLiteral("qqzzxq"));
+    ASSERT_TRUE(w.searchReport.isEmpty());
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+    expectReportFor(w, QStringLiteral("ferry"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, AFoldedTextPaneComesBackWithTheNextFindShownOrTheResetDivision) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 0);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.close();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_FALSE(w.frameCurrentText->isVisible());
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, w.ListView1->visualRect(w.ListView1->indexOfRow(0)).center());
+    EXPECT_TRUE(w.frameCurrentText->isVisible());
+    EXPECT_TRUE(w.tmpRTFbox->text().contains(QStringLiteral("ferry"), Qt::CaseInsensitive));
+    w.close();
+    ASSERT_FALSE(w.frameCurrentText->isVisible());
+    w.action(QStringLiteral("mnuResetSplitter"))->trigger();
+    EXPECT_TRUE(w.frameCurrentText->isVisible());
+  });
 }
 
 TEST_F(QuickSearchWindowTest, ClosingDuringARunWarnsAndTheRunGoesOn) {
