@@ -735,11 +735,12 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   // ask to close.
   SharedWindowKeys::installOnly(this, sharedWindowKeysButClose());
 
-  // The report of the last search is the program's, not the window's: it
-  // outlives a closing, and "Statistics" shows it until the next run.
-  searchReport = Host::current().value(QStringLiteral("SearchReport")).toString();
-  searchStringsLine = Host::current().value(QStringLiteral("SearchStringsLine")).toString();
-  reportFinds = Host::current().value(QStringLiteral("SearchReportFinds")).toString();
+  // The report of the last quick search outlives a closing: "Statistics"
+  // shows it until the next run.  (The program's report may be the
+  // advanced search's since.)
+  searchReport = keptQuickReturns().report;
+  searchStringsLine = keptQuickReturns().stringsLine;
+  reportFinds = keptQuickReturns().reportFinds;
   // The returns of the last closing come back.
   if (!keptQuickReturns().rows.isEmpty()) {
     setRows(keptQuickReturns().rows);
@@ -1069,10 +1070,10 @@ void frmQuickFind::startSearch() {
   // nothing must not show the last one's.
   searchReport.clear();
   reportFinds.clear();
-  Host::current().setValue(QStringLiteral("SearchReport"), QString());
-  Host::current().setValue(QStringLiteral("SearchReportFinds"), QString());
+  keepReport();
   // The figures per text and per form go with it.
   statisticsHandOver() = StatisticsHandOver();
+  keptQuickReturns().lists = StatisticsHandOver();
   findSeries = FindSeries();
   rows_.clear();
   ListView1->rowsReplaced();
@@ -1177,13 +1178,16 @@ void frmQuickFind::showStatistics(int mode, int show) {
     searchReport = report.report;
     searchStringsLine = report.searchStringsLine;
     reportFinds = QString::number(in.finds);
-    Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
-    Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
-    Host::current().setValue(QStringLiteral("SearchReportFinds"), reportFinds);
   }
-  if (build && (mode == 1 || mode == 2)) {
+  // The program shows one report and one set of series lists, which the
+  // advanced search may have taken since: they are the quick search's again.
+  keepReport();
+  if (!build || (mode != 1 && mode != 2)) {
+    if (statisticsHandOver().source != &keptQuickReturns()) statisticsHandOver() = keptQuickReturns().lists;
+  } else {
     StatisticsHandOver &lists = statisticsHandOver();
     lists = StatisticsHandOver();
+    lists.source = &keptQuickReturns();
     lists.nodeLabels = findSeries.labels;
     lists.fileNames = findSeries.fileNames;
     lists.series = findSeries.counts;
@@ -1193,8 +1197,18 @@ void frmQuickFind::showStatistics(int mode, int show) {
     lists.inputFormsStats = outcome_.inputFormsStats;
     lists.inputFormWordTotal = outcome_.inputFormWordTotal;
     lists.inputFormStatsAvailable = !outcome_.inputFormsFound.isEmpty();
+    keptQuickReturns().lists = lists;
   }
   if (show == 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
+}
+
+void frmQuickFind::keepReport() {
+  KeptReturns &kept = keptQuickReturns();
+  kept.report = searchReport;
+  kept.stringsLine = searchStringsLine;
+  kept.reportFinds = reportFinds;
+  Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
+  Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
 }
 
 // ---------------------------------------------------------------- the list
@@ -1494,8 +1508,10 @@ void frmQuickFind::loadReturns() {
   QFile reportFile(report);
   if (reportFile.open(QIODevice::ReadOnly)) {
     searchReport = fromAnsi(reportFile.readAll());
-    Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
-    statisticsHandOver().source = nullptr;  // the report is no longer the lists' search's
+    keepReport();
+    // The loaded report is that of the loaded rows, the run's series not.
+    keptQuickReturns().lists = StatisticsHandOver();
+    statisticsHandOver().source = nullptr;
   }
   lblFinds->setText(groupedNumber(rows_.size()));
 }

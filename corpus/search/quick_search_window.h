@@ -17,6 +17,7 @@
 #include "corpus/search/quick_returns_list.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/search_parameters.h"
+#include "corpus/search/statistics_figures.h"
 
 class QAction;
 class QCheckBox;
@@ -82,6 +83,10 @@ struct QuickSearchServices {
 // The returns a closed window keeps for its next opening.
 struct KeptReturns {
   QuickReturns rows;
+  // The last quick search's report and series lists, which the program's
+  // report and lists are again whenever the quick search shows statistics.
+  QString report, stringsLine, reportFinds;
+  StatisticsHandOver lists;
 };
 KeptReturns &keptQuickReturns();
 
@@ -196,6 +201,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void toggleMarkup();
   void findStringInText();
   void showStatistics(int mode, int show);
+  // The report as the quick search's and the program's.
+  void keepReport();
   void selectFilesWithFinds();
   void infoOnCurrentFile();
   void toggleTextViewMode();

@@ -139,7 +139,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     setUrlOpener({});
     pageShower() = {};
     setProgramStarter({});
-    keptQuickReturns().rows.clear();
+    keptQuickReturns() = KeptReturns();
     window.reset();
     frmQuickHelp::setRunner({});
     AskLoadDialog::setRunner({});
@@ -2206,6 +2206,40 @@ TEST_F(QuickSearchWindowTest, TheFormsFileSkipsCommentLinesWithTheMarkerAsWritte
   };
   withQuickSearch([&](frmQuickFind &w) { QTest::mouseClick(w.cmdOptions, Qt::LeftButton); });
   EXPECT_EQ(shownForms, (QStringList{"remote", "harbour"}));
+}
+
+
+// The program shows one report: after the advanced search showed its own,
+// the quick search's "&Statistics" shows the quick search's report again,
+// with its own series, not the advanced search's.
+TEST_F(QuickSearchWindowTest, StatisticsShowTheQuickSearchsReportAfterTheAdvancedSearchShowedItsOwn) {
+  QStringList reports, labels;
+  frmShowStats::setRunner([&](frmShowStats &) {
+    reports << Host::current().value(QStringLiteral("SearchReport")).toString();
+    labels << statisticsHandOver().nodeLabels.join(u'|');
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.action(QStringLiteral("mnuStatistics"))->trigger();
+  });
+  ASSERT_FALSE(reports.isEmpty());
+  const QString quickReport = reports.last(), quickLabels = labels.last();
+  ASSERT_FALSE(quickReport.isEmpty());
+  ASSERT_FALSE(quickLabels.isEmpty());
+  frmRetrieve::setRunner([&](frmRetrieve &w) {
+    w.show();
+    QTest::keyClicks(w.txtStr1, QStringLiteral("the"));
+    w.cmdBegin->click();
+    w.cmdRecalcStats->click();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("&Advanced search"))->trigger();
+  frmRetrieve::setRunner({});
+  ASSERT_NE(reports.last(), quickReport);
+  withQuickSearch([&](frmQuickFind &w) { w.action(QStringLiteral("mnuStatistics"))->trigger(); });
+  EXPECT_EQ(reports.last(), quickReport);
+  EXPECT_EQ(labels.last(), quickLabels);
 }
 
 }  // namespace
