@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -187,6 +188,38 @@ TEST_F(DatabaseTablesTest, EscKeepsARefusedRowOpenAndWritesAnAcceptedOne) {
   auto table = dbase::Table::open(path("Tables/a.dbf"), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 2).trimmed(), "77");
+}
+
+// The grid takes new records in its last row and deletes the rows selected
+// by their record selectors with Del; a value its field cannot hold keeps
+// the new row open and adds nothing.
+TEST_F(DatabaseTablesTest, TheGridsNewRowAddsARecordAndDelDeletesTheSelectedRows) {
+  loadTables();
+  int rowsShown = 0;
+  bool refusedKeptOpen = false;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    QTableView *view = w.grdDataGrid->view();
+    QAbstractItemModel *m = view->model();
+    rowsShown = m->rowCount();
+    ASSERT_EQ(rowsShown, 4);
+    EXPECT_EQ(m->headerData(3, Qt::Vertical).toString(), "*");
+    view->setCurrentIndex(m->index(3, 0));
+    m->setData(m->index(3, 0), "Neu", Qt::EditRole);
+    m->setData(m->index(3, 2), "abc", Qt::EditRole);
+    prompts().clear();
+    view->setCurrentIndex(m->index(0, 0));
+    refusedKeptOpen = w.grdDataGrid->EditPending() && prompts().messages.size() == 1 &&
+                      w.source()->table().recordCount() == 3;
+    m->setData(m->index(3, 2), "21", Qt::EditRole);
+    view->setCurrentIndex(m->index(0, 0));
+    EXPECT_FALSE(w.grdDataGrid->EditPending());
+    EXPECT_EQ(m->rowCount(), 5);
+    w.grdDataGrid->SelBookmarksAdd(1);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(m->rowCount(), 4);
+  });
+  EXPECT_TRUE(refusedKeptOpen);
+  EXPECT_EQ(tableRows("Tables/a.dbf"), (QStringList{"Smith|Bonn|40", "SMITH|Oslo|50", "Neu||21"}));
 }
 
 TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {

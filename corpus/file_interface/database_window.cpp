@@ -396,6 +396,7 @@ void frmDataBase::openTable(int foundRecord, int foundField) {
   source_ = std::make_unique<TableSource>(std::move(table));
   grdDataGrid->SetRecordSource(source_.get());
   grdDataGrid->setAllowUpdate(true);
+  grdDataGrid->setAllowAddNew(true);
   setWindowTitle(QDir::toNativeSeparators(QDir(CurrentDbFolder).filePath(CurrentDbTable)));
   TextFilePath = windowTitle().left(windowTitle().size() - 3) + QStringLiteral("RTF");
   DbFieldCount = source_->fieldCount();
@@ -468,7 +469,24 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+      static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+    if (watched == grdDataGrid->view() && source_ && DeleteSelectedRows(*grdDataGrid, *source_) > 0) {
+      DbRecordCount = quint32(source_->rowCount());
+      return true;
+    }
+    if (watched == grdDataGridTwo->view() && secondSource_ && DeleteSelectedRows(*grdDataGridTwo, *secondSource_) > 0)
+      return true;
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+int frmDataBase::DeleteSelectedRows(Grid &grid, TableSource &source) {
+  const QList<qint64> selected = grid.SelBookmarks();
+  if (selected.isEmpty() || !grid.CommitRow()) return 0;
+  const int deleted = source.deleteRecords(selected);
+  grid.Rebind();
+  return deleted;
 }
 
 int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
@@ -499,6 +517,7 @@ void frmDataBase::BrowseView() {
   source_->refresh();
   DbRecordCount = quint32(source_->rowCount());
   grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowAddNew(true);
   ApplyGridSizes();
   applyStoredWidths();
   if (DbRecordCount > 0) grdDataGrid->setBookmark(source_->bookmark(0));
