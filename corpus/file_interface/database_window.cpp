@@ -255,7 +255,12 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   FrameText->hide();
   connect(grdDataGrid, &Grid::DblClick, this, [this](int, int) { ShowIndexCard(); });
   grdDataGrid->view()->installEventFilter(this);
-  SharedWindowKeys::install(this);
+  // Alt+D opens "&Display"; while the index card is shown Alt+X and Alt+L
+  // are its "E&xit" and "&Last".
+  SharedWindowKeys::install(this)->leaveKeysWhen([this](SharedWindowKey key) {
+    return key == SharedWindowKey::Desktop ||
+           (frameRecord->isVisible() && (key == SharedWindowKey::ExploreFolder || key == SharedWindowKey::DirectoryLister));
+  });
 
   menuBar->setFont(menuFontOf(settings_, menuBar->font()));
   setMinimumSize(twipsToPixels(9840), twipsToPixels(7600));
