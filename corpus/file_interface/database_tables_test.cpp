@@ -437,6 +437,31 @@ TEST_F(DatabaseTablesTest, AnExtractionWithoutAFirstValueStillEndsWithItsCount) 
   ASSERT_EQ(shownTables, QStringList{path("Tables/found.DBF")});
 }
 
+// Esc while an extraction runs stops the run, as "Cancel search" does,
+// rather than hiding the window while the run goes on.
+TEST_F(DatabaseTablesTest, EscStopsARunningExtraction) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  bool shownDuringRun = false;
+  frmExtract::setRunner([&](frmExtract &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    QTimer::singleShot(0, &w, [&] {
+      QTest::keyClick(w.FrameProgress->isVisible() ? static_cast<QWidget *>(w.cmdCancelSearch) : &w, Qt::Key_Escape);
+      shownDuringRun = w.isVisible();
+    });
+    w.Accept();
+    EXPECT_TRUE(w.lastResult.cancelled);
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_TRUE(shownDuringRun);
+  EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
+}
+
 TEST_F(DatabaseTablesTest, TheExtractionsProgressStandsOverTheWindowAndCancelsTheRun) {
   loadTables();
   window.clickNode(1);
