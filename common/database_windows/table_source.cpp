@@ -118,6 +118,15 @@ bool TableSource::writeRow(int row, const QHash<int, QString> &values) {
   return false;
 }
 
+bool TableSource::appendRow(const QHash<int, QString> &values) {
+  QStringList record;
+  for (int k = 0; k < fieldCount(); ++k) record.push_back(values.value(k));
+  QStringList refused;
+  if (!appendRecord(record, &refused)) return false;
+  TellRefusedValues(refused);
+  return true;
+}
+
 QHash<int, QString> TableSourceFitting(const dbase::Table &table, const QHash<int, QString> &values,
                                       QStringList *refused) {
   QHash<int, QString> fitting;

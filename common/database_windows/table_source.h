@@ -34,6 +34,7 @@ class TableSource : public GridRecordSource {
   // Refusals are told in the words of table_messages.h.
   bool acceptValue(int row, int field, const QString &text) override;
   bool writeRow(int row, const QHash<int, QString> &values) override;
+  bool appendRow(const QHash<int, QString> &values) override;
 
   // Whole-record commands (copies, duplicates, transfers): a value its
   // field cannot hold is left out rather than stopping the record, and

@@ -50,6 +50,7 @@ void frmDataBase::buildCloneFrame() {
   clone->addWidget(grdDataGridTwo, 1);
   clone->addWidget(cmdHideSecond, 0, Qt::AlignRight);
   connect(cmdHideSecond, &QPushButton::clicked, this, &frmDataBase::HideSecondDatabase);
+  grdDataGridTwo->view()->installEventFilter(this);
 }
 
 // --- "&Selected records" ---------------------------------------------------------
@@ -172,6 +173,7 @@ void frmDataBase::OpenSecondDatabase() {
   secondSource_ = std::make_unique<TableSource>(std::move(table));
   grdDataGridTwo->SetRecordSource(secondSource_.get());
   grdDataGridTwo->setAllowUpdate(true);
+  grdDataGridTwo->setAllowAddNew(true);
   FrameClone->findChild<QLabel *>(QStringLiteral("lblCloneCaption"))->setText(QFileInfo(path).fileName());
   centreFrame(FrameClone);
 }

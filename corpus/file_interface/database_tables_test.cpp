@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -187,6 +188,38 @@ TEST_F(DatabaseTablesTest, EscKeepsARefusedRowOpenAndWritesAnAcceptedOne) {
   auto table = dbase::Table::open(path("Tables/a.dbf"), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 2).trimmed(), "77");
+}
+
+// The grid takes new records in its last row and deletes the rows selected
+// by their record selectors with Del; a value its field cannot hold keeps
+// the new row open and adds nothing.
+TEST_F(DatabaseTablesTest, TheGridsNewRowAddsARecordAndDelDeletesTheSelectedRows) {
+  loadTables();
+  int rowsShown = 0;
+  bool refusedKeptOpen = false;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    QTableView *view = w.grdDataGrid->view();
+    QAbstractItemModel *m = view->model();
+    rowsShown = m->rowCount();
+    ASSERT_EQ(rowsShown, 4);
+    EXPECT_EQ(m->headerData(3, Qt::Vertical).toString(), "*");
+    view->setCurrentIndex(m->index(3, 0));
+    m->setData(m->index(3, 0), "Neu", Qt::EditRole);
+    m->setData(m->index(3, 2), "abc", Qt::EditRole);
+    prompts().clear();
+    view->setCurrentIndex(m->index(0, 0));
+    refusedKeptOpen = w.grdDataGrid->EditPending() && prompts().messages.size() == 1 &&
+                      w.source()->table().recordCount() == 3;
+    m->setData(m->index(3, 2), "21", Qt::EditRole);
+    view->setCurrentIndex(m->index(0, 0));
+    EXPECT_FALSE(w.grdDataGrid->EditPending());
+    EXPECT_EQ(m->rowCount(), 5);
+    w.grdDataGrid->SelBookmarksAdd(1);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(m->rowCount(), 4);
+  });
+  EXPECT_TRUE(refusedKeptOpen);
+  EXPECT_EQ(tableRows("Tables/a.dbf"), (QStringList{"Smith|Bonn|40", "SMITH|Oslo|50", "Neu||21"}));
 }
 
 TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
@@ -402,6 +435,31 @@ TEST_F(DatabaseTablesTest, AnExtractionWithoutAFirstValueStillEndsWithItsCount) 
   EXPECT_EQ(m[0], "You must enter something for first field.");
   EXPECT_TRUE(m[1].startsWith("Records matching the filter \t0\t")) << m[1].toStdString();
   ASSERT_EQ(shownTables, QStringList{path("Tables/found.DBF")});
+}
+
+// Esc while an extraction runs stops the run, as "Cancel search" does,
+// rather than hiding the window while the run goes on.
+TEST_F(DatabaseTablesTest, EscStopsARunningExtraction) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  bool shownDuringRun = false;
+  frmExtract::setRunner([&](frmExtract &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    QTimer::singleShot(0, &w, [&] {
+      QTest::keyClick(w.FrameProgress->isVisible() ? static_cast<QWidget *>(w.cmdCancelSearch) : &w, Qt::Key_Escape);
+      shownDuringRun = w.isVisible();
+    });
+    w.Accept();
+    EXPECT_TRUE(w.lastResult.cancelled);
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_TRUE(shownDuringRun);
+  EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
 }
 
 TEST_F(DatabaseTablesTest, TheExtractionsProgressStandsOverTheWindowAndCancelsTheRun) {

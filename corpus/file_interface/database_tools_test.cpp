@@ -574,6 +574,34 @@ TEST_F(TableToolsTest, TheWindowKeepsItsLeastSize) {
 
 // The information window answers the program's window keys: Ctrl+G opens
 // the storage area from it, Esc closes it.
+// The menu's "&Display" keeps Alt+D, and the index card's "E&xit" and
+// "&Last" keep Alt+X and Alt+L while it is shown; otherwise those keys are
+// the program's.
+TEST_F(TableToolsTest, TheMenuAndTheIndexCardKeepTheirAltKeys) {
+  loadTables();
+  int desktop = 0, explored = 0, lister = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ToggleDesktop"), [&] { ++desktop; });
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), [&] { ++explored; });
+  CorpusCommands::shared().provide(QStringLiteral("DirectoryLister"), [&] { ++lister; });
+  int exploredWithoutCard = 0;
+  open([&](frmDataBase &w) {
+    QWidget *grid = w.grdDataGrid->view();
+    QTest::keyClick(grid, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(grid, Qt::Key_X, Qt::AltModifier);
+    exploredWithoutCard = explored;
+    w.action("mnuIndexCard")->trigger();
+    ASSERT_TRUE(w.frameRecord->isVisible());
+    QTest::keyClick(w.cmdNext, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(w.cmdNext, Qt::Key_L, Qt::AltModifier);
+    w.HideIndexCard();
+    QTest::keyClick(grid, Qt::Key_L, Qt::AltModifier);
+  });
+  EXPECT_EQ(desktop, 0);
+  EXPECT_EQ(exploredWithoutCard, 1);
+  EXPECT_EQ(explored, 1);
+  EXPECT_EQ(lister, 1);
+}
+
 TEST_F(TableToolsTest, TheInformationWindowAnswersTheWindowKeys) {
   exportChoices() = ExportChoices{};  // as the program starts
   loadTables();

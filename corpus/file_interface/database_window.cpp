@@ -255,7 +255,12 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   FrameText->hide();
   connect(grdDataGrid, &Grid::DblClick, this, [this](int, int) { ShowIndexCard(); });
   grdDataGrid->view()->installEventFilter(this);
-  SharedWindowKeys::install(this);
+  // Alt+D opens "&Display"; while the index card is shown Alt+X and Alt+L
+  // are its "E&xit" and "&Last".
+  SharedWindowKeys::install(this)->leaveKeysWhen([this](SharedWindowKey key) {
+    return key == SharedWindowKey::Desktop ||
+           (frameRecord->isVisible() && (key == SharedWindowKey::ExploreFolder || key == SharedWindowKey::DirectoryLister));
+  });
 
   menuBar->setFont(menuFontOf(settings_, menuBar->font()));
   setMinimumSize(twipsToPixels(9840), twipsToPixels(7600));
@@ -396,6 +401,7 @@ void frmDataBase::openTable(int foundRecord, int foundField) {
   source_ = std::make_unique<TableSource>(std::move(table));
   grdDataGrid->SetRecordSource(source_.get());
   grdDataGrid->setAllowUpdate(true);
+  grdDataGrid->setAllowAddNew(true);
   setWindowTitle(QDir::toNativeSeparators(QDir(CurrentDbFolder).filePath(CurrentDbTable)));
   TextFilePath = windowTitle().left(windowTitle().size() - 3) + QStringLiteral("RTF");
   DbFieldCount = source_->fieldCount();
@@ -468,7 +474,24 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+      static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+    if (watched == grdDataGrid->view() && source_ && DeleteSelectedRows(*grdDataGrid, *source_) > 0) {
+      DbRecordCount = quint32(source_->rowCount());
+      return true;
+    }
+    if (watched == grdDataGridTwo->view() && secondSource_ && DeleteSelectedRows(*grdDataGridTwo, *secondSource_) > 0)
+      return true;
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+int frmDataBase::DeleteSelectedRows(Grid &grid, TableSource &source) {
+  const QList<qint64> selected = grid.SelBookmarks();
+  if (selected.isEmpty() || !grid.CommitRow()) return 0;
+  const int deleted = source.deleteRecords(selected);
+  grid.Rebind();
+  return deleted;
 }
 
 int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
@@ -499,6 +522,7 @@ void frmDataBase::BrowseView() {
   source_->refresh();
   DbRecordCount = quint32(source_->rowCount());
   grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowAddNew(true);
   ApplyGridSizes();
   applyStoredWidths();
   if (DbRecordCount > 0) grdDataGrid->setBookmark(source_->bookmark(0));

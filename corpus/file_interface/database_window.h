@@ -142,6 +142,9 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   void ShowFilterFrame();
   // "&Accept" of the filter frame: selects the matching rows, returns the count.
   int MarkFilteredRecords();
+  // Del in a grid: the rows selected by their record selectors are deleted
+  // from its table; the count deleted.
+  int DeleteSelectedRows(Grid &grid, TableSource &source);
   int currentRow() const;
 
   // The grid's string search, its structure panel, the table's own text

@@ -16,6 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/record_form.h"
 #include "common/database_windows/table_structure.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/system/message_box.h"
@@ -363,6 +364,13 @@ void installDatabaseWiring(CorpusMainWindow &window) {
   // the table window it is opened from does.
   frmDBInfo::setPreparer([](frmDBInfo &info) { SharedWindowKeys::install(&info); });
   frmExpType::setPreparer([](frmExpType &layout) { SharedWindowKeys::install(&layout); });
+  // The one-record view's "E&xit", "Page &Down" and "De&lete" keep their
+  // Alt keys; the window's other keys are the program's.
+  frmFullScreen::setPreparer([](frmFullScreen &form) {
+    SharedWindowKeys::installOnly(&form, {SharedWindowKey::StorageArea, SharedWindowKey::InternalEditor,
+                                          SharedWindowKey::TextTool, SharedWindowKey::WordProcessor,
+                                          SharedWindowKey::FileManager, SharedWindowKey::WebsiteList});
+  });
 }
 
 }  // namespace vh::corpus

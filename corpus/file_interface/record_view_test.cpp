@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/record_form.h"
 #include "common/testing/layout_check.h"
 #include "corpus/file_interface/test_database_tables.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 namespace {
@@ -280,6 +282,22 @@ TEST_F(RecordViewTest, TheInformationWindowCountsARecordAddedInTheForm) {
   });
   frmDBInfo::setRunner({});
   EXPECT_TRUE(info.contains("Records   4")) << info.toStdString();
+}
+
+// The one-record view answers the program's window keys, while its own
+// buttons keep their Alt keys: Alt+X is "E&xit" there, not the folder.
+TEST_F(RecordViewTest, TheFormAnswersTheWindowKeysAndKeepsItsButtonKeys) {
+  loadTables();
+  int storage = 0, explored = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), [&] { ++explored; });
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(f.txtFieldData[0], Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(f.txtFieldData[0], Qt::Key_X, Qt::AltModifier);
+  });
+  EXPECT_EQ(storage, 1);
+  EXPECT_EQ(explored, 0);
 }
 
 }  // namespace

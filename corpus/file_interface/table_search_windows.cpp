@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -124,6 +125,7 @@ void frmExtract::Accept() {
     CancelExtraction = 0;
     sayMissingTableFolders(tables_.baseFolder, tables_.nodeFiles, startNode_);
     showProgressFrame();
+    running_ = true;
     lastResult = extractRecords(tables_.baseFolder, tables_.nodeFiles, startNode_, extractionTable_, filter,
                                 [this](const QString &folder, const QString &table, qint64 count) {
                                   lblProgress[0]->setText(QStringLiteral("Directory  ") + QDir::toNativeSeparators(folder));
@@ -132,6 +134,7 @@ void frmExtract::Accept() {
                                   QCoreApplication::processEvents();
                                   return CancelExtraction != 27;
                                 });
+    running_ = false;
     FrameProgress->hide();
   }
   const QFileInfo target(extractionTable_);
@@ -143,6 +146,23 @@ void frmExtract::Accept() {
   for (int k = 0; k < 3; ++k)
     settings_.set(tableline::ExtractFilterFirst + 6 + k, FrameFilter->txtFieldContents[k]->toPlainText());
   accept();
+}
+
+void frmExtract::closeEvent(QCloseEvent *event) {
+  if (running_) {
+    CancelExtraction = 27;
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void frmExtract::reject() {
+  if (running_) {
+    CancelExtraction = 27;
+    return;
+  }
+  QDialog::reject();
 }
 
 // --- frmDbLocate ------------------------------------------------------------------

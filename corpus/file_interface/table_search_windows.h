@@ -58,7 +58,14 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
   std::function<bool()> makeTable;
   bool ran = false;
 
+ protected:
+  // Esc or the close box while a run lasts stops the run, as "&Cancel
+  // search" does; the window closes when the run has ended.
+  void closeEvent(QCloseEvent *event) override;
+  void reject() override;
+
  private:
+  bool running_ = false;
   void showProgressFrame();
   CorpusSettings &settings_;
   DatasetTables tables_;

@@ -141,6 +141,7 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
   const KeyCode code = keyCodeOf(*key);
   const SharedWindowKey action = sharedWindowKeyOf(code, withInternalEditor_);
   if (action == SharedWindowKey::None || (!only_.isEmpty() && !only_.contains(action))) return false;
+  if (held_ && held_(action)) return false;
   // A key the focus widget leaves goes on to each of its parents in turn,
   // and each delivery passes this filter: Esc closes once, where the key
   // first arrives, so that a window asking before it closes asks once.

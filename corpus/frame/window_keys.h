@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/keys.h"
 
@@ -74,6 +75,9 @@ class SharedWindowKeys : public QObject {
   static SharedWindowKeys *install(QWidget *window, bool withInternalEditor = true);
   // Only these of the keys, for a window whose own commands hold the rest.
   static SharedWindowKeys *installOnly(QWidget *window, const QList<SharedWindowKey> &keys);
+  // A key the window's own menu or a button shown at the moment holds (its
+  // access key) is left to it while `held` says so.
+  void leaveKeysWhen(std::function<bool(SharedWindowKey)> held) { held_ = std::move(held); }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +87,7 @@ class SharedWindowKeys : public QObject {
   QPointer<QWidget> window_;
   bool withInternalEditor_ = true;
   QList<SharedWindowKey> only_;  // empty: all
+  std::function<bool(SharedWindowKey)> held_;
 };
 
 // The character formats the program's rich-text windows (the internal

@@ -1062,7 +1062,7 @@ void Grid::SetRecordSource(GridRecordSource *source) {
     for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
       if (r.left() <= 0 && r.right() >= lastCol)
         for (int row = r.top(); row <= r.bottom(); ++row)
-          if (!rows.contains(row)) {
+          if (!rows.contains(row) && !d->bound->isNewRow(row)) {
             rows.insert(row);
             now.push_back(d->bound->source()->bookmark(row));
           }
@@ -1155,7 +1155,7 @@ int Grid::VisibleCols() const {
 
 qint64 Grid::Bookmark() const {
   const QModelIndex i = d->view->currentIndex();
-  return d->bound && i.isValid() ? d->bound->source()->bookmark(i.row()) : -1;
+  return d->bound && i.isValid() && !d->bound->isNewRow(i.row()) ? d->bound->source()->bookmark(i.row()) : -1;
 }
 
 void Grid::setBookmark(qint64 bookmark) {
@@ -1304,6 +1304,12 @@ void Grid::setAllowUpdate(bool allow) {
   d->view->setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                        QAbstractItemView::AnyKeyPressed
                                  : QAbstractItemView::NoEditTriggers);
+}
+
+bool Grid::AllowAddNew() const { return d->bound && d->bound->addNew(); }
+
+void Grid::setAllowAddNew(bool allow) {
+  if (d->bound) d->bound->setAddNew(allow);
 }
 
 bool Grid::EditPending() const { return d->bound && d->bound->editRow() >= 0; }

@@ -256,6 +256,11 @@ class Grid : public QWidget {
   void setRowHeightAll(int pixels);
   bool AllowUpdate() const;
   void setAllowUpdate(bool allow);
+  // Bound mode: an empty row (marked "*") after the records; the values
+  // typed into it become a new record when the row is left.  It has no
+  // bookmark.  Off when the grid is bound anew.
+  bool AllowAddNew() const;
+  void setAllowAddNew(bool allow);
   // The row buffer: whether a row is in edit; writing it (false when the
   // source refused, and the row stays in edit); dropping it.
   bool EditPending() const;

@@ -17,8 +17,26 @@ GridBoundModel::GridBoundModel(GridRecordSource *source, QObject *parent)
     : QAbstractTableModel(parent), source_(source) {}
 
 int GridBoundModel::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() || !source_ ? 0 : source_->rowCount();
+  if (parent.isValid() || !source_) return 0;
+  return source_->rowCount() + (addNew_ ? 1 : 0) - rowsHeldBack_;
 }
+
+void GridBoundModel::setAddNew(bool addNew) {
+  if (addNew == addNew_ || !source_) return;
+  const int row = source_->rowCount();
+  if (addNew) {
+    beginInsertRows(QModelIndex(), row, row);
+    addNew_ = true;
+    endInsertRows();
+    return;
+  }
+  if (editRow_ == row) cancelRow();
+  beginRemoveRows(QModelIndex(), row, row);
+  addNew_ = false;
+  endRemoveRows();
+}
+
+bool GridBoundModel::isNewRow(int row) const { return addNew_ && source_ && row == source_->rowCount(); }
 
 int GridBoundModel::columnCount(const QModelIndex &parent) const {
   return parent.isValid() || !source_ ? 0 : source_->fieldCount();
@@ -30,7 +48,7 @@ QVariant GridBoundModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
   const int row = index.row(), field = index.column();
   const auto pending = row == editRow_ ? buffer_.constFind(field) : buffer_.constEnd();
-  QString text = pending != buffer_.constEnd() ? *pending : source_->text(row, field);
+  QString text = pending != buffer_.constEnd() ? *pending : isNewRow(row) ? QString() : source_->text(row, field);
   // One line in the cell; the editor gets the whole text.
   if (role == Qt::DisplayRole && source_->multiLine(field)) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -40,11 +58,12 @@ QVariant GridBoundModel::data(const QModelIndex &index, int role) const {
 }
 
 bool GridBoundModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
+  if (!index.isValid() || role != Qt::EditRole || !(editable_ || isNewRow(index.row()))) return false;
   const int row = index.row(), field = index.column();
   const QString text = value.toString();
   if (editRow_ != row && editRow_ >= 0 && !commitRow()) return false;
-  if (buffer_.isEmpty() && text == source_->text(row, field)) return false;  // nothing changed
+  const bool newRow = isNewRow(row);
+  if (buffer_.isEmpty() && text == (newRow ? QString() : source_->text(row, field))) return false;  // nothing changed
   editRow_ = row;
   buffer_[field] = text;
   if (source_->acceptValue(row, field, text))
@@ -60,7 +79,7 @@ bool GridBoundModel::setData(const QModelIndex &index, const QVariant &value, in
 Qt::ItemFlags GridBoundModel::flags(const QModelIndex &index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (editable_) f |= Qt::ItemIsEditable;
+  if (editable_ || isNewRow(index.row())) f |= Qt::ItemIsEditable;
   return f;
 }
 
@@ -69,6 +88,7 @@ QVariant GridBoundModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation == Qt::Horizontal) return source_->fieldName(section);
   // The row in edit is marked as a data-bound grid marks it.
   if (section == editRow_) return QStringLiteral("\u270E");
+  if (isNewRow(section)) return QStringLiteral("*");
   return section == markedRow_ ? QVariant(QStringLiteral("\u25B6")) : QVariant();
 }
 
@@ -94,10 +114,21 @@ bool GridBoundModel::commitRow() {
   // The user is told again what the field cannot hold.
   if (field >= 0 && !source_->acceptValue(editRow_, field, buffer_.value(field))) return false;
   refused_.clear();
-  if (!source_->writeRow(editRow_, buffer_)) return false;
   const int row = editRow_;
-  editRow_ = -1;
-  buffer_.clear();
+  if (isNewRow(row)) {
+    if (!source_->appendRow(buffer_)) return false;
+    editRow_ = -1;
+    buffer_.clear();
+    // The new row is the record now; a fresh new row follows it.
+    rowsHeldBack_ = 1;
+    beginInsertRows(QModelIndex(), row + 1, row + 1);
+    rowsHeldBack_ = 0;
+    endInsertRows();
+  } else {
+    if (!source_->writeRow(row, buffer_)) return false;
+    editRow_ = -1;
+    buffer_.clear();
+  }
   Q_EMIT dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
   Q_EMIT headerDataChanged(Qt::Vertical, row, row);
   return true;

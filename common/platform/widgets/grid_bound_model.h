@@ -25,6 +25,11 @@ class GridBoundModel : public QAbstractTableModel {
   GridRecordSource *source() const { return source_; }
   void setEditable(bool editable) { editable_ = editable; }
   bool editable() const { return editable_; }
+  // An empty row after the records, typed into to add one.
+  void setAddNew(bool addNew);
+  bool addNew() const { return addNew_; }
+  // The row of the new record (when there is one), after the records.
+  bool isNewRow(int row) const;
 
   // The row being edited, -1 when none.
   int editRow() const { return editRow_; }
@@ -48,6 +53,10 @@ class GridBoundModel : public QAbstractTableModel {
  private:
   GridRecordSource *source_;
   bool editable_ = true;
+  bool addNew_ = false;
+  // Held back from the row count while a written new row becomes a record
+  // and the next new row is announced to the view.
+  int rowsHeldBack_ = 0;
   int editRow_ = -1;
   int markedRow_ = -1;
   QHash<int, QString> buffer_;

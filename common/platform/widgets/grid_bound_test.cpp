@@ -43,8 +43,15 @@ class FakeSource : public GridRecordSource {
     for (auto it = v.begin(); it != v.end(); ++it) values[shown[row]][it.key()] = it.value();
     return true;
   }
+  bool appendRow(const QHash<int, QString> &v) override {
+    appended.push_back(v);
+    values.push_back({v.value(0), v.value(1), v.value(2)});
+    shown.push_back(int(values.size()) - 1);
+    return true;
+  }
   QList<QStringList> values;
   QList<int> shown;
+  QList<QHash<int, QString>> appended;
   mutable int reads = 0;
   int refusals = 0;
   QList<QHash<int, QString>> writes;
@@ -211,6 +218,38 @@ TEST(GridBound, KeysTypedIntoACellsEditorReachKeyDownOnce) {
     const QString stored = source.values[2][col];
     EXPECT_TRUE(stored.contains(u'z') && !stored.startsWith(u'z')) << stored.toStdString();
   }
+}
+
+// The new row after the records: it names no record, takes typed values
+// only once they are all accepted, and becomes a record when it is left,
+// with a new row after it again.
+TEST(GridBound, TheNewRowBecomesARecordWhenItIsLeft) {
+  FakeSource source(4);  // records 0 and 2 shown
+  Grid g;
+  g.SetRecordSource(&source);
+  g.setAllowAddNew(true);
+  QAbstractItemModel *m = g.view()->model();
+  ASSERT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(m->headerData(2, Qt::Vertical).toString(), "*");
+  moveTo(g, 2, 0);
+  EXPECT_EQ(g.Bookmark(), -1);
+  EXPECT_TRUE(g.SelBookmarks().isEmpty());
+  edit(g, 2, 0, "added");
+  edit(g, 2, 1, "x");
+  moveTo(g, 0, 0);
+  EXPECT_TRUE(source.appended.isEmpty());
+  EXPECT_TRUE(g.EditPending());
+  edit(g, 2, 1, "7");
+  moveTo(g, 0, 0);
+  ASSERT_EQ(source.appended.size(), 1);
+  EXPECT_EQ(source.appended[0].value(0), "added");
+  EXPECT_EQ(source.appended[0].value(1), "7");
+  EXPECT_TRUE(source.writes.isEmpty());
+  EXPECT_EQ(m->rowCount(), 4);
+  EXPECT_EQ(m->index(2, 0).data().toString(), "added");
+  EXPECT_EQ(m->headerData(3, Qt::Vertical).toString(), "*");
+  g.setAllowAddNew(false);
+  EXPECT_EQ(m->rowCount(), 3);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ class GridRecordSource {
   // Writes the row's edited fields; false (after telling the user) when it
   // could not, and the row stays in edit.
   virtual bool writeRow(int row, const QHash<int, QString> &values) = 0;
+  // Adds a record of the values typed into the grid's new row; false
+  // (after telling the user) when it could not, and the row stays in edit.
+  // The record comes after the rows there are.
+  virtual bool appendRow(const QHash<int, QString> &values) { return false; }
 };
 
 }  // namespace vh
