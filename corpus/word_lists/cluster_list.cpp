@@ -135,13 +135,15 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
   }
   if (count == 0) return result;
   result->started = true;
-  const int startLevel = nodes.at(start).Level;
+  // The branch is the chosen node's, also when the walk begins at the
+  // first text below a heading.
+  const int branchLevel = nodes.at(current).Level;
 
   // The walk: which nodes are visited, which examined.
   QList<PlannedClusterText> plan;
   for (int n = start; n <= count; ++n) {
     const NodeRecord &r = nodes.at(n);
-    if (scope == 1 && n > start && r.Level <= startLevel) break;
+    if (scope == 1 && n > current && r.Level <= branchLevel) break;
     if (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) continue;
     const QString base = r.FileName.mid(std::max(r.FileName.lastIndexOf(u'/'), r.FileName.lastIndexOf(u'\\')) + 1);
     bool examine = !(o.checkFileNameSection && !base.toUpper().contains(o.fileNameSection.toUpper()));
