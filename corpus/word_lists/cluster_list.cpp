@@ -15,6 +15,7 @@
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
 
@@ -37,9 +38,10 @@ void prepareClusterBuffer(QByteArray &buffer, bool removePunctuation, const QStr
   std::array<char, 256> to{};
   for (int b = 0; b < 256; ++b) to[size_t(b)] = char(b);
   if (removePunctuation) {
-    for (const char c : ansiBytes(toSpaces))
-      if (c != '\'') to[uchar(c)] = ' ';
-    for (const char c : ansiBytes(toUnderscores)) to[uchar(c)] = '_';
+    // The concordance's conversion, as one table for the pass below.
+    PunctuationTables punctuation;
+    punctuation.build(toSpaces, toUnderscores);
+    for (int b = 0; b < 256; ++b) to[size_t(b)] = punctuation.converted(uchar(b));
   }
   for (const char c : {'\r', '\f', '\n', '\t'}) to[uchar(c)] = ' ';
   char *d = buffer.data();

@@ -665,5 +665,25 @@ TEST_F(ClusterWindowTest, BranchOnlyFromAHeadingWithoutATextTakesTheWholeBranch)
                                   QStringLiteral("Sample\\letters\\garden_note.txt")}));
 }
 
+
+// A character listed both to become a blank and to become "_" becomes a
+// blank, as the concordance converts it.
+TEST_F(ClusterWindowTest, PunctuationListedForBothBecomesABlank) {
+  QSet<QString> clusters;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.chkRemovePunctuation->setChecked(true);
+    w.txtThisPunctuationToSpaces->setText(QStringLiteral(":"));
+    w.txtThisPunctuationToUnderScores->setText(QStringLiteral(":"));
+    build(w, 1);
+    for (qsizetype r = 0; r < w.rows().size(); ++r) clusters.insert(w.rows().clusterText(r));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  // "1 March: fog until noon" in the weather diary.
+  EXPECT_TRUE(clusters.contains(QStringLiteral("March")));
+  EXPECT_FALSE(clusters.contains(QStringLiteral("March_")));
+}
+
 }  // namespace
 }  // namespace vh::corpus
