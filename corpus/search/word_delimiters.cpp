@@ -128,13 +128,8 @@ void PunctuationTables::build(const QString &punctuationToSpaces, const QString 
 }
 
 void PunctuationTables::convert(QByteArray &buffer) const {
-  for (char &c : buffer) {
-    const auto b = static_cast<unsigned char>(c);
-    if (toSpaces[b] && b != '\'')
-      c = ' ';
-    else if (toUnderscores[b])
-      c = '_';
-  }
+  for (char &c : buffer)
+    c = converted(static_cast<unsigned char>(c));
 }
 
 // ------------------------------------------------------------ blank helpers

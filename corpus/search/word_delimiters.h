@@ -93,7 +93,12 @@ struct PunctuationTables {
   // Marks only; a character removed from the settings stays marked until
   // the tables are made anew.
   void build(const QString &punctuationToSpaces, const QString &punctuationToUnderscores);
-  // The apostrophe never becomes a blank, but may become "_".
+  // What byte b becomes: a blank before "_", itself when neither table
+  // marks it.  The apostrophe never becomes a blank, but may become "_".
+  char converted(unsigned char b) const {
+    if (toSpaces[b] && b != '\'') return ' ';
+    return toUnderscores[b] ? '_' : static_cast<char>(b);
+  }
   void convert(QByteArray &buffer) const;
 };
 

@@ -15,6 +15,7 @@
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
 
@@ -37,9 +38,10 @@ void prepareClusterBuffer(QByteArray &buffer, bool removePunctuation, const QStr
   std::array<char, 256> to{};
   for (int b = 0; b < 256; ++b) to[size_t(b)] = char(b);
   if (removePunctuation) {
-    for (const char c : ansiBytes(toSpaces))
-      if (c != '\'') to[uchar(c)] = ' ';
-    for (const char c : ansiBytes(toUnderscores)) to[uchar(c)] = '_';
+    // The concordance's conversion, as one table for the pass below.
+    PunctuationTables punctuation;
+    punctuation.build(toSpaces, toUnderscores);
+    for (int b = 0; b < 256; ++b) to[size_t(b)] = punctuation.converted(uchar(b));
   }
   for (const char c : {'\r', '\f', '\n', '\t'}) to[uchar(c)] = ' ';
   char *d = buffer.data();
@@ -135,13 +137,15 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
   }
   if (count == 0) return result;
   result->started = true;
-  const int startLevel = nodes.at(start).Level;
+  // The branch is the chosen node's, also when the walk begins at the
+  // first text below a heading.
+  const int branchLevel = nodes.at(current).Level;
 
   // The walk: which nodes are visited, which examined.
   QList<PlannedClusterText> plan;
   for (int n = start; n <= count; ++n) {
     const NodeRecord &r = nodes.at(n);
-    if (scope == 1 && n > start && r.Level <= startLevel) break;
+    if (scope == 1 && n > current && r.Level <= branchLevel) break;
     if (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) continue;
     const QString base = r.FileName.mid(std::max(r.FileName.lastIndexOf(u'/'), r.FileName.lastIndexOf(u'\\')) + 1);
     bool examine = !(o.checkFileNameSection && !base.toUpper().contains(o.fileNameSection.toUpper()));

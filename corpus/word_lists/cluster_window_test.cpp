@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -624,6 +625,64 @@ TEST_F(ClusterWindowTest, AWorkbookNamedByItsNewEndingIsNotReplacedUnasked) {
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_TRUE(ran);
+}
+
+// With a default text extension the walk begins at the first text below a
+// heading whose own file is no text, but "Branch only" still means the
+// heading's branch: every text below it and none of the next branch.
+TEST_F(ClusterWindowTest, BranchOnlyFromAHeadingWithoutATextTakesTheWholeBranch) {
+  const QString dataset = writeFile(QStringLiteral("Pictures.vhx"),
+                                    "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n"
+                                    "txt\r\n3\r\n1\r\n"
+                                    "Top\r\nDUMMY.RTF\r\n***\r\n"
+                                    "    Pictures\r\nSample\\media\\harbour.png\r\n***\r\n"
+                                    "        One\r\nSample\\letters\\harbour_letter.txt\r\n***\r\n"
+                                    "        Two\r\nSample\\letters\\garden_note.txt\r\n***\r\n"
+                                    "    Essays\r\nDUMMY.RTF\r\n***\r\n"
+                                    "        Three\r\nSample\\essays\\clocks.txt\r\n***\r\n");
+  window.reset();
+  window = std::make_unique<CorpusMainWindow>();
+  window->startUp({dataset});
+  installSearchWiring(*window);
+  installClusterWiring(*window);
+  ASSERT_EQ(window->NodeCount, 6);
+  ASSERT_EQ(window->TextExtension, QStringLiteral("txt"));
+  selectNodeInViews(*window, 2);
+  QSet<QString> files;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.Option[0]->click();
+    w.optOnlyBranch->setChecked(true);
+    w.cmdAccept->click();
+    for (qsizetype r = 0; r < w.rows().size(); ++r) {
+      const QString row = w.rows().rowText(r);
+      files.insert(row.mid(row.lastIndexOf(u'[') + 1).chopped(1));
+    }
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(files, (QSet<QString>{QStringLiteral("Sample\\letters\\harbour_letter.txt"),
+                                  QStringLiteral("Sample\\letters\\garden_note.txt")}));
+}
+
+
+// A character listed both to become a blank and to become "_" becomes a
+// blank, as the concordance converts it.
+TEST_F(ClusterWindowTest, PunctuationListedForBothBecomesABlank) {
+  QSet<QString> clusters;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.chkRemovePunctuation->setChecked(true);
+    w.txtThisPunctuationToSpaces->setText(QStringLiteral(":"));
+    w.txtThisPunctuationToUnderScores->setText(QStringLiteral(":"));
+    build(w, 1);
+    for (qsizetype r = 0; r < w.rows().size(); ++r) clusters.insert(w.rows().clusterText(r));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  // "1 March: fog until noon" in the weather diary.
+  EXPECT_TRUE(clusters.contains(QStringLiteral("March")));
+  EXPECT_FALSE(clusters.contains(QStringLiteral("March_")));
 }
 
 }  // namespace
