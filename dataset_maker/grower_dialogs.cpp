@@ -114,6 +114,8 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
   picture(Image3, "Image3", "Main_Screen.jpg", "Screen shot 3");
   txtSearchSpec = objectNamed(new QComboBox(this), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
+  // The template typed is the template, not a longer entry that begins so.
+  txtSearchSpec->setCompleter(nullptr);
   txtSearchSpec->addItems({"*.*", "*.txt", "*.txt;*.asc;*.lst", "*.rtf", "*.doc;*.docx", "*.rtf;*.doc;*.docx",
                            "*.htm;*.html", "*.htm;*.html;*.xhtml"});
   txtSearchSpec->setCurrentIndex(0);

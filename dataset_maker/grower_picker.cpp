@@ -200,6 +200,9 @@ void frmMyGetFile::buildWindow() {
          &frmMyGetFile::Proceed);
   txtSearchSpec = objectNamed(new QComboBox(toolbar), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
+  // A pattern typed is the pattern: "*.txt" completed to the listed
+  // "*.txt;*.lst;*.asc" would list, and make datasets of, files not asked for.
+  txtSearchSpec->setCompleter(nullptr);
   txtSearchSpec->setMinimumWidth(140);
   tb->addWidget(txtSearchSpec);
   // A new pattern is typed over the old.

@@ -1191,25 +1191,35 @@ TEST_F(GrowerViewersTest, ThePreviewShowsTheProgramFoldersPicturesClosedAndOpenW
 TEST_F(GrowerViewersTest, OpenWithPreselectsTheTextToolForTypesTheMakersTableNamesNoProgramFor) {
   writeFile("corpus/film.mp4", "x");
   writeFile("corpus/talk.odp", "x");
-  writeFile("OpenFilePrograms.lst", "GOM.EXE\r\n" + path("bin").toUtf8() + "/\r\nsoffice.exe\r\n" + path("bin").toUtf8() +
-                                        "/\r\nVH_Workbench.exe\r\n" + path("bin").toUtf8() + "/\r\nToneCue.exe\r\n" +
-                                        path("bin").toUtf8() + "/\r\n");
+  writeFile("corpus/logo.ico", "x");
+  writeFile("corpus/old.zip", "x");
+  writeFile("corpus/post.ibx", "x");
+  QByteArray list;
+  for (const char *program : {"GOM.EXE", "soffice.exe", "IconEditor.exe", "ArchiveManager.exe", "MailReader.exe",
+                              "VH_Workbench.exe", "ToneCue.exe"})
+    list += QByteArray(program) + "\r\n" + path("bin").toUtf8() + "/\r\n";
+  writeFile("OpenFilePrograms.lst", list);
   frmGrower w;
-  load(w, {{"Corpus"}, {"    Film", "film.mp4"}, {"    Talk", "talk.odp"}, {"    Horn", "s.wav"}});
+  load(w, {{"Corpus"},
+           {"    Film", "film.mp4"},
+           {"    Talk", "talk.odp"},
+           {"    Horn", "s.wav"},
+           {"    Logo", "logo.ico"},
+           {"    Old", "old.zip"},
+           {"    Post", "post.ibx"}});
   QStringList chosen;
   frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
     o.show();
     chosen << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
     o.reject();
   });
-  for (int row : {1, 2, 3}) {
+  for (int row : {1, 2, 3, 4, 5, 6}) {
     w.selectRow(row);
     w.action("&Open file with ...")->trigger();
   }
   frmOpenFileWith::setRunner({});
-  ASSERT_EQ(chosen.size(), 3);
-  EXPECT_TRUE(chosen[0].startsWith("VH_Workbench")) << chosen[0].toStdString();
-  EXPECT_TRUE(chosen[1].startsWith("VH_Workbench")) << chosen[1].toStdString();
+  ASSERT_EQ(chosen.size(), 6);
+  for (int i : {0, 1, 3, 4, 5}) EXPECT_TRUE(chosen[i].startsWith("VH_Workbench")) << i << chosen[i].toStdString();
   EXPECT_TRUE(chosen[2].startsWith("ToneCue")) << chosen[2].toStdString();
 }
 

@@ -546,10 +546,11 @@ void frmGrower::OpenFileWith() {
   const QString path = ItemFilePath(BaseFolder, name);
   OpenFileWithChosenProgram(path.isEmpty() ? QDir(BaseFolder).filePath(nativeListPath(name)) : path, [this] {
     ShowOpenWithWindow(this, OpenWithEdition::Standard, [this](OpenWithOptions &o) {
-      // This program's table has no program of their own for these types:
-      // they go to the text tool as every other type does.
+      // This program's table has no program of their own for these types
+      // (presentations, films, icons, archives, mail boxes): they go to the
+      // text tool as every other type does.
       o.preselect = [](const QString &file, const QList<OpenWithProgram> &programs) {
-        static const QStringList asAnyOther = {"odp", "mov", "flv", "mp4"};
+        static const QStringList asAnyOther = {"odp", "mov", "flv", "mp4", "ico", "zip", "ibx"};
         if (!asAnyOther.contains(file.mid(file.lastIndexOf(QLatin1Char('.')) + 1).toLower())) return -1;
         const int kept = Host::current().value(QStringLiteral("OpenWithLastRow"), 0).toInt();
         return preselectProgramForType(QString(), programs, kept >= 0 && kept < programs.size() ? kept : 0);

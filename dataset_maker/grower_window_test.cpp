@@ -1187,6 +1187,49 @@ TEST_F(GrowerWindowTest, ThePatternBoxSelectsItsWholeTextWhenItGetsTheFocus) {
   EXPECT_EQ(selected, text);
 }
 
+TEST_F(GrowerWindowTest, APatternOrTemplateTypedIsTheOneUsedAndNotTheLongerEntryItBegins) {
+  writeFile("pages/a.txt", "text\r\n");
+  writeFile("pages/words.lst", "word\r\n");
+  writeFile("pages/old.doc", "text\r\n");
+  writeFile("pages/new.docx", "text\r\n");
+  QDir().mkpath(path("out"));
+  frmGrower w;
+  w.startUp(QString());
+  // Typed key by key, as a box that completes from its list would take a
+  // longer entry ("*.txt;*.lst;*.asc", "*.doc;*.docx") in the typed one's place.
+  const auto type = [](QComboBox *box, const QString &text, bool enter) {
+    QApplication::setActiveWindow(box->window());
+    box->setFocus();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+    if (enter) QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  };
+  QString pattern;
+  QStringList listed;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    // Over the modal picker, as the program shows it.
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    type(d.txtSearchSpec, QStringLiteral("*.doc"), false);
+    d.cmdBranch->click();
+  });
+  saveAnswers.push_back(path("out/docs.vhx"));
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.GoToFolder(path("pages"));
+    type(p.txtSearchSpec, QStringLiteral("*.txt"), true);
+    pattern = p.txtSearchSpec->currentText();
+    for (int r = 0; r < p.listModel->rowCount(); ++r) listed << p.listModel->row(r).name;
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(pattern, "*.txt");
+  EXPECT_EQ(listed, QStringList{"a.txt"});
+  QStringList labels;
+  for (const auto &[level, label] : tree(readFile("out/docs.vhx"))) labels << label;
+  EXPECT_EQ(labels, (QStringList{"pages", "old.doc"}));
+}
+
 TEST_F(GrowerWindowTest, ThePickerKeptOffTheScreenOpensWithinIt) {
   frmGrower w;
   w.startUp(QString());
