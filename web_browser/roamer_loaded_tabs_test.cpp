@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -70,6 +72,30 @@ TEST_F(RoamerLoadedTabsTest, OpenTabsInSlotOrderAndTheChosenOneComesToTheFront) 
   EXPECT_EQ(shown, (QStringList{" Open files", "[1]  Page a", "[3]  Page c", "[4]  Page d"}));
   EXPECT_EQ(selected, "[4]  Page d");  // the active tab
   EXPECT_EQ(frame->activeTab(), c);
+}
+
+TEST_F(RoamerLoadedTabsTest, TheRootIsAnOpenFolderAndATabAFolderThatOpensWhileSelected) {
+  open("/a");
+  bool checked = false;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    const QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 1);
+    const QIcon rootIcon = root->icon(0), tabIcon = root->child(0)->icon(0);
+    ASSERT_FALSE(rootIcon.isNull());
+    ASSERT_FALSE(tabIcon.isNull());
+    const QSize size(16, 16);
+    const QImage rootOpen = rootIcon.pixmap(size, QIcon::Normal).toImage();
+    const QImage tabClosed = tabIcon.pixmap(size, QIcon::Normal).toImage();
+    const QImage tabOpen = tabIcon.pixmap(size, QIcon::Selected).toImage();
+    EXPECT_NE(tabClosed, tabOpen);
+    // The root shows the open folder whether selected or not.
+    EXPECT_EQ(rootOpen, rootIcon.pixmap(size, QIcon::Selected).toImage());
+    EXPECT_EQ(rootOpen, tabOpen);
+    checked = true;
+    w.close();
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(RoamerLoadedTabsTest, WithoutTabsTheRootAloneIsSelectedAndSwitchingDoesNothing) {

@@ -91,5 +91,23 @@ TEST_F(RoamerSettingsWindowTest, TheAppearanceActsAtOnceAndACancelledColourChang
   EXPECT_EQ(frame->menuBar()->font().family(), QStringLiteral("Liberation Mono"));
 }
 
+TEST_F(RoamerSettingsWindowTest, ALargerControlFontWidensTheWindowSoThatNoCaptionIsCut) {
+  start();
+  setFontDialog([](QWidget *, const QFont &) { return QFont(QStringLiteral("Liberation Sans"), 22, QFont::Bold); });
+  bool checked = false;
+  frmSettings::setRunner([&](frmSettings &w) {
+    w.chkUseControlFonts->click();
+    w.cmdControlFont->click();
+    ASSERT_EQ(w.cmdControlFont->font().pointSize(), 22);
+    // The fixed size must hold every caption at its new size.
+    EXPECT_GE(w.width(), w.sizeHint().width());
+    EXPECT_GE(w.height(), w.sizeHint().height());
+    checked = true;
+    w.close();
+  });
+  menuAction(QStringLiteral("&Settings"))->trigger();
+  EXPECT_TRUE(checked);
+}
+
 }  // namespace
 }  // namespace vh::roamer::test

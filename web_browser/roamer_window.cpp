@@ -809,7 +809,6 @@ void frmMDIParent::SwitchTabsBack() {
   if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
 }
 
-// The loaded-pages window is not part of the suite yet.
 void frmMDIParent::ShowLoadedPages() {
   Host &host = Host::current();
   const frmMDIChild *active = activeTab();

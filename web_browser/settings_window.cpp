@@ -117,17 +117,22 @@ frmSettings::frmSettings(frmMDIParent &frame) : QDialog(&frame), frame_(frame) {
   connect(cmdControlFont, &QPushButton::clicked, this, &frmSettings::ControlFont);
   connect(cmdMenuFont, &QPushButton::clicked, this, &frmSettings::MenuFont);
   connect(cmdOk, &QPushButton::clicked, this, &frmSettings::Ok);
+  applyControlFont();
+}
+
+void frmSettings::applyControlFont() {
   ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
-  // At least the designed 9375 x 6255 twips, more where the texts need it.
+  // At least the designed 9375 x 6255 twips, more where the texts need it:
+  // a larger control font chosen here must not cut the captions.
   const QSize designed(twipsToPixels(9375), twipsToPixels(6255));
+  if (layout()) layout()->invalidate();
   setFixedSize(sizeHint().expandedTo(designed));
 }
 
 void frmSettings::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
   // Each activation shows the control font as it now stands.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) applyControlFont();
 }
 
 void frmSettings::showModal(frmMDIParent &frame) {
@@ -173,7 +178,7 @@ void frmSettings::ControlFont() {
   s.setValue(kControlFontName, chosen->name);
   s.setValue(kControlFontSize, chosen->size);
   s.setValue(kControlFontBold, chosen->bold ? 1 : 0);
-  ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
+  applyControlFont();
 }
 
 void frmSettings::MenuFont() {

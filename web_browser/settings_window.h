@@ -37,6 +37,9 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
   void changeEvent(QEvent *event) override;
 
  private:
+  // The user's control font, and a size that holds the captions in it.
+  void applyControlFont();
+
   frmMDIParent &frame_;
 };
 

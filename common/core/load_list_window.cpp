@@ -169,16 +169,18 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     // Without an active window the last listed one is taken.
     if (e.slot == activeSlot || (!tabsForm_ && !plainForm_ && (!active || activeSlot < 0))) active = item;
   }
-  if (tablesForm_) {
-    // The table program's tree: an open folder over its tables, each a
-    // closed one that opens while it is selected.
+  if (tablesForm_ || tabsForm_) {
+    // The table program's and the browser's trees: an open folder over the
+    // tables or tabs, each a closed one that opens while it is selected.
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    QIcon table;
+    QIcon table, openAlways;
     for (const QSize &size : open.availableSizes()) {
       table.addPixmap(style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(size), QIcon::Normal);
       table.addPixmap(open.pixmap(size), QIcon::Selected);
+      openAlways.addPixmap(open.pixmap(size), QIcon::Normal);
+      openAlways.addPixmap(open.pixmap(size), QIcon::Selected);
     }
-    root->setIcon(0, open);
+    root->setIcon(0, openAlways);
     for (int i = 0; i < root->childCount(); ++i) root->child(i)->setIcon(0, table);
   }
   // The plain form selects the root when no text is the active one.
