@@ -1187,7 +1187,16 @@ void frmGrower::closeEvent(QCloseEvent *event) {
   }
   ExitConfirmed = 0;
   Host::current().DialogResult = 0;
-  frmDoExit::showModal(QStringLiteral("VH_Grower"), this);
+  frmDoExit::showModal(QStringLiteral("VH_Grower"), this, nullptr, [](frmDoExit &box) {
+    // This program's exit question stands large on a white window.
+    box.setAutoFillBackground(true);
+    QPalette white = box.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box.setPalette(white);
+    QFont large(QStringLiteral("Segoe UI"));
+    large.setPointSizeF(15.75);
+    box.lblQuestion->setFont(large);
+  });
   ExitConfirmed = Host::current().DialogResult == 1 ? 1 : 0;
   if (ExitConfirmed != 1) {
     event->ignore();

@@ -395,6 +395,27 @@ TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   EXPECT_TRUE(w.close());
 }
 
+TEST_F(GrowerWindowTest, TheExitQuestionStandsLargeOnAWhiteWindow) {
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  warnAnswer = 0;
+  QString question;
+  double size = 0;
+  QColor ground;
+  frmDoExit::setRunner([&](frmDoExit &box) {
+    question = box.lblQuestion->text();
+    size = box.lblQuestion->font().pointSizeF();
+    ground = box.palette().color(QPalette::Window);
+    box.cmdNo->click();
+  });
+  w.action("&Quit program")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(question, "Exit  Grower ?");
+  EXPECT_DOUBLE_EQ(size, 15.75);
+  EXPECT_EQ(ground, QColor(Qt::white));
+}
+
 TEST_F(GrowerWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
   QFile::remove(GrowerSettingsPath());
   ASSERT_TRUE(QFile::link("/proc/self/mem", GrowerSettingsPath()));
