@@ -296,7 +296,7 @@ void frmGrower::buildToolStrip() {
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
   lblRunningCount = objectNamed(new QLabel(bar), "lblRunningCount");
-  lblRunningCount->setFont(QFont(QStringLiteral("Calibri"), 11));
+  lblRunningCount->setFont(SizedFont(QStringLiteral("Calibri"), 11.25));
   lblRunningCount->setAlignment(Qt::AlignCenter);
   lblRunningCount->setMinimumWidth(240);
   bar->addWidget(lblRunningCount);
@@ -359,7 +359,7 @@ void frmGrower::buildDockstrip() {
 
 void frmGrower::buildItemList() {
   frameMain = objectNamed(new QGroupBox(centralWidget()), "frameMain");
-  frameMain->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+  frameMain->setFont(SizedFont(QStringLiteral("Segoe UI"), 8.25));
   model = new ItemListModel(this);
   ListView1 = objectNamed(new QTreeView(frameMain), "ListView1");
   ListView1->setModel(model);
@@ -1193,9 +1193,7 @@ void frmGrower::closeEvent(QCloseEvent *event) {
     QPalette white = box.palette();
     white.setColor(QPalette::Window, Qt::white);
     box.setPalette(white);
-    QFont large(QStringLiteral("Segoe UI"));
-    large.setPointSizeF(15.75);
-    box.lblQuestion->setFont(large);
+    box.lblQuestion->setFont(SizedFont(QStringLiteral("Segoe UI"), 15.75));
   });
   ExitConfirmed = Host::current().DialogResult == 1 ? 1 : 0;
   if (ExitConfirmed != 1) {
