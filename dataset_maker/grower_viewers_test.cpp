@@ -163,6 +163,33 @@ TEST_F(GrowerViewersTest, TheFileCheckWindowKeepsItsHeightAndItsLeastWidth) {
   EXPECT_EQ(resized.width(), twipsToPixels(8400));
 }
 
+TEST_F(GrowerViewersTest, ADatasetWithAnEmptyHomeLineHasItsFilesBesideIt) {
+  writeFile("corpus/blank.vhx", "\r\n---\r\n---\r\n---\r\n---\r\nArial\r\n10\r\n100\r\n---\r\n1\r\n1\r\n"
+                                "Corpus\r\nDUMMY.RTF\r\n***\r\n    Text\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(QString());
+  QDir::setCurrent(folder());
+  pick(path("corpus"), "blank.vhx");
+  w.action("&Open dataset")->trigger();
+  ASSERT_EQ(w.items().size(), 2);
+  w.selectRow(1);
+  QString base, chosen, present;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    base = c.lblVHXHomeDirectory->text();
+    pick(path("corpus"), "a.txt");
+    c.cmdGetText->click();
+    chosen = c.Text1->text();
+    present = c.lblTextPresent->text();
+    c.cmdOK->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(base, path("corpus"));
+  EXPECT_EQ(chosen, "a.txt");
+  EXPECT_EQ(present, "YES");
+  EXPECT_FALSE(said("This file lies outside the directory of the dataset:"));
+}
+
 TEST_F(GrowerViewersTest, F5ChoosesChecksAndShowsTheItemsFilesAndTheCloseBoxKeepsTheLabel) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text"}});

@@ -942,7 +942,10 @@ bool frmGrower::LoadDatasetFile(const QString &path) {
   PartlyReadPath = d.danglingLines > 0 ? QFileInfo(path).absoluteFilePath() : QString();
   untitled = false;
   if (!d.header.isEmpty()) {
-    BaseFolder = d.header[0].trimmed() == QLatin1String("$") ? folderOf(path) : nativeListPath(d.header[0]);
+    // An empty home line names no folder: the files lie by the dataset, as
+    // the corpus program finds them, not below the process's current folder.
+    const QString home = d.header[0].trimmed();
+    BaseFolder = home == QLatin1String("$") || home.isEmpty() ? folderOf(path) : nativeListPath(d.header[0]);
   }
   setItems(d.items, d.items.isEmpty() ? -1 : 0);
   DatasetChanged = 0;
