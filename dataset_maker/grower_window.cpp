@@ -67,6 +67,14 @@ QString folderOf(const QString &path) {
   return at <= 0 ? QStringLiteral("/") : path.left(at);
 }
 
+// The folder the items' files lie below for a home line: the dataset's own
+// for "$", and for an empty line, which names no folder, as the corpus
+// program finds them there too; else the line as a path.
+QString baseFolderOfHome(const QString &homeLine, const QString &datasetPath) {
+  const QString home = homeLine.trimmed();
+  return home == QLatin1String("$") || home.isEmpty() ? folderOf(datasetPath) : nativeListPath(homeLine);
+}
+
 }  // namespace
 
 void ItemListModel::setItems(QList<DatasetItem> items) {
@@ -594,9 +602,7 @@ void frmGrower::EditHeader() {
   const bool homeChanged = w.values.HomeFolder != values.HomeFolder;
   values = w.values;
   if (w.changed) DatasetChanged = 1;
-  if (homeChanged && !values.HomeFolder.isEmpty())
-    BaseFolder = values.HomeFolder.trimmed() == QLatin1String("$") ? folderOf(DatasetPath)
-                                                                    : nativeListPath(values.HomeFolder);
+  if (homeChanged) BaseFolder = baseFolderOfHome(values.HomeFolder, DatasetPath);
   afterCommand();
 }
 
@@ -941,12 +947,7 @@ bool frmGrower::LoadDatasetFile(const QString &path) {
   DatasetPath = path;
   PartlyReadPath = d.danglingLines > 0 ? QFileInfo(path).absoluteFilePath() : QString();
   untitled = false;
-  if (!d.header.isEmpty()) {
-    // An empty home line names no folder: the files lie by the dataset, as
-    // the corpus program finds them, not below the process's current folder.
-    const QString home = d.header[0].trimmed();
-    BaseFolder = home == QLatin1String("$") || home.isEmpty() ? folderOf(path) : nativeListPath(d.header[0]);
-  }
+  if (!d.header.isEmpty()) BaseFolder = baseFolderOfHome(d.header[0], path);
   setItems(d.items, d.items.isEmpty() ? -1 : 0);
   DatasetChanged = 0;
   showCaption();
