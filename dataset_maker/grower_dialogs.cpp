@@ -29,6 +29,12 @@
 
 namespace vh::grower {
 
+QFont SizedFont(const QString &family, double points) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  return font;
+}
+
 void ExploreDatasetFolder(const QString &folder, QWidget *parent) { ExploreFolder(folder, parent); }
 
 void ShowGrowerCannotLocate(const QString &path, QWidget *parent) {
@@ -143,7 +149,8 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
   connect(cmdFlat, &QPushButton::clicked, this, [answer] { answer(1); });
   connect(cmdBranch, &QPushButton::clicked, this, [answer] { answer(2); });
   connect(cmdCancel, &QPushButton::clicked, this, [answer] { answer(0); });
-  resize(640, 560);
+  // A fixed border: the window keeps the size it opens at.
+  setFixedSize(qMax(640, sizeHint().width()), qMax(560, sizeHint().height()));
   CentreFormOverWindow(this, parent);
 }
 

@@ -6,6 +6,7 @@
 // own result.
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
@@ -19,6 +20,9 @@ class QTextEdit;
 class QToolButton;
 
 namespace vh::grower {
+
+// A font at a size in points that need not be whole (Calibri 11.25).
+QFont SizedFont(const QString &family, double points);
 
 // The desktop's file manager on a folder; when there is none to open it, a
 // message names the folder.

@@ -131,6 +131,33 @@ class GrowerViewersTest : public test::ProgramFolderTest {
     });
   }
 
+  // A dataset of the corpus folder opened as the user opens it.
+  void openThroughPicker(frmGrower &w, const QString &name) {
+    w.startUp(QString());
+    pick(path("corpus"), name);
+    w.action("&Open dataset")->trigger();
+    ASSERT_FALSE(w.items().isEmpty());
+  }
+
+  // What the file check window of an item shows once `inWindow` has acted
+  // in it: the base folder, the first file and whether it is on disk.
+  struct CheckedFiles {
+    QString base, first, present;
+  };
+  CheckedFiles checkFiles(frmGrower &w, int row, const std::function<void(frmCheckFiles &)> &inWindow = {}) {
+    w.selectRow(row);
+    CheckedFiles seen;
+    frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+      c.show();
+      if (inWindow) inWindow(c);
+      seen = {c.lblVHXHomeDirectory->text(), c.Text1->text(), c.lblTextPresent->text()};
+      c.cmdOK->click();
+    });
+    w.action("&File(s) for item")->trigger();
+    frmCheckFiles::setRunner({});
+    return seen;
+  }
+
   bool said(const QString &start) const {
     for (const MessageRequest &m : prompts().messages)
       if (m.text.startsWith(start)) return true;
@@ -161,6 +188,39 @@ TEST_F(GrowerViewersTest, TheFileCheckWindowKeepsItsHeightAndItsLeastWidth) {
   EXPECT_EQ(opened.height(), twipsToPixels(7260));
   EXPECT_EQ(resized.height(), twipsToPixels(7260));
   EXPECT_EQ(resized.width(), twipsToPixels(8400));
+}
+
+TEST_F(GrowerViewersTest, ADatasetWithAnEmptyHomeLineHasItsFilesBesideIt) {
+  writeFile("corpus/blank.vhx", "\r\n---\r\n---\r\n---\r\n---\r\nArial\r\n10\r\n100\r\n---\r\n1\r\n1\r\n"
+                                "Corpus\r\nDUMMY.RTF\r\n***\r\n    Text\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  QDir::setCurrent(folder());
+  openThroughPicker(w, "blank.vhx");
+  const CheckedFiles seen = checkFiles(w, 1, [this](frmCheckFiles &c) {
+    pick(path("corpus"), "a.txt");
+    c.cmdGetText->click();
+  });
+  EXPECT_EQ(seen.base, path("corpus"));
+  EXPECT_EQ(seen.first, "a.txt");
+  EXPECT_EQ(seen.present, "YES");
+  EXPECT_FALSE(said("This file lies outside the directory of the dataset:"));
+}
+
+TEST_F(GrowerViewersTest, AHomeFolderEmptiedInTheHeaderEditorPutsTheFilesBesideTheDataset) {
+  QDir().mkpath(path("other"));
+  writeFile("corpus/away.vhx", (path("other") + "\r\n---\r\n---\r\n---\r\n---\r\nArial\r\n10\r\n100\r\n---\r\n1\r\n1\r\n"
+                                "Corpus\r\nDUMMY.RTF\r\n***\r\n    Text\r\na.txt\r\n***\r\n").toUtf8());
+  frmGrower w;
+  openThroughPicker(w, "away.vhx");
+  frmEditHeader::setRunner([](frmEditHeader &h) {
+    h.txtHomeDir->clear();
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  frmEditHeader::setRunner({});
+  const CheckedFiles seen = checkFiles(w, 1);
+  EXPECT_EQ(seen.base, path("corpus"));
+  EXPECT_EQ(seen.present, "YES");
 }
 
 TEST_F(GrowerViewersTest, F5ChoosesChecksAndShowsTheItemsFilesAndTheCloseBoxKeepsTheLabel) {

@@ -67,6 +67,14 @@ QString folderOf(const QString &path) {
   return at <= 0 ? QStringLiteral("/") : path.left(at);
 }
 
+// The folder the items' files lie below for a home line: the dataset's own
+// for "$", and for an empty line, which names no folder, as the corpus
+// program finds them there too; else the line as a path.
+QString baseFolderOfHome(const QString &homeLine, const QString &datasetPath) {
+  const QString home = homeLine.trimmed();
+  return home == QLatin1String("$") || home.isEmpty() ? folderOf(datasetPath) : nativeListPath(homeLine);
+}
+
 }  // namespace
 
 void ItemListModel::setItems(QList<DatasetItem> items) {
@@ -296,7 +304,7 @@ void frmGrower::buildToolStrip() {
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
   lblRunningCount = objectNamed(new QLabel(bar), "lblRunningCount");
-  lblRunningCount->setFont(QFont(QStringLiteral("Calibri"), 11));
+  lblRunningCount->setFont(SizedFont(QStringLiteral("Calibri"), 11.25));
   lblRunningCount->setAlignment(Qt::AlignCenter);
   lblRunningCount->setMinimumWidth(240);
   bar->addWidget(lblRunningCount);
@@ -359,7 +367,7 @@ void frmGrower::buildDockstrip() {
 
 void frmGrower::buildItemList() {
   frameMain = objectNamed(new QGroupBox(centralWidget()), "frameMain");
-  frameMain->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+  frameMain->setFont(SizedFont(QStringLiteral("Segoe UI"), 8.25));
   model = new ItemListModel(this);
   ListView1 = objectNamed(new QTreeView(frameMain), "ListView1");
   ListView1->setModel(model);
@@ -595,9 +603,7 @@ void frmGrower::EditHeader() {
   const bool homeChanged = w.values.HomeFolder != values.HomeFolder;
   values = w.values;
   if (w.changed) DatasetChanged = 1;
-  if (homeChanged && !values.HomeFolder.isEmpty())
-    BaseFolder = values.HomeFolder.trimmed() == QLatin1String("$") ? folderOf(DatasetPath)
-                                                                    : nativeListPath(values.HomeFolder);
+  if (homeChanged) BaseFolder = baseFolderOfHome(values.HomeFolder, DatasetPath);
   afterCommand();
 }
 
@@ -942,9 +948,7 @@ bool frmGrower::LoadDatasetFile(const QString &path) {
   DatasetPath = path;
   PartlyReadPath = d.danglingLines > 0 ? QFileInfo(path).absoluteFilePath() : QString();
   untitled = false;
-  if (!d.header.isEmpty()) {
-    BaseFolder = d.header[0].trimmed() == QLatin1String("$") ? folderOf(path) : nativeListPath(d.header[0]);
-  }
+  if (!d.header.isEmpty()) BaseFolder = baseFolderOfHome(d.header[0], path);
   setItems(d.items, d.items.isEmpty() ? -1 : 0);
   DatasetChanged = 0;
   showCaption();
@@ -1188,7 +1192,14 @@ void frmGrower::closeEvent(QCloseEvent *event) {
   }
   ExitConfirmed = 0;
   Host::current().DialogResult = 0;
-  frmDoExit::showModal(QStringLiteral("VH_Grower"), this);
+  frmDoExit::showModal(QStringLiteral("VH_Grower"), this, nullptr, [](frmDoExit &box) {
+    // This program's exit question stands large on a white window.
+    box.setAutoFillBackground(true);
+    QPalette white = box.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box.setPalette(white);
+    box.lblQuestion->setFont(SizedFont(QStringLiteral("Segoe UI"), 15.75));
+  });
   ExitConfirmed = Host::current().DialogResult == 1 ? 1 : 0;
   if (ExitConfirmed != 1) {
     event->ignore();

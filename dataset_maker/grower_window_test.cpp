@@ -395,6 +395,64 @@ TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   EXPECT_TRUE(w.close());
 }
 
+TEST_F(GrowerWindowTest, TheExitQuestionStandsLargeOnAWhiteWindow) {
+  frmGrower w;
+  w.startUp(QString());
+  w.show();
+  warnAnswer = 0;
+  QString question;
+  double size = 0;
+  QColor ground;
+  frmDoExit::setRunner([&](frmDoExit &box) {
+    question = box.lblQuestion->text();
+    size = box.lblQuestion->font().pointSizeF();
+    ground = box.palette().color(QPalette::Window);
+    box.cmdNo->click();
+  });
+  w.action("&Quit program")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(question, "Exit  Grower ?");
+  EXPECT_DOUBLE_EQ(size, 15.75);
+  EXPECT_EQ(ground, QColor(Qt::white));
+}
+
+TEST_F(GrowerWindowTest, WindowsShowTheirTextsInTheirOwnFontsAndTheMakeDatasetWindowKeepsItsSize) {
+  writeFile("corpus/k.vhx", "$\r\n-\r\n-\r\n-\r\n-\r\nArial\r\n10\r\n100\r\n***\r\n3\r\n1\r\nRoot\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("corpus/k.vhx"));
+  w.show();
+  const auto font = [](const QWidget *widget) { return std::pair(widget->font().family(), widget->font().pointSizeF()); };
+  EXPECT_EQ(font(w.frameMain), std::pair(QString("Segoe UI"), 8.25));
+  EXPECT_EQ(font(w.lblRunningCount), std::pair(QString("Calibri"), 11.25));
+  std::pair<QString, double> header, label;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    header = font(&h);
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  frmEditHeader::setRunner({});
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    label = font(c.txtEditNode);
+    c.cmdOK->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(header, std::pair(QString("Segoe UI"), 9.75));
+  EXPECT_EQ(label, std::pair(QString("Calibri"), 11.25));
+  bool fixed = false;
+  frmAskToMakeDataset::setRunner([&](frmAskToMakeDataset &d) {
+    fixed = d.minimumSize() == d.maximumSize();
+    d.cmdCancel->click();
+  });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({"a.txt"});
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_TRUE(fixed);
+}
+
 TEST_F(GrowerWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
   QFile::remove(GrowerSettingsPath());
   ASSERT_TRUE(QFile::link("/proc/self/mem", GrowerSettingsPath()));

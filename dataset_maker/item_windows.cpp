@@ -77,7 +77,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
                        frame),
                0, 0, 1, 5);
   txtEditNode = objectNamed(new QLineEdit(item.label.isEmpty() ? g.EditText : item.label, frame), "txtEditNode");
-  txtEditNode->setFont(QFont(QStringLiteral("Calibri"), 11));
+  txtEditNode->setFont(SizedFont(QStringLiteral("Calibri"), 11.25));
   f->addWidget(txtEditNode, 1, 0, 1, 5);
   const auto button = [frame](QPushButton *&b, const char *name, const char *text) {
     b = objectNamed(new QPushButton(QString::fromLatin1(text), frame), name);
@@ -334,7 +334,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     : QDialog(parent), values(v), datasetPath_(datasetPath) {
   setObjectName(QStringLiteral("frmEditHeader"));
   setWindowTitle(QStringLiteral("Editing header for ") + datasetPath);
-  setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  setFont(SizedFont(QStringLiteral("Segoe UI"), 9.75));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto *l = new QVBoxLayout(this);
   Frame1 = objectNamed(new QStackedWidget(this), "Frame1");
