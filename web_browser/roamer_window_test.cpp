@@ -34,6 +34,20 @@ TEST_F(RoamerWindowTest, EnterTypedIntoTheAddressBoxOpensTheAddress) {
   EXPECT_EQ(frame->MDITabs1->count(), 1);
 }
 
+// A path stands where a drive path would: taken as it is typed, even for a
+// file that is not there, and never read as the name of a server.
+TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
+  writeSettings();
+  start();
+  const QString missing = path(QStringLiteral("not here ä.html"));
+  enterAddress(missing);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), missing);
+  EXPECT_EQ(tab->vbWB1->url(), QUrl::fromLocalFile(missing));
+  EXPECT_TRUE(frame->addressList().contains(missing));
+}
+
 TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   writeSettings();
   start();
