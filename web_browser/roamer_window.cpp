@@ -1148,9 +1148,11 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
       return;
     }
   }
-  // Each tab may still ask before it goes.
+  // Each tab may still ask before it goes.  It comes to the front first:
+  // the question names the page in the address box, which is then its own.
   for (int i = MDITabs1->count() - 1; i >= 0; --i) {
     auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i));
+    if (tab) MDITabs1->setCurrentWidget(tab);
     if (tab && !closeTab(tab)) {
       event->ignore();
       return;

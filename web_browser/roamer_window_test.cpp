@@ -177,6 +177,29 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   EXPECT_FALSE(frame->TabList.isOpen(1));
 }
 
+// At exit each tab that asks names its own page, whichever tab was in front.
+TEST_F(RoamerWindowTest, ExitAsksForEachTabWithItsOwnAddress) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
+  start();
+  const QString a = server.url(QStringLiteral("/a")), b = server.url(QStringLiteral("/b"));
+  enterAddress(a);
+  enterAddress(b);
+  frame->toolButton(QStringLiteral("cmdSwitchTabsBack"))->click();
+  ASSERT_EQ(frame->activeTab()->slot(), 1);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  frame->toolButton(QStringLiteral("cmdExitBrowser"))->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  QStringList named;
+  for (const auto &message : prompts().messages) {
+    EXPECT_TRUE(message.text.startsWith("Close the current window ?"));
+    named << message.text.section(QStringLiteral("\r\n"), -1);
+  }
+  named.sort();
+  EXPECT_EQ(named, QStringList({a, b}));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
 TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {
   writeSettings();
   start();
