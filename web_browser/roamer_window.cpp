@@ -846,8 +846,8 @@ void frmMDIParent::CloseActiveTab() {
   if (Host::current().DialogResult == 1) closeTab(tab);
 }
 
-bool frmMDIParent::closeTab(frmMDIChild *tab) {
-  if (!tab->mayClose()) return false;
+bool frmMDIParent::closeTab(frmMDIChild *tab, bool ask) {
+  if (ask && !tab->mayClose()) return false;
   txtAddress->setEditText(QString());
   TabList.release(tab->slot());
   TabWindows.remove(tab->slot());
@@ -1148,16 +1148,20 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
       return;
     }
   }
-  // Each tab may still ask before it goes.  It comes to the front first:
-  // the question names the page in the address box, which is then its own.
-  for (int i = MDITabs1->count() - 1; i >= 0; --i) {
-    auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i));
-    if (tab) MDITabs1->setCurrentWidget(tab);
-    if (tab && !closeTab(tab)) {
+  // Each tab may still ask before it goes, and one kept keeps them all: every
+  // tab is asked before any closes.  It comes to the front first: the
+  // question names the page in the address box, which is then its own.
+  QList<frmMDIChild *> tabs;
+  for (int i = MDITabs1->count() - 1; i >= 0; --i)
+    if (auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i))) tabs << tab;
+  for (frmMDIChild *tab : std::as_const(tabs)) {
+    MDITabs1->setCurrentWidget(tab);
+    if (!tab->mayClose()) {
       event->ignore();
       return;
     }
   }
+  for (frmMDIChild *tab : std::as_const(tabs)) closeTab(tab, false);
   event->accept();
 }
 

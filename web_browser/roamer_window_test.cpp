@@ -200,6 +200,23 @@ TEST_F(RoamerWindowTest, ExitAsksForEachTabWithItsOwnAddress) {
   EXPECT_EQ(frame->MDITabs1->count(), 0);
 }
 
+// One tab kept at exit keeps the program with all its tabs: none closes
+// before every one has been asked.
+TEST_F(RoamerWindowTest, ATabKeptAtExitKeepsEveryTab) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
+  start();
+  enterAddress(server.url(QStringLiteral("/a")));
+  enterAddress(server.url(QStringLiteral("/b")));
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  frame->toolButton(QStringLiteral("cmdExitBrowser"))->click();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->MDITabs1->count(), 2);
+  EXPECT_TRUE(frame->TabList.isOpen(1));
+  EXPECT_TRUE(frame->TabList.isOpen(2));
+}
+
 TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {
   writeSettings();
   start();
