@@ -127,6 +127,19 @@ TEST_F(RoamerWindowTest, MissingPageLogsItsStatusText) {
   EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Object not found."));
 }
 
+// A file that is not there is named as the resource not found, not as an
+// unknown code.
+TEST_F(RoamerWindowTest, MissingFileLogsItsStatusText) {
+  writeSettings();
+  start();
+  enterAddress(path(QStringLiteral("gone.html")));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->txtLog->toPlainText().contains("StatusCode: "); }, 15000));
+  EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Requested resource is not found."))
+      << tab->txtLog->toPlainText().toStdString();
+}
+
 struct PopupCase {
   int policy;
   int answer;  // to the question, when asked
