@@ -391,6 +391,12 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   ApplyFrameColours();
   // The shared windows and the menus read the menu font from these lines.
   Host &host = Host::current();
+  // A file or address handed over by a later copy opens in a new tab here,
+  // as one named on the command line does.
+  host.setOpenFileHandler([this](const QString &address) {
+    OpenAddressInNewTab(address);
+    return true;
+  });
   host.setSettingsStore(&settings);
   host.bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   host.bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);

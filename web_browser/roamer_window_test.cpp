@@ -48,6 +48,25 @@ TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
   EXPECT_TRUE(frame->addressList().contains(missing));
 }
 
+// A file handed over by a later copy opens as one named at the start does:
+// in a new tab, recorded in the history under its own path.
+TEST_F(RoamerWindowTest, AHandedOverFileOpensInANewTabRecordedByItsPath) {
+  writeSettings();
+  start();
+  const QString file = path(QStringLiteral("handed ü.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Handed</title></head><body>h</body></html>");
+  page.close();
+  ASSERT_TRUE(Host::current().openFile(file));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(waitLoaded(tab, QUrl::fromLocalFile(file).toString(), "Handed"));
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  EXPECT_EQ(frame->HistoryList[0].Url, file);
+  EXPECT_EQ(frame->HistoryList[0].Name, file);
+}
+
 TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   writeSettings();
   start();
