@@ -26,11 +26,6 @@ int main(int argc, char *argv[]) {
   vh::Host::install(&host);
   vh::roamer::frmMDIParent frame(vh::programFolder());
   host.setMainWindow(&frame);
-  // A file or address handed over by a later copy opens in a new tab here.
-  host.setOpenFileHandler([&frame](const QString &address) {
-    frame.OpenAddressAsNewWindow(address);
-    return true;
-  });
 
   vh::SingleInstanceOptions options;
   options.handsOverAddresses = true;

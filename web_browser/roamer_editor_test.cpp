@@ -225,6 +225,23 @@ TEST_F(RoamerEditorTest, TheClosingBoxTakesItsWidthAndConfirmTickFromTheSettings
   EXPECT_NEAR(written.number(96), 11000, 30);
 }
 
+// Both commands fetch the page the tab was opened with, not the one it has
+// been led to since.
+TEST_F(RoamerEditorTest, ViewSourceAndCopyTakeThePageTheTabWasOpenedWith) {
+  frmMDIChild *tab = openSource();
+  ASSERT_TRUE(tab);
+  const QString b = server.url(QStringLiteral("/b"));
+  tab->vbWB1->setUrl(QUrl(b));
+  ASSERT_TRUE(waitLoaded(tab, b, "Page b"));
+  QStringList shown;
+  onEditor([&](frm_RTF_HTM &w) { shown << w.ThisTextCtrl->text().trimmed(); });
+  menuAction(QStringLiteral("&View source"))->trigger();
+  menuAction(QStringLiteral("Copy page to edito&r"))->trigger();
+  EXPECT_EQ(shown, QStringList({"<p>Hello <b>there</b></p>", "Hello there"}));
+  EXPECT_EQ(tab->vbWB1->url().toString(), b);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(RoamerEditorTest, CopyPageToEditorTakesTheFormattedTextByCtrlR) {
   openSource();
   QString shown;

@@ -391,6 +391,12 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   ApplyFrameColours();
   // The shared windows and the menus read the menu font from these lines.
   Host &host = Host::current();
+  // A file or address handed over by a later copy opens in a new tab here,
+  // as one named on the command line does.
+  host.setOpenFileHandler([this](const QString &address) {
+    OpenAddressInNewTab(address);
+    return true;
+  });
   host.setSettingsStore(&settings);
   host.bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   host.bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
@@ -845,8 +851,8 @@ void frmMDIParent::CloseActiveTab() {
   if (Host::current().DialogResult == 1) closeTab(tab);
 }
 
-bool frmMDIParent::closeTab(frmMDIChild *tab) {
-  if (!tab->mayClose()) return false;
+bool frmMDIParent::closeTab(frmMDIChild *tab, bool ask) {
+  if (ask && !tab->mayClose()) return false;
   txtAddress->setEditText(QString());
   TabList.release(tab->slot());
   TabWindows.remove(tab->slot());
@@ -1147,14 +1153,20 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
       return;
     }
   }
-  // Each tab may still ask before it goes.
-  for (int i = MDITabs1->count() - 1; i >= 0; --i) {
-    auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i));
-    if (tab && !closeTab(tab)) {
+  // Each tab may still ask before it goes, and one kept keeps them all: every
+  // tab is asked before any closes.  It comes to the front first: the
+  // question names the page in the address box, which is then its own.
+  QList<frmMDIChild *> tabs;
+  for (int i = MDITabs1->count() - 1; i >= 0; --i)
+    if (auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i))) tabs << tab;
+  for (frmMDIChild *tab : std::as_const(tabs)) {
+    MDITabs1->setCurrentWidget(tab);
+    if (!tab->mayClose()) {
       event->ignore();
       return;
     }
   }
+  for (frmMDIChild *tab : std::as_const(tabs)) closeTab(tab, false);
   event->accept();
 }
 

@@ -121,7 +121,8 @@ class frmMDIParent : public QMainWindow {
   void SwitchTabsBack();
   void CloseActiveTab();
   void ShowLoadedPages();
-  bool closeTab(frmMDIChild *tab);
+  // `ask`: the tab's own question first (at exit every tab has been asked).
+  bool closeTab(frmMDIChild *tab, bool ask = true);
   void GotoStartup();
   void GotoHomepage();
   void GotoFavourite();

@@ -34,6 +34,39 @@ TEST_F(RoamerWindowTest, EnterTypedIntoTheAddressBoxOpensTheAddress) {
   EXPECT_EQ(frame->MDITabs1->count(), 1);
 }
 
+// A path stands where a drive path would: taken as it is typed, even for a
+// file that is not there, and never read as the name of a server.
+TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
+  writeSettings();
+  start();
+  const QString missing = path(QStringLiteral("not here ä.html"));
+  enterAddress(missing);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), missing);
+  EXPECT_EQ(tab->vbWB1->url(), QUrl::fromLocalFile(missing));
+  EXPECT_TRUE(frame->addressList().contains(missing));
+}
+
+// A file handed over by a later copy opens as one named at the start does:
+// in a new tab, recorded in the history under its own path.
+TEST_F(RoamerWindowTest, AHandedOverFileOpensInANewTabRecordedByItsPath) {
+  writeSettings();
+  start();
+  const QString file = path(QStringLiteral("handed ü.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Handed</title></head><body>h</body></html>");
+  page.close();
+  ASSERT_TRUE(Host::current().openFile(file));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(waitLoaded(tab, QUrl::fromLocalFile(file).toString(), "Handed"));
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  EXPECT_EQ(frame->HistoryList[0].Url, file);
+  EXPECT_EQ(frame->HistoryList[0].Name, file);
+}
+
 TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   writeSettings();
   start();
@@ -113,6 +146,19 @@ TEST_F(RoamerWindowTest, MissingPageLogsItsStatusText) {
   EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Object not found."));
 }
 
+// A file that is not there is named as the resource not found, not as an
+// unknown code.
+TEST_F(RoamerWindowTest, MissingFileLogsItsStatusText) {
+  writeSettings();
+  start();
+  enterAddress(path(QStringLiteral("gone.html")));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->txtLog->toPlainText().contains("StatusCode: "); }, 15000));
+  EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Requested resource is not found."))
+      << tab->txtLog->toPlainText().toStdString();
+}
+
 struct PopupCase {
   int policy;
   int answer;  // to the question, when asked
@@ -161,6 +207,46 @@ TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
   frame->toolButton(QStringLiteral("cmdClose"))->click();
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   EXPECT_FALSE(frame->TabList.isOpen(1));
+}
+
+// At exit each tab that asks names its own page, whichever tab was in front.
+TEST_F(RoamerWindowTest, ExitAsksForEachTabWithItsOwnAddress) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
+  start();
+  const QString a = server.url(QStringLiteral("/a")), b = server.url(QStringLiteral("/b"));
+  enterAddress(a);
+  enterAddress(b);
+  frame->toolButton(QStringLiteral("cmdSwitchTabsBack"))->click();
+  ASSERT_EQ(frame->activeTab()->slot(), 1);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  frame->toolButton(QStringLiteral("cmdExitBrowser"))->click();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  QStringList named;
+  for (const auto &message : prompts().messages) {
+    EXPECT_TRUE(message.text.startsWith("Close the current window ?"));
+    named << message.text.section(QStringLiteral("\r\n"), -1);
+  }
+  named.sort();
+  EXPECT_EQ(named, QStringList({a, b}));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+// One tab kept at exit keeps the program with all its tabs: none closes
+// before every one has been asked.
+TEST_F(RoamerWindowTest, ATabKeptAtExitKeepsEveryTab) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
+  start();
+  enterAddress(server.url(QStringLiteral("/a")));
+  enterAddress(server.url(QStringLiteral("/b")));
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  frame->toolButton(QStringLiteral("cmdExitBrowser"))->click();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->MDITabs1->count(), 2);
+  EXPECT_TRUE(frame->TabList.isOpen(1));
+  EXPECT_TRUE(frame->TabList.isOpen(2));
 }
 
 TEST_F(RoamerWindowTest, CloseButtonAsksCloseThisTabWithTheSlotsTitle) {

@@ -53,6 +53,9 @@ int TabTable::previousOpen(int slot) const {
 QString goAddress(const QString &typed) {
   if (typed.isEmpty()) return typed;
   if (typed.startsWith(QLatin1String("http://")) || typed.contains(QLatin1Char(':'))) return typed;
+  // A whole path is what a drive path is on Windows: kept as typed, also
+  // for a file that is not there, so that it never names a server.
+  if (typed.startsWith(QLatin1Char('/'))) return typed;
   if (QFileInfo(typed).isFile()) return QFileInfo(typed).absoluteFilePath();
   return QStringLiteral("http://") + typed;
 }

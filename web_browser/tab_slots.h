@@ -35,8 +35,8 @@ class TabTable {
 };
 
 // The address box's text as Go takes it: a text without a scheme gets
-// "http://" in front, unless it names an existing file (a Linux path has
-// no ":"), which is kept as it stands.
+// "http://" in front, unless it is a whole path (a Linux path has no ":")
+// or names an existing file, which are kept as they stand.
 QString goAddress(const QString &typed);
 // The page an address names: an existing file as a file URL, else the
 // address as a web address (no scheme read as http).

@@ -191,17 +191,21 @@ void frmMDIChild::mnuFile_Print_Clack() {
   vbWB1->print(printer);
 }
 
-// The page shown, not the address the tab was opened with: the user edits
-// what is in front of him.  A page that does not answer in time gives
-// nothing rather than holding the program.
+// The page the tab was opened with, fetched anew beside the one shown, which
+// stays as it is.  A page that does not answer in time gives nothing rather
+// than holding the program.
+std::optional<QString> frmMDIChild::openingPageHtml() {
+  return fetchedPageBodyHtml(frame_.profile(), frame_.tabRequestFilter(), urlOfAddress(AddressOfWindow));
+}
+
 void frmMDIChild::mnuEdit_ViewSource_Clack() {
-  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  const std::optional<QString> html = openingPageHtml();
   if (html) ShowTextEditorWithText(*html, false, window());
 }
 
 // The page's contents with their formatting, as the HTML reads.
 void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
-  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  const std::optional<QString> html = openingPageHtml();
   if (html) ShowTextEditorWithText(*html, true, window());
 }
 // The tab itself is the source: its page and log as they stand.

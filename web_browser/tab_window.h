@@ -3,6 +3,7 @@
 // frame hands the page commands to the active tab.
 
 #include <QWidget>
+#include <optional>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -72,6 +73,8 @@ class frmMDIChild : public QWidget {
   void onNewWindow(QWebEngineNewWindowRequest &request);
   void onCertificateError(const QWebEngineCertificateError &error);
   void applyZoom();
+  // The body of the page at AddressOfWindow.
+  std::optional<QString> openingPageHtml();
   // The tab's own keys; true when taken.
   bool pageKey(const QKeyEvent &key);
 

@@ -1,5 +1,6 @@
 #include "web_browser/text_editor.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <memory>
 #include <QPointer>
@@ -89,17 +90,46 @@ std::optional<QVariant> runPageScript(QWebEnginePage *page, const QString &scrip
   return *answer;
 }
 
+namespace {
+void sayNoPageText() {
+  msgBox(QStringLiteral("The page did not hand over its text in time.\r\n\r\n"
+                        "Try again when it has finished loading."),
+         mb::OkOnly | mb::Exclamation);
+}
+}  // namespace
+
 std::optional<QString> pageBodyHtml(QWebEnginePage *page, int limitMs) {
   if (!page) return std::nullopt;
   const std::optional<QVariant> answer =
       runPageScript(page, QStringLiteral("document.body ? document.body.innerHTML : ''"), limitMs);
   if (!answer) {
-    msgBox(QStringLiteral("The page did not hand over its text in time.\r\n\r\n"
-                          "Try again when it has finished loading."),
-           mb::OkOnly | mb::Exclamation);
+    sayNoPageText();
     return std::nullopt;
   }
   return answer->toString();
+}
+
+std::optional<QString> fetchedPageBodyHtml(QWebEngineProfile *profile, QWebEngineUrlRequestInterceptor *filter,
+                                           const QUrl &url, int limitMs) {
+  QWebEnginePage hidden(profile);
+  hidden.setUrlRequestInterceptor(filter);
+  // A page that fails still ends the wait: its error page is its text.
+  bool loaded = false;
+  QEventLoop loop;
+  QObject::connect(&hidden, &QWebEnginePage::loadFinished, &loop, [&] {
+    loaded = true;
+    loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  hidden.load(url);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  QApplication::restoreOverrideCursor();
+  if (!loaded) {
+    sayNoPageText();
+    return std::nullopt;
+  }
+  return pageBodyHtml(&hidden, limitMs);
 }
 
 }  // namespace vh::roamer

@@ -7,7 +7,10 @@
 #include <QVariant>
 #include <optional>
 
+class QUrl;
 class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineUrlRequestInterceptor;
 class QWidget;
 
 namespace vh::roamer {
@@ -28,5 +31,9 @@ std::optional<QVariant> runPageScript(QWebEnginePage *page, const QString &scrip
 // within `limitMs` (then the user has been told).
 inline constexpr int kPageTextLimitMs = 15000;
 std::optional<QString> pageBodyHtml(QWebEnginePage *page, int limitMs = kPageTextLimitMs);
+// The same of `url` loaded anew in a page that is never shown, through
+// `profile` and `filter`; the busy pointer shows while it loads.
+std::optional<QString> fetchedPageBodyHtml(QWebEngineProfile *profile, QWebEngineUrlRequestInterceptor *filter,
+                                           const QUrl &url, int limitMs = kPageTextLimitMs);
 
 }  // namespace vh::roamer

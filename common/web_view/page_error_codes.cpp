@@ -18,6 +18,7 @@ int navigateErrorCode(const QWebEngineLoadingInfo &info) {
   // Chromium's net error numbers.
   switch (code) {
     case -3: return 12017;                         // aborted
+    case -6: return static_cast<int>(0x800C0005u); // a local file that is not there
     case -7: case -118: return 12002;              // timed out
     case -100: return 12030;                       // connection closed
     case -101: return 12031;                       // connection reset
