@@ -916,10 +916,12 @@ QList<PlannedText> planCorpusTexts(const SearchCorpus &corpus, int scope, bool f
       while (start <= count && !isTextDocumentName(nodes.at(start).FileName, corpus.textExtension))
         ++start;
     }
-    const int startLevel = nodes.at(start).Level;
+    // The branch is the chosen node's, also when the walk begins at the
+    // first text below a heading.
+    const int branchLevel = nodes.at(current).Level;
     for (int n = start; n <= count; ++n) {
       const NodeRecord &r = nodes.at(n);
-      if (scope == 1 && n > start && r.Level <= startLevel)
+      if (scope == 1 && n > current && r.Level <= branchLevel)
         break;
       const bool skip = (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) ||
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
