@@ -462,6 +462,31 @@ TEST_F(DatabaseTablesTest, EscStopsARunningExtraction) {
   EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
 }
 
+// The close box while an extraction runs stops the run as Esc does, and
+// the window stays until the run has ended.
+TEST_F(DatabaseTablesTest, TheCloseBoxStopsARunningExtraction) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  bool closed = true, shownDuringRun = false;
+  frmExtract::setRunner([&](frmExtract &w) {
+    w.show();
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    QTimer::singleShot(0, &w, [&] {
+      closed = w.close();
+      shownDuringRun = w.isVisible();
+    });
+    w.Accept();
+    EXPECT_TRUE(w.lastResult.cancelled);
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(shownDuringRun);
+  EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
+}
+
 TEST_F(DatabaseTablesTest, TheExtractionsProgressStandsOverTheWindowAndCancelsTheRun) {
   loadTables();
   window.clickNode(1);
