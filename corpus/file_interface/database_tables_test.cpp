@@ -222,6 +222,28 @@ TEST_F(DatabaseTablesTest, TheGridsNewRowAddsARecordAndDelDeletesTheSelectedRows
   EXPECT_EQ(tableRows("Tables/a.dbf"), (QStringList{"Smith|Bonn|40", "SMITH|Oslo|50", "Neu||21"}));
 }
 
+// The index card on the new row names no record: it is empty, not the
+// card shown before.
+TEST_F(DatabaseTablesTest, TheIndexCardOnTheNewRowIsEmpty) {
+  loadTables();
+  QString first, onNewRow = QStringLiteral("unset");
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    QTableView *view = w.grdDataGrid->view();
+    QAbstractItemModel *m = view->model();
+    ASSERT_EQ(m->headerData(3, Qt::Vertical).toString(), "*");
+    view->setCurrentIndex(m->index(0, 0));
+    w.action("mnuIndexCard")->trigger();
+    first = w.txtRecord->toPlainText();
+    w.cmdExit->click();
+    view->setCurrentIndex(m->index(3, 0));
+    w.action("mnuIndexCard")->trigger();
+    onNewRow = w.txtRecord->toPlainText();
+    w.cmdExit->click();
+  });
+  EXPECT_TRUE(first.contains("Smith")) << first.toStdString();
+  EXPECT_EQ(onNewRow, QString());
+}
+
 TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
   loadTables();
   window.clickNode(4);
