@@ -222,6 +222,28 @@ TEST_F(DatabaseTablesTest, TheGridsNewRowAddsARecordAndDelDeletesTheSelectedRows
   EXPECT_EQ(tableRows("Tables/a.dbf"), (QStringList{"Smith|Bonn|40", "SMITH|Oslo|50", "Neu||21"}));
 }
 
+// The index card on the new row names no record: it is empty, not the
+// card shown before.
+TEST_F(DatabaseTablesTest, TheIndexCardOnTheNewRowIsEmpty) {
+  loadTables();
+  QString first, onNewRow = QStringLiteral("unset");
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    QTableView *view = w.grdDataGrid->view();
+    QAbstractItemModel *m = view->model();
+    ASSERT_EQ(m->headerData(3, Qt::Vertical).toString(), "*");
+    view->setCurrentIndex(m->index(0, 0));
+    w.action("mnuIndexCard")->trigger();
+    first = w.txtRecord->toPlainText();
+    w.cmdExit->click();
+    view->setCurrentIndex(m->index(3, 0));
+    w.action("mnuIndexCard")->trigger();
+    onNewRow = w.txtRecord->toPlainText();
+    w.cmdExit->click();
+  });
+  EXPECT_TRUE(first.contains("Smith")) << first.toStdString();
+  EXPECT_EQ(onNewRow, QString());
+}
+
 TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
   loadTables();
   window.clickNode(4);
@@ -458,6 +480,31 @@ TEST_F(DatabaseTablesTest, EscStopsARunningExtraction) {
     EXPECT_TRUE(w.lastResult.cancelled);
   });
   window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_TRUE(shownDuringRun);
+  EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
+}
+
+// The close box while an extraction runs stops the run as Esc does, and
+// the window stays until the run has ended.
+TEST_F(DatabaseTablesTest, TheCloseBoxStopsARunningExtraction) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  bool closed = true, shownDuringRun = false;
+  frmExtract::setRunner([&](frmExtract &w) {
+    w.show();
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    QTimer::singleShot(0, &w, [&] {
+      closed = w.close();
+      shownDuringRun = w.isVisible();
+    });
+    w.Accept();
+    EXPECT_TRUE(w.lastResult.cancelled);
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_FALSE(closed);
   EXPECT_TRUE(shownDuringRun);
   EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
 }

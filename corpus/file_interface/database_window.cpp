@@ -539,9 +539,10 @@ void frmDataBase::ShowIndexCard() {
 }
 
 void frmDataBase::BuildRecordText() {
+  // On the new row (or in an empty table) there is no record: the card is
+  // empty rather than the last record's shown again.
   const int row = currentRow();
-  if (row < 0) return;
-  RecordText = tableRecordText(*source_, row, databaseSession().HideFieldNames == 1);
+  RecordText = row < 0 ? QString() : tableRecordText(*source_, row, databaseSession().HideFieldNames == 1);
 }
 
 void frmDataBase::MoveRecord(int how) {

@@ -1058,19 +1058,12 @@ void frmMyGetFile::Exit() {
   finishWindow(false);
 }
 
-void frmMyGetFile::Cancel() {
-  if (listing_) {
-    // Esc in a list or the tree while a long listing or a branch walk runs
-    // stops it and leaves the window open.
-    StopListing = true;
-    return;
-  }
-  finishWindow(false);
-}
+void frmMyGetFile::Cancel() { reject(); }
 
 void frmMyGetFile::reject() {
   if (listing_) {
-    // Esc and the close box while a long listing runs stop it.
+    // Esc (in a list, the tree or the window) and the close box while a
+    // long listing or a branch walk runs stop it and leave the window open.
     StopListing = true;
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -148,15 +147,8 @@ void frmExtract::Accept() {
   accept();
 }
 
-void frmExtract::closeEvent(QCloseEvent *event) {
-  if (running_) {
-    CancelExtraction = 27;
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
-}
-
+// The close box reaches here too: QDialog's close event rejects, and keeps
+// the window open when it is still shown after.
 void frmExtract::reject() {
   if (running_) {
     CancelExtraction = 27;

@@ -61,7 +61,6 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
  protected:
   // Esc or the close box while a run lasts stops the run, as "&Cancel
   // search" does; the window closes when the run has ended.
-  void closeEvent(QCloseEvent *event) override;
   void reject() override;
 
  private:
