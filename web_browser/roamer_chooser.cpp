@@ -84,6 +84,11 @@ void showInternalBrowser(frmMyGetFile &dialog, const QString &address) {
 }  // namespace
 
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
+  // With nothing listed the text window takes the file viewed last, or a
+  // new text when none was viewed yet in this run.
+  static QString viewedBefore;
+  if (path.isEmpty()) return ShowTextEditorOnFile(viewedBefore, &dialog);
+  viewedBefore = path;
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
       lower.endsWith(QLatin1String(".pbk"))) {
@@ -292,7 +297,7 @@ QList<FileDialogBarRow> chooserCommandBar() {
 
 QList<FileDialogProgramCommand> chooserCommands() {
   return {
-      command("&File", "mnuLoad", "&Load file(s)", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
+      command("&File", "mnuLoad", "&Load", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
         Host::current().ChosenFile.clear();
         d.Cancel();
@@ -369,6 +374,9 @@ void installRoamerChooser() {
   form.keepsPattern = true;
   form.typeColumn = true;
   form.focusListAtStart = false;
+  // Outside save mode the name line shows the first file listed.
+  form.nameBoxShowsFirstRow = true;
+  form.viewsEmptyList = true;
   form.nameShare = 21.0 / 48;
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;

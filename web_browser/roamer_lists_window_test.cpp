@@ -1092,6 +1092,43 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("files/link.url"))});
 }
 
+// The name line shows the first file a listing gives; with nothing listed
+// "&View file" (F6) opens the text window on the file viewed last.
+TEST_F(RoamerListsTest, TheChoosersNameLineTakesTheFirstFileAndAnEmptyListViewsTheLastFileViewed) {
+  QDir().mkpath(path("files"));
+  QDir().mkpath(path("empty"));
+  writeFile("files/b notes.lst", "one\r\ntwo\r\n");
+  writeFile("files/a page.html", "<html></html>");
+  writeSettings();
+  start();
+  QStringList edited;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
+  QString nameLine, loadCaption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("files"));
+    nameLine = d.txtFileName->text();
+    if (QAction *load = d.findChild<QAction *>(QStringLiteral("mnuLoad"))) loadCaption = load->text();
+    d.selectNames({"b notes.lst"});
+    for (int row = 0; row < d.listModel->rowCount(); ++row)
+      if (d.listModel->row(row).name == QLatin1String("b notes.lst"))
+        d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F6);
+    d.GoToFolder(path("empty"));
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F6);
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(nameLine, QStringLiteral("a page.html"));
+  EXPECT_EQ(loadCaption, QStringLiteral("&Load"));
+  EXPECT_EQ(edited, (QStringList{path("files/b notes.lst"), path("files/b notes.lst")}));
+}
+
 // F12 in the chooser loads the chosen files, as "&Load file(s)" does.
 TEST_F(RoamerListsTest, F12InTheChooserLoadsTheChosenFile) {
   QDir().mkpath(path("pages"));
