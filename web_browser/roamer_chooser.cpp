@@ -10,6 +10,7 @@
 #include "common/core/dispatcher.h"
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QAction>
 #include <QLineEdit>
@@ -246,6 +247,30 @@ void placeOverMainWindow(frmMyGetFile &dialog) {
   if (!main) return;
   restoreWindowPlacement(&dialog, insetBy(placementOf(main), 360), main);
 }
+
+const QString kMaximised = QStringLiteral("ChooserMaximised");
+
+// The chooser opens maximised when it was left so, and keeps its state
+// for the next opening when it closes.
+class MaximisedKeeper : public QObject {
+ public:
+  explicit MaximisedKeeper(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {
+    dialog.installEventFilter(this);
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Hide && !dialog_.isMinimized())
+      Host::current().setSetting(kMaximised, dialog_.isMaximized() ? 1 : 0);
+    return false;
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
+
+void keepMaximisedState(frmMyGetFile &dialog) {
+  if (Host::current().setting(kMaximised, 0).toInt() == 1) dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+  new MaximisedKeeper(dialog);
+}
 }  // namespace
 
 QList<FileDialogToolButton> chooserToolBar() {
@@ -389,6 +414,7 @@ void installRoamerChooser() {
       toggle->setText(QStringLiteral("To&ggle full / split screen"));
     addBottomButtons(dialog);
     placeOverMainWindow(dialog);
+    keepMaximisedState(dialog);
     const Host &h = Host::current();
     dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
                                                       h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));

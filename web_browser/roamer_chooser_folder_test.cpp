@@ -312,5 +312,32 @@ TEST_F(RoamerChooserFolderTest, TheChoosersLayoutPatternAndShortTermFolderOutlas
   EXPECT_EQ(written.number(line::ChooserSplitterLeft), splitterAfter);
 }
 
+// Line 8 opens the chooser maximised; the state it is closed in is kept.
+TEST_F(RoamerChooserFolderTest, TheChooserOpensMaximisedAsItWasLeft) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ChooserMaximised, 1); });
+  start();
+  QList<bool> openedMaximised;
+  bool maximiseNow = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    openedMaximised << d.isMaximized();
+    if (maximiseNow)
+      d.showMaximized();
+    else
+      d.showNormal();
+    d.Cancel();
+  });
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  EXPECT_EQ(frame->settings.number(line::ChooserMaximised), 0);
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  maximiseNow = true;
+  menuAction(QStringLiteral("&Directory lister"))->trigger();
+  EXPECT_EQ(openedMaximised, (QList<bool>{true, false, false}));
+  ASSERT_TRUE(frame->WriteSettings());
+  PositionalSettings written = roamerSettingsLayout();
+  written.readFile(path(QStringLiteral("VH_Roamer.ini")));
+  EXPECT_EQ(written.number(line::ChooserMaximised), 1);
+}
+
 }  // namespace
 }  // namespace vh::roamer::test

@@ -13,7 +13,7 @@ inline constexpr qint64 kSettingsFileLimit = 32768;
 
 namespace line {
 inline constexpr int YourHomepage = 1, DateDayFirst = 2, Clock24Hours = 3, YourFavourite = 4;
-inline constexpr int TabArrangement = 5, Reserved06 = 6;
+inline constexpr int TabArrangement = 5, Reserved06 = 6, ChooserMaximised = 8;
 inline constexpr int ViewerProgram = 12, ViewerExtension = 13;
 inline constexpr int MainLeft = 16, MainTop = 17, MainWidth = 18, MainHeight = 19;
 inline constexpr int StatusBarVisible = 20;

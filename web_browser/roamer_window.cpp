@@ -434,6 +434,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                // short-term folder, command bar font and the last target
                // of a copy or move outlast the run.
                {"FileDialogSplitterLeft", line::ChooserSplitterLeft},
+               {"ChooserMaximised", line::ChooserMaximised},
                {"FileDialogViewMode", line::FileListOnly},
                {"CustomPatternText", line::ChooserPattern},
                {"ShortTermFolder", line::ShortTermFolder},
