@@ -9,6 +9,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/core/dispatcher.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -194,7 +195,13 @@ void infoOnSelectedFile(frmMyGetFile &dialog) {
     WarnNoItemsSelected();
     return;
   }
-  ShowFileInformation(joinFolderName(dialog.listedFolder(), names.last()), &dialog);
+  // A file gone since the listing is said to be absent, with no size; the
+  // browser's window has no Explorer button.
+  ShortFormLayout layout;
+  layout.explorerButton = false;
+  ShowFileInformationTexts(listFileInfoTexts(joinFolderName(dialog.listedFolder(), names.last()),
+                                             QDateTime::currentDateTime()),
+                           &dialog, layout);
 }
 }  // namespace
 
