@@ -9,7 +9,9 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/core/dispatcher.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QAction>
 #include <QLineEdit>
@@ -84,6 +86,11 @@ void showInternalBrowser(frmMyGetFile &dialog, const QString &address) {
 }  // namespace
 
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
+  // With nothing listed the text window takes the file viewed last, or a
+  // new text when none was viewed yet in this run.
+  static QString viewedBefore;
+  if (path.isEmpty()) return ShowTextEditorOnFile(viewedBefore, &dialog);
+  viewedBefore = path;
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
       lower.endsWith(QLatin1String(".pbk"))) {
@@ -188,7 +195,13 @@ void infoOnSelectedFile(frmMyGetFile &dialog) {
     WarnNoItemsSelected();
     return;
   }
-  ShowFileInformation(joinFolderName(dialog.listedFolder(), names.last()), &dialog);
+  // A file gone since the listing is said to be absent, with no size; the
+  // browser's window has no Explorer button.
+  ShortFormLayout layout;
+  layout.explorerButton = false;
+  ShowFileInformationTexts(listFileInfoTexts(joinFolderName(dialog.listedFolder(), names.last()),
+                                             QDateTime::currentDateTime()),
+                           &dialog, layout);
 }
 }  // namespace
 
@@ -241,6 +254,30 @@ void placeOverMainWindow(frmMyGetFile &dialog) {
   if (!main) return;
   restoreWindowPlacement(&dialog, insetBy(placementOf(main), 360), main);
 }
+
+const QString kMaximised = QStringLiteral("ChooserMaximised");
+
+// The chooser opens maximised when it was left so, and keeps its state
+// for the next opening when it closes.
+class MaximisedKeeper : public QObject {
+ public:
+  explicit MaximisedKeeper(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {
+    dialog.installEventFilter(this);
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Hide && !dialog_.isMinimized())
+      Host::current().setSetting(kMaximised, dialog_.isMaximized() ? 1 : 0);
+    return false;
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
+
+void keepMaximisedState(frmMyGetFile &dialog) {
+  if (Host::current().setting(kMaximised, 0).toInt() == 1) dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+  new MaximisedKeeper(dialog);
+}
 }  // namespace
 
 QList<FileDialogToolButton> chooserToolBar() {
@@ -292,7 +329,7 @@ QList<FileDialogBarRow> chooserCommandBar() {
 
 QList<FileDialogProgramCommand> chooserCommands() {
   return {
-      command("&File", "mnuLoad", "&Load file(s)", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
+      command("&File", "mnuLoad", "&Load", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
         Host::current().ChosenFile.clear();
         d.Cancel();
@@ -369,6 +406,9 @@ void installRoamerChooser() {
   form.keepsPattern = true;
   form.typeColumn = true;
   form.focusListAtStart = false;
+  // Outside save mode the name line shows the first file listed.
+  form.nameBoxShowsFirstRow = true;
+  form.viewsEmptyList = true;
   form.nameShare = 21.0 / 48;
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
@@ -381,6 +421,7 @@ void installRoamerChooser() {
       toggle->setText(QStringLiteral("To&ggle full / split screen"));
     addBottomButtons(dialog);
     placeOverMainWindow(dialog);
+    keepMaximisedState(dialog);
     const Host &h = Host::current();
     dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
                                                       h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));

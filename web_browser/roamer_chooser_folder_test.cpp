@@ -269,5 +269,75 @@ TEST_F(RoamerChooserFolderTest, SetYourViewerProgramKeepsProgramAndExtensionInTh
   EXPECT_EQ(frame->settings.text(13), QStringLiteral("PNG"));
 }
 
+// The chooser's list-alone mode, splitter, pattern and short-term folder
+// come from the settings file and go back to it at exit.
+TEST_F(RoamerChooserFolderTest, TheChoosersLayoutPatternAndShortTermFolderOutlastTheRun) {
+  QDir().mkpath(path("short"));
+  QDir().mkpath(path("later"));
+  writeFile("short/one.zzz", "1");
+  writeSettings([this](PositionalSettings &s) {
+    s.setValue(line::FileListOnly, 1);
+    s.setValue(line::ChooserPattern, QStringLiteral("*.zzz"));
+    s.setValue(line::ShortTermFolder, path("short"));
+  });
+  start();
+  bool treeShownAtStart = true;
+  QString patternAtStart, listedByGoto;
+  int splitterAfter = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("later"));
+    treeShownAtStart = d.dirTree->isVisible();
+    patternAtStart = d.txtSearchSpec->currentText();
+    d.findChild<QAction *>(QStringLiteral("mnuFolders_GotoShortTerm"))->trigger();
+    listedByGoto = d.listedFolder();
+    d.findChild<QAction *>(QStringLiteral("mnuView_ToggleScreen"))->trigger();
+    d.imgSplitV_MouseMove(d.imgSplitV->x() + 30);
+    splitterAfter = d.imgSplitV->x();
+    d.GoToFolder(path("later"));
+    d.findChild<QAction *>(QStringLiteral("mnuFolders_SetShortTerm"))->trigger();
+    d.Cancel();
+  });
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  EXPECT_FALSE(treeShownAtStart);
+  EXPECT_EQ(patternAtStart, QStringLiteral("*.zzz"));
+  EXPECT_EQ(QDir(listedByGoto), QDir(path("short")));
+  ASSERT_TRUE(frame->WriteSettings());
+  PositionalSettings written = roamerSettingsLayout();
+  written.readFile(path(QStringLiteral("VH_Roamer.ini")));
+  EXPECT_EQ(written.number(line::FileListOnly), 0);
+  EXPECT_EQ(QDir(written.text(line::ShortTermFolder)), QDir(path("later")));
+  EXPECT_EQ(written.text(line::ChooserPattern), QStringLiteral("*.zzz"));
+  EXPECT_GT(splitterAfter, 0);
+  EXPECT_EQ(written.number(line::ChooserSplitterLeft), splitterAfter);
+}
+
+// Line 8 opens the chooser maximised; the state it is closed in is kept.
+TEST_F(RoamerChooserFolderTest, TheChooserOpensMaximisedAsItWasLeft) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ChooserMaximised, 1); });
+  start();
+  QList<bool> openedMaximised;
+  bool maximiseNow = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    openedMaximised << d.isMaximized();
+    if (maximiseNow)
+      d.showMaximized();
+    else
+      d.showNormal();
+    d.Cancel();
+  });
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  EXPECT_EQ(frame->settings.number(line::ChooserMaximised), 0);
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  maximiseNow = true;
+  menuAction(QStringLiteral("&Directory lister"))->trigger();
+  EXPECT_EQ(openedMaximised, (QList<bool>{true, false, false}));
+  ASSERT_TRUE(frame->WriteSettings());
+  PositionalSettings written = roamerSettingsLayout();
+  written.readFile(path(QStringLiteral("VH_Roamer.ini")));
+  EXPECT_EQ(written.number(line::ChooserMaximised), 1);
+}
+
 }  // namespace
 }  // namespace vh::roamer::test

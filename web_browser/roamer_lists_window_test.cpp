@@ -30,6 +30,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
@@ -70,6 +71,13 @@ class RoamerListsTest : public RoamerWindowTest {
     frame->activateWindow();
     QApplication::setActiveWindow(frame.get());
     QTest::keySequence(frame.get(), QKeySequence(QString::fromLatin1(keys)));
+  }
+  // The chooser shown in front and listing `folder`, as the user sees it.
+  static void showChooserOn(frmMyGetFile &d, const QString &folder) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(folder);
   }
   QStringList tabAddresses() const {
     QStringList shown;
@@ -1090,6 +1098,85 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   EXPECT_EQ(started[0].program, "/opt/office/soffice");
   EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));
   EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("files/link.url"))});
+}
+
+// The name line shows the first file a listing gives; with nothing listed
+// "&View file" (F6) opens the text window on the file viewed last.
+TEST_F(RoamerListsTest, TheChoosersNameLineTakesTheFirstFileAndAnEmptyListViewsTheLastFileViewed) {
+  QDir().mkpath(path("files"));
+  QDir().mkpath(path("empty"));
+  writeFile("files/b notes.lst", "one\r\ntwo\r\n");
+  writeFile("files/a page.html", "<html></html>");
+  writeSettings();
+  start();
+  QStringList edited;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
+  QString nameLine, loadCaption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showChooserOn(d, path("files"));
+    nameLine = d.txtFileName->text();
+    if (QAction *load = d.findChild<QAction *>(QStringLiteral("mnuLoad"))) loadCaption = load->text();
+    d.selectNames({"b notes.lst"});
+    for (int row = 0; row < d.listModel->rowCount(); ++row)
+      if (d.listModel->row(row).name == QLatin1String("b notes.lst"))
+        d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F6);
+    d.GoToFolder(path("empty"));
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F6);
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(nameLine, QStringLiteral("a page.html"));
+  EXPECT_EQ(loadCaption, QStringLiteral("&Load"));
+  EXPECT_EQ(edited, (QStringList{path("files/b notes.lst"), path("files/b notes.lst")}));
+}
+
+// "&Info on file" (Ctrl+I) tells of the selected file in the browser's
+// window, "&Ok" and "&More info" without an Explorer button; a file gone
+// since the listing is said to be absent, with no size.
+TEST_F(RoamerListsTest, InfoOnFileSaysAFileGoneSinceTheListingIsNotPresent) {
+  QDir().mkpath(path("files"));
+  writeFile("files/kept.txt", "12345");
+  writeFile("files/gone.txt", "1");
+  writeSettings();
+  start();
+  QList<QStringList> shown;
+  QList<bool> explorerShown;
+  ModalDriver<frmTxtInfo>::setRunner([&](frmTxtInfo &w) {
+    w.show();
+    QStringList texts;
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->isVisible()) texts << l->text();
+    for (QLineEdit *e : w.findChildren<QLineEdit *>())
+      if (e->isVisible()) texts << e->text();
+    shown << texts;
+    bool explorer = false;
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String("Explorer")) explorer = true;
+    explorerShown << explorer;
+    w.close();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showChooserOn(d, path("files"));
+    for (const char *name : {"kept.txt", "gone.txt"}) {
+      d.selectNames({QString::fromLatin1(name)});
+      if (QLatin1String(name) == QLatin1String("gone.txt")) QFile::remove(path("files/gone.txt"));
+      d.ListView1->setFocus();
+      QTest::keyClick(d.ListView1, Qt::Key_I, Qt::ControlModifier);
+    }
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  ModalDriver<frmTxtInfo>::setRunner({});
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("kept.txt")));
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("5")));
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("(not yet saved / not present on disk)"))) << shown[1].join('|').toStdString();
+  EXPECT_FALSE(shown[1].contains(QStringLiteral("0")));
+  EXPECT_EQ(explorerShown, (QList<bool>{false, false}));
 }
 
 // F12 in the chooser loads the chosen files, as "&Load file(s)" does.

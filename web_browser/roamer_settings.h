@@ -13,10 +13,11 @@ inline constexpr qint64 kSettingsFileLimit = 32768;
 
 namespace line {
 inline constexpr int YourHomepage = 1, DateDayFirst = 2, Clock24Hours = 3, YourFavourite = 4;
-inline constexpr int TabArrangement = 5, Reserved06 = 6;
+inline constexpr int TabArrangement = 5, Reserved06 = 6, ChooserMaximised = 8;
 inline constexpr int ViewerProgram = 12, ViewerExtension = 13;
 inline constexpr int MainLeft = 16, MainTop = 17, MainWidth = 18, MainHeight = 19;
 inline constexpr int StatusBarVisible = 20;
+inline constexpr int LastTargetFolder = 22, ChooserSplitterLeft = 23, ChooserPattern = 24;
 inline constexpr int MaximiseWindowAtStartup = 25;
 inline constexpr int AutoStart = 39, AutoStartPage = 40;
 inline constexpr int BookmarkFilePath = 45, HistoryFilePath = 46, ShowLogWindow = 47;
@@ -25,7 +26,7 @@ inline constexpr int VideoPermission = 52, PopupPolicy = 53;
 inline constexpr int ConfirmWindowClose = 56;
 inline constexpr int FindText = 57, FindMatchCase = 58, FindWholeWord = 59, FindHighlightAll = 60, FindDownwards = 61;
 inline constexpr int AskAboutNewPage = 70;
-inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, EmailProgram = 78;
+inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, FileListOnly = 77, EmailProgram = 78;
 inline constexpr int MenuFontName = 84, MenuFontSize = 85, MenuFontBold = 86;
 inline constexpr int WindowSizeChoice = 87, WindowSizePercent = 88;
 inline constexpr int ButtonColour = 90;
@@ -35,6 +36,7 @@ inline constexpr int ZoomLevel = 117;
 inline constexpr int TabStyle = 119;
 inline constexpr int DefaultNewPage = 120;
 inline constexpr int ButtonSizeStep = 121;
+inline constexpr int ShortTermFolder = 122, ListBarFontName = 123, ListBarFontSize = 124, ListBarFontBold = 125;
 }  // namespace line
 
 // The 125 lines with their types; every value starts empty or 0 but the

@@ -435,7 +435,19 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"Favourites.Left", 80},
                {"Favourites.Top", 81},
                {"Favourites.Height", 82},
-               {"Favourites.Width", 83}};
+               {"Favourites.Width", 83},
+               // The file chooser's splitter, list-alone mode, pattern,
+               // short-term folder, command bar font and the last target
+               // of a copy or move outlast the run.
+               {"FileDialogSplitterLeft", line::ChooserSplitterLeft},
+               {"ChooserMaximised", line::ChooserMaximised},
+               {"FileDialogViewMode", line::FileListOnly},
+               {"CustomPatternText", line::ChooserPattern},
+               {"ShortTermFolder", line::ShortTermFolder},
+               {"ListBarFontName", line::ListBarFontName},
+               {"ListBarFontSize", line::ListBarFontSize},
+               {"ListBarFontBold", line::ListBarFontBold},
+               {"CopyMove.LastTarget", line::LastTargetFolder}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   // The small name windows' width.
   host.bindSetting(kNamePromptWidthRole, 95);
