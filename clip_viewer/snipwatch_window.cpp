@@ -451,9 +451,9 @@ bool frmSnipwatch::confirmExit() {
 }
 
 void frmSnipwatch::keepWindowPlace() {
-  // What the window has now; a window that was minimised was maximised
-  // before it got here.
-  const QRect place = pixelsToTwips(geometry());
+  // What the window has now, its frame included, as the start places it; a
+  // window that was minimised was maximised before it got here.
+  const QRect place = pixelsToTwips(frameGeometry());
   settings.set(line::MainWindowTop, place.top());
   settings.set(line::MainWindowLeft, place.left());
   settings.set(line::MainWindowWidth, place.width());

@@ -307,11 +307,12 @@ TEST_F(WindowTest, ClosingWithUnalteredBoxesAsksNothingAndWritesThe42Lines) {
   SnipwatchSettings back;
   back.read(path("VH_Snipwatch.ini"));
   EXPECT_EQ(readFile("VH_Snipwatch.ini").count("\r\n"), 42);
-  const QRect place = pixelsToTwips(w.geometry());
+  const QRect place = pixelsToTwips(w.frameGeometry());
   EXPECT_EQ(back.number(line::MainWindowTop), place.top());
   EXPECT_EQ(back.number(line::MainWindowLeft), place.left());
-  EXPECT_EQ(back.number(line::MainWindowWidth), 900 * 15);
-  EXPECT_EQ(back.number(line::MainWindowHeight), 760 * 15);
+  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.frameGeometry().width()));
+  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.frameGeometry().height()));
+  EXPECT_EQ(w.geometry().size(), QSize(900, 760));
   EXPECT_EQ(back.number(line::EditorZoom), 150);
   EXPECT_EQ(back.text(line::StorageFolder), programFolder());
   EXPECT_EQ(back.number(line::ButtonColour), -1);
@@ -435,6 +436,26 @@ TEST_F(WindowTest, TheBoxesAskedAboutAtTheExitAreShownAloneAndCancelKeepsThem) {
   EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
 }
 
+TEST_F(WindowTest, AWindowClosedAndStartedAgainOpensWhereItWas) {
+  // The place kept is the whole window's, as the start takes it: the
+  // inside alone would move the window by its frame at every start.
+  SnipwatchSettings s;
+  s.set(line::MainWindowTop, 900);
+  s.set(line::MainWindowLeft, 1200);
+  s.set(line::MainWindowWidth, 9000);
+  s.set(line::MainWindowHeight, 10500);
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::MainWindowTop), 900);
+  EXPECT_EQ(back.number(line::MainWindowLeft), 1200);
+  EXPECT_EQ(back.number(line::MainWindowWidth), 9000);
+  EXPECT_EQ(back.number(line::MainWindowHeight), 10500);
+}
+
 TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   frmSnipwatch &w = start();
   w.showMinimized();
@@ -444,8 +465,8 @@ TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   EXPECT_TRUE(w.isMaximized());
   SnipwatchSettings back;
   back.read(path("VH_Snipwatch.ini"));
-  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.geometry().width()));
-  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.geometry().height()));
+  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.frameGeometry().width()));
+  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.frameGeometry().height()));
   EXPECT_NE(w.geometry().size(), normal);
 }
 
