@@ -41,6 +41,16 @@ QByteArray settingsWithStartView(int startWithCumulativeBox) {
   return s.lines().serialize();
 }
 
+// A window 9000 by 10500 twips, its frame at left 1200 and top 900.
+SnipwatchSettings placedAt900By1200() {
+  SnipwatchSettings s;
+  s.set(line::MainWindowTop, 900);
+  s.set(line::MainWindowLeft, 1200);
+  s.set(line::MainWindowWidth, 9000);
+  s.set(line::MainWindowHeight, 10500);
+  return s;
+}
+
 TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolder) {
   frmSnipwatch &w = start();
   EXPECT_EQ(w.windowTitle(), "Storage folder: " + programFolder());
@@ -62,11 +72,7 @@ TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolde
 }
 
 TEST_F(WindowTest, SavedPlaceAndAMissingStorageFolder) {
-  SnipwatchSettings s;
-  s.set(line::MainWindowTop, 900);
-  s.set(line::MainWindowLeft, 1200);
-  s.set(line::MainWindowWidth, 9000);
-  s.set(line::MainWindowHeight, 10500);
+  SnipwatchSettings s = placedAt900By1200();
   s.set(line::StorageFolder, path("gone"));
   writeFile("VH_Snipwatch.ini", s.lines().serialize());
   frmSnipwatch &w = start();
@@ -439,11 +445,7 @@ TEST_F(WindowTest, TheBoxesAskedAboutAtTheExitAreShownAloneAndCancelKeepsThem) {
 TEST_F(WindowTest, AWindowClosedAndStartedAgainOpensWhereItWas) {
   // The place kept is the whole window's, as the start takes it: the
   // inside alone would move the window by its frame at every start.
-  SnipwatchSettings s;
-  s.set(line::MainWindowTop, 900);
-  s.set(line::MainWindowLeft, 1200);
-  s.set(line::MainWindowWidth, 9000);
-  s.set(line::MainWindowHeight, 10500);
+  SnipwatchSettings s = placedAt900By1200();
   writeFile("VH_Snipwatch.ini", s.lines().serialize());
   frmSnipwatch &w = start();
   w.menuAction("mnuExit")->trigger();
