@@ -118,6 +118,9 @@ QFrame *frmSnipwatch::buildFrame(const char *name, char digit, TextControl *&edi
   auto partName = [digit](const char *part) -> QString { return QLatin1String(part) + QLatin1Char(digit); };
   auto *frame = objectNamed(new QFrame(client_), name);
   frame->setFrameShape(QFrame::StyledPanel);
+  // A view lies over the boxes, and the cumulative clipboard over the large
+  // box editor: what lies behind must not show through.
+  frame->setAutoFillBackground(true);
   FrameParts parts;
   parts.caption = new QLabel(frame);
   parts.caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));

@@ -225,6 +225,29 @@ TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
   for (int n = 1; n <= kBoxCount; ++n) EXPECT_TRUE(w.rtfBox(n)->isVisible()) << n;
 }
 
+TEST_F(WindowTest, AViewShownOverAnotherHidesWhatLiesBehindIt) {
+  frmSnipwatch &w = start();
+  copyText("a clip in the first box");
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  // The caption strip of the view, where the first box lies behind it.
+  const QRect strip(w.LargeEditorFrame->pos(), QSize(w.LargeEditorFrame->width() / 2, 20));
+  QWidget *client = w.centralWidget();
+  const QImage before = client->grab(strip).toImage();
+  // The cumulative clipboard over it and away again: the boxes come back
+  // behind the view, which keeps them out of sight.
+  QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+  const QImage cumulative = client->grab(strip).toImage();
+  QTest::keyClick(w.TXTextControl2->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_FALSE(w.CumulativeBoxFrame->isVisible());
+  EXPECT_EQ(client->grab(strip).toImage(), before);
+  // Over the view only the cumulative clipboard's own caption shows.
+  w.LargeEditorFrame->hide();
+  w.menuAction("mnuCumulative")->trigger();
+  EXPECT_EQ(client->grab(strip).toImage(), cumulative);
+}
+
 TEST_F(WindowTest, TheCumulativeBoxHasItsButtonBarRulerAndStatusBar) {
   frmSnipwatch &w = start();
   copyText("first clip");
