@@ -118,6 +118,9 @@ QFrame *frmSnipwatch::buildFrame(const char *name, char digit, TextControl *&edi
   auto partName = [digit](const char *part) -> QString { return QLatin1String(part) + QLatin1Char(digit); };
   auto *frame = objectNamed(new QFrame(client_), name);
   frame->setFrameShape(QFrame::StyledPanel);
+  // A view lies over the boxes, and the cumulative clipboard over the large
+  // box editor: what lies behind must not show through.
+  frame->setAutoFillBackground(true);
   FrameParts parts;
   parts.caption = new QLabel(frame);
   parts.caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
@@ -451,9 +454,9 @@ bool frmSnipwatch::confirmExit() {
 }
 
 void frmSnipwatch::keepWindowPlace() {
-  // What the window has now; a window that was minimised was maximised
-  // before it got here.
-  const QRect place = pixelsToTwips(geometry());
+  // What the window has now, its frame included, as the start places it; a
+  // window that was minimised was maximised before it got here.
+  const QRect place = pixelsToTwips(frameGeometry());
   settings.set(line::MainWindowTop, place.top());
   settings.set(line::MainWindowLeft, place.left());
   settings.set(line::MainWindowWidth, place.width());

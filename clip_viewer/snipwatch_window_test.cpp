@@ -41,6 +41,16 @@ QByteArray settingsWithStartView(int startWithCumulativeBox) {
   return s.lines().serialize();
 }
 
+// A window 9000 by 10500 twips, its frame at left 1200 and top 900.
+SnipwatchSettings placedAt900By1200() {
+  SnipwatchSettings s;
+  s.set(line::MainWindowTop, 900);
+  s.set(line::MainWindowLeft, 1200);
+  s.set(line::MainWindowWidth, 9000);
+  s.set(line::MainWindowHeight, 10500);
+  return s;
+}
+
 TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolder) {
   frmSnipwatch &w = start();
   EXPECT_EQ(w.windowTitle(), "Storage folder: " + programFolder());
@@ -62,11 +72,7 @@ TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolde
 }
 
 TEST_F(WindowTest, SavedPlaceAndAMissingStorageFolder) {
-  SnipwatchSettings s;
-  s.set(line::MainWindowTop, 900);
-  s.set(line::MainWindowLeft, 1200);
-  s.set(line::MainWindowWidth, 9000);
-  s.set(line::MainWindowHeight, 10500);
+  SnipwatchSettings s = placedAt900By1200();
   s.set(line::StorageFolder, path("gone"));
   writeFile("VH_Snipwatch.ini", s.lines().serialize());
   frmSnipwatch &w = start();
@@ -219,6 +225,29 @@ TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
   for (int n = 1; n <= kBoxCount; ++n) EXPECT_TRUE(w.rtfBox(n)->isVisible()) << n;
 }
 
+TEST_F(WindowTest, AViewShownOverAnotherHidesWhatLiesBehindIt) {
+  frmSnipwatch &w = start();
+  copyText("a clip in the first box");
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  // The caption strip of the view, where the first box lies behind it.
+  const QRect strip(w.LargeEditorFrame->pos(), QSize(w.LargeEditorFrame->width() / 2, 20));
+  QWidget *client = w.centralWidget();
+  const QImage before = client->grab(strip).toImage();
+  // The cumulative clipboard over it and away again: the boxes come back
+  // behind the view, which keeps them out of sight.
+  QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+  const QImage cumulative = client->grab(strip).toImage();
+  QTest::keyClick(w.TXTextControl2->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_FALSE(w.CumulativeBoxFrame->isVisible());
+  EXPECT_EQ(client->grab(strip).toImage(), before);
+  // Over the view only the cumulative clipboard's own caption shows.
+  w.LargeEditorFrame->hide();
+  w.menuAction("mnuCumulative")->trigger();
+  EXPECT_EQ(client->grab(strip).toImage(), cumulative);
+}
+
 TEST_F(WindowTest, TheCumulativeBoxHasItsButtonBarRulerAndStatusBar) {
   frmSnipwatch &w = start();
   copyText("first clip");
@@ -307,11 +336,12 @@ TEST_F(WindowTest, ClosingWithUnalteredBoxesAsksNothingAndWritesThe42Lines) {
   SnipwatchSettings back;
   back.read(path("VH_Snipwatch.ini"));
   EXPECT_EQ(readFile("VH_Snipwatch.ini").count("\r\n"), 42);
-  const QRect place = pixelsToTwips(w.geometry());
+  const QRect place = pixelsToTwips(w.frameGeometry());
   EXPECT_EQ(back.number(line::MainWindowTop), place.top());
   EXPECT_EQ(back.number(line::MainWindowLeft), place.left());
-  EXPECT_EQ(back.number(line::MainWindowWidth), 900 * 15);
-  EXPECT_EQ(back.number(line::MainWindowHeight), 760 * 15);
+  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.frameGeometry().width()));
+  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.frameGeometry().height()));
+  EXPECT_EQ(w.geometry().size(), QSize(900, 760));
   EXPECT_EQ(back.number(line::EditorZoom), 150);
   EXPECT_EQ(back.text(line::StorageFolder), programFolder());
   EXPECT_EQ(back.number(line::ButtonColour), -1);
@@ -435,6 +465,22 @@ TEST_F(WindowTest, TheBoxesAskedAboutAtTheExitAreShownAloneAndCancelKeepsThem) {
   EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
 }
 
+TEST_F(WindowTest, AWindowClosedAndStartedAgainOpensWhereItWas) {
+  // The place kept is the whole window's, as the start takes it: the
+  // inside alone would move the window by its frame at every start.
+  SnipwatchSettings s = placedAt900By1200();
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::MainWindowTop), 900);
+  EXPECT_EQ(back.number(line::MainWindowLeft), 1200);
+  EXPECT_EQ(back.number(line::MainWindowWidth), 9000);
+  EXPECT_EQ(back.number(line::MainWindowHeight), 10500);
+}
+
 TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   frmSnipwatch &w = start();
   w.showMinimized();
@@ -444,8 +490,8 @@ TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   EXPECT_TRUE(w.isMaximized());
   SnipwatchSettings back;
   back.read(path("VH_Snipwatch.ini"));
-  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.geometry().width()));
-  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.geometry().height()));
+  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.frameGeometry().width()));
+  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.frameGeometry().height()));
   EXPECT_NE(w.geometry().size(), normal);
 }
 
