@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -50,6 +52,20 @@ QStringList qtFilterPatterns(const QString &filter) {
       filter.endsWith(QLatin1Char(')')) && open >= 0 ? filter.mid(open + 1, filter.size() - open - 2) : filter;
   return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
+
+// The list of a program choice: folders to go through, and the files that
+// can be run.  (The dialog's own executable filter also hides whatever the
+// user may read or write, which is nearly everything.)
+class ProgramsOnlyModel : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+    const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+    return !files || listsAsProgram(files->fileInfo(files->index(row, 0, parent)));
+  }
+};
 
 // "###,###": digits grouped by three, nothing for zero.
 QString groupedThousands(qint64 value) { return value == 0 ? QString() : digitsInThousands(value); }
@@ -94,7 +110,7 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
       if (r.executablesOnly) {
         // The desktop's own dialog knows no such filter.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+        dialog.setProxyModel(new ProgramsOnlyModel(&dialog));
       }
       if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().first();
@@ -120,6 +136,8 @@ QString decodeUserText(const QByteArray &bytes) {
 }
 
 }  // namespace
+
+bool listsAsProgram(const QFileInfo &entry) { return entry.isDir() || (entry.isFile() && entry.isExecutable()); }
 
 bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent) {
   if (written == chosen || !QFileInfo::exists(written)) return true;

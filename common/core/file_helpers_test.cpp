@@ -1,5 +1,8 @@
 #include "common/core/file_helpers.h"
 
+#include <QApplication>
+#include <QListView>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +13,7 @@
 #include "common/core/test_host_settings.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -290,6 +294,41 @@ TEST_F(FileHelpersTest, CannotChangeDirectoryText) {
   EXPECT_EQ(prompts().messages[0].text,
             "Cannot change to the following directory:\r\n\r\n/no/such\r\n\r\nCurrent dir.: " + path("c") + "\r\n");
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+
+// A program choice lists the folders to go through and the files that can
+// be run, and no other file, also for a user who may read and write them.
+TEST_F(FileHelpersTest, AProgramChoiceListsFoldersAndTheFilesThatRun) {
+  QDir().mkpath(path("progs/tools"));
+  const QString runnable = writeFile(QStringLiteral("progs/browser"), "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(runnable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ExeOther));
+  const QString text = writeFile(QStringLiteral("progs/notes.txt"), "x");
+  ASSERT_TRUE(QFile::setPermissions(text, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Open;
+  r.title = QStringLiteral("Get program");
+  r.initialFolder = path("progs");
+  r.filters = {QStringLiteral("Programs (*)")};
+  r.executablesOnly = true;
+  QStringList listed;
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    asked = true;
+    auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_TRUE(view);
+    vh::test::waitUntil([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 5000);
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+      listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    dialog->reject();
+  });
+  EXPECT_FALSE(RunFileDialog(r).has_value());
+  EXPECT_TRUE(asked);
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"browser", "tools"}));
 }
 
 }  // namespace
