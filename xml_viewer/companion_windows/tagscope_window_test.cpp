@@ -452,6 +452,35 @@ TEST_F(TagscopeWindow, TheSidePanelShowsEachIconAboveItsCentredCaption) {
   EXPECT_GT(drawn.height(), cell.height() / 2) << "the icon above the caption";
 }
 
+TEST_F(TagscopeWindow, TheSidePanelDrawsItsFifteenIconsAtThirtyTwoPixels) {
+  w().startUp({});
+  w().show();
+  Grid *g = w().iGrid1;
+  QTableView *view = g->view();
+  for (int row = 1; row <= 15; ++row) {
+    ASSERT_EQ(g->CellIcon(row, 1), row);
+    const QList<QSize> sizes = g->image(row).availableSizes();
+    ASSERT_FALSE(sizes.isEmpty()) << row;
+    EXPECT_EQ(sizes.first(), QSize(32, 32)) << row;
+  }
+  // What the panel draws: the picture of row 2 ("Open tree") above its caption.
+  const QImage shot = view->viewport()->grab().toImage();
+  const QRect cell = view->visualRect(view->model()->index(1, 0)) & shot.rect();
+  const QColor panel = QColor(shot.pixel(cell.right() - 1, cell.top() + 1));
+  int widest = 0;
+  for (int y = cell.top(); y < cell.top() + 36 && y <= cell.bottom(); ++y) {
+    int left = -1, right = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (const QColor c(shot.pixel(x, y));
+          std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green()) + std::abs(c.blue() - panel.blue()) > 90) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    if (left >= 0) widest = std::max(widest, right - left + 1);
+  }
+  EXPECT_GT(widest, 20) << "a large icon, not the style's 16-pixel one";
+}
+
 TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
   w().startUp({});
   QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));

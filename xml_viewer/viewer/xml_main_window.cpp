@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -364,7 +365,14 @@ void frmXML::buildSidePanel() {
   g->BeginUpdate();
   g->Clear(true);
   QList<QIcon> icons;
-  for (const SideRow &r : kSideRows) icons.append(style()->standardIcon(r.icon));
+  // The panel's buttons are large: each icon is drawn at 32 x 32, where the
+  // style's own icons would come at their smallest size first.
+  for (const SideRow &r : kSideRows) {
+    QPixmap picture = style()->standardIcon(r.icon).pixmap(QSize(32, 32), 1.0);
+    if (picture.size() != QSize(32, 32))
+      picture = picture.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    icons.append(QIcon(picture));
+  }
   g->SetImageList(icons);
   g->Header().setVisible(false);
   g->setGridLines(grid::LinesNone);
