@@ -174,6 +174,20 @@ TEST_F(XmlFind, FindInTreeWalksDocumentOrderCaseAsideAndRemembersItsString) {
   EXPECT_EQ(proposed, u"BIRD");
 }
 
+TEST_F(TagscopeTest, FindInTreeWithoutAFileSaysThereIsNoFind) {
+  w().startUp({});
+  prompts().messages.clear();
+  frmFindTextInTree::setRunner([&](frmFindTextInTree &d) {
+    d.txtStrToFind->setText(QStringLiteral("bird"));
+    d.cmdSearch->click();
+    d.cmdClose->click();
+  });
+  trigger("mnuEdit_FindInTree");  // Ctrl+F
+  frmFindTextInTree::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"No (further) find for this string:\r\n\r\n\"bird\"");
+}
+
 TEST(FindNodeAfter, SearchesEveryNodeOfALargeTable) {
   // Beyond 32,767 nodes, and without tree items.
   QString text = QStringLiteral("<r>");

@@ -92,10 +92,11 @@ void frmFindTextInTree::selectNode(int node) {
 
 void frmFindTextInTree::Search() {
   const QString text = txtStrToFind->text();
-  if (text.isEmpty() || !model_->table()) return;
+  if (text.isEmpty()) return;
   const QModelIndex current = tree_->currentNodeIndex();
   const int after = current.isValid() ? model_->nodeOf(current) : -1;
-  const int found = findNodeAfter(*model_->table(), after, text);
+  // A tree never filled holds no node to find, and says so like any other.
+  const int found = model_->table() ? findNodeAfter(*model_->table(), after, text) : -1;
   if (found < 0) {
     msgBox(QStringLiteral("No (further) find for this string:\r\n\r\n\"") + text + QStringLiteral("\""),
            mb::OkOnly | mb::Exclamation);
