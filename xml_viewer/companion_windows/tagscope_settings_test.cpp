@@ -35,6 +35,16 @@ TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLines
   EXPECT_EQ(l[67], "\r");
 }
 
+TEST_F(TagscopeSettings, TheMissingFileBoxIsTitledWithTheCurrentFolder) {
+  w().startUp({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const MessageRequest &m = prompts().messages[0];
+  EXPECT_EQ(m.text, QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
+                        QDir::toNativeSeparators(settingsPath()) + QStringLiteral("\r\n"));
+  EXPECT_EQ(m.icon, mb::Exclamation);
+  EXPECT_EQ(m.title, QDir::toNativeSeparators(QDir::currentPath()));
+}
+
 TEST_F(TagscopeSettings, TheShippedFileIsReadWithoutAWordAndHoldsTheFirstStartValues) {
   const QByteArray shipped = tagscopeShippedSettings();
   EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";

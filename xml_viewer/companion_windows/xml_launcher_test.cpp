@@ -111,5 +111,14 @@ TEST_F(XmlLauncher, AMissingBrowserIsNamedInTheBriefWarningTitledWithTheCurrentF
   EXPECT_EQ(m.title, QDir::toNativeSeparators(QDir::currentPath()));
 }
 
+TEST_F(XmlLauncher, NoBrowserNamedStartsNothingAndSaysNothing) {
+  w().settings.setValue(line::BrowserPath, QString());
+  w().RunSidePanelCommand(11);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w().settings.text(line::BrowserPath).isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::xml::test

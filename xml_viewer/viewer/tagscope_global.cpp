@@ -94,10 +94,8 @@ QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QSty
 }
 
 bool RunTagscopeProgram(QString &programPath, const QString &argument, const QString &mode) {
-  if (programPath.trimmed().isEmpty()) {
-    ShowCannotLocate(programPath);
-    return false;
-  }
+  // No program named (no browser set yet) is no program to look for.
+  if (programPath.trimmed().isEmpty()) return false;
   const ProgramLocation found = locateSuiteProgram(programPath);
   if (found.found) programPath = found.path;
   if (mode == QLatin1String("IsDir")) return RunSuiteProgram(programPath, argument, mode);

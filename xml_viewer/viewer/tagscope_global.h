@@ -44,7 +44,8 @@ QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QSty
 // found elsewhere is written back to programPath (so a browser moved into
 // the program folder is kept at the next exit).  An argument of a quoted
 // path and switches hands the switches as arguments of their own; mode
-// "IsDir" passes a folder.  False after the box that says why.
+// "IsDir" passes a folder.  False after the box that says why, or at once
+// without a box when no program is named.
 bool RunTagscopeProgram(QString &programPath, const QString &argument = QString(), const QString &mode = QString());
 bool RunClipboardProgram();
 bool RunTextSearchProgram();

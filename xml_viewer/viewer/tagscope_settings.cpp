@@ -99,7 +99,8 @@ void readHexNumbers(PositionalSettings &settings, const QString &path) {
 SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString &path, bool commandLineGiven) {
   SettingsReadResult r;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowSettingsFileMissing(path, CannotLocateForm::BriefInFolder);
+    // The box of any file not found: titled with the current folder.
+    ShowCannotLocate(path, CannotLocateForm::BriefInFolder);
     return r;
   }
   const PositionalSettings::ReadReport report = settings.readFile(path);
