@@ -140,12 +140,21 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
   // The branch is the chosen node's, also when the walk begins at the
   // first text below a heading.
   const int branchLevel = nodes.at(current).Level;
+  // The branch ends at the next node no deeper than the chosen one, also
+  // when the first text was looked for past that end: a branch without a
+  // text then examines none, not the texts of the next one.
+  int last = count;
+  if (scope == 1)
+    for (int n = current + 1; n <= count; ++n)
+      if (nodes.at(n).Level <= branchLevel) {
+        last = n - 1;
+        break;
+      }
 
   // The walk: which nodes are visited, which examined.
   QList<PlannedClusterText> plan;
-  for (int n = start; n <= count; ++n) {
+  for (int n = start; n <= last; ++n) {
     const NodeRecord &r = nodes.at(n);
-    if (scope == 1 && n > current && r.Level <= branchLevel) break;
     if (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) continue;
     const QString base = r.FileName.mid(std::max(r.FileName.lastIndexOf(u'/'), r.FileName.lastIndexOf(u'\\')) + 1);
     bool examine = !(o.checkFileNameSection && !base.toUpper().contains(o.fileNameSection.toUpper()));

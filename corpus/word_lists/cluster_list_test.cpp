@@ -1,5 +1,7 @@
 #include "corpus/word_lists/cluster_list.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vh::corpus {
@@ -23,6 +25,39 @@ TEST(ClusterBuild, RowsOfTwoWordClusters) {
                          QStringLiteral("b c") + pad + " => a  <b c>    || 2 [text1.txt]"})
                 .join(u'\n')
                 .toStdString());
+}
+
+TEST(ClusterBuild, ABranchWithoutATextExaminesNoneOfTheNextBranch) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile text(dir.filePath(QStringLiteral("b.txt")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("words of the next branch");
+  text.close();
+  const auto node = [](const QString &file, int level) {
+    NodeRecord r;
+    r.LabelLine = file;
+    r.FileName = file;
+    r.Level = level;
+    return r;
+  };
+  SearchCorpus corpus;
+  corpus.datasetFolder = dir.path();
+  corpus.textExtension = QStringLiteral("txt");
+  corpus.nodes.append(node(QStringLiteral("empty.xyz"), 1));
+  corpus.nodes.append(node(QStringLiteral("next.xyz"), 1));
+  corpus.nodes.append(node(QStringLiteral("b.txt"), 2));
+  ClusterBuildOptions o;
+  o.scope = 1;
+  corpus.selectedNode = 1;
+  const auto empty = buildClusterList(corpus, o);
+  EXPECT_TRUE(empty->texts.isEmpty());
+  EXPECT_TRUE(empty->unreadable.isEmpty());
+  // The branch that holds the text examines it.
+  corpus.selectedNode = 2;
+  const auto next = buildClusterList(corpus, o);
+  ASSERT_EQ(next->texts.size(), 1);
+  EXPECT_EQ(next->texts.at(0).node, 3);
 }
 
 TEST(ClusterRows, AFindLooksInTheWholeClusterEvenWhenItHoldsAnArrow) {
