@@ -35,6 +35,13 @@ int NodeTable::maxLevel() const {
   return m;
 }
 
+int NodeTable::branchEnd(int node) const {
+  const int level = at(node).Level;
+  for (int n = node + 1; n <= count(); ++n)
+    if (at(n).Level <= level) return n - 1;
+  return count();
+}
+
 QList<int> nodeParents(const QList<NodeRecord> &nodes) {
   QList<int> parents;
   parents.reserve(nodes.size());

@@ -25,6 +25,10 @@ class NodeTable {
   void append(const NodeRecord &r) { nodes_ << r; }
   const QList<NodeRecord> &records() const { return nodes_; }
   int maxLevel() const;
+  // The last node of `node`'s branch: the one before the next node that is
+  // no deeper than it, or the last node.  A walk of "only this branch" that
+  // looks past headings for its first text stops there all the same.
+  int branchEnd(int node) const;
 
  private:
   QList<NodeRecord> nodes_;

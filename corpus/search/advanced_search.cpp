@@ -636,15 +636,13 @@ RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
   }
   plan.first = first;
   // The branch is the chosen node's, also when the walk begins at the
-  // first text below a heading.
-  const int branchLevel = nodes.at(selected).Level;
+  // first text below a heading or past the branch's end.
+  const int last = range == BranchOnly ? nodes.branchEnd(selected) : nodeCount;
 
   // The nodes the walk will load, in order; the rules need nothing loaded.
   const QString section = p.fileNameSection.toUpper();
-  for (int j = first; j <= nodeCount; ++j) {
+  for (int j = first; j <= last; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (range == BranchOnly && j > selected && r.Level <= branchLevel)
-      break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !namesNoSearchText(r.FileName) && isText(j)) {
       const QString label = corpus.listDisplay ? listLabel(corpus, j) : r.TreeText;

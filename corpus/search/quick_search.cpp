@@ -597,13 +597,11 @@ bool planQuickRange(const SearchCorpus &corpus, const QuickSearchOptions &option
   }
   out.firstNode = first;
   // The branch is the chosen node's, also when the walk begins at the
-  // first text below a heading.
-  const int branchLevel = nodes.at(original).Level;
+  // first text below a heading or past the branch's end.
+  const int last = range == 1 ? nodes.branchEnd(original) : nodeCount;
   const QString section = options.fileNameSection.toUpper();
-  for (int j = first; j <= nodeCount; ++j) {
+  for (int j = first; j <= last; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (range == 1 && j > original && r.Level <= branchLevel)
-      break;
     const bool passedOver = (range == 4 && !ticked(j)) ||
                             (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||
                             namesNoSearchText(r.FileName) || !isText(j);

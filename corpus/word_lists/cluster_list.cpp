@@ -138,18 +138,8 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
   if (count == 0) return result;
   result->started = true;
   // The branch is the chosen node's, also when the walk begins at the
-  // first text below a heading.
-  const int branchLevel = nodes.at(current).Level;
-  // The branch ends at the next node no deeper than the chosen one, also
-  // when the first text was looked for past that end: a branch without a
-  // text then examines none, not the texts of the next one.
-  int last = count;
-  if (scope == 1)
-    for (int n = current + 1; n <= count; ++n)
-      if (nodes.at(n).Level <= branchLevel) {
-        last = n - 1;
-        break;
-      }
+  // first text below a heading or past the branch's end.
+  const int last = scope == 1 ? nodes.branchEnd(current) : count;
 
   // The walk: which nodes are visited, which examined.
   QList<PlannedClusterText> plan;

@@ -917,12 +917,10 @@ QList<PlannedText> planCorpusTexts(const SearchCorpus &corpus, int scope, bool f
         ++start;
     }
     // The branch is the chosen node's, also when the walk begins at the
-    // first text below a heading.
-    const int branchLevel = nodes.at(current).Level;
-    for (int n = start; n <= count; ++n) {
+    // first text below a heading or past the branch's end.
+    const int last = scope == 1 ? nodes.branchEnd(current) : count;
+    for (int n = start; n <= last; ++n) {
       const NodeRecord &r = nodes.at(n);
-      if (scope == 1 && n > current && r.Level <= branchLevel)
-        break;
       const bool skip = (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) ||
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
                         !isCountableText(r.FileName, corpus.textExtension);
