@@ -206,6 +206,31 @@ TEST_F(BoxesTest, FormattingKeysToggleAndMarkWhileCtrlBIsTheMenus) {
   EXPECT_TRUE(box->editor()->hasFocus());
 }
 
+// Ctrl+F finds only; Ctrl+R finds and replaces.  Both in every editor.
+TEST_F(BoxesTest, CtrlFOpensTheFindDialogAndCtrlRTheReplaceDialog) {
+  frmSnipwatch &w = start();
+  struct Seen {
+    QString title;
+    bool replaceShown = false;
+  };
+  QList<Seen> seen;
+  FindReplaceDialog::setRunner([&seen](FindReplaceDialog &d) {
+    seen << Seen{d.windowTitle(), !d.txtReplace->isHidden()};
+  });
+  w.rtfBox(3)->setText("one two");
+  key(w.rtfBox(3), Qt::Key_F, Qt::ControlModifier);
+  key(w.rtfBox(3), Qt::Key_R, Qt::ControlModifier);
+  key(w.rtfBox(3), Qt::Key_F5);
+  key(w.TXTextControl1, Qt::Key_F, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  const QList<Seen> expected{{"Find", false}, {"Find and replace", true}, {"Find", false}};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(seen[i].title, expected[i].title) << i;
+    EXPECT_EQ(seen[i].replaceShown, expected[i].replaceShown) << i;
+  }
+}
+
 TEST_F(BoxesTest, CtrlUpAndDownMoveBetweenTheBoxes) {
   frmSnipwatch &w = start();
   key(w.rtfBox(1), Qt::Key_Up, Qt::ControlModifier);

@@ -131,7 +131,12 @@ void clipBoxKeyDown(TextControl &editor, int box, int &key, int &shift, const Cl
     ParagraphDialog::run(editor, context.window);
     return;
   }
-  if ((key == kF || key == kR) && shift == kCtrl) {
+  if (key == kF && shift == kCtrl) {
+    consume();
+    FindReplaceDialog::runFind(editor, context.window);
+    return;
+  }
+  if (key == kR && shift == kCtrl) {
     consume();
     FindReplaceDialog::run(editor, context.window);
     return;
