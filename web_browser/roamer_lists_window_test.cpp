@@ -235,7 +235,7 @@ TEST_F(RoamerListsTest, BookmarkThisPageKeepsTheShownPageUnderItsTitleOnce) {
   ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
   tab->navigate(c);
   ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
-  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == "Page c"; }, 5000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->tabCaption(tab) == "Page c"; }, 5000));
   frame->txtAddress->setEditText("typed but not opened");
   press("Ctrl+K");
   frame->toolButton("cmdSetBookmark")->click();

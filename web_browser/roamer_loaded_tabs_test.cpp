@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -36,7 +37,7 @@ class RoamerLoadedTabsTest : public RoamerWindowTest {
     EXPECT_TRUE(waitLoaded(tab, address, QStringLiteral("Page ") + QLatin1String(page + 1)));
     // The tab's caption follows the page's title.
     EXPECT_TRUE(vh::test::waitUntil(
-        [&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(tab)) == tab->vbWB1->title(); }, 10000));
+        [&] { return frame->tabCaption(tab) == tab->vbWB1->title(); }, 10000));
     return tab;
   }
   static QStringList lines(frmLoadList &w) {
@@ -158,7 +159,7 @@ TEST_F(RoamerLoadedTabsTest, TheSlotIsReadWholeAndTheListGoesToTheClipboard) {
   EXPECT_EQ(frame->activeTab(), tabs[11]);
   const QStringList copied = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
   ASSERT_EQ(copied.size(), 13);  // each caption ends in CR LF
-  EXPECT_EQ(copied[11], frame->MDITabs1->tabText(11));
+  EXPECT_EQ(copied[11], frame->tabCaption(tabs[11]));
   EXPECT_FALSE(prompts().messages.isEmpty());  // how to paste it
 }
 
@@ -193,7 +194,7 @@ TEST_F(RoamerLoadedTabsTest, ExplorerShowsTheCurrentFolderWhateverATabIsCalled) 
   server.pages.insert(QStringLiteral("/e"), "<html><head><title>" + named.toUtf8() + "</title></head><body>e</body></html>");
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/e")));
   ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/e")), named));
-  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == named; }, 10000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->tabCaption(tab) == named; }, 10000));
   QList<QUrl> opened;
   setUrlOpener([&](const QUrl &url) {
     opened << url;
@@ -213,6 +214,30 @@ TEST_F(RoamerLoadedTabsTest, ExplorerShowsTheCurrentFolderWhateverATabIsCalled) 
   setUrlOpener({});
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
+}
+
+TEST_F(RoamerLoadedTabsTest, APageTitleWithAnAmpersandIsShownAndReadWhole) {
+  server.pages.insert(QStringLiteral("/f"), "<html><head><title>Fish & Chips</title></head><body>f</body></html>");
+  const QString address = server.url(QStringLiteral("/f"));
+  enterAddress(address);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(waitLoaded(tab, address, "Fish & Chips"));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->windowTitle().endsWith("[Fish & Chips]"); }, 10000))
+      << frame->windowTitle().toStdString();
+  // The strip draws "&&" as one "&" and underlines nothing.
+  EXPECT_EQ(frame->MDITabs1->tabBar()->tabText(frame->MDITabs1->indexOf(tab)), "Fish && Chips");
+  EXPECT_EQ(frame->tabCaption(tab), "Fish & Chips");
+  QStringList shown;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    shown = lines(w);
+    key(w, Qt::Key_C, Qt::ControlModifier);
+    w.close();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F8);
+  EXPECT_EQ(shown, (QStringList{" Open files", "[1]  Fish & Chips"}));
+  EXPECT_EQ(QApplication::clipboard()->text(), "Fish & Chips\r\n");
+  menuAction(QStringLiteral("&Bookmark this page"))->trigger();
+  EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Fish & Chips", address}}));
 }
 
 TEST_F(RoamerLoadedTabsTest, ThePlaceIsKeptInLines71To74) {

@@ -131,6 +131,9 @@ void paintWithColour(QWidget *w, const QColor &face) {
   w->setPalette(p);
 }
 
+// The tab strip takes a single "&" for a mnemonic mark.
+QString stripText(QString caption) { return caption.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 }  // namespace
 
 frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
@@ -363,9 +366,8 @@ void frmMDIParent::buildMenus() {
 void frmMDIParent::updateCaption() {
   // As a frame with a maximised document window: the program, then the
   // active tab's caption.
-  const int index = MDITabs1->currentIndex();
   QString caption = QString::fromLatin1(kProgramTitle);
-  if (index >= 0) caption += QStringLiteral(" - [") + MDITabs1->tabText(index) + QLatin1Char(']');
+  if (const frmMDIChild *tab = activeTab()) caption += QStringLiteral(" - [") + tabCaption(tab) + QLatin1Char(']');
   setWindowTitle(caption);
 }
 
@@ -642,7 +644,7 @@ void frmMDIParent::BookmarkThisPage() {
   for (const BookmarkEntry &entry : std::as_const(BookmarkList))
     if (entry.Url == address) listed = true;
   if (!listed && BookmarkList.size() < kMaxBookmarkEntries) {
-    const QString title = MDITabs1->tabText(MDITabs1->indexOf(tab));
+    const QString title = tabCaption(tab);
     BookmarkList.append({title.trimmed().isEmpty() ? address : title, address});
   }
   msgBox(QStringLiteral("This website has been added to the bookmark list:") + kCrLf + kCrLf + address + kCrLf,
@@ -743,7 +745,7 @@ void frmMDIParent::showTab(frmMDIChild *tab) {
     if (other && other->slot() > tab->slot()) break;
     ++at;
   }
-  MDITabs1->insertTab(at, tab, TabList.entry(tab->slot()).Title);
+  MDITabs1->insertTab(at, tab, stripText(TabList.entry(tab->slot()).Title));
   MDITabs1->setCurrentWidget(tab);
   tab->vbWB1->setFocus();
 }
@@ -813,6 +815,17 @@ void frmMDIParent::FindInPage(QWebEnginePage *page, QWidget *parent) {
 
 frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
 
+void frmMDIParent::setTabCaption(frmMDIChild *tab, const QString &caption) {
+  const int index = MDITabs1->indexOf(tab);
+  if (index >= 0) MDITabs1->setTabText(index, stripText(caption));
+}
+
+QString frmMDIParent::tabCaption(const frmMDIChild *tab) const {
+  // Only stripText writes the strip, so every "&&" there is one "&".
+  const int index = MDITabs1->indexOf(tab);
+  return index < 0 ? QString() : MDITabs1->tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 void frmMDIParent::SwitchTabsForward() {
   frmMDIChild *tab = activeTab();
   if (!tab) return;
@@ -830,13 +843,13 @@ void frmMDIParent::SwitchTabsBack() {
 void frmMDIParent::ShowLoadedPages() {
   Host &host = Host::current();
   const frmMDIChild *active = activeTab();
-  const QString activeCaption = active ? MDITabs1->tabText(MDITabs1->indexOf(active)) : QString();
+  const QString activeCaption = active ? tabCaption(active) : QString();
   QList<LoadListEntry> entries;
   int activeSlot = -1;
   for (int slot = 1; slot <= TabList.highestSlot(); ++slot) {
     frmMDIChild *tab = TabWindows.value(slot);
     if (!TabList.isOpen(slot) || !tab) continue;
-    LoadListEntry entry(slot, MDITabs1->tabText(MDITabs1->indexOf(tab)), false, QString());
+    LoadListEntry entry(slot, tabCaption(tab), false, QString());
     entry.number = slot;
     entry.bracketWithoutFile = false;
     // Of several tabs under the active one's caption, the last is selected.

@@ -131,6 +131,11 @@ class frmMDIParent : public QMainWindow {
   void StepTabStyle(bool forwards);
   void StatusPrompt();
   frmMDIChild *activeTab() const;
+  // A tab's caption is the page's title as it stands; the strip would take
+  // its "&" for a mnemonic mark, so it is given the caption escaped and
+  // read back through here.
+  void setTabCaption(frmMDIChild *tab, const QString &caption);
+  QString tabCaption(const frmMDIChild *tab) const;
   int zoomStep() const;
   void setZoomStep(int step);
 

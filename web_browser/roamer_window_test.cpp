@@ -82,7 +82,7 @@ TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->slot(), 2);
   ASSERT_TRUE(waitLoaded(second, b, "Page b"));
-  EXPECT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)) == "Page b"; }, 5000));
+  EXPECT_TRUE(vh::test::waitUntil([&] { return frame->tabCaption(second) == "Page b"; }, 5000));
   EXPECT_EQ(frame->windowTitle(), "VH_Roamer - [Page b]");
   EXPECT_TRUE(prompts().messages.isEmpty());
 }

@@ -66,8 +66,7 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
     if (!link.isEmpty()) frame_.setStatusText(link);
   });
   connect(page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
-    const int index = frame_.MDITabs1->indexOf(this);
-    if (index >= 0 && !title.isEmpty()) frame_.MDITabs1->setTabText(index, title);
+    if (!title.isEmpty()) frame_.setTabCaption(this, title);
     frame_.updateCaption();
     if (frame_.activeTab() == this) frame_.txtAddress->setEditText(currentAddress());
   });
