@@ -62,7 +62,7 @@ BlitzRunOutcome runBlitzSearch(const NodeTable &nodes, const QString &datasetFol
     return out;
   startNode = std::clamp(startNode, 1, count);
   out.total = blitzTextTotal(nodes, startNode, o.onlyBranch);
-  const int startLevel = nodes.at(startNode).Level;
+  const int last = o.onlyBranch ? nodes.branchEnd(startNode) : count;
   const Qt::CaseSensitivity cs = o.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const qsizetype len = o.string.size();
   const auto stop = [&] {
@@ -71,10 +71,8 @@ BlitzRunOutcome runBlitzSearch(const NodeTable &nodes, const QString &datasetFol
       out.stopped = true;
     return out.stopped;
   };
-  for (int j = startNode; j <= count; ++j) {
+  for (int j = startNode; j <= last; ++j) {
     const NodeRecord &r = nodes.at(j);
-    if (o.onlyBranch && j > startNode && r.Level <= startLevel)
-      break;
     if (stop())
       return out;
     if (namesNoSearchText(r.FileName))
