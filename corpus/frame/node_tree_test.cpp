@@ -98,6 +98,23 @@ TEST(TreeCommands, BranchSize) {
   for (const Case &c : cases) EXPECT_EQ(countBranchTexts(t, c.node), c.count) << c.node;
 }
 
+TEST(TreeCommands, BranchEndIsTheLastNodeDeeperThanTheChosenOne) {
+  const NodeTable t = tableOf({{1, "/p/DUMMY.RTF"}, {2, "/p/DUMMY.RTF"}, {3, "a"}, {3, "b"}, {2, "c"}, {2, "d"},
+                               {3, "e"}, {1, "f"}});
+  struct Case {
+    int node, end;
+  };
+  const Case cases[] = {
+      {1, 7},  // the root's branch stops before the next level-1 node
+      {2, 4},  // a heading's texts, not its following sibling
+      {3, 3},  // a leaf is a branch of its own
+      {6, 7},
+      {7, 7},
+      {8, 8},  // the last node ends the table
+  };
+  for (const Case &c : cases) EXPECT_EQ(t.branchEnd(c.node), c.end) << c.node;
+}
+
 TEST(TreeCommands, FindCopyAndExpansion) {
   NodeTable t = tableOf({{1, "x"}, {2, "x"}, {3, "x"}, {2, "x"}});
   EXPECT_EQ(findInTree(t, 1, "N3", true), 3);
