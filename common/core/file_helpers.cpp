@@ -53,6 +53,8 @@ QStringList qtFilterPatterns(const QString &filter) {
   return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+bool listsAsProgram(const QFileInfo &entry) { return entry.isDir() || (entry.isFile() && entry.isExecutable()); }
+
 // The list of a program choice: folders to go through, and the files that
 // can be run.  (The dialog's own executable filter also hides whatever the
 // user may read or write, which is nearly everything.)
@@ -136,8 +138,6 @@ QString decodeUserText(const QByteArray &bytes) {
 }
 
 }  // namespace
-
-bool listsAsProgram(const QFileInfo &entry) { return entry.isDir() || (entry.isFile() && entry.isExecutable()); }
 
 bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent) {
   if (written == chosen || !QFileInfo::exists(written)) return true;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QFileInfo;
 class QWidget;
 
 namespace vh {
@@ -108,8 +107,6 @@ struct FileDialogRequest {
   // Lists only the files that can be run, as a filter of programs does.
   bool executablesOnly = false;
 };
-// What a program choice lists: a folder, or a file that can be run.
-bool listsAsProgram(const QFileInfo &entry);
 // A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
 // in the form of the requests: {"Name (*.x)", "All files (*)"}; a caption
 // that does not name its patterns as Qt reads them is followed by them:
