@@ -25,6 +25,24 @@ class WordListsTest : public CorpusMainWindowTest {
     CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();
   }
+  // A dataset with the text extension "txt" whose node 2, "Pictures", is a
+  // heading with a picture for its file over two texts, followed by a second
+  // branch: the window is opened on it, with the search wiring.
+  void startOnBranchUnderAPicture() {
+    const QString dataset = writeFile(QStringLiteral("Pictures.vhx"),
+                                      "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n"
+                                      "txt\r\n3\r\n1\r\n"
+                                      "Top\r\nDUMMY.RTF\r\n***\r\n"
+                                      "    Pictures\r\nSample\\media\\harbour.png\r\n***\r\n"
+                                      "        One\r\nSample\\letters\\harbour_letter.txt\r\n***\r\n"
+                                      "        Two\r\nSample\\letters\\garden_note.txt\r\n***\r\n"
+                                      "    Essays\r\nDUMMY.RTF\r\n***\r\n"
+                                      "        Three\r\nSample\\essays\\clocks.txt\r\n***\r\n");
+    window.reset();
+    window = std::make_unique<CorpusMainWindow>();
+    window->startUp({dataset});
+    installSearchWiring(*window);
+  }
   std::unique_ptr<CorpusMainWindow> window;
 };
 

@@ -1227,18 +1227,7 @@ TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
 // heading whose own file is no text, but "only current branch" still means
 // the heading's branch: every text below it and none of the next branch.
 TEST_F(WordListOutputsTest, TheCurrentBranchFromAHeadingWithoutATextTakesTheWholeBranch) {
-  const QString dataset = writeFile(QStringLiteral("Pictures.vhx"),
-                                    "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n"
-                                    "txt\r\n3\r\n1\r\n"
-                                    "Top\r\nDUMMY.RTF\r\n***\r\n"
-                                    "    Pictures\r\nSample\\media\\harbour.png\r\n***\r\n"
-                                    "        One\r\nSample\\letters\\harbour_letter.txt\r\n***\r\n"
-                                    "        Two\r\nSample\\letters\\garden_note.txt\r\n***\r\n"
-                                    "    Essays\r\nDUMMY.RTF\r\n***\r\n"
-                                    "        Three\r\nSample\\essays\\clocks.txt\r\n***\r\n");
-  window.reset();
-  window = std::make_unique<CorpusMainWindow>();
-  window->startUp({dataset});
+  startOnBranchUnderAPicture();
   installWordListWiring(*window);
   ASSERT_EQ(window->NodeCount, 6);
   ASSERT_EQ(window->TextExtension, QStringLiteral("txt"));
