@@ -121,6 +121,27 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   EXPECT_TRUE(written.contains("\r\n16252927\r\n"));  // the window's back colour, line 12
 }
 
+// A settings file whose editor dropped the last line end: that line is a
+// setting like the others, and the exit writes it back, not an empty one.
+TEST_F(ChoreBoardTest, ALastSettingsLineWithoutItsLineEndIsReadAndKept) {
+  const QString list = QStringLiteral("/home/kü/Meine Programme.lst");
+  LauncherSettings s;
+  s.set(line::CustomListFile, list);
+  const QByteArray whole = s.serialize();
+  // Lines 1 to 28, the 28th without its CR LF.
+  qsizetype end = -1;
+  for (int i = 0; i < line::CustomListFile; ++i) end = whole.indexOf("\r\n", end + 1);
+  QByteArray cut = whole.left(end);
+  ASSERT_TRUE(cut.endsWith(list.toLatin1()));
+  writeFile("Chore_Board.ini", cut);
+  frmMain &w = start();
+  EXPECT_EQ(settings().text(line::CustomListFile), list);
+  w.close();
+  const QList<QByteArray> lines = readFile("Chore_Board.ini").split('\n');
+  ASSERT_GE(lines.size(), line::CustomListFile);
+  EXPECT_EQ(lines[line::CustomListFile - 1].trimmed(), list.toLatin1());
+}
+
 // On a first start with the shipped settings every link's name fits its
 // picture in letters that read.
 TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {

@@ -28,6 +28,9 @@ LauncherSettings::LauncherSettings() : store_(kSettingsLines) {
     store_.declare(i + 1, types[i], types[i] == T::Text ? QVariant(QString()) : QVariant(0));
   // A text holding a line break would move every later line.
   store_.setLineBreaksDroppedOnWrite(true);
+  // The file is read line by line: a last line whose end an editor dropped
+  // is a setting all the same, not one the exit writes back empty.
+  store_.setLoneCrKeepsNextByte(true);
 }
 
 QString LauncherSettings::defaultPath() {
