@@ -24,6 +24,7 @@
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -116,7 +117,10 @@ void ShowCustomListEditor(QWidget *parent) {
   // The launcher's editor asks through the common dialog and has no
   // "Add-Remove_x86".
   o.x86Command = false;
-  o.chooseListFile = [](bool save, const QString &current, QWidget *) {
+  o.chooseListFile = [](bool save, const QString &kept, QWidget *) {
+    // A list kept in Windows form ("C:\Lists\mine.lst") lies where the
+    // drive table puts it; the dialog knows only that place.
+    const QString current = isWindowsFormPath(kept) ? nativeListPath(kept) : kept;
     const qsizetype cut = std::max(current.lastIndexOf(QLatin1Char('\\')), current.lastIndexOf(QLatin1Char('/')));
     const QString folder = cut < 0 ? QString() : current.left(cut + 1);
     FileDialogRequest r;

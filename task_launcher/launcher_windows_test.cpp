@@ -206,6 +206,43 @@ TEST_F(LauncherWindowsTest, AStartUpFolderChosenAloneInTheProgramDialogReachesTh
   EXPECT_EQ(probeOutput(), QStringList({work}));
 }
 
+// A list file kept in the Windows form of an older settings file: "&Save
+// list" proposes that very file, so that pressing Save writes the list the
+// editor shows, not a new one beside the launcher.
+TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
+  QDir().mkpath(path("c/Lists"));
+  const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);
+  writeFile("c/Lists/Programme.lst", list.toUtf8());
+  start();
+  settings().set(line::CustomListFile, QStringLiteral("C:\\Lists\\Programme.lst"));
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    // The user presses Save on what the dialog proposes.
+    return QDir(r.initialFolder).filePath(r.fileName);
+  });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.show();
+      ASSERT_EQ(editor.txtFileName[0]->text(), "Alt");
+      editor.txtFileName[0]->setText(QStringLiteral("Neu"));
+      barItem(editor, "&Save list")->trigger();
+      EXPECT_EQ(editor.ListChanged, 0);
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  EXPECT_EQ(asked.title, "Browse files");
+  EXPECT_EQ(QFileInfo(asked.initialFolder).canonicalFilePath(), QFileInfo(path("c/Lists")).canonicalFilePath());
+  EXPECT_EQ(asked.fileName, "Programme.lst");
+  EXPECT_TRUE(readFile("c/Lists/Programme.lst").startsWith("Neu\r\n"));
+  EXPECT_FALSE(QFile::exists(path("Programme.lst")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArguments) {
   const QString browser = probeProgram("browsers/fake");
   writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\nTwo\r\nhttps://two.example/a b\r\n1\r\n"
