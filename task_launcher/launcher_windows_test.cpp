@@ -206,6 +206,33 @@ TEST_F(LauncherWindowsTest, AStartUpFolderChosenAloneInTheProgramDialogReachesTh
   EXPECT_EQ(probeOutput(), QStringList({work}));
 }
 
+// The panel reopens with each grid on the row it was left on, that row
+// highlighted as a click would leave it, so Enter starts what is shown.
+TEST_F(LauncherWindowsTest, ThePanelReopensWithEachGridsRowHighlighted) {
+  QStringList names;
+  for (int i = 0; i < 10; ++i) names << QStringLiteral("Prog %1").arg(i);
+  QString list;
+  for (int i = 0; i < kCustomProgramRows; ++i) list += names.value(i) + "\r\n";
+  list += QString("\r\n").repeated(128);
+  writeFile("custom.lst", list.toUtf8());
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  settings().set(line::ProgramsGrid1Row, 4);
+  settings().set(line::ProgramsGrid2Row, 2);
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    ASSERT_EQ(panel.iGrid1->RowCount(), 5);
+    for (const auto &[grid, row] : {std::pair{panel.iGrid1, 4}, std::pair{panel.iGrid2, 2}}) {
+      EXPECT_EQ(grid->CurRow(), row);
+      for (int r = 1; r <= grid->RowCount(); ++r) EXPECT_EQ(grid->CellSelected(r, 2), r == row) << r;
+    }
+    QTest::keyClick(panel.iGrid1->view(), Qt::Key_Escape);
+  });
+  choose("C&ustom programs");
+  EXPECT_EQ(settings().number(line::ProgramsGrid1Row), 4);
+  EXPECT_EQ(settings().number(line::ProgramsGrid2Row), 2);
+}
+
 // A list file kept in the Windows form of an older settings file: "&Save
 // list" proposes that very file, so that pressing Save writes the list the
 // editor shows, not a new one beside the launcher.

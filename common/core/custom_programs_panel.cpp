@@ -218,10 +218,16 @@ void frmCustomPrograms::FillProgramGrids() {
   const int row2 = std::max(0, host.setting(customlistrole::Grid2Row, 0).toInt());
   host.setSetting(customlistrole::Grid1Row, row1);
   host.setSetting(customlistrole::Grid2Row, row2);
-  iGrid1->setCurRow(row1);
-  iGrid1->setCurCol(2);
-  iGrid2->setCurRow(row2);
-  iGrid2->setCurCol(2);
+  // Each grid reopens on its row, highlighted and in view, as it was left.
+  for (const auto &[grid, row] : {std::pair{iGrid1, row1}, std::pair{iGrid2, row2}}) {
+    if (row >= 1 && row <= grid->RowCount()) {
+      grid->setCurCell(row, 2);
+      grid->EnsureVisibleRow(row);
+    } else {
+      grid->setCurRow(row);
+      grid->setCurCol(2);
+    }
+  }
   ShowListInCaption();
 }
 
