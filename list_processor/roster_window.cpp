@@ -527,11 +527,12 @@ void frmRoster::cmdProceed_Click() {
                                               [this](qsizetype position) { return reportProgress(position); });
     // Sorting goes on only with the new rows: a stopped run leaves the
     // output's rows in their order, as a file loaded them, and its sort mode.
-    if (!result.stopped) {
-      output->setSortingOn(false);
-      output->setItems(std::move(result.output));
-      output->setSortingOn(sortOutput);
-    }
+    // A long output takes a while to sort; Esc stops that too.
+    if (!result.stopped)
+      output->setItems(std::move(result.output), sortOutput, [this] {
+        QCoreApplication::processEvents();
+        return !stopRequested_;
+      });
   }
 
   QCoreApplication::processEvents();
