@@ -14,6 +14,62 @@
 
 namespace vh::roster {
 
+namespace {
+
+// Whether item a comes before item b by their case-folded texts.  Where the
+// first difference lies between two ASCII characters, folding is lowering
+// and the bytes decide; anything else compares the folded texts.
+bool foldedBefore(const ItemList &items, qsizetype a, qsizetype b) {
+  const QByteArrayView x = items.bytes(a), y = items.bytes(b);
+  const qsizetype n = std::min(x.size(), y.size());
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
+  for (qsizetype i = 0; i < n; ++i) {
+    const auto cx = static_cast<unsigned char>(x[i]), cy = static_cast<unsigned char>(y[i]);
+    if (cx == cy) continue;
+    if (cx >= 0x80 || cy >= 0x80) return items.at(a).toCaseFolded() < items.at(b).toCaseFolded();
+    const int lx = lower(cx), ly = lower(cy);
+    if (lx != ly) return lx < ly;
+  }
+  // Folding keeps every character one for one, so the shorter text is the
+  // start of the longer one.
+  return x.size() < y.size();
+}
+
+bool sortItems(ItemList &items, SortOrder order, const std::function<bool()> &goOn) {
+  // By text without regard to letter case; equal texts keep their order.
+  const size_t n = size_t(items.size());
+  if (n < 2) return true;
+  std::vector<quint32> rows(n);
+  std::iota(rows.begin(), rows.end(), quint32(0));
+  const bool descending = order == SortOrder::Descending;
+  const auto before = [&](quint32 a, quint32 b) {
+    return descending ? foldedBefore(items, b, a) : foldedBefore(items, a, b);
+  };
+  // Sorted a run at a time and then merged, both stable, so that a long list
+  // can be stopped between two steps.
+  constexpr size_t kRun = size_t(1) << 16;
+  for (size_t lo = 0; lo < n; lo += kRun) {
+    std::stable_sort(rows.begin() + lo, rows.begin() + std::min(lo + kRun, n), before);
+    if (goOn && !goOn()) return false;
+  }
+  if (n > kRun) {
+    std::vector<quint32> merged(n);
+    for (size_t width = kRun; width < n; width *= 2) {
+      for (size_t lo = 0; lo < n; lo += 2 * width) {
+        const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+        std::merge(rows.begin() + lo, rows.begin() + mid, rows.begin() + mid, rows.begin() + hi, merged.begin() + lo,
+                   before);
+        if (goOn && !goOn()) return false;
+      }
+      rows.swap(merged);
+    }
+  }
+  items = items.rows(rows);
+  return true;
+}
+
+}  // namespace
+
 RosterListModel::RosterListModel(const QString &header, QObject *parent)
     : QAbstractListModel(parent), header_(header) {}
 
@@ -40,6 +96,15 @@ void RosterListModel::setItems(ItemList items) {
   endResetModel();
 }
 
+bool RosterListModel::setItems(ItemList items, bool sortingOn, const std::function<bool()> &goOn) {
+  if (sortingOn && !sortItems(items, order_, goOn)) return false;
+  beginResetModel();
+  items_ = std::move(items);
+  sorting_ = sortingOn;
+  endResetModel();
+  return true;
+}
+
 void RosterListModel::setSortingOn(bool on) {
   if (sorting_ == on) return;
   sorting_ = on;
@@ -58,41 +123,8 @@ void RosterListModel::sortByHeaderClick() {
   endResetModel();
 }
 
-namespace {
 
-// Whether item a comes before item b by their case-folded texts.  Where the
-// first difference lies between two ASCII characters, folding is lowering
-// and the bytes decide; anything else compares the folded texts.
-bool foldedBefore(const ItemList &items, qsizetype a, qsizetype b) {
-  const QByteArrayView x = items.bytes(a), y = items.bytes(b);
-  const qsizetype n = std::min(x.size(), y.size());
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto cx = static_cast<unsigned char>(x[i]), cy = static_cast<unsigned char>(y[i]);
-    if (cx == cy) continue;
-    if (cx >= 0x80 || cy >= 0x80) return items.at(a).toCaseFolded() < items.at(b).toCaseFolded();
-    const int lx = lower(cx), ly = lower(cy);
-    if (lx != ly) return lx < ly;
-  }
-  // Folding keeps every character one for one, so the shorter text is the
-  // start of the longer one.
-  return x.size() < y.size();
-}
-
-}  // namespace
-
-void RosterListModel::sortRows() {
-  // By text without regard to letter case; equal texts keep their order.
-  const qsizetype n = items_.size();
-  if (n < 2) return;
-  std::vector<quint32> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), quint32(0));
-  const bool descending = order_ == SortOrder::Descending;
-  std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-    return descending ? foldedBefore(items_, b, a) : foldedBefore(items_, a, b);
-  });
-  items_ = items_.rows(order);
-}
+void RosterListModel::sortRows() { sortItems(items_, order_, {}); }
 
 RosterListView::RosterListView(const QString &headerText, QWidget *parent)
     : QTreeView(parent), model_(new RosterListModel(headerText, this)) {

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QTreeView>
+#include <functional>
 
 #include "list_processor/item_list.h"
 #include "list_processor/roster_settings.h"
@@ -27,6 +28,9 @@ class RosterListModel : public QAbstractListModel {
   qsizetype count() const { return items_.size(); }
   // Replaces every row; sorted when sorting is on.
   void setItems(ItemList items);
+  // Replaces every row and sets the sort mode.  A sort asks `goOn` between
+  // its steps; when it answers false the list keeps its rows and its mode.
+  bool setItems(ItemList items, bool sortingOn, const std::function<bool()> &goOn);
   void clear() { setItems({}); }
 
   bool sortingOn() const { return sorting_; }

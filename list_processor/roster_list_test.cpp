@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 namespace vh::roster {
 namespace {
@@ -37,6 +38,32 @@ TEST(RosterListModel, HeaderClicksSortOneWayThenTheOther) {
   // Switched on again: the direction the clicks left.
   m.setSortingOn(true);
   EXPECT_EQ(rows(m), (QStringList{"c", "b", "a"}));
+}
+
+TEST(RosterListModel, ALongListSortsInStepsThatCanBeStopped) {
+  // More rows than one sorted run, with ties in letter case to keep in order.
+  QStringList items;
+  for (int i = 0; i < 150000; ++i)
+    items << (i % 3 == 0 ? QStringLiteral("Row %1") : QStringLiteral("row %1")).arg((i * 7919) % 50000);
+  QStringList expected = items;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const QString &a, const QString &b) { return a.toCaseFolded() < b.toCaseFolded(); });
+
+  RosterListModel m(QStringLiteral("Output"));
+  m.setItems({"kept", "as", "loaded"});
+  int steps = 0;
+  EXPECT_FALSE(m.setItems(items, true, [&] { return ++steps < 2; }));
+  EXPECT_EQ(rows(m), (QStringList{"kept", "as", "loaded"}));
+  EXPECT_FALSE(m.sortingOn());
+
+  steps = 0;
+  EXPECT_TRUE(m.setItems(items, true, [&] { return ++steps, true; }));
+  EXPECT_GT(steps, 3);  // each run and each merge
+  EXPECT_TRUE(m.sortingOn());
+  EXPECT_EQ(m.items().toStringList(), expected);
+  // Unsorted: as given, whatever `goOn` would say.
+  EXPECT_TRUE(m.setItems(items, false, [] { return false; }));
+  EXPECT_EQ(m.items().toStringList(), items);
 }
 
 TEST(RosterListModel, SortingOnBeforeAnyClickIsAscending) {

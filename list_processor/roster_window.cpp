@@ -515,15 +515,24 @@ void frmRoster::cmdProceed_Click() {
   frameProgress->show();
 
   RosterListModel *output = lstOutput->listModel();
-  output->setSortingOn(!options.numberOutput);
+  const bool sortOutput = !options.numberOutput;
   // The run works on the lists as they stand now.
   const ItemList input1 = lstInput1->listModel()->items();
   const ItemList input2 = lstInput2->listModel()->items();
   lblTotal->setText(formatNumber(double(input1.size()), QStringLiteral("###,###,###")));
-  if (options.action != ListAction::None) {
+  if (options.action == ListAction::None) {
+    output->setSortingOn(sortOutput);
+  } else {
     OperationResult result = runListOperation(input1, input2, options, progressInterval(input1.size()),
                                               [this](qsizetype position) { return reportProgress(position); });
-    if (!result.stopped) output->setItems(std::move(result.output));
+    // Sorting goes on only with the new rows: a stopped run leaves the
+    // output's rows in their order, as a file loaded them, and its sort mode.
+    // A long output takes a while to sort; Esc stops that too.
+    if (!result.stopped)
+      output->setItems(std::move(result.output), sortOutput, [this] {
+        QCoreApplication::processEvents();
+        return !stopRequested_;
+      });
   }
 
   QCoreApplication::processEvents();

@@ -99,6 +99,23 @@ class RosterWindowTest : public test::ProgramFolderTest {
     w.cmdProceed->click();
   }
   static QStringList shown(const RosterListView *view) { return view->listModel()->items().toStringList(); }
+  // Esc in input 1 at the first pause of the run once its progress shows.
+  void escAtTheRunsFirstPause(frmRoster &w) {
+    escAtPause_ = [this, &w] {
+      if (!w.frameProgress->isVisible()) {
+        QTimer::singleShot(0, &w, escAtPause_);
+        return;
+      }
+      QTest::keyClick(w.lstInput1, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, &w, escAtPause_);
+  }
+  // Enough distinct items for a run that reports its progress several times.
+  static void fillInput1ForALongRun(frmRoster &w) {
+    QStringList many;
+    for (int i = 0; i < 5000; ++i) many << QStringLiteral("item %1").arg(i);
+    w.lstInput1->listModel()->setItems(many);
+  }
   QStringList messageTexts() const {
     QStringList t;
     for (const MessageRequest &m : prompts().messages) t << m.text;
@@ -109,6 +126,7 @@ class RosterWindowTest : public test::ProgramFolderTest {
   std::deque<QString> answers;  // "" cancels
   QString office;
   QList<ProgramStart> started;
+  std::function<void()> escAtPause_;
 };
 
 TEST_F(RosterWindowTest, LoadsTwoListsRunsEachActionAndSavesTheOutput) {
@@ -552,9 +570,7 @@ TEST_F(RosterWindowTest, ARunLocksTheListCommandsAndEscStopsIt) {
   writeSettings({});
   frmRoster w;
   start(w);
-  QStringList many;
-  for (int i = 0; i < 5000; ++i) many << QStringLiteral("item %1").arg(i);
-  w.lstInput1->listModel()->setItems(many);
+  fillInput1ForALongRun(w);
   w.lstOutput->listModel()->setItems({"before"});
   w.optUniqueList->setChecked(true);
   bool proceedEnabled = true, getFileEnabled = true, progressShown = false, outputShown = true;
@@ -584,6 +600,49 @@ TEST_F(RosterWindowTest, ARunLocksTheListCommandsAndEscStopsIt) {
   EXPECT_EQ(w.lstOutput->listModel()->count(), 5000);
   EXPECT_EQ(w.lblTotal->text(), "5,000");
   EXPECT_EQ(w.lblProgress->text(), "5,000");  // the last position reported
+}
+
+TEST_F(RosterWindowTest, AStoppedRunLeavesALoadedOutputInItsFileOrder) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  fillInput1ForALongRun(w);
+  load(w, w.GetFile_3, "kept.lst", "pear\r\napple\r\nfig\r\n");
+  ASSERT_EQ(shown(w.lstOutput), (QStringList{"pear", "apple", "fig"}));
+  w.optUniqueList->setChecked(true);
+  w.chkNumberList->setChecked(false);  // a finished run would sort the output
+  escAtTheRunsFirstPause(w);
+  w.cmdProceed->click();
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"pear", "apple", "fig"}));
+  EXPECT_FALSE(w.lstOutput->listModel()->sortingOn());
+
+  prompts().queueAnswer(mb::No);  // every row
+  answers.push_back(path("saved.lst"));
+  w.cmdSaveOutput->click();
+  EXPECT_EQ(readFile("saved.lst"), "pear\r\napple\r\nfig\r\n");
+}
+
+TEST_F(RosterWindowTest, EscWhileTheOutputIsSortedStopsTheRun) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  // Too few items for a progress report: the first pause is the sort's.
+  QStringList few;
+  for (int i = 99; i > 0; --i) few << QStringLiteral("item %1").arg(i);
+  w.lstInput1->listModel()->setItems(few);
+  load(w, w.GetFile_3, "kept.lst", "pear\r\napple\r\nfig\r\n");
+  w.optUniqueList->setChecked(true);
+  w.chkNumberList->setChecked(false);
+  escAtTheRunsFirstPause(w);
+  w.cmdProceed->click();
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"pear", "apple", "fig"}));
+  EXPECT_FALSE(w.lstOutput->listModel()->sortingOn());
+  EXPECT_FALSE(w.running());
+
+  w.cmdProceed->click();  // uninterrupted: sorted
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 99);
+  EXPECT_EQ(w.lstOutput->listModel()->items().at(0), "item 1");
+  EXPECT_TRUE(w.lstOutput->listModel()->sortingOn());
 }
 
 TEST_F(RosterWindowTest, WithNoActionTheOutputStays) {
