@@ -387,7 +387,7 @@ TEST_F(BoxesTest, AllBoxesInOneTakesEachBoxWholeAndLeavesItsSelection) {
   EXPECT_EQ(w.rtfBox(2)->selLength(), 6);
 }
 
-TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
+TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipsGoIntoBoxTwoOnwardsUntilTheRoundComesBack) {
   frmSnipwatch &w = start();
   copyText("one");
   copyText("two");
@@ -403,8 +403,15 @@ TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
   EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
   EXPECT_EQ(w.BoxesAltered, 0);
   copyText("three");
-  EXPECT_EQ(w.rtfBox(1)->text(), "three");
-  EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
+  EXPECT_TRUE(w.rtfBox(1)->text().isEmpty());
+  EXPECT_EQ(w.rtfBox(2)->text(), "three");
+  // Boxes 3 to 12 take the next ten clips; only the one after them comes
+  // round to box 1.
+  for (int n = 3; n <= 12; ++n) copyText(QStringLiteral("clip %1").arg(n));
+  EXPECT_TRUE(w.rtfBox(1)->text().isEmpty());
+  EXPECT_EQ(w.rtfBox(12)->text(), "clip 12");
+  copyText("round");
+  EXPECT_EQ(w.rtfBox(1)->text(), "round");
 }
 
 // --- Box files ------------------------------------------------------------------
