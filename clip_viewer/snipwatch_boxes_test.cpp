@@ -1395,6 +1395,36 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   EXPECT_EQ(prompts().messages.last().text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
 }
 
+// "&More info" of the closing question's file information puts the user's
+// control font on that window first; it opens in its own.
+TEST_F(BoxesTest, MoreInfoOfTheClosingQuestionsFileInformationTakesTheControlFont) {
+  SnipwatchSettings s;
+  s.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  s.set(line::ControlFontSize, 14);
+  s.set(line::UseControlFont, 1);
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  QString before, after;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    before = info.cmdOk->font().family();
+    info.cmdMoreInfo->click();
+    after = info.cmdOk->font().family();
+  });
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) {
+    box.cmdInfo->click();
+    box.cmdNo->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("a new note");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_NE(before, "Liberation Serif");
+  EXPECT_EQ(after, "Liberation Serif");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("Untitled.rtf")) << prompts().messages.last().text.toStdString();
+}
+
 // Ctrl+Shift+Home in the notes window takes off the type styles and the
 // raise; the colours and small capitals of the selection stay.
 TEST_F(BoxesTest, PlainFormattingInTheNotesWindowKeepsTheColours) {
