@@ -197,8 +197,9 @@ void frmSnipwatch::mnuEmpty_Click() {
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setText(QString());
   --fillingBoxes_;
   BoxesAltered = 0;
-  // The next clip goes into box 1 again.
-  LastClipSlot = 0;
+  // The count starts over as if box 1 had just been filled: the next clip
+  // goes into box 2, and box 1 stays empty until the round comes back.
+  LastClipSlot = 1;
 }
 
 bool frmSnipwatch::saveEditorText(TextControl *editor, const QString &path) {

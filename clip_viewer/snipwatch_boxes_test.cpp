@@ -387,7 +387,7 @@ TEST_F(BoxesTest, AllBoxesInOneTakesEachBoxWholeAndLeavesItsSelection) {
   EXPECT_EQ(w.rtfBox(2)->selLength(), 6);
 }
 
-TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
+TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipsGoIntoBoxTwoOnwardsUntilTheRoundComesBack) {
   frmSnipwatch &w = start();
   copyText("one");
   copyText("two");
@@ -403,8 +403,15 @@ TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
   EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
   EXPECT_EQ(w.BoxesAltered, 0);
   copyText("three");
-  EXPECT_EQ(w.rtfBox(1)->text(), "three");
-  EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
+  EXPECT_TRUE(w.rtfBox(1)->text().isEmpty());
+  EXPECT_EQ(w.rtfBox(2)->text(), "three");
+  // Boxes 3 to 12 take the next ten clips; only the one after them comes
+  // round to box 1.
+  for (int n = 3; n <= 12; ++n) copyText(QStringLiteral("clip %1").arg(n));
+  EXPECT_TRUE(w.rtfBox(1)->text().isEmpty());
+  EXPECT_EQ(w.rtfBox(12)->text(), "clip 12");
+  copyText("round");
+  EXPECT_EQ(w.rtfBox(1)->text(), "round");
 }
 
 // --- Box files ------------------------------------------------------------------
@@ -1386,6 +1393,36 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   EXPECT_TRUE(copied.endsWith("\r\n"));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+}
+
+// "&More info" of the closing question's file information puts the user's
+// control font on that window first; it opens in its own.
+TEST_F(BoxesTest, MoreInfoOfTheClosingQuestionsFileInformationTakesTheControlFont) {
+  SnipwatchSettings s;
+  s.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  s.set(line::ControlFontSize, 14);
+  s.set(line::UseControlFont, 1);
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  QString before, after;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    before = info.cmdOk->font().family();
+    info.cmdMoreInfo->click();
+    after = info.cmdOk->font().family();
+  });
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) {
+    box.cmdInfo->click();
+    box.cmdNo->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("a new note");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_NE(before, "Liberation Serif");
+  EXPECT_EQ(after, "Liberation Serif");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("Untitled.rtf")) << prompts().messages.last().text.toStdString();
 }
 
 // Ctrl+Shift+Home in the notes window takes off the type styles and the

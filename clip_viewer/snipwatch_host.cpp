@@ -58,6 +58,7 @@ void SnipwatchHost::showFileInformation() {
   layout.clipCaption = QStringLiteral("&Copy info");
   layout.clipText = snipwatchFileInfoText;
   layout.explorerButton = false;
+  layout.controlFontOnMoreInfo = true;
   frmTxtInfo::showShortForm(ActiveModalOr(&window_), layout);
 }
 

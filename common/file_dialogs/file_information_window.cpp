@@ -513,7 +513,10 @@ void frmTxtInfo::buildShortForm() {
   if (layout_.nameBoxCloses) Text1->installEventFilter(this);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
-  connect(cmdMoreInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
+  connect(cmdMoreInfo, &QPushButton::clicked, this, [this] {
+    if (layout_.controlFontOnMoreInfo) ApplyUserFontToControls(this, 0);
+    MoreInfo();
+  });
   // A program that colours its small windows hands its colour in.
   const QVariant colourValue = Host::current().value(QStringLiteral("FileInfoColour"));
   if (colourValue.isValid()) {

@@ -90,6 +90,9 @@ struct ShortFormLayout {
   bool explorerButton = true;
   // "&More info"; a program whose window has only "&Ok" leaves it out.
   bool moreInfoButton = true;
+  // "&More info" first puts the user's control font on the window, where a
+  // program's window takes that font only then (the clipboard viewer's).
+  bool controlFontOnMoreInfo = false;
   // The six captions in the order shown, where a program names them its
   // own way ("File", "Path", ...); empty keeps the suite's.
   QStringList captions;
