@@ -56,6 +56,9 @@ frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(
     menu->addAction(QStringLiteral("&Image"), this, &frmWallpaper::ChooseImage);
   }
   layout->setMenuBar(menu);
+  // The screen sees its keys before its menu bar does: a menu used from the
+  // keyboard leaves the focus in the bar, which would swallow Escape.
+  menu->installEventFilter(this);
   Image1 = objectNamed(new QLabel(this), "Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->installEventFilter(this);
@@ -200,6 +203,12 @@ void frmWallpaper::mousePressEvent(QMouseEvent *event) {
 bool frmWallpaper::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
     requestClose();
+    return true;
+  }
+  // Only while the bar highlights none of its menus; in its own keyboard
+  // mode Escape first takes the highlight away.
+  if (watched == menuBar && event->type() == QEvent::KeyPress && !menuBar->activeAction()) {
+    keyPressEvent(static_cast<QKeyEvent *>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);
