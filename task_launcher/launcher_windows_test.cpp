@@ -410,6 +410,28 @@ TEST_F(LauncherWindowsTest, EscapeLeavesTheWallpaperScreenAfterItsMenuWasUsedFro
   EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
 }
 
+// The menu takes the width of its items only: a click on the strip beside
+// them is a click on the screen.
+TEST_F(LauncherWindowsTest, AClickBesideTheWallpaperScreensMenuAsksForThePassword) {
+  start();
+  int promptsAfterMenuClick = -1;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    QMenu *file = w.menuBar->actions()[0]->menu();
+    const QRect title = w.menuBar->actionGeometry(w.menuBar->actions()[0]);
+    QTest::mouseClick(w.menuBar, Qt::LeftButton, {}, title.center());
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
+    promptsAfterMenuClick = int(prompts().inputs.size());
+    prompts().queueInput(QStringLiteral("x"));
+    QTest::mouseClick(w.menuBar, Qt::LeftButton, {}, QPoint(w.menuBar->width() - 4, w.menuBar->height() / 2));
+  });
+  choose("Wa&llpaper");
+  EXPECT_EQ(promptsAfterMenuClick, 0);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+}
+
 TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
   QImage image(40, 20, QImage::Format_RGB32);
   image.fill(Qt::blue);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -202,6 +203,14 @@ void frmWallpaper::mousePressEvent(QMouseEvent *event) {
 
 bool frmWallpaper::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+    requestClose();
+    return true;
+  }
+  // The launcher's menu is a small control on the screen, though its bar is
+  // as wide as the screen: beside the menu lies the screen, where a click
+  // leaves.
+  if (options_.fileMenu && watched == menuBar && event->type() == QEvent::MouseButtonPress &&
+      !menuBar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint())) {
     requestClose();
     return true;
   }
