@@ -121,6 +121,24 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   EXPECT_TRUE(written.contains("\r\n16252927\r\n"));  // the window's back colour, line 12
 }
 
+// After a first start no width of the link bar was ever kept: "&Icons"
+// must not give the strip no width, which would take it off the screen.
+TEST_F(ChoreBoardTest, IconsAfterAFirstStartKeepTheStripOnTheScreen) {
+  frmMain &w = start();
+  ASSERT_EQ(settings().number(line::LinkBarWidth), 0);
+  const int hiddenWidth = w.placeTwips().width;
+  choose("&Icons");
+  EXPECT_EQ(settings().number(line::ShowLinkBar), 1);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.testAttribute(Qt::WA_OutsideWSRange));
+  EXPECT_EQ(w.placeTwips().width, hiddenWidth);
+  // The width the bar now has is the one it comes back with.
+  EXPECT_EQ(settings().number(line::LinkBarWidth), hiddenWidth);
+  choose("&Icons");
+  choose("&Icons");
+  EXPECT_EQ(w.placeTwips().width, hiddenWidth);
+}
+
 // On a first start with the shipped settings every link's name fits its
 // picture in letters that read.
 TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {
