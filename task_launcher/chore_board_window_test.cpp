@@ -566,6 +566,22 @@ TEST_F(ChoreBoardTest, MenuFontIsChosenKeptAndShownAtOnce) {
   EXPECT_EQ(settings().text(line::MenuFontName), "Arial");
 }
 
+// The list is in alphabetical order whatever the letter case of the names.
+TEST_F(ChoreBoardTest, SkinChooserListsTheSkinsAlphabeticallyIgnoringLetterCase) {
+  const QString skins = path("skins");
+  QDir().mkpath(skins);
+  for (const char *name : {"Skin_Moss.bmp", "skin_alpine.bmp", "SKIN_Dune.BMP"})
+    writeFile(QStringLiteral("skins/") + name, "BM");
+  writeSettings({{line::SkinFolder, skins}});
+  start();
+  QStringList listed;
+  frmChooseSkin::setRunner([&](frmChooseSkin &c) {
+    for (int i = 0; i < c.File1->count(); ++i) listed << c.File1->item(i)->text();
+  });
+  choose("Change &skin");
+  EXPECT_EQ(listed, QStringList({"skin_alpine.bmp", "SKIN_Dune.BMP", "Skin_Moss.bmp"}));
+}
+
 TEST_F(ChoreBoardTest, SkinChooserListsAppliesAdjustsAndTheMenusFollow) {
   const QString skins = path("skins");
   QDir().mkpath(skins);
