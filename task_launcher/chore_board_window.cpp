@@ -352,7 +352,7 @@ void frmMain::startUp() {
   if (s.number(line::ShowLinkBar) == 1) {
     Picture1->show();
     place.height = barShownHeight(imgLink[0]->height() * kTwipsPerPixel);
-    place.width = int(s.number(line::LinkBarWidth));
+    place.width = barShownWidth(int(s.number(line::LinkBarWidth)), place.width);
   } else {
     Picture1->hide();
     place.height = kBarHiddenHeight;
@@ -421,7 +421,9 @@ void frmMain::ToggleLinkBar() {
     s.set(line::ShowLinkBar, 1);
     Picture1->show();
     place.height = barShownHeight(imgLink[0]->height() * kTwipsPerPixel);
-    place.width = int(s.number(line::LinkBarWidth));
+    place.width = barShownWidth(int(s.number(line::LinkBarWidth)), place.width);
+    // Kept also when the width stays, which no resize would keep.
+    s.set(line::LinkBarWidth, place.width);
   }
   setPlaceTwips(place);
   setUpdatesEnabled(true);

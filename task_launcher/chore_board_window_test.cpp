@@ -142,6 +142,24 @@ TEST_F(ChoreBoardTest, ALastSettingsLineWithoutItsLineEndIsReadAndKept) {
   EXPECT_EQ(lines[line::CustomListFile - 1].trimmed(), list.toLatin1());
 }
 
+// After a first start no width of the link bar was ever kept: "&Icons"
+// must not give the strip no width, which would take it off the screen.
+TEST_F(ChoreBoardTest, IconsAfterAFirstStartKeepTheStripOnTheScreen) {
+  frmMain &w = start();
+  ASSERT_EQ(settings().number(line::LinkBarWidth), 0);
+  const int hiddenWidth = w.placeTwips().width;
+  choose("&Icons");
+  EXPECT_EQ(settings().number(line::ShowLinkBar), 1);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.testAttribute(Qt::WA_OutsideWSRange));
+  EXPECT_EQ(w.placeTwips().width, hiddenWidth);
+  // The width the bar now has is the one it comes back with.
+  EXPECT_EQ(settings().number(line::LinkBarWidth), hiddenWidth);
+  choose("&Icons");
+  choose("&Icons");
+  EXPECT_EQ(w.placeTwips().width, hiddenWidth);
+}
+
 // On a first start with the shipped settings every link's name fits its
 // picture in letters that read.
 TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {
@@ -567,6 +585,22 @@ TEST_F(ChoreBoardTest, MenuFontIsChosenKeptAndShownAtOnce) {
   setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return std::nullopt; });
   choose("Set me&nu font");
   EXPECT_EQ(settings().text(line::MenuFontName), "Arial");
+}
+
+// The list is in alphabetical order whatever the letter case of the names.
+TEST_F(ChoreBoardTest, SkinChooserListsTheSkinsAlphabeticallyIgnoringLetterCase) {
+  const QString skins = path("skins");
+  QDir().mkpath(skins);
+  for (const char *name : {"Skin_Moss.bmp", "skin_alpine.bmp", "SKIN_Dune.BMP"})
+    writeFile(QStringLiteral("skins/") + name, "BM");
+  writeSettings({{line::SkinFolder, skins}});
+  start();
+  QStringList listed;
+  frmChooseSkin::setRunner([&](frmChooseSkin &c) {
+    for (int i = 0; i < c.File1->count(); ++i) listed << c.File1->item(i)->text();
+  });
+  choose("Change &skin");
+  EXPECT_EQ(listed, QStringList({"skin_alpine.bmp", "SKIN_Dune.BMP", "Skin_Moss.bmp"}));
 }
 
 TEST_F(ChoreBoardTest, SkinChooserListsAppliesAdjustsAndTheMenusFollow) {

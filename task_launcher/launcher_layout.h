@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 
 namespace vh::chore {
 
@@ -38,6 +39,12 @@ inline int sizedWindowHeight(int linkSize) { return linkSize + kSizedExtra; }
 inline int sizedPanelHeight(int linkSize) { return sizedWindowHeight(linkSize) - kPanelTop - kBelowLinks; }
 // The window's height with the link bar shown.
 inline int barShownHeight(int linkSize) { return kPanelTop + linkSize + kBelowLinks; }
+// Its width then: the bar's kept width.  None was kept (a first start
+// leaves 0): the strip stays as wide as it is, as a window without width
+// is not shown at all.
+inline int barShownWidth(int linkBarWidth, int currentWidth) {
+  return linkBarWidth >= kTwipsPerPixel ? linkBarWidth : currentWidth;
+}
 
 // The top that "Top/bottom" gives: at the bottom of the work area when the
 // window stands at its top, else at its top.

@@ -201,7 +201,7 @@ void applySkinToAllWindows(const QString &skinFile) {
 QStringList skinNamesIn(const QString &folder) {
   if (folder.isEmpty()) return {};
   QDir dir(folder);
-  return dir.entryList({QStringLiteral("Skin_*.bmp")}, QDir::Files, QDir::Name);
+  return dir.entryList({QStringLiteral("Skin_*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 int selectedSkinIndex(const QStringList &names, const QString &skinFile) {

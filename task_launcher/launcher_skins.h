@@ -108,8 +108,9 @@ class frmChooseSkin : public QDialog, public ModalDriver<frmChooseSkin> {
   Skinner *mainSkinner_;
 };
 
-// The skin folder's "Skin_*.bmp" names, sorted; and which of them the
-// chooser selects for a skin file (the first when none matches exactly).
+// The skin folder's "Skin_*.bmp" names in any letter case, in alphabetical
+// order with letter case ignored; and which of them the chooser selects for
+// a skin file (the first when none matches exactly).
 QStringList skinNamesIn(const QString &folder);
 int selectedSkinIndex(const QStringList &names, const QString &skinFile);
 // SkinFolder + the name, with one separator between.

@@ -443,6 +443,59 @@ TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPass
   }
 }
 
+// The menu opened and closed from the keyboard leaves the focus in the menu
+// bar; Escape must still reach the password check there.
+TEST_F(LauncherWindowsTest, EscapeLeavesTheWallpaperScreenAfterItsMenuWasUsedFromTheKeyboard) {
+  start();
+  int promptsBeforeEscape = -1;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QMenu *file = w.menuBar->actions().value(0) ? w.menuBar->actions()[0]->menu() : nullptr;
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_FALSE(file->isVisible());
+    // Out of the bar's own highlight first, as the keys are delivered.
+    const auto pressEscape = [] {
+      QWidget *target = QApplication::focusWidget();
+      ASSERT_NE(target, nullptr);
+      QTest::keyClick(target, Qt::Key_Escape);
+    };
+    if (w.menuBar->activeAction()) pressEscape();
+    promptsBeforeEscape = int(prompts().inputs.size());
+    prompts().queueInput(QStringLiteral("x"));
+    pressEscape();
+  });
+  choose("&Wallpaper");
+  EXPECT_EQ(promptsBeforeEscape, 0);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+}
+
+// The menu takes the width of its items only: a click on the strip beside
+// them is a click on the screen.
+TEST_F(LauncherWindowsTest, AClickBesideTheWallpaperScreensMenuAsksForThePassword) {
+  start();
+  int promptsAfterMenuClick = -1;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    QMenu *file = w.menuBar->actions()[0]->menu();
+    const QRect title = w.menuBar->actionGeometry(w.menuBar->actions()[0]);
+    QTest::mouseClick(w.menuBar, Qt::LeftButton, {}, title.center());
+    EXPECT_TRUE(file->isVisible());
+    file->hide();
+    promptsAfterMenuClick = int(prompts().inputs.size());
+    prompts().queueInput(QStringLiteral("x"));
+    QTest::mouseClick(w.menuBar, Qt::LeftButton, {}, QPoint(w.menuBar->width() - 4, w.menuBar->height() / 2));
+  });
+  choose("Wa&llpaper");
+  EXPECT_EQ(promptsAfterMenuClick, 0);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+}
+
 TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
   QImage image(40, 20, QImage::Format_RGB32);
   image.fill(Qt::blue);

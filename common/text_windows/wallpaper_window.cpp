@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +57,9 @@ frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(
     menu->addAction(QStringLiteral("&Image"), this, &frmWallpaper::ChooseImage);
   }
   layout->setMenuBar(menu);
+  // The screen sees its keys before its menu bar does: a menu used from the
+  // keyboard leaves the focus in the bar, which would swallow Escape.
+  menu->installEventFilter(this);
   Image1 = objectNamed(new QLabel(this), "Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->installEventFilter(this);
@@ -200,6 +204,20 @@ void frmWallpaper::mousePressEvent(QMouseEvent *event) {
 bool frmWallpaper::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
     requestClose();
+    return true;
+  }
+  // The launcher's menu is a small control on the screen, though its bar is
+  // as wide as the screen: beside the menu lies the screen, where a click
+  // leaves.
+  if (options_.fileMenu && watched == menuBar && event->type() == QEvent::MouseButtonPress &&
+      !menuBar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+    requestClose();
+    return true;
+  }
+  // Only while the bar highlights none of its menus; in its own keyboard
+  // mode Escape first takes the highlight away.
+  if (watched == menuBar && event->type() == QEvent::KeyPress && !menuBar->activeAction()) {
+    keyPressEvent(static_cast<QKeyEvent *>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -33,7 +33,8 @@ struct WallpaperOptions {
   // The launcher's menu "&File" with "&Time/date" (Ctrl+Shift+M, the
   // clock), "&Stretch" (Ctrl+Shift+Y: flips the stretch setting and the
   // picture) and "E&xit" (Ctrl+L) in place of the menu bar's "E&xit",
-  // "&Time/date", "&Stretch" and "&Image".
+  // "&Time/date", "&Stretch" and "&Image"; a click on the bar beside that
+  // menu is a click on the screen.
   bool fileMenu = false;
   // The picture is laid out once, when the screen opens, and the screen
   // takes the work area rather than the whole screen.
