@@ -193,8 +193,10 @@ void LocateWindow::buildControls() {
   layout->addWidget(lblUniqueTxt, row, 0);
   layout->addWidget(lblUniqueItems, row++, 1);
   layout->addWidget(lstUnique, row++, 0, 1, 3);
+  // Only the list shown takes the height left: an empty row that stretches
+  // keeps its share, and the finds would get half the window.
   layout->setRowStretch(row - 3, 1);
-  layout->setRowStretch(row - 1, 1);
+  layout->setRowStretch(row - 1, 0);
   for (QWidget *w : std::initializer_list<QWidget *>{lblUniqueTxt, lblUniqueItems, lstUnique}) w->hide();
   if (form_.singleText) {
     for (QWidget *w : std::initializer_list<QWidget *>{Check2, cmdStatistics, cmdInfo}) w->hide();
@@ -510,6 +512,12 @@ void LocateWindow::toggleUniqueItems() {
   const bool toList = !lstUnique->isVisibleTo(this);
   igFinds->setVisible(!toList);
   for (QWidget *w : std::initializer_list<QWidget *>{lstUnique, lblUniqueTxt, lblUniqueItems}) w->setVisible(toList);
+  auto *grid = static_cast<QGridLayout *>(layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(igFinds), &row, &column, &rows, &columns);
+  grid->setRowStretch(row, toList ? 0 : 1);
+  grid->getItemPosition(grid->indexOf(lstUnique), &row, &column, &rows, &columns);
+  grid->setRowStretch(row, toList ? 1 : 0);
   if (!toList) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   lstUnique->clear();

@@ -435,6 +435,29 @@ TEST_F(XmlLocate, EscInThePaneStopsACollectingSearch) {
   l->close();
 }
 
+TEST_F(XmlLocate, TheFindsOrTheUniqueItemsTakeTheHeightLeftBelowTheHistory) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->resize(twipsToPixels(11265), twipsToPixels(10605));
+  QCoreApplication::processEvents();
+  l->layout()->activate();
+  // What lies between a list's bottom edge and the window's.
+  const auto below = [l](const QWidget *list) { return l->height() - 1 - list->geometry().bottom(); };
+  EXPECT_LE(below(l->igFinds), twipsToPixels(240)) << "the finds end " << below(l->igFinds) << " pixels above";
+  QAction *unique = nullptr;
+  for (QAction *a : l->menuActions)
+    if (a->text() == u"Toggle &unique items") unique = a;
+  ASSERT_NE(unique, nullptr);
+  unique->trigger();  // Ctrl+Shift+F3
+  l->layout()->activate();
+  EXPECT_LE(below(l->lstUnique), twipsToPixels(240)) << "the unique items end " << below(l->lstUnique) << " above";
+  unique->trigger();
+  l->layout()->activate();
+  EXPECT_LE(below(l->igFinds), twipsToPixels(240));
+  l->close();
+}
+
 TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
   trigger("mnuEdit_Locate");
   LocateWindow *l = w().locateWindow();
