@@ -104,6 +104,7 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWi
   if (form_.singleText) {
     search_.options.contextLeftExtra = -1;
     search_.options.contextRightExtra = 2;
+    search_.options.signPaddedTextCount = true;
   }
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
@@ -573,7 +574,8 @@ void LocateWindow::reportEmptyBox() {
   // Nothing is searched; the last string is reported as not found (again).
   Host &host = Host::current();
   const QString last = host.value(QStringLiteral("LocateString"), host.setting(kString)).toString();
-  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1);
+  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1,
+                      search_.options.signPaddedTextCount);
   if (!last.isEmpty()) addToHistory(search_.history, last);
   showHistory();
   KeepSearchHistory();

@@ -251,6 +251,28 @@ TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
   l->close();
 }
 
+TEST_F(XmlLocate, TheNoMatchWarningNamesTheStringTheOptionsAndOneTextSearched) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(true);   // case-sensitive
+  l->Check3->setChecked(false);
+  l->Check4->setChecked(false);
+  l->LocString->setText(QStringLiteral("owl"));
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  l->LocString->clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);  // an empty box reports the last string again
+  const QString expected = QStringLiteral(
+      "No (further) match for this string:\t\r\n\r\n\"owl\"\r\n\r\nCase sensitive search?    Yes\r\n\r\n"
+      "Searched for whole words?    No\r\n\r\nTexts searched:     1");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, expected);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(prompts().messages[1].text, expected);
+  l->close();
+}
+
 TEST_F(XmlLocate, LocateIsAvailableOnLoadEvenWithAnEmptyBoxAndReportsTheLastString) {
   // The window closed with an empty box after a search for "bird".
   trigger("mnuEdit_Locate");
