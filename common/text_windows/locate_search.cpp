@@ -328,13 +328,17 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         // Every attempt moves on, whatever the find's bytes are.
         locatePos = std::max(next, position + 1);
 
+        const auto holdsBlank = [&] {
+          const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
+          return findText.contains(' ') || findText.contains('\t');
+        };
         bool ok = true;
         if (strings_.WholeWord == 1 && plain) {
           ok = strings_.IsWholeWordMatch(position - 1, pattern, 1);
         } else if (strings_.WholeWord == 1 && prep.WildcardMode == 0) {
-          const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
-          ok = !findText.contains(' ') && !findText.contains('\t') &&
-               strings_.IsWholeWordMatch(position - 1, strings_.TextBytes.mid(position, length), 1);
+          ok = !holdsBlank() && strings_.IsWholeWordMatch(position - 1, strings_.TextBytes.mid(position, length), 1);
+        } else if (strings_.WholeWord == 1 && prep.WildcardMode == 63 && options.wholeWordRefusesSpacedQuestionFinds) {
+          ok = !holdsBlank();
         }
         if (!ok) continue;
 

@@ -109,6 +109,9 @@ struct LocateOptions {
   // The no-match warning gives the number of texts searched with a blank
   // before it, as a number's sign-padded text reads.
   bool signPaddedTextCount = false;
+  // With whole words, a find of a leading "?" whose text holds a blank or
+  // a tab inside is refused too, as the middle-"*" finds are.
+  bool wholeWordRefusesSpacedQuestionFinds = false;
 };
 
 // What the rows of one document's finds are made from: its text as the

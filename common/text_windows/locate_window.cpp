@@ -105,6 +105,7 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWi
     search_.options.contextLeftExtra = -1;
     search_.options.contextRightExtra = 2;
     search_.options.signPaddedTextCount = true;
+    search_.options.wholeWordRefusesSpacedQuestionFinds = true;
   }
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));

@@ -50,7 +50,8 @@ int findsColumnWidth(int gridPixels);
 // character fewer before it and two more after, a find-next goes on
 // behind a selected find, and Enter in an empty box reports the last
 // string again; its no-match warning puts a blank before the number of
-// texts searched.
+// texts searched, and with whole words it refuses a leading-"?" find
+// that holds a blank.
 struct LocateWindowForm {
   bool singleText = false;
 };

@@ -251,6 +251,32 @@ TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
   l->close();
 }
 
+TEST_F(XmlLocate, WithWholeWordsALeadingQuestionMarkFindHoldingABlankIsRefused) {
+  writeData(QStringLiteral("song.xml"), "<song> a wren wren sings </song>");
+  chooseInData(QStringLiteral("song.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);  // collect all finds
+  l->Check4->setChecked(true);  // whole words
+  QList<int> rows;
+  for (const char *pattern : {"?ren", "?ren wren"}) {
+    w().XML_contents->setSelStart(0);
+    l->LocString->setText(QString::fromLatin1(pattern));
+    prompts().queueAnswer(mb::Yes);  // empty the list first
+    prompts().messages.clear();
+    QTest::keyClick(l->LocString, Qt::Key_Return);
+    rows << l->igFinds->RowCount();
+  }
+  EXPECT_EQ(rows, (QList<int>{2, 0}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("No (further) match for this string:")));
+  l->close();
+}
+
 TEST_F(XmlLocate, TheNoMatchWarningNamesTheStringTheOptionsAndOneTextSearched) {
   trigger("mnuEdit_Locate");
   LocateWindow *l = w().locateWindow();
