@@ -107,15 +107,18 @@ WildcardPreparation PrepareWildcardSearch(const QString &locateString, bool noWi
   return result;
 }
 
-QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched) {
+QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched,
+                          bool signPadded) {
   return QStringLiteral("No (further) match for this string:\t\r\n\r\n\"") + locateString +
          QStringLiteral("\"\r\n\r\nCase sensitive search?    ") + (ignoreCase == 1 ? "No" : "Yes") +
          QStringLiteral("\r\n\r\nSearched for whole words?    ") + (wholeWord == 1 ? "Yes" : "No") +
-         QStringLiteral("\r\n\r\nTexts searched:    ") + QString::number(textsSearched);
+         QStringLiteral("\r\n\r\nTexts searched:    ") + (signPadded && textsSearched >= 0 ? " " : "") +
+         QString::number(textsSearched);
 }
 
-void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched) {
-  msgBox(noMoreMatchesText(locateString, ignoreCase, wholeWord, textsSearched), mb::Exclamation);
+void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched,
+                         bool signPadded) {
+  msgBox(noMoreMatchesText(locateString, ignoreCase, wholeWord, textsSearched, signPadded), mb::Exclamation);
 }
 
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption) {
@@ -251,7 +254,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   const int activeSlot = docs_.activeSlot();
   QPointer<TextControl> active = docs_.document(activeSlot);
   if (!active) {
-    ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, 0);
+    ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, 0, options.signPaddedTextCount);
     return Outcome::NoFind;
   }
   int startSlot = activeSlot;
@@ -325,13 +328,17 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         // Every attempt moves on, whatever the find's bytes are.
         locatePos = std::max(next, position + 1);
 
+        const auto holdsBlank = [&] {
+          const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
+          return findText.contains(' ') || findText.contains('\t');
+        };
         bool ok = true;
         if (strings_.WholeWord == 1 && plain) {
           ok = strings_.IsWholeWordMatch(position - 1, pattern, 1);
         } else if (strings_.WholeWord == 1 && prep.WildcardMode == 0) {
-          const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
-          ok = !findText.contains(' ') && !findText.contains('\t') &&
-               strings_.IsWholeWordMatch(position - 1, strings_.TextBytes.mid(position, length), 1);
+          ok = !holdsBlank() && strings_.IsWholeWordMatch(position - 1, strings_.TextBytes.mid(position, length), 1);
+        } else if (strings_.WholeWord == 1 && prep.WildcardMode == 63 && options.wholeWordRefusesSpacedQuestionFinds) {
+          ok = !holdsBlank();
         }
         if (!ok) continue;
 
@@ -396,7 +403,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   stop_ = false;
   setBreakKey(-1);
 
-  if (accepted == 0) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
+  if (accepted == 0)
+    ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched,
+                        options.signPaddedTextCount);
   addToHistory(history, locateString);
   if (collect && selectionMoved && startDocument) {
     startDocument->setSelStart(caret);

@@ -106,6 +106,12 @@ struct LocateOptions {
   // and after it (-1 and 2: one fewer before, two more after).
   int contextLeftExtra = 0;
   int contextRightExtra = 0;
+  // The no-match warning gives the number of texts searched with a blank
+  // before it, as a number's sign-padded text reads.
+  bool signPaddedTextCount = false;
+  // With whole words, a find of a leading "?" whose text holds a blank or
+  // a tab inside is refused too, as the middle-"*" finds are.
+  bool wholeWordRefusesSpacedQuestionFinds = false;
 };
 
 // What the rows of one document's finds are made from: its text as the
@@ -177,8 +183,10 @@ struct WildcardPreparation {
 WildcardPreparation PrepareWildcardSearch(const QString &locateString, bool noWildcards);
 
 // The warning when a search found nothing.
-QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched);
-void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched);
+QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched,
+                          bool signPadded = false);
+void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched,
+                         bool signPadded = false);
 
 // The grid row of a find: context, the find between « and », the file
 // name and the position.

@@ -104,6 +104,8 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWi
   if (form_.singleText) {
     search_.options.contextLeftExtra = -1;
     search_.options.contextRightExtra = 2;
+    search_.options.signPaddedTextCount = true;
+    search_.options.wholeWordRefusesSpacedQuestionFinds = true;
   }
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
@@ -193,8 +195,10 @@ void LocateWindow::buildControls() {
   layout->addWidget(lblUniqueTxt, row, 0);
   layout->addWidget(lblUniqueItems, row++, 1);
   layout->addWidget(lstUnique, row++, 0, 1, 3);
+  // Only the list shown takes the height left: an empty row that stretches
+  // keeps its share, and the finds would get half the window.
   layout->setRowStretch(row - 3, 1);
-  layout->setRowStretch(row - 1, 1);
+  layout->setRowStretch(row - 1, 0);
   for (QWidget *w : std::initializer_list<QWidget *>{lblUniqueTxt, lblUniqueItems, lstUnique}) w->hide();
   if (form_.singleText) {
     for (QWidget *w : std::initializer_list<QWidget *>{Check2, cmdStatistics, cmdInfo}) w->hide();
@@ -510,6 +514,12 @@ void LocateWindow::toggleUniqueItems() {
   const bool toList = !lstUnique->isVisibleTo(this);
   igFinds->setVisible(!toList);
   for (QWidget *w : std::initializer_list<QWidget *>{lstUnique, lblUniqueTxt, lblUniqueItems}) w->setVisible(toList);
+  auto *grid = static_cast<QGridLayout *>(layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(igFinds), &row, &column, &rows, &columns);
+  grid->setRowStretch(row, toList ? 0 : 1);
+  grid->getItemPosition(grid->indexOf(lstUnique), &row, &column, &rows, &columns);
+  grid->setRowStretch(row, toList ? 1 : 0);
   if (!toList) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   lstUnique->clear();
@@ -565,7 +575,8 @@ void LocateWindow::reportEmptyBox() {
   // Nothing is searched; the last string is reported as not found (again).
   Host &host = Host::current();
   const QString last = host.value(QStringLiteral("LocateString"), host.setting(kString)).toString();
-  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1);
+  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1,
+                      search_.options.signPaddedTextCount);
   if (!last.isEmpty()) addToHistory(search_.history, last);
   showHistory();
   KeepSearchHistory();

@@ -49,7 +49,9 @@ int findsColumnWidth(int gridPixels);
 // well, a leading "*" leaves whole words ticked, a find's context has one
 // character fewer before it and two more after, a find-next goes on
 // behind a selected find, and Enter in an empty box reports the last
-// string again.
+// string again; its no-match warning puts a blank before the number of
+// texts searched, and with whole words it refuses a leading-"?" find
+// that holds a blank.
 struct LocateWindowForm {
   bool singleText = false;
 };

@@ -125,6 +125,21 @@ TEST_F(XmlChooserCommands, ViewingGoesByTheFileType) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(XmlChooserCommands, APageWithoutABrowserSetSaysTheBrowserCannotBeFound) {
+  Host::current().setSetting(QStringLiteral("BrowserProgram"), QString());
+  writeData(QStringLiteral("page.htm"), "<p/>");
+  QString rowAfter;
+  inChooser(QStringLiteral("page.htm"), [&](frmMyGetFile &d) {
+    QTest::keyClick(d.ListView1, Qt::Key_Space);
+    rowAfter = selectedRow(d);
+  });
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Cannot locate the following program/file:\r\n\r\n( Filename empty! )\r\n"));
+  EXPECT_EQ(rowAfter, u"page.htm");
+}
+
 TEST_F(XmlChooserCommands, AWordFileIsAskedAboutAndNoStartsNothing) {
   const QString office = writeFile(QStringLiteral("bin/soffice"), "");
   setOfficeSuiteLookup([office] { return office; });
@@ -193,6 +208,26 @@ TEST_F(XmlChooserCommands, FindInListingIgnoresCaseStartsAfterTheRowAndOffersThe
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("No (further) find for this string: \"TXT\"\r\n\r\nSearch again from top of list?"));
+}
+
+TEST_F(XmlChooserCommands, FindInListingUnmarksTheRowsAboveTheFindAndKeepsThoseBelow) {
+  for (const char *name : {"a.txt", "b.xml", "c.TXT", "d.xml", "e.xml"}) writeData(QString::fromLatin1(name), "x");
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    f.txtStrToFind->setText(QStringLiteral("c."));
+    f.Search();
+  });
+  QStringList marked, buffered;
+  prompts().queueAnswer(mb::No);  // names only
+  prompts().queueAnswer(mb::Ok);
+  inChooser({}, [&](frmMyGetFile &d) {
+    d.selectNames({QStringLiteral("a.txt"), QStringLiteral("b.xml"), QStringLiteral("e.xml")});
+    run(d, "mnuFindInList");
+    marked = d.selectedNames();
+    run(d, "MenuMisc_Buffer");
+  });
+  marked.sort();
+  EXPECT_EQ(marked, (QStringList{QStringLiteral("c.TXT"), QStringLiteral("e.xml")}));
+  EXPECT_EQ(QApplication::clipboard()->text(), u"c.TXT\r\ne.xml\r\n");
 }
 
 TEST_F(XmlChooserCommands, FindInListingClosedOrEmptySearchesNothing) {

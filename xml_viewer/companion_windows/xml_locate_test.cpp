@@ -251,6 +251,54 @@ TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
   l->close();
 }
 
+TEST_F(XmlLocate, WithWholeWordsALeadingQuestionMarkFindHoldingABlankIsRefused) {
+  writeData(QStringLiteral("song.xml"), "<song> a wren wren sings </song>");
+  chooseInData(QStringLiteral("song.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);  // collect all finds
+  l->Check4->setChecked(true);  // whole words
+  QList<int> rows;
+  for (const char *pattern : {"?ren", "?ren wren"}) {
+    w().XML_contents->setSelStart(0);
+    l->LocString->setText(QString::fromLatin1(pattern));
+    prompts().queueAnswer(mb::Yes);  // empty the list first
+    prompts().messages.clear();
+    QTest::keyClick(l->LocString, Qt::Key_Return);
+    rows << l->igFinds->RowCount();
+  }
+  EXPECT_EQ(rows, (QList<int>{2, 0}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("No (further) match for this string:")));
+  l->close();
+}
+
+TEST_F(XmlLocate, TheNoMatchWarningNamesTheStringTheOptionsAndOneTextSearched) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(true);   // case-sensitive
+  l->Check3->setChecked(false);
+  l->Check4->setChecked(false);
+  l->LocString->setText(QStringLiteral("owl"));
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  l->LocString->clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);  // an empty box reports the last string again
+  const QString expected = QStringLiteral(
+      "No (further) match for this string:\t\r\n\r\n\"owl\"\r\n\r\nCase sensitive search?    Yes\r\n\r\n"
+      "Searched for whole words?    No\r\n\r\nTexts searched:     1");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, expected);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(prompts().messages[1].text, expected);
+  l->close();
+}
+
 TEST_F(XmlLocate, LocateIsAvailableOnLoadEvenWithAnEmptyBoxAndReportsTheLastString) {
   // The window closed with an empty box after a search for "bird".
   trigger("mnuEdit_Locate");
@@ -432,6 +480,29 @@ TEST_F(XmlLocate, EscInThePaneStopsACollectingSearch) {
   EXPECT_GT(l->igFinds->RowCount(), 0);
   EXPECT_LT(l->igFinds->RowCount(), 50) << "the search went on after Esc in the pane";
   EXPECT_EQ(w().XML_contents->text(), text) << "Esc is no edit";
+  l->close();
+}
+
+TEST_F(XmlLocate, TheFindsOrTheUniqueItemsTakeTheHeightLeftBelowTheHistory) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->resize(twipsToPixels(11265), twipsToPixels(10605));
+  QCoreApplication::processEvents();
+  l->layout()->activate();
+  // What lies between a list's bottom edge and the window's.
+  const auto below = [l](const QWidget *list) { return l->height() - 1 - list->geometry().bottom(); };
+  EXPECT_LE(below(l->igFinds), twipsToPixels(240)) << "the finds end " << below(l->igFinds) << " pixels above";
+  QAction *unique = nullptr;
+  for (QAction *a : l->menuActions)
+    if (a->text() == u"Toggle &unique items") unique = a;
+  ASSERT_NE(unique, nullptr);
+  unique->trigger();  // Ctrl+Shift+F3
+  l->layout()->activate();
+  EXPECT_LE(below(l->lstUnique), twipsToPixels(240)) << "the unique items end " << below(l->lstUnique) << " above";
+  unique->trigger();
+  l->layout()->activate();
+  EXPECT_LE(below(l->igFinds), twipsToPixels(240));
   l->close();
 }
 

@@ -126,7 +126,12 @@ void ViewChosenFile(frmMyGetFile &dialog) {
     Host &h = Host::current();
     QString browser = h.setting(kBrowser).toString();
     const QString before = browser;
-    RunTagscopeProgram(browser, path);
+    // No browser set yet is a program the launcher cannot find: the user
+    // learns why the page did not open.
+    if (browser.trimmed().isEmpty())
+      ShowCannotLocate(QString());
+    else
+      RunTagscopeProgram(browser, path);
     if (browser != before) h.setSetting(kBrowser, browser);
   } else {
     QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
@@ -138,13 +143,18 @@ void ViewChosenFile(frmMyGetFile &dialog) {
 void FindFileInListing(frmMyGetFile &dialog) {
   FindInListForm form;
   form.caption = QStringLiteral("Find string in list");
-  form.noFind = [](const QString &text) {
+  form.noFind = [&dialog](const QString &text) {
+    // The search has passed every row without a match, taking the marks
+    // off each as it went.
+    dialog.ListView1->selectionModel()->clearSelection();
     return QStringLiteral("No (further) find for this string: \"%1\"\r\n\r\nSearch again from top of list?").arg(text);
   };
   form.dress = dressFindWindow;
   const int found = FindInFileList(dialog.listedNames(), currentRow(dialog), &dialog, form);
   if (found < 0) return;
-  selectRow(dialog, found);
+  // The rows above the find lose their marks and those below keep them, so
+  // that names marked further down stay chosen for "&Buffer file names".
+  SelectFoundRow(dialog.ListView1, found);
   dialog.ListView1->setFocus();
 }
 
