@@ -174,7 +174,13 @@ void frmShowText::SetTabStops() {
   // Stops beyond 32,767 twips are not set.
   for (int n = 1; n <= 14; ++n)
     if (qint64(n) * width <= 32767) tabs.append(n * width);
+  // The stops go to the paragraphs of the selection: every line of a
+  // loaded or exported text gets them, and the text is then read from the
+  // top.
+  TextControl1->setSelStart(0);
+  TextControl1->setSelLength(-1);
   TextControl1->setTabPos(tabs);
+  TextControl1->setSelStart(0);
 }
 
 bool frmShowText::loadByMode() {

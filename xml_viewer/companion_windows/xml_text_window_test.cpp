@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -261,6 +263,35 @@ TEST_F(XmlTextWindow, TheExportedTreeIsSavedToItsChosenFileAndTabStopsStopAtTheL
   trigger("mnuTreeToClp");  // Ctrl+F5
   EXPECT_EQ(tabs, 10) << "stops beyond 32,767 twips are not set";
   EXPECT_TRUE(readFile(QStringLiteral("data/tree.rtf")).startsWith("{\\rtf"));
+}
+
+TEST_F(XmlTextWindow, EveryLineOfTheExportedTreeHasTheTabStopsAndTheCaretStartsAtTheTop) {
+  Host::current().setSetting(QStringLiteral("TabStep"), 1000);
+  writeData(QStringLiteral("t.xml"), "<a><b><c/></b><d/></a>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  QList<QList<int>> stops;
+  int caret = -1, selected = -1;
+  bool altered = true;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    for (QTextBlock b = t.TextControl1->document()->begin(); b.isValid(); b = b.next()) {
+      QList<int> line;
+      for (const QTextOption::Tab &tab : b.blockFormat().tabPositions()) line.append(qRound(tab.position));
+      stops.append(line);
+    }
+    caret = t.TextControl1->selStart();
+    selected = t.TextControl1->selLength();
+    altered = t.TextAltered;
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  ASSERT_GE(stops.size(), 4) << "one line for each of the four elements";
+  for (const QList<int> &line : stops) EXPECT_EQ(line, stops.first());
+  EXPECT_EQ(stops.first().size(), 14);
+  EXPECT_EQ(caret, 0);
+  EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(altered);
 }
 
 TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
