@@ -332,7 +332,19 @@ bool frmShowText::SaveText(const QString &path) {
   return true;
 }
 
-void frmShowText::InfoOnFile() { ShowXmlFileInformation(windowTitle(), Host::current().value(QStringLiteral("XmlVersionInfo")).toString(), this); }
+void frmShowText::InfoOnFile() {
+  const Host &h = Host::current();
+  const QString title = windowTitle();
+  // The version is the one the main window's XML file declares: a text of
+  // another file has none to tell.
+  const QString shown = h.value(QStringLiteral("CurrentFile")).toString();
+  const bool sameFile = !title.isEmpty() && !shown.isEmpty() &&
+                        QFileInfo(title).absoluteFilePath() == QFileInfo(shown).absoluteFilePath();
+  ShowXmlFileInformation(title,
+                         sameFile ? std::optional<QString>(h.value(QStringLiteral("XmlVersionInfo")).toString())
+                                  : std::nullopt,
+                         this);
+}
 
 void frmShowText::DirectoryLister() {
   Host &h = Host::current();

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 
 #include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -543,6 +544,33 @@ TEST_F(XmlTextWindow, TheTextHasItsButtonBarRulerAndStatusBar) {
   EXPECT_TRUE(bound);
   EXPECT_EQ(pageWidth, 11907);
   EXPECT_TRUE(boldAfter) << "the button bar formats the text";
+}
+
+}  // namespace
+}  // namespace vh::xml::test
+
+namespace vh::xml::test {
+namespace {
+
+TEST_F(XmlTextWindow, InfoOnFileTellsTheXmlVersionOnlyOfTheXmlFileTheMainWindowShows) {
+  writeData(QStringLiteral("t.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>");
+  writeData(QStringLiteral("notes.txt"), "notes");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  QString opening = data(QStringLiteral("notes.txt"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return opening; });
+  QStringList versions;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) { versions << (d.lblVersion ? d.lblVersion->text() : QStringLiteral("none")); });
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuOpen");  // Ctrl+O
+    t.toolButtons[2]->click();  // "Information on file"
+    opening = data(QStringLiteral("t.xml"));
+    run(t, "mnuOpen");
+    run(t, "mnuInfo");
+  });
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(versions, (QStringList{QStringLiteral("none"), QStringLiteral("  xml version=\"1.0\" encoding=\"UTF-8\"")}));
 }
 
 }  // namespace
