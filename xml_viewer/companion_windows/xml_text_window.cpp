@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/layout_pause.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -179,7 +180,12 @@ void frmShowText::SetTabStops() {
   // top.
   TextControl1->setSelStart(0);
   TextControl1->setSelLength(-1);
-  TextControl1->setTabPos(tabs);
+  {
+    // Each line given its stops would be laid out anew: a long exported
+    // tree is laid out once, afterwards.
+    const LayoutPause pause(TextControl1->document());
+    TextControl1->setTabPos(tabs);
+  }
   TextControl1->setSelStart(0);
 }
 
