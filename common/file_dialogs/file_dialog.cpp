@@ -513,14 +513,21 @@ void frmMyGetFile::firstActivation() {
   const FileDialogForm *form = fileDialogForm();
   const QString chosen = Host::current().value(QStringLiteral("ChosenFileName")).toString();
   bool found = form && form->firstListed && form->firstListed(*this);
+  // The row is made the selection whatever keys are held: Ctrl, still
+  // down from the shortcut that opened the window, would add it to row 1.
+  auto selectOnly = [this](int row) {
+    ListView1->selectionModel()->setCurrentIndex(listModel->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  };
   if (!found && !chosen.isEmpty()) {
     for (int i = 0; i < listModel->rowCount() && !found; ++i)
       if (listModel->row(i).name == chosen) {
-        ListView1->setCurrentIndex(listModel->index(i, 0));
+        selectOnly(i);
+        if (form && form->nameBoxShowsFirstRow && saveMode_ == fdsave::Load) txtFileName->setText(chosen);
         found = true;
       }
   }
-  if (!found && listModel->rowCount() > 0) ListView1->setCurrentIndex(listModel->index(0, 0));
+  if (!found && listModel->rowCount() > 0) selectOnly(0);
   if (saveMode_ == fdsave::Save)
     txtFileName->setFocus();
   else if (form && form->focusListAtStart)
@@ -691,8 +698,8 @@ void frmMyGetFile::ListFiles() {
   firstListing_ = false;
   const FileDialogForm *form = fileDialogForm();
   if (listModel->rowCount() > 0) {
-    ListView1->selectionModel()->clearSelection();
-    ListView1->setCurrentIndex(listModel->index(0, 0));
+    ListView1->selectionModel()->setCurrentIndex(listModel->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (form && form->nameBoxShowsFirstRow && saveMode_ == fdsave::Load) txtFileName->setText(listModel->row(0).name);
   }
   listing_ = false;

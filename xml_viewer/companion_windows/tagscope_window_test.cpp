@@ -192,6 +192,33 @@ TEST_F(TagscopeWindow, TheChooserInSaveModeKeepsTheTypedNameAfterAListing) {
   EXPECT_EQ(nameBox, QStringLiteral("mine.xml"));
 }
 
+TEST_F(TagscopeWindow, TheNextOpeningSelectsTheFileTakenLastAloneAndTakesOnlyIt) {
+  w().startUp({});
+  writeData(QStringLiteral("a.xml"), "<a/>");
+  writeData(QStringLiteral("b.xml"), "<b/>");
+  chooseInData(QStringLiteral("b.xml"));
+  trigger("mnuFile_Open");
+  ASSERT_EQ(w().CurrentFile, data(QStringLiteral("b.xml")));
+  QStringList selected;
+  QString nameBox;
+  chooser = [&](frmMyGetFile &d) {
+    d.show();
+    QCoreApplication::processEvents();
+    selected = d.selectedNames();
+    nameBox = d.txtFileName->text();
+    d.TakeSelectedFiles();  // Enter in the list
+  };
+  // Ctrl, still held while the chooser fills its list, would add to the
+  // selection rather than make one.
+  w().show();
+  QApplication::setActiveWindow(&w());
+  QTest::keyClick(&w(), Qt::Key_O, Qt::ControlModifier);  // "&Open"
+  EXPECT_EQ(selected, QStringList{QStringLiteral("b.xml")}) << "row 1 is unselected first";
+  EXPECT_EQ(nameBox, u"b.xml");
+  EXPECT_EQ(Host::current().MarkedFileCount, 1);
+  EXPECT_EQ(w().CurrentFile, data(QStringLiteral("b.xml")));
+}
+
 TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
   w().startUp({});
   openCatalog();

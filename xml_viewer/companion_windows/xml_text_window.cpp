@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/layout_pause.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -174,7 +175,18 @@ void frmShowText::SetTabStops() {
   // Stops beyond 32,767 twips are not set.
   for (int n = 1; n <= 14; ++n)
     if (qint64(n) * width <= 32767) tabs.append(n * width);
-  TextControl1->setTabPos(tabs);
+  // The stops go to the paragraphs of the selection: every line of a
+  // loaded or exported text gets them, and the text is then read from the
+  // top.
+  TextControl1->setSelStart(0);
+  TextControl1->setSelLength(-1);
+  {
+    // Each line given its stops would be laid out anew: a long exported
+    // tree is laid out once, afterwards.
+    const LayoutPause pause(TextControl1->document());
+    TextControl1->setTabPos(tabs);
+  }
+  TextControl1->setSelStart(0);
 }
 
 bool frmShowText::loadByMode() {
@@ -326,7 +338,19 @@ bool frmShowText::SaveText(const QString &path) {
   return true;
 }
 
-void frmShowText::InfoOnFile() { ShowXmlFileInformation(windowTitle(), Host::current().value(QStringLiteral("XmlVersionInfo")).toString(), this); }
+void frmShowText::InfoOnFile() {
+  const Host &h = Host::current();
+  const QString title = windowTitle();
+  // The version is the one the main window's XML file declares: a text of
+  // another file has none to tell.
+  const QString shown = h.value(QStringLiteral("CurrentFile")).toString();
+  const bool sameFile = !title.isEmpty() && !shown.isEmpty() &&
+                        QFileInfo(title).absoluteFilePath() == QFileInfo(shown).absoluteFilePath();
+  ShowXmlFileInformation(title,
+                         sameFile ? std::optional<QString>(h.value(QStringLiteral("XmlVersionInfo")).toString())
+                                  : std::nullopt,
+                         this);
+}
 
 void frmShowText::DirectoryLister() {
   Host &h = Host::current();

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 
 #include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -261,6 +264,35 @@ TEST_F(XmlTextWindow, TheExportedTreeIsSavedToItsChosenFileAndTabStopsStopAtTheL
   trigger("mnuTreeToClp");  // Ctrl+F5
   EXPECT_EQ(tabs, 10) << "stops beyond 32,767 twips are not set";
   EXPECT_TRUE(readFile(QStringLiteral("data/tree.rtf")).startsWith("{\\rtf"));
+}
+
+TEST_F(XmlTextWindow, EveryLineOfTheExportedTreeHasTheTabStopsAndTheCaretStartsAtTheTop) {
+  Host::current().setSetting(QStringLiteral("TabStep"), 1000);
+  writeData(QStringLiteral("t.xml"), "<a><b><c/></b><d/></a>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  QList<QList<int>> stops;
+  int caret = -1, selected = -1;
+  bool altered = true;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    for (QTextBlock b = t.TextControl1->document()->begin(); b.isValid(); b = b.next()) {
+      QList<int> line;
+      for (const QTextOption::Tab &tab : b.blockFormat().tabPositions()) line.append(qRound(tab.position));
+      stops.append(line);
+    }
+    caret = t.TextControl1->selStart();
+    selected = t.TextControl1->selLength();
+    altered = t.TextAltered;
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  ASSERT_GE(stops.size(), 4) << "one line for each of the four elements";
+  for (const QList<int> &line : stops) EXPECT_EQ(line, stops.first());
+  EXPECT_EQ(stops.first().size(), 14);
+  EXPECT_EQ(caret, 0);
+  EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(altered);
 }
 
 TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
@@ -512,6 +544,33 @@ TEST_F(XmlTextWindow, TheTextHasItsButtonBarRulerAndStatusBar) {
   EXPECT_TRUE(bound);
   EXPECT_EQ(pageWidth, 11907);
   EXPECT_TRUE(boldAfter) << "the button bar formats the text";
+}
+
+}  // namespace
+}  // namespace vh::xml::test
+
+namespace vh::xml::test {
+namespace {
+
+TEST_F(XmlTextWindow, InfoOnFileTellsTheXmlVersionOnlyOfTheXmlFileTheMainWindowShows) {
+  writeData(QStringLiteral("t.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>");
+  writeData(QStringLiteral("notes.txt"), "notes");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  QString opening = data(QStringLiteral("notes.txt"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return opening; });
+  QStringList versions;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) { versions << (d.lblVersion ? d.lblVersion->text() : QStringLiteral("none")); });
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuOpen");  // Ctrl+O
+    t.toolButtons[2]->click();  // "Information on file"
+    opening = data(QStringLiteral("t.xml"));
+    run(t, "mnuOpen");
+    run(t, "mnuInfo");
+  });
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(versions, (QStringList{QStringLiteral("none"), QStringLiteral("  xml version=\"1.0\" encoding=\"UTF-8\"")}));
 }
 
 }  // namespace

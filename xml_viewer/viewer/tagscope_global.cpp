@@ -61,14 +61,14 @@ QString versionRowText(const QString &xmlVersionInfo) {
   return QStringLiteral("  ") + (xmlVersionInfo.isEmpty() ? QStringLiteral("( no version info available )") : xmlVersionInfo);
 }
 
-void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent) {
+void ShowXmlFileInformation(const QString &path, const std::optional<QString> &xmlVersionInfo, QWidget *parent) {
   QStringList texts = xmlFileInformationTexts(path, QDateTime::currentDateTime());
   for (QString &t : texts) t.prepend(QStringLiteral("  "));
   ShortFormLayout layout;
   layout.nameAndFolderFirst = true;
   layout.captions = {QStringLiteral("File"),      QStringLiteral("Path"), QStringLiteral("Archived"),
                      QStringLiteral("File size"), QStringLiteral("Time"), QStringLiteral("Date")};
-  layout.version = versionRowText(xmlVersionInfo);
+  if (xmlVersionInfo) layout.version = versionRowText(*xmlVersionInfo);
   layout.heightTwips = 3660;
   layout.minWidthTwips = 8985;
   layout.explorerButton = false;

@@ -9,6 +9,7 @@
 
 #include <QStyle>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -28,8 +29,9 @@ int FileKindFromExtension(const QString &extension);
 QStringList xmlFileInformationTexts(const QString &path, const QDateTime &now);
 // What the "Version" row shows for the declaration's text.
 QString versionRowText(const QString &xmlVersionInfo);
-// "File information" for the file with its "Version" row; only "&Ok".
-void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent);
+// "File information" for the file with its "Version" row; only "&Ok".  No
+// version (a file that is not the XML file shown): no "Version" row.
+void ShowXmlFileInformation(const QString &path, const std::optional<QString> &xmlVersionInfo, QWidget *parent);
 
 // "Cannot save this file :" ("delete" when deleting) with the path and
 // the reason, in the wording this program's windows have always used.
