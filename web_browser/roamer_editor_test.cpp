@@ -134,6 +134,31 @@ class RoamerEditorTest : public RoamerWindowTest {
       if (w.isVisible()) w.close();
     });
   }
+  // A new text's Open on `file`, "new " typed at its start, then Save: the
+  // text shown, whether it is still altered and the file's bytes after.
+  struct EditedSave {
+    QString shown;
+    bool altered = true;
+    QByteArray after;
+  };
+  EditedSave openTypeAndSave(const QString &file) {
+    EditedSave out;
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      out.shown = w.ThisTextCtrl->text();
+      w.ThisTextCtrl->setSelStart(0);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new "));
+      prompts().clear();
+      editorAction(w, QStringLiteral("&Save text"))->trigger();
+      out.altered = w.isAltered();
+      closeDecision = closedecision::NoSave;
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) out.after = f.readAll();
+    return out;
+  }
   frmMDIChild *openSource() {
     const QString address = server.url(QStringLiteral("/src"));
     frmMDIChild *tab = frame->OpenAddressInNewTab(address);
@@ -444,21 +469,9 @@ TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
     SCOPED_TRACE(c.name);
     const QString file = path(QString::fromLatin1(c.name));
     ASSERT_TRUE(writeBytes(file, c.bytes));
-    bool altered = false;
-    onEditor([&](frm_RTF_HTM &w) {
-      answers << file;
-      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
-      w.ThisTextCtrl->setSelStart(0);
-      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("new "));
-      prompts().clear();
-      editorAction(w, QStringLiteral("&Save text"))->trigger();
-      altered = w.isAltered();
-      closeDecision = closedecision::NoSave;
-    });
-    menuAction(QStringLiteral("Text &editor"))->trigger();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray after = f.readAll();
+    const EditedSave edited = openTypeAndSave(file);
+    const bool altered = edited.altered;
+    const QByteArray &after = edited.after;
     if (c.savedOver) {
       EXPECT_FALSE(altered);
       EXPECT_TRUE(after.contains("new one"));
@@ -469,6 +482,22 @@ TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
       EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles, forms, comments or embedded objects"));
     }
+  }
+}
+
+// Only a whole extension names a format: a text whose name merely ends in
+// the letters of one is read and saved back as the text it is.
+TEST_F(RoamerEditorTest, ANameEndingInTheLettersOfAFormatIsOpenedAndSavedAsPlainText) {
+  const QByteArray bytes = "= Titel\r\nText mit \xC3\xA4\r\n";
+  for (const char *name : {"notes.adoc", "draftrtf", "index.shtm"}) {
+    SCOPED_TRACE(name);
+    const QString file = path(QString::fromLatin1(name));
+    ASSERT_TRUE(writeBytes(file, bytes));
+    const EditedSave edited = openTypeAndSave(file);
+    EXPECT_EQ(edited.shown, QString::fromUtf8(bytes));
+    EXPECT_FALSE(edited.altered);
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(edited.after, QByteArray("new ") + bytes);
   }
 }
 

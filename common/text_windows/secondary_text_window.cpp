@@ -464,8 +464,14 @@ void frm_RTF_HTM::loadFile() {
     setWindowTitle(FilePath);
 }
 
+int frm_RTF_HTM::fileFormat(const QString &path) const {
+  // The browser's editor goes by the whole extension: "notes.adoc" is a
+  // text, which a Word conversion would neither read nor write back as it is.
+  return browserForm_ ? TextFormatFromWholeExtension(path) : TextFormatFromExtension(path, 0);
+}
+
 bool frm_RTF_HTM::readFile(const QString &path) {
-  const int format = TextFormatFromExtension(path, 0);
+  const int format = fileFormat(path);
   if (notesForm_ || inchMargins)
     setInchMargins(*ThisTextCtrl);
   else if (loadedFileMargins > 0)
@@ -555,7 +561,7 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  if (beforeSave) beforeSave(path, TextFormatFromExtension(path, 0));
+  if (beforeSave) beforeSave(path, fileFormat(path));
   // The clipboard viewer's form says so in its saving notice.
   std::unique_ptr<frmSaving> notice;
   if (notesForm_) {
@@ -573,7 +579,7 @@ bool frm_RTF_HTM::Save() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   savingPath_ = path;
-  const bool saved = saveTextWithPage(*ThisTextCtrl, path, TextFormatFromExtension(path, 0));
+  const bool saved = saveTextWithPage(*ThisTextCtrl, path, fileFormat(path));
   savingPath_.clear();
   QApplication::restoreOverrideCursor();
 

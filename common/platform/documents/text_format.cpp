@@ -1,5 +1,6 @@
 #include "common/platform/documents/text_format.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace vh {
@@ -27,6 +28,18 @@ int TextFormatFromExtension(const QString &fileName, int mode, TextFormatVariant
   if (plainEndings.contains(tail(3))) return textformat::Plain;
   if (variant == TextFormatVariant::AlsoFormFiles && formEndings.contains(tail(3))) return textformat::Plain;
   return textformat::NotText;
+}
+
+int TextFormatFromWholeExtension(const QString &fileName) {
+  const QString name = QFileInfo(fileName).fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return textformat::Plain;
+  const QString extension = name.mid(dot + 1).toUpper();
+  static const QStringList html = {"HTM", "HTML", "XHTML"};
+  if (html.contains(extension)) return textformat::Html;
+  // Each other known ending stands for its format only as a whole extension.
+  static const QStringList known = {"RTF", "DOC", "DOCX", "XML", "CSS", "PDF", "XLSX"};
+  return known.contains(extension) ? TextFormatFromExtension(extension, 0) : textformat::Plain;
 }
 
 bool viewableAsText(int format) {

@@ -19,6 +19,10 @@ enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 int TextFormatFromExtension(const QString &fileName, int mode = 0,
                             TextFormatVariant variant = TextFormatVariant::Standard);
 
+// The same decided by the whole extension after the name's last dot: an
+// ending that only looks like one ("notes.adoc", "draftrtf") is plain text.
+int TextFormatFromWholeExtension(const QString &fileName);
+
 // Whether a file of the format (TextFormatFromExtension with mode 1) can
 // be viewed and edited as a text: a PDF or a spreadsheet has a format of
 // its own but is no text to view.
