@@ -1025,6 +1025,27 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+// Find looks only; Replace offers the replacement as well.
+TEST_F(BoxesTest, TheNotesWindowsFindOpensTheFindDialogAndReplaceTheReplaceDialog) {
+  frmSnipwatch &w = startWithNotes();
+  QList<std::pair<QString, bool>> seen;
+  FindReplaceDialog::setRunner(
+      [&seen](FindReplaceDialog &d) { seen << std::pair{d.windowTitle(), !d.txtReplace->isHidden()}; });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_R, Qt::ControlModifier);
+    for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
+      if (b->objectName() == QLatin1String("cmdFind")) b->click();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  FindReplaceDialog::setRunner({});
+  const QList<std::pair<QString, bool>> expected{{"Find", false}, {"Find and replace", true}, {"Find", false}};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(BoxesTest, QuotesTypedIntoTheNotesWindowBecomeTypographicOnes) {
   frmSnipwatch &w = start();
   QString typed;

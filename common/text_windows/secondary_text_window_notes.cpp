@@ -90,7 +90,7 @@ void frm_RTF_HTM::buildNotesForm() {
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindAndReplace(); });
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindText(); });
   item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindAndReplace(); });
   edit->addSeparator();
   item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
@@ -132,7 +132,7 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdFileSaveButton", QStringLiteral("Save current text"), [this] { NotesSave(); });
   button("cmdSaveAs", QStringLiteral("Save file as..."), [this] { SaveAs(); });
   button("cmdPrint", QStringLiteral("Print text"), [this] { printText(); });
-  button("cmdFind", QStringLiteral("Find string"), [this] { FindAndReplace(); });
+  button("cmdFind", QStringLiteral("Find string"), [this] { FindText(); });
   button("cmdFont", QStringLiteral("Select font"), [this] { FontDialog(); });
   button("cmdCopyButton", QStringLiteral("Copy selected text"), [this] {
     focusText();
