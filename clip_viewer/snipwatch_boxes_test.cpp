@@ -1177,6 +1177,53 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
 }
 
+// Rich text, HTML and Word documents go by their endings; under any other
+// name, .xhtml and .pdf too, the notes are written as plain text, and a
+// plain file read under such a name is written back as it was.
+TEST_F(BoxesTest, TheNotesWindowWritesPlainTextUnderEveryNameButItsOwnFormats) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  struct Case {
+    const char *name;
+    bool plain;
+  };
+  const Case cases[] = {{"page.xhtml", true}, {"data.xml", true}, {"print.pdf", true}, {"page.htm", false}};
+  for (const Case &c : cases) {
+    answerDialogs(path(c.name));
+    frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+      t.show();
+      QApplication::setActiveWindow(&t);
+      QTest::keyClicks(t.ThisTextCtrl->editor(), "one note");
+      QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+      t.close();
+    });
+    key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+    const QByteArray written = readFile(c.name);
+    if (c.plain)
+      EXPECT_EQ(written, "one note") << c.name << ": " << written.toStdString();
+    else
+      EXPECT_TRUE(written.contains("<html")) << c.name << ": " << written.toStdString();
+  }
+
+  const QByteArray markup = "<p>one &amp; two</p>\r\n";
+  writeFile("kept.xhtml", markup);
+  answerDialogs(path("kept.xhtml"));
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "x");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(shown, "<p>one &amp; two</p>\r\n");
+  EXPECT_EQ(readFile("kept.xhtml"), markup + "x");
+}
+
 // While the notes are written, the saving notice stands: its caption
 // alone, no controls; it is gone once the file is on disk.
 TEST_F(BoxesTest, SavingTheNotesShowsTheSavingNoticeWhileTheFileIsWritten) {
