@@ -32,6 +32,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
@@ -1044,6 +1045,24 @@ TEST_F(BoxesTest, TheNotesWindowsFindOpensTheFindDialogAndReplaceTheReplaceDialo
   FindReplaceDialog::setRunner({});
   const QList<std::pair<QString, bool>> expected{{"Find", false}, {"Find and replace", true}, {"Find", false}};
   EXPECT_EQ(seen, expected);
+}
+
+// The status bar names the caret's line and column, its section and, in
+// page view, its page.
+TEST_F(BoxesTest, TheNotesWindowsStatusBarShowsLineColSectionAndPage) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F3, Qt::AltModifier);
+    const TextStatusBar *bar = t.TXStatusBar1;
+    for (const QLabel *l : {bar->lblLine, bar->lblColumn, bar->lblSection, bar->lblPage})
+      shown << (l->isVisibleTo(&t) ? l->text() : QStringLiteral("(hidden)"));
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(shown, QStringList({"Line 1", "Col 1", "Section 1", "Page 1 of 1"}));
 }
 
 TEST_F(BoxesTest, QuotesTypedIntoTheNotesWindowBecomeTypographicOnes) {

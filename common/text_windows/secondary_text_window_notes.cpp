@@ -23,6 +23,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/secondary_text_window_keys.h"
@@ -152,6 +153,8 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdPage", QStringLiteral("Page settings"), [this] { PageSetup(); });
   button("cmdViewMode", QStringLiteral("View mode"), [this] { ToggleViewMode(); });
   button("cmdExplorer", QStringLiteral("Windows Explorer"), explorer);
+  TXStatusBar1->setCaptions(QStringLiteral("Line "), QStringLiteral("Col "), QStringLiteral("Section "),
+                            QStringLiteral("Page "));
   // A notice of a running save still shows after the buttons.
   picToolbar->layout()->removeWidget(lblFileName);
   picToolbar->layout()->addWidget(lblFileName);
