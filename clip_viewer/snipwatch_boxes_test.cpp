@@ -32,6 +32,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
@@ -1032,6 +1033,45 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+// Find looks only; Replace offers the replacement as well.
+TEST_F(BoxesTest, TheNotesWindowsFindOpensTheFindDialogAndReplaceTheReplaceDialog) {
+  frmSnipwatch &w = startWithNotes();
+  QList<std::pair<QString, bool>> seen;
+  FindReplaceDialog::setRunner(
+      [&seen](FindReplaceDialog &d) { seen << std::pair{d.windowTitle(), !d.txtReplace->isHidden()}; });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_R, Qt::ControlModifier);
+    for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
+      if (b->objectName() == QLatin1String("cmdFind")) b->click();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  FindReplaceDialog::setRunner({});
+  const QList<std::pair<QString, bool>> expected{{"Find", false}, {"Find and replace", true}, {"Find", false}};
+  EXPECT_EQ(seen, expected);
+}
+
+// The status bar names the caret's line and column, its section and, in
+// page view, its page.
+TEST_F(BoxesTest, TheNotesWindowsStatusBarShowsLineColSectionAndPage) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F3, Qt::AltModifier);
+    const TextStatusBar *bar = t.TXStatusBar1;
+    for (const QLabel *l : {bar->lblLine, bar->lblColumn, bar->lblSection, bar->lblPage})
+      shown << (l->isVisibleTo(&t) ? l->text() : QStringLiteral("(hidden)"));
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(shown, QStringList({"Line 1", "Col 1", "Section 1", "Page 1 of 1"}));
+}
+
 TEST_F(BoxesTest, QuotesTypedIntoTheNotesWindowBecomeTypographicOnes) {
   frmSnipwatch &w = start();
   QString typed;
@@ -1161,6 +1201,53 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].title, "Save text to disk");
   EXPECT_EQ(asked[1].kind, FileDialogRequest::Save);
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
+}
+
+// Rich text, HTML and Word documents go by their endings; under any other
+// name, .xhtml and .pdf too, the notes are written as plain text, and a
+// plain file read under such a name is written back as it was.
+TEST_F(BoxesTest, TheNotesWindowWritesPlainTextUnderEveryNameButItsOwnFormats) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  struct Case {
+    const char *name;
+    bool plain;
+  };
+  const Case cases[] = {{"page.xhtml", true}, {"data.xml", true}, {"print.pdf", true}, {"page.htm", false}};
+  for (const Case &c : cases) {
+    answerDialogs(path(c.name));
+    frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+      t.show();
+      QApplication::setActiveWindow(&t);
+      QTest::keyClicks(t.ThisTextCtrl->editor(), "one note");
+      QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+      t.close();
+    });
+    key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+    const QByteArray written = readFile(c.name);
+    if (c.plain)
+      EXPECT_EQ(written, "one note") << c.name << ": " << written.toStdString();
+    else
+      EXPECT_TRUE(written.contains("<html")) << c.name << ": " << written.toStdString();
+  }
+
+  const QByteArray markup = "<p>one &amp; two</p>\r\n";
+  writeFile("kept.xhtml", markup);
+  answerDialogs(path("kept.xhtml"));
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "x");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(shown, "<p>one &amp; two</p>\r\n");
+  EXPECT_EQ(readFile("kept.xhtml"), markup + "x");
 }
 
 // While the notes are written, the saving notice stands: its caption

@@ -464,14 +464,27 @@ void frm_RTF_HTM::loadFile() {
     setWindowTitle(FilePath);
 }
 
-int frm_RTF_HTM::fileFormat(const QString &path) const {
+int frm_RTF_HTM::fileFormat(const QString &path, bool forSave) const {
   // The browser's editor goes by the whole extension: "notes.adoc" is a
   // text, which a Word conversion would neither read nor write back as it is.
-  return browserForm_ ? TextFormatFromWholeExtension(path) : TextFormatFromExtension(path, 0);
+  if (browserForm_) return TextFormatFromWholeExtension(path);
+  const int shared = TextFormatFromExtension(path, 0);
+  if (!notesForm_) return shared;
+  // The clipboard viewer's notes know rich text, HTML and Word documents by
+  // their endings alone; under every other name the text is plain.
+  const QString name = path.toUpper();
+  if (name.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
+  if (name.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
+  if (name.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
+  if (name.endsWith(QLatin1String(".HTM")) || name.endsWith(QLatin1String(".HTML"))) return textformat::Html;
+  // Read as plain text, a PDF or a spreadsheet would show its raw bytes; it
+  // shows its text, which is never written back over it.
+  if (!forSave && (shared == textformat::Pdf || shared == textformat::Xlsx)) return shared;
+  return textformat::Plain;
 }
 
 bool frm_RTF_HTM::readFile(const QString &path) {
-  const int format = fileFormat(path);
+  const int format = fileFormat(path, false);
   if (notesForm_ || inchMargins)
     setInchMargins(*ThisTextCtrl);
   else if (loadedFileMargins > 0)
@@ -561,7 +574,8 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  if (beforeSave) beforeSave(path, fileFormat(path));
+  const int format = fileFormat(path, true);
+  if (beforeSave) beforeSave(path, format);
   // The clipboard viewer's form says so in its saving notice.
   std::unique_ptr<frmSaving> notice;
   if (notesForm_) {
@@ -579,7 +593,7 @@ bool frm_RTF_HTM::Save() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   savingPath_ = path;
-  const bool saved = saveTextWithPage(*ThisTextCtrl, path, fileFormat(path));
+  const bool saved = saveTextWithPage(*ThisTextCtrl, path, format);
   savingPath_.clear();
   QApplication::restoreOverrideCursor();
 

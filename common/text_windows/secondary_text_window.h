@@ -426,8 +426,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // or in a form that a save would not give back is marked never to be
   // saved over.
   bool readFile(const QString &path);
-  // The format a file is read and written in, by its name.
-  int fileFormat(const QString &path) const;
+  // The format a file is read (or saved) in, by its name.
+  int fileFormat(const QString &path, bool forSave) const;
   void setCaption();
   void firstActivation();
   int askUnsavedChanges();

@@ -23,6 +23,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/secondary_text_window_keys.h"
@@ -90,7 +91,7 @@ void frm_RTF_HTM::buildNotesForm() {
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindAndReplace(); });
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindText(); });
   item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindAndReplace(); });
   edit->addSeparator();
   item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
@@ -132,7 +133,7 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdFileSaveButton", QStringLiteral("Save current text"), [this] { NotesSave(); });
   button("cmdSaveAs", QStringLiteral("Save file as..."), [this] { SaveAs(); });
   button("cmdPrint", QStringLiteral("Print text"), [this] { printText(); });
-  button("cmdFind", QStringLiteral("Find string"), [this] { FindAndReplace(); });
+  button("cmdFind", QStringLiteral("Find string"), [this] { FindText(); });
   button("cmdFont", QStringLiteral("Select font"), [this] { FontDialog(); });
   button("cmdCopyButton", QStringLiteral("Copy selected text"), [this] {
     focusText();
@@ -152,6 +153,8 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdPage", QStringLiteral("Page settings"), [this] { PageSetup(); });
   button("cmdViewMode", QStringLiteral("View mode"), [this] { ToggleViewMode(); });
   button("cmdExplorer", QStringLiteral("Windows Explorer"), explorer);
+  TXStatusBar1->setCaptions(QStringLiteral("Line "), QStringLiteral("Col "), QStringLiteral("Section "),
+                            QStringLiteral("Page "));
   // A notice of a running save still shows after the buttons.
   picToolbar->layout()->removeWidget(lblFileName);
   picToolbar->layout()->addWidget(lblFileName);
