@@ -346,6 +346,34 @@ TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
   EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
 }
 
+// "&More info" in the launcher's file information opens nothing and says
+// nothing for a file that is not there (the website list's information
+// names "sites.lst    ( 1 items )"); a file that is there is told of.
+TEST_F(LauncherWindowsTest, MoreInfoOnAFileThatIsNotThereSaysNothing) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int told = -1;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    prompts().clear();
+    info.cmdMoreInfo->click();
+    told = int(prompts().messages.size());
+  });
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.cmdInfo->click();  // "Info on list"
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(told, 0);
+
+  told = -1;
+  writeFile("custom.lst", QString("\r\n").repeated(192).toUtf8());
+  settings().set(line::CustomListFile, path("custom.lst"));
+  ShowCustomListInfo(window.get());
+  EXPECT_EQ(told, 1);
+}
+
 // The launcher's website list names the month before the day in its list
 // information, as its other file information does.
 TEST_F(LauncherWindowsTest, TheWebListInformationNamesTheMonthBeforeTheDay) {

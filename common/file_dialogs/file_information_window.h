@@ -90,6 +90,9 @@ struct ShortFormLayout {
   bool explorerButton = true;
   // "&More info"; a program whose window has only "&Ok" leaves it out.
   bool moreInfoButton = true;
+  // "&More info" on a file that is not there opens nothing and says
+  // nothing, as a properties sheet of no file does.
+  bool moreInfoQuietWhenMissing = false;
   // The six captions in the order shown, where a program names them its
   // own way ("File", "Path", ...); empty keeps the suite's.
   QStringList captions;
