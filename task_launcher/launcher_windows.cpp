@@ -102,6 +102,7 @@ ShortFormLayout launcherInfoLayout() {
   ShortFormLayout layout;
   layout.clipButton = true;
   layout.existenceCaption = true;
+  layout.moreInfoQuietWhenMissing = true;
   layout.scan = [] { NowLoadThisProgram(otherSuite("PB_Scan\\PB_Scan.exe")); };
   return layout;
 }

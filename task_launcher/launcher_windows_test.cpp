@@ -313,6 +313,67 @@ TEST_F(LauncherWindowsTest, TheWebListAsksBeforeSavingOverItsFilesCommentLines) 
   EXPECT_EQ(readFile("sites.lst"), commented);
 }
 
+// A list file the window could not read (here one written as UTF-16) is
+// left as it is: saving the list built afterwards over it is refused and
+// said, and the list stays marked changed.
+TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
+  const QByteArray utf16("\xFF\xFEO\0n\0e\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0o\0\r\0\n\0", 28);
+  writeFile("sites.lst", utf16);
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int changedAfterSave = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdAddItem->click();
+    w.txtName->setText("New");
+    w.txtSite->setText("https://new.example");
+    w.cmdAccept->click();
+    answers.push_back(path("sites.lst"));
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);  // "Sa&ve list"
+    changedAfterSave = w.ListChanged;
+    w.ListChanged = 0;  // leave without the closing question
+    w.close();
+  });
+  choose("Open &web list");
+  ASSERT_EQ(dialogs.value(0), "Save web list to disk");
+  EXPECT_EQ(readFile("sites.lst"), utf16);
+  EXPECT_EQ(changedAfterSave, 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
+}
+
+// "&More info" in the launcher's file information opens nothing and says
+// nothing for a file that is not there (the website list's information
+// names "sites.lst    ( 1 items )"); a file that is there is told of.
+TEST_F(LauncherWindowsTest, MoreInfoOnAFileThatIsNotThereSaysNothing) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int told = -1;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    prompts().clear();
+    info.cmdMoreInfo->click();
+    told = int(prompts().messages.size());
+  });
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.cmdInfo->click();  // "Info on list"
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(told, 0);
+
+  told = -1;
+  writeFile("custom.lst", QString("\r\n").repeated(192).toUtf8());
+  settings().set(line::CustomListFile, path("custom.lst"));
+  ShowCustomListInfo(window.get());
+  EXPECT_EQ(told, 1);
+}
+
 // The launcher's website list names the month before the day in its list
 // information, as its other file information does.
 TEST_F(LauncherWindowsTest, TheWebListInformationNamesTheMonthBeforeTheDay) {

@@ -546,6 +546,8 @@ QString shortFormFilePath(const frmTxtInfo &window) {
 
 void frmTxtInfo::MoreInfo() {
   const QString name = lblGridName ? lblGridName->text() : Text1->text();
+  if (layout_.moreInfoQuietWhenMissing && !QFileInfo(nativeListPath(QDir(Text2->text()).filePath(name))).exists())
+    return;
   msgBox(fileFactsText(QDir(Text2->text()).filePath(name)), mb::OkOnly | mb::Information,
          QStringLiteral("File information"), this);
 }

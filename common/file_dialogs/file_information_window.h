@@ -93,6 +93,9 @@ struct ShortFormLayout {
   // "&More info" first puts the user's control font on the window, where a
   // program's window takes that font only then (the clipboard viewer's).
   bool controlFontOnMoreInfo = false;
+  // "&More info" on a file that is not there opens nothing and says
+  // nothing, as a properties sheet of no file does.
+  bool moreInfoQuietWhenMissing = false;
   // The six captions in the order shown, where a program names them its
   // own way ("File", "Path", ...); empty keeps the suite's.
   QStringList captions;

@@ -71,15 +71,19 @@ WebListRead readWebListFile(const QString &path, WebList &list, QString *error) 
   const QString native = nativeListPath(path);
   const QFileInfo info(native);
   if (path.trimmed().isEmpty() || !info.exists()) return WebListRead::Missing;
-  if (info.size() > kWebListMaxBytes) return WebListRead::TooLarge;
+  const auto refused = [&native](WebListRead why) {
+    withholdListFile(native);
+    return why;
+  };
+  if (info.size() > kWebListMaxBytes) return refused(WebListRead::TooLarge);
   QFile file(native);
   if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
-    return WebListRead::Unreadable;
+    return refused(WebListRead::Unreadable);
   }
   const QByteArray bytes = file.read(kWebListMaxBytes + 1);
-  if (bytes.size() > kWebListMaxBytes) return WebListRead::TooLarge;
-  if (!isListFileBytes(bytes)) return WebListRead::Damaged;
+  if (bytes.size() > kWebListMaxBytes) return refused(WebListRead::TooLarge);
+  if (!isListFileBytes(bytes)) return refused(WebListRead::Damaged);
   list = parseWebList(bytes);
   return WebListRead::Read;
 }
@@ -89,7 +93,14 @@ bool writeWebListFile(const QString &path, const WebList &list, QString *error) 
     if (error) *error = QStringLiteral("No file name");
     return false;
   }
-  return writeWholeFile(nativeListPath(path), serializeWebList(list), error);
+  // A file this reader could not take (a binary file, one written as
+  // UTF-16, one past the size limit) was told to be left as it is.
+  const QString native = nativeListPath(path);
+  if (isListFileWithheld(native)) {
+    if (error) *error = withheldListFileReason(path);
+    return false;
+  }
+  return writeWholeFile(native, serializeWebList(list), error);
 }
 
 QStringList webListAddresses(const QList<WebListEntry> &entries, int selected, bool selectedOnly, int *tickedCount) {
