@@ -1223,9 +1223,25 @@ void frmCalc::SaveAs() {
   // pair may be another of the user's.
   if (!mayReplaceRenamed(*chosen, grid, this)) return;
   if (text != textLoadedPath_ && !mayReplaceRenamed(*chosen, text, this)) return;
+  // A failed save under the new names leaves the old ones, and what counts
+  // as saved, as they were: the next Save and the exit's autosave go where
+  // they went before, not to a place that cannot be written.
+  const QString keptGrid = g.text(line::GridFile), keptText = g.text(line::TextBoxFile);
+  const QString keptLoaded = textLoadedPath_, keptLineEnd = textLineEnd_, keptGridPath = gridSavedPath_;
+  const TextEncoding keptEncoding = textEncoding_;
+  const QByteArray keptGridBytes = gridSavedBytes_;
+  const bool keptModified = txtSource->document()->isModified();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
-  SaveAll();
+  if (SaveAll()) return;
+  g.set(line::GridFile, keptGrid);
+  g.set(line::TextBoxFile, keptText);
+  textLoadedPath_ = keptLoaded;
+  textLineEnd_ = keptLineEnd;
+  textEncoding_ = keptEncoding;
+  gridSavedPath_ = keptGridPath;
+  gridSavedBytes_ = keptGridBytes;
+  txtSource->document()->setModified(keptModified);
 }
 
 // --- The text box and the number list ---

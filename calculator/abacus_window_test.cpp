@@ -958,6 +958,43 @@ TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasA
   }
 }
 
+TEST_F(AbacusWindowTest, AFailedSaveAsKeepsTheNamesItHad) {
+  ASSERT_TRUE(QDir().mkpath(path("folder.gdb")));
+  struct Case {
+    const char *name;
+    const char *chosen;
+    const char *failed;  // the file the failure box names
+  };
+  const Case cases[] = {
+      {"a folder that is not there", "nofolder/x.gdb", "nofolder/x.txt"},
+      {"the text written, the grid not", "folder.gdb", "folder.gdb"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("CalcOutput.txt"));
+    QFile::remove(path("CalcOutput.gdb"));
+    writeSettings({{line::AutoSave, "1"}, {line::Deposit, "1"}});
+    frmCalc &w = start();
+    calculateWithKey(w, "2", "3", Qt::Key_A);
+    prompts().clear();
+    answers.push_back(path(c.chosen));
+    w.mnuSaveGridAs->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(path(c.failed)));
+    EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+    EXPECT_EQ(G().text(line::GridFile), QString());
+
+    // Save writes both under the names kept, and the exit ends.
+    w.mnuSaveGrid->trigger();
+    EXPECT_TRUE(readFile("CalcOutput.txt").startsWith("Op.1 (2) plus Op.2 (3)"));
+    EXPECT_EQ(readFile("CalcOutput.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    closeWindow(w);
+  }
+}
+
 TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
   writeSettings({{line::Deposit, "1"}});
   frmCalc &w = start();
