@@ -911,13 +911,18 @@ TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
   EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
   EXPECT_EQ(w.iGrid1->RowCount(), 1);
 
+  // Chosen by name in "Save grid/textbox as ...", whose dialog asks
+  // before replacing it, it is written over.
+  answers.push_back(path("big.gdb"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("big.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+
   // Under a name of its own the grid is written and the exit ends.
   answers.push_back(path("own.gdb"));
   w.mnuSaveGridAs->trigger();
   EXPECT_EQ(readFile("own.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
   w.mnuExit->trigger();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
 }
 
 TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
