@@ -94,6 +94,31 @@ QString boxText(const QPlainTextEdit *edit) {
   return text;
 }
 
+// Why a data file is not read into the window (larger than it takes, or
+// not readable); empty, with `f` open for reading, when it can be read.
+QString readRefusal(QFile &f, const QString &into) {
+  if (f.size() > kMaxDataFileBytes)
+    return QStringLiteral("It is larger than the %1 takes (%2 MB).").arg(into).arg(kMaxDataFileBytes >> 20);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("It cannot be read: ") + f.errorString();
+  return QString();
+}
+
+void sayNotLoaded(const QString &path, const QString &into, const QString &reason) {
+  msgBox(QStringLiteral("This file was not loaded into the ") + into +
+             QStringLiteral(", and nothing will be written to it:\r\n\r\n") + QDir::toNativeSeparators(path) +
+             QStringLiteral("\r\n\r\n") + reason,
+         mb::OkOnly | mb::Exclamation);
+}
+
+void sayNotWritten(const QString &path, const QString &into, const QString &after = QString()) {
+  msgBox(QStringLiteral("This file was not loaded into the ") + into + QStringLiteral(", so the ") + into +
+             QStringLiteral(" is not written to it:\r\n\r\n") + QDir::toNativeSeparators(path) + after,
+         mb::OkOnly | mb::Exclamation);
+}
+
+const char *const kSaveUnderOwnName =
+    "\r\n\r\nSave the grid under a name of its own with \"Save grid/textbox as ...\".";
+
 }  // namespace
 
 // --- The spreadsheet ---
@@ -1010,13 +1035,20 @@ frmCalc::Saved frmCalc::SaveGridFile() {
   // written over with the grid.
   if (QFileInfo(path).absoluteFilePath() == QFileInfo(g.text(line::TextBoxFile)).absoluteFilePath()) {
     msgBox(QStringLiteral("The grid is not written to this file, which the textbox holds:\r\n\r\n") +
-               QDir::toNativeSeparators(path) +
-               QStringLiteral("\r\n\r\nSave the grid under a name of its own with \"Save grid/textbox as ...\"."),
+               QDir::toNativeSeparators(path) + QString::fromLatin1(kSaveUnderOwnName),
            mb::OkOnly | mb::Exclamation);
     return Saved::Failed;
   }
-  if (named.trimmed().isEmpty()) g.set(line::GridFile, path);
   const QList<GridRow> rows = gridRows();
+  // What the start could not read would be lost under the rows shown.
+  if (path == gridRefusedPath_ && QFileInfo::exists(path)) {
+    // A grid that holds no row has nothing to lose, and does not hold up
+    // the exit.
+    if (rows.isEmpty()) return Saved::Unaltered;
+    sayNotWritten(path, QStringLiteral("grid"), QString::fromLatin1(kSaveUnderOwnName));
+    return Saved::Failed;
+  }
+  if (named.trimmed().isEmpty()) g.set(line::GridFile, path);
   if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   const QByteArray bytes = serializeGrid(rows);
   if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
@@ -1033,7 +1065,11 @@ frmCalc::Saved frmCalc::SaveGridFile() {
 bool frmCalc::LoadGridFile() {
   const QString path = G().text(line::GridFile);
   QFile f(path);
-  if (f.size() > kMaxDataFileBytes || !f.open(QIODevice::ReadOnly)) return false;
+  if (const QString reason = readRefusal(f, QStringLiteral("grid")); !reason.isEmpty()) {
+    gridRefusedPath_ = path;
+    sayNotLoaded(path, QStringLiteral("grid"), reason);
+    return false;
+  }
   const QList<GridRow> rows = parseGrid(f.readAll());
   setGridRows(rows);
   // The rows as they would be written: a grid left as loaded is not
@@ -1187,9 +1223,30 @@ void frmCalc::SaveAs() {
   // pair may be another of the user's.
   if (!mayReplaceRenamed(*chosen, grid, this)) return;
   if (text != textLoadedPath_ && !mayReplaceRenamed(*chosen, text, this)) return;
+  // A failed save under the new names leaves the old ones, and what counts
+  // as saved, as they were: the next Save and the exit's autosave go where
+  // they went before, not to a place that cannot be written.
+  const QString keptGrid = g.text(line::GridFile), keptText = g.text(line::TextBoxFile);
+  const QString keptLoaded = textLoadedPath_, keptLineEnd = textLineEnd_, keptGridPath = gridSavedPath_;
+  const TextEncoding keptEncoding = textEncoding_;
+  const QByteArray keptGridBytes = gridSavedBytes_;
+  const bool keptModified = txtSource->document()->isModified();
+  const QString keptRefused = gridRefusedPath_;
+  // A grid file the start could not read, chosen here by name, was
+  // confirmed as replaced in the dialog.
+  if (grid == *chosen && grid == gridRefusedPath_) gridRefusedPath_.clear();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
-  SaveAll();
+  if (SaveAll()) return;
+  gridRefusedPath_ = keptRefused;
+  g.set(line::GridFile, keptGrid);
+  g.set(line::TextBoxFile, keptText);
+  textLoadedPath_ = keptLoaded;
+  textLineEnd_ = keptLineEnd;
+  textEncoding_ = keptEncoding;
+  gridSavedPath_ = keptGridPath;
+  gridSavedBytes_ = keptGridBytes;
+  txtSource->document()->setModified(keptModified);
 }
 
 // --- The text box and the number list ---
@@ -1197,16 +1254,10 @@ void frmCalc::SaveAs() {
 bool frmCalc::LoadTextBox(const QString &path) {
   QFile f(path);
   TextBoxFile file;
-  if (f.size() > kMaxDataFileBytes)
-    file.reason = QStringLiteral("It is larger than the textbox takes (%1 MB).").arg(kMaxDataFileBytes >> 20);
-  else if (!f.open(QIODevice::ReadOnly))
-    file.reason = QStringLiteral("It cannot be read: ") + f.errorString();
-  else
-    file = readTextBoxFile(f.readAll());
+  file.reason = readRefusal(f, QStringLiteral("textbox"));
+  if (file.reason.isEmpty()) file = readTextBoxFile(f.readAll());
   if (!file.reason.isEmpty()) {
-    msgBox(QStringLiteral("This file was not loaded into the textbox, and nothing will be written to it:\r\n\r\n") +
-               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + file.reason,
-           mb::OkOnly | mb::Exclamation);
+    sayNotLoaded(path, QStringLiteral("textbox"), file.reason);
     return false;
   }
   txtSource->setPlainText(file.text);
@@ -1219,9 +1270,10 @@ bool frmCalc::LoadTextBox(const QString &path) {
 
 frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
   if (path == textRefusedPath_) {
-    msgBox(QStringLiteral("This file was not loaded into the textbox, so the textbox is not written to it:\r\n\r\n") +
-               QDir::toNativeSeparators(path),
-           mb::OkOnly | mb::Exclamation);
+    // Nothing typed or calculated since: nothing to lose, and the exit is
+    // not held up.
+    if (!txtSource->document()->isModified()) return Saved::Unaltered;
+    sayNotWritten(path, QStringLiteral("textbox"));
     return Saved::Failed;
   }
   // A file loaded and not altered since is not written back.

@@ -178,6 +178,8 @@ class frmCalc : public QMainWindow {
   // What the grid file holds since the grid was loaded from or saved to it.
   QString gridSavedPath_;
   QByteArray gridSavedBytes_;
+  // A grid file the autoload could not read is never written over.
+  QString gridRefusedPath_;
   QPointer<frmHistory> history_;
   QPointer<frmRunningTotal> running_;
   QPointer<frmCalculator> keypad_;

@@ -877,6 +877,129 @@ TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
   EXPECT_EQ(readFile("picture.bin"), binary);
 }
 
+TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
+  writeFile("CalcOutput.txt", "notes\r\n");
+  const qint64 size = kMaxDataFileBytes + 1;
+  {
+    QFile big(path("big.gdb"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("1\r\n2\r\n+\r\n3\r\nkeep\r\n");
+    ASSERT_TRUE(big.resize(size));
+  }
+  writeSettings({{line::TextBoxFile, path("CalcOutput.txt")}, {line::GridFile, path("big.gdb")},
+                 {line::AutoLoad, "1"}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
+  prompts().clear();
+  frmCalc &w = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("big.gdb")));
+  EXPECT_TRUE(prompts().messages[0].text.contains("It is larger than the grid takes"));
+  EXPECT_EQ(w.iGrid1->RowCount(), 0);
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid, so the grid is not "
+                                                    "written to it:"));
+  EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
+  EXPECT_TRUE(readFile("big.gdb").startsWith("1\r\n2\r\n+\r\n3\r\nkeep\r\n"));
+
+  // The exit's autosave leaves it too, and the window stays with the row.
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
+
+  // Chosen by name in "Save grid/textbox as ...", whose dialog asks
+  // before replacing it, it is written over.
+  answers.push_back(path("big.gdb"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("big.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+
+  // Under a name of its own the grid is written and the exit ends.
+  answers.push_back(path("own.gdb"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("own.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  struct Case {
+    const char *name;
+    const char *textFile, *gridFile;
+    bool bigGrid;
+  };
+  const Case cases[] = {
+      {"a binary text-box file", "picture.bin", "", false},
+      {"a grid file too large to load", "CalcOutput.txt", "big.gdb", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile("picture.bin", binary);
+    writeFile("CalcOutput.txt", "notes\r\n");
+    if (c.bigGrid) {
+      QFile big(path("big.gdb"));
+      ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(big.resize(kMaxDataFileBytes + 1));
+    }
+    writeSettings({{line::TextBoxFile, path(c.textFile)},
+                   {line::GridFile, *c.gridFile ? path(c.gridFile) : QString()},
+                   {line::AutoLoad, "1"},
+                   {line::AutoSave, "1"}});
+    frmCalc &w = start();
+    prompts().clear();
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(readFile("picture.bin"), binary);
+    if (c.bigGrid) {
+      EXPECT_EQ(QFileInfo(path("big.gdb")).size(), kMaxDataFileBytes + 1);
+    }
+    closeWindow(w);
+  }
+}
+
+TEST_F(AbacusWindowTest, AFailedSaveAsKeepsTheNamesItHad) {
+  ASSERT_TRUE(QDir().mkpath(path("folder.gdb")));
+  struct Case {
+    const char *name;
+    const char *chosen;
+    const char *failed;  // the file the failure box names
+  };
+  const Case cases[] = {
+      {"a folder that is not there", "nofolder/x.gdb", "nofolder/x.txt"},
+      {"the text written, the grid not", "folder.gdb", "folder.gdb"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("CalcOutput.txt"));
+    QFile::remove(path("CalcOutput.gdb"));
+    writeSettings({{line::AutoSave, "1"}, {line::Deposit, "1"}});
+    frmCalc &w = start();
+    calculateWithKey(w, "2", "3", Qt::Key_A);
+    prompts().clear();
+    answers.push_back(path(c.chosen));
+    w.mnuSaveGridAs->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(path(c.failed)));
+    EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+    EXPECT_EQ(G().text(line::GridFile), QString());
+
+    // Save writes both under the names kept, and the exit ends.
+    w.mnuSaveGrid->trigger();
+    EXPECT_TRUE(readFile("CalcOutput.txt").startsWith("Op.1 (2) plus Op.2 (3)"));
+    EXPECT_EQ(readFile("CalcOutput.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    closeWindow(w);
+  }
+}
+
 TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
   writeSettings({{line::Deposit, "1"}});
   frmCalc &w = start();
