@@ -371,6 +371,7 @@ void frmDockstrip::WebsiteList() {
   o.askBeforeSelected = true;
   o.listDesktopKeys = true;
   o.editsSeparators = true;
+  o.moveDownNeedsHighlight = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.saveTitle = QStringLiteral("Save website list to disk");
   o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
