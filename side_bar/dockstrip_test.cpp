@@ -617,6 +617,26 @@ TEST_F(DockstripTest, WebsiteListEditsASeparatorToo) {
   EXPECT_TRUE(shown);
 }
 
+TEST_F(DockstripTest, YourProgramFromTheWebsiteListOpensOverTheList) {
+  writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  QWidget *owner = nullptr;
+  frmSetYourProg::setRunner([&](frmSetYourProg &dialog) { owner = dialog.parentWidget(); });
+  frmWebList *opened = nullptr;
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    opened = &list;
+    ASSERT_NE(webListItem(list, QStringLiteral("Your &program")), nullptr);
+    webListItem(list, QStringLiteral("Your &program"))->trigger();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(owner, opened) << "centred on the window that opened it, not on the side bar behind";
+  owner = nullptr;
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  EXPECT_EQ(owner, &w);
+}
+
 TEST_F(DockstripTest, WebsiteListMovesDownOnlyAHighlightedEntry) {
   writeFile(QStringLiteral("sites.lst"), kFiveSites);
   frmDockstrip w;
