@@ -617,6 +617,61 @@ TEST_F(DockstripTest, WebsiteListEditsASeparatorToo) {
   EXPECT_TRUE(shown);
 }
 
+TEST_F(DockstripTest, YourProgramFromTheWebsiteListOpensOverTheList) {
+  writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  QWidget *owner = nullptr;
+  frmSetYourProg::setRunner([&](frmSetYourProg &dialog) { owner = dialog.parentWidget(); });
+  frmWebList *opened = nullptr;
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    opened = &list;
+    ASSERT_NE(webListItem(list, QStringLiteral("Your &program")), nullptr);
+    webListItem(list, QStringLiteral("Your &program"))->trigger();
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(owner, opened) << "centred on the window that opened it, not on the side bar behind";
+  owner = nullptr;
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  EXPECT_EQ(owner, &w);
+}
+
+TEST_F(DockstripTest, WebsiteListMovesDownOnlyAHighlightedEntry) {
+  writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  const auto names = [](frmWebList &list) {
+    QStringList out;
+    for (int i = 0; i < list.entryCount(); ++i) out << list.ListView1->topLevelItem(i)->text(0);
+    return out;
+  };
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    QAction *down = webListItem(list, QStringLiteral("Move item &down"));
+    QAction *up = webListItem(list, QStringLiteral("Move item &up"));
+    ASSERT_TRUE(down && up);
+    // B stays the current entry, but a Ctrl+click took its highlight away.
+    list.selectEntry(1);
+    list.ListView1->topLevelItem(1)->setSelected(false);
+    ASSERT_EQ(list.selectedEntry(), 1);
+    down->trigger();
+    EXPECT_EQ(names(list), QStringList({"A", "B", "C", "D", "E"})) << "nothing highlighted, nothing moves down";
+    EXPECT_EQ(list.ListChanged, 0);
+    // Moving up keeps to the current entry, highlighted or not.
+    up->trigger();
+    EXPECT_EQ(names(list), QStringList({"B", "A", "C", "D", "E"}));
+    EXPECT_EQ(list.selectedEntry(), 0);
+    // Highlighted again, it moves down and the highlight follows.
+    down->trigger();
+    EXPECT_EQ(names(list), QStringList({"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(list.selectedEntry(), 1);
+    EXPECT_TRUE(list.ListView1->topLevelItem(1)->isSelected());
+    list.ListChanged = 0;
+  });
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
   writeFile(QStringLiteral("sites.lst"), kFiveSites);
   const QString copy = path(QStringLiteral("copy.lst"));

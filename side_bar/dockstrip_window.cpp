@@ -321,7 +321,7 @@ void frmDockstrip::RunListBarRow(int row) {
 
 void frmDockstrip::StepListBarMode() { listBarMode_ = (listBarMode_ + 1) % 3; }
 
-void frmDockstrip::YourProgram() {
+void frmDockstrip::YourProgram(QWidget *owner) {
   frmSetYourProg::Options o;
   o.storedPath = settings_.text(line::OwnProgramPath);
   o.store = [this](const QString &p) { settings_.setValue(line::OwnProgramPath, p); };
@@ -339,7 +339,7 @@ void frmDockstrip::YourProgram() {
                                settings_.text(line::OwnProgramFile), settings_.number(line::LoadFileFlag) != 0,
                                &dialog);
   };
-  frmSetYourProg::showModal(std::move(o), this);
+  frmSetYourProg::showModal(std::move(o), owner ? owner : this);
 }
 
 void frmDockstrip::YourBrowser() {
@@ -371,6 +371,7 @@ void frmDockstrip::WebsiteList() {
   o.askBeforeSelected = true;
   o.listDesktopKeys = true;
   o.editsSeparators = true;
+  o.moveDownNeedsHighlight = true;
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.saveTitle = QStringLiteral("Save website list to disk");
   o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
@@ -392,7 +393,7 @@ void frmDockstrip::WebsiteList() {
     addMenuCommand(misc, "mnuYourBrowser", QStringLiteral("Your &browser"), QStringLiteral("Ctrl+B"),
                    [browser] { RunSuiteProgram(browser); });
     addMenuCommand(misc, "mnuYourProgram", QStringLiteral("Your &program"), QStringLiteral("F9"),
-                   [this] { YourProgram(); });
+                   [this, list = &w] { YourProgram(list); });
     misc->addSeparator();
     addMenuCommand(misc, "mnuWinExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
                    [] { ExploreFolder(QDir::currentPath()); });

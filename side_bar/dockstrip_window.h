@@ -60,7 +60,8 @@ class frmDockstrip : public QMainWindow {
   void StepListBarMode();
   int listBarMode() const { return listBarMode_; }
 
-  void YourProgram();
+  // Centred on `owner` (the side bar when none).
+  void YourProgram(QWidget *owner = nullptr);
   void YourBrowser();
   void Settings();
   // The list of websites (the settings' list file) in the user's browser.

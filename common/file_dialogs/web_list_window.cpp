@@ -696,6 +696,7 @@ void frmWebList::MoveEntry(int delta) {
   const int row = selectedEntry();
   const int other = row + delta;
   if (row < 0 || other < 0 || other >= entryCount()) return;
+  if (delta > 0 && options_.moveDownNeedsHighlight && !entryAt(row)->isSelected()) return;
   const QTreeWidgetItem *a = entryAt(row), *b = entryAt(other);
   const QString name = a->text(0), address = a->text(1);
   setEntryText(row, b->text(0), b->text(1));

@@ -94,6 +94,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     bool listDesktopKeys = false;
     // "&Edit item" opens a separator entry too, so its text can be changed.
     bool editsSeparators = false;
+    // "Move item &down" leaves a current entry that is not highlighted where
+    // it is (moving up takes it all the same).
+    bool moveDownNeedsHighlight = false;
     QKeySequence duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_Insert);
     QKeySequence groupWindowKey = QKeySequence(Qt::Key_F9);
     // The form the suite's editors and tools carry: its place kept by the
