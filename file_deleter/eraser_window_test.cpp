@@ -309,6 +309,41 @@ TEST_F(EraserWindowTest, AFileThatIsNoListIsNotLoadedAndNeverWrittenOver) {
   EXPECT_EQ(prompts().messages.size(), 1);
 }
 
+// A list path in the settings that names a picture: the default list is
+// read in its place, and a save (Ctrl+F12) keeps its names; a default list
+// that is itself no list is never written over.
+TEST_F(EraserWindowTest, ASavedPathThatIsNoListFallsBackToTheDefaultListAsItIs) {
+  retrieveClipboard = false;
+  QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16);
+  const QString png = writeFile(QStringLiteral("lists/photo.png"), picture);
+  const QString b = file(QStringLiteral("driveC/b.txt"));
+  const QByteArray kept = serializeListFile({entryFromDisk(b)}, defaultListPath());
+  writeFile(QStringLiteral("ToDeleteList.lst"), kept);
+  writeFile(QStringLiteral("VH_Eraser.ini"), png.toUtf8() + "\r\n");
+  {
+    frmDelete w;
+    start(w);
+    EXPECT_EQ(w.listPath(), defaultListPath());
+    ASSERT_EQ(w.entries().size(), 1);
+    EXPECT_EQ(w.entries()[0].path, b);
+    QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(readFile(QStringLiteral("ToDeleteList.lst")), kept);
+    w.close();
+  }
+  // The default list a picture as well: it stays as it is.
+  writeFile(QStringLiteral("ToDeleteList.lst"), picture);
+  writeFile(QStringLiteral("VH_Eraser.ini"), "\r\n");
+  prompts().clear();
+  frmDelete w;
+  start(w);
+  EXPECT_TRUE(w.entries().isEmpty());
+  w.addEntry(entryFromDisk(b));
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(readFile(QStringLiteral("ToDeleteList.lst")), picture);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
 TEST_F(EraserWindowTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   const QString a = file(QStringLiteral("driveC/a.txt"));
   QGuiApplication::clipboard()->setText(a);
