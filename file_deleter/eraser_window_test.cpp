@@ -344,6 +344,21 @@ TEST_F(EraserWindowTest, ASavedPathThatIsNoListFallsBackToTheDefaultListAsItIs) 
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
 }
 
+// The list was kept on a stick (E:) that is not plugged in now: its copy in
+// the drive folder Drive_E on another drive is read instead.
+TEST_F(EraserWindowTest, AListOnADriveThatIsAbsentIsTakenFromItsDriveFolder) {
+  retrieveClipboard = false;
+  const QString b = file(QStringLiteral("driveC/b.txt"));
+  const QString copy = path(QStringLiteral("driveG/Drive_E/Lists/a.lst"));
+  writeFile(QStringLiteral("driveG/Drive_E/Lists/a.lst"), serializeListFile({entryFromDisk(b)}, copy));
+  writeFile(QStringLiteral("VH_Eraser.ini"), "E:\\Lists\\a.lst\r\n");
+  frmDelete w;
+  start(w);
+  EXPECT_EQ(w.listPath(), copy);
+  ASSERT_EQ(w.entries().size(), 1);
+  EXPECT_EQ(w.entries()[0].path, b);
+}
+
 TEST_F(EraserWindowTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   const QString a = file(QStringLiteral("driveC/a.txt"));
   QGuiApplication::clipboard()->setText(a);
