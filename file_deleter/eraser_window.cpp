@@ -120,6 +120,8 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   Text1->setReadOnly(true);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), Frame1), "cmdClose");
+  // The button has the focus when a run ends: Enter presses it, as in a dialog.
+  cmdClose->setAutoDefault(true);
   auto *frameLayout = new QVBoxLayout(Frame1);
   frameLayout->addWidget(Text1, 1);
   frameLayout->addWidget(cmdClose, 0, Qt::AlignHCenter);

@@ -160,6 +160,24 @@ TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo)
   EXPECT_TRUE(w.ListView2->isVisible());
 }
 
+// After a run the Close button has the focus, and Enter presses it as a
+// click would.
+TEST_F(EraserWindowTest, EnterOnTheRunsCloseButtonHidesItsPanel) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  Entry e = entryFromDisk(file(QStringLiteral("driveC/a.txt")));
+  e.checked = true;
+  w.addEntry(e);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_TRUE(w.Frame1->isVisible());
+  ASSERT_TRUE(w.cmdClose->isVisible());
+  QTest::keyClick(w.cmdClose, Qt::Key_Return);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_TRUE(w.ListView2->isVisible());
+}
+
 // The row a user has just taken from the clipboard, or clicked, shows its
 // name, information, date and size.
 TEST_F(EraserWindowTest, TheCurrentRowShowsItsTextReadably) {
