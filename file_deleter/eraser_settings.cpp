@@ -24,12 +24,18 @@ QString resolveListPath(const QString &saved) {
   const auto exists = [](const QString &p) { return !p.isEmpty() && QFileInfo(nativePathOf(p)).isFile(); };
   if (saved.isEmpty()) return defaultListPath();
   if (exists(saved)) return saved;
-  // The list may lie in the drive folder of its drive on another drive.
-  const QString native = nativePathOf(saved);
-  Drive own;
-  if (const std::optional<QString> rest = pathBelowDrive(native, &own)) {
+  // The list may lie in the drive folder of its drive on another drive; a
+  // path in Windows form names its drive by its letter, also when that
+  // drive (a stick, say) is not there now.
+  std::optional<DrivePathParts> own;
+  if (isAbsoluteListPath(saved) && !saved.startsWith(QLatin1Char('/'))) {
+    own = DrivePathParts{saved[0].toUpper(), QString(saved.mid(3)).replace(QLatin1Char('\\'), QLatin1Char('/'))};
+  } else {
+    own = splitDrivePath(nativePathOf(saved));
+  }
+  if (own && !own->rest.isEmpty()) {
     for (const Drive &d : driveTable()) {
-      const QString candidate = driveFolderPath(d, own.letter, *rest);
+      const QString candidate = resolvePathCase(driveFolderPath(d, own->letter, own->rest));
       if (QFileInfo(candidate).isFile()) return candidate;
     }
   }

@@ -120,6 +120,8 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   Text1->setReadOnly(true);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), Frame1), "cmdClose");
+  // The button has the focus when a run ends: Enter presses it, as in a dialog.
+  cmdClose->setAutoDefault(true);
   auto *frameLayout = new QVBoxLayout(Frame1);
   frameLayout->addWidget(Text1, 1);
   frameLayout->addWidget(cmdClose, 0, Qt::AlignHCenter);
@@ -328,7 +330,12 @@ void frmDelete::startUp() {
   chkFilesOnSelectedDrives->setChecked(settings.number(line::MirrorDrives) != 0);
   listPath_ = resolveListPath(settings.text(line::ListPath));
   chkAutoSaveOnExit->setChecked(settings.number(line::AutoSaveOnExit) != 0);
-  if (!ReadListFile()) listPath_ = defaultListPath();
+  // A saved path that names no list gives way to the default list, read
+  // like any other: a save must not put the empty list over its names.
+  if (!ReadListFile() && listPath_ != defaultListPath()) {
+    listPath_ = defaultListPath();
+    ReadListFile();
+  }
   ShowTitle();
   changed_ = false;
   SetColumnWidths();
@@ -445,6 +452,7 @@ bool frmDelete::ReadListFile() {
   // A picture or a program is not read as names, and is never written over
   // as a list.
   if (!looksLikeListFile(bytes)) {
+    withholdListFile(native);
     msgBox(QStringLiteral("This file is not a list of file names:\r\n\r\n") + listPath_ +
                QStringLiteral("\r\n\r\nNothing was loaded from it."),
            mb::OkOnly | mb::Exclamation, QString(), this);

@@ -160,6 +160,24 @@ TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo)
   EXPECT_TRUE(w.ListView2->isVisible());
 }
 
+// After a run the Close button has the focus, and Enter presses it as a
+// click would.
+TEST_F(EraserWindowTest, EnterOnTheRunsCloseButtonHidesItsPanel) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  Entry e = entryFromDisk(file(QStringLiteral("driveC/a.txt")));
+  e.checked = true;
+  w.addEntry(e);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_TRUE(w.Frame1->isVisible());
+  ASSERT_TRUE(w.cmdClose->isVisible());
+  QTest::keyClick(w.cmdClose, Qt::Key_Return);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_TRUE(w.ListView2->isVisible());
+}
+
 // The row a user has just taken from the clipboard, or clicked, shows its
 // name, information, date and size.
 TEST_F(EraserWindowTest, TheCurrentRowShowsItsTextReadably) {
@@ -307,6 +325,56 @@ TEST_F(EraserWindowTest, AFileThatIsNoListIsNotLoadedAndNeverWrittenOver) {
   EXPECT_EQ(again.listPath(), defaultListPath());
   EXPECT_TRUE(again.entries().isEmpty());
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// A list path in the settings that names a picture: the default list is
+// read in its place, and a save (Ctrl+F12) keeps its names; a default list
+// that is itself no list is never written over.
+TEST_F(EraserWindowTest, ASavedPathThatIsNoListFallsBackToTheDefaultListAsItIs) {
+  retrieveClipboard = false;
+  QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16);
+  const QString png = writeFile(QStringLiteral("lists/photo.png"), picture);
+  const QString b = file(QStringLiteral("driveC/b.txt"));
+  const QByteArray kept = serializeListFile({entryFromDisk(b)}, defaultListPath());
+  writeFile(QStringLiteral("ToDeleteList.lst"), kept);
+  writeFile(QStringLiteral("VH_Eraser.ini"), png.toUtf8() + "\r\n");
+  {
+    frmDelete w;
+    start(w);
+    EXPECT_EQ(w.listPath(), defaultListPath());
+    ASSERT_EQ(w.entries().size(), 1);
+    EXPECT_EQ(w.entries()[0].path, b);
+    QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(readFile(QStringLiteral("ToDeleteList.lst")), kept);
+    w.close();
+  }
+  // The default list a picture as well: it stays as it is.
+  writeFile(QStringLiteral("ToDeleteList.lst"), picture);
+  writeFile(QStringLiteral("VH_Eraser.ini"), "\r\n");
+  prompts().clear();
+  frmDelete w;
+  start(w);
+  EXPECT_TRUE(w.entries().isEmpty());
+  w.addEntry(entryFromDisk(b));
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(readFile(QStringLiteral("ToDeleteList.lst")), picture);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
+// The list was kept on a stick (E:) that is not plugged in now: its copy in
+// the drive folder Drive_E on another drive is read instead.
+TEST_F(EraserWindowTest, AListOnADriveThatIsAbsentIsTakenFromItsDriveFolder) {
+  retrieveClipboard = false;
+  const QString b = file(QStringLiteral("driveC/b.txt"));
+  const QString copy = path(QStringLiteral("driveG/Drive_E/Lists/a.lst"));
+  writeFile(QStringLiteral("driveG/Drive_E/Lists/a.lst"), serializeListFile({entryFromDisk(b)}, copy));
+  writeFile(QStringLiteral("VH_Eraser.ini"), "E:\\Lists\\a.lst\r\n");
+  frmDelete w;
+  start(w);
+  EXPECT_EQ(w.listPath(), copy);
+  ASSERT_EQ(w.entries().size(), 1);
+  EXPECT_EQ(w.entries()[0].path, b);
 }
 
 TEST_F(EraserWindowTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
