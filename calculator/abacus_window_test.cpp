@@ -554,6 +554,56 @@ TEST_F(AbacusWindowTest, ARunningTotalRowChosenWithTheKeysIsTheOneDelDeletes) {
   EXPECT_EQ(r->List2->item(0)->text(), "one");
 }
 
+TEST_F(AbacusWindowTest, TheRunningTotalsKeysReachTheirCommandsFromTheEntryBoxes) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F8);
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  QApplication::setActiveWindow(r);
+  for (auto [amount, text] : {std::pair{"1", "one"}, {"2", "two"}, {"3", "three"}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  r->List1->setCurrentRow(2);
+  r->List2->setCurrentRow(2);
+  // The caret is in the amount box, where the user was typing.
+  r->Text1->setText("4");
+  r->Text1->setFocus();
+  QTest::keyClick(r->Text1, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(r->List1->item(1)->text(), "3");
+  EXPECT_EQ(r->List2->item(1)->text(), "three");
+  EXPECT_EQ(r->Text1->text(), "4");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(r->Text2, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(messageTexts().last(), "Delete this item from list?\r\n\r\n\"3 : three\"");
+  ASSERT_EQ(r->List1->count(), 2);
+  EXPECT_EQ(r->Label1->text(), "3");
+  EXPECT_EQ(r->Text1->text(), "4");
+}
+
+TEST_F(AbacusWindowTest, TheRunningTotalIsActiveAgainAfterItsFileDialogs) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  r->Text1->setText("5");
+  QTest::keyClick(r->Text1, Qt::Key_Return);
+  // As the dialog closes the system activates its owner, the main window.
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    QApplication::setActiveWindow(&w);
+    return path("kept.rtx");
+  });
+  for (QToolButton *command : {r->cmdSave, r->cmdLoad}) {
+    QApplication::setActiveWindow(r);
+    command->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), r) << command->objectName().toStdString();
+  }
+  EXPECT_EQ(r->List1->count(), 1);
+}
+
 TEST_F(AbacusWindowTest, KeypadFromItsMenuCommand) {
   writeSettings({{line::Precision, "2"}, {line::CommaDecimal, "1"}});
   frmCalc &w = start();
