@@ -1119,6 +1119,40 @@ TEST_F(AbacusWindowTest, AltEAndTheDepositBoxLetterTicksItThoughTheEditMenuHasTh
   EXPECT_EQ(w.iGrid1->RowCount(), 1);
 }
 
+TEST_F(AbacusWindowTest, AWindowColourLeavesTheMenusAndTheControlsLeftOutAsTheyWere) {
+  writeSettings({{line::MainColour, "0"}, {line::HistColour, "0"}, {line::PadColour, "0"}, {line::RunColour, "0"}});
+  frmCalc &w = start();
+  const QColor black(Qt::black);
+  const auto window = [](const QWidget *c) { return c->palette().color(QPalette::Window); };
+  const auto button = [](const QWidget *c) { return c->palette().color(QPalette::Button); };
+  EXPECT_EQ(window(&w), black);
+  EXPECT_EQ(button(w.cmdPlus), black);
+  EXPECT_NE(window(w.menuBar()), black);
+  EXPECT_NE(button(w.cmdCancel), black);
+  EXPECT_NE(window(w.lblListBar), black);
+  w.mnuCalculator->trigger();
+  frmCalculator *pad = w.keypadWindow();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(button(pad->Number[7]), black);
+  EXPECT_EQ(window(pad->Frame2), black);
+  EXPECT_NE(window(pad->Readout), black);
+  EXPECT_NE(button(pad->cmdExit), black);
+  EXPECT_NE(window(pad->menuBar()), black);
+  w.mnuEdit_History->trigger();
+  frmHistory *history = w.historyWindow();
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(button(history->cmdClear), black);
+  EXPECT_NE(button(history->cmdExit), black);
+  EXPECT_NE(window(history->menuBar()), black);
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *running = w.runningTotalWindow();
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(window(running->chkAutoLoadRunningCount), black);
+  EXPECT_NE(window(running->Label1), black);
+  EXPECT_NE(button(running->cmdExit), black);
+  EXPECT_NE(window(running->menuBar()), black);
+}
+
 TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
   frmCalc &w = start();
   QApplication::setActiveWindow(&w);
