@@ -439,6 +439,14 @@ bool frmRunningTotal::eventFilter(QObject *watched, QEvent *event) {
     AddItemToList();
     return true;
   }
+  // The caret stands in the amount box after every row added: the window's
+  // own keys must reach their commands there, not the box's editing keys
+  // (Ctrl+U would wipe the amount, Shift+Del cut it).
+  if (event->type() == QEvent::ShortcutOverride && (watched == Text1 || watched == Text2) &&
+      isWindowShortcut(static_cast<QKeyEvent *>(event))) {
+    event->ignore();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);
   const bool modified = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -454,6 +462,20 @@ bool frmRunningTotal::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   return false;
+}
+
+bool frmRunningTotal::isWindowShortcut(const QKeyEvent *key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction *a : menuBar()->findChildren<QAction *>())
+    if (!a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch) return true;
+  return false;
+}
+
+void frmRunningTotal::comeBack() {
+  // The file dialog belongs to the main window, which the system activates
+  // as it closes; the next key is meant for this window.
+  raise();
+  activateWindow();
 }
 
 void frmRunningTotal::selectRow(int row) {
@@ -543,6 +565,7 @@ void frmRunningTotal::SaveList() {
   Globals &g = G();
   const std::optional<QString> chosen =
       RunFileDialog(requestOnPath(true, QStringLiteral("Save list to disk"), kListFilter, g.text(line::RunListFile)));
+  comeBack();
   if (!chosen || chosen->isEmpty()) return;
   g.set(line::RunListFile, *chosen);
   WriteListFile(*chosen);
@@ -559,6 +582,7 @@ void frmRunningTotal::LoadList() {
   Globals &g = G();
   const std::optional<QString> chosen =
       RunFileDialog(requestOnPath(false, QStringLiteral("Load list from disk"), kListFilter, g.text(line::RunListFile)));
+  comeBack();
   if (!chosen) return;
   g.set(line::RunListFile, *chosen);
   if (chosen->isEmpty() || !QFileInfo(*chosen).isFile()) {

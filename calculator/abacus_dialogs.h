@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -116,6 +117,8 @@ class frmRunningTotal : public QMainWindow {
 
  private:
   void selectRow(int row);
+  bool isWindowShortcut(const QKeyEvent *key) const;
+  void comeBack();
   frmCalc *main_;
 };
 

@@ -868,8 +868,21 @@ void paintWindow(QWidget *window, long colour, const std::function<bool(QWidget 
     p.setColor(QPalette::Button, c);
     w->setPalette(p);
   };
+  const QList<QWidget *> controls = window->findChildren<QWidget *>();
+  // Every child takes the window's palette unless it has one of its own: a
+  // control the painter leaves out, and the menu bar, keep the colours they
+  // had (a dark colour would hide their captions).
+  for (QWidget *w : controls) {
+    if (paints(w) || (w->objectName().isEmpty() && !qobject_cast<QMenuBar *>(w))) continue;
+    QPalette own = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+      own.setColor(role, own.color(role));
+    w->setPalette(own);
+    // A label shows what lies behind it unless it fills its own ground.
+    if (qobject_cast<QLabel *>(w)) w->setAutoFillBackground(true);
+  }
   paint(window);
-  for (QWidget *w : window->findChildren<QWidget *>())
+  for (QWidget *w : controls)
     if (paints(w)) paint(w);
 }
 

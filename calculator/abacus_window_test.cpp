@@ -554,6 +554,56 @@ TEST_F(AbacusWindowTest, ARunningTotalRowChosenWithTheKeysIsTheOneDelDeletes) {
   EXPECT_EQ(r->List2->item(0)->text(), "one");
 }
 
+TEST_F(AbacusWindowTest, TheRunningTotalsKeysReachTheirCommandsFromTheEntryBoxes) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F8);
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  QApplication::setActiveWindow(r);
+  for (auto [amount, text] : {std::pair{"1", "one"}, {"2", "two"}, {"3", "three"}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  r->List1->setCurrentRow(2);
+  r->List2->setCurrentRow(2);
+  // The caret is in the amount box, where the user was typing.
+  r->Text1->setText("4");
+  r->Text1->setFocus();
+  QTest::keyClick(r->Text1, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(r->List1->item(1)->text(), "3");
+  EXPECT_EQ(r->List2->item(1)->text(), "three");
+  EXPECT_EQ(r->Text1->text(), "4");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(r->Text2, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(messageTexts().last(), "Delete this item from list?\r\n\r\n\"3 : three\"");
+  ASSERT_EQ(r->List1->count(), 2);
+  EXPECT_EQ(r->Label1->text(), "3");
+  EXPECT_EQ(r->Text1->text(), "4");
+}
+
+TEST_F(AbacusWindowTest, TheRunningTotalIsActiveAgainAfterItsFileDialogs) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  r->Text1->setText("5");
+  QTest::keyClick(r->Text1, Qt::Key_Return);
+  // As the dialog closes the system activates its owner, the main window.
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    QApplication::setActiveWindow(&w);
+    return path("kept.rtx");
+  });
+  for (QToolButton *command : {r->cmdSave, r->cmdLoad}) {
+    QApplication::setActiveWindow(r);
+    command->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), r) << command->objectName().toStdString();
+  }
+  EXPECT_EQ(r->List1->count(), 1);
+}
+
 TEST_F(AbacusWindowTest, KeypadFromItsMenuCommand) {
   writeSettings({{line::Precision, "2"}, {line::CommaDecimal, "1"}});
   frmCalc &w = start();
@@ -1190,6 +1240,40 @@ TEST_F(AbacusWindowTest, AltEAndTheDepositBoxLetterTicksItThoughTheEditMenuHasTh
   calculateWithKey(w, "2", "3", Qt::Key_A);
   EXPECT_EQ(w.txtResult->text(), "5");
   EXPECT_EQ(w.iGrid1->RowCount(), 1);
+}
+
+TEST_F(AbacusWindowTest, AWindowColourLeavesTheMenusAndTheControlsLeftOutAsTheyWere) {
+  writeSettings({{line::MainColour, "0"}, {line::HistColour, "0"}, {line::PadColour, "0"}, {line::RunColour, "0"}});
+  frmCalc &w = start();
+  const QColor black(Qt::black);
+  const auto window = [](const QWidget *c) { return c->palette().color(QPalette::Window); };
+  const auto button = [](const QWidget *c) { return c->palette().color(QPalette::Button); };
+  EXPECT_EQ(window(&w), black);
+  EXPECT_EQ(button(w.cmdPlus), black);
+  EXPECT_NE(window(w.menuBar()), black);
+  EXPECT_NE(button(w.cmdCancel), black);
+  EXPECT_NE(window(w.lblListBar), black);
+  w.mnuCalculator->trigger();
+  frmCalculator *pad = w.keypadWindow();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(button(pad->Number[7]), black);
+  EXPECT_EQ(window(pad->Frame2), black);
+  EXPECT_NE(window(pad->Readout), black);
+  EXPECT_NE(button(pad->cmdExit), black);
+  EXPECT_NE(window(pad->menuBar()), black);
+  w.mnuEdit_History->trigger();
+  frmHistory *history = w.historyWindow();
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(button(history->cmdClear), black);
+  EXPECT_NE(button(history->cmdExit), black);
+  EXPECT_NE(window(history->menuBar()), black);
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *running = w.runningTotalWindow();
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(window(running->chkAutoLoadRunningCount), black);
+  EXPECT_NE(window(running->Label1), black);
+  EXPECT_NE(button(running->cmdExit), black);
+  EXPECT_NE(window(running->menuBar()), black);
 }
 
 TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
