@@ -195,8 +195,9 @@ frmTempViewImage::frmTempViewImage(QWidget *parent) : PreviewWindowBase(parent, 
   ZoomSlider->setRange(1, 512);
   ResetZoomSlider();
   // The pane takes its size now, before the window shows, so the first
-  // picture is laid out in it.
-  layout()->setGeometry(rect());
+  // picture is laid out in it; only the layout's own pass sets the menu
+  // bar's height aside, a bare geometry left the pane that much too tall.
+  layout()->activate();
   if (!g.PreviewPath.isEmpty() && QFileInfo(g.PreviewPath).isFile()) {
     folder = folderOf(g.PreviewPath);
     names = listMatchingFiles(folder, kImageListPattern);
@@ -324,7 +325,8 @@ frmQuickView::frmQuickView(QWidget *parent) : PreviewWindowBase(parent, true) {
   ZoomSlider->setRange(1, 128);
   ResetZoomSlider();
   StretchOn = false;
-  layout()->setGeometry(rect());
+  // As in the temporary window: the pane's size below the menu bar.
+  layout()->activate();
   ShowPreviewImage();
 }
 

@@ -893,3 +893,51 @@ TEST_F(ViewerTest, TheQuickViewsExternalProgramButtonStartsTheUsersEditor) {
 
 }  // namespace
 }  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// Where the shown window puts the picture: whole in its pane and centred
+// from top to bottom, the menu bar above the toolbar counted.
+void expectWholeAndCentred(PreviewWindowBase &w) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect pane = w.pane->rect(), shown = w.pane->pictureRect();
+  EXPECT_TRUE(pane.contains(shown)) << "pane " << pane.height() << ", picture " << shown.top() << ".." << shown.bottom();
+  EXPECT_NEAR(shown.top(), (pane.height() - shown.height()) / 2, 1);
+}
+
+TEST_F(ViewerTest, BothPreviewsShowTheirFirstPictureWholeBelowTheirMenuBar) {
+  start(imagePath(QStringLiteral("a.png")));
+  picture(QStringLiteral("tall.png"), 300, 800);
+  // The temporary window from the image list ...
+  trigger("mnuImageList");
+  ASSERT_TRUE(window->filDirList->findItems(QStringLiteral("tall.png"), Qt::MatchExactly).size() == 1);
+  window->filDirList->setCurrentItem(window->filDirList->findItems(QStringLiteral("tall.png"), Qt::MatchExactly)[0]);
+  bool previewed = false;
+  frmTempViewImage::setRunner([&](frmTempViewImage &w) {
+    previewed = true;
+    expectWholeAndCentred(w);
+  });
+  QTest::keyClick(window->filDirList, Qt::Key_Space);
+  frmTempViewImage::setRunner(nullptr);
+  EXPECT_TRUE(previewed);
+  // ... and the quick view from the picker's View file.
+  bool viewed = false;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    viewed = true;
+    expectWholeAndCentred(q);
+  });
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName(QStringLiteral("tall.png")));
+    QTest::keyClick(p.ListView1, Qt::Key_Space);
+    p.cmdCancel->click();
+  });
+  trigger("mnuOpen");
+  frmGetFileFromTree::setRunner(nullptr);
+  frmQuickView::setRunner(nullptr);
+  EXPECT_TRUE(viewed);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
