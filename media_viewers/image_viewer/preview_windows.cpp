@@ -108,8 +108,11 @@ void PreviewWindowBase::ResetZoomSlider() {
 }
 
 void PreviewWindowBase::CopyPictureToClipboard() {
+  // A file that could not be read shows no picture: the clipboard keeps
+  // what it holds, and no box says a picture was placed there.
+  if (!pane->hasPicture()) return;
   QGuiApplication::clipboard()->clear();
-  if (pane->hasPicture()) QGuiApplication::clipboard()->setImage(pane->Image1->picture);
+  QGuiApplication::clipboard()->setImage(pane->Image1->picture);
   msgBox(quick_ ? QStringLiteral("Image deposited in Windows clipboard.") : QStringLiteral("Image deposited in Windows clipboard"),
          mb::OkOnly | mb::Information, QString(), this);
 }

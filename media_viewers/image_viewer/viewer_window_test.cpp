@@ -911,15 +911,12 @@ TEST_F(ViewerTest, BothPreviewsShowTheirFirstPictureWholeBelowTheirMenuBar) {
   start(imagePath(QStringLiteral("a.png")));
   picture(QStringLiteral("tall.png"), 300, 800);
   // The temporary window from the image list ...
-  trigger("mnuImageList");
-  ASSERT_TRUE(window->filDirList->findItems(QStringLiteral("tall.png"), Qt::MatchExactly).size() == 1);
-  window->filDirList->setCurrentItem(window->filDirList->findItems(QStringLiteral("tall.png"), Qt::MatchExactly)[0]);
   bool previewed = false;
   frmTempViewImage::setRunner([&](frmTempViewImage &w) {
     previewed = true;
     expectWholeAndCentred(w);
   });
-  QTest::keyClick(window->filDirList, Qt::Key_Space);
+  previewFromImageList(QStringLiteral("tall.png"));
   frmTempViewImage::setRunner(nullptr);
   EXPECT_TRUE(previewed);
   // ... and the quick view from the picker's View file.
@@ -928,15 +925,47 @@ TEST_F(ViewerTest, BothPreviewsShowTheirFirstPictureWholeBelowTheirMenuBar) {
     viewed = true;
     expectWholeAndCentred(q);
   });
-  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
-    ASSERT_TRUE(p.selectName(QStringLiteral("tall.png")));
-    QTest::keyClick(p.ListView1, Qt::Key_Space);
-    p.cmdCancel->click();
-  });
-  trigger("mnuOpen");
-  frmGetFileFromTree::setRunner(nullptr);
+  quickViewFromPicker(QStringLiteral("tall.png"));
   frmQuickView::setRunner(nullptr);
   EXPECT_TRUE(viewed);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// F4 in either preview on a file that cannot be read: the clipboard keeps
+// its text and no box claims a picture was placed; a readable one is copied.
+TEST_F(ViewerTest, ThePreviewsCopyOnlyAPictureTheyShow) {
+  writeFile(QStringLiteral("images/empty.png"), "");
+  start(imagePath(QStringLiteral("a.png")));
+  for (const bool quick : {false, true}) {
+    for (const QString &name : {QStringLiteral("empty.png"), QStringLiteral("b.png")}) {
+      SCOPED_TRACE((quick ? "quick view, " : "temporary window, ") + name.toStdString());
+      QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+      prompts().clear();
+      const auto copy = [](PreviewWindowBase &w) { QTest::keyClick(&w, Qt::Key_F4); };
+      if (quick) {
+        frmQuickView::setRunner(copy);
+        quickViewFromPicker(name);
+      } else {
+        frmTempViewImage::setRunner(copy);
+        previewFromImageList(name);
+      }
+      frmTempViewImage::setRunner(nullptr);
+      frmQuickView::setRunner(nullptr);
+      if (name == QStringLiteral("empty.png")) {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+      } else {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Image deposited in Windows clipboard")));
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(60, 40));
+      }
+    }
+  }
 }
 
 }  // namespace
