@@ -970,3 +970,29 @@ TEST_F(ViewerTest, ThePreviewsCopyOnlyAPictureTheyShow) {
 
 }  // namespace
 }  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// An icon of a few pixels, shown at its own size in the quick view, grows
+// with every + of the keypad and shrinks again with -.
+TEST_F(ViewerTest, TheQuickViewZoomsAPictureOfAFewPixels) {
+  picture(QStringLiteral("icon.png"), 8, 6);
+  start(imagePath(QStringLiteral("a.png")));
+  QList<int> widths;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Plus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Plus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Minus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+  });
+  quickViewFromPicker(QStringLiteral("icon.png"));
+  frmQuickView::setRunner(nullptr);
+  EXPECT_EQ(widths, (QList<int>{8, 9, 10, 9}));
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
