@@ -104,8 +104,13 @@ void PicturePane::ApplyDisplayMode(bool fitted, bool autoBars) {
 bool PicturePane::ZoomStep(bool in) {
   if (!hasPicture()) return false;
   const QSize s = Image1->size();
-  const int h = in ? s.height() + s.height() / 10 : s.height() - s.height() / 10;
-  const int w = in ? s.width() + s.width() / 10 : s.width() - s.width() / 10;
+  // A tenth, and at least a pixel: a tenth of an icon's few pixels is
+  // none, and such a picture could not be zoomed at all.
+  const auto stepped = [in](int length) {
+    const int tenth = std::max(1, length / 10);
+    return in ? length + tenth : length - tenth;
+  };
+  const int h = stepped(s.height()), w = stepped(s.width());
   const QSize own = ownSize();
   if (w < 1 || h < 1 || w * 100 < own.width() || h * 100 < own.height() || qint64(w) * h > kMostDrawnPixels ||
       (!in && w == s.width() && h == s.height()))

@@ -108,8 +108,11 @@ void PreviewWindowBase::ResetZoomSlider() {
 }
 
 void PreviewWindowBase::CopyPictureToClipboard() {
+  // A file that could not be read shows no picture: the clipboard keeps
+  // what it holds, and no box says a picture was placed there.
+  if (!pane->hasPicture()) return;
   QGuiApplication::clipboard()->clear();
-  if (pane->hasPicture()) QGuiApplication::clipboard()->setImage(pane->Image1->picture);
+  QGuiApplication::clipboard()->setImage(pane->Image1->picture);
   msgBox(quick_ ? QStringLiteral("Image deposited in Windows clipboard.") : QStringLiteral("Image deposited in Windows clipboard"),
          mb::OkOnly | mb::Information, QString(), this);
 }
@@ -195,8 +198,9 @@ frmTempViewImage::frmTempViewImage(QWidget *parent) : PreviewWindowBase(parent, 
   ZoomSlider->setRange(1, 512);
   ResetZoomSlider();
   // The pane takes its size now, before the window shows, so the first
-  // picture is laid out in it.
-  layout()->setGeometry(rect());
+  // picture is laid out in it; only the layout's own pass sets the menu
+  // bar's height aside, a bare geometry left the pane that much too tall.
+  layout()->activate();
   if (!g.PreviewPath.isEmpty() && QFileInfo(g.PreviewPath).isFile()) {
     folder = folderOf(g.PreviewPath);
     names = listMatchingFiles(folder, kImageListPattern);
@@ -324,7 +328,8 @@ frmQuickView::frmQuickView(QWidget *parent) : PreviewWindowBase(parent, true) {
   ZoomSlider->setRange(1, 128);
   ResetZoomSlider();
   StretchOn = false;
-  layout()->setGeometry(rect());
+  // As in the temporary window: the pane's size below the menu bar.
+  layout()->activate();
   ShowPreviewImage();
 }
 

@@ -7,10 +7,14 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "common/core/launcher.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/wallpaper.h"
 #include "common/testing/program_folder_fixture.h"
 #include "media_viewers/image_viewer/viewer_globals.h"
@@ -80,6 +84,25 @@ class ViewerTest : public vh::test::ProgramFolderTest {
     if (!a) return false;
     a->trigger();
     return true;
+  }
+  // The temporary window on a name of the image list (Space in the list)
+  // and the quick view on a name of the picker (its View file); the
+  // window's runner set before does the rest.
+  void previewFromImageList(const QString &name) {
+    trigger("mnuImageList");
+    const QList<QListWidgetItem *> found = window->filDirList->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    window->filDirList->setCurrentItem(found[0]);
+    QTest::keyClick(window->filDirList, Qt::Key_Space);
+  }
+  void quickViewFromPicker(const QString &name) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      ASSERT_TRUE(p.selectName(name));
+      QTest::keyClick(p.ListView1, Qt::Key_Space);
+      p.cmdCancel->click();
+    });
+    trigger("mnuOpen");
+    frmGetFileFromTree::setRunner(nullptr);
   }
   QString trashFolder() const { return home.path() + QStringLiteral("/.local/share/Trash/files"); }
 

@@ -893,3 +893,106 @@ TEST_F(ViewerTest, TheQuickViewsExternalProgramButtonStartsTheUsersEditor) {
 
 }  // namespace
 }  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// Where the shown window puts the picture: whole in its pane and centred
+// from top to bottom, the menu bar above the toolbar counted.
+void expectWholeAndCentred(PreviewWindowBase &w) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect pane = w.pane->rect(), shown = w.pane->pictureRect();
+  EXPECT_TRUE(pane.contains(shown)) << "pane " << pane.height() << ", picture " << shown.top() << ".." << shown.bottom();
+  EXPECT_NEAR(shown.top(), (pane.height() - shown.height()) / 2, 1);
+}
+
+TEST_F(ViewerTest, BothPreviewsShowTheirFirstPictureWholeBelowTheirMenuBar) {
+  start(imagePath(QStringLiteral("a.png")));
+  picture(QStringLiteral("tall.png"), 300, 800);
+  // The temporary window from the image list ...
+  bool previewed = false;
+  frmTempViewImage::setRunner([&](frmTempViewImage &w) {
+    previewed = true;
+    expectWholeAndCentred(w);
+  });
+  previewFromImageList(QStringLiteral("tall.png"));
+  frmTempViewImage::setRunner(nullptr);
+  EXPECT_TRUE(previewed);
+  // ... and the quick view from the picker's View file.
+  bool viewed = false;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    viewed = true;
+    expectWholeAndCentred(q);
+  });
+  quickViewFromPicker(QStringLiteral("tall.png"));
+  frmQuickView::setRunner(nullptr);
+  EXPECT_TRUE(viewed);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// F4 in either preview on a file that cannot be read: the clipboard keeps
+// its text and no box claims a picture was placed; a readable one is copied.
+TEST_F(ViewerTest, ThePreviewsCopyOnlyAPictureTheyShow) {
+  writeFile(QStringLiteral("images/empty.png"), "");
+  start(imagePath(QStringLiteral("a.png")));
+  for (const bool quick : {false, true}) {
+    for (const QString &name : {QStringLiteral("empty.png"), QStringLiteral("b.png")}) {
+      SCOPED_TRACE((quick ? "quick view, " : "temporary window, ") + name.toStdString());
+      QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+      prompts().clear();
+      const auto copy = [](PreviewWindowBase &w) { QTest::keyClick(&w, Qt::Key_F4); };
+      if (quick) {
+        frmQuickView::setRunner(copy);
+        quickViewFromPicker(name);
+      } else {
+        frmTempViewImage::setRunner(copy);
+        previewFromImageList(name);
+      }
+      frmTempViewImage::setRunner(nullptr);
+      frmQuickView::setRunner(nullptr);
+      if (name == QStringLiteral("empty.png")) {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+      } else {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Image deposited in Windows clipboard")));
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(60, 40));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+// An icon of a few pixels, shown at its own size in the quick view, grows
+// with every + of the keypad and shrinks again with -.
+TEST_F(ViewerTest, TheQuickViewZoomsAPictureOfAFewPixels) {
+  picture(QStringLiteral("icon.png"), 8, 6);
+  start(imagePath(QStringLiteral("a.png")));
+  QList<int> widths;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Plus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Plus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+    QTest::keyClick(&q, Qt::Key_Minus, Qt::KeypadModifier);
+    widths << q.pane->pictureRect().width();
+  });
+  quickViewFromPicker(QStringLiteral("icon.png"));
+  frmQuickView::setRunner(nullptr);
+  EXPECT_EQ(widths, (QList<int>{8, 9, 10, 9}));
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
