@@ -68,6 +68,14 @@ class GlyphAtlasTest : public vh::test::ProgramFolderTest {
     QSignalSpy spy(w.listModel(), &FolderListModel::listingFinished);
     return spy.wait(10000);
   }
+  // The window started on a folder, with that folder saved as the last
+  // one; true once the folder is listed.
+  bool startOn(frmMain &w, const QString &folderPath) {
+    writeSettingsFor(folderPath);
+    w.startUp(folderPath);
+    w.show();
+    return waitForListing(w);
+  }
   static QStringList shownNames(const FolderListModel &m) {
     QStringList names;
     for (int r = 0; r < m.rowCount(); ++r) names << m.data(m.index(r, ColName), Qt::DisplayRole).toString();
@@ -779,11 +787,8 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
 
 TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
+  ASSERT_TRUE(startOn(w, root));
   w.SelectRows({w.listModel()->rowOfName(kGreek)});
   // The underlined letter, typed in the open menu, carries the command out:
   // no other command of the menu shares it.
@@ -814,11 +819,8 @@ TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
 
 TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolder) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
+  ASSERT_TRUE(startOn(w, root));
   for (const QString &caption : {QStringLiteral("&Open"), QStringLiteral("&Explore")}) {
     opened.clear();
     setUrlOpener([this](const QUrl &u) {
@@ -844,11 +846,8 @@ TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolde
 
 TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
+  ASSERT_TRUE(startOn(w, root));
   setUrlOpener([this](const QUrl &u) {
     opened << u;
     return !QFileInfo(u.toLocalFile()).isDir();
@@ -859,6 +858,24 @@ TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem)
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
   EXPECT_TRUE(opened.contains(QUrl::fromLocalFile(root + QLatin1Char('/') + kGreek))) << "the file opens all the same";
   EXPECT_EQ(w.currentFolder(), root) << "several folders are left to the desktop";
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, ExploreOnSeveralItemsShowsTheirFoldersAndOpensNoFile) {
+  const QString root = mixedFolder();
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  // Exploring a file opens nothing when it is chosen alone; chosen with
+  // others it stays unopened too.
+  w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kEmoji)});
+  action(w.listContextMenu(), QStringLiteral("&Explore"))->trigger();
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root + QLatin1Char('/') + kCyrillic)});
+  opened.clear();
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("&Explore"))->trigger();
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.currentFolder(), root);
   w.close();
 }
 

@@ -503,13 +503,15 @@ void frmMain::OpenItems(bool explore) {
     return;
   }
   // Folders go to the desktop's file manager; where it cannot show one, that
-  // is said once, not for each folder.
+  // is said once, not for each folder.  Exploring opens no file, as for a
+  // file chosen alone.
   bool foldersShown = true;
   for (int r : rows) {
-    if (!listModel_->entry(r)->isFolder)
-      openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
-    else if (foldersShown)
+    if (!listModel_->entry(r)->isFolder) {
+      if (!explore) openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+    } else if (foldersShown) {
       foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+    }
   }
 }
 
