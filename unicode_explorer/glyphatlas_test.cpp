@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -783,6 +785,40 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
   EXPECT_EQ(w.listModel()->rowOfName(QStringLiteral("نص جديد.md")), -1);
   w.close();
   qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, EscStopsAPasteAndTheItemsNotBegunStayWhereTheyAre) {
+  const QString root = mixedFolder();
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const QStringList names{kGreek, kArabic, kCyrillic};
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic), w.listModel()->rowOfName(kCyrillic)});
+  action(w.listContextMenu(), QStringLiteral("Cu&t"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  // The user presses Esc as the paste begins.
+  QCoreApplication::postEvent(w.ExLvwDetails, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  for (const QString &name : names) {
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("These items could not be pasted:")));
+  EXPECT_EQ(prompts().messages[0].text.count(QStringLiteral("not pasted, the paste was stopped")), 3);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_EQ(w.lblLocating->text(), QStringLiteral("Locating outset folder in tree..."));
+  // Not stopped, the same paste moves them all.
+  prompts().clear();
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (const QString &name : names) {
+    EXPECT_TRUE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
