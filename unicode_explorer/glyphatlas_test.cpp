@@ -70,6 +70,14 @@ class GlyphAtlasTest : public vh::test::ProgramFolderTest {
     QSignalSpy spy(w.listModel(), &FolderListModel::listingFinished);
     return spy.wait(10000);
   }
+  // Every URL the program hands the desktop is kept in `opened`; the
+  // desktop's answer is given.
+  void desktopAnswers(std::function<bool(const QUrl &)> answer) {
+    setUrlOpener([this, answer = std::move(answer)](const QUrl &u) {
+      opened << u;
+      return answer(u);
+    });
+  }
   // The window started on a folder, with that folder saved as the last
   // one; true once the folder is listed.
   bool startOn(frmMain &w, const QString &folderPath) {
@@ -884,10 +892,7 @@ TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem)
   const QString root = mixedFolder();
   frmMain w;
   ASSERT_TRUE(startOn(w, root));
-  setUrlOpener([this](const QUrl &u) {
-    opened << u;
-    return !QFileInfo(u.toLocalFile()).isDir();
-  });
+  desktopAnswers([](const QUrl &u) { return !QFileInfo(u.toLocalFile()).isDir(); });
   w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kCjk), w.listModel()->rowOfName(kGreek)});
   action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -912,6 +917,32 @@ TEST_F(GlyphAtlasTest, ExploreOnSeveralItemsShowsTheirFoldersAndOpensNoFile) {
   EXPECT_TRUE(opened.isEmpty());
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(w.currentFolder(), root);
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, AFileTheDesktopCannotOpenIsNamed) {
+  const QString root = mixedFolder();
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  desktopAnswers([](const QUrl &) { return false; });
+  // A double click on the file, and Open on it.
+  w.ActivateRow(w.listModel()->rowOfName(kGreek));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + QLatin1Char('/') + kGreek));
+  EXPECT_FALSE(prompts().messages[0].text.contains(QStringLiteral("Check the path"))) << "the file is there";
+  prompts().clear();
+  w.SelectRows({w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + QLatin1Char('/') + kArabic));
+  prompts().clear();
+  // Several files: each is tried, and the failure is said once.
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic), w.listModel()->rowOfName(kEmoji)});
+  opened.clear();
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  EXPECT_EQ(opened.size(), 3);
+  EXPECT_EQ(prompts().messages.size(), 1);
   w.close();
 }
 

@@ -505,16 +505,19 @@ void frmMain::OpenItems(bool explore) {
       return;
     }
     if (explore) return;  // exploring a file shows no folder and opens nothing
-    openWithDesktop(QUrl::fromLocalFile(path));
+    // A file no program of the desktop takes is said, not passed over.
+    if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
-  // Folders go to the desktop's file manager; where it cannot show one, that
-  // is said once, not for each folder.  Exploring opens no file, as for a
-  // file chosen alone.
-  bool foldersShown = true;
+  // Folders go to the desktop's file manager; where it cannot show one, or
+  // no program takes a file, that is said once, not for each item.
+  // Exploring opens no file, as for a file chosen alone.
+  bool foldersShown = true, filesOpened = true;
   for (int r : rows) {
     if (!listModel_->entry(r)->isFolder) {
-      if (!explore) openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+      if (explore || openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r))) || !filesOpened) continue;
+      filesOpened = false;
+      ShowCannotLocate(listModel_->pathOf(r), CannotLocateForm::Brief);
     } else if (foldersShown) {
       foldersShown = ExploreFolder(listModel_->pathOf(r), this);
     }
