@@ -378,6 +378,25 @@ TEST_F(GlyphAtlasTest, ItemsMadeOrRemovedOutsideTheProgramShowInTheList) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, AListedFolderRemovedOutsideTheProgramGivesWayToTheFolderAboveIt) {
+  const QString root = mixedFolder();
+  const QString inner = root + QLatin1Char('/') + kCyrillic + QStringLiteral("/inner");
+  writeFile(QStringLiteral("mixed/") + kCyrillic + QStringLiteral("/inner/текст.txt"), "x");
+  frmMain w;
+  ASSERT_TRUE(startOn(w, inner));
+  ASSERT_EQ(shownNames(*w.listModel()), (QStringList{"..", QStringLiteral("текст.txt")}));
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  ASSERT_TRUE(QDir(root + QLatin1Char('/') + kCyrillic).removeRecursively());
+  ASSERT_TRUE(listed.wait(10000));
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root));
+  EXPECT_EQ(w.listModel()->rowOfName(kCyrillic), -1);
+  EXPECT_GT(w.listModel()->rowOfName(kGreek), 0);
+  w.close();
+  EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("GlyphAtlas.ini")).split('\r').value(5).trimmed()), root)
+      << "the folder shown at exit is one that is there";
+}
+
 // Answers the trash question only after the folder changed and the list
 // read it again, as happens while the user reads the question.
 class ChangeWhileAsked : public PromptInterceptor {

@@ -376,7 +376,14 @@ void frmMain::relist() {
     if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
   const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
   const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
-  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) return;
+  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) {
+    // The folder went (or can no longer be read): the nearest folder above
+    // it that is there is shown, not the items it no longer holds.
+    QString above = QFileInfo(listModel_->folder()).absolutePath();
+    while (!QFileInfo(above).isDir() && above != QLatin1String("/")) above = QFileInfo(above).absolutePath();
+    if (above != listModel_->folder()) ShowFolder(above);
+    return;
+  }
   connect(
       listModel_, &FolderListModel::listingFinished, this,
       [this, folder = listModel_->folder(), selected, parentSelected, detailsAt, iconsAt] {
