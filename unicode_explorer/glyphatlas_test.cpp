@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -67,6 +69,22 @@ class GlyphAtlasTest : public vh::test::ProgramFolderTest {
     if (!w.listModel()->busy()) return true;
     QSignalSpy spy(w.listModel(), &FolderListModel::listingFinished);
     return spy.wait(10000);
+  }
+  // Every URL the program hands the desktop is kept in `opened`; the
+  // desktop's answer is given.
+  void desktopAnswers(std::function<bool(const QUrl &)> answer) {
+    setUrlOpener([this, answer = std::move(answer)](const QUrl &u) {
+      opened << u;
+      return answer(u);
+    });
+  }
+  // The window started on a folder, with that folder saved as the last
+  // one; true once the folder is listed.
+  bool startOn(frmMain &w, const QString &folderPath) {
+    writeSettingsFor(folderPath);
+    w.startUp(folderPath);
+    w.show();
+    return waitForListing(w);
   }
   static QStringList shownNames(const FolderListModel &m) {
     QStringList names;
@@ -358,6 +376,25 @@ TEST_F(GlyphAtlasTest, ItemsMadeOrRemovedOutsideTheProgramShowInTheList) {
   EXPECT_EQ(w.listModel()->rowOfName(kGreek), -1);
   EXPECT_EQ(w.selectedRows(), QList<int>{w.listModel()->rowOfName(kArabic)}) << "the selection stays";
   w.close();
+}
+
+TEST_F(GlyphAtlasTest, AListedFolderRemovedOutsideTheProgramGivesWayToTheFolderAboveIt) {
+  const QString root = mixedFolder();
+  const QString inner = root + QLatin1Char('/') + kCyrillic + QStringLiteral("/inner");
+  writeFile(QStringLiteral("mixed/") + kCyrillic + QStringLiteral("/inner/текст.txt"), "x");
+  frmMain w;
+  ASSERT_TRUE(startOn(w, inner));
+  ASSERT_EQ(shownNames(*w.listModel()), (QStringList{"..", QStringLiteral("текст.txt")}));
+  QSignalSpy listed(w.listModel(), &FolderListModel::listingFinished);
+  ASSERT_TRUE(QDir(root + QLatin1Char('/') + kCyrillic).removeRecursively());
+  ASSERT_TRUE(listed.wait(10000));
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root));
+  EXPECT_EQ(w.listModel()->rowOfName(kCyrillic), -1);
+  EXPECT_GT(w.listModel()->rowOfName(kGreek), 0);
+  w.close();
+  EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("GlyphAtlas.ini")).split('\r').value(5).trimmed()), root)
+      << "the folder shown at exit is one that is there";
 }
 
 // Answers the trash question only after the folder changed and the list
@@ -777,13 +814,44 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
   qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(GlyphAtlasTest, EscStopsAPasteAndTheItemsNotBegunStayWhereTheyAre) {
+  const QString root = mixedFolder();
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const QStringList names{kGreek, kArabic, kCyrillic};
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic), w.listModel()->rowOfName(kCyrillic)});
+  action(w.listContextMenu(), QStringLiteral("Cu&t"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  // The user presses Esc as the paste begins.
+  QCoreApplication::postEvent(w.ExLvwDetails, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  for (const QString &name : names) {
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("These items could not be pasted:")));
+  EXPECT_EQ(prompts().messages[0].text.count(QStringLiteral("not pasted, the paste was stopped")), 3);
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_EQ(w.lblLocating->text(), QStringLiteral("Locating outset folder in tree..."));
+  // Not stopped, the same paste moves them all.
+  prompts().clear();
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (const QString &name : names) {
+    EXPECT_TRUE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
+  ASSERT_TRUE(startOn(w, root));
   w.SelectRows({w.listModel()->rowOfName(kGreek)});
   // The underlined letter, typed in the open menu, carries the command out:
   // no other command of the menu shares it.
@@ -814,11 +882,8 @@ TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
 
 TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolder) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
+  ASSERT_TRUE(startOn(w, root));
   for (const QString &caption : {QStringLiteral("&Open"), QStringLiteral("&Explore")}) {
     opened.clear();
     setUrlOpener([this](const QUrl &u) {
@@ -844,21 +909,59 @@ TEST_F(GlyphAtlasTest, TheTreesOpenAndExploreSayWhenNoFileManagerCanShowTheFolde
 
 TEST_F(GlyphAtlasTest, OpenOnSeveralFoldersSaysOnceWhenNoFileManagerCanShowThem) {
   const QString root = mixedFolder();
-  writeSettingsFor(root);
   frmMain w;
-  w.startUp(root);
-  w.show();
-  ASSERT_TRUE(waitForListing(w));
-  setUrlOpener([this](const QUrl &u) {
-    opened << u;
-    return !QFileInfo(u.toLocalFile()).isDir();
-  });
+  ASSERT_TRUE(startOn(w, root));
+  desktopAnswers([](const QUrl &u) { return !QFileInfo(u.toLocalFile()).isDir(); });
   w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kCjk), w.listModel()->rowOfName(kGreek)});
   action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No file manager could be started for this folder:")));
   EXPECT_TRUE(opened.contains(QUrl::fromLocalFile(root + QLatin1Char('/') + kGreek))) << "the file opens all the same";
   EXPECT_EQ(w.currentFolder(), root) << "several folders are left to the desktop";
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, ExploreOnSeveralItemsShowsTheirFoldersAndOpensNoFile) {
+  const QString root = mixedFolder();
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  // Exploring a file opens nothing when it is chosen alone; chosen with
+  // others it stays unopened too.
+  w.SelectRows({w.listModel()->rowOfName(kCyrillic), w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kEmoji)});
+  action(w.listContextMenu(), QStringLiteral("&Explore"))->trigger();
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root + QLatin1Char('/') + kCyrillic)});
+  opened.clear();
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("&Explore"))->trigger();
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.currentFolder(), root);
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, AFileTheDesktopCannotOpenIsNamed) {
+  const QString root = mixedFolder();
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  desktopAnswers([](const QUrl &) { return false; });
+  // A double click on the file, and Open on it.
+  w.ActivateRow(w.listModel()->rowOfName(kGreek));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + QLatin1Char('/') + kGreek));
+  EXPECT_FALSE(prompts().messages[0].text.contains(QStringLiteral("Check the path"))) << "the file is there";
+  prompts().clear();
+  w.SelectRows({w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + QLatin1Char('/') + kArabic));
+  prompts().clear();
+  // Several files: each is tried, and the failure is said once.
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic), w.listModel()->rowOfName(kEmoji)});
+  opened.clear();
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  EXPECT_EQ(opened.size(), 3);
+  EXPECT_EQ(prompts().messages.size(), 1);
   w.close();
 }
 

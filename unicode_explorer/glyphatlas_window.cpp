@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -34,6 +35,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "unicode_explorer/item_commands.h"
 
 namespace vh::glyphatlas {
@@ -236,9 +238,7 @@ void frmMain::FirstActivation() {
 }
 
 void frmMain::LocateOutsetFolder() {
-  Frame1->setGeometry(20, 56, std::max(0, centralWidget()->width() - 40), std::max(0, centralWidget()->height() - 68));
-  Frame1->setVisible(true);
-  Frame1->raise();
+  ShowOverlay();
   QCoreApplication::processEvents();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int listWidth = ExLvw->width();
@@ -254,6 +254,12 @@ void frmMain::LocateOutsetFolder() {
   ArrangePanes();
   Frame1->setVisible(false);
   QApplication::restoreOverrideCursor();
+}
+
+void frmMain::ShowOverlay() {
+  Frame1->setGeometry(20, 56, std::max(0, centralWidget()->width() - 40), std::max(0, centralWidget()->height() - 68));
+  Frame1->setVisible(true);
+  Frame1->raise();
 }
 
 void frmMain::ArrangePanes() {
@@ -370,7 +376,14 @@ void frmMain::relist() {
     if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
   const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
   const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
-  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) return;
+  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) {
+    // The folder went (or can no longer be read): the nearest folder above
+    // it that is there is shown, not the items it no longer holds.
+    QString above = QFileInfo(listModel_->folder()).absolutePath();
+    while (!QFileInfo(above).isDir() && above != QLatin1String("/")) above = QFileInfo(above).absolutePath();
+    if (above != listModel_->folder()) ShowFolder(above);
+    return;
+  }
   connect(
       listModel_, &FolderListModel::listingFinished, this,
       [this, folder = listModel_->folder(), selected, parentSelected, detailsAt, iconsAt] {
@@ -499,17 +512,22 @@ void frmMain::OpenItems(bool explore) {
       return;
     }
     if (explore) return;  // exploring a file shows no folder and opens nothing
-    openWithDesktop(QUrl::fromLocalFile(path));
+    // A file no program of the desktop takes is said, not passed over.
+    if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
-  // Folders go to the desktop's file manager; where it cannot show one, that
-  // is said once, not for each folder.
-  bool foldersShown = true;
+  // Folders go to the desktop's file manager; where it cannot show one, or
+  // no program takes a file, that is said once, not for each item.
+  // Exploring opens no file, as for a file chosen alone.
+  bool foldersShown = true, filesOpened = true;
   for (int r : rows) {
-    if (!listModel_->entry(r)->isFolder)
-      openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
-    else if (foldersShown)
+    if (!listModel_->entry(r)->isFolder) {
+      if (explore || openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r))) || !filesOpened) continue;
+      filesOpened = false;
+      ShowCannotLocate(listModel_->pathOf(r), CannotLocateForm::Brief);
+    } else if (foldersShown) {
       foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+    }
   }
 }
 
@@ -524,7 +542,27 @@ void frmMain::CopyItems(bool cut) {
 void frmMain::PasteItems() {
   const ClipboardFiles files = clipboardFiles(QApplication::clipboard()->mimeData());
   if (files.paths.isEmpty() || listModel_->folder().isEmpty()) return;
-  const QStringList failures = pasteFiles(files, listModel_->folder());
+  // Copies may take long: the overlay names the item under way, and Esc
+  // stops the paste after it.
+  const QString locating = lblLocating->text();
+  QStringList failures;
+  {
+    // Asked for every file of a large folder: the window is painted and
+    // the keys looked at a few times a second, not for each file.
+    QElapsedTimer shown;
+    StopOnEscape escape;
+    escape.setOwner(this);
+    ShowOverlay();
+    failures = pasteFiles(files, listModel_->folder(), [&](const QString &item) {
+      if (shown.isValid() && shown.elapsed() < 100) return !escape.stopped;
+      shown.start();
+      lblLocating->setText(QStringLiteral("Pasting %1 ...\n\n(Esc stops)").arg(QFileInfo(item).fileName()));
+      QCoreApplication::processEvents();
+      return !escape.stopped;
+    });
+    Frame1->setVisible(false);
+  }
+  lblLocating->setText(locating);
   if (files.cut && failures.isEmpty()) QApplication::clipboard()->clear();
   if (!failures.isEmpty())
     msgBox(QStringLiteral("These items could not be pasted:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),

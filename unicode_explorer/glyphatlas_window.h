@@ -102,6 +102,9 @@ class frmMain : public QMainWindow {
   QList<int> itemRows() const;
   QList<int> chosenRows();
   void relist();
+  // The overlay over the panes, for the outset folder's locating and for
+  // a paste.
+  void ShowOverlay();
   void saveSettings();
 
   PositionalSettings settings_{line::Count};

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
+#include <chrono>
+#include <future>
 
 namespace vh::glyphatlas {
 
@@ -14,7 +16,32 @@ namespace {
 
 const QString kGnomeFiles = QStringLiteral("x-special/gnome-copied-files");
 
-bool copyTree(const QString &from, const QString &to, QString *error) {
+// Smaller files are copied in less time than a thread takes to start.
+constexpr qint64 kCopyBesideBytes = 8 * 1024 * 1024;
+
+// A large file is copied on a thread of its own, so that the caller's
+// window is painted and a stop is seen meanwhile; the copy itself is not
+// broken off.
+bool copyFile(const QString &from, const QString &to, QString *error, const PasteGoing &keepGoing, bool *stopped) {
+  const auto copy = [from, to] {
+    QFile file(from);
+    return file.copy(to) ? QString() : file.errorString().isEmpty() ? QStringLiteral("not copied") : file.errorString();
+  };
+  QString failure;
+  if (!keepGoing || QFileInfo(from).size() < kCopyBesideBytes) {
+    failure = copy();
+  } else {
+    std::future<QString> done = std::async(std::launch::async, copy);
+    while (done.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready)
+      if (!keepGoing(from)) *stopped = true;
+    failure = done.get();
+  }
+  if (failure.isEmpty()) return true;
+  *error = failure;
+  return false;
+}
+
+bool copyTree(const QString &from, const QString &to, QString *error, const PasteGoing &keepGoing, bool *stopped) {
   const QFileInfo source(from);
   if (source.isDir() && !source.isSymLink()) {
     if (!QDir().mkpath(to)) {
@@ -22,14 +49,16 @@ bool copyTree(const QString &from, const QString &to, QString *error) {
       return false;
     }
     const QDir dir(from);
-    for (const QFileInfo &child : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-      if (!copyTree(child.filePath(), QDir(to).filePath(child.fileName()), error)) return false;
+    for (const QFileInfo &child : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+      if (*stopped || (keepGoing && !keepGoing(child.filePath()))) {
+        *stopped = true;
+        return false;
+      }
+      if (!copyTree(child.filePath(), QDir(to).filePath(child.fileName()), error, keepGoing, stopped)) return false;
+    }
     return true;
   }
-  QFile file(from);
-  if (file.copy(to)) return true;
-  *error = file.errorString();
-  return false;
+  return copyFile(from, to, error, keepGoing, stopped);
 }
 
 }  // namespace
@@ -61,10 +90,16 @@ ClipboardFiles clipboardFiles(const QMimeData *data) {
   return out;
 }
 
-QStringList pasteFiles(const ClipboardFiles &files, const QString &folder) {
+QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const PasteGoing &keepGoing) {
   QStringList failures;
   const QString targetFolder = QFileInfo(folder).absoluteFilePath();
+  bool stopped = false;
   for (const QString &path : files.paths) {
+    if (stopped || (keepGoing && !keepGoing(path))) {
+      stopped = true;
+      failures << QStringLiteral("%1: not pasted, the paste was stopped").arg(path);
+      continue;
+    }
     const QFileInfo source(path);
     const QString target = QDir(targetFolder).filePath(source.fileName());
     if (!source.exists() && !source.isSymLink()) {
@@ -85,18 +120,27 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder) {
       continue;
     }
     QString error;
+    bool copied = false;
     if (files.cut) {
       if (QFile::rename(path, target)) continue;
       // Another file system: a copy, then the original goes.
-      if (copyTree(path, target, &error)) {
+      copied = copyTree(path, target, &error, keepGoing, &stopped);
+      if (copied) {
         const bool removed = source.isDir() && !source.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
         if (!removed) failures << QStringLiteral("%1: copied, but the original could not be removed").arg(path);
         continue;
       }
-    } else if (copyTree(path, target, &error)) {
-      continue;
+    } else {
+      copied = copyTree(path, target, &error, keepGoing, &stopped);
+      if (copied) continue;
     }
-    failures << QStringLiteral("%1: %2").arg(path, error);
+    // A folder stopped part way keeps what was copied of it, and a cut
+    // keeps its original whole.
+    if (stopped && error.isEmpty())
+      failures << QStringLiteral("%1: stopped part way; what was copied so far is kept%2")
+                      .arg(path, files.cut ? QStringLiteral(", and so is the original") : QString());
+    else
+      failures << QStringLiteral("%1: %2").arg(path, error);
   }
   return failures;
 }
