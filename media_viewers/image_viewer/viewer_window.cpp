@@ -687,6 +687,10 @@ bool frmViewImage::eventFilter(QObject *watched, QEvent *event) {
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
+    // A press on the picture, the bar or the image list that they leave
+    // unanswered comes here too; only the surface itself walks, so a click
+    // into the picture (the first of a double-click) keeps it.
+    if (centralWidget()->childAt(mouse->position().toPoint())) return QMainWindow::eventFilter(watched, event);
     if (mouse->button() == Qt::LeftButton) GoNext();
     if (mouse->button() == Qt::RightButton) GoPrevious();
     return true;
