@@ -76,8 +76,8 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     image = gifPicture(image);
   }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
-  if (!exif.isEmpty() && !ImageKit1->isGreyscale()) return saveJpegWhole(image, target, 80, nullptr, exif);
-  return saveImageWhole(image, target);
+  // A grey picture keeps its Exif block as a colour one does.
+  return saveImageWhole(image, target, nullptr, exif);
 }
 
 void frmViewImage::SaveImage(int askForName) {

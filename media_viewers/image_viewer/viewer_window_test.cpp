@@ -402,24 +402,37 @@ TEST_F(ViewerTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
   EXPECT_EQ(readFile(QStringLiteral("images/cut.jpg")), cut);
 }
 
-TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlock) {
-  QImage image(30, 20, QImage::Format_RGB32);
-  image.fill(qRgb(200, 40, 40));
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
-  // An Exif block with an empty list of entries, after the start marker.
-  const QByteArray body = QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0", 16);
-  QByteArray segment("\xFF\xE1", 2);
-  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
-  const QString file = writeFile(QStringLiteral("images/camera.jpg"), jpeg.left(2) + segment + jpeg.mid(2));
-  ASSERT_EQ(jpegExifSegment(file), segment);
-  start(file);
-  ASSERT_TRUE(trigger("mnuRotateRight"));
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
-  EXPECT_EQ(jpegExifSegment(file), segment);
+TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
+  struct Case {
+    const char *name;
+    QImage::Format format;
+    const char *turn;
+  };
+  for (const Case &c : {Case{"camera.jpg", QImage::Format_RGB32, "mnuRotateRight"},
+                        Case{"grey.jpg", QImage::Format_Grayscale8, "mnuRotateLeft"}}) {
+    SCOPED_TRACE(c.name);
+    QImage image(30, 20, c.format);
+    image.fill(QColor(200, 40, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
+    // An Exif block with an empty list of entries, after the start marker.
+    const QByteArray body = QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0", 16);
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
+    const QString file =
+        writeFile(QStringLiteral("images/") + QLatin1String(c.name), jpeg.left(2) + segment + jpeg.mid(2));
+    ASSERT_EQ(jpegExifSegment(file), segment);
+    start(file);
+    const bool grey = c.format == QImage::Format_Grayscale8;
+    ASSERT_EQ(window->ImageKit1->isGreyscale(), grey);
+    ASSERT_TRUE(trigger(c.turn));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+    EXPECT_EQ(jpegExifSegment(file), segment);
+    EXPECT_EQ(QImage(file).isGrayscale(), grey);
+  }
 }
 
 TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {

@@ -1324,13 +1324,13 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction) {
   return indexed;
 }
 
-bool saveImageWhole(const QImage &image, const QString &target, QString *error) {
+bool saveImageWhole(const QImage &image, const QString &target, QString *error, const QByteArray &exif) {
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("No picture format is known for this file name.");
     return false;
   }
-  return writeImageWhole(image, target, format, 80, error);
+  return writeImageWhole(image, target, format, 80, error, format == QLatin1String("jpeg") ? exif : QByteArray());
 }
 
 bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error, const QByteArray &exif) {

@@ -114,7 +114,9 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::
 // Writes the image whole to the target: a temporary file beside it, then a
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
-bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr);
+// A JPEG carries the Exif block given (as jpegExifSegment returns it).
+bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
+                    const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
 // the quality given (1 to 100), carrying the Exif block given (as
 // jpegExifSegment returns it) when there is one.
