@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/core/command_availability.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/keys.h"
@@ -319,6 +320,9 @@ void frmViewImage::buildImageListFrame() {
 // --- Start-up ------------------------------------------------------------------
 
 void frmViewImage::startUp(const QString &commandLine) {
+  // The program's cannot-locate box is the corpus program's, without the
+  // suite's note on minor options.
+  setCannotLocateForm(CannotLocateForm::Short);
   Globals &g = G();
   g.set(line::Brightness, 0);
   g.set(line::Darkness, 0);

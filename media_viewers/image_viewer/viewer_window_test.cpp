@@ -91,6 +91,29 @@ TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+// The box of the corpus program's form, which this program compiles in.
+QString cannotLocate(const QString &path) {
+  return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nCheck the path before the name and see whether\r\n"
+                        "the program/file exists on your hard disk.");
+}
+
+TEST_F(ViewerTest, TheCannotLocateBoxesEndWithTheAdviceToCheckThePath) {
+  window = std::make_unique<frmViewImage>();
+  host->setMainWindow(window.get());
+  window->startUp(imagePath(QStringLiteral("a.png")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocate(path(QString::fromLatin1(kSettingsFileName))));
+  // "&Your image editor" with no editor set: the box names the empty path.
+  prompts().clear();
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  frmSetMyProg::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocate(QStringLiteral("( Filename empty! )")));
+  EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(ViewerTest, TheBackgroundColoursTheWindowAndLeavesTheButtonBarItsOwn) {
   QStringList lines(19);
   lines[5] = QStringLiteral("1");   // white
