@@ -1306,18 +1306,26 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction) {
   QList<QRgb> table;
   QHash<QRgb, uchar> slot;
   const QRgb clear = qRgba(0, 0, 0, 0);
+  // Neighbouring pixels mostly share their colour: the last one found is
+  // asked first.
+  QRgb last = 0;
+  int lastSlot = -1;
   for (int y = 0; y < argb.height(); ++y) {
     const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
     uchar *out = indexed.scanLine(y);
     for (int x = 0; x < argb.width(); ++x) {
       const QRgb colour = qAlpha(in[x]) < 128 ? clear : (in[x] | 0xFF000000u);
-      auto found = slot.constFind(colour);
-      if (found == slot.constEnd()) {
-        if (table.size() == 256) return image.convertToFormat(QImage::Format_Indexed8, reduction);
-        found = slot.insert(colour, uchar(table.size()));
-        table.append(colour);
+      if (lastSlot < 0 || colour != last) {
+        auto found = slot.constFind(colour);
+        if (found == slot.constEnd()) {
+          if (table.size() == 256) return image.convertToFormat(QImage::Format_Indexed8, reduction);
+          found = slot.insert(colour, uchar(table.size()));
+          table.append(colour);
+        }
+        last = colour;
+        lastSlot = found.value();
       }
-      out[x] = found.value();
+      out[x] = uchar(lastSlot);
     }
   }
   indexed.setColorTable(table);
