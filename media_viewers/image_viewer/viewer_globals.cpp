@@ -43,7 +43,7 @@ QString settingsPath() { return QDir(programFolder()).filePath(QString::fromLati
 void ReadParameterFile() {
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile()) {
-    ShowSettingsFileMissing(path);
+    ShowSettingsFileMissing(path, CannotLocateForm::Short);
   } else {
     G().settings.readFile(path);
   }

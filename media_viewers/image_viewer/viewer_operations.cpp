@@ -72,12 +72,12 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     } else if (image.format() != QImage::Format_RGB888) {
       image = image.convertToFormat(QImage::Format_RGB888);
     }
-  } else if (format == QLatin1String("gif") && image.format() != QImage::Format_Indexed8) {
-    image = image.convertToFormat(QImage::Format_Indexed8);
+  } else if (format == QLatin1String("gif")) {
+    image = gifPicture(image);
   }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
-  if (!exif.isEmpty() && !ImageKit1->isGreyscale()) return saveJpegWhole(image, target, 80, nullptr, exif);
-  return saveImageWhole(image, target);
+  // A grey picture keeps its Exif block as a colour one does.
+  return saveImageWhole(image, target, nullptr, exif);
 }
 
 void frmViewImage::SaveImage(int askForName) {

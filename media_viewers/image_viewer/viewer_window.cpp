@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/core/command_availability.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/keys.h"
@@ -319,6 +320,9 @@ void frmViewImage::buildImageListFrame() {
 // --- Start-up ------------------------------------------------------------------
 
 void frmViewImage::startUp(const QString &commandLine) {
+  // The program's cannot-locate box is the corpus program's, without the
+  // suite's note on minor options.
+  setCannotLocateForm(CannotLocateForm::Short);
   Globals &g = G();
   g.set(line::Brightness, 0);
   g.set(line::Darkness, 0);
@@ -687,6 +691,10 @@ bool frmViewImage::eventFilter(QObject *watched, QEvent *event) {
   }
   if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
+    // A press on the picture, the bar or the image list that they leave
+    // unanswered comes here too; only the surface itself walks, so a click
+    // into the picture (the first of a double-click) keeps it.
+    if (centralWidget()->childAt(mouse->position().toPoint())) return QMainWindow::eventFilter(watched, event);
     if (mouse->button() == Qt::LeftButton) GoNext();
     if (mouse->button() == Qt::RightButton) GoPrevious();
     return true;

@@ -91,6 +91,29 @@ TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
+// The box of the corpus program's form, which this program compiles in.
+QString cannotLocate(const QString &path) {
+  return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nCheck the path before the name and see whether\r\n"
+                        "the program/file exists on your hard disk.");
+}
+
+TEST_F(ViewerTest, TheCannotLocateBoxesEndWithTheAdviceToCheckThePath) {
+  window = std::make_unique<frmViewImage>();
+  host->setMainWindow(window.get());
+  window->startUp(imagePath(QStringLiteral("a.png")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocate(path(QString::fromLatin1(kSettingsFileName))));
+  // "&Your image editor" with no editor set: the box names the empty path.
+  prompts().clear();
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  frmSetMyProg::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocate(QStringLiteral("( Filename empty! )")));
+  EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(ViewerTest, TheBackgroundColoursTheWindowAndLeavesTheButtonBarItsOwn) {
   QStringList lines(19);
   lines[5] = QStringLiteral("1");   // white
@@ -305,6 +328,33 @@ TEST_F(ViewerTest, DoubleClickOnAWideDisplayFitsToItsHeightAndBack) {
   EXPECT_EQ(window->ImageKit1->mode(), ImageView::FitHeight);
 }
 
+TEST_F(ViewerTest, OnlyAClickOnTheSurfaceWalksNotOneOnThePictureOrTheBar) {
+  start(imagePath(QStringLiteral("b.png")));
+  ASSERT_TRUE(trigger("mnuToggleBar"));
+  const QString second = caption(imagePath(QStringLiteral("b.png")), 2, 5);
+  ASSERT_EQ(window->windowTitle(), second);
+  QWidget *picture = window->ImageKit1->viewport();
+  QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+  QTest::mouseClick(picture, Qt::RightButton, {}, picture->rect().center());
+  QTest::mouseClick(window->picToolbar, Qt::LeftButton, {}, QPoint(window->picToolbar->width() - 4, 4));
+  EXPECT_EQ(window->windowTitle(), second);
+  // A double-click turns the stretch on for the picture clicked, not the next.
+  QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+  EXPECT_EQ(window->windowTitle(), second);
+  EXPECT_EQ(window->StretchOn, 1);
+  // Maximised, the display leaves a strip of the surface below it.
+  window->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isMaximized());
+  QWidget *surface = window->centralWidget();
+  const QPoint strip(surface->width() / 2, surface->height() - 4);
+  ASSERT_EQ(surface->childAt(strip), nullptr);
+  QTest::mouseClick(surface, Qt::LeftButton, {}, strip);
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("c.png")), 3, 5));
+  QTest::mouseClick(surface, Qt::RightButton, {}, strip);
+  EXPECT_EQ(window->windowTitle(), second);
+}
+
 TEST_F(ViewerTest, EscShowsAHiddenButtonBarAndItsMenuItemsGo) {
   start(imagePath(QStringLiteral("a.png")));
   EXPECT_FALSE(window->picToolbar->isVisible());
@@ -375,24 +425,63 @@ TEST_F(ViewerTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
   EXPECT_EQ(readFile(QStringLiteral("images/cut.jpg")), cut);
 }
 
-TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlock) {
-  QImage image(30, 20, QImage::Format_RGB32);
-  image.fill(qRgb(200, 40, 40));
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
-  // An Exif block with an empty list of entries, after the start marker.
-  const QByteArray body = QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0", 16);
-  QByteArray segment("\xFF\xE1", 2);
-  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
-  const QString file = writeFile(QStringLiteral("images/camera.jpg"), jpeg.left(2) + segment + jpeg.mid(2));
-  ASSERT_EQ(jpegExifSegment(file), segment);
+TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
+  struct Case {
+    const char *name;
+    QImage::Format format;
+    const char *turn;
+  };
+  for (const Case &c : {Case{"camera.jpg", QImage::Format_RGB32, "mnuRotateRight"},
+                        Case{"grey.jpg", QImage::Format_Grayscale8, "mnuRotateLeft"}}) {
+    SCOPED_TRACE(c.name);
+    QImage image(30, 20, c.format);
+    image.fill(QColor(200, 40, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG", 90));
+    // An Exif block with an empty list of entries, after the start marker.
+    const QByteArray body = QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0", 16);
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
+    const QString file =
+        writeFile(QStringLiteral("images/") + QLatin1String(c.name), jpeg.left(2) + segment + jpeg.mid(2));
+    ASSERT_EQ(jpegExifSegment(file), segment);
+    start(file);
+    const bool grey = c.format == QImage::Format_Grayscale8;
+    ASSERT_EQ(window->ImageKit1->isGreyscale(), grey);
+    ASSERT_TRUE(trigger(c.turn));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+    EXPECT_EQ(jpegExifSegment(file), segment);
+    EXPECT_EQ(QImage(file).isGrayscale(), grey);
+  }
+}
+
+TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
+  // A GIF holds 256 colours at most: turned and written back, each pixel
+  // keeps its own, the see-through ones included.  6 x 4 pixels: three
+  // columns of red (255, 0, 0), one blue pixel (30, 140, 220), the rest clear.
+  const QString file = writeFile(
+      QStringLiteral("images/sign.gif"),
+      QByteArray::fromHex("47494638396106000400f10000ff00001e8cdc00000000000021f90401000002002c0000000006000400000208848506"
+                          "12a2e80e2a003b"));
+  const QImage before = QImage(file).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(before.pixel(0, 0), qRgb(255, 0, 0));
+  ASSERT_EQ(before.pixel(4, 1), qRgb(30, 140, 220));
   start(file);
   ASSERT_TRUE(trigger("mnuRotateRight"));
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
-  EXPECT_EQ(jpegExifSegment(file), segment);
+  const QImage after = QImage(file).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(after.size(), QSize(4, 6));
+  const QImage expected = before.transformed(QTransform().rotate(90));
+  int differing = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      const QRgb a = after.pixel(x, y), e = expected.pixel(x, y);
+      if (qAlpha(a) != qAlpha(e) || (qAlpha(e) != 0 && a != e)) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ViewerTest, SaveAsWritesTheChosenFormatAndNamesItOnlyAfterSuccess) {

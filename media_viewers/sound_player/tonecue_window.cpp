@@ -34,7 +34,8 @@ ToneCueWindow::ToneCueWindow() : frmToneCue(nullptr, Menus::Program), settings(k
 void ToneCueWindow::ReadParameterFile() {
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile()) {
-    ShowSettingsFileMissing(path);
+    // The corpus program's form of the box, which this program compiles in.
+    ShowSettingsFileMissing(path, CannotLocateForm::Short);
     return;
   }
   settings.readFile(path);

@@ -81,7 +81,11 @@ TEST_F(ToneCueTest, AMissingSettingsFileIsNamedAndPlayGoesOn) {
   ToneCueWindow window;
   window.startUp(sound);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("ToneCue.ini"))));
+  // The corpus program's form of the box, which this program compiles in.
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + path(QStringLiteral("ToneCue.ini")) +
+                QStringLiteral("\r\n\r\nCheck the path before the name and see whether\r\n"
+                               "the program/file exists on your hard disk."));
   EXPECT_EQ(FakeSoundBackend::last()->plays, 1);
 }
 

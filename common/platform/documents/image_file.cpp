@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -89,7 +90,7 @@ int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length) {
 
 // Qt reads GIF but does not write it; giflib does.
 bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
-  QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QImage indexed = gifPicture(image, Qt::ThresholdDither | Qt::AvoidDither);
   QList<QRgb> table = indexed.colorTable();
   // A GIF has one colour that stands for "no pixel": every colour of the
   // table that is mostly see-through becomes that one, so that a turned or
@@ -1297,13 +1298,47 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
 }
 }  // namespace
 
-bool saveImageWhole(const QImage &image, const QString &target, QString *error) {
+QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction) {
+  if (image.isNull() || image.format() == QImage::Format_Indexed8) return image;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  QImage indexed(argb.size(), QImage::Format_Indexed8);
+  if (indexed.isNull()) return image.convertToFormat(QImage::Format_Indexed8, reduction);
+  QList<QRgb> table;
+  QHash<QRgb, uchar> slot;
+  const QRgb clear = qRgba(0, 0, 0, 0);
+  // Neighbouring pixels mostly share their colour: the last one found is
+  // asked first.
+  QRgb last = 0;
+  int lastSlot = -1;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    uchar *out = indexed.scanLine(y);
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb colour = qAlpha(in[x]) < 128 ? clear : (in[x] | 0xFF000000u);
+      if (lastSlot < 0 || colour != last) {
+        auto found = slot.constFind(colour);
+        if (found == slot.constEnd()) {
+          if (table.size() == 256) return image.convertToFormat(QImage::Format_Indexed8, reduction);
+          found = slot.insert(colour, uchar(table.size()));
+          table.append(colour);
+        }
+        last = colour;
+        lastSlot = found.value();
+      }
+      out[x] = uchar(lastSlot);
+    }
+  }
+  indexed.setColorTable(table);
+  return indexed;
+}
+
+bool saveImageWhole(const QImage &image, const QString &target, QString *error, const QByteArray &exif) {
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("No picture format is known for this file name.");
     return false;
   }
-  return writeImageWhole(image, target, format, 80, error);
+  return writeImageWhole(image, target, format, 80, error, format == QLatin1String("jpeg") ? exif : QByteArray());
 }
 
 bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error, const QByteArray &exif) {

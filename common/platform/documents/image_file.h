@@ -104,10 +104,19 @@ bool jpegEndsEarly(const QString &path);
 // several pictures, or one whose data ends early); empty when it would not.
 QString writeBackLoss(const QString &path);
 
+// The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
+// picture of 256 colours or fewer, every mostly see-through pixel counted
+// as one clear colour, keeps each colour exactly (Qt's own conversion
+// reduces any picture with see-through pixels to a fixed palette); one of
+// more colours is reduced with `reduction`.
+QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::AutoColor);
+
 // Writes the image whole to the target: a temporary file beside it, then a
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
-bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr);
+// A JPEG carries the Exif block given (as jpegExifSegment returns it).
+bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
+                    const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
 // the quality given (1 to 100), carrying the Exif block given (as
 // jpegExifSegment returns it) when there is one.
