@@ -89,12 +89,7 @@ QVariant RosterListModel::headerData(int section, Qt::Orientation orientation, i
   return {};
 }
 
-void RosterListModel::setItems(ItemList items) {
-  beginResetModel();
-  items_ = std::move(items);
-  if (sorting_) sortRows();
-  endResetModel();
-}
+void RosterListModel::setItems(ItemList items) { setItems(std::move(items), sorting_, {}); }
 
 bool RosterListModel::setItems(ItemList items, bool sortingOn, const std::function<bool()> &goOn) {
   if (sortingOn && !sortItems(items, order_, goOn)) return false;

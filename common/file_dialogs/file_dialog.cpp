@@ -138,6 +138,14 @@ bool ownColumnShares() {
   const FileDialogForm *form = fileDialogForm();
   return form && form->nameShare > 0;
 }
+
+// The row becomes the current one and the only one selected, whatever keys
+// are held: Ctrl, still down from the shortcut that opened the window,
+// would add it to the rows already marked.
+void selectOnlyRow(QAbstractItemView *list, int row) {
+  list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 }  // namespace
 
 QList<FileDialogProgramCommand> &programCommands() {
@@ -513,21 +521,15 @@ void frmMyGetFile::firstActivation() {
   const FileDialogForm *form = fileDialogForm();
   const QString chosen = Host::current().value(QStringLiteral("ChosenFileName")).toString();
   bool found = form && form->firstListed && form->firstListed(*this);
-  // The row is made the selection whatever keys are held: Ctrl, still
-  // down from the shortcut that opened the window, would add it to row 1.
-  auto selectOnly = [this](int row) {
-    ListView1->selectionModel()->setCurrentIndex(listModel->index(row, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  };
   if (!found && !chosen.isEmpty()) {
     for (int i = 0; i < listModel->rowCount() && !found; ++i)
       if (listModel->row(i).name == chosen) {
-        selectOnly(i);
+        selectOnlyRow(ListView1, i);
         if (form && form->nameBoxShowsFirstRow && saveMode_ == fdsave::Load) txtFileName->setText(chosen);
         found = true;
       }
   }
-  if (!found && listModel->rowCount() > 0) selectOnly(0);
+  if (!found && listModel->rowCount() > 0) selectOnlyRow(ListView1, 0);
   if (saveMode_ == fdsave::Save)
     txtFileName->setFocus();
   else if (form && form->focusListAtStart)
@@ -698,8 +700,7 @@ void frmMyGetFile::ListFiles() {
   firstListing_ = false;
   const FileDialogForm *form = fileDialogForm();
   if (listModel->rowCount() > 0) {
-    ListView1->selectionModel()->setCurrentIndex(listModel->index(0, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectOnlyRow(ListView1, 0);
     if (form && form->nameBoxShowsFirstRow && saveMode_ == fdsave::Load) txtFileName->setText(listModel->row(0).name);
   }
   listing_ = false;

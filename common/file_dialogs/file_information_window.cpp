@@ -545,11 +545,9 @@ QString shortFormFilePath(const frmTxtInfo &window) {
 }
 
 void frmTxtInfo::MoreInfo() {
-  const QString name = lblGridName ? lblGridName->text() : Text1->text();
-  if (layout_.moreInfoQuietWhenMissing && !QFileInfo(nativeListPath(QDir(Text2->text()).filePath(name))).exists())
-    return;
-  msgBox(fileFactsText(QDir(Text2->text()).filePath(name)), mb::OkOnly | mb::Information,
-         QStringLiteral("File information"), this);
+  const QString path = QDir(Text2->text()).filePath(lblGridName ? lblGridName->text() : Text1->text());
+  if (layout_.moreInfoQuietWhenMissing && !QFileInfo(nativeListPath(path)).exists()) return;
+  msgBox(fileFactsText(path), mb::OkOnly | mb::Information, QStringLiteral("File information"), this);
 }
 
 namespace {

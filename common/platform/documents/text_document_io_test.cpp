@@ -101,6 +101,20 @@ TEST(TextFormatFromExtension, TheTextToolTakesProgramSourcesForText) {
   EXPECT_EQ(TextFormatFromExtension("a.doc", 0, TextFormatVariant::AlsoProgramSources), 9);
 }
 
+TEST(TextFormatFromWholeExtension, OnlyAWholeKnownExtensionDecides) {
+  const struct {
+    const char *name;
+    int format;
+  } cases[] = {{"report.docx", 13}, {"report.DOC", 9}, {"page.xhtml", 4},     {"page.Htm", 4},
+               {"page.html", 4},    {"a.rtf", 5},      {"data.xlsx", 15},     {"a.xml", 10},
+               {"a.css", 11},       {"a.pdf", 12},     {"notes.adoc", 1},     {"draftrtf", 1},
+               {"index.shtm", 1},   {"noext", 1},      {"books.rtf/notes", 1}, {"", 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextFormatFromWholeExtension(c.name), c.format);
+  }
+}
+
 TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
   for (const EncodingCase &c : kEncodings) {
     SCOPED_TRACE(c.name);

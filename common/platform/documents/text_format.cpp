@@ -35,10 +35,9 @@ int TextFormatFromWholeExtension(const QString &fileName) {
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   if (dot < 0) return textformat::Plain;
   const QString extension = name.mid(dot + 1).toUpper();
-  static const QStringList html = {"HTM", "HTML", "XHTML"};
-  if (html.contains(extension)) return textformat::Html;
-  // Each other known ending stands for its format only as a whole extension.
-  static const QStringList known = {"RTF", "DOC", "DOCX", "XML", "CSS", "PDF", "XLSX"};
+  // The endings decide as they do for everyone, but only as whole
+  // extensions: "SHTM" or "ADOC" merely end like one.
+  static const QStringList known = {"RTF", "HTM", "HTML", "XHTML", "DOC", "DOCX", "XML", "CSS", "PDF", "XLSX"};
   return known.contains(extension) ? TextFormatFromExtension(extension, 0) : textformat::Plain;
 }
 
