@@ -1244,14 +1244,16 @@ void frmCalc::SaveAs() {
   const TextEncoding keptEncoding = textEncoding_;
   const QByteArray keptGridBytes = gridSavedBytes_;
   const bool keptModified = txtSource->document()->isModified();
-  const QString keptRefused = gridRefusedPath_;
-  // A grid file the start could not read, chosen here by name, was
-  // confirmed as replaced in the dialog.
+  const QString keptGridRefused = gridRefusedPath_, keptTextRefused = textRefusedPath_;
+  // A file the start could not read, chosen here by name, was confirmed as
+  // replaced in the dialog.
   if (grid == *chosen && grid == gridRefusedPath_) gridRefusedPath_.clear();
+  if (text == *chosen && text == textRefusedPath_) textRefusedPath_.clear();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
   if (SaveAll()) return;
-  gridRefusedPath_ = keptRefused;
+  gridRefusedPath_ = keptGridRefused;
+  textRefusedPath_ = keptTextRefused;
   g.set(line::GridFile, keptGrid);
   g.set(line::TextBoxFile, keptText);
   textLoadedPath_ = keptLoaded;

@@ -975,6 +975,23 @@ TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// The textbox file the start refused, chosen by name in "Save grid/textbox
+// as ...", was asked about there; the save must not then refuse it.
+TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  writeFile("notes.txt", binary);
+  writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  EXPECT_EQ(readFile("notes.txt"), binary);
+  w.txtSource->setPlainText("typed");
+  prompts().clear();
+  answers.push_back(path("notes.txt"));
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("notes.txt"), "typed");
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not written")) << m.text.toStdString();
+}
+
 TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
   QByteArray binary;
   for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
