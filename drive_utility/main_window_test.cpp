@@ -15,6 +15,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/udisks.h"
@@ -156,6 +159,32 @@ TEST_F(MainWindowTest, ReleasingTwoDrivesCountsThem) {
   frmMain &w = startWindow();
   selectRows({"E:\\", "F:\\"});
   w.mnuRemoveUSB->trigger();
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick", "Unmount card", "PowerOff card"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(MainWindowTest, ReleasingTwoDrivesReleasesTheChosenOnesAlthoughTheLettersMove) {
+  const Drive g = newStick('G', "SPARE");
+  setTable(drives + QList<Drive>{g});
+  ASSERT_TRUE(fake.addDrive("spare", "usb", g.root, "SPARE"));
+  frmMain &w = startWindow();
+  selectRows({"E:\\", "F:\\"});
+  // Once E: has left the mounts, the card is lettered E: and the spare F:.
+  QList<Drive> after = {drives[0], drives[1], drives[3], g};
+  after[2].letter = 'E';
+  after[3].letter = 'F';
+  struct OnFirstHide : QObject {
+    std::function<void()> run;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Hide && run) std::exchange(run, {})();
+      return false;
+    }
+  } letterShift;
+  letterShift.run = [&] { setTable(after); };
+  w.frameNotify->installEventFilter(&letterShift);
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  w.frameNotify->removeEventFilter(&letterShift);
   EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick", "Unmount card", "PowerOff card"}));
   EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
