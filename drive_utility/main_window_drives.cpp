@@ -126,6 +126,10 @@ void frmMain::FillDriveList(bool detect) {
   if (!detect) return;
   changedRoot_ = drive_utility::changedRoot(before, drive1_, changeMode_);
   makeTopmost();
+  // A drive that left is named by its letter from before: the drive after
+  // it carries that letter now, and selecting it would make it the next
+  // one a release takes.
+  if (changeMode_ == ChangeMode::Removal) return;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
     if (ListView1->topLevelItem(i)->text(0) == changedRoot_) ListView1->topLevelItem(i)->setSelected(true);
 }

@@ -284,6 +284,21 @@ TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(MainWindowTest, RemovalSelectsNoDriveThatStayedUnderTheLettersThatMoved) {
+  frmMain &w = startWindow();
+  // E: leaves; the card that was F: is lettered E: now.
+  QList<Drive> after = {drives[0], drives[1], drives[3]};
+  after[2].letter = 'E';
+  setTable(after);
+  ASSERT_TRUE(fake.removeDrive("stick"));
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 3; }));
+  EXPECT_EQ(rowCells("E:\\"), QStringList({"E:\\", "no label", "Removable"}));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\"}));
+  // Enter in the list releases nothing: the card that stayed is not chosen.
+  key(Qt::Key_Return);
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, ReleasedDriveLeavesTheListWhenItsMountGoes) {
   frmMain &w = startWindow("F:\\");
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
