@@ -381,6 +381,20 @@ TEST_F(MainWindowTest, LabelLongerThanElevenIsRefusedAndNoKeepsIt) {
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick ELEVENCHARS"}));
 }
 
+TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
+  frmMain &w = startWindow("E:\\");
+  // D: leaves before the list is renewed: the stick shown is lettered D:
+  // now, and E: names the card.
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+}
+
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
   ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
   frmMain &w = startWindow("E:\\");
