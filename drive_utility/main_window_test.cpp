@@ -489,6 +489,16 @@ TEST_F(MainWindowTest, ShiftCtrlF2CentresAndTheSizeStays) {
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
 }
 
+TEST_F(MainWindowTest, TheWindowOffersNeitherMinimiseNorMaximise) {
+  frmMain &w = startWindow();
+  const Qt::WindowFlags flags = w.windowFlags();
+  // Without the customise hint the window manager draws every button.
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
 TEST_F(MainWindowTest, EscapeQuitsAndSavesTheSettingsByteForByte) {
   frmMain &w = startWindow();
   w.cmbSize->setCurrentIndex(1);
