@@ -46,6 +46,10 @@ void cDrive::mp_GetDiskSpace(const QString &sDrive) {
 }
 
 UDisksOutcome cDrive::mp_SetDriveName(const QString &Drive, const QString &Name) {
+  // The label typed is for the drive the panel shows, which keeps its mount
+  // while its letter moves once a drive before it has left.
+  if (Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty())
+    return setFilesystemLabel(shownMount_, Name);
   const std::optional<vh::Drive> d = driveOfRoot(Drive);
   if (!d) return {false, false, QStringLiteral("The drive %1 is not there.").arg(Drive)};
   return setFilesystemLabel(d->root, Name);
@@ -106,6 +110,7 @@ QString cDrive::mp_GetDriveName(const QString &Drive) {
 
 void cDrive::RemoveUSB_Info() {
   standardPath_.clear();
+  shownMount_.clear();
   panel_ = DrivePanel();
   ini_.ClearIniLists();
   usbInfos_ = QStringList();
@@ -150,6 +155,8 @@ void cDrive::SetUSB_Info() {
     if (first.startsWith(QLatin1Char('\\'))) first.remove(0, 1);
     standardPath_ = first;
   }
+  const std::optional<Drive> shown = driveOfRoot(root);
+  shownMount_ = shown ? shown->root : QString();
   panel_.label = mp_GetDriveName(root);
   panel_.fileSystem = fileSystem_;
   publish();

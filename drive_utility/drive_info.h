@@ -86,6 +86,7 @@ class cDrive {
   double total_ = 0, free_ = 0;
   QString fileSystem_;
   QString standardPath_;
+  QString shownMount_;  // the mount of the drive the panel was filled for
   DrivePanel panel_;
 };
 

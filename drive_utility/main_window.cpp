@@ -113,7 +113,10 @@ QString aboutText() {
 }
 
 frmMain::frmMain(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    // Without the customise hint the window manager adds the minimise and
+    // maximise buttons the window does not have.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Disk Probe"));
   buildWindow();
   buildMenus();

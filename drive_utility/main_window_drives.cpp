@@ -22,10 +22,15 @@ void frmMain::cmdRemoveUSB_Click() {
   if (releasing_ || !drive_) return;
   int selectedCount = 0;
   lstTempUSB_.clear();
+  // Letters follow the mounts: once a drive of the run has left, the next
+  // one's letter names another drive.  Each root is held to the drive its
+  // row showed when the run began.
+  QStringList mounts;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *row = ListView1->topLevelItem(i);
     if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\"))) {
       lstTempUSB_.append(row->text(0));
+      mounts.append(row->data(0, Qt::UserRole).toString());
       ++selectedCount;
     }
   }
@@ -36,9 +41,9 @@ void frmMain::cmdRemoveUSB_Click() {
   releasing_ = true;
 
   const QStringList roots = lstTempUSB_;
-  for (const QString &entry : roots) {
-    const QString root = entry.trimmed();
-    const QString drive = root.left(2);
+  for (qsizetype i = 0; i < roots.size(); ++i) {
+    const QString root = roots[i].trimmed();
+    const QString &mount = mounts[i];
     Frame1->hide();
     lblMessage1->setText(releasingText(root));
     QCoreApplication::processEvents();
@@ -51,18 +56,18 @@ void frmMain::cmdRemoveUSB_Click() {
       msgBox(joinLines({unableToReleaseText(root), udisksMissingText()}), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (GetBusType(drive, state) != QLatin1String("Usb")) {
+    if (GetBusType(mount, state) != QLatin1String("Usb")) {
       msgBox(QStringLiteral("Not a USB device!"), mb::OkOnly | mb::Critical, QString(), this);
       ListView1->setFocus();
       frameNotify->hide();
       Frame1->show();
       break;
     }
-    if (!CloseOwnFileHandlesOnDrive(drive)) {
+    if (!CloseOwnFileHandlesOnDrive(mount)) {
       msgBox(QStringLiteral("Error with drive ") + root, mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (!EjectDrive(QStringLiteral("\\\\.\\") + drive, true)) {
+    if (!EjectDrive(mount, true)) {
       msgBox(unableToReleaseText(root), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
@@ -121,6 +126,10 @@ void frmMain::FillDriveList(bool detect) {
   if (!detect) return;
   changedRoot_ = drive_utility::changedRoot(before, drive1_, changeMode_);
   makeTopmost();
+  // A drive that left is named by its letter from before: the drive after
+  // it carries that letter now, and selecting it would make it the next
+  // one a release takes.
+  if (changeMode_ == ChangeMode::Removal) return;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
     if (ListView1->topLevelItem(i)->text(0) == changedRoot_) ListView1->topLevelItem(i)->setSelected(true);
 }

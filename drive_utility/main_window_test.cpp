@@ -15,6 +15,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/udisks.h"
@@ -161,6 +164,32 @@ TEST_F(MainWindowTest, ReleasingTwoDrivesCountsThem) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+TEST_F(MainWindowTest, ReleasingTwoDrivesReleasesTheChosenOnesAlthoughTheLettersMove) {
+  const Drive g = newStick('G', "SPARE");
+  setTable(drives + QList<Drive>{g});
+  ASSERT_TRUE(fake.addDrive("spare", "usb", g.root, "SPARE"));
+  frmMain &w = startWindow();
+  selectRows({"E:\\", "F:\\"});
+  // Once E: has left the mounts, the card is lettered E: and the spare F:.
+  QList<Drive> after = {drives[0], drives[1], drives[3], g};
+  after[2].letter = 'E';
+  after[3].letter = 'F';
+  struct OnFirstHide : QObject {
+    std::function<void()> run;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Hide && run) std::exchange(run, {})();
+      return false;
+    }
+  } letterShift;
+  letterShift.run = [&] { setTable(after); };
+  w.frameNotify->installEventFilter(&letterShift);
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  w.frameNotify->removeEventFilter(&letterShift);
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick", "Unmount card", "PowerOff card"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   frmMain &w = startWindow();
   selectRows({"D:\\", "E:\\"});
@@ -255,6 +284,21 @@ TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(MainWindowTest, RemovalSelectsNoDriveThatStayedUnderTheLettersThatMoved) {
+  frmMain &w = startWindow();
+  // E: leaves; the card that was F: is lettered E: now.
+  QList<Drive> after = {drives[0], drives[1], drives[3]};
+  after[2].letter = 'E';
+  setTable(after);
+  ASSERT_TRUE(fake.removeDrive("stick"));
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 3; }));
+  EXPECT_EQ(rowCells("E:\\"), QStringList({"E:\\", "no label", "Removable"}));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\"}));
+  // Enter in the list releases nothing: the card that stayed is not chosen.
+  key(Qt::Key_Return);
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, ReleasedDriveLeavesTheListWhenItsMountGoes) {
   frmMain &w = startWindow("F:\\");
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
@@ -335,6 +379,20 @@ TEST_F(MainWindowTest, LabelLongerThanElevenIsRefusedAndNoKeepsIt) {
   prompts().queueAnswer(mb::Yes);
   w.cmdSetLabel_Click();
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick ELEVENCHARS"}));
+}
+
+TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
+  frmMain &w = startWindow("E:\\");
+  // D: leaves before the list is renewed: the stick shown is lettered D:
+  // now, and E: names the card.
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
 }
 
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
@@ -429,6 +487,16 @@ TEST_F(MainWindowTest, ShiftCtrlF2CentresAndTheSizeStays) {
   w.resize(200, 100);
   EXPECT_EQ(w.size(), size);
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+TEST_F(MainWindowTest, TheWindowOffersNeitherMinimiseNorMaximise) {
+  frmMain &w = startWindow();
+  const Qt::WindowFlags flags = w.windowFlags();
+  // Without the customise hint the window manager draws every button.
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(MainWindowTest, EscapeQuitsAndSavesTheSettingsByteForByte) {

@@ -1,8 +1,9 @@
 #pragma once
 // The device side of releasing a USB drive (modules modGetDriveType,
 // modLockFileInfo and modRemoveUsbDrive): the bus test, leaving the drive,
-// and the request that unmounts and powers it off.  Drives are named as
-// the list names them ("E:"); UDisks2 knows them by their mount path.
+// and the request that unmounts and powers it off.  A drive is named by
+// its mount path, as UDisks2 knows it: a letter moves to another drive
+// once a drive before it has left.
 
 #include <QString>
 
@@ -16,16 +17,16 @@ inline constexpr int kEjectAttempts = 4;
 inline constexpr int kEjectPauseMs = 300;
 
 // "Usb", "1394" or "" (another bus, or a drive UDisks2 does not know).
-QString GetBusType(const QString &drive, const UDisksState &state);
-QString GetBusType(const QString &drive);
+QString GetBusType(const QString &mount, const UDisksState &state);
+QString GetBusType(const QString &mount);
 
 // What holds a drive of this program's own: its current folder.  True when
 // nothing of the program is left on the drive.
-bool CloseOwnFileHandlesOnDrive(const QString &drive);
+bool CloseOwnFileHandlesOnDrive(const QString &mount);
 
-// devicePath is "\\.\E:".  With quiet, a refusal's reason is shown as the
-// system would show it.  True when the drive was released.
-bool EjectDrive(const QString &devicePath, bool quiet);
+// With quiet, a refusal's reason is shown as the system would show it.
+// True when the drive was released.
+bool EjectDrive(const QString &mount, bool quiet);
 
 // The texts of the run.
 QString releasingText(const QString &root);
