@@ -521,12 +521,12 @@ void frmMain::OpenItems(bool explore) {
   // Exploring opens no file, as for a file chosen alone.
   bool foldersShown = true, filesOpened = true;
   for (int r : rows) {
-    if (!listModel_->entry(r)->isFolder) {
-      if (explore || openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r))) || !filesOpened) continue;
+    const QString path = listModel_->pathOf(r);
+    if (listModel_->entry(r)->isFolder) {
+      if (foldersShown) foldersShown = ExploreFolder(path, this);
+    } else if (!explore && !openWithDesktop(QUrl::fromLocalFile(path)) && filesOpened) {
       filesOpened = false;
-      ShowCannotLocate(listModel_->pathOf(r), CannotLocateForm::Brief);
-    } else if (foldersShown) {
-      foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+      ShowCannotLocate(path, CannotLocateForm::Brief);
     }
   }
 }
