@@ -27,6 +27,7 @@
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
+#include "common/testing/user_close.h"
 #include "unicode_explorer/folder_listing.h"
 #include "unicode_explorer/glyphatlas_settings.h"
 #include "unicode_explorer/glyphatlas_window.h"
@@ -846,6 +847,31 @@ TEST_F(GlyphAtlasTest, EscStopsAPasteAndTheItemsNotBegunStayWhereTheyAre) {
     EXPECT_FALSE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
   }
   w.close();
+}
+
+TEST_F(GlyphAtlasTest, ThePastesWindowClosedByTheUserClosesWithoutABox) {
+  const QString root = mixedFolder();
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const QStringList names{kGreek, kArabic};
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("Cu&t"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  // The user closes the window as the paste begins.
+  QMetaObject::invokeMethod(&w, [&w] { test::closeAsTheUserWould(w); }, Qt::QueuedConnection);
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (const QString &name : names) {
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  EXPECT_TRUE(w.isVisible()) << "the close waits for the paste to return";
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.isVisible()) << "the close asked for during the paste was lost";
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
