@@ -1006,6 +1006,26 @@ TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("src/sub/a.txt"))));
 }
 
+TEST_F(GlyphAtlasTest, APasteStoppedInsideAFolderKeepsWhatItCopiedAndNamesTheRest) {
+  for (const char *name : {"tree/1.txt", "tree/2.txt", "tree/3.txt"}) writeFile(QString::fromLatin1(name), "x");
+  const QString after = writeFile(QStringLiteral("after.txt"), "y");
+  const QString into = path(QStringLiteral("into"));
+  QDir().mkpath(into);
+  // Asked for the folder, then for its first file: the stop comes as the
+  // second file is reached.
+  QStringList asked;
+  const QStringList failures = pasteFiles({{path(QStringLiteral("tree")), after}, false}, into, [&](const QString &item) {
+    asked << item;
+    return asked.size() < 3;
+  });
+  EXPECT_EQ(asked, (QStringList{path(QStringLiteral("tree")), path(QStringLiteral("tree/1.txt")), path(QStringLiteral("tree/2.txt"))}));
+  EXPECT_EQ(failures, (QStringList{path(QStringLiteral("tree")) + QStringLiteral(": stopped part way; what was copied so far is kept"),
+                                   after + QStringLiteral(": not pasted, the paste was stopped")}));
+  EXPECT_TRUE(QFile::exists(into + QStringLiteral("/tree/1.txt")));
+  EXPECT_FALSE(QFile::exists(into + QStringLiteral("/tree/2.txt")));
+  EXPECT_FALSE(QFile::exists(into + QStringLiteral("/after.txt")));
+}
+
 TEST_F(GlyphAtlasTest, ALargeFolderListsWithoutHoldingTheWindow) {
   const QString root = path(QStringLiteral("large"));
   QDir().mkpath(root);
