@@ -30,6 +30,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
@@ -424,6 +425,10 @@ frmRunningTotal::frmRunningTotal(frmCalc *main) : QMainWindow(main, Qt::Window),
     });
   }
   for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, List1, List2}) w->installEventFilter(this);
+  // The caret stands in the amount box after every row added: the window's
+  // own keys must reach their commands there, not the box's editing keys
+  // (Ctrl+U would wipe the amount, Shift+Del cut it).
+  keepMenuKeysFirst(this);
 
   setMinimumSize(twipsToPixels(4620), twipsToPixels(3600));
   restoreWindowPlacement(this, storedPlace(line::RunLeft, line::RunTop, line::RunWidth, line::RunHeight), main);
@@ -437,14 +442,6 @@ frmRunningTotal::frmRunningTotal(frmCalc *main) : QMainWindow(main, Qt::Window),
 bool frmRunningTotal::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonDblClick && watched == Text1) {
     AddItemToList();
-    return true;
-  }
-  // The caret stands in the amount box after every row added: the window's
-  // own keys must reach their commands there, not the box's editing keys
-  // (Ctrl+U would wipe the amount, Shift+Del cut it).
-  if (event->type() == QEvent::ShortcutOverride && (watched == Text1 || watched == Text2) &&
-      isWindowShortcut(static_cast<QKeyEvent *>(event))) {
-    event->ignore();
     return true;
   }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
@@ -461,13 +458,6 @@ bool frmRunningTotal::eventFilter(QObject *watched, QEvent *event) {
     DeleteItem(watched == List1);
     return true;
   }
-  return false;
-}
-
-bool frmRunningTotal::isWindowShortcut(const QKeyEvent *key) const {
-  const QKeySequence pressed(key->keyCombination());
-  for (const QAction *a : menuBar()->findChildren<QAction *>())
-    if (!a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch) return true;
   return false;
 }
 

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -117,7 +116,6 @@ class frmRunningTotal : public QMainWindow {
 
  private:
   void selectRow(int row);
-  bool isWindowShortcut(const QKeyEvent *key) const;
   void comeBack();
   frmCalc *main_;
 };

@@ -28,7 +28,7 @@ QString resolveListPath(const QString &saved) {
   // path in Windows form names its drive by its letter, also when that
   // drive (a stick, say) is not there now.
   std::optional<DrivePathParts> own;
-  if (isAbsoluteListPath(saved) && !saved.startsWith(QLatin1Char('/'))) {
+  if (saved[0].isLetter() && isAbsoluteListPath(saved)) {
     own = DrivePathParts{saved[0].toUpper(), QString(saved.mid(3)).replace(QLatin1Char('\\'), QLatin1Char('/'))};
   } else {
     own = splitDrivePath(nativePathOf(saved));

@@ -27,6 +27,7 @@
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
+#include "common/testing/user_close.h"
 #include "unicode_explorer/folder_listing.h"
 #include "unicode_explorer/glyphatlas_settings.h"
 #include "unicode_explorer/glyphatlas_window.h"
@@ -848,6 +849,31 @@ TEST_F(GlyphAtlasTest, EscStopsAPasteAndTheItemsNotBegunStayWhereTheyAre) {
   w.close();
 }
 
+TEST_F(GlyphAtlasTest, ThePastesWindowClosedByTheUserClosesWithoutABox) {
+  const QString root = mixedFolder();
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const QStringList names{kGreek, kArabic};
+  w.SelectRows({w.listModel()->rowOfName(kGreek), w.listModel()->rowOfName(kArabic)});
+  action(w.listContextMenu(), QStringLiteral("Cu&t"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  // The user closes the window as the paste begins.
+  QMetaObject::invokeMethod(&w, [&w] { test::closeAsTheUserWould(w); }, Qt::QueuedConnection);
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (const QString &name : names) {
+    EXPECT_FALSE(QFileInfo::exists(target + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + name)) << name.toStdString();
+  }
+  EXPECT_TRUE(w.isVisible()) << "the close waits for the paste to return";
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.isVisible()) << "the close asked for during the paste was lost";
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(GlyphAtlasTest, RenameAndTrashAreReachedByTheirLettersInTheItemsMenu) {
   const QString root = mixedFolder();
   frmMain w;
@@ -978,6 +1004,26 @@ TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
   EXPECT_TRUE(pasteFiles({{a}, true}, path(QStringLiteral("src/sub"))).isEmpty());
   EXPECT_FALSE(QFile::exists(a));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("src/sub/a.txt"))));
+}
+
+TEST_F(GlyphAtlasTest, APasteStoppedInsideAFolderKeepsWhatItCopiedAndNamesTheRest) {
+  for (const char *name : {"tree/1.txt", "tree/2.txt", "tree/3.txt"}) writeFile(QString::fromLatin1(name), "x");
+  const QString after = writeFile(QStringLiteral("after.txt"), "y");
+  const QString into = path(QStringLiteral("into"));
+  QDir().mkpath(into);
+  // Asked for the folder, then for its first file: the stop comes as the
+  // second file is reached.
+  QStringList asked;
+  const QStringList failures = pasteFiles({{path(QStringLiteral("tree")), after}, false}, into, [&](const QString &item) {
+    asked << item;
+    return asked.size() < 3;
+  });
+  EXPECT_EQ(asked, (QStringList{path(QStringLiteral("tree")), path(QStringLiteral("tree/1.txt")), path(QStringLiteral("tree/2.txt"))}));
+  EXPECT_EQ(failures, (QStringList{path(QStringLiteral("tree")) + QStringLiteral(": stopped part way; what was copied so far is kept"),
+                                   after + QStringLiteral(": not pasted, the paste was stopped")}));
+  EXPECT_TRUE(QFile::exists(into + QStringLiteral("/tree/1.txt")));
+  EXPECT_FALSE(QFile::exists(into + QStringLiteral("/tree/2.txt")));
+  EXPECT_FALSE(QFile::exists(into + QStringLiteral("/after.txt")));
 }
 
 TEST_F(GlyphAtlasTest, ALargeFolderListsWithoutHoldingTheWindow) {

@@ -521,12 +521,12 @@ void frmMain::OpenItems(bool explore) {
   // Exploring opens no file, as for a file chosen alone.
   bool foldersShown = true, filesOpened = true;
   for (int r : rows) {
-    if (!listModel_->entry(r)->isFolder) {
-      if (explore || openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r))) || !filesOpened) continue;
+    const QString path = listModel_->pathOf(r);
+    if (listModel_->entry(r)->isFolder) {
+      if (foldersShown) foldersShown = ExploreFolder(path, this);
+    } else if (!explore && !openWithDesktop(QUrl::fromLocalFile(path)) && filesOpened) {
       filesOpened = false;
-      ShowCannotLocate(listModel_->pathOf(r), CannotLocateForm::Brief);
-    } else if (foldersShown) {
-      foldersShown = ExploreFolder(listModel_->pathOf(r), this);
+      ShowCannotLocate(path, CannotLocateForm::Brief);
     }
   }
 }
@@ -546,6 +546,7 @@ void frmMain::PasteItems() {
   // stops the paste after it.
   const QString locating = lblLocating->text();
   QStringList failures;
+  bool closing = false;
   {
     // Asked for every file of a large folder: the window is painted and
     // the keys looked at a few times a second, not for each file.
@@ -561,9 +562,14 @@ void frmMain::PasteItems() {
       return !escape.stopped;
     });
     Frame1->setVisible(false);
+    closing = escape.closing();
   }
   lblLocating->setText(locating);
   if (files.cut && failures.isEmpty()) QApplication::clipboard()->clear();
+  // The user closed the window during the paste, and the close is done once
+  // this returns: a box now would come up over a window that goes under
+  // it, and its wait would run that close.
+  if (closing) return;
   if (!failures.isEmpty())
     msgBox(QStringLiteral("These items could not be pasted:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);

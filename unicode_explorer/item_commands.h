@@ -20,16 +20,16 @@ struct ClipboardFiles {
 };
 ClipboardFiles clipboardFiles(const QMimeData *data);
 
-// Asked with each item before it is copied, with each file inside a copied
-// folder, and again and again while a file is copied; false stops the
-// paste.
+// Asked with each item before it is copied, with each entry inside a
+// copied folder, and again and again while a large file is copied; false
+// stops the paste.
 using PasteGoing = std::function<bool(const QString &item)>;
 
 // Copies (or for a cut, moves) each file or folder into the folder.  An
 // item whose name is taken there, or that would go into itself, is left
-// alone.  The copies run beside the caller's thread while keepGoing is
-// asked; a stop ends the paste after the file under way, which is written
-// whole.  The texts of the failures, one an item; empty when all went.
+// alone.  A large file is copied beside the caller's thread while
+// keepGoing is asked; a stop ends the paste after the file under way,
+// which is written whole.  The texts of the failures, one an item; empty when all went.
 QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const PasteGoing &keepGoing = {});
 
 // Renames an entry inside its folder; "" when done, else why not.
