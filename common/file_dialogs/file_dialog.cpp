@@ -1483,6 +1483,13 @@ void frmMyGetFile::AcceptChoice() {
 
 void frmMyGetFile::TakeSelectedFiles() {
   if (listing_) return;
+  // Saving or appending names a file through the name box and its
+  // overwrite question; a key that takes the selected rows would hand an
+  // existing file back as the target unasked, so it only names the row.
+  if (saveMode_ == fdsave::Save || saveMode_ == fdsave::Append) {
+    listClicked();
+    return;
+  }
   if (refusedUnreachableName(false)) return;
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   const QStringList names = selectedNames();
