@@ -1433,6 +1433,16 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
   Host::current().setValue(QStringLiteral("FileDialogVisitedFolders"), visited);
 }
 
+// A folder is no file to write or append to: the overwrite question would
+// offer it as one, and the caller's save could only fail on it.
+static bool refusedFolderTarget(const QString &path) {
+  if (!QFileInfo(path).isDir()) return false;
+  msgBox(joinLines({QStringLiteral("A folder of this name exists:"), QString(), QDir::toNativeSeparators(path), QString(),
+                    QStringLiteral("Enter another name for the file.")}),
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void frmMyGetFile::AcceptChoice() {
   if (paneLoading_) return;
   if (listerCloses() && !listing_) {
@@ -1445,6 +1455,7 @@ void frmMyGetFile::AcceptChoice() {
     const QString name = txtFileName->text().trimmed();
     if (!checkSaveName(name)) return;
     const QString path = joinFolderName(folder_, name);
+    if (refusedFolderTarget(path)) return;
     h.setValue(QStringLiteral("FileDialogSaveName"), path);
     if (QFileInfo::exists(path)) {
       const int answer = AskOverwrite(path);
@@ -1469,6 +1480,7 @@ void frmMyGetFile::AcceptChoice() {
       return;
     }
     if (!checkSaveName(name)) return;
+    if (refusedFolderTarget(joinFolderName(folder_, name))) return;
     contract_.acceptAppend(joinFolderName(folder_, name));
     rememberVisited(folder_);
     finish(QDialog::Accepted);
@@ -1484,6 +1496,13 @@ void frmMyGetFile::AcceptChoice() {
 
 void frmMyGetFile::TakeSelectedFiles() {
   if (listing_) return;
+  // Saving or appending names a file through the name box and its
+  // overwrite question; a key that takes the selected rows would hand an
+  // existing file back as the target unasked, so it only names the row.
+  if (saveMode_ == fdsave::Save || saveMode_ == fdsave::Append) {
+    listClicked();
+    return;
+  }
   if (refusedUnreachableName(false)) return;
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   const QStringList names = selectedNames();

@@ -203,6 +203,34 @@ TEST_F(FileDialogTest, SaveRefusesNamesOutsideTheFolderAndCancelOfOverwriteEnds)
   EXPECT_EQ(host().ChosenFile, "");
 }
 
+TEST_F(FileDialogTest, AFoldersNameIsNoFileToSaveOrAppendTo) {
+  QDir().mkpath(folder_ + "/Ordner ü");
+  int asked = 0;
+  setOverwritePrompt([&](const QString &) { ++asked; return 6; });
+  for (const int saveMode : {1, 2}) {
+    PromptRecorder::current().clear();
+    auto d = open(0, saveMode);
+    d->txtFileName->setText("Ordner ü");
+    if (saveMode == 1) {
+      d->txtFileName->setFocus();
+      QTest::keyClick(d->txtFileName, Qt::Key_Return);
+    } else {
+      d->cmdRetrieve->click();
+    }
+    EXPECT_TRUE(d->isVisible()) << saveMode;
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 1) << saveMode;
+    EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith("A folder of this name exists:")) << saveMode;
+    EXPECT_EQ(host().DialogResult, 0) << saveMode;
+    EXPECT_EQ(host().ChosenFile, "") << saveMode;
+    // Another name is taken as before.
+    d->txtFileName->setText("new.txt");
+    d->cmdRetrieve->click();
+    EXPECT_FALSE(d->isVisible()) << saveMode;
+    EXPECT_EQ(host().ChosenFile, folder_ + "/new.txt") << saveMode;
+  }
+  EXPECT_EQ(asked, 0);
+}
+
 TEST_F(FileDialogTest, AppendNeedsAName) {
   auto d = open(0, 2);
   EXPECT_EQ(d->cmdRetrieve->text(), "&Append");

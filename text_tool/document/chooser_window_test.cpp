@@ -792,6 +792,47 @@ TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {
   EXPECT_TRUE(back.text().contains(QStringLiteral("Added here")));
 }
 
+// Enter with a modifier takes the selected files when opening; when saving
+// it must not hand an existing file back past the overwrite question.
+TEST_F(ChooserWindowTest, EnterWithAModifierWhileSavingOnlyNamesTheSelectedFile) {
+  const QByteArray before(12345, 'x');
+  for (const Qt::KeyboardModifiers mods :
+       {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder);
+      d.selectNames({QStringLiteral("c.txt")});
+      d.cmdRetrieve->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+    ASSERT_TRUE(active()->Caption().endsWith(QStringLiteral("c.txt")));
+    type(QStringLiteral("Not for b.txt"));
+    bool stayed = false;
+    QString named;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder);
+      d.txtFileName->setText(QStringLiteral("new.txt"));
+      d.selectNames({QStringLiteral("b.txt")});
+      d.ListView1->setCurrentIndex(d.ListView1->selectionModel()->selectedRows().value(0));
+      d.ListView1->setFocus();
+      QTest::keyClick(d.ListView1, Qt::Key_Return, mods);
+      stayed = d.isVisible();
+      named = d.txtFileName->text();
+      if (stayed) d.Cancel();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+    frmMyGetFile::setRunner(nullptr);
+    EXPECT_TRUE(stayed) << int(mods);
+    EXPECT_EQ(named, QStringLiteral("b.txt")) << int(mods);
+    QFile b(QDir(folder).filePath(QStringLiteral("b.txt")));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), before) << int(mods);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("new.txt"))));
+  }
+}
+
 TEST(ChooserNames, ToggleAndCycle) {
   struct Case {
     QString in, name, pattern;
