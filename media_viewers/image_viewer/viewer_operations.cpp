@@ -75,6 +75,8 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   } else if (format == QLatin1String("gif")) {
     image = gifPicture(image);
   }
+  // A conversion that found no memory must not blank the picture shown.
+  if (image.isNull()) return false;
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // A grey picture keeps its Exif block as a colour one does.
   return saveImageWhole(image, target, nullptr, exif);
