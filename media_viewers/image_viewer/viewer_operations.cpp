@@ -75,8 +75,11 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   } else if (format == QLatin1String("gif")) {
     image = gifPicture(image);
   }
+  // A conversion that found no memory must not blank the picture shown.
+  if (image.isNull()) return false;
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
-  // A grey picture keeps its Exif block as a colour one does.
+  // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
+  // keeps it 8-bit grey and still carries the Exif block into it.
   return saveImageWhole(image, target, nullptr, exif);
 }
 

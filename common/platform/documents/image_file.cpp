@@ -91,6 +91,12 @@ int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length) {
 // Qt reads GIF but does not write it; giflib does.
 bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
   QImage indexed = gifPicture(image, Qt::ThresholdDither | Qt::AvoidDither);
+  // Without memory for the 8-bit copy giflib would write a picture of no
+  // pixels, and the file would be replaced by it.
+  if (indexed.isNull()) {
+    if (error) *error = QStringLiteral("There is not enough memory to save the picture.");
+    return false;
+  }
   QList<QRgb> table = indexed.colorTable();
   // A GIF has one colour that stands for "no pixel": every colour of the
   // table that is mostly see-through becomes that one, so that a turned or
