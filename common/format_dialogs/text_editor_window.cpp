@@ -645,6 +645,7 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   QString loss = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
                                      : WriteBackLoss(*ThisTextCtrl, path, format);
   readWhole_ = loss.isEmpty();
+  readLoss_ = loss;
   richText_ = rich;
   if (!readWhole_)
     staStatusBar->showMessage(QStringLiteral("Not saved over its file: ") + loss);
@@ -669,6 +670,7 @@ bool frm_RTF_ASC::readShownFile(bool newText) {
   if (!info.isFile() || !readInto(FilePath)) {
     ThisTextCtrl->setText(QString());
     readWhole_ = false;
+    readLoss_.clear();
     return false;
   }
   return true;
@@ -706,7 +708,7 @@ bool frm_RTF_ASC::SaveCurrentFile() {
   if (FilePath.isEmpty() || FilePath == kUntitled || (form_ == EditorForm::TextTool && FilePath == kTextToolUntitled))
     return SaveAs();
   if (!readWhole_) {
-    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
   return writeCurrentFile();
@@ -751,7 +753,7 @@ bool frm_RTF_ASC::SaveAs() {
   // The picker proposes the file's own name: a file not read whole stays
   // as it is under that name too.
   if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
-    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     QDir::setCurrent(before);
     focusText();
     return false;

@@ -120,6 +120,23 @@ TEST_F(TextEditorWindowTest, APlainTextIsSavedInItsOwnEncodingAndATextFileNamedR
   EXPECT_EQ(questions, 0);
 }
 
+TEST_F(TextEditorWindowTest, TheRefusedSaveSaysWhatASaveOverTheFileWouldLose) {
+  const QByteArray binary("ab\0cd\r\n", 7);
+  const QString file = writeFile("data.txt", binary);
+  auto w = openOn(file);
+  type(*w, "X");
+  prompts().clear();
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString text = prompts().messages.front().text;
+  EXPECT_TRUE(text.startsWith("This text is not saved over its file")) << text.toStdString();
+  EXPECT_TRUE(text.contains("The file holds binary data, which a text does not keep.")) << text.toStdString();
+  EXPECT_EQ(readFile("data.txt"), binary);
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNamed) {
   const QByteArray binary("ab\0cd\r\n", 7);
   const QString file = writeFile("data.txt", binary);
