@@ -18,9 +18,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -605,12 +607,29 @@ bool frm_RTF_ASC::readInto(const QString &path) {
     loadStopped_ = false;
     // Esc stops the load wherever the focus is.
     qApp->installEventFilter(this);
-    const bool loaded =
-        ThisTextCtrl->loadPlainTextInSteps(decoded.text, decoded.encoding, 1 << 20, [this](qint64 done, qint64 total) {
-          staStatusBar->showMessage(QStringLiteral("Loading ... %1 %  (Esc stops)").arg(total > 0 ? done * 100 / total : 100));
+    // The file the window opens on goes in before the window is shown: its
+    // progress stands in a notice of its own until then.
+    std::unique_ptr<QProgressDialog> notice;
+    if (!isVisible()) {
+      notice = std::make_unique<QProgressDialog>(QStringLiteral("Loading ") + QDir::toNativeSeparators(path) +
+                                                     QStringLiteral("  (Esc stops)"),
+                                                 QStringLiteral("&Stop"), 0, 100, parentWidget());
+      notice->setWindowTitle(QStringLiteral("Loading file"));
+      notice->setAutoClose(false);
+      notice->setAutoReset(false);
+      notice->setMinimumDuration(0);
+      connect(notice.get(), &QProgressDialog::canceled, this, [this] { loadStopped_ = true; });
+      notice->show();
+    }
+    const bool loaded = ThisTextCtrl->loadPlainTextInSteps(
+        decoded.text, decoded.encoding, 1 << 20, [this, &notice](qint64 done, qint64 total) {
+          const int percent = int(total > 0 ? done * 100 / total : 100);
+          staStatusBar->showMessage(QStringLiteral("Loading ... %1 %  (Esc stops)").arg(percent));
+          if (notice) notice->setValue(percent);
           QCoreApplication::processEvents();
           return !loadStopped_;
         });
+    notice.reset();
     loading_ = false;
     qApp->removeEventFilter(this);
     if (!loaded) {
@@ -626,6 +645,7 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   QString loss = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
                                      : WriteBackLoss(*ThisTextCtrl, path, format);
   readWhole_ = loss.isEmpty();
+  readLoss_ = loss;
   richText_ = rich;
   if (!readWhole_)
     staStatusBar->showMessage(QStringLiteral("Not saved over its file: ") + loss);
@@ -650,6 +670,7 @@ bool frm_RTF_ASC::readShownFile(bool newText) {
   if (!info.isFile() || !readInto(FilePath)) {
     ThisTextCtrl->setText(QString());
     readWhole_ = false;
+    readLoss_.clear();
     return false;
   }
   return true;
@@ -687,7 +708,7 @@ bool frm_RTF_ASC::SaveCurrentFile() {
   if (FilePath.isEmpty() || FilePath == kUntitled || (form_ == EditorForm::TextTool && FilePath == kTextToolUntitled))
     return SaveAs();
   if (!readWhole_) {
-    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
   return writeCurrentFile();
@@ -732,7 +753,7 @@ bool frm_RTF_ASC::SaveAs() {
   // The picker proposes the file's own name: a file not read whole stays
   // as it is under that name too.
   if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
-    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     QDir::setCurrent(before);
     focusText();
     return false;

@@ -275,6 +275,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool firstActivationPending_ = true;
   bool closeDecided_ = false;
   bool readWhole_ = false;  // the file shown was read whole: a save may write over it
+  QString readLoss_;        // else what a save over it would lose, when the file was read at all
   bool keyPass_ = false;
   bool loading_ = false, loadStopped_ = false;
   int errorsSaid_ = 0;

@@ -57,6 +57,15 @@ class TextEditorWindowTest : public test::ProgramFolderTest {
     QTest::keyClick(w.ThisTextCtrl->editor(), k, m);
     QApplication::processEvents();
   }
+  // A text long enough to go in step by step, as the file the window opens on.
+  QByteArray longTextAsCurrentFile() {
+    QByteArray line(78, 'a');
+    line += "\r\n";
+    QByteArray big;
+    while (big.size() <= (8 << 20)) big += line;
+    Host::current().setValue(QStringLiteral("CurrentFilePath"), writeFile("big.txt", big));
+    return big;
+  }
   int questions = 0;
   int decision = closedecision::NoSave;
   QString pickAnswer;
@@ -109,6 +118,23 @@ TEST_F(TextEditorWindowTest, APlainTextIsSavedInItsOwnEncodingAndATextFileNamedR
     w->close();
   }
   EXPECT_EQ(questions, 0);
+}
+
+TEST_F(TextEditorWindowTest, TheRefusedSaveSaysWhatASaveOverTheFileWouldLose) {
+  const QByteArray binary("ab\0cd\r\n", 7);
+  const QString file = writeFile("data.txt", binary);
+  auto w = openOn(file);
+  type(*w, "X");
+  prompts().clear();
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString text = prompts().messages.front().text;
+  EXPECT_TRUE(text.startsWith("This text is not saved over its file")) << text.toStdString();
+  EXPECT_TRUE(text.contains("The file holds binary data, which a text does not keep.")) << text.toStdString();
+  EXPECT_EQ(readFile("data.txt"), binary);
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  w->close();
 }
 
 TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNamed) {
@@ -184,12 +210,7 @@ TEST_F(TextEditorWindowTest, AFailedSaveIsSaidAndKeepsTheTextAlteredAndItsName) 
 }
 
 TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {
-  QByteArray line(78, 'a');
-  line += "\r\n";
-  QByteArray big;
-  while (big.size() <= (8 << 20)) big += line;
-  const QString file = writeFile("big.txt", big);
-  Host::current().setValue(QStringLiteral("CurrentFilePath"), file);
+  const QByteArray big = longTextAsCurrentFile();
   // Esc, wherever it is pressed, while the text goes in.
   QWidget keyTarget;
   QTimer::singleShot(0, [&keyTarget] {
@@ -201,6 +222,31 @@ TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSa
   EXPECT_FALSE(w.mayWriteOver());
   EXPECT_TRUE(w.ThisTextCtrl->text().isEmpty());
   EXPECT_EQ(readFile("big.txt").size(), big.size());
+}
+
+TEST_F(TextEditorWindowTest, ALongFileTheWindowOpensOnShowsItsProgressBeforeTheWindowIsThere) {
+  const QByteArray big = longTextAsCurrentFile();
+  // What stands on screen once the first part of the text is in; then Esc.
+  QStringList shown;
+  QWidget keyTarget;
+  QTimer::singleShot(0, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible()) shown << w->windowTitle();
+    QApplication::postEvent(&keyTarget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  frm_RTF_ASC w;
+  EXPECT_TRUE(shown.contains("Loading file")) << shown.join(" | ").toStdString();
+  for (QWidget *top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top->windowTitle() == "Loading file");  // gone with the load
+  EXPECT_TRUE(w.ThisTextCtrl->text().isEmpty());
+  EXPECT_EQ(readFile("big.txt").size(), big.size());
+
+  // Loaded whole: the notice goes, the text is there.
+  frm_RTF_ASC whole;
+  EXPECT_TRUE(whole.mayWriteOver());
+  EXPECT_GE(whole.ThisTextCtrl->textLength(), big.size() - 2);
+  for (QWidget *top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top->windowTitle() == "Loading file");
 }
 
 TEST_F(TextEditorWindowTest, OpenChangesThePathOnlyAfterAGoodLoad) {

@@ -332,6 +332,51 @@ TEST_F(TextWindowTest, AFileThatWouldNotComeBackWholeIsNeverSavedOver) {
   }
 }
 
+TEST_F(TextWindowTest, AFileNotReadWholeIsNotSavedOverUnderTheNameProposed) {
+  // The name the save dialog proposes is the file's own: taking it must
+  // not write the text over the file it could not give back.
+  const QString office = test::writeOfficeStandIn(
+      folder(), "printf '{\\\\rtf1\\\\ansi converted rubbish\\\\par}' > \"$out/${b%.*}.$ext\"");
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  const QByteArray junk = "PK\x03\x04 a document the converter cannot make sense of";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QAction *frm_RTF_HTM::*command;
+  };
+  const Case cases[] = {
+      {"junk.docx", junk, &frm_RTF_HTM::mnuSave},
+      {"junk.doc", junk, &frm_RTF_HTM::mnuSaveAs},
+      {"plain.rtf", "plain words, no rich text", &frm_RTF_HTM::mnuSave},
+      {"bell.htm", "<html><body>a\x07" "b</body></html>", &frm_RTF_HTM::mnuSaveAs},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(c.name, c.bytes);
+    auto w = open(file);
+    type(*w, "typed");
+    prompts().clear();
+    picks.clear();
+    pickAnswer = file;
+    (w.get()->*c.command)->trigger();
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks[0].proposed, file);
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(w->isAltered());
+    EXPECT_EQ(w->FilePath, file);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.back().text.startsWith("This text is not saved over its file"));
+
+    pickAnswer = path(QStringLiteral("kept_%1.rtf").arg(c.name));
+    w->mnuSaveAs->trigger();
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(readFile(QStringLiteral("kept_%1.rtf").arg(c.name)).contains("typed"));
+    EXPECT_FALSE(w->isAltered());
+    w->close();
+  }
+}
+
 TEST_F(TextWindowTest, AFailedOpenKeepsTheTextAndItsName) {
   setOfficeProgramLookup([] { return QString(); });  // no converter
   const QByteArray original = "PK not really a document";
