@@ -131,16 +131,19 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
   return programs;
 }
 
-int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current) {
+int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
+                            OpenWithTypeTable table) {
   if (programs.isEmpty()) return current;
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
   const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
   bool ignoreCase = false;
+  const bool textTool = table == OpenWithTypeTable::TextDatabase && type == QLatin1String("xhtml");
   for (const TypeRule &r : typeRules()) {
+    if (textTool) break;
     if (r.types.contains(type)) {
       wanted = r.program;
-      ignoreCase = r.ignoreCase;
+      ignoreCase = r.ignoreCase && table == OpenWithTypeTable::Suite;
       break;
     }
   }
@@ -492,7 +495,8 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.lastRowFirst && lastRow.isValid() && kept >= 0 && kept < programs_.size()) row = kept;
   // A row kept from a longer list names no entry of this one: the first
   // stays selected.
-  if (row < 0) row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0);
+  if (row < 0)
+    row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     ListView1->setCurrentItem(ListView1->topLevelItem(row));
     ListView1->scrollToItem(ListView1->topLevelItem(row));
