@@ -389,5 +389,28 @@ TEST_F(SharedWindowsTest, OpenWithComparesTheProgramNamesExactlyAndLeavesXhtmlTo
                      {{"Letter.DOCX", 2}, {"page.xhtml", 0}, {"page.html", 3}});
 }
 
+// Ctrl is still down while Ctrl+F5 opens the window: the program chosen for
+// the file is then the one selected row, where the first row stayed
+// selected beside it and "&Delete item" took both.
+TEST_F(SharedWindowsTest, OpenWithOpenedByItsKeySelectsTheProgramForTheFileAlone) {
+  writeFile("progs.lst", "A\r\n/a/\r\n;\r\nWINWORD.EXE\r\n/b/\r\n;\r\nC\r\n/c/\r\n;\r\n");
+  writeFile("VH_Cabinet.rec", (writeFile("Letter.docx", "x") + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  startWith({{line::OpenWithListFile, path("progs.lst").toUtf8()}});
+  QStringList selected;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    for (QTreeWidgetItem *item : o.ListView1->selectedItems()) selected << item->text(0);
+    o.mnuExit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier);
+  });
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  recent->trigger();
+  EXPECT_EQ(selected, QStringList{"WINWORD.EXE"});
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
