@@ -74,6 +74,13 @@ bool sameProgram(const QString &row, const QString &wanted, bool ignoreCase) {
   return QString::compare(row, bare, cs) == 0;
 }
 
+// The one selected row, whatever keys are held: the window is opened and
+// a program added by keys with Ctrl, which would otherwise add the row to
+// the rows selected before.
+void selectOnly(QTreeWidget *list, QTreeWidgetItem *item) {
+  list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 bool runnable(const QString &path) {
   const QFileInfo info(path);
   return info.isFile() && info.isExecutable();
@@ -131,16 +138,19 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
   return programs;
 }
 
-int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current) {
+int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
+                            OpenWithTypeTable table) {
   if (programs.isEmpty()) return current;
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
   const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
   bool ignoreCase = false;
+  const bool textTool = table == OpenWithTypeTable::TextDatabase && type == QLatin1String("xhtml");
   for (const TypeRule &r : typeRules()) {
+    if (textTool) break;
     if (r.types.contains(type)) {
       wanted = r.program;
-      ignoreCase = r.ignoreCase;
+      ignoreCase = r.ignoreCase && table == OpenWithTypeTable::Suite;
       break;
     }
   }
@@ -270,7 +280,7 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     ListView1->setColumnWidth(0, w / 3);
     ListView1->setColumnWidth(1, w * 17 / 30);
   }
-  if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  if (ListView1->topLevelItemCount() > 0) selectOnly(ListView1, ListView1->topLevelItem(0));
 }
 
 frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
@@ -492,9 +502,10 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.lastRowFirst && lastRow.isValid() && kept >= 0 && kept < programs_.size()) row = kept;
   // A row kept from a longer list names no entry of this one: the first
   // stays selected.
-  if (row < 0) row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0);
+  if (row < 0)
+    row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
-    ListView1->setCurrentItem(ListView1->topLevelItem(row));
+    selectOnly(ListView1, ListView1->topLevelItem(row));
     ListView1->scrollToItem(ListView1->topLevelItem(row));
   }
   ApplyWindowStyle(this);
@@ -702,7 +713,7 @@ void frmOpenFileWith::AddProgram() {
   programs_.append(program);
   auto *item = new QTreeWidgetItem(ListView1);
   showProgram(item, program, false);
-  ListView1->setCurrentItem(item);
+  selectOnly(ListView1, item);
   ListView1->scrollToItem(item);
   ListView1->setFocus();
   altered_ = true;

@@ -65,7 +65,13 @@ QStringList openWithListComments(const QByteArray &bytes);
 // the file's type asks for (its ending after the last ".", in small
 // letters; a name without "." is its own type), or `current` when none.
 // A program written without ".exe" counts as the same program.
-int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current);
+// Whose table of types decides: the suite's finds the office and media
+// programs whatever their case; the text database's and the HTML editor's
+// compare every name exactly, and only the HTML editor takes "xhtml" for
+// its own (the text database leaves it to the text tool).
+enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor };
+int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
+                            OpenWithTypeTable table = OpenWithTypeTable::Suite);
 
 // The list file's bytes: per program its name, its folder and a line ";",
 // leaving out the entries marked "---"; an empty value is written as a
@@ -158,6 +164,8 @@ struct OpenWithOptions {
   // The row to select for the file before the suite's rule is asked; -1
   // for none.
   std::function<int(const QString &file, const QList<OpenWithProgram> &programs)> preselect;
+  // The table of types the suite's rule reads.
+  OpenWithTypeTable typeTable = OpenWithTypeTable::Suite;
   // "&Edit list": the suite's other editor on the list file (the text
   // tool when empty; the text tool's window hands it to the word
   // processor).

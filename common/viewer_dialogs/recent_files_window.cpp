@@ -998,9 +998,9 @@ void frmFileList::keepWhenFullBox() {
 
 void frmFileList::LoadItem() {
   int current = currentRow();
-  // The word processor's list loads every selected row, whichever is the
-  // current one.
-  if (current < 0 && scribeForm_)
+  // Every selected row is loaded, also when the current one was clicked
+  // off with Ctrl: the first selected row then names the folder.
+  if (current < 0)
     for (int i = 0; i < ListView1->topLevelItemCount() && current < 0; ++i)
       if (ListView1->topLevelItem(i)->isSelected()) current = i;
   if (current < 0) {

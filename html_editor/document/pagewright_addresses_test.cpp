@@ -659,6 +659,30 @@ TEST_F(PagewrightAddressesTest, ProgramsAddedInTheOpenWithWindowAreKeptWhenNoLis
   EXPECT_EQ(written, QByteArray("viewer\r\n") + QDir::toNativeSeparators(folder()).toUtf8() + "/\r\n;\r\n");
 }
 
+// This program's table compares the program names exactly: a Word file
+// finds no "winword.exe" and keeps the first row.
+TEST_F(PagewrightAddressesTest, TheOpenWithWindowComparesTheProgramNamesExactly) {
+  const QString letter = writeFile(QStringLiteral("Letter.DOCX"), "x");
+  writeFile(QStringLiteral("progs.lst"), "other.exe\r\n/opt/tools/\r\n;\r\nwinword.exe\r\n/opt/office/\r\n;\r\n");
+  G().settings.setValue(line::OpenWithListFile, path(QStringLiteral("progs.lst")));
+  G().FileToOpen = letter;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  int openedOn = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    openedOn = w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.mnuExit->trigger();
+  });
+  frmTxtInfo::setRunner([](frmTxtInfo &w) {
+    w.show();
+    w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+  });
+  frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(openedOn, 0);
+}
+
 TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnTheRowLeftLast) {
   const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
   QDir(folder()).mkpath(QStringLiteral("work"));

@@ -220,6 +220,7 @@ void PagewrightHost::showOpenWithDialog() {
   // This program's window: five commands, its own width, and the row left
   // at the last closing selected again.
   ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing, [](OpenWithOptions &o) {
+    o.typeTable = OpenWithTypeTable::HtmlEditor;
     o.editListCommand = false;
     o.toggleCommand = false;
     o.internalViewer = false;

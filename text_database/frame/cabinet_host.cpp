@@ -335,6 +335,7 @@ void CabinetHost::showYourProgram() { frame_.ShowYourProgram(); }
 
 void CabinetHost::showOpenWithDialog() {
   ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing, [this](OpenWithOptions &o) {
+    o.typeTable = OpenWithTypeTable::TextDatabase;
     // "&Add program" asks the program's own lister, as its other file
     // questions do; programs here carry no ".exe", so it offers every file.
     o.pickProgram = [this](const QString &title, const QString &, const QString &) {

@@ -99,6 +99,36 @@ class SharedWindowsTest : public CabinetTest {
   static void ctrlClick(TextControl &t, int id) {
     QTest::mouseClick(t.editor()->viewport(), Qt::LeftButton, Qt::ControlModifier, inField(t, id));
   }
+  // With the open-with list `programs` and each file of `rows` in the
+  // recent files list: the row its open-with window opens on.
+  void expectOpenWithRows(const QByteArray &programs, const QList<std::pair<QString, int>> &rows) {
+    writeFile("progs.lst", programs);
+    QByteArray recentFiles;
+    for (const auto &[file, row] : rows) recentFiles += (writeFile(file, "x") + " | 0*2024.05.01   14:03\r\n").toUtf8();
+    writeFile("VH_Cabinet.rec", recentFiles);
+    startWith({{line::OpenWithListFile, path("progs.lst").toUtf8()}});
+    for (const auto &[file, row] : rows) EXPECT_EQ(openWithRowFor(file), row) << file.toStdString();
+  }
+  // The row the open-with window of "E&xternal edit" on the listed `file`
+  // opens on, row 2 chosen last.
+  int openWithRowFor(const QString &file) {
+    frame->settings.set(line::OpenWithLastIndex, 2);
+    int row = -1;
+    frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+      row = o.ListView1->indexOfTopLevelItem(o.ListView1->currentItem());
+      o.mnuExit->trigger();
+    });
+    frmFileList::setRunner([&](frmFileList &w) {
+      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+        for (int col = 0; col < w.ListView1->columnCount(); ++col)
+          if (w.ListView1->topLevelItem(i)->text(col) == file) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+      w.mnuExternalEdit->trigger();
+    });
+    QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+    EXPECT_TRUE(recent);
+    if (recent) recent->trigger();
+    return row;
+  }
   QList<ProgramStart> started;
   QList<QUrl> opened;
 };
@@ -346,35 +376,40 @@ TEST_F(SharedWindowsTest, AddProgramOfTheOpenWithWindowAsksTheProgramsLister) {
 // window of "E&xternal edit" keeps the row chosen last for it, where it
 // offered the text tool as for a text.
 TEST_F(SharedWindowsTest, OpenWithKeepsTheLastRowForTypesWithAProgramOutsideTheSuite) {
-  writeFile("progs.lst", "VH_Workbench.exe\r\n/a/\r\n;\r\nB\r\n/b/\r\n;\r\nC\r\n/c/\r\n;\r\n");
-  struct {
-    const char *file;
-    int row;
-  } cases[] = {{"pack.zip", 2}, {"logo.ico", 2}, {"mail.ibx", 2}, {"notes.txt", 0}};
-  QByteArray recentFiles;
-  for (const auto &c : cases) recentFiles += (writeFile(c.file, "x") + " | 0*2024.05.01   14:03\r\n").toUtf8();
-  writeFile("VH_Cabinet.rec", recentFiles);
+  expectOpenWithRows("VH_Workbench.exe\r\n/a/\r\n;\r\nB\r\n/b/\r\n;\r\nC\r\n/c/\r\n;\r\n",
+                     {{"pack.zip", 2}, {"logo.ico", 2}, {"mail.ibx", 2}, {"notes.txt", 0}});
+}
+
+// This program's table compares the program names exactly and has no row
+// for "xhtml": a Word file finds no "winword.exe" and keeps the row chosen
+// last, and an XHTML page is offered to the text tool.
+TEST_F(SharedWindowsTest, OpenWithComparesTheProgramNamesExactlyAndLeavesXhtmlToTheTextTool) {
+  expectOpenWithRows("VH_Workbench.exe\r\n/a/\r\n;\r\nwinword.exe\r\n/b/\r\n;\r\nB\r\n/c/\r\n;\r\n"
+                     "VH_Pagewright.exe\r\n/d/\r\n;\r\n",
+                     {{"Letter.DOCX", 2}, {"page.xhtml", 0}, {"page.html", 3}});
+}
+
+// Ctrl is still down while Ctrl+F5 opens the window: the program chosen for
+// the file is then the one selected row, where the first row stayed
+// selected beside it and "&Delete item" took both.
+TEST_F(SharedWindowsTest, OpenWithOpenedByItsKeySelectsTheProgramForTheFileAlone) {
+  writeFile("progs.lst", "A\r\n/a/\r\n;\r\nWINWORD.EXE\r\n/b/\r\n;\r\nC\r\n/c/\r\n;\r\n");
+  writeFile("VH_Cabinet.rec", (writeFile("Letter.docx", "x") + " | 0*2024.05.01   14:03\r\n").toUtf8());
   startWith({{line::OpenWithListFile, path("progs.lst").toUtf8()}});
+  QStringList selected;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    for (QTreeWidgetItem *item : o.ListView1->selectedItems()) selected << item->text(0);
+    o.mnuExit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier);
+  });
   QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
   ASSERT_TRUE(recent);
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.file);
-    frame->settings.set(line::OpenWithLastIndex, 2);
-    int row = -1;
-    frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
-      row = o.ListView1->indexOfTopLevelItem(o.ListView1->currentItem());
-      o.mnuExit->trigger();
-    });
-    frmFileList::setRunner([&](frmFileList &w) {
-      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-        for (int col = 0; col < w.ListView1->columnCount(); ++col)
-          if (w.ListView1->topLevelItem(i)->text(col) == QLatin1String(c.file))
-            w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
-      w.mnuExternalEdit->trigger();
-    });
-    recent->trigger();
-    EXPECT_EQ(row, c.row);
-  }
+  recent->trigger();
+  EXPECT_EQ(selected, QStringList{"WINWORD.EXE"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -349,6 +350,35 @@ TEST_F(CabinetTest, APdfChosenToOpenGoesToItsProgram) {
   EXPECT_EQ(started[0].arguments, QStringList{path("report.pdf")});
   EXPECT_EQ(openWindows(), 0);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Rows chosen with Ctrl and the last one clicked off again: Enter loads the
+// rows still selected, where the list closed and loaded none of them.
+TEST_F(CabinetTest, EnterInTheRecentListLoadsTheSelectedRowsAlsoWhenTheCurrentOneWasClickedOff) {
+  const QString a = copyOfSample("a.tbx"), c = copyOfSample("c.tbx");
+  writeFile("VH_Cabinet.rec", (a + " | 0*2024.05.01   14:03\r\n" + c + " | 0*2024.05.02   09:30\r\n").toUtf8());
+  start();
+  QString chosenName;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidget *list = w.ListView1;
+    const auto click = [list](const char *name, Qt::KeyboardModifiers keys) {
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == QLatin1String(name))
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->topLevelItem(i)).center());
+    };
+    click("a.tbx", Qt::NoModifier);
+    click("c.tbx", Qt::ControlModifier);
+    click("c.tbx", Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  QAction *recent = frame->findChild<QAction *>("mnuFile_Recent");
+  ASSERT_TRUE(recent);
+  recent->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(host->value(QStringLiteral("FilesToLoad")).toStringList(), QStringList{a});
+  EXPECT_EQ(host->value(QStringLiteral("RecentChosenName")).toString(), QStringLiteral("a.tbx"));
 }
 
 }  // namespace
