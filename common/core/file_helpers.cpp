@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -53,6 +54,20 @@ QStringList qtFilterPatterns(const QString &filter) {
   return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// A filter in the suite's Windows form for Qt's dialog: the patterns in its
+// last brackets set apart by blanks, not semicolons ("(*.htm;*.html)" would
+// be one pattern that no name matches), and "*.*" as "*", since on Windows
+// it also takes a name without a dot.
+QString qtDialogFilter(const QString &filter) {
+  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+  if (!filter.endsWith(QLatin1Char(')')) || open < 0) return filter;
+  QStringList patterns;
+  for (const QString &p : filter.mid(open + 1, filter.size() - open - 2).split(QRegularExpression(QStringLiteral("[; ]")),
+                                                                            Qt::SkipEmptyParts))
+    patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+  return filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 bool listsAsProgram(const QFileInfo &entry) { return entry.isDir() || (entry.isFile() && entry.isExecutable()); }
 
 // The list of a program choice: folders to go through, and the files that
@@ -88,7 +103,9 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
     const QString start = r.initialFolder.isEmpty()
                               ? r.fileName
                               : joinDrivePath(r.initialFolder, QFileInfo(r.fileName).fileName());
-    const QString filter = r.filters.join(QStringLiteral(";;"));
+    QStringList filters;
+    for (const QString &f : r.filters) filters << qtDialogFilter(f);
+    const QString filter = filters.join(QStringLiteral(";;"));
     if (r.kind == FileDialogRequest::OpenMany) {
       const QStringList files = QFileDialog::getOpenFileNames(owner, r.title, start, filter);
       if (files.size() == 1) chosen = files.first();

@@ -331,5 +331,42 @@ TEST_F(FileHelpersTest, AProgramChoiceListsFoldersAndTheFilesThatRun) {
   EXPECT_EQ(listed, (QStringList{"browser", "tools"}));
 }
 
+
+// Filters in the Windows form list what they would there: the patterns of
+// "(*.htm;*.html)" each, and "*.*" every file, also one without a dot.
+TEST_F(FileHelpersTest, TheSystemDialogListsByEachPatternAndAllFilesAlsoWithoutADot) {
+  QDir().mkpath(path("pages"));
+  for (const char *name : {"a.htm", "b.xhtml", "regfile", "c.txt"}) writeFile(QStringLiteral("pages/") + name, "x");
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Open;
+  r.title = QStringLiteral("Load an internet file from disk");
+  r.initialFolder = path("pages");
+  r.filters = {QStringLiteral("Internet files (*.htm;*.html;*.xhtml)"), QStringLiteral("All files (*.*)")};
+  QStringList first, all;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_TRUE(view);
+    const auto listed = [&](int least) {
+      vh::test::waitUntil([&] { return view->model()->rowCount(view->rootIndex()) >= least; }, 5000);
+      QStringList names;
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+        if (!view->isRowHidden(row)) names << index.data().toString();
+      }
+      names.sort();
+      return names;
+    };
+    first = listed(2);
+    dialog->selectNameFilter(dialog->nameFilters().value(1));
+    all = listed(4);
+    dialog->reject();
+  });
+  EXPECT_FALSE(RunFileDialog(r).has_value());
+  EXPECT_EQ(first, (QStringList{"a.htm", "b.xhtml"}));
+  EXPECT_EQ(all, (QStringList{"a.htm", "b.xhtml", "c.txt", "regfile"}));
+}
+
 }  // namespace
 }  // namespace vh
