@@ -547,6 +547,7 @@ void LocateWindow::copySelectedRows() {
 }
 
 void LocateWindow::clearListOfFinds() {
+  if (search_.finds.isEmpty()) return;
   if (msgBox(QStringLiteral("Clear list of finds?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) return;
   search_.ClearFindsList();
   showFinds();

@@ -1341,6 +1341,20 @@ TEST_F(ScribeHeadingsTest, F12OnTheFindsListRunsTheLocateAgain) {
   w->close();
 }
 
+// With no finds listed, "Clear &list of finds" does nothing: no question.
+TEST_F(ScribeHeadingsTest, ClearingAnEmptyListOfFindsAsksNothing) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  LocateWindow *w = showLocateBesideMain(t);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igFinds->RowCount(), 0);
+  w->igFinds->setFocus();
+  prompts().clear();
+  QTest::keyClick(w->igFinds, Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  w->close();
+}
+
 TEST_F(ScribeHeadingsTest, ALocateListsRowsOfTheTextAsSearchedThoughItIsEditedAfterwards) {
   QByteArray content;
   for (int i = 0; i < 200; ++i) content += "line " + QByteArray::number(i) + " two\r\n";
