@@ -1183,7 +1183,6 @@ void frm_RTF_ASC::Replace() {
   QString &last = findDialogState().lastFindString;
   QString find = ThisTextCtrl->selText();
   if (find.isEmpty()) find = last.isEmpty() ? findReplaceState().LastFindText : last;
-  find = find.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
   const bool replaced = frmFindReplace::showModal(ThisTextCtrl->editor(), find, this);
   if (!findReplaceState().LastFindText.isEmpty()) last = findReplaceState().LastFindText;
   if (changed || replaced) ThisTextCtrl->setDataChanged(true);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -165,7 +166,10 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
 template <class Box>
 bool frmFindReplace::showOn(Box *box, const QString &findText, QWidget *parent) {
   frmFindReplace window(box, parent);
-  window.Text1->setText(findText);
+  // The find box holds one line and the box's find never matches across a
+  // paragraph end: a selection over several lines proposes its first.
+  static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
+  window.Text1->setText(findText.section(lineEnd, 0, 0));
   // A program that keeps the choice in its settings file has it there.
   const Host &host = Host::current();
   const QString role = QStringLiteral("AlwaysSelectFindText");

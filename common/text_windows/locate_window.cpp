@@ -309,6 +309,10 @@ void LocateWindow::buildMenu() {
     item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
   }
   QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
+  // The caption's key is the window's wherever its focus is: left to the
+  // string box alone, F12 on the finds or a button reached the program's own.
+  locate->setShortcut(Qt::Key_F12);
+  locate->setShortcutContext(Qt::WindowShortcut);
   connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
   menuActions.append(locate);
 }
@@ -543,6 +547,7 @@ void LocateWindow::copySelectedRows() {
 }
 
 void LocateWindow::clearListOfFinds() {
+  if (search_.finds.isEmpty()) return;
   if (msgBox(QStringLiteral("Clear list of finds?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) return;
   search_.ClearFindsList();
   showFinds();

@@ -460,8 +460,6 @@ void MacroFrame::cmdFind_Click() {
   QPlainTextEdit *box = txtMacroExecution->isVisible() ? txtMacroExecution : txtMacro;
   QString find = box->textCursor().selectedText();
   if (find.isEmpty()) find = findReplaceState().LastFindText;
-  // The find box holds one line: a selection over lines gives its first.
-  find = find.section(QChar::ParagraphSeparator, 0, 0);
   frmFindReplace::showModal(box, find, this);
   txtMacro->setFocus();
 }

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/small_strings.h"
@@ -269,6 +270,34 @@ TEST_F(ShelverTopicalNotesTest, TheNotesButtonAndF1OpenTheNotesBesideTheMainWind
   QApplication::processEvents();
   notes = window->findChild<frmStoreSelectedText *>();
   ASSERT_NE(notes, nullptr) << qPrintable(messages().join("|"));
+  notes->close();
+  QApplication::processEvents();
+}
+
+// The find box holds one line: a selection over a paragraph end proposes
+// its first line, which is found, not a string that no search can match.
+TEST_F(ShelverTopicalNotesTest, CtrlFOverSeveralLinesOfTheNotesProposesTheFirstLine) {
+  start({root});
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  notes->RichTextBox1->selectAll();
+  notes->RichTextBox1->setSelText(QStringLiteral("first line\r\nsecond line"));
+  notes->RichTextBox1->setSelStart(0);
+  notes->RichTextBox1->setSelLength(15);
+  ASSERT_TRUE(notes->RichTextBox1->selText().contains(u'\n'));
+  QString proposed;
+  int found = -2;
+  frmFindReplace::setRunner([&](frmFindReplace &d) {
+    proposed = d.Text1->text();
+    d.cmdTextTop->click();
+    d.cmdFindNextButton->click();
+    found = d.position();
+  });
+  QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(proposed, QStringLiteral("first line"));
+  EXPECT_EQ(found, 0);
+  EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
   notes->close();
   QApplication::processEvents();
 }

@@ -36,6 +36,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -86,6 +87,17 @@ class ScribeHeadingsTest : public test::ScribeTest {
   }
   static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(t->editor(), k, m);
+  }
+  // Alt+L with the main window shown: the locate window beside it, active;
+  // nullptr when it did not come.
+  LocateWindow *showLocateBesideMain(TextControl *t) {
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get())) return nullptr;
+    key(t, Qt::Key_L, Qt::AltModifier);
+    auto *w = main->findChild<LocateWindow *>();
+    if (!w) return nullptr;
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
   }
   // A heading-font file: heading 1 Serif 20 bold red, heading 2 Mono 16
   // italic blue, markers with the heading and a closing one.
@@ -1238,13 +1250,8 @@ TEST_F(ScribeHeadingsTest, TheLocateWindowsBoxesStringAndPlaceAreTheSettingsLine
 TEST_F(ScribeHeadingsTest, TheLocateWindowsKeysBesideTheShownMainWindowAreItsOwn) {
   TextControl *t = startWith("one two three");
   ASSERT_TRUE(t);
-  main->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-  key(t, Qt::Key_L, Qt::AltModifier);
-  auto *w = main->findChild<LocateWindow *>();
+  LocateWindow *w = showLocateBesideMain(t);
   ASSERT_TRUE(w);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   int programHelps = 0, findHelps = 0, settingsWindows = 0;
   frmParameters::setRunner([&](frmParameters &settings) {
     ++settingsWindows;
@@ -1304,6 +1311,48 @@ TEST_F(ScribeHeadingsTest, TheLocateWindowsKeysBesideTheShownMainWindowAreItsOwn
   frmParameters::setRunner({});
   frmTreeHelp::setRunner({});
   text_viewer::frmShowText::setRunner({});
+}
+
+// "&Locate ( F12 )" is the window's key wherever its focus is, not only in
+// the string box: on the finds list F12 searches again rather than reaching
+// the program's own F12.
+TEST_F(ScribeHeadingsTest, F12OnTheFindsListRunsTheLocateAgain) {
+  TextControl *t = startWith("one two three two");
+  ASSERT_TRUE(t);
+  LocateWindow *w = showLocateBesideMain(t);
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  w->Check3->setChecked(false);
+  w->LocString->setText(QStringLiteral("two"));
+  t->setSelStart(0);
+  w->igFinds->setFocus();
+  int topicalLists = 0;
+  frmTopicalList::setRunner([&topicalLists](frmTopicalList &list) {
+    ++topicalLists;
+    list.close();
+  });
+  QTest::keyClick(w->igFinds, Qt::Key_F12);
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(t->selLength(), 3);
+  QTest::keyClick(w->igFinds, Qt::Key_F12);
+  EXPECT_EQ(t->selStart(), 14);
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(topicalLists, 0);
+  w->close();
+}
+
+// With no finds listed, "Clear &list of finds" does nothing: no question.
+TEST_F(ScribeHeadingsTest, ClearingAnEmptyListOfFindsAsksNothing) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  LocateWindow *w = showLocateBesideMain(t);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igFinds->RowCount(), 0);
+  w->igFinds->setFocus();
+  prompts().clear();
+  QTest::keyClick(w->igFinds, Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  w->close();
 }
 
 TEST_F(ScribeHeadingsTest, ALocateListsRowsOfTheTextAsSearchedThoughItIsEditedAfterwards) {
