@@ -1249,10 +1249,11 @@ void frmCalc::SaveAs() {
   const std::tuple<QString, QString, TextEncoding, QString, QByteArray, QString, QString> kept = members();
   const QString keptGrid = g.text(line::GridFile), keptText = g.text(line::TextBoxFile);
   const bool keptModified = txtSource->document()->isModified();
-  // A file the start could not read, chosen here by name, was confirmed as
-  // replaced in the dialog.
-  if (grid == *chosen && grid == gridRefusedPath_) gridRefusedPath_.clear();
-  if (text == *chosen && text == textRefusedPath_) textRefusedPath_.clear();
+  // A file the start could not read was confirmed as replaced: in the
+  // dialog when chosen by name, by the question above when it is the other
+  // file of the pair.  Only a text file already loaded was not asked about.
+  if (grid == gridRefusedPath_) gridRefusedPath_.clear();
+  if (text == textRefusedPath_ && (text == *chosen || text != textLoadedPath_)) textRefusedPath_.clear();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
   if (SaveAll()) return;

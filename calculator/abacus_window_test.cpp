@@ -992,6 +992,33 @@ TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not written")) << m.text.toStdString();
 }
 
+// Named as the other file of the pair, the refused textbox file is asked
+// about before the save; the save must not then refuse it.
+TEST_F(AbacusWindowTest, ARefusedTextboxFileConfirmedAsThePairOfTheGridInSaveAsIsWritten) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  writeFile("notes.txt", binary);
+  writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  w.txtSource->setPlainText("typed");
+  // Answered No, nothing is written.
+  prompts().clear();
+  answers.push_back(path("notes.gdb"));
+  prompts().queueAnswer(mb::No);
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("notes.txt"), binary);
+
+  prompts().clear();
+  answers.push_back(path("notes.gdb"));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuSaveGridAs->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("notes.txt")));
+  EXPECT_EQ(readFile("notes.txt"), "typed");
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not written")) << m.text.toStdString();
+}
+
 TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
   QByteArray binary;
   for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
