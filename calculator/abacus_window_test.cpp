@@ -42,6 +42,13 @@
 namespace vh::abacus {
 namespace {
 
+// Every byte value over and over: no text file holds them, so a load refuses it.
+QByteArray binaryBytes() {
+  QByteArray bytes;
+  for (int i = 0; i < 4096; ++i) bytes.append(char(i % 256));
+  return bytes;
+}
+
 class AbacusWindowTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
@@ -898,8 +905,7 @@ TEST_F(AbacusWindowTest, AGridFileOpenedAsTextIsNeverWrittenOverWithTheGrid) {
 
 TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
   frmCalc &w = start();
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   writeFile("picture.bin", binary);
   w.txtSource->setPlainText("kept");
   prompts().clear();
@@ -978,8 +984,7 @@ TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
 // The textbox file the start refused, chosen by name in "Save grid/textbox
 // as ...", was asked about there; the save must not then refuse it.
 TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   writeFile("notes.txt", binary);
   writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
   frmCalc &w = start();
@@ -995,8 +1000,7 @@ TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
 // Named as the other file of the pair, the refused textbox file is asked
 // about before the save; the save must not then refuse it.
 TEST_F(AbacusWindowTest, ARefusedTextboxFileConfirmedAsThePairOfTheGridInSaveAsIsWritten) {
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   writeFile("notes.txt", binary);
   writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
   frmCalc &w = start();
@@ -1020,8 +1024,7 @@ TEST_F(AbacusWindowTest, ARefusedTextboxFileConfirmedAsThePairOfTheGridInSaveAsI
 }
 
 TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   struct Case {
     const char *name;
     const char *textFile, *gridFile;
