@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "calculator/abacus_dialogs.h"
 #include "calculator/abacus_globals.h"
@@ -1239,28 +1240,26 @@ void frmCalc::SaveAs() {
   // A failed save under the new names leaves the old ones, and what counts
   // as saved, as they were: the next Save and the exit's autosave go where
   // they went before, not to a place that cannot be written.
+  // The members are named once, so that what is kept and what is put back
+  // cannot drift apart when one is added.
+  const auto members = [this] {
+    return std::tie(textLoadedPath_, textLineEnd_, textEncoding_, gridSavedPath_, gridSavedBytes_, gridRefusedPath_,
+                    textRefusedPath_);
+  };
+  const std::tuple<QString, QString, TextEncoding, QString, QByteArray, QString, QString> kept = members();
   const QString keptGrid = g.text(line::GridFile), keptText = g.text(line::TextBoxFile);
-  const QString keptLoaded = textLoadedPath_, keptLineEnd = textLineEnd_, keptGridPath = gridSavedPath_;
-  const TextEncoding keptEncoding = textEncoding_;
-  const QByteArray keptGridBytes = gridSavedBytes_;
   const bool keptModified = txtSource->document()->isModified();
-  const QString keptGridRefused = gridRefusedPath_, keptTextRefused = textRefusedPath_;
-  // A file the start could not read, chosen here by name, was confirmed as
-  // replaced in the dialog.
-  if (grid == *chosen && grid == gridRefusedPath_) gridRefusedPath_.clear();
-  if (text == *chosen && text == textRefusedPath_) textRefusedPath_.clear();
+  // A file the start could not read was confirmed as replaced: in the
+  // dialog when chosen by name, by the question above when it is the other
+  // file of the pair.  Only a text file already loaded was not asked about.
+  if (grid == gridRefusedPath_) gridRefusedPath_.clear();
+  if (text == textRefusedPath_ && (text == *chosen || text != textLoadedPath_)) textRefusedPath_.clear();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
   if (SaveAll()) return;
-  gridRefusedPath_ = keptGridRefused;
-  textRefusedPath_ = keptTextRefused;
+  members() = kept;
   g.set(line::GridFile, keptGrid);
   g.set(line::TextBoxFile, keptText);
-  textLoadedPath_ = keptLoaded;
-  textLineEnd_ = keptLineEnd;
-  textEncoding_ = keptEncoding;
-  gridSavedPath_ = keptGridPath;
-  gridSavedBytes_ = keptGridBytes;
   txtSource->document()->setModified(keptModified);
 }
 

@@ -42,6 +42,13 @@
 namespace vh::abacus {
 namespace {
 
+// Every byte value over and over: no text file holds them, so a load refuses it.
+QByteArray binaryBytes() {
+  QByteArray bytes;
+  for (int i = 0; i < 4096; ++i) bytes.append(char(i % 256));
+  return bytes;
+}
+
 class AbacusWindowTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
@@ -898,8 +905,7 @@ TEST_F(AbacusWindowTest, AGridFileOpenedAsTextIsNeverWrittenOverWithTheGrid) {
 
 TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
   frmCalc &w = start();
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   writeFile("picture.bin", binary);
   w.txtSource->setPlainText("kept");
   prompts().clear();
@@ -978,8 +984,7 @@ TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
 // The textbox file the start refused, chosen by name in "Save grid/textbox
 // as ...", was asked about there; the save must not then refuse it.
 TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   writeFile("notes.txt", binary);
   writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
   frmCalc &w = start();
@@ -992,9 +997,34 @@ TEST_F(AbacusWindowTest, ARefusedTextboxFileChosenByNameInSaveAsIsWritten) {
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not written")) << m.text.toStdString();
 }
 
+// Named as the other file of the pair, the refused textbox file is asked
+// about before the save; the save must not then refuse it.
+TEST_F(AbacusWindowTest, ARefusedTextboxFileConfirmedAsThePairOfTheGridInSaveAsIsWritten) {
+  const QByteArray binary = binaryBytes();
+  writeFile("notes.txt", binary);
+  writeSettings({{line::TextBoxFile, path("notes.txt")}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  w.txtSource->setPlainText("typed");
+  // Answered No, nothing is written.
+  prompts().clear();
+  answers.push_back(path("notes.gdb"));
+  prompts().queueAnswer(mb::No);
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("notes.txt"), binary);
+
+  prompts().clear();
+  answers.push_back(path("notes.gdb"));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuSaveGridAs->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("notes.txt")));
+  EXPECT_EQ(readFile("notes.txt"), "typed");
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not written")) << m.text.toStdString();
+}
+
 TEST_F(AbacusWindowTest, AFileTheStartRefusedDoesNotHoldUpTheExitWhenNothingWasAdded) {
-  QByteArray binary;
-  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  const QByteArray binary = binaryBytes();
   struct Case {
     const char *name;
     const char *textFile, *gridFile;

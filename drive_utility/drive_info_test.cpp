@@ -131,6 +131,16 @@ TEST_F(DriveObjectTest, LabelGoesThroughUDisks) {
   EXPECT_FALSE(object.mp_SetDriveName("Q:\\", "NEW").ok);
 }
 
+TEST_F(DriveObjectTest, LabelGoesToTheShownDriveAfterItsLetterMoved) {
+  object.ChooseUSB_Info("F:\\");
+  // E: leaves; the card the panel shows as F: is lettered E: now.
+  QList<Drive> after = {drives[0], drives[1], drives[3]};
+  after[2].letter = 'E';
+  setTable(after);
+  EXPECT_TRUE(object.mp_SetDriveName(object.p_GetDriveLetters("0"), "NEW").ok);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel card NEW"}));
+}
+
 TEST_F(DriveObjectTest, KeyedListsTakeOnlyTheNextKey) {
   object.p_SetDriveLetters("0", "C:");
   object.p_SetDriveLetters("5", "D:");

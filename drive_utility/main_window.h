@@ -137,7 +137,6 @@ class frmMain : public QMainWindow {
   QString chosenDrive_;
   QStringList drive1_;      // the hidden system drive list
   QStringList lstDrives_;   // the hidden USB list
-  QStringList lstTempUSB_;  // the roots of a release run
   ChangeMode changeMode_ = ChangeMode::Arrival;
   QString changedRoot_;
 };

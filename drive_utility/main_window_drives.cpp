@@ -20,30 +20,26 @@ void frmMain::cmdRemoveUSB_Click() {
   // The waits of a run process messages: Enter in the list must not start
   // a second run inside the first.
   if (releasing_ || !drive_) return;
-  int selectedCount = 0;
-  lstTempUSB_.clear();
   // Letters follow the mounts: once a drive of the run has left, the next
   // one's letter names another drive.  Each root is held to the drive its
   // row showed when the run began.
-  QStringList mounts;
+  struct Chosen {
+    QString root, mount;
+  };
+  QList<Chosen> chosen;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *row = ListView1->topLevelItem(i);
-    if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\"))) {
-      lstTempUSB_.append(row->text(0));
-      mounts.append(row->data(0, Qt::UserRole).toString());
-      ++selectedCount;
-    }
+    if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\")))
+      chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString()});
   }
+  const qsizetype selectedCount = chosen.size();
   int releasedCount = 0;
   QCoreApplication::processEvents();
   cmdRemoveUSB->setEnabled(false);
   cmdClose->setEnabled(false);
   releasing_ = true;
 
-  const QStringList roots = lstTempUSB_;
-  for (qsizetype i = 0; i < roots.size(); ++i) {
-    const QString root = roots[i].trimmed();
-    const QString &mount = mounts[i];
+  for (const auto &[root, mount] : chosen) {
     Frame1->hide();
     lblMessage1->setText(releasingText(root));
     QCoreApplication::processEvents();

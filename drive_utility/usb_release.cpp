@@ -9,8 +9,6 @@ QString GetBusType(const QString &mount, const UDisksState &state) {
   return mount.isEmpty() ? QString() : busTypeOfMount(state, mount);
 }
 
-QString GetBusType(const QString &mount) { return GetBusType(mount, readUDisksState()); }
-
 bool CloseOwnFileHandlesOnDrive(const QString &mount) { return mount.isEmpty() || leaveDrive(mount); }
 
 bool EjectDrive(const QString &mount, bool quiet) {

@@ -18,7 +18,6 @@ inline constexpr int kEjectPauseMs = 300;
 
 // "Usb", "1394" or "" (another bus, or a drive UDisks2 does not know).
 QString GetBusType(const QString &mount, const UDisksState &state);
-QString GetBusType(const QString &mount);
 
 // What holds a drive of this program's own: its current folder.  True when
 // nothing of the program is left on the drive.
