@@ -639,5 +639,46 @@ TEST_F(ImageFileTest, NoPixelsDrawNothingAndBadFilesSayWhich) {
   EXPECT_FALSE(LoadPictureScaled(path("s.png"), w, h, Qt::white, &error));
 }
 
+
+// A GIF's table holds 256 colours: a picture of that many, see-through pixels
+// among them, keeps each colour exactly; one of more is reduced; a picture
+// already of 8 bits goes through as it is.
+TEST(GifPicture, KeepsUpTo256ColoursExactlyAndReducesMore) {
+  const auto picture = [](int colours, bool clear) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    for (int i = 0; i < 32 * 32; ++i) {
+      const int c = i % colours;
+      image.setPixel(i % 32, i / 32, qRgba(c & 0xff, (c >> 8) * 100 + 20, 50, 255));
+    }
+    if (clear) image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return image;
+  };
+  const auto sameColours = [](const QImage &a, const QImage &b) {
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (qAlpha(a.pixel(x, y)) > 127 && a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+  };
+  struct Case {
+    const char *name;
+    int colours;
+    bool clear;
+    bool exact;
+  } cases[] = {{"255 colours and a clear pixel", 255, true, true},
+               {"256 colours", 256, false, true},
+               {"257 colours", 257, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage source = picture(c.colours, c.clear);
+    const QImage gif = gifPicture(source);
+    ASSERT_EQ(gif.format(), QImage::Format_Indexed8);
+    EXPECT_LE(gif.colorCount(), 256);
+    EXPECT_EQ(sameColours(source, gif.convertToFormat(QImage::Format_ARGB32)), c.exact);
+    if (c.clear) EXPECT_LT(qAlpha(gif.pixel(0, 0)), 128);
+  }
+  const QImage indexed = picture(16, false).convertToFormat(QImage::Format_Indexed8);
+  EXPECT_EQ(gifPicture(indexed), indexed);
+}
+
 }  // namespace
 }  // namespace vh
