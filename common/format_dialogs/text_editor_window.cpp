@@ -708,7 +708,7 @@ bool frm_RTF_ASC::SaveCurrentFile() {
   if (FilePath.isEmpty() || FilePath == kUntitled || (form_ == EditorForm::TextTool && FilePath == kTextToolUntitled))
     return SaveAs();
   if (!readWhole_) {
-    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
+    SayNotSavedOverLoadedFile(FilePath, readLoss_, this);
     return SaveAs();
   }
   return writeCurrentFile();
@@ -753,7 +753,7 @@ bool frm_RTF_ASC::SaveAs() {
   // The picker proposes the file's own name: a file not read whole stays
   // as it is under that name too.
   if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
-    msgBox(NotReadWholeText(FilePath, readLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
+    SayNotSavedOverLoadedFile(FilePath, readLoss_, this);
     QDir::setCurrent(before);
     focusText();
     return false;

@@ -635,16 +635,17 @@ bool frm_RTF_HTM::SaveAs() {
                     : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"),
                                           proposedSaveName(), saveAsFolder ? saveAsFolder() : QString()});
   if (!chosen) return false;
+  const QString target = resolveTextWindowPath(*chosen, QDir::currentPath());
   // The dialog proposes the text's own name: a file that was not read whole
   // stays as it is under that name too, whatever the dialog asked.
-  if (loadFailed_ && WritesOverLoadedFile(resolveTextWindowPath(*chosen, QDir::currentPath()), FilePath)) {
+  if (loadFailed_ && WritesOverLoadedFile(target, FilePath)) {
     SayNotSavedOverLoadedFile(FilePath, loadLoss_, this);
     focusText();
     return false;
   }
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
-  FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
+  FilePath = target;
   loadFailed_ = false;
   loadLoss_.clear();
   setCaption();

@@ -146,8 +146,7 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
   QString wanted = QStringLiteral("VH_Workbench.exe");
   bool ignoreCase = false;
   const bool textTool = table == OpenWithTypeTable::TextDatabase && type == QLatin1String("xhtml");
-  for (const TypeRule &r : typeRules()) {
-    if (textTool) break;
+  for (const TypeRule &r : textTool ? QList<TypeRule>() : typeRules()) {
     if (r.types.contains(type)) {
       wanted = r.program;
       ignoreCase = r.ignoreCase && table == OpenWithTypeTable::Suite;

@@ -43,6 +43,18 @@ TEST(OpenWithPreselect, ByTypeAndComparison) {
   EXPECT_EQ(preselectProgramForType("/t/a.rtf", {}, -1), -1);
 }
 
+TEST(OpenWithPreselect, TablesOfTheTextDatabaseAndTheHtmlEditor) {
+  const auto list = rows({"winword.exe", "VH_Pagewright.exe", "VH_Workbench"});
+  // Only the suite's table finds a program written in other letters.
+  EXPECT_EQ(preselectProgramForType("/t/a.doc", list, 2, OpenWithTypeTable::Suite), 0);
+  EXPECT_EQ(preselectProgramForType("/t/a.doc", list, 2, OpenWithTypeTable::TextDatabase), 2);
+  EXPECT_EQ(preselectProgramForType("/t/a.doc", list, 1, OpenWithTypeTable::HtmlEditor), 1);
+  // "xhtml" is the HTML editor's own, except in the text database.
+  EXPECT_EQ(preselectProgramForType("/t/a.xhtml", list, 0, OpenWithTypeTable::HtmlEditor), 1);
+  EXPECT_EQ(preselectProgramForType("/t/a.xhtml", list, 0, OpenWithTypeTable::TextDatabase), 2);
+  EXPECT_EQ(preselectProgramForType("/t/a.html", list, 0, OpenWithTypeTable::TextDatabase), 1);
+}
+
 TEST(OpenWithList, PairsWithCommentsAndEmptyLines) {
   const auto p = parseOpenWithPrograms("; programs\r\nVH_Scribe\r\n\r\n/opt/suite\r\nodd-one-out\r\n");
   ASSERT_EQ(p.size(), 2);
