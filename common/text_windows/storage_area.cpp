@@ -557,6 +557,13 @@ std::optional<QString> frmClipTmp::chooseFile(bool save, const QString &title, c
 
 frmClipTmp::HeardLoad frmClipTmp::loadHearingProblems(TextControl &text, const QString &path, int format) {
   HeardLoad load;
+  if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary) {
+    // A program or picture read as text comes back as noise, and a save
+    // (auto-save on closing among them) would write the noise over it.
+    load.noText = true;
+    load.problem = QStringLiteral("This file holds no text and is not loaded:") + kCrLf + kCrLf + path;
+    return load;
+  }
   const QMetaObject::Connection heard = connect(&text, &TextControl::Error, &text,
                                                 [&load](int, const QString &description) { load.problem = description; });
   load.ok = loadTextWithPage(text, path, format);
@@ -570,7 +577,10 @@ bool frmClipTmp::LoadStorageFile(const QString &path) {
   loading_ = true;
   const HeardLoad load = loadHearingProblems(*TXTempClip, path, TextFormatFromExtension(path, 0));
   loading_ = wasLoading;
-  if (!load.ok) return false;
+  if (!load.ok) {
+    if (load.noText) msgBox(load.problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   watchDocument();
   Host &host = Host::current();
   host.keepValue(clipName(clipvalue::FilePath), path);

@@ -242,6 +242,7 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // could be read, or what of a damaged file could not (then `damaged`).
   struct HeardLoad {
     bool ok = false, damaged = false;
+    bool noText = false;  // refused unread: the file holds no text
     QString problem;
   };
   static HeardLoad loadHearingProblems(TextControl &text, const QString &path, int format);

@@ -345,5 +345,30 @@ TEST_F(ScribeStorageAreaTest, TheStorageAreaInsertsBackIntoTheTextViewerItWasOpe
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
 }
 
+TEST_F(ScribeStorageAreaTest, AFileHoldingNoTextIsNotLoadedAndAutoSaveNeverWritesOverIt) {
+  start(writeFile("text.txt", "x"));
+  const QByteArray data("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\x81", 18);
+  const QString bin = writeFile("data.bin", data);
+  host->keepValue("ClipAutoSave", 1);
+  pick = bin;
+  QString text;
+  openStorage([&](frmClipTmp &w) {
+    w.TXTempClip->setText("kept");
+    prompts().queueAnswer(mb::No);  // not saved before another file is loaded
+    w.action("Open file from disk")->trigger();  // Ctrl+O
+    w.TXTempClip->setSelStart(w.TXTempClip->textLength());
+    w.TXTempClip->setSelText(" more");  // altered: closing auto-saves
+    text = w.TXTempClip->text();
+  });
+  EXPECT_EQ(text, QStringLiteral("kept more"));
+  EXPECT_NE(host->keptValue("ClipFilePath").toString(), bin);
+  QFile file(bin);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), data);
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("holds no text");
+  EXPECT_TRUE(said);
+}
+
 }  // namespace
 }  // namespace vh::scribe
