@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -54,17 +53,18 @@ QStringList qtFilterPatterns(const QString &filter) {
   return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// "*.*" takes every file on Windows, also one without a dot; in Qt that is "*".
+QString qtPattern(const QString &pattern) { return pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern; }
+
 // A filter in the suite's Windows form for Qt's dialog: the patterns in its
 // last brackets set apart by blanks, not semicolons ("(*.htm;*.html)" would
-// be one pattern that no name matches), and "*.*" as "*", since on Windows
-// it also takes a name without a dot.
+// be one pattern that no name matches), each in Qt's form.
 QString qtDialogFilter(const QString &filter) {
   const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
   if (!filter.endsWith(QLatin1Char(')')) || open < 0) return filter;
   QStringList patterns;
-  for (const QString &p : filter.mid(open + 1, filter.size() - open - 2).split(QRegularExpression(QStringLiteral("[; ]")),
-                                                                            Qt::SkipEmptyParts))
-    patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+  for (const QString &apart : qtFilterPatterns(filter))
+    for (const QString &p : apart.split(QLatin1Char(';'), Qt::SkipEmptyParts)) patterns << qtPattern(p);
   return filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
@@ -293,7 +293,7 @@ QStringList dialogFilters(const QString &filter) {
     QStringList patterns;
     for (const QString &p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
       const QString pattern = p.trimmed();
-      if (!pattern.isEmpty()) patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+      if (!pattern.isEmpty()) patterns << qtPattern(pattern);
     }
     // Qt's dialog lists by the patterns in the caption's last brackets, set
     // apart by blanks: "(*.jpg;*.png)" would be one pattern that no name
@@ -350,9 +350,9 @@ CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &
   r.title = title;
   r.fileName = fileName;
   r.initialFolder = initDir;
-  QString qtPattern = pattern;
-  qtPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-  r.filters = {QStringLiteral("Template: %1 (%2)").arg(pattern, qtPattern), QStringLiteral("All files (*)")};
+  QString patterns = pattern;
+  patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+  r.filters = {QStringLiteral("Template: %1 (%2)").arg(pattern, patterns), QStringLiteral("All files (*)")};
 
   Host &host = Host::current();
   CommonDialogResult result;
