@@ -16,9 +16,9 @@
 
 namespace vh {
 
-bool StoreSelectionInNextBuffer(TextControl &text) { return StoreSelectionInNextBuffer(text, blockBuffers()); }
+bool StoreSelectionInNextBuffer(const TextControl &text) { return StoreSelectionInNextBuffer(text, blockBuffers()); }
 
-bool StoreSelectionInNextBuffer(TextControl &text, BlockBufferState &s) {
+bool StoreSelectionInNextBuffer(const TextControl &text, BlockBufferState &s) {
   if (text.selLength() <= 0) return false;
   // A count read back from the settings may stand outside the four.
   s.next = std::clamp(s.next, 0, 3);

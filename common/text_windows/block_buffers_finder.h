@@ -19,9 +19,9 @@ class TextControl;
 
 // The selection into the next buffer (1, 2, 3, 4, then 1 again); false,
 // and nothing stored, when nothing is selected.
-bool StoreSelectionInNextBuffer(TextControl &text);
+bool StoreSelectionInNextBuffer(const TextControl &text);
 // The same into another set of buffers.
-bool StoreSelectionInNextBuffer(TextControl &text, BlockBufferState &buffers);
+bool StoreSelectionInNextBuffer(const TextControl &text, BlockBufferState &buffers);
 
 // Where a program's form of the window differs: its own set of buffers
 // (an undo set beside the block set), the undo form (its caption, Esc in a

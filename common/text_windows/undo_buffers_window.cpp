@@ -14,6 +14,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_window.h"
 
 namespace vh {
 
@@ -81,6 +82,13 @@ int frmUndoBuffs::choose(BlockBufferState &buffers, TwipsRect *place, QWidget *p
   frmUndoBuffs w(buffers, place, parent, form);
   runModal(w);
   return w.chosen;
+}
+
+int frmUndoBuffs::chooseAtBuffersPlace(BlockBufferState &buffers, QWidget *parent, UndoBuffersForm form) {
+  TwipsRect place = keptBlockBuffersPlace();
+  const int chosen = choose(buffers, &place, parent, form);
+  keepBlockBuffersPlace(place);
+  return chosen;
 }
 
 void frmUndoBuffs::Choose(int block) {

@@ -33,6 +33,9 @@ class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
   frmUndoBuffs(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr, UndoBuffersForm form = {});
   // The slot chosen, 1 to 4; 0 for none.
   static int choose(BlockBufferState &buffers, TwipsRect *place, QWidget *parent = nullptr, UndoBuffersForm form = {});
+  // The same at the place the text buffers window keeps, which this window
+  // shares in every program.
+  static int chooseAtBuffersPlace(BlockBufferState &buffers, QWidget *parent = nullptr, UndoBuffersForm form = {});
 
   std::array<TextControl *, 4> cmdTextBox{};
   std::array<QLabel *, 4> lblTextBox{};

@@ -620,10 +620,7 @@ void mdiDocForm::mnuPrint_Clack() {
 void mdiDocForm::StoreDeletedSelection() { StoreSelectionInNextBuffer(*rtfRichTextBox1, wb_.UndoBuffers); }
 
 void mdiDocForm::RestoreUndoBuffer() {
-  // The window shares its place with the text buffers.
-  TwipsRect place = keptBlockBuffersPlace();
-  const int chosen = frmUndoBuffs::choose(wb_.UndoBuffers, &place, &wb_.main());
-  keepBlockBuffersPlace(place);
+  const int chosen = frmUndoBuffs::chooseAtBuffersPlace(wb_.UndoBuffers, &wb_.main());
   if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers.text[size_t(chosen - 1)].isEmpty()) {
     rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers.text[size_t(chosen - 1)]);
     wb_.MarkTextAltered(this);

@@ -1,12 +1,11 @@
 #include "word_processor/text_stores/undo_buffers.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/core/quick_undelete.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/block_buffers_finder.h"
 #include "common/text_windows/undo_buffers_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
@@ -18,10 +17,7 @@ namespace {
 constexpr int kUndeleteHeightLine = 294, kUndeleteWidthLine = 850;
 
 int chooseUndoBlock(QWidget *parent) {
-  TwipsRect place = keptBlockBuffersPlace();
-  const int chosen = frmUndoBuffs::choose(G().UndoBlocks, &place, parent, UndoBuffersForm{true});
-  keepBlockBuffersPlace(place);
-  return chosen;
+  return frmUndoBuffs::chooseAtBuffersPlace(G().UndoBlocks, parent, UndoBuffersForm{true});
 }
 
 // An empty block (never filled, or cleared) would only take the text's
@@ -37,13 +33,7 @@ void insertUndoBlock(int block) {
 
 }  // namespace
 
-void StoreUndoBlock(const TextControl &text) {
-  if (text.selLength() <= 0) return;
-  BlockBufferState &blocks = G().UndoBlocks;
-  const int at = std::clamp(blocks.next, 0, 3);
-  blocks.text[size_t(at)] = text.rtfSelText();
-  blocks.next = (at + 1) % 4;
-}
+void StoreUndoBlock(const TextControl &text) { StoreSelectionInNextBuffer(text, G().UndoBlocks); }
 
 void ShowUndoBuffers(QWidget *parent) {
   if (!AnyTextLoaded()) return;
