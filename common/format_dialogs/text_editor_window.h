@@ -173,7 +173,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void GoToExitMarker();
   void SwapCharacters();
   void Indent(int shiftSum);
-  void ToggleAttribute(int which);  // 0 bold, 1 italic, 2 underline, 3 strike-through
+  // 0 bold, 1 italic, 2 underline, 3 strike-through; by the keys a
+  // selection that is partly on goes off.
+  void ToggleAttribute(int which, bool byKey = false);
   void Bullets();
   void CopyFileName();
 

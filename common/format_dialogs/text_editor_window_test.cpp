@@ -377,5 +377,46 @@ TEST_F(TextEditorWindowTest, EditingKeysSwapQuoteZoomAndMarkThePointOfExit) {
   w->close();
 }
 
+TEST_F(TextEditorWindowTest, StyleKeysSwitchAPartlyStyledSelectionOffAndItsButtonsOn) {
+  const QString file = writeFile("mixed.txt", "abcdef\r\n");
+  auto w = openOn(file);
+  TextControl &t = *w->ThisTextCtrl;
+  struct Case {
+    Qt::Key key;
+    QPushButton *button;
+    int (TextControl::*get)() const;
+    void (TextControl::*set)(int);
+  };
+  const Case cases[] = {{Qt::Key_B, w->btnBold, &TextControl::fontBold, &TextControl::setFontBold},
+                        {Qt::Key_U, w->btnUnderline, &TextControl::fontUnderline, &TextControl::setFontUnderline},
+                        {Qt::Key_I, w->btnItalic, &TextControl::fontItalic, &TextControl::setFontItalic}};
+  for (const Case &c : cases) {
+    auto partlyStyled = [&] {
+      t.setSelStart(0);
+      t.setSelLength(6);
+      (t.*c.set)(0);
+      t.setSelLength(3);
+      (t.*c.set)(1);
+      t.setSelStart(0);
+      t.setSelLength(6);
+      ASSERT_NE((t.*c.get)(), 0);
+      ASSERT_NE((t.*c.get)(), 1);
+    };
+    partlyStyled();
+    w->TextChanged = false;
+    key(*w, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ((t.*c.get)(), 0) << c.key;
+    EXPECT_TRUE(w->TextChanged);
+    key(*w, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ((t.*c.get)(), 1) << c.key;
+    partlyStyled();
+    c.button->click();
+    EXPECT_EQ((t.*c.get)(), 1) << c.key;
+  }
+  EXPECT_EQ(t.text(), "abcdef\r\n");
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::text_editor
