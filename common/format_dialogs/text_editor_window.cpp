@@ -1457,6 +1457,18 @@ void frm_RTF_ASC::ToggleAttribute(int which, bool byKey) {
   focusText();
 }
 
+// The strike-through of the text box's font is the whole text's: the
+// selection stays as it was.
+void frm_RTF_ASC::StrikeThroughText() {
+  TextControl &t = *ThisTextCtrl;
+  const int start = t.selStart(), length = t.selLength();
+  t.selectAll();
+  t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1);
+  t.setSelStart(start);
+  t.setSelLength(length);
+  focusText();
+}
+
 void frm_RTF_ASC::Bullets() {
   TextControl &t = *ThisTextCtrl;
   if (t.listStyle() == TextControl::ListBullet) {
@@ -1551,7 +1563,7 @@ void frm_RTF_ASC::textKeyDown(int &vkCode, int &shiftSum) {
     TextChanged = true;
     swallow = false;
   } else if (is('X', Ctrl | Shift)) {
-    t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1);
+    StrikeThroughText();
   } else if (is('B', Ctrl | Shift)) {
     ToggleAttribute(0, true);
   } else if (is('U', Ctrl | Shift)) {

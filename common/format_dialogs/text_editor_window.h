@@ -177,6 +177,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   // selection that is partly on goes off.
   void ToggleAttribute(int which, bool byKey = false);
   void Bullets();
+  // Ctrl+Shift+X: strike-through of the whole text on, or off when it is on.
+  void StrikeThroughText();
   void CopyFileName();
 
   // --- The text tool's form ---

@@ -418,5 +418,37 @@ TEST_F(TextEditorWindowTest, StyleKeysSwitchAPartlyStyledSelectionOffAndItsButto
   w->close();
 }
 
+TEST_F(TextEditorWindowTest, CtrlShiftXStrikesTheWholeTextAndKeepsTheSelection) {
+  const QString file = writeFile("strike.txt", "abc\r\ndef\r\n");
+  auto w = openOn(file);
+  TextControl &t = *w->ThisTextCtrl;
+  auto wholeText = [&] {
+    const int start = t.selStart(), length = t.selLength();
+    t.selectAll();
+    const int struck = t.fontStrikethru();
+    t.setSelStart(start);
+    t.setSelLength(length);
+    return struck;
+  };
+  t.setSelStart(1);
+  t.setSelLength(1);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.selStart(), 1);
+  EXPECT_EQ(t.selLength(), 1);
+  EXPECT_EQ(wholeText(), 1);
+  EXPECT_TRUE(w->hasChanges());
+  // A text struck in part is struck whole, then the key takes it off.
+  t.setSelStart(5);
+  t.setSelLength(1);
+  t.setFontStrikethru(0);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(wholeText(), 1);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(wholeText(), 0);
+  EXPECT_EQ(t.text(), "abc\r\ndef\r\n");
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::text_editor
