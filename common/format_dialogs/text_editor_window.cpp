@@ -1439,7 +1439,7 @@ void frm_RTF_ASC::indentBy(int shiftSum, int step) {
   }
 }
 
-void frm_RTF_ASC::ToggleAttribute(int which) {
+void frm_RTF_ASC::ToggleAttribute(int which, bool byKey) {
   TextControl &t = *ThisTextCtrl;
   using Get = int (TextControl::*)() const;
   using Set = void (TextControl::*)(int);
@@ -1448,11 +1448,24 @@ void frm_RTF_ASC::ToggleAttribute(int which) {
                                                 {&TextControl::fontUnderline, &TextControl::setFontUnderline},
                                                 {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
   const auto &[get, set] = members[std::clamp(which, 0, 3)];
-  // The text tool's form switches a selection that is partly on off; the
-  // file manager's switches it on.
+  // A selection that is partly on goes off by the keys and in the text
+  // tool's form; the file manager's buttons switch it on.
   const int now = (t.*get)();
-  (t.*set)(form_ == EditorForm::TextTool ? (now == 0 ? 1 : 0) : (now == 1 ? 0 : 1));
+  const bool partlyOnGoesOff = byKey || form_ == EditorForm::TextTool;
+  (t.*set)(partlyOnGoesOff ? (now == 0 ? 1 : 0) : (now == 1 ? 0 : 1));
   if (t.selLength() > 0) TextChanged = true;
+  focusText();
+}
+
+// The strike-through of the text box's font is the whole text's: the
+// selection stays as it was.
+void frm_RTF_ASC::StrikeThroughText() {
+  TextControl &t = *ThisTextCtrl;
+  const int start = t.selStart(), length = t.selLength();
+  t.selectAll();
+  t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1);
+  t.setSelStart(start);
+  t.setSelLength(length);
   focusText();
 }
 
@@ -1550,13 +1563,13 @@ void frm_RTF_ASC::textKeyDown(int &vkCode, int &shiftSum) {
     TextChanged = true;
     swallow = false;
   } else if (is('X', Ctrl | Shift)) {
-    t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1);
+    StrikeThroughText();
   } else if (is('B', Ctrl | Shift)) {
-    ToggleAttribute(0);
+    ToggleAttribute(0, true);
   } else if (is('U', Ctrl | Shift)) {
-    ToggleAttribute(2);
+    ToggleAttribute(2, true);
   } else if (is('I', Ctrl | Shift)) {
-    ToggleAttribute(1);
+    ToggleAttribute(1, true);
   } else if (is(vk::Home, Ctrl | Shift)) {
     ClearSelectionFormatting();
   } else if (is('Y', Ctrl)) {

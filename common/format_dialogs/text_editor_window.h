@@ -173,8 +173,12 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void GoToExitMarker();
   void SwapCharacters();
   void Indent(int shiftSum);
-  void ToggleAttribute(int which);  // 0 bold, 1 italic, 2 underline, 3 strike-through
+  // 0 bold, 1 italic, 2 underline, 3 strike-through; by the keys a
+  // selection that is partly on goes off.
+  void ToggleAttribute(int which, bool byKey = false);
   void Bullets();
+  // Ctrl+Shift+X: strike-through of the whole text on, or off when it is on.
+  void StrikeThroughText();
   void CopyFileName();
 
   // --- The text tool's form ---

@@ -377,5 +377,78 @@ TEST_F(TextEditorWindowTest, EditingKeysSwapQuoteZoomAndMarkThePointOfExit) {
   w->close();
 }
 
+TEST_F(TextEditorWindowTest, StyleKeysSwitchAPartlyStyledSelectionOffAndItsButtonsOn) {
+  const QString file = writeFile("mixed.txt", "abcdef\r\n");
+  auto w = openOn(file);
+  TextControl &t = *w->ThisTextCtrl;
+  struct Case {
+    Qt::Key key;
+    QPushButton *button;
+    int (TextControl::*get)() const;
+    void (TextControl::*set)(int);
+  };
+  const Case cases[] = {{Qt::Key_B, w->btnBold, &TextControl::fontBold, &TextControl::setFontBold},
+                        {Qt::Key_U, w->btnUnderline, &TextControl::fontUnderline, &TextControl::setFontUnderline},
+                        {Qt::Key_I, w->btnItalic, &TextControl::fontItalic, &TextControl::setFontItalic}};
+  for (const Case &c : cases) {
+    auto partlyStyled = [&] {
+      t.setSelStart(0);
+      t.setSelLength(6);
+      (t.*c.set)(0);
+      t.setSelLength(3);
+      (t.*c.set)(1);
+      t.setSelStart(0);
+      t.setSelLength(6);
+      ASSERT_NE((t.*c.get)(), 0);
+      ASSERT_NE((t.*c.get)(), 1);
+    };
+    partlyStyled();
+    w->TextChanged = false;
+    key(*w, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ((t.*c.get)(), 0) << c.key;
+    EXPECT_TRUE(w->TextChanged);
+    key(*w, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ((t.*c.get)(), 1) << c.key;
+    partlyStyled();
+    c.button->click();
+    EXPECT_EQ((t.*c.get)(), 1) << c.key;
+  }
+  EXPECT_EQ(t.text(), "abcdef\r\n");
+  decision = closedecision::NoSave;
+  w->close();
+}
+
+TEST_F(TextEditorWindowTest, CtrlShiftXStrikesTheWholeTextAndKeepsTheSelection) {
+  const QString file = writeFile("strike.txt", "abc\r\ndef\r\n");
+  auto w = openOn(file);
+  TextControl &t = *w->ThisTextCtrl;
+  auto wholeText = [&] {
+    const int start = t.selStart(), length = t.selLength();
+    t.selectAll();
+    const int struck = t.fontStrikethru();
+    t.setSelStart(start);
+    t.setSelLength(length);
+    return struck;
+  };
+  t.setSelStart(1);
+  t.setSelLength(1);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.selStart(), 1);
+  EXPECT_EQ(t.selLength(), 1);
+  EXPECT_EQ(wholeText(), 1);
+  EXPECT_TRUE(w->hasChanges());
+  // A text struck in part is struck whole, then the key takes it off.
+  t.setSelStart(5);
+  t.setSelLength(1);
+  t.setFontStrikethru(0);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(wholeText(), 1);
+  key(*w, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(wholeText(), 0);
+  EXPECT_EQ(t.text(), "abc\r\ndef\r\n");
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::text_editor
