@@ -278,6 +278,9 @@ void frmBlockBuffs::CopyBufferToDocument(int buffer) {
     doc->setRtfSelText(box.rtfSelText());
     box.setSelLength(0);
   }
+  // The document's window comes to the front as well: typing goes on in
+  // the document, not in the box just copied.
+  doc->window()->activateWindow();
   doc->editor()->setFocus();
 }
 
@@ -398,7 +401,9 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
     FontDialog::run(t, this);
   } else if (is('4', Ctrl)) {
     ParagraphDialog::run(t, this);
-  } else if (is('F', Ctrl) || is('R', Ctrl)) {
+  } else if (is('F', Ctrl)) {
+    FindReplaceDialog::runFind(t, this);
+  } else if (is('R', Ctrl)) {
     // Ctrl+R is "Find + replace", as the key help says.
     FindReplaceDialog::run(t, this);
   } else if (is(vk::F3, Ctrl)) {
