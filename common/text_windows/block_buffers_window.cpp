@@ -99,10 +99,15 @@ void StoreInBlockBuffer(TextControl &document, const std::function<void()> &open
   s.text[size_t(n)] = rtf;
   // The counter moves on first: a window opened modal holds the call.
   s.next = (n + 1) % 4;
-  if (frmBlockBuffs *w = frmBlockBuffs::loaded())
-    w->cmdTextBox[n]->setRtfSelText(rtf);
-  else if (openWindow)
+  if (frmBlockBuffs *w = frmBlockBuffs::loaded()) {
+    // The new text joins what the box holds: a selection there (the one
+    // "Block n" copied, say) stays and is not written over.
+    TextControl &box = *w->cmdTextBox[n];
+    box.setSelLength(0);
+    box.setRtfSelText(rtf);
+  } else if (openWindow) {
     openWindow();
+  }
 }
 
 frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(parent), mode(mode) {

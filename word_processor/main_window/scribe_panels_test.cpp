@@ -160,6 +160,24 @@ TEST_F(ScribePanelsTest, BufferBoxFindIsTheFindDialogAndBlockOneLeavesTheDocumen
   blockBuffers() = BlockBufferState{};
 }
 
+// "St&ore in buffer" (Ctrl+Shift+C) while the buffers are open adds the
+// selection to the box: what is selected in the box stays.
+TEST_F(ScribePanelsTest, AStoreIntoAnOpenBoxKeepsWhatIsSelectedThere) {
+  TextControl *doc = nullptr, *box = nullptr;
+  frmBlockBuffs *w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openBuffersBesideMain(doc, w, box));
+  box->selectAll();
+  doc->setSelStart(0);
+  doc->setSelLength(8);
+  QTest::keyClick(doc->editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("documentbuffer one"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(blockBuffers().text[0].contains("buffer one"));
+  blockBuffers() = BlockBufferState{};
+}
+
 // The text buffers beside the main window ("&Block buffers", Alt+F12 in
 // the text) keep their boxes' keys from the program's menu keys: F1 gives
 // the key help, Ctrl+A selects the box's text, Ctrl+S saves the box, and
