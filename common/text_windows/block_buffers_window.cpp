@@ -99,10 +99,15 @@ void StoreInBlockBuffer(TextControl &document, const std::function<void()> &open
   s.text[size_t(n)] = rtf;
   // The counter moves on first: a window opened modal holds the call.
   s.next = (n + 1) % 4;
-  if (frmBlockBuffs *w = frmBlockBuffs::loaded())
-    w->cmdTextBox[n]->setRtfSelText(rtf);
-  else if (openWindow)
+  if (frmBlockBuffs *w = frmBlockBuffs::loaded()) {
+    // The new text joins what the box holds: a selection there (the one
+    // "Block n" copied, say) stays and is not written over.
+    TextControl &box = *w->cmdTextBox[n];
+    box.setSelLength(0);
+    box.setRtfSelText(rtf);
+  } else if (openWindow) {
     openWindow();
+  }
 }
 
 frmBlockBuffs::frmBlockBuffs(QWidget *parent, BlockBuffersMode mode) : QDialog(parent), mode(mode) {
@@ -278,6 +283,9 @@ void frmBlockBuffs::CopyBufferToDocument(int buffer) {
     doc->setRtfSelText(box.rtfSelText());
     box.setSelLength(0);
   }
+  // The document's window comes to the front as well: typing goes on in
+  // the document, not in the box just copied.
+  doc->window()->activateWindow();
   doc->editor()->setFocus();
 }
 
@@ -398,7 +406,9 @@ void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
     FontDialog::run(t, this);
   } else if (is('4', Ctrl)) {
     ParagraphDialog::run(t, this);
-  } else if (is('F', Ctrl) || is('R', Ctrl)) {
+  } else if (is('F', Ctrl)) {
+    FindReplaceDialog::runFind(t, this);
+  } else if (is('R', Ctrl)) {
     // Ctrl+R is "Find + replace", as the key help says.
     FindReplaceDialog::run(t, this);
   } else if (is(vk::F3, Ctrl)) {

@@ -940,7 +940,18 @@ void frmClipTmp::WordList() {
   Host &host = Host::current();
   host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   host.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
-  WordListIntoText(*TXTempClip);
+  TextControl &t = *TXTempClip;
+  const bool selected = t.selLength() > 0;
+  const int start = t.selStart();
+  WordListIntoText(t, 1024);
+  if (selected) {
+    // What the list hands back for a selection it was given goes where
+    // that selection began; the selection itself stays.
+    const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+    t.setSelStart(start);
+    t.setSelLength(0);
+    if (!pick.isEmpty()) t.setSelText(pick);
+  }
   host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();
 }

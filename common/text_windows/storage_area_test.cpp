@@ -866,6 +866,49 @@ TEST_F(StorageAreaTest, TheWordsButtonHandsTheSelectionToTheWordListOrInsertsThe
   EXPECT_EQ(afterNothing, afterPick);
 }
 
+// Ctrl+K over a selection: the list gets the selection's first 1,024
+// characters, and the entry picked there goes in where the selection began.
+TEST_F(StorageAreaTest, CtrlKOverASelectionPutsThePickedEntryWhereTheSelectionBegan) {
+  const QString longWord = QString(1500, QLatin1Char('w'));
+  host_.setValue("ClipFilePath",
+                 writeFile("store.rtf", "{\\rtf1\\ansi alpha beta\\par " + longWord.toLatin1() + "\\par}"));
+  QString held, afterPick, afterCancel, heldLong;
+  bool alteredByPick = false, alteredByCancel = true;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setSelStart(int(t.text().indexOf("beta")));
+    t.setSelLength(4);
+    host_.setValue("HeldWordListText", QString());
+    host_.wordList = [&] {
+      held = host_.value("HeldWordListText").toString();
+      host_.setValue("WordListPick", QStringLiteral("XY"));
+    };
+    w.action(QStringLiteral("Word list"))->trigger();  // Ctrl+K
+    afterPick = t.text();
+    alteredByPick = w.isAltered();
+    w.SaveStorageFile();
+    // Closed without a pick, the text stays as it was.
+    t.setSelStart(0);
+    t.setSelLength(5);
+    host_.wordList = [] {};
+    w.action(QStringLiteral("Word list"))->trigger();  // Ctrl+K
+    afterCancel = t.text();
+    alteredByCancel = w.isAltered();
+    // A long selection hands only its first 1,024 characters.
+    t.setSelStart(int(t.text().indexOf(longWord)));
+    t.setSelLength(int(longWord.size()));
+    host_.setValue("HeldWordListText", QString());
+    host_.wordList = [&] { heldLong = host_.value("HeldWordListText").toString(); };
+    w.action(QStringLiteral("Word list"))->trigger();  // Ctrl+K
+  });
+  EXPECT_EQ(held, QStringLiteral("beta\r"));
+  EXPECT_TRUE(afterPick.startsWith("alpha XYbeta")) << afterPick.toStdString();
+  EXPECT_TRUE(alteredByPick);
+  EXPECT_EQ(afterCancel, afterPick);
+  EXPECT_FALSE(alteredByCancel);
+  EXPECT_EQ(heldLong, QString(1024, QLatin1Char('w')) + QLatin1Char('\r'));
+}
+
 TEST_F(StorageAreaTest, CtrlNineAndCtrlThreeHandTheTextsFontSizeLikeTheirMenuItems) {
   open([&](frmClipTmp &w) {
     TextControl &t = *w.TXTempClip;

@@ -25,6 +25,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/parameters_window.h"
 #include "common/testing/prompt_recorder.h"
@@ -59,6 +60,26 @@ class ScribePanelsTest : public test::ScribeTest {
     ScribeTest::TearDown();
   }
   static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  // A document holding "document text" and the text buffers (Alt+F12)
+  // beside the main window, box 1 holding "buffer one" and the focus.
+  // On show, as the program is: its menu keys reach every window of it.
+  void openBuffersBesideMain(TextControl *&doc, frmBlockBuffs *&w, TextControl *&box) {
+    blockBuffers() = BlockBufferState{};
+    start(writeFile(QStringLiteral("a.txt"), "document text"));
+    ASSERT_TRUE(active());
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    doc = active()->TXTextControl1;
+    doc->setSelStart(0);
+    QTest::keyClick(doc->editor(), Qt::Key_F12, Qt::AltModifier);
+    w = frmBlockBuffs::loaded();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    box = w->cmdTextBox[0];
+    box->setText(QStringLiteral("buffer one"));
+    box->editor()->setFocus();
+  }
   // The help window's "&Save file", the tree picker answering `name`.
   void saveHelpFileAs(frmTreeHelp &w, const QString &name) {
     frmGetFileFromTree::setRunner([this, name](frmGetFileFromTree &p) {
@@ -110,27 +131,61 @@ TEST_F(ScribePanelsTest, TheBuffersPanelRunsItsButtonsByLetterAndOpensTheirWindo
   main->RunDockstripCommand(16);
 }
 
+// In a buffer box Ctrl+F is the find dialog and Ctrl+R the replace dialog;
+// "Block &1" puts the box into the document and typing goes on there.
+TEST_F(ScribePanelsTest, BufferBoxFindIsTheFindDialogAndBlockOneLeavesTheDocumentToTypeIn) {
+  TextControl *doc = nullptr, *box = nullptr;
+  frmBlockBuffs *w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openBuffersBesideMain(doc, w, box));
+  QList<bool> replacing;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replacing << !d.txtReplace->isHidden(); });
+  QTest::keyClick(box->editor(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(box->editor(), Qt::Key_R, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(replacing, (QList<bool>{false, true}));
+  // The buffers the window the user works in, as a click there makes them.
+  QApplication::setActiveWindow(w);
+  box->editor()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), box->editor());
+  box->setSelStart(0);
+  for (QAction *a : w->menuBar->actions())
+    if (a->text() == QStringLiteral("Block &1")) a->trigger();
+  EXPECT_EQ(doc->text(), QStringLiteral("buffer onedocument text"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main.get(); }));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+  EXPECT_EQ(box->text(), QStringLiteral("buffer one"));
+  EXPECT_EQ(doc->text(), QStringLiteral("buffer oneXdocument text"));
+  w->close();
+  QApplication::processEvents();
+  blockBuffers() = BlockBufferState{};
+}
+
+// "St&ore in buffer" (Ctrl+Shift+C) while the buffers are open adds the
+// selection to the box: what is selected in the box stays.
+TEST_F(ScribePanelsTest, AStoreIntoAnOpenBoxKeepsWhatIsSelectedThere) {
+  TextControl *doc = nullptr, *box = nullptr;
+  frmBlockBuffs *w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openBuffersBesideMain(doc, w, box));
+  box->selectAll();
+  doc->setSelStart(0);
+  doc->setSelLength(8);
+  QTest::keyClick(doc->editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("documentbuffer one"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(blockBuffers().text[0].contains("buffer one"));
+  blockBuffers() = BlockBufferState{};
+}
+
 // The text buffers beside the main window ("&Block buffers", Alt+F12 in
 // the text) keep their boxes' keys from the program's menu keys: F1 gives
 // the key help, Ctrl+A selects the box's text, Ctrl+S saves the box, and
 // the document is left alone.
 TEST_F(ScribePanelsTest, TheBufferBoxesKeysBesideTheMainWindowAreTheBoxesNotTheMenus) {
-  blockBuffers() = BlockBufferState{};
-  start(writeFile(QStringLiteral("a.txt"), "document text"));
-  ASSERT_TRUE(active());
-  // On show, as the program is: its menu keys reach every window of it.
-  main->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-  TextControl *doc = active()->TXTextControl1;
-  doc->setSelStart(0);
-  QTest::keyClick(doc->editor(), Qt::Key_F12, Qt::AltModifier);
-  frmBlockBuffs *w = frmBlockBuffs::loaded();
-  ASSERT_NE(w, nullptr);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  TextControl *box = w->cmdTextBox[0];
-  box->setText(QStringLiteral("buffer one"));
-  box->editor()->setFocus();
+  TextControl *doc = nullptr, *box = nullptr;
+  frmBlockBuffs *w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openBuffersBesideMain(doc, w, box));
   box->setSelStart(2);
   int programHelps = 0, saveAsks = 0;
   frmTreeHelp::setRunner([&](frmTreeHelp &help) {
