@@ -148,7 +148,7 @@ void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget) {
 }
 
 namespace {
-constexpr int kLinkFieldKind = 1;
+constexpr int kTextFieldKind = 0, kLinkFieldKind = 1;
 
 // Double clicks on the text's fields, seen after the click has placed the
 // caret in the field.
@@ -164,8 +164,10 @@ class FieldDoubleClicks : public QObject {
       const int id = text_->fieldAtInputPos();
       if (id != 0) {
         text_->setFieldCurrent(id);
-        // A link's double click does nothing here; a text field opens.
-        if (text_->fieldType() != kLinkFieldKind) {
+        // Only a text field opens; every other kind is a link (a link within
+        // the text among them), which the editor would write back as an
+        // outside one.
+        if (text_->fieldType() == kTextFieldKind) {
           text_->setToolTip(QString());
           edit_();
           return true;
@@ -347,7 +349,12 @@ void frm_RTF_HTM::EditThisField() {
 }
 
 void frm_RTF_HTM::InsertField() {
-  if (InsertFieldAtSelection(*ThisTextCtrl, this)) TextAltered = true;
+  if (InsertFieldAtSelection(*ThisTextCtrl, this)) {
+    TextAltered = true;
+    // Nothing stays selected: a key typed next must not replace the new
+    // field's text.
+    ThisTextCtrl->setSelLength(0);
+  }
   focusText();
 }
 

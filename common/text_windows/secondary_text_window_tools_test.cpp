@@ -59,6 +59,13 @@ class TextWindowToolsTest : public test::HostedTest<test::RecordingHost> {
     w->show();
     return w;
   }
+  // `before` and a field `label` after it as the window's text; the field's number.
+  static int textWithField(frm_RTF_HTM &w, const QString &before, const QString &label) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(before);
+    t.setSelStart(t.textLength());
+    return t.fieldInsert(label);
+  }
   // The window's menu command by its caption.
   static QAction *command(frm_RTF_HTM &w, const QString &caption) {
     for (QAction *menu : w.menuBar->actions()) {
@@ -204,9 +211,7 @@ TEST_F(TextWindowToolsTest, EditingAFieldNeedsTheCaretInOneAndItsTipShowsItsData
 TEST_F(TextWindowToolsTest, ClicksOnFieldsOpenALinksContentsOrTheFieldEditor) {
   auto w = open();
   TextControl &t = *w->ThisTextCtrl;
-  t.setText(QStringLiteral("see "));
-  t.setSelStart(4);
-  const int link = t.fieldInsert(QStringLiteral("here"));
+  const int link = textWithField(*w, QStringLiteral("see "), QStringLiteral("here"));
   ASSERT_GT(link, 0);
   t.setFieldCurrent(link);
   t.setFieldType(1);
@@ -248,6 +253,67 @@ TEST_F(TextWindowToolsTest, ClicksOnFieldsOpenALinksContentsOrTheFieldEditor) {
   const QPoint onLink = pointAt(6);
   QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, onLink);
   EXPECT_FALSE(host_.calls.contains("unavailable"));
+}
+
+// A link within the text (kind 2) is a link like any other: a double click
+// on it leaves it to the field editor neither to show nor to write back as
+// a link to outside the text.
+TEST_F(TextWindowToolsTest, ADoubleClickOnALinkWithinTheTextOpensNoFieldEditor) {
+  auto w = open();
+  TextControl &t = *w->ThisTextCtrl;
+  const int local = textWithField(*w, QStringLiteral("go "), QStringLiteral("there"));
+  ASSERT_GT(local, 0);
+  // As the rich-text reader gives a link to a place in the same text.
+  for (auto set : {&TextControl::setFieldData, &TextControl::setFieldTypeData}) {
+    t.setFieldCurrent(local);
+    (t.*set)(QStringLiteral("mark"));
+  }
+  t.setFieldType(2);
+  w->clearAltered();
+  host_.calls.clear();
+  t.setSelStart(5);
+  QTest::mouseDClick(t.editor()->viewport(), Qt::LeftButton, Qt::NoModifier, t.editor()->cursorRect().center());
+  EXPECT_FALSE(host_.calls.contains("unavailable"));
+  t.setFieldCurrent(local);
+  EXPECT_EQ(t.fieldType(), 2);
+  EXPECT_FALSE(w->isAltered());
+}
+
+// "&Insert field" (Shift+Alt+F1) over "word ": the field takes "word", the
+// blank stays after it, the text is altered and nothing stays selected, so
+// a key typed next goes in beside the field rather than over its text.
+TEST_F(TextWindowToolsTest, InsertFieldLeavesNothingSelected) {
+  host_.setSharedWindow(QStringLiteral("FieldEditor"), [this] {
+    host_.DialogResult = 1;
+    host_.setValue("NewFieldKind", 1);
+    host_.setValue("NewFieldData", QStringLiteral("a note"));
+  });
+  struct Case {
+    bool byKey;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    auto w = open();
+    TextControl &t = *w->ThisTextCtrl;
+    t.setText(QStringLiteral("a word here"));
+    w->clearAltered();
+    t.setSelStart(2);
+    t.setSelLength(5);
+    if (c.byKey)
+      QTest::keyClick(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    else
+      command(*w, QStringLiteral("&Insert field"))->trigger();
+    EXPECT_EQ(t.selLength(), 0) << c.byKey;
+    EXPECT_TRUE(w->isAltered());
+    EXPECT_EQ(t.text(), QStringLiteral("a word here"));
+    t.setSelStart(3);
+    const int id = t.fieldAtInputPos();
+    ASSERT_GT(id, 0);
+    t.setFieldCurrent(id);
+    EXPECT_EQ(t.fieldText(), QStringLiteral("word"));
+    EXPECT_EQ(t.fieldData(), QStringLiteral("a note"));
+    w->clearAltered();
+    w->close();
+  }
 }
 
 TEST_F(TextWindowToolsTest, GetHtmlCodeWrapsTheSelectionFromTheMenuAndShiftAltF10) {

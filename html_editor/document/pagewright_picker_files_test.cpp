@@ -558,6 +558,21 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewerHasItsMenusAndFindsOnWithout
   EXPECT_TRUE(said[2].startsWith(QStringLiteral("No (further) find for "))) << qPrintable(said[2]);
 }
 
+// The viewer's commands are its menus: it shows no tool button that would
+// run nothing, also after a save, which brings the window's buttons back.
+TEST_F(PagewrightPickerFilesTest, TheFormattedViewerShowsNoToolButtonsThatRunNothing) {
+  writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi one word\\par}");
+  QStringList shown;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.TextAltered = true;
+    w.Save();
+    for (QPushButton *b : w.picToolbar->findChildren<QPushButton *>())
+      if (b->isVisibleTo(&w)) shown << b->text();
+  });
+  inPicker(QStringLiteral("letter.rtf"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QStringLiteral(", ")));
+}
+
 TEST_F(PagewrightPickerFilesTest, TheFormattedViewersPageHasAnInchAllRoundUnlessTheFileSaysOtherwise) {
   struct Case {
     const char *name;

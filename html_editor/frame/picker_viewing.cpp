@@ -109,6 +109,9 @@ void buildViewerForm(frm_RTF_HTM &w) {
   w.fileCaption = true;
   w.blanksLeaveUnaltered = true;
   w.inchMargins = true;
+  // Its commands are its menus and keys: the window's own tool buttons
+  // would run nothing here.
+  w.keepCommandButtons({});
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
