@@ -575,7 +575,8 @@ frmClipTmp::HeardLoad frmClipTmp::loadHearingProblems(TextControl &text, const Q
 bool frmClipTmp::LoadStorageFile(const QString &path) {
   const bool wasLoading = loading_;
   loading_ = true;
-  const HeardLoad load = loadHearingProblems(*TXTempClip, path, TextFormatFromExtension(path, 0));
+  const int format = TextFormatFromExtension(path, 0);
+  const HeardLoad load = loadHearingProblems(*TXTempClip, path, format);
   loading_ = wasLoading;
   if (!load.ok) {
     if (load.noText) msgBox(load.problem, mb::OkOnly | mb::Exclamation, QString(), this);
@@ -585,8 +586,10 @@ bool frmClipTmp::LoadStorageFile(const QString &path) {
   Host &host = Host::current();
   host.keepValue(clipName(clipvalue::FilePath), path);
   // What could be read of a damaged file is shown, but never written back
-  // over the file unasked.
-  host.setValue(clipName(clipvalue::UnreadFile), load.damaged ? path : QString());
+  // over the file unasked; nor is a page or a Word file whose save would
+  // drop what the text does not keep of it.
+  const bool unkept = load.damaged || !LoadedFileLoss(*TXTempClip, path, format, false).isEmpty();
+  host.setValue(clipName(clipvalue::UnreadFile), unkept ? path : QString());
   setAltered(false);
   setCaption();
   if (!firstActivationPending_) RefreshTree();

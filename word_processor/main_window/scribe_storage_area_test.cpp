@@ -75,6 +75,27 @@ class ScribeStorageAreaTest : public test::ScribeTest {
     EXPECT_TRUE(shown);
   }
   std::optional<QString> pick;
+  // With auto-save on: "kept" typed, `file` opened over it with Ctrl+O (not
+  // saved first), " more" added so that closing saves; the text at closing.
+  QString openAlterAndClose(const QString &file) {
+    host->keepValue("ClipAutoSave", 1);
+    pick = file;
+    QString text;
+    openStorage([&](frmClipTmp &w) {
+      w.TXTempClip->setText("kept");
+      prompts().queueAnswer(mb::No);  // not saved before another file is loaded
+      w.action("Open file from disk")->trigger();  // Ctrl+O
+      w.TXTempClip->setSelStart(w.TXTempClip->textLength());
+      w.TXTempClip->setSelText(" more");  // altered: closing auto-saves
+      text = w.TXTempClip->text();
+    });
+    return text;
+  }
+  bool said(const char *words) const {
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.contains(QLatin1String(words))) return true;
+    return false;
+  }
 };
 
 TEST_F(ScribeStorageAreaTest, SelectionsAreCollectedSavedReloadedAndInsertedBack) {
@@ -349,25 +370,27 @@ TEST_F(ScribeStorageAreaTest, AFileHoldingNoTextIsNotLoadedAndAutoSaveNeverWrite
   start(writeFile("text.txt", "x"));
   const QByteArray data("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\x81", 18);
   const QString bin = writeFile("data.bin", data);
-  host->keepValue("ClipAutoSave", 1);
-  pick = bin;
-  QString text;
-  openStorage([&](frmClipTmp &w) {
-    w.TXTempClip->setText("kept");
-    prompts().queueAnswer(mb::No);  // not saved before another file is loaded
-    w.action("Open file from disk")->trigger();  // Ctrl+O
-    w.TXTempClip->setSelStart(w.TXTempClip->textLength());
-    w.TXTempClip->setSelText(" more");  // altered: closing auto-saves
-    text = w.TXTempClip->text();
-  });
-  EXPECT_EQ(text, QStringLiteral("kept more"));
+  EXPECT_EQ(openAlterAndClose(bin), QStringLiteral("kept more"));
   EXPECT_NE(host->keptValue("ClipFilePath").toString(), bin);
   QFile file(bin);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), data);
-  bool said = false;
-  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("holds no text");
-  EXPECT_TRUE(said);
+  EXPECT_TRUE(said("holds no text"));
+}
+
+// A page loaded as the storage file is shown as rich text; written back on
+// closing it would lose its script, so auto-save leaves it and says so.
+TEST_F(ScribeStorageAreaTest, APageWhoseScriptTheTextDropsIsNeverWrittenBackByAutoSave) {
+  start(writeFile("text.txt", "x"));
+  const QByteArray page("<html><head><script>var kept = 1;</script></head><body><p>page words</p></body></html>");
+  const QString htm = writeFile("page.htm", page);
+  const QString text = openAlterAndClose(htm);
+  EXPECT_TRUE(text.contains(QStringLiteral("page words"))) << text.toStdString();
+  EXPECT_EQ(host->keptValue("ClipFilePath").toString(), htm);
+  QFile file(htm);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), page);
+  EXPECT_TRUE(said("was not saved on closing"));
 }
 
 }  // namespace
