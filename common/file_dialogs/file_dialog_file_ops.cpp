@@ -104,7 +104,7 @@ void frmMyGetFile::DeleteSelectedFiles() {
     ListView1->setFocus();
     return;
   }
-  QStringList notFound;
+  QStringList notFound, stayed;
   for (const QString &name : lstMarkedFiles_) {
     const QString path = joinFolderName(folder_, name);
     // A name that is gone by now is passed over, and named at the end.
@@ -112,12 +112,15 @@ void frmMyGetFile::DeleteSelectedFiles() {
       notFound.append(name);
       continue;
     }
-    // A failed move is told with its reason; nothing is deleted for good.
-    DeleteToRecycleBin(path);
+    // Nothing is deleted for good when the move fails; the files that
+    // stayed are told in one box, not in one box each.
+    QString reason;
+    if (!moveToRecycleBin(path, &reason)) stayed.append(name + QStringLiteral(": ") + reason);
   }
   ListView1->clearSelection();
   RefreshFileList();
   if (!notFound.isEmpty()) msgBox(filesNotFoundForDeleteText(notFound), mb::OkOnly | mb::Exclamation);
+  if (!stayed.isEmpty()) msgBox(filesNotDeletedText(stayed), mb::OkOnly | mb::Exclamation);
 }
 
 void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {

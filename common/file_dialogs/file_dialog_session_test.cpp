@@ -179,6 +179,28 @@ TEST_F(FileDialogSessionTest, AFileThatCannotBeDeletedByItsListedNameIsNamed) {
   EXPECT_EQ(::stat(raw.constData(), &st), 0);
 }
 
+TEST_F(FileDialogSessionTest, FilesTheTrashCannotTakeAreToldInOneBoxAndStay) {
+  // The trash lies under a regular file, so it cannot be made.
+  put(path("plain"), "not a folder");
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", path("home").toUtf8());
+  QDir().mkpath(path("home"));
+  qputenv("XDG_DATA_HOME", path("plain/data").toUtf8());
+  frmMyGetFile &d = open();
+  select(d, {"a.txt", "b.rtf", "c.pdf"});
+  prompts().queueAnswer(mb::Yes);
+  listKey(d, Qt::Key_Delete);
+  qputenv("HOME", savedHome);
+  ASSERT_EQ(prompts().messages.size(), 2) << messages().join("\n---\n").toStdString();
+  const QString told = prompts().messages[1].text;
+  EXPECT_TRUE(told.startsWith("These files were not deleted:")) << told.toStdString();
+  for (const char *name : {"a.txt", "b.rtf", "c.pdf"}) {
+    EXPECT_TRUE(told.contains(QString(name) + ": ")) << name;
+    EXPECT_TRUE(QFileInfo::exists(docs_ + "/" + name)) << name;
+  }
+  EXPECT_EQ(d.listedNames().size(), 3);
+}
+
 TEST_F(FileDialogSessionTest, WithTheTextPaneShownFilesAreNotMovedRenamedOrDeleted) {
   host().setSetting("TextPaneShown", 1);
   frmMyGetFile &d = open();
