@@ -105,7 +105,19 @@ void frmMyGetFile::DeleteSelectedFiles() {
     return;
   }
   QStringList notFound, stayed;
-  for (const QString &name : lstMarkedFiles_) {
+  // Many files take a while: the progress shows, and Stop or Esc ends the
+  // run with the files not reached yet left where they are.
+  const int count = int(lstMarkedFiles_.size());
+  const bool longRun = count >= kYieldingListSize;
+  ProgressRun progress;
+  if (longRun) {
+    listing_ = true;
+    stopRequested_ = false;
+    setBusy(true);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (longRun && !progressStep(progress, i, count)) break;
+    const QString &name = lstMarkedFiles_.at(i);
     const QString path = joinFolderName(folder_, name);
     // A name that is gone by now is passed over, and named at the end.
     if (unreachable.removeOne(name) || (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())) {
@@ -116,6 +128,11 @@ void frmMyGetFile::DeleteSelectedFiles() {
     // stayed are told in one box, not in one box each.
     QString reason;
     if (!moveToRecycleBin(path, &reason)) stayed.append(name + QStringLiteral(": ") + reason);
+  }
+  if (longRun) {
+    endProgress(progress);
+    listing_ = false;
+    setBusy(false);
   }
   ListView1->clearSelection();
   RefreshFileList();

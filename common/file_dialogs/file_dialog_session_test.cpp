@@ -201,6 +201,39 @@ TEST_F(FileDialogSessionTest, FilesTheTrashCannotTakeAreToldInOneBoxAndStay) {
   EXPECT_EQ(d.listedNames().size(), 3);
 }
 
+TEST_F(FileDialogSessionTest, DeletingManyFilesShowsProgressAndStopsOnEsc) {
+  for (int i = 0; i < kYieldingListSize; ++i) put(docs_ + QString("/m%1.txt").arg(i, 4, 10, QChar('0')), "m");
+  const int all = kYieldingListSize + 3;
+  frmMyGetFile &d = open();
+  ASSERT_EQ(d.listModel->rowCount(), all);
+  bool stopShown = false, listHidden = false;
+  listKey(d, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, &d, [&] {
+    stopShown = d.cmdEscape->isVisible();
+    listHidden = d.ListView1->isHidden();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  listKey(d, Qt::Key_Delete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(stopShown);
+  EXPECT_TRUE(listHidden);
+  // Esc ended the run before its first file and left the window open.
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QDir(docs_).entryList(QDir::Files).size(), all);
+  EXPECT_EQ(d.listModel->rowCount(), all);
+  EXPECT_TRUE(d.ListView1->isVisible());
+  EXPECT_TRUE(d.cmdEscape->isHidden());
+  // Unstopped, the run takes them all.
+  listKey(d, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  listKey(d, Qt::Key_Delete);
+  EXPECT_TRUE(QDir(docs_).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(d.listModel->rowCount(), 0);
+  EXPECT_TRUE(d.ListView1->isVisible());
+  EXPECT_TRUE(d.cmdEscape->isHidden());
+}
+
 TEST_F(FileDialogSessionTest, WithTheTextPaneShownFilesAreNotMovedRenamedOrDeleted) {
   host().setSetting("TextPaneShown", 1);
   frmMyGetFile &d = open();
