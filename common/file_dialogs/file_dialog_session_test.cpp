@@ -460,6 +460,21 @@ TEST_F(FileDialogSessionTest, RenameNewFolderAndParent) {
   EXPECT_EQ(d.listedFolder(), docs_);
 }
 
+TEST_F(FileDialogSessionTest, ANewFolderOfAnExistingNameIsRefusedByName) {
+  frmMyGetFile &d = open();
+  bool stayedOpen = false;
+  frmNewDir::setRunner([&](frmNewDir &w) {
+    w.Text2->setText("sub");
+    w.cmdAccept->click();
+    stayedOpen = w.result() == 0;
+    w.reject();
+  });
+  listKey(d, Qt::Key_F8);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(messages(), QStringList{"This directory already exists!\r\n\r\nsub"});
+  EXPECT_EQ(d.listedFolder(), docs_);
+}
+
 TEST_F(FileDialogSessionTest, OnlyAnEmptyFolderIsDeletedAndNeverARoot) {
   frmMyGetFile &d = open();
   d.GoToChosenFolder(root_);
