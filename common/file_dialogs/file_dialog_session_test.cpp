@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +281,22 @@ TEST_F(FileDialogSessionTest, SortKeysFlipTheDirectionAndAnEmptyFolderStaysAsItI
   const bool before = host().value("FileDialogSortDescending").toBool();
   listKey(d, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(host().value("FileDialogSortDescending").toBool(), before);
+}
+
+TEST_F(FileDialogSessionTest, TheHeaderShowsTheOrderTheSortKeysChose) {
+  frmMyGetFile &d = open();
+  const QHeaderView *header = d.ListView1->header();
+  const struct {
+    Qt::Key key;
+    int column;
+  } keys[] = {{Qt::Key_Z, 1}, {Qt::Key_T, 2}, {Qt::Key_M, 3}, {Qt::Key_N, 0}};
+  for (const auto &k : keys) {
+    listKey(d, k.key, Qt::ControlModifier | Qt::AltModifier);
+    const Qt::SortOrder order =
+        host().value("FileDialogSortDescending").toBool() ? Qt::DescendingOrder : Qt::AscendingOrder;
+    EXPECT_EQ(header->sortIndicatorSection(), k.column) << k.column;
+    EXPECT_EQ(header->sortIndicatorOrder(), order) << k.column;
+  }
 }
 
 TEST_F(FileDialogSessionTest, CyclePatternStepsThroughTheCommonPatterns) {
