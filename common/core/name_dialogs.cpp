@@ -337,6 +337,8 @@ bool frmNewDir::AcceptName() {
     return finish(QStringLiteral("Enter a name for the new folder."), QString(), QString());
   QString made, reason;
   QString why = makeFolderIn(base, name, &made, &reason);
+  // The refusal names the folder that is there already.
+  if (why == QLatin1String("This directory already exists!")) why += QStringLiteral("\r\n\r\n") + name;
   if (!suiteWording(form_) && why.startsWith(QLatin1String("Error creating directory")))
     why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
           QStringLiteral("\n\r\nIs this drive access protected ?");

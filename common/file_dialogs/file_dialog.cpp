@@ -614,6 +614,33 @@ void frmMyGetFile::setBusy(bool busy) {
     focusBeforeBusy_->setFocus();
 }
 
+bool frmMyGetFile::progressStep(ProgressRun &run, int i, int count) {
+  if (!run.shown) {
+    run.shown = true;
+    ListView1->hide();
+    progressBar->setRange(0, count - 1);
+    progressBar->show();
+    cmdEscape->show();
+    cmdEscape->setFocus();
+    run.sinceYield.start();
+    QCoreApplication::processEvents();
+  } else if (run.sinceYield.elapsed() >= 15) {
+    // Yielding on every file would cost more than the work itself; a few
+    // dozen times a second keeps Stop and the progress live.
+    progressBar->setValue(i);
+    QCoreApplication::processEvents();
+    run.sinceYield.restart();
+  }
+  return !stopRequested_;
+}
+
+void frmMyGetFile::endProgress(const ProgressRun &run) {
+  if (!run.shown) return;
+  progressBar->hide();
+  cmdEscape->hide();
+  ListView1->show();
+}
+
 void frmMyGetFile::ListFiles() {
   if (firstActivationPending_ || listing_) return;
   if (!lastListedPath_.isEmpty() && txtFullPath->text() == lastListedPath_) return;
@@ -624,28 +651,8 @@ void frmMyGetFile::ListFiles() {
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
   ListingRequest request{folder_, txtSearchSpec->currentText(), fd::intSetting("IndividualFileIcons") == 1};
-  bool yielding = false;
-  QElapsedTimer sinceYield;
-  auto tick = [&](int i, int count) {
-    if (!yielding) {
-      yielding = true;
-      ListView1->hide();
-      progressBar->setRange(0, count - 1);
-      progressBar->show();
-      cmdEscape->show();
-      cmdEscape->setFocus();
-      sinceYield.start();
-      QCoreApplication::processEvents();
-    } else if (sinceYield.elapsed() >= 15) {
-      // Yielding on every file would cost more than the listing itself; a
-      // few dozen times a second keeps Stop and the progress live.
-      progressBar->setValue(i);
-      QCoreApplication::processEvents();
-      sinceYield.restart();
-    }
-    return !stopRequested_;
-  };
-  ListingResult result = listFolder(request, tick);
+  ProgressRun progress;
+  ListingResult result = listFolder(request, [&](int i, int count) { return progressStep(progress, i, count); });
   if (const FileDialogForm *form = fileDialogForm(); form && form->hiddenFile) {
     for (qsizetype i = result.rows.size() - 1; i >= 0; --i) {
       if (!form->hiddenFile(result.rows.at(i).name)) continue;
@@ -691,10 +698,7 @@ void frmMyGetFile::ListFiles() {
            mb::OkOnly | mb::Exclamation);
   }
   setWindowTitle(listingTitle(result.entryCount, result.totalBytes, true));
-  if (yielding) {
-    progressBar->hide();
-    cmdEscape->hide();
-  }
+  endProgress(progress);
   txtFullPath->setText(folder_);
   lastListedPath_ = txtFullPath->text();
   firstListing_ = false;

@@ -6,6 +6,7 @@
 // opening starts (it is emptied at once).
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -352,6 +353,16 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // whether the accept button takes anything at all.
   bool listerGreysAccept() const;
   bool acceptButtonWorks() const;
+  // One step of a long loop over the list's files: the first shows the
+  // progress bar and Stop in place of the list, later ones move the bar and
+  // let the window answer a few dozen times a second; false once Stop or
+  // Esc asked to end.  endProgress puts the list back.
+  struct ProgressRun {
+    bool shown = false;
+    QElapsedTimer sinceYield;
+  };
+  bool progressStep(ProgressRun &run, int i, int count);
+  void endProgress(const ProgressRun &run);
   // Enter or Shift+F12 in the list; false when the suite's form leaves it to the list.
   bool listEnter();
 

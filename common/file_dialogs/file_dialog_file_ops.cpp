@@ -104,20 +104,40 @@ void frmMyGetFile::DeleteSelectedFiles() {
     ListView1->setFocus();
     return;
   }
-  QStringList notFound;
-  for (const QString &name : lstMarkedFiles_) {
+  QStringList notFound, stayed;
+  // Many files take a while: the progress shows, and Stop or Esc ends the
+  // run with the files not reached yet left where they are.
+  const int count = int(lstMarkedFiles_.size());
+  const bool longRun = count >= kYieldingListSize;
+  ProgressRun progress;
+  if (longRun) {
+    listing_ = true;
+    stopRequested_ = false;
+    setBusy(true);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (longRun && !progressStep(progress, i, count)) break;
+    const QString &name = lstMarkedFiles_.at(i);
     const QString path = joinFolderName(folder_, name);
     // A name that is gone by now is passed over, and named at the end.
     if (unreachable.removeOne(name) || (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())) {
       notFound.append(name);
       continue;
     }
-    // A failed move is told with its reason; nothing is deleted for good.
-    DeleteToRecycleBin(path);
+    // Nothing is deleted for good when the move fails; the files that
+    // stayed are told in one box, not in one box each.
+    QString reason;
+    if (!moveToRecycleBin(path, &reason)) stayed.append(name + QStringLiteral(": ") + reason);
+  }
+  if (longRun) {
+    endProgress(progress);
+    listing_ = false;
+    setBusy(false);
   }
   ListView1->clearSelection();
   RefreshFileList();
   if (!notFound.isEmpty()) msgBox(filesNotFoundForDeleteText(notFound), mb::OkOnly | mb::Exclamation);
+  if (!stayed.isEmpty()) msgBox(filesNotDeletedText(stayed), mb::OkOnly | mb::Exclamation);
 }
 
 void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,61 @@ TEST_F(FileDialogSessionTest, AFileThatCannotBeDeletedByItsListedNameIsNamed) {
   EXPECT_EQ(::stat(raw.constData(), &st), 0);
 }
 
+TEST_F(FileDialogSessionTest, FilesTheTrashCannotTakeAreToldInOneBoxAndStay) {
+  // The trash lies under a regular file, so it cannot be made.
+  put(path("plain"), "not a folder");
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", path("home").toUtf8());
+  QDir().mkpath(path("home"));
+  qputenv("XDG_DATA_HOME", path("plain/data").toUtf8());
+  frmMyGetFile &d = open();
+  select(d, {"a.txt", "b.rtf", "c.pdf"});
+  prompts().queueAnswer(mb::Yes);
+  listKey(d, Qt::Key_Delete);
+  qputenv("HOME", savedHome);
+  ASSERT_EQ(prompts().messages.size(), 2) << messages().join("\n---\n").toStdString();
+  const QString told = prompts().messages[1].text;
+  EXPECT_TRUE(told.startsWith("These files were not deleted:")) << told.toStdString();
+  for (const char *name : {"a.txt", "b.rtf", "c.pdf"}) {
+    EXPECT_TRUE(told.contains(QString(name) + ": ")) << name;
+    EXPECT_TRUE(QFileInfo::exists(docs_ + "/" + name)) << name;
+  }
+  EXPECT_EQ(d.listedNames().size(), 3);
+}
+
+TEST_F(FileDialogSessionTest, DeletingManyFilesShowsProgressAndStopsOnEsc) {
+  for (int i = 0; i < kYieldingListSize; ++i) put(docs_ + QString("/m%1.txt").arg(i, 4, 10, QChar('0')), "m");
+  const int all = kYieldingListSize + 3;
+  frmMyGetFile &d = open();
+  ASSERT_EQ(d.listModel->rowCount(), all);
+  bool stopShown = false, listHidden = false;
+  listKey(d, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, &d, [&] {
+    stopShown = d.cmdEscape->isVisible();
+    listHidden = d.ListView1->isHidden();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  listKey(d, Qt::Key_Delete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(stopShown);
+  EXPECT_TRUE(listHidden);
+  // Esc ended the run before its first file and left the window open.
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QDir(docs_).entryList(QDir::Files).size(), all);
+  EXPECT_EQ(d.listModel->rowCount(), all);
+  EXPECT_TRUE(d.ListView1->isVisible());
+  EXPECT_TRUE(d.cmdEscape->isHidden());
+  // Unstopped, the run takes them all.
+  listKey(d, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  listKey(d, Qt::Key_Delete);
+  EXPECT_TRUE(QDir(docs_).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(d.listModel->rowCount(), 0);
+  EXPECT_TRUE(d.ListView1->isVisible());
+  EXPECT_TRUE(d.cmdEscape->isHidden());
+}
+
 TEST_F(FileDialogSessionTest, WithTheTextPaneShownFilesAreNotMovedRenamedOrDeleted) {
   host().setSetting("TextPaneShown", 1);
   frmMyGetFile &d = open();
@@ -225,6 +281,22 @@ TEST_F(FileDialogSessionTest, SortKeysFlipTheDirectionAndAnEmptyFolderStaysAsItI
   const bool before = host().value("FileDialogSortDescending").toBool();
   listKey(d, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(host().value("FileDialogSortDescending").toBool(), before);
+}
+
+TEST_F(FileDialogSessionTest, TheHeaderShowsTheOrderTheSortKeysChose) {
+  frmMyGetFile &d = open();
+  const QHeaderView *header = d.ListView1->header();
+  const struct {
+    Qt::Key key;
+    int column;
+  } keys[] = {{Qt::Key_Z, 1}, {Qt::Key_T, 2}, {Qt::Key_M, 3}, {Qt::Key_N, 0}};
+  for (const auto &k : keys) {
+    listKey(d, k.key, Qt::ControlModifier | Qt::AltModifier);
+    const Qt::SortOrder order =
+        host().value("FileDialogSortDescending").toBool() ? Qt::DescendingOrder : Qt::AscendingOrder;
+    EXPECT_EQ(header->sortIndicatorSection(), k.column) << k.column;
+    EXPECT_EQ(header->sortIndicatorOrder(), order) << k.column;
+  }
 }
 
 TEST_F(FileDialogSessionTest, CyclePatternStepsThroughTheCommonPatterns) {
@@ -402,6 +474,21 @@ TEST_F(FileDialogSessionTest, RenameNewFolderAndParent) {
   EXPECT_EQ(d.listedFolder(), docs_ + "/fresh");
   EXPECT_EQ(d.dirTree->currentKey(), docs_ + "/fresh");
   listKey(d, Qt::Key_Backspace);
+  EXPECT_EQ(d.listedFolder(), docs_);
+}
+
+TEST_F(FileDialogSessionTest, ANewFolderOfAnExistingNameIsRefusedByName) {
+  frmMyGetFile &d = open();
+  bool stayedOpen = false;
+  frmNewDir::setRunner([&](frmNewDir &w) {
+    w.Text2->setText("sub");
+    w.cmdAccept->click();
+    stayedOpen = w.result() == 0;
+    w.reject();
+  });
+  listKey(d, Qt::Key_F8);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(messages(), QStringList{"This directory already exists!\r\n\r\nsub"});
   EXPECT_EQ(d.listedFolder(), docs_);
 }
 
