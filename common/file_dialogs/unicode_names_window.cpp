@@ -289,8 +289,11 @@ void frmUnicodeFiles::ViewChosenFile() {
 }
 
 void frmUnicodeFiles::Help() {
-  const QString file = QDir(programFolder()).filePath(QStringLiteral("UnicodeFileNames.txt"));
-  if (QFileInfo(file).isFile()) {
+  // The suite ships the help once, in its root beside the corpus program;
+  // a copy in the program's own folder comes first.
+  for (const QString &folder : {programFolder(), suiteRoot()}) {
+    const QString file = QDir(folder).filePath(QStringLiteral("UnicodeFileNames.txt"));
+    if (!QFileInfo(file).isFile()) continue;
     RunTextEditor(file);
     return;
   }

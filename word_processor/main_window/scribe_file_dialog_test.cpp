@@ -38,6 +38,7 @@
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -374,6 +375,36 @@ TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
   EXPECT_GE(least.height(), 8220 / 15);
   EXPECT_GE(shrunk.width(), 9765 / 15);
   EXPECT_GE(shrunk.height(), 8220 / 15);
+}
+
+// "&Help" of the Unicode-files window opens the suite's help text in the
+// text tool: the suite keeps it in its root, not in this program's folder.
+TEST_F(ScribeFileDialogTest, TheUnicodeFilesHelpOpensTheSuitesHelpText) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  const QString help = writeFile("suite/UnicodeFileNames.txt", "Unicode file names\r\n");
+  const QString workbench = writeFile("suite/VH_Workbench/VH_Workbench", "#!/bin/sh\n");
+  QFile::setPermissions(workbench, QFile::permissions(workbench) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path("suite"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      prompts().clear();
+      w.btnHelp->click();
+      w.cmdCancel->click();
+    });
+    key(d, Qt::Key_U, Qt::ControlModifier);
+  });
+  setSuiteRootOverride(QString());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_EQ(started[0].arguments, QStringList{help});
 }
 
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
