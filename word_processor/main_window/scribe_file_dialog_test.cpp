@@ -129,6 +129,20 @@ class ScribeFileDialogTest : public ScribeTest {
     });
     ASSERT_TRUE(main->runCommand("mnuFile_Open"));
   }
+  // "Save &as..." on a new text, its "F1" name window shown (driven by
+  // the test's runner of that window), the dialog cancelled afterwards.
+  void saveAsThroughTheNameWindow() {
+    QDir().mkpath(path("c/texts"));
+    main->runCommand("mnuFile_New");
+    ASSERT_NE(active(), nullptr);
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToChosenFolder(path("c/texts"));
+      d.cmdFileNames->click();
+      if (d.isVisible()) d.Cancel();
+    });
+    main->runCommand("mnuFile_SaveAs");
+  }
   QList<Drive> drives_;
   QByteArray savedData_;
 };
@@ -623,13 +637,36 @@ TEST_F(ScribeFileDialogTest, CtrlTInTheNameBoxStampsTheNameWithTheNotesOpen) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Ctrl+T in the name window of "Save as": a name with a "." gets the date
+// before its ending; in a name without one the date takes the place of the
+// selection.
+TEST_F(ScribeFileDialogTest, CtrlTInTheNameWindowStampsBeforeTheEndingOrOverTheSelection) {
+  start();
+  const QString today = QLocale(QLocale::English).toString(QDate::currentDate(), "dd-MMM-yyyy");
+  QStringList stamped;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    w.show();
+    const struct {
+      const char *name;
+      int selectFrom, selectLength;
+    } cases[] = {{"Report.rtf", 0, 2}, {"Report", 2, 4}, {"Report", 6, 0}};
+    for (const auto &c : cases) {
+      w.txtFileName->setText(QString::fromLatin1(c.name));
+      w.txtFileName->setSelection(c.selectFrom, c.selectLength);
+      if (c.selectLength == 0) w.txtFileName->setCursorPosition(c.selectFrom);
+      QTest::keyClick(w.txtFileName, Qt::Key_T, Qt::ControlModifier);
+      stamped << w.txtFileName->text();
+    }
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  });
+  saveAsThroughTheNameWindow();
+  EXPECT_EQ(stamped, (QStringList{"Report_(" + today + ").rtf", "Re_(" + today + ")", "Report_(" + today + ")"}));
+}
+
 // The name window of "Save as" keeps its one height and its least width
 // whatever size it is given.
 TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
   start();
-  QDir().mkpath(path("c/texts"));
-  main->runCommand("mnuFile_New");
-  ASSERT_NE(active(), nullptr);
   int before = 0;
   QSize taller, narrower;
   frmEnterFileName::setRunner([&](frmEnterFileName &w) {
@@ -644,13 +681,7 @@ TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
     narrower = w.size();
     QTest::keyClick(w.txtFileName, Qt::Key_Escape);
   });
-  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.GoToChosenFolder(path("c/texts"));
-    d.cmdFileNames->click();
-    if (d.isVisible()) d.Cancel();
-  });
-  main->runCommand("mnuFile_SaveAs");
+  saveAsThroughTheNameWindow();
   ASSERT_GT(before, 0);
   EXPECT_GE(before, 2900 / 15);
   EXPECT_EQ(taller.height(), before);
