@@ -75,6 +75,13 @@ TextFormatVariant &unicodeFilesTextFormats() {
 
 void setUnicodeFilesTextFormats(TextFormatVariant variant) { unicodeFilesTextFormats() = variant; }
 
+QString takeUnicodeEditRequest() {
+  Host &h = Host::current();
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return QString();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  return h.value(QStringLiteral("TextWindowFile")).toString();
+}
+
 frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
     : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_windows/parameters_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
@@ -419,6 +420,38 @@ TEST_F(ScribeFileDialogTest, TheUnicodeFilesHelpOpensTheSuitesHelpText) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, workbench);
   EXPECT_EQ(started[0].arguments, QStringList{help});
+}
+
+// The Unicode-files window reached from the tree picker (Ctrl+Alt+U in its
+// list; here the picker of the dialog's "&Which PDF viewer"): "&Edit file"
+// in the text window that views a file from there opens that file as a
+// text, as it does from the dialog's own check.
+TEST_F(ScribeFileDialogTest, EditFileFromTheUnicodeFilesOfThePickerOpensTheFile) {
+  start();
+  const QString greek = writeFile("c/texts/\u03b1\u03b2.txt", "greek");
+  bool viewed = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    viewed = true;
+    w.mnuEditFile->trigger();
+  });
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.show();
+    ASSERT_EQ(w.currentName(), QStringLiteral("\u03b1\u03b2.txt"));
+    QTest::keyClick(w.igFiles2, Qt::Key_Return);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    p.SetTreePath(path("c/texts"));
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    p.Cancel();
+  });
+  inOpenDialog([&](frmMyGetFile &d) { trigger(d, "MnuFile_Folio_Lens"); });
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(viewed);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), greek);
 }
 
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
