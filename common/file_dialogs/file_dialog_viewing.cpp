@@ -314,11 +314,10 @@ void frmMyGetFile::CheckForUnicodeFiles() {
   h.setValue(QStringLiteral("EditFileRequest"), 0);
   frmUnicodeFiles::showModal(folder_, this);
   h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
-  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return;
-  h.setValue(QStringLiteral("EditFileRequest"), 0);
   // The program opens the file as one of its own texts; the dialog ends
   // without a choice.
-  const QString file = h.value(QStringLiteral("TextWindowFile")).toString();
+  const QString file = takeUnicodeEditRequest();
+  if (file.isEmpty()) return;
   Cancel();
   h.openFile(file);
 }

@@ -183,6 +183,8 @@ bool frmEnterFileName::eventFilter(QObject *watched, QEvent *event) {
   else if (is(vk::F1, shift::Ctrl + shift::Shift))
     Host::current().runSmallExplorer(explorerFolder_.isEmpty() ? Host::current().activeDocumentFolder() : explorerFolder_);
   else if (is('T', shift::Ctrl)) {
+    // A name without a "." takes the stamp in place of what is selected.
+    if (!txtFileName->text().contains(QLatin1Char('.')) && txtFileName->hasSelectedText()) txtFileName->del();
     int caret = 0;
     const QString text = insertDateStamp(txtFileName->text(), txtFileName->cursorPosition(), QDate::currentDate(), &caret);
     txtFileName->setText(text);

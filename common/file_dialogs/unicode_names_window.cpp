@@ -75,6 +75,13 @@ TextFormatVariant &unicodeFilesTextFormats() {
 
 void setUnicodeFilesTextFormats(TextFormatVariant variant) { unicodeFilesTextFormats() = variant; }
 
+QString takeUnicodeEditRequest() {
+  Host &h = Host::current();
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return QString();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  return h.value(QStringLiteral("TextWindowFile")).toString();
+}
+
 frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
     : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));
@@ -289,8 +296,11 @@ void frmUnicodeFiles::ViewChosenFile() {
 }
 
 void frmUnicodeFiles::Help() {
-  const QString file = QDir(programFolder()).filePath(QStringLiteral("UnicodeFileNames.txt"));
-  if (QFileInfo(file).isFile()) {
+  // The suite ships the help once, in its root beside the corpus program;
+  // a copy in the program's own folder comes first.
+  for (const QString &folder : {programFolder(), suiteRoot()}) {
+    const QString file = QDir(folder).filePath(QStringLiteral("UnicodeFileNames.txt"));
+    if (!QFileInfo(file).isFile()) continue;
     RunTextEditor(file);
     return;
   }

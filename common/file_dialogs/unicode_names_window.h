@@ -29,6 +29,11 @@ class UnicodeNamesModel;
 
 using UnicodeFileViewer = std::function<void(const QString &path, QWidget *owner)>;
 
+// The file that "&Edit file" of the text window opened from the window
+// asked for ("" when none), the request then cleared: the caller opens it
+// as one of the program's texts.
+QString takeUnicodeEditRequest();
+
 // The program's own rule for which names "&View" takes for texts (the file
 // manager takes form and project files too); the standard rule unless a
 // program sets its own.

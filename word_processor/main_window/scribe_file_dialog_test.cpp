@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_windows/parameters_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
@@ -38,6 +39,7 @@
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
@@ -127,6 +129,20 @@ class ScribeFileDialogTest : public ScribeTest {
       if (d.isVisible()) d.Cancel();
     });
     ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  }
+  // "Save &as..." on a new text, its "F1" name window shown (driven by
+  // the test's runner of that window), the dialog cancelled afterwards.
+  void saveAsThroughTheNameWindow() {
+    QDir().mkpath(path("c/texts"));
+    main->runCommand("mnuFile_New");
+    ASSERT_NE(active(), nullptr);
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToChosenFolder(path("c/texts"));
+      d.cmdFileNames->click();
+      if (d.isVisible()) d.Cancel();
+    });
+    main->runCommand("mnuFile_SaveAs");
   }
   QList<Drive> drives_;
   QByteArray savedData_;
@@ -376,6 +392,68 @@ TEST_F(ScribeFileDialogTest, TheUnicodeFilesWindowKeepsItsLeastSize) {
   EXPECT_GE(shrunk.height(), 8220 / 15);
 }
 
+// "&Help" of the Unicode-files window opens the suite's help text in the
+// text tool: the suite keeps it in its root, not in this program's folder.
+TEST_F(ScribeFileDialogTest, TheUnicodeFilesHelpOpensTheSuitesHelpText) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  const QString help = writeFile("suite/UnicodeFileNames.txt", "Unicode file names\r\n");
+  const QString workbench = writeFile("suite/VH_Workbench/VH_Workbench", "#!/bin/sh\n");
+  QFile::setPermissions(workbench, QFile::permissions(workbench) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path("suite"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      prompts().clear();
+      w.btnHelp->click();
+      w.cmdCancel->click();
+    });
+    key(d, Qt::Key_U, Qt::ControlModifier);
+  });
+  setSuiteRootOverride(QString());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_EQ(started[0].arguments, QStringList{help});
+}
+
+// The Unicode-files window reached from the tree picker (Ctrl+Alt+U in its
+// list; here the picker of the dialog's "&Which PDF viewer"): "&Edit file"
+// in the text window that views a file from there opens that file as a
+// text, as it does from the dialog's own check.
+TEST_F(ScribeFileDialogTest, EditFileFromTheUnicodeFilesOfThePickerOpensTheFile) {
+  start();
+  const QString greek = writeFile("c/texts/\u03b1\u03b2.txt", "greek");
+  bool viewed = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    viewed = true;
+    w.mnuEditFile->trigger();
+  });
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.show();
+    ASSERT_EQ(w.currentName(), QStringLiteral("\u03b1\u03b2.txt"));
+    QTest::keyClick(w.igFiles2, Qt::Key_Return);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    p.SetTreePath(path("c/texts"));
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    p.Cancel();
+  });
+  inOpenDialog([&](frmMyGetFile &d) { trigger(d, "MnuFile_Folio_Lens"); });
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(viewed);
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), greek);
+}
+
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   start();
   writeFile("c/texts/a.txt", "alpha");
@@ -592,13 +670,36 @@ TEST_F(ScribeFileDialogTest, CtrlTInTheNameBoxStampsTheNameWithTheNotesOpen) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Ctrl+T in the name window of "Save as": a name with a "." gets the date
+// before its ending; in a name without one the date takes the place of the
+// selection.
+TEST_F(ScribeFileDialogTest, CtrlTInTheNameWindowStampsBeforeTheEndingOrOverTheSelection) {
+  start();
+  const QString today = QLocale(QLocale::English).toString(QDate::currentDate(), "dd-MMM-yyyy");
+  QStringList stamped;
+  frmEnterFileName::setRunner([&](frmEnterFileName &w) {
+    w.show();
+    const struct {
+      const char *name;
+      int selectFrom, selectLength;
+    } cases[] = {{"Report.rtf", 0, 2}, {"Report", 2, 4}, {"Report", 6, 0}};
+    for (const auto &c : cases) {
+      w.txtFileName->setText(QString::fromLatin1(c.name));
+      w.txtFileName->setSelection(c.selectFrom, c.selectLength);
+      if (c.selectLength == 0) w.txtFileName->setCursorPosition(c.selectFrom);
+      QTest::keyClick(w.txtFileName, Qt::Key_T, Qt::ControlModifier);
+      stamped << w.txtFileName->text();
+    }
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  });
+  saveAsThroughTheNameWindow();
+  EXPECT_EQ(stamped, (QStringList{"Report_(" + today + ").rtf", "Re_(" + today + ")", "Report_(" + today + ")"}));
+}
+
 // The name window of "Save as" keeps its one height and its least width
 // whatever size it is given.
 TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
   start();
-  QDir().mkpath(path("c/texts"));
-  main->runCommand("mnuFile_New");
-  ASSERT_NE(active(), nullptr);
   int before = 0;
   QSize taller, narrower;
   frmEnterFileName::setRunner([&](frmEnterFileName &w) {
@@ -613,13 +714,7 @@ TEST_F(ScribeFileDialogTest, TheNameEntryWindowKeepsItsHeightAndLeastWidth) {
     narrower = w.size();
     QTest::keyClick(w.txtFileName, Qt::Key_Escape);
   });
-  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.GoToChosenFolder(path("c/texts"));
-    d.cmdFileNames->click();
-    if (d.isVisible()) d.Cancel();
-  });
-  main->runCommand("mnuFile_SaveAs");
+  saveAsThroughTheNameWindow();
   ASSERT_GT(before, 0);
   EXPECT_GE(before, 2900 / 15);
   EXPECT_EQ(taller.height(), before);
