@@ -28,6 +28,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
@@ -510,6 +511,27 @@ TEST_F(FileDialogSessionTest, TheTextPaneShowsAsksAndKeepsTheListUsable) {
   EXPECT_EQ(prompts().messages.size(), 1);
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(readFile(docs_ + "/b.rtf"), "text of b.rtf");
+}
+
+// Alt+F in the pane finds the find box's text there; the "&File" menu's
+// mnemonic does not take the key first.
+TEST_F(FileDialogSessionTest, AltFInThePaneFindsTheFindBoxText) {
+  put(docs_ + "/a.txt", "one two one two");
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  select(d, {"a.txt"});
+  d.ShowCurrentTextFile();
+  ASSERT_EQ(d.paneFile(), docs_ + "/a.txt");
+  d.cmdTXFindString->setText("two");
+  d.TXTextControl1->setFocus();
+  d.TXTextControl1->setSelStart(0);
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(d.TXTextControl1->selText(), "two");
+  EXPECT_EQ(d.TXTextControl1->selStart(), 4);
+  EXPECT_EQ(fd::textSetting("TextPaneFindText"), "two");
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(d.TXTextControl1->selStart(), 12);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(FileDialogSessionTest, AFailedPaneSaveKeepsTheTextAndTheDialog) {

@@ -60,6 +60,9 @@ void frmMyGetFile::buildTextPane() {
   layout->addWidget(caption);
   TXTextControl1 = new TextControl(QuickViewFrame);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  // The pane's own Alt letters (Alt+F finds) come before the menus'
+  // mnemonics ("&File").
+  TXTextControl1->editor()->installEventFilter(this);
   auto *buttons = new TextButtonBar(QuickViewFrame);
   buttons->setObjectName(QStringLiteral("TXButtonBar1"));
   buttons->setTextControl(TXTextControl1);
