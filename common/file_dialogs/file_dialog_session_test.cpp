@@ -534,6 +534,33 @@ TEST_F(FileDialogSessionTest, AltFInThePaneFindsTheFindBoxText) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// The pane's notices stand in Cambria, 12 points, upright and not bold,
+// whatever the file shown before them held.
+TEST_F(FileDialogSessionTest, ThePaneNoticesStandInTwelvePointCambria) {
+  put(docs_ + "/b.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40\\b\\i big bold\\par}");
+  put(docs_ + "/z.txt", QByteArray(2000001, 'z'));
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  for (const char *file : {"c.pdf", "z.txt"}) {
+    SCOPED_TRACE(file);
+    select(d, {"b.rtf"});
+    d.ShowCurrentTextFile();
+    ASSERT_TRUE(d.TXTextControl1->text().startsWith("big bold"));
+    if (QString(file) == "z.txt") prompts().queueAnswer(mb::No);  // the large text is not loaded
+    select(d, {file});
+    d.ShowCurrentTextFile();
+    TextControl &t = *d.TXTextControl1;
+    ASSERT_TRUE(t.text().contains(file));
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    EXPECT_EQ(t.fontName(), "Cambria");
+    EXPECT_EQ(t.fontSize(), 12);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(t.fontItalic(), 0);
+    EXPECT_FALSE(d.paneAltered());
+  }
+}
+
 TEST_F(FileDialogSessionTest, AFailedPaneSaveKeepsTheTextAndTheDialog) {
   host().setSetting("TextPaneShown", 1);
   frmMyGetFile &d = open();

@@ -198,12 +198,16 @@ void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
   paneReadWhole_ = false;
   paneLoading_ = true;
   t.setVisible(true);
-  t.setText(QString());
+  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
+  // A text put in takes the control's plain format, so the notice's font
+  // goes on the text once it stands there.
+  t.setSelStart(0);
+  t.setSelLength(t.textLength());
   t.setFontName(QStringLiteral("Cambria"));
   t.setFontSize(12);
   t.setFontBold(0);
   t.setFontItalic(0);
-  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
+  t.setSelLength(0);
   t.setDataChanged(false);
   paneLoading_ = false;
 }
