@@ -947,6 +947,25 @@ TEST_F(FileDialogSessionTest, ALongSingleLineLoadsInStepsAndEscStopsIt) {
   EXPECT_FALSE(d.paneAltered());
 }
 
+// A text of one long unbroken line, then the next row's short text: the
+// pane once hung for good in laying the long line out again as it let it go.
+TEST_F(FileDialogSessionTest, AfterATextOfOneLongUnbrokenLineThePaneShowsTheNextRow) {
+  put(docs_ + "/long.txt", QByteArray(1999990, 'x') + QByteArray("\r\n\r\n\r\n"));
+  put(docs_ + "/next.txt", "the next text\r\n");
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  select(d, {"long.txt"});
+  d.ShowCurrentTextFile();
+  ASSERT_EQ(d.paneFile(), docs_ + "/long.txt");
+  ASSERT_EQ(d.TXTextControl1->textLength(), 1999990 + 6);
+  QApplication::processEvents();
+  d.ListView1->setFocus();
+  QTest::keyClick(d.ListView1, Qt::Key_Down);
+  EXPECT_EQ(d.paneFile(), docs_ + "/next.txt");
+  EXPECT_TRUE(d.TXTextControl1->text().startsWith("the next text"));
+  EXPECT_FALSE(d.paneAltered());
+}
+
 // The menu bar's "&View" has the letter V too: Alt+V in the list and in
 // the name box is theirs, while Alt+F still opens "&File".
 TEST_F(FileDialogSessionTest, AltVInTheListAndTheNameBoxOpensThePreview) {
