@@ -72,6 +72,15 @@ class FileDialogSessionTest : public test::FileDialogFixture {
       if (names.contains(d.listModel->row(i).name))
         d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
   }
+  // The dialog opened with the text pane shown, the pane on the named file.
+  frmMyGetFile &openOnPaneFile(const QString &name) {
+    host().setSetting("TextPaneShown", 1);
+    frmMyGetFile &d = open();
+    select(d, {name});
+    d.ShowCurrentTextFile();
+    EXPECT_EQ(d.paneFile(), docs_ + "/" + name);
+    return d;
+  }
   QStringList messages() const {
     QStringList out;
     for (const MessageRequest &m : prompts().messages) out << m.text;
@@ -517,11 +526,7 @@ TEST_F(FileDialogSessionTest, TheTextPaneShowsAsksAndKeepsTheListUsable) {
 // mnemonic does not take the key first.
 TEST_F(FileDialogSessionTest, AltFInThePaneFindsTheFindBoxText) {
   put(docs_ + "/a.txt", "one two one two");
-  host().setSetting("TextPaneShown", 1);
-  frmMyGetFile &d = open();
-  select(d, {"a.txt"});
-  d.ShowCurrentTextFile();
-  ASSERT_EQ(d.paneFile(), docs_ + "/a.txt");
+  frmMyGetFile &d = openOnPaneFile("a.txt");
   d.cmdTXFindString->setText("two");
   d.TXTextControl1->setFocus();
   d.TXTextControl1->setSelStart(0);
@@ -952,11 +957,7 @@ TEST_F(FileDialogSessionTest, ALongSingleLineLoadsInStepsAndEscStopsIt) {
 TEST_F(FileDialogSessionTest, AfterATextOfOneLongUnbrokenLineThePaneShowsTheNextRow) {
   put(docs_ + "/long.txt", QByteArray(1999990, 'x') + QByteArray("\r\n\r\n\r\n"));
   put(docs_ + "/next.txt", "the next text\r\n");
-  host().setSetting("TextPaneShown", 1);
-  frmMyGetFile &d = open();
-  select(d, {"long.txt"});
-  d.ShowCurrentTextFile();
-  ASSERT_EQ(d.paneFile(), docs_ + "/long.txt");
+  frmMyGetFile &d = openOnPaneFile("long.txt");
   ASSERT_EQ(d.TXTextControl1->textLength(), 1999990 + 6);
   QApplication::processEvents();
   d.ListView1->setFocus();
