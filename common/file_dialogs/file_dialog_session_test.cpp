@@ -539,6 +539,25 @@ TEST_F(FileDialogSessionTest, AltFInThePaneFindsTheFindBoxText) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// The pane's width keys change the pane's width and leave its text as it
+// is: no digit goes into the text, which stays unaltered.
+TEST_F(FileDialogSessionTest, ThePaneWidthKeysTypeNothingIntoThePane) {
+  put(docs_ + "/a.txt", "unchanged");
+  frmMyGetFile &d = openOnPaneFile("a.txt");
+  host().setSetting("TextPaneWidthFactor", 10);
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+  for (const Qt::KeyboardModifiers mods : {ctrl | shift, alt, shift | alt, ctrl | alt, ctrl | shift | alt}) {
+    SCOPED_TRACE(int(mods));
+    d.TXTextControl1->setFocus();
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_1, mods);
+    EXPECT_EQ(host().setting("TextPaneWidthFactor").toInt(), 11);
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_2, mods);
+    EXPECT_EQ(host().setting("TextPaneWidthFactor").toInt(), 10);
+    EXPECT_EQ(d.TXTextControl1->text(), "unchanged");
+    EXPECT_FALSE(d.paneAltered());
+  }
+}
+
 // The pane's notices stand in Cambria, 12 points, upright and not bold,
 // whatever the file shown before them held.
 TEST_F(FileDialogSessionTest, ThePaneNoticesStandInTwelvePointCambria) {

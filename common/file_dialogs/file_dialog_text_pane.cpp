@@ -116,8 +116,13 @@ void frmMyGetFile::buildTextPane() {
       case PaneCommand::CycleFocus: CycleFocus(); break;
       case PaneCommand::ToggleSpecListFocus: ToggleSpecListFocus(); break;
       case PaneCommand::Nothing: break;
-      case PaneCommand::Wider: ChangePaneWidth(1); break;
-      case PaneCommand::Narrower: ChangePaneWidth(-1); break;
+      case PaneCommand::Wider:
+      case PaneCommand::Narrower:
+        ChangePaneWidth(a.command == PaneCommand::Wider ? 1 : -1);
+        // The text has no use of its own for these keys, but left to it a
+        // digit with Alt is typed into it.
+        code = 0;
+        return;
       case PaneCommand::CustomPrograms: h.showCustomPrograms(); break;
       case PaneCommand::Unavailable: RunUnavailableProgram(); break;
       case PaneCommand::Find: TextPaneFind(); break;
