@@ -936,6 +936,14 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       }
     }
   }
+  if (type == QEvent::ShortcutOverride && TXTextControl1 && watched == TXTextControl1->editor()) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool altLetter = key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    if (altLetter && paneKeyCommand(keyCodeOf(*key)).command != PaneCommand::None) {
+      key->accept();
+      return true;
+    }
+  }
   // The window's menu items run before the name box or the pattern box
   // sees their keys; left to the text boxes, Ctrl+U and Ctrl+Insert would
   // clear or copy the text there instead.  The pattern box passes the

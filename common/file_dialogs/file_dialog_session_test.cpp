@@ -29,6 +29,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
@@ -71,6 +72,15 @@ class FileDialogSessionTest : public test::FileDialogFixture {
     for (int i = 0; i < d.listModel->rowCount(); ++i)
       if (names.contains(d.listModel->row(i).name))
         d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
+  }
+  // The dialog opened with the text pane shown, the pane on the named file.
+  frmMyGetFile &openOnPaneFile(const QString &name) {
+    host().setSetting("TextPaneShown", 1);
+    frmMyGetFile &d = open();
+    select(d, {name});
+    d.ShowCurrentTextFile();
+    EXPECT_EQ(d.paneFile(), docs_ + "/" + name);
+    return d;
   }
   QStringList messages() const {
     QStringList out;
@@ -599,6 +609,69 @@ TEST_F(FileDialogSessionTest, TheTextPaneShowsAsksAndKeepsTheListUsable) {
   EXPECT_EQ(readFile(docs_ + "/b.rtf"), "text of b.rtf");
 }
 
+// Alt+F in the pane finds the find box's text there; the "&File" menu's
+// mnemonic does not take the key first.
+TEST_F(FileDialogSessionTest, AltFInThePaneFindsTheFindBoxText) {
+  put(docs_ + "/a.txt", "one two one two");
+  frmMyGetFile &d = openOnPaneFile("a.txt");
+  d.cmdTXFindString->setText("two");
+  d.TXTextControl1->setFocus();
+  d.TXTextControl1->setSelStart(0);
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(d.TXTextControl1->selText(), "two");
+  EXPECT_EQ(d.TXTextControl1->selStart(), 4);
+  EXPECT_EQ(fd::textSetting("TextPaneFindText"), "two");
+  QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(d.TXTextControl1->selStart(), 12);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The pane's width keys change the pane's width and leave its text as it
+// is: no digit goes into the text, which stays unaltered.
+TEST_F(FileDialogSessionTest, ThePaneWidthKeysTypeNothingIntoThePane) {
+  put(docs_ + "/a.txt", "unchanged");
+  frmMyGetFile &d = openOnPaneFile("a.txt");
+  host().setSetting("TextPaneWidthFactor", 10);
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+  for (const Qt::KeyboardModifiers mods : {ctrl | shift, alt, shift | alt, ctrl | alt, ctrl | shift | alt}) {
+    SCOPED_TRACE(int(mods));
+    d.TXTextControl1->setFocus();
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_1, mods);
+    EXPECT_EQ(host().setting("TextPaneWidthFactor").toInt(), 11);
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_2, mods);
+    EXPECT_EQ(host().setting("TextPaneWidthFactor").toInt(), 10);
+    EXPECT_EQ(d.TXTextControl1->text(), "unchanged");
+    EXPECT_FALSE(d.paneAltered());
+  }
+}
+
+// The pane's notices stand in Cambria, 12 points, upright and not bold,
+// whatever the file shown before them held.
+TEST_F(FileDialogSessionTest, ThePaneNoticesStandInTwelvePointCambria) {
+  put(docs_ + "/b.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs40\\b\\i big bold\\par}");
+  put(docs_ + "/z.txt", QByteArray(2000001, 'z'));
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  for (const char *file : {"c.pdf", "z.txt"}) {
+    SCOPED_TRACE(file);
+    select(d, {"b.rtf"});
+    d.ShowCurrentTextFile();
+    ASSERT_TRUE(d.TXTextControl1->text().startsWith("big bold"));
+    if (QString(file) == "z.txt") prompts().queueAnswer(mb::No);  // the large text is not loaded
+    select(d, {file});
+    d.ShowCurrentTextFile();
+    TextControl &t = *d.TXTextControl1;
+    ASSERT_TRUE(t.text().contains(file));
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    EXPECT_EQ(t.fontName(), "Cambria");
+    EXPECT_EQ(t.fontSize(), 12);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(t.fontItalic(), 0);
+    EXPECT_FALSE(d.paneAltered());
+  }
+}
+
 TEST_F(FileDialogSessionTest, AFailedPaneSaveKeepsTheTextAndTheDialog) {
   host().setSetting("TextPaneShown", 1);
   frmMyGetFile &d = open();
@@ -982,6 +1055,21 @@ TEST_F(FileDialogSessionTest, ALongSingleLineLoadsInStepsAndEscStopsIt) {
   d.ShowCurrentTextFile();
   EXPECT_TRUE(d.isVisible());
   EXPECT_TRUE(d.TXTextControl1->text().contains("Stopped with Esc."));
+  EXPECT_FALSE(d.paneAltered());
+}
+
+// A text of one long unbroken line, then the next row's short text: the
+// pane once hung for good in laying the long line out again as it let it go.
+TEST_F(FileDialogSessionTest, AfterATextOfOneLongUnbrokenLineThePaneShowsTheNextRow) {
+  put(docs_ + "/long.txt", QByteArray(1999990, 'x') + QByteArray("\r\n\r\n\r\n"));
+  put(docs_ + "/next.txt", "the next text\r\n");
+  frmMyGetFile &d = openOnPaneFile("long.txt");
+  ASSERT_EQ(d.TXTextControl1->textLength(), 1999990 + 6);
+  QApplication::processEvents();
+  d.ListView1->setFocus();
+  QTest::keyClick(d.ListView1, Qt::Key_Down);
+  EXPECT_EQ(d.paneFile(), docs_ + "/next.txt");
+  EXPECT_TRUE(d.TXTextControl1->text().startsWith("the next text"));
   EXPECT_FALSE(d.paneAltered());
 }
 

@@ -60,6 +60,9 @@ void frmMyGetFile::buildTextPane() {
   layout->addWidget(caption);
   TXTextControl1 = new TextControl(QuickViewFrame);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  // The pane's own Alt letters (Alt+F finds) come before the menus'
+  // mnemonics ("&File").
+  TXTextControl1->editor()->installEventFilter(this);
   auto *buttons = new TextButtonBar(QuickViewFrame);
   buttons->setObjectName(QStringLiteral("TXButtonBar1"));
   buttons->setTextControl(TXTextControl1);
@@ -113,8 +116,13 @@ void frmMyGetFile::buildTextPane() {
       case PaneCommand::CycleFocus: CycleFocus(); break;
       case PaneCommand::ToggleSpecListFocus: ToggleSpecListFocus(); break;
       case PaneCommand::Nothing: break;
-      case PaneCommand::Wider: ChangePaneWidth(1); break;
-      case PaneCommand::Narrower: ChangePaneWidth(-1); break;
+      case PaneCommand::Wider:
+      case PaneCommand::Narrower:
+        ChangePaneWidth(a.command == PaneCommand::Wider ? 1 : -1);
+        // The text has no use of its own for these keys, but left to it a
+        // digit with Alt is typed into it.
+        code = 0;
+        return;
       case PaneCommand::CustomPrograms: h.showCustomPrograms(); break;
       case PaneCommand::Unavailable: RunUnavailableProgram(); break;
       case PaneCommand::Find: TextPaneFind(); break;
@@ -195,12 +203,16 @@ void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
   paneReadWhole_ = false;
   paneLoading_ = true;
   t.setVisible(true);
-  t.setText(QString());
+  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
+  // A text put in takes the control's plain format, so the notice's font
+  // goes on the text once it stands there.
+  t.setSelStart(0);
+  t.setSelLength(t.textLength());
   t.setFontName(QStringLiteral("Cambria"));
   t.setFontSize(12);
   t.setFontBold(0);
   t.setFontItalic(0);
-  t.setText(QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n\r\n") + paneFileNamed(path));
+  t.setSelLength(0);
   t.setDataChanged(false);
   paneLoading_ = false;
 }

@@ -375,7 +375,15 @@ void TextControl::adoptDocument(QTextDocument *document) {
     // gives it the page size.
     document->setPageSize(QSizeF(0, 0));
     document->documentLayout()->setPaintDevice(&d->zoomDevice);
-    // Before the editor lays the text out.
+    // The editor lays the text it shows out again whenever its wrapping
+    // changes, and the old text may be one a wrapping of the new one's
+    // takes minutes and more to lay out (a long unbroken line wrapped at
+    // word boundaries or at a narrow width).  So the old text goes first,
+    // an empty one standing in while the wrapping is set for the new text,
+    // before the editor lays that out.
+    QTextDocument standIn;
+    standIn.setDefaultFont(old->defaultFont());
+    d->editor->setDocument(&standIn);
     setWrapForRuns(holdsLongUnbreakableRun(*document));
     d->longestParagraph = longestBlock(*document);
     fitWrapWidth();
