@@ -62,7 +62,9 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   focusText();
 }
 
-bool WordListIntoText(TextControl &t, int limit) {
+bool WordListIntoText(TextControl &t, int limit) { return WordListIntoText(t, limit, heldWordListInsertsPlain()); }
+
+bool WordListIntoText(TextControl &t, int limit, bool plain) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("WordListPick"), QString());
   if (t.selLength() > 0) {
@@ -77,7 +79,7 @@ bool WordListIntoText(TextControl &t, int limit) {
   if (pick.isEmpty()) return false;
   const int from = t.selStart();
   t.setSelText(pick);
-  if (heldWordListInsertsPlain()) {
+  if (plain) {
     // The pick itself is made plain: the caret's own format would go to
     // the text typed next, not to text put in at once.
     const int behind = t.selStart();

@@ -234,5 +234,31 @@ TEST_F(ScribeWordListTest, TheKeptFontNameAndSizeEachApplyOnTheirOwn) {
   EXPECT_EQ(shown.pointSize(), own.pointSize());
 }
 
+// "&Copy to text" puts the entry into the document without italic, bold
+// and underline, though the caret stands in text that has all three.
+TEST_F(ScribeWordListTest, CopyToTextPutsThePlainEntryIntoBoldItalicUnderlinedText) {
+  start(writeFile(QStringLiteral("bold.rtf"), "{\\rtf1\\ansi \\b\\i\\ul Strong\\par}"));
+  TextControl *t = active()->TXTextControl1;
+  findState().WordList.entries = {QStringLiteral("harbour")};
+  findState().WordList.fileRead = true;
+  t->setSelStart(3);
+  t->setSelLength(0);
+  ASSERT_EQ(t->fontBold(), 1);
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(0);
+    action(w, "mnuInsert")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  ASSERT_TRUE(t->text().startsWith(QStringLiteral("Strharbourong"))) << t->text().toStdString();
+  t->setSelStart(5);
+  t->setSelLength(1);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->fontItalic(), 0);
+  EXPECT_EQ(t->fontUnderline(), 0);
+  t->setSelStart(1);
+  t->setSelLength(1);
+  EXPECT_EQ(t->fontBold(), 1) << "the text around keeps its style";
+}
+
 }  // namespace
 }  // namespace vh::scribe

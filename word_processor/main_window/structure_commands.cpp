@@ -807,9 +807,10 @@ void DocumentWindow::addStructureCommands() {
     }
   };
   // Ctrl+K: the selection's lines (of its first 1,024 characters) join
-  // the held word list; without a selection the entry picked there goes in.
+  // the held word list; without a selection the entry picked there goes in,
+  // as plain text whatever the caret stands in.
   c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
-    if (WordListIntoText(*t, 1024)) markTextAltered();
+    if (WordListIntoText(*t, 1024, true)) markTextAltered();
     FocusActiveText();
   };
   // Alt+Shift+H: the text as HTML in the backup folder, shown in the
