@@ -938,8 +938,7 @@ void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
     if (key == Qt::Key_U && (alt || ctrlShift)) return mnuMoveUp_Click();
     if (key == Qt::Key_D && (alt || ctrlShift)) return mnuMoveDown_Click();
     if (key == Qt::Key_B && mods == Qt::AltModifier) {
-      const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
-      if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+      RunUsersBrowser();
       return;
     }
     if (key == Qt::Key_F5 && mods == (Qt::ControlModifier | Qt::AltModifier)) {

@@ -459,8 +459,7 @@ void frmShowText::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('Q', Alt)) {
     if (TextControl *doc = activeDocument()) ApplyDefaultFont(*doc);
   } else if (is('B', Alt)) {
-    const QString browser = viewerKept("BrowserProgram").toString();
-    if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+    RunUsersBrowser();
   } else if (is(vk::F10, 0) || is(vk::F12, Ctrl)) {
     SaveText();
   } else if (is('S', Alt)) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
@@ -258,6 +259,32 @@ TEST_F(ScribeWordListTest, CopyToTextPutsThePlainEntryIntoBoldItalicUnderlinedTe
   t->setSelStart(1);
   t->setSelLength(1);
   EXPECT_EQ(t->fontBold(), 1) << "the text around keeps its style";
+}
+
+// Alt+B in the list starts the user's browser as the launcher finds it: a
+// kept path that names no file is looked for in the program's folder.
+TEST_F(ScribeWordListTest, AltBStartsTheBrowserTheLauncherFinds) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
+  G().settings.set(line::BrowserProgram, QStringLiteral("/nowhere/browser"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    QApplication::processEvents();
+    w.lstWordList->setFocus();
+    QTest::keyClick(w.lstWordList, Qt::Key_B, Qt::AltModifier);
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList{path(QStringLiteral("browser"))});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
