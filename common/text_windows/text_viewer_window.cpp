@@ -371,7 +371,11 @@ void frmShowText::TextToTempClipboard() {
 
 void frmShowText::CopyClipboardTextAndEndnotes() {
   TextControl *doc = activeDocument();
-  if (!doc) return;
+  // With no document the copy has nowhere to go; the viewer closes as after one.
+  if (!doc) {
+    close();
+    return;
+  }
   const QString left = viewerKept("NoteMarkerLeft").toString(), right = viewerKept("NoteMarkerRight").toString();
   const QString heading = viewerKept("EndnoteHeading").toString();
   const int caret = doc->selStart();
