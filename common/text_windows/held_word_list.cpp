@@ -576,6 +576,11 @@ QString frmHoldWordList::pickEntry(HeldWordListState &state, HeldWordListHooks h
   return w.picked_;
 }
 
+void frmHoldWordList::showModal(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+  frmHoldWordList w(state, std::move(hooks), parent);
+  runModal(w);
+}
+
 void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
   Host &host = Host::current();
   state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();

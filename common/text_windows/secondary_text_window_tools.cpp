@@ -77,21 +77,24 @@ bool WordListIntoText(TextControl &t, int limit, bool plain) {
   host.showWordList();
   const QString pick = host.value(QStringLiteral("WordListPick")).toString();
   if (pick.isEmpty()) return false;
-  const int from = t.selStart();
-  t.setSelText(pick);
-  if (plain) {
-    // The pick itself is made plain: the caret's own format would go to
-    // the text typed next, not to text put in at once.
-    const int behind = t.selStart();
-    t.setSelStart(from);
-    t.setSelLength(behind - from);
-    t.setFontItalic(0);
-    t.setFontBold(0);
-    t.setFontUnderline(0);
-    t.setSelStart(behind);
-    t.setSelLength(0);
-  }
+  if (plain) InsertPlainText(t, pick);
+  else t.setSelText(pick);
   return true;
+}
+
+void InsertPlainText(TextControl &t, const QString &text) {
+  const int from = t.selStart();
+  t.setSelText(text);
+  // The text put in is made plain itself: the caret's own format would go
+  // to the text typed next, not to text put in at once.
+  const int behind = t.selStart();
+  t.setSelStart(from);
+  t.setSelLength(behind - from);
+  t.setFontItalic(0);
+  t.setFontBold(0);
+  t.setFontUnderline(0);
+  t.setSelStart(behind);
+  t.setSelLength(0);
 }
 
 QString AddSelectionToWordList(const QString &selection) {

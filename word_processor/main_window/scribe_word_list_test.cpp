@@ -261,6 +261,37 @@ TEST_F(ScribeWordListTest, CopyToTextPutsThePlainEntryIntoBoldItalicUnderlinedTe
   EXPECT_EQ(t->fontBold(), 1) << "the text around keeps its style";
 }
 
+// "&Copy to text" from the document's own Ctrl+K puts the entry in at
+// once, in place of the document's selection, and the list stays open for
+// the next one; the document counts as altered.
+TEST_F(ScribeWordListTest, CopyToTextLeavesTheListOpenForTheNextEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  TextControl *t = active()->TXTextControl1;
+  findState().WordList.entries = {QStringLiteral("two"), QStringLiteral("four")};
+  findState().WordList.fileRead = true;
+  t->setSelStart(3);
+  t->setSelLength(0);
+  bool openAfterFirst = false, openAfterSecond = false;
+  QString afterFirst;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    QApplication::processEvents();
+    w.lstWordList->setCurrentRow(0);
+    action(w, "mnuInsert")->trigger();
+    openAfterFirst = w.isVisible();
+    afterFirst = t->text();
+    w.lstWordList->setCurrentRow(1);
+    action(w, "mnuInsert")->trigger();
+    openAfterSecond = w.isVisible();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_TRUE(openAfterFirst);
+  EXPECT_TRUE(openAfterSecond);
+  EXPECT_EQ(afterFirst, QStringLiteral("onetwo"));
+  EXPECT_EQ(t->text(), QStringLiteral("onetwofour"));
+  EXPECT_TRUE(active()->TXTextControl1->dataChanged());
+}
+
 // Alt+B in the list starts the user's browser as the launcher finds it: a
 // kept path that names no file is looked for in the program's folder.
 TEST_F(ScribeWordListTest, AltBStartsTheBrowserTheLauncherFinds) {
