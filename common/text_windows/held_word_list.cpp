@@ -576,6 +576,11 @@ QString frmHoldWordList::pickEntry(HeldWordListState &state, HeldWordListHooks h
   return w.picked_;
 }
 
+void frmHoldWordList::showModal(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+  frmHoldWordList w(state, std::move(hooks), parent);
+  runModal(w);
+}
+
 void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
   Host &host = Host::current();
   state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
@@ -938,8 +943,7 @@ void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
     if (key == Qt::Key_U && (alt || ctrlShift)) return mnuMoveUp_Click();
     if (key == Qt::Key_D && (alt || ctrlShift)) return mnuMoveDown_Click();
     if (key == Qt::Key_B && mods == Qt::AltModifier) {
-      const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
-      if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+      RunUsersBrowser();
       return;
     }
     if (key == Qt::Key_F5 && mods == (Qt::ControlModifier | Qt::AltModifier)) {

@@ -155,6 +155,9 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
 
   // Modal: the entry the user picks, empty when none.
   static QString pickEntry(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent = nullptr);
+  // Modal, each entry copied to the text going in through the hooks'
+  // insert while the window stays open.
+  static void showModal(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
   QListWidget *lstWordList;

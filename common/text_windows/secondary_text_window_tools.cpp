@@ -62,7 +62,9 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   focusText();
 }
 
-bool WordListIntoText(TextControl &t, int limit) {
+bool WordListIntoText(TextControl &t, int limit) { return WordListIntoText(t, limit, heldWordListInsertsPlain()); }
+
+bool WordListIntoText(TextControl &t, int limit, bool plain) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("WordListPick"), QString());
   if (t.selLength() > 0) {
@@ -75,21 +77,24 @@ bool WordListIntoText(TextControl &t, int limit) {
   host.showWordList();
   const QString pick = host.value(QStringLiteral("WordListPick")).toString();
   if (pick.isEmpty()) return false;
-  const int from = t.selStart();
-  t.setSelText(pick);
-  if (heldWordListInsertsPlain()) {
-    // The pick itself is made plain: the caret's own format would go to
-    // the text typed next, not to text put in at once.
-    const int behind = t.selStart();
-    t.setSelStart(from);
-    t.setSelLength(behind - from);
-    t.setFontItalic(0);
-    t.setFontBold(0);
-    t.setFontUnderline(0);
-    t.setSelStart(behind);
-    t.setSelLength(0);
-  }
+  if (plain) InsertPlainText(t, pick);
+  else t.setSelText(pick);
   return true;
+}
+
+void InsertPlainText(TextControl &t, const QString &text) {
+  const int from = t.selStart();
+  t.setSelText(text);
+  // The text put in is made plain itself: the caret's own format would go
+  // to the text typed next, not to text put in at once.
+  const int behind = t.selStart();
+  t.setSelStart(from);
+  t.setSelLength(behind - from);
+  t.setFontItalic(0);
+  t.setFontBold(0);
+  t.setFontUnderline(0);
+  t.setSelStart(behind);
+  t.setSelLength(0);
 }
 
 QString AddSelectionToWordList(const QString &selection) {

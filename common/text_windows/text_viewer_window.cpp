@@ -371,7 +371,11 @@ void frmShowText::TextToTempClipboard() {
 
 void frmShowText::CopyClipboardTextAndEndnotes() {
   TextControl *doc = activeDocument();
-  if (!doc) return;
+  // With no document the copy has nowhere to go; the viewer closes as after one.
+  if (!doc) {
+    close();
+    return;
+  }
   const QString left = viewerKept("NoteMarkerLeft").toString(), right = viewerKept("NoteMarkerRight").toString();
   const QString heading = viewerKept("EndnoteHeading").toString();
   const int caret = doc->selStart();
@@ -459,8 +463,7 @@ void frmShowText::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('Q', Alt)) {
     if (TextControl *doc = activeDocument()) ApplyDefaultFont(*doc);
   } else if (is('B', Alt)) {
-    const QString browser = viewerKept("BrowserProgram").toString();
-    if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+    RunUsersBrowser();
   } else if (is(vk::F10, 0) || is(vk::F12, Ctrl)) {
     SaveText();
   } else if (is('S', Alt)) {

@@ -147,5 +147,19 @@ TEST_F(TextViewerTest, AFileNotReadWholeIsNeverSavedOverItself) {
   w.close();
 }
 
+// "Copy clipboard text + endnotes" with no document to copy into skips its
+// steps and still closes the viewer, as after a copy.
+TEST_F(TextViewerTest, CopyClipboardTextAndEndnotesWithNoDocumentStillClosesTheViewer) {
+  Host &h = Host::current();
+  h.setValue("ShowTextPlain", "a note");
+  setViewerDocuments({}, {});
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.isVisible());
+  w.cmdCopyBack->click();
+  EXPECT_FALSE(w.isVisible());
+}
+
 }  // namespace
 }  // namespace vh::text_viewer

@@ -1,4 +1,6 @@
 #include "word_processor/main_window/scribe_host.h"
+
+#include <QPointer>
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/text_stores/topical_notes.h"
 
@@ -1029,10 +1031,9 @@ void ScribeHost::showTextColoursDialog() {
   setValue(QStringLiteral("ColourSourceText"), QVariant());
 }
 
-void ScribeHost::showWordList() {
-  QWidget *owner = QApplication::activeWindow();
+HeldWordListHooks FullWordListHooks(QWidget *owner, QWidget *mainWindow) {
   HeldWordListHooks hooks = WordListFileHooks(owner);
-  hooks.mainWindow = main_;
+  hooks.mainWindow = mainWindow;
   // The word processor's own, full window.
   hooks.fullWindow = true;
   hooks.activeText = [] {
@@ -1052,7 +1053,30 @@ void ScribeHost::showWordList() {
     if (c.size > 0) chosen.setPointSize(c.size);
     return chosen;
   };
-  showHeldWordListForHost(findState().WordList, std::move(hooks), owner);
+  return hooks;
+}
+
+void ShowWordListIntoDocument(TextControl &document, const std::function<void()> &altered, QWidget *owner) {
+  HeldWordListHooks hooks = FullWordListHooks(owner, Host::current().mainWindow());
+  QPointer<TextControl> doc = &document;
+  // Each "&Copy to text" goes in at once, in place of the selection and
+  // without italic, bold and underline; the list stays for the next.
+  hooks.insert = [doc, altered](const QString &text) {
+    if (!doc) return;
+    InsertPlainText(*doc, text);
+    if (altered) altered();
+  };
+  HeldWordListState &state = findState().WordList;
+  Host &host = Host::current();
+  state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
+  host.setValue(QStringLiteral("HeldWordListText"), QString());
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  frmHoldWordList::showModal(state, std::move(hooks), owner);
+}
+
+void ScribeHost::showWordList() {
+  QWidget *owner = QApplication::activeWindow();
+  showHeldWordListForHost(findState().WordList, FullWordListHooks(owner, main_), owner);
 }
 
 void ScribeHost::showStructureWindow() {

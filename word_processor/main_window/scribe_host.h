@@ -3,11 +3,21 @@
 // the open documents, and the receiver of handed-over files.  The storage
 // area and the Windows-clipboard viewer are the shared ones.
 
+#include <functional>
+
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh::scribe {
 
 class ScribeMainWindow;
+
+// The word processor's full word list window over `owner`.
+HeldWordListHooks FullWordListHooks(QWidget *owner, QWidget *mainWindow);
+// The document's own word list: the lines waiting from the other windows
+// join the list, and "&Copy to text" puts the entries into `document` as
+// plain text, marks it altered through `altered` and leaves the list open.
+void ShowWordListIntoDocument(TextControl &document, const std::function<void()> &altered, QWidget *owner);
 
 class ScribeHost : public TextWindowsHost {
  public:

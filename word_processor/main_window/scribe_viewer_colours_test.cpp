@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
@@ -106,6 +107,32 @@ TEST_F(ScribeViewerColoursTest, TheHelpFileOpensInTheTextViewerWithItsOwnCommand
   EXPECT_TRUE(openAfterX);
   EXPECT_TRUE(failedSave.contains(QStringLiteral("help.txt"))) << failedSave.toStdString();
   EXPECT_TRUE(doc->text().startsWith(QStringLiteral("[clip]Body"))) << doc->text().toStdString();
+}
+
+// Alt+B in the viewer's text starts the user's browser as the launcher
+// finds it: a kept path that names no file is looked for in the program's
+// folder.
+TEST_F(ScribeViewerColoursTest, AltBInTheViewerStartsTheBrowserTheLauncherFinds) {
+  ASSERT_TRUE(startWith("Body\r\n"));
+  writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Help.}");
+  writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
+  G().settings.set(line::BrowserProgram, QStringLiteral("/nowhere/browser"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    w.TXTextControl1->editor()->setFocus();
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_B, Qt::AltModifier);
+  });
+  prompts().clear();
+  showFindHelp();
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList{path(QStringLiteral("browser"))});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // "Copy clipboard text + endnotes" (F12) from the help viewer: the

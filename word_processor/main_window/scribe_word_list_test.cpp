@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
@@ -232,6 +233,89 @@ TEST_F(ScribeWordListTest, TheKeptFontNameAndSizeEachApplyOnTheirOwn) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
   EXPECT_EQ(shown.family(), QStringLiteral("Liberation Serif"));
   EXPECT_EQ(shown.pointSize(), own.pointSize());
+}
+
+// "&Copy to text" puts the entry into the document without italic, bold
+// and underline, though the caret stands in text that has all three.
+TEST_F(ScribeWordListTest, CopyToTextPutsThePlainEntryIntoBoldItalicUnderlinedText) {
+  start(writeFile(QStringLiteral("bold.rtf"), "{\\rtf1\\ansi \\b\\i\\ul Strong\\par}"));
+  TextControl *t = active()->TXTextControl1;
+  findState().WordList.entries = {QStringLiteral("harbour")};
+  findState().WordList.fileRead = true;
+  t->setSelStart(3);
+  t->setSelLength(0);
+  ASSERT_EQ(t->fontBold(), 1);
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(0);
+    action(w, "mnuInsert")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  ASSERT_TRUE(t->text().startsWith(QStringLiteral("Strharbourong"))) << t->text().toStdString();
+  t->setSelStart(5);
+  t->setSelLength(1);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->fontItalic(), 0);
+  EXPECT_EQ(t->fontUnderline(), 0);
+  t->setSelStart(1);
+  t->setSelLength(1);
+  EXPECT_EQ(t->fontBold(), 1) << "the text around keeps its style";
+}
+
+// "&Copy to text" from the document's own Ctrl+K puts the entry in at
+// once, in place of the document's selection, and the list stays open for
+// the next one; the document counts as altered.
+TEST_F(ScribeWordListTest, CopyToTextLeavesTheListOpenForTheNextEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  TextControl *t = active()->TXTextControl1;
+  findState().WordList.entries = {QStringLiteral("two"), QStringLiteral("four")};
+  findState().WordList.fileRead = true;
+  t->setSelStart(3);
+  t->setSelLength(0);
+  bool openAfterFirst = false, openAfterSecond = false;
+  QString afterFirst;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    QApplication::processEvents();
+    w.lstWordList->setCurrentRow(0);
+    action(w, "mnuInsert")->trigger();
+    openAfterFirst = w.isVisible();
+    afterFirst = t->text();
+    w.lstWordList->setCurrentRow(1);
+    action(w, "mnuInsert")->trigger();
+    openAfterSecond = w.isVisible();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  EXPECT_TRUE(openAfterFirst);
+  EXPECT_TRUE(openAfterSecond);
+  EXPECT_EQ(afterFirst, QStringLiteral("onetwo"));
+  EXPECT_EQ(t->text(), QStringLiteral("onetwofour"));
+  EXPECT_TRUE(active()->TXTextControl1->dataChanged());
+}
+
+// Alt+B in the list starts the user's browser as the launcher finds it: a
+// kept path that names no file is looked for in the program's folder.
+TEST_F(ScribeWordListTest, AltBStartsTheBrowserTheLauncherFinds) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  writeFile(QStringLiteral("browser"), "#!/bin/sh\n");
+  G().settings.set(line::BrowserProgram, QStringLiteral("/nowhere/browser"));
+  findState().WordList.entries = {QStringLiteral("two")};
+  findState().WordList.fileRead = true;
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.show();
+    QApplication::processEvents();
+    w.lstWordList->setFocus();
+    QTest::keyClick(w.lstWordList, Qt::Key_B, Qt::AltModifier);
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList{path(QStringLiteral("browser"))});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "common/text_windows/locate_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/scribe_host.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/statistics_window.h"
@@ -807,9 +808,11 @@ void DocumentWindow::addStructureCommands() {
     }
   };
   // Ctrl+K: the selection's lines (of its first 1,024 characters) join
-  // the held word list; without a selection the entry picked there goes in.
+  // the held word list; without a selection the list puts each entry copied
+  // to the text straight in, as plain text, and stays open for the next.
   c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
-    if (WordListIntoText(*t, 1024)) markTextAltered();
+    if (t->selLength() > 0) WordListIntoText(*t, 1024, true);
+    else ShowWordListIntoDocument(*t, [this] { markTextAltered(); }, QApplication::activeWindow());
     FocusActiveText();
   };
   // Alt+Shift+H: the text as HTML in the backup folder, shown in the
