@@ -31,6 +31,7 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -116,6 +117,18 @@ class FileDialogTest : public ::testing::Test {
   QString savedCurrent_;
   test::ScopedRecordingHost host_{kRoles};
 };
+
+// Where the node of a folder can be clicked, in the tree's viewport; empty
+// when the tree holds no such node.  The row reaches as far as the widest
+// name (the drive's, which carries its root's path), past the tree's right
+// edge when that path is long; a click on the row's middle would land in the
+// file list.
+QRect clickableNode(FolderTree &tree, const QString &folder) {
+  QTreeWidgetItem *node = tree.itemForKey(folder);
+  if (!node) return {};
+  tree.scrollToItem(node);
+  return tree.visualItemRect(node) & tree.viewport()->rect();
+}
 
 TEST_F(FileDialogTest, LoadTakesSelectedFilesInListOrder) {
   auto d = open(0, 0);
@@ -868,17 +881,34 @@ TEST_F(FileDialogTest, TheTreeKeepsTheFocusWhileItsKeysListFolders) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_NE(d->txtFullPath->text(), before);
   // A folder clicked in the tree keeps the focus there too.
-  QTreeWidgetItem *sub = d->dirTree->itemForKey(folder_ + "/sub");
-  ASSERT_TRUE(sub);
-  d->dirTree->scrollToItem(sub);
-  // The row reaches as far as the widest name (the drive's, which carries its
-  // root's path), past the tree's right edge when that path is long; a click
-  // on the row's middle would land in the file list.
-  const QRect shown = d->dirTree->visualItemRect(sub) & d->dirTree->viewport()->rect();
+  const QRect shown = clickableNode(*d->dirTree, folder_ + "/sub");
   ASSERT_FALSE(shown.isEmpty());
   QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, shown.center());
   EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
   EXPECT_TRUE(d->dirTree->hasFocus());
+}
+
+TEST_F(FileDialogTest, ARightClickInTheTreeOpensThePopupAndLeavesTheListedFolderShown) {
+  auto d = open(0, 0);
+  QApplication::setActiveWindow(d.get());
+  QTreeWidgetItem *docs = d->dirTree->itemForKey(folder_);
+  ASSERT_TRUE(docs);
+  docs->setExpanded(true);
+  const QRect shown = clickableNode(*d->dirTree, folder_ + "/sub");
+  ASSERT_FALSE(shown.isEmpty());
+  QTest::mouseClick(d->dirTree->viewport(), Qt::RightButton, {}, shown.center());
+  // The system's menu request that goes with the press.
+  QContextMenuEvent request(QContextMenuEvent::Mouse, shown.center(), d->dirTree->viewport()->mapToGlobal(shown.center()));
+  QApplication::sendEvent(d->dirTree->viewport(), &request);
+  EXPECT_TRUE(d->mnuPopupMenu->isVisible());
+  d->mnuPopupMenu->close();
+  // The popup's commands and the text pane build their paths from the path
+  // box: it keeps naming the folder whose files are listed.
+  EXPECT_EQ(d->txtFullPath->text(), folder_);
+  EXPECT_EQ(d->dirTree->currentKey(), folder_);
+  EXPECT_EQ(d->listedFolder(), folder_);
+  d->close();
+  EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
 }
 
 TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {
