@@ -1244,7 +1244,7 @@ void frmMyGetFile::ArrangePanes() {
 }
 
 bool frmMyGetFile::imgSplitV_MouseMove(int x) {
-  if (!splitterDragAccepted(x, width())) return false;
+  if (!splitterDragAccepted(x, width(), commandBarRight())) return false;
   splitterLeft_ = x;
   splitterWidth_ = kSplitterDragWidth;
   ArrangePanes();

@@ -464,11 +464,14 @@ TEST_F(FileDialogTest, SplitterIsKeptFromTheEdgesAndStoredWhateverCloses) {
     host().setSetting("FileDialogSplitterLeft", 10);
     auto d = open(0, 0);
     d->resize(900, 600);
-    EXPECT_EQ(d->splitterLeft(), 40);
-    EXPECT_EQ(d->imgSplitV->x(), 40);
-    EXPECT_FALSE(d->imgSplitV_MouseMove(30));
+    // The margin on the left is kept from the command bar's edge.
+    const int barRight = d->iGridListBar->geometry().right() + 1;
+    ASSERT_GT(barRight, 0);
+    EXPECT_EQ(d->splitterLeft(), barRight + 40);
+    EXPECT_EQ(d->imgSplitV->x(), barRight + 40);
+    EXPECT_FALSE(d->imgSplitV_MouseMove(barRight + 30));
     EXPECT_FALSE(d->imgSplitV_MouseMove(d->width() - 39));
-    EXPECT_EQ(d->splitterLeft(), 40);
+    EXPECT_EQ(d->splitterLeft(), barRight + 40);
     EXPECT_TRUE(d->imgSplitV_MouseMove(300));
     EXPECT_EQ(d->dirTree->width(), 300 - d->dirTree->x() - 4);
     EXPECT_GT(d->ListView1->x(), 300);
@@ -478,6 +481,29 @@ TEST_F(FileDialogTest, SplitterIsKeptFromTheEdgesAndStoredWhateverCloses) {
     EXPECT_GT(host().setting("FileDialog.Width").toInt(), 0);
     EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
   }
+}
+
+TEST_F(FileDialogTest, TheSplitterIsNotDraggedOverTheCommandBar) {
+  auto d = open(0, 0);
+  d->resize(900, 600);
+  ASSERT_TRUE(d->iGridListBar->isVisible());
+  const int barRight = d->iGridListBar->geometry().right() + 1;
+  const int y = d->imgSplitV->height() / 2;
+  QTest::mousePress(d->imgSplitV, Qt::LeftButton, {}, QPoint(2, y));
+  // Far to the left, over the bar's commands: the splitter stops short of it.
+  QTest::mouseMove(d->imgSplitV, QPoint(barRight + 20 - d->imgSplitV->x(), y));
+  QTest::mouseMove(d->imgSplitV, QPoint(50 - d->imgSplitV->x(), y));
+  QTest::mouseRelease(d->imgSplitV, Qt::LeftButton, {}, QPoint(50 - d->imgSplitV->x(), y));
+  EXPECT_GE(d->imgSplitV->x(), barRight + 40);
+  EXPECT_GT(d->dirTree->width(), 0);
+  EXPECT_GE(d->ListView1->x(), barRight);
+  // A place stored over the bar opens beside it.
+  d->close();
+  host().setSetting("FileDialogSplitterLeft", 60);
+  auto again = open(0, 0);
+  again->resize(900, 600);
+  EXPECT_EQ(again->imgSplitV->x(), barRight + 40);
+  EXPECT_GE(again->ListView1->x(), barRight);
 }
 
 TEST_F(FileDialogTest, FullListToggleHidesTheTreeAndIsStored) {
