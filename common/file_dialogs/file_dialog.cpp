@@ -1287,6 +1287,7 @@ void frmMyGetFile::ApplyButtonColour() {
     if (kind && !w->objectName().isEmpty() && takesButtonColour(w->objectName())) setBackground(w, colour);
   }
   setBackground(lblleftMargin, kWhiteColour);
+  if (lblLeftMargin2) paintPaneMargin(TXTextControl1 && TXTextControl1->viewMode() == 2);
   setBackground(cmdRetrieve, kAcceptButtonColour);
   setBackground(cmdNoLoad, kWhiteColour);
   const long bar = fd::intSetting("ColourListBar") == 1 ? colour : kCommandBarColour;

@@ -539,6 +539,14 @@ TEST_F(FileDialogTest, ButtonColoursOnlyWhenSwitchedOn) {
   EXPECT_NE(colour(d->cmdShowAllFiles), green);
   EXPECT_EQ(colour(d->cmdRetrieve), kAcceptButtonColour);
   EXPECT_EQ(colour(d->cmdNoLoad), kWhiteColour);
+  // The text pane's margin label is a margin label too, also after a colour
+  // is chosen through the menu.
+  EXPECT_EQ(background(d->lblLeftMargin2), kWhiteColour);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0x80, 0); });
+  d->findChild<QAction *>("mnuButtonColour")->trigger();
+  EXPECT_EQ(colour(d->cmdFonts), 0x008000);
+  EXPECT_EQ(background(d->lblLeftMargin2), kWhiteColour);
+  EXPECT_EQ(background(d->lblleftMargin), kWhiteColour);
   d->close();
 
   host().setSetting("Windows10Style", 1);
