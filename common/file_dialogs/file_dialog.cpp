@@ -302,6 +302,7 @@ void frmMyGetFile::buildWindow() {
   dirTree = new FolderTree(this);
   dirTree->setObjectName(QStringLiteral("dirTree"));
   dirTree->installEventFilter(this);
+  dirTree->viewport()->installEventFilter(this);
   imgSplitV = objectNamed(new QFrame(this), "imgSplitV");
   imgSplitV->setCursor(Qt::SplitHCursor);
   imgSplitV->setFrameShape(QFrame::VLine);
@@ -990,6 +991,13 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
   }
+  // A right button opens the popup menu over the tree and chooses no node:
+  // the commands and the text pane take their folder from the path box,
+  // which must go on naming the folder whose files are listed.
+  if (dirTree && watched == dirTree->viewport() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+    return true;
   if (watched == imgSplitV) {
     if (type == QEvent::MouseMove) {
       const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -1248,7 +1256,7 @@ void frmMyGetFile::ArrangePanes() {
 }
 
 bool frmMyGetFile::imgSplitV_MouseMove(int x) {
-  if (!splitterDragAccepted(x, width())) return false;
+  if (!splitterDragAccepted(x, width(), commandBarRight())) return false;
   splitterLeft_ = x;
   splitterWidth_ = kSplitterDragWidth;
   ArrangePanes();
@@ -1291,6 +1299,7 @@ void frmMyGetFile::ApplyButtonColour() {
     if (kind && !w->objectName().isEmpty() && takesButtonColour(w->objectName())) setBackground(w, colour);
   }
   setBackground(lblleftMargin, kWhiteColour);
+  if (lblLeftMargin2) paintPaneMargin(TXTextControl1 && TXTextControl1->viewMode() == 2);
   setBackground(cmdRetrieve, kAcceptButtonColour);
   setBackground(cmdNoLoad, kWhiteColour);
   const long bar = fd::intSetting("ColourListBar") == 1 ? colour : kCommandBarColour;

@@ -327,6 +327,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // it open.
   bool paneMayClose();
   void layoutTextPane();
+  // The pane's margin label: grey beside the page view, white otherwise.
+  void paintPaneMargin(bool pageView);
 
   void loadRequest();
   void firstActivation();

@@ -58,7 +58,7 @@ LayoutResult layoutFileDialog(const LayoutInput &in) {
   // than the place the splitter was dragged to.
   int x = in.splitterLeft;
   x = qMin(x, innerWidth - kSplitterMargin);
-  x = qMax(x, kSplitterMargin);
+  x = qMax(x, in.commandBarRight + kSplitterMargin);
   const int sw = in.firstLayout ? kSplitterWidth : in.splitterWidth;
 
   r.paneVisible = in.paneShown;
@@ -93,8 +93,8 @@ LayoutResult layoutFileDialog(const LayoutInput &in) {
   return r;
 }
 
-bool splitterDragAccepted(int x, int innerWidthPixels) {
-  return x >= kSplitterMargin && x <= innerWidthPixels - kSplitterMargin;
+bool splitterDragAccepted(int x, int innerWidthPixels, int commandBarRight) {
+  return x >= commandBarRight + kSplitterMargin && x <= innerWidthPixels - kSplitterMargin;
 }
 
 int splitterFittingTree(int defaultLeft, int treeLeft, int namesWidth, int innerWidth) {

@@ -90,8 +90,11 @@ struct LayoutResult {
 // Form_Resize followed by ArrangePanes.
 LayoutResult layoutFileDialog(const LayoutInput &in);
 
-// Whether a drag of the splitter to client x moves it.
-bool splitterDragAccepted(int x, int innerWidthPixels);
+// Whether a drag of the splitter to client x moves it.  Its left margin is
+// kept from the command bar's right edge (0 without a bar): a splitter over
+// the bar would lay the file list across the bar's commands and leave the
+// tree no width.
+bool splitterDragAccepted(int x, int innerWidthPixels, int commandBarRight = 0);
 // The splitter of a dialog whose splitter was never placed, moved right so
 // that the folder tree (from treeLeft) is namesWidth wide; it never moves
 // left of defaultLeft, never takes the list beside it below half of the

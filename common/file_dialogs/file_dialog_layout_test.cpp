@@ -111,6 +111,19 @@ TEST(FileDialogLayout, SplitterDragStaysFortyPixelsFromTheEdges) {
     EXPECT_EQ(splitterDragAccepted(x, 900), accepted) << x;
 }
 
+TEST(FileDialogLayout, BesideACommandBarTheSplitterKeepsItsMarginFromTheBar) {
+  for (auto [x, accepted] : {std::pair{199, false}, {200, true}, {860, true}, {861, false}, {60, false}})
+    EXPECT_EQ(splitterDragAccepted(x, 900, 160), accepted) << x;
+  LayoutInput in = window(900, 600);
+  in.commandBarRight = 160;
+  in.treeLeft = 166 * 15;
+  in.splitterLeft = 60;  // stored over the bar
+  const LayoutResult r = layoutFileDialog(in);
+  EXPECT_EQ(r.storedSplitterLeft, 200);
+  EXPECT_EQ(r.tree, QRect(166, 64, 30, 496));
+  EXPECT_EQ(r.list, QRect(209, 90, 690, 470));
+}
+
 TEST(FileDialogLayout, AnUnplacedSplitterMovesForTheTreesNamesButLeavesTheListHalf) {
   struct Case {
     const char *name;

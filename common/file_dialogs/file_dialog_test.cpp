@@ -31,6 +31,7 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -116,6 +117,18 @@ class FileDialogTest : public ::testing::Test {
   QString savedCurrent_;
   test::ScopedRecordingHost host_{kRoles};
 };
+
+// Where the node of a folder can be clicked, in the tree's viewport; empty
+// when the tree holds no such node.  The row reaches as far as the widest
+// name (the drive's, which carries its root's path), past the tree's right
+// edge when that path is long; a click on the row's middle would land in the
+// file list.
+QRect clickableNode(FolderTree &tree, const QString &folder) {
+  QTreeWidgetItem *node = tree.itemForKey(folder);
+  if (!node) return {};
+  tree.scrollToItem(node);
+  return tree.visualItemRect(node) & tree.viewport()->rect();
+}
 
 TEST_F(FileDialogTest, LoadTakesSelectedFilesInListOrder) {
   auto d = open(0, 0);
@@ -451,11 +464,14 @@ TEST_F(FileDialogTest, SplitterIsKeptFromTheEdgesAndStoredWhateverCloses) {
     host().setSetting("FileDialogSplitterLeft", 10);
     auto d = open(0, 0);
     d->resize(900, 600);
-    EXPECT_EQ(d->splitterLeft(), 40);
-    EXPECT_EQ(d->imgSplitV->x(), 40);
-    EXPECT_FALSE(d->imgSplitV_MouseMove(30));
+    // The margin on the left is kept from the command bar's edge.
+    const int barRight = d->iGridListBar->geometry().right() + 1;
+    ASSERT_GT(barRight, 0);
+    EXPECT_EQ(d->splitterLeft(), barRight + 40);
+    EXPECT_EQ(d->imgSplitV->x(), barRight + 40);
+    EXPECT_FALSE(d->imgSplitV_MouseMove(barRight + 30));
     EXPECT_FALSE(d->imgSplitV_MouseMove(d->width() - 39));
-    EXPECT_EQ(d->splitterLeft(), 40);
+    EXPECT_EQ(d->splitterLeft(), barRight + 40);
     EXPECT_TRUE(d->imgSplitV_MouseMove(300));
     EXPECT_EQ(d->dirTree->width(), 300 - d->dirTree->x() - 4);
     EXPECT_GT(d->ListView1->x(), 300);
@@ -465,6 +481,29 @@ TEST_F(FileDialogTest, SplitterIsKeptFromTheEdgesAndStoredWhateverCloses) {
     EXPECT_GT(host().setting("FileDialog.Width").toInt(), 0);
     EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
   }
+}
+
+TEST_F(FileDialogTest, TheSplitterIsNotDraggedOverTheCommandBar) {
+  auto d = open(0, 0);
+  d->resize(900, 600);
+  ASSERT_TRUE(d->iGridListBar->isVisible());
+  const int barRight = d->iGridListBar->geometry().right() + 1;
+  const int y = d->imgSplitV->height() / 2;
+  QTest::mousePress(d->imgSplitV, Qt::LeftButton, {}, QPoint(2, y));
+  // Far to the left, over the bar's commands: the splitter stops short of it.
+  QTest::mouseMove(d->imgSplitV, QPoint(barRight + 20 - d->imgSplitV->x(), y));
+  QTest::mouseMove(d->imgSplitV, QPoint(50 - d->imgSplitV->x(), y));
+  QTest::mouseRelease(d->imgSplitV, Qt::LeftButton, {}, QPoint(50 - d->imgSplitV->x(), y));
+  EXPECT_GE(d->imgSplitV->x(), barRight + 40);
+  EXPECT_GT(d->dirTree->width(), 0);
+  EXPECT_GE(d->ListView1->x(), barRight);
+  // A place stored over the bar opens beside it.
+  d->close();
+  host().setSetting("FileDialogSplitterLeft", 60);
+  auto again = open(0, 0);
+  again->resize(900, 600);
+  EXPECT_EQ(again->imgSplitV->x(), barRight + 40);
+  EXPECT_GE(again->ListView1->x(), barRight);
 }
 
 TEST_F(FileDialogTest, FullListToggleHidesTheTreeAndIsStored) {
@@ -500,6 +539,14 @@ TEST_F(FileDialogTest, ButtonColoursOnlyWhenSwitchedOn) {
   EXPECT_NE(colour(d->cmdShowAllFiles), green);
   EXPECT_EQ(colour(d->cmdRetrieve), kAcceptButtonColour);
   EXPECT_EQ(colour(d->cmdNoLoad), kWhiteColour);
+  // The text pane's margin label is a margin label too, also after a colour
+  // is chosen through the menu.
+  EXPECT_EQ(background(d->lblLeftMargin2), kWhiteColour);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0x80, 0); });
+  d->findChild<QAction *>("mnuButtonColour")->trigger();
+  EXPECT_EQ(colour(d->cmdFonts), 0x008000);
+  EXPECT_EQ(background(d->lblLeftMargin2), kWhiteColour);
+  EXPECT_EQ(background(d->lblleftMargin), kWhiteColour);
   d->close();
 
   host().setSetting("Windows10Style", 1);
@@ -868,17 +915,34 @@ TEST_F(FileDialogTest, TheTreeKeepsTheFocusWhileItsKeysListFolders) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_NE(d->txtFullPath->text(), before);
   // A folder clicked in the tree keeps the focus there too.
-  QTreeWidgetItem *sub = d->dirTree->itemForKey(folder_ + "/sub");
-  ASSERT_TRUE(sub);
-  d->dirTree->scrollToItem(sub);
-  // The row reaches as far as the widest name (the drive's, which carries its
-  // root's path), past the tree's right edge when that path is long; a click
-  // on the row's middle would land in the file list.
-  const QRect shown = d->dirTree->visualItemRect(sub) & d->dirTree->viewport()->rect();
+  const QRect shown = clickableNode(*d->dirTree, folder_ + "/sub");
   ASSERT_FALSE(shown.isEmpty());
   QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, shown.center());
   EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
   EXPECT_TRUE(d->dirTree->hasFocus());
+}
+
+TEST_F(FileDialogTest, ARightClickInTheTreeOpensThePopupAndLeavesTheListedFolderShown) {
+  auto d = open(0, 0);
+  QApplication::setActiveWindow(d.get());
+  QTreeWidgetItem *docs = d->dirTree->itemForKey(folder_);
+  ASSERT_TRUE(docs);
+  docs->setExpanded(true);
+  const QRect shown = clickableNode(*d->dirTree, folder_ + "/sub");
+  ASSERT_FALSE(shown.isEmpty());
+  QTest::mouseClick(d->dirTree->viewport(), Qt::RightButton, {}, shown.center());
+  // The system's menu request that goes with the press.
+  QContextMenuEvent request(QContextMenuEvent::Mouse, shown.center(), d->dirTree->viewport()->mapToGlobal(shown.center()));
+  QApplication::sendEvent(d->dirTree->viewport(), &request);
+  EXPECT_TRUE(d->mnuPopupMenu->isVisible());
+  d->mnuPopupMenu->close();
+  // The popup's commands and the text pane build their paths from the path
+  // box: it keeps naming the folder whose files are listed.
+  EXPECT_EQ(d->txtFullPath->text(), folder_);
+  EXPECT_EQ(d->dirTree->currentKey(), folder_);
+  EXPECT_EQ(d->listedFolder(), folder_);
+  d->close();
+  EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
 }
 
 TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {

@@ -295,9 +295,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
     const FileDialogForm *paneForm = fileDialogForm();
     const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);
-    QPalette p = lblLeftMargin2->palette();
-    p.setColor(QPalette::Window, page ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-    lblLeftMargin2->setPalette(p);
+    paintPaneMargin(page);
   }();
   t.setDataChanged(false);
   // The pane settles without the focus and without the user's keys: a key
@@ -428,12 +426,16 @@ void frmMyGetFile::TextPaneViewAndPaste() {
   h.setValue(QStringLiteral("ViewerHostMode"), 0);
 }
 
+void frmMyGetFile::paintPaneMargin(bool pageView) {
+  QPalette p = lblLeftMargin2->palette();
+  p.setColor(QPalette::Window, pageView ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
+  lblLeftMargin2->setPalette(p);
+}
+
 void frmMyGetFile::ToggleTextPaneViewMode() {
   const bool toPage = TXTextControl1->viewMode() != 2;
   TXTextControl1->setViewMode(toPage ? 2 : 0);
-  QPalette p = lblLeftMargin2->palette();
-  p.setColor(QPalette::Window, toPage ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-  lblLeftMargin2->setPalette(p);
+  paintPaneMargin(toPage);
   const FileDialogForm *form = fileDialogForm();
   fd::setSetting("TextPaneViewMode", toPage ? (form ? form->pageViewSetting : 2) : 0);
 }
