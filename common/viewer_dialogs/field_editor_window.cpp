@@ -70,6 +70,23 @@ void paintSample(QLabel *label, long fore, long back) {
   label->setPalette(p);
 }
 
+// The field the editor opened on stays the text's current field, as the
+// field at the caret does: a walk through every field would leave the last
+// one current, and the write-back would then replace that one instead.
+class KeepCurrentField {
+ public:
+  explicit KeepCurrentField(TextControl *text) : text_(text), id_(text ? text->fieldCurrent() : 0) {}
+  ~KeepCurrentField() {
+    if (text_) text_->setFieldCurrent(id_);
+  }
+  KeepCurrentField(const KeepCurrentField &) = delete;
+  KeepCurrentField &operator=(const KeepCurrentField &) = delete;
+
+ private:
+  TextControl *text_;
+  int id_;
+};
+
 void warnSingleFieldOnly(QWidget *parent) {
   msgBox(QStringLiteral("Option only available when editing a single field."), mb::OkOnly | mb::Information, QString(),
          parent);
@@ -419,6 +436,7 @@ bool frmViewEditField::warnIfAllFields() {
 void frmViewEditField::mnuAllFields_Click() {
   if (markerTools_) return showAllFields(false);
   TextControl *text = target();
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtFieldEntry->hide();
   txtAllFields->show();
@@ -452,6 +470,7 @@ void frmViewEditField::mnuHideAllFieldsPane_Click() {
 void frmViewEditField::mnuUpdateColours_Click() {
   TextControl *text = target();
   if (!text) return;
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int caret = text->selStart();
   text->setSelStart(0);
@@ -883,6 +902,7 @@ void frmViewEditField::restoreDocumentCaret() {
 void frmViewEditField::mnuRenumberFields_Click() {
   TextControl *text = target();
   if (!text) return;
+  const KeepCurrentField kept(text);
   Host &host = Host::current();
   // The markers come from the first text field's label.
   QString label;
@@ -938,6 +958,7 @@ void frmViewEditField::mnuRenumberFields_Click() {
 bool frmViewEditField::mnuConsistency_Click() {
   TextControl *text = target();
   if (!text) return true;
+  const KeepCurrentField kept(text);
   const QString start = txtFieldStart ? txtFieldStart->text() : QString();
   const QString end = txtFieldEnd ? txtFieldEnd->text() : QString();
   int hit = -1;
@@ -971,6 +992,7 @@ bool frmViewEditField::mnuConsistency_Click() {
 void frmViewEditField::cmdMakeFootntoe_Click() {
   TextControl *text = target();
   if (!text || !txtFieldStart) return;
+  const KeepCurrentField kept(text);
   const QString label = nextFieldLabel(*text, loadCaret_, txtFieldStart->text(), txtFieldEnd->text());
   if (!label.isEmpty()) txtFieldLabel->setText(label);
   restoreDocumentCaret();
@@ -980,6 +1002,7 @@ void frmViewEditField::mnuFieldsAsEndnotes_Click() { showAllFields(true); }
 
 void frmViewEditField::showAllFields(bool endnotes) {
   TextControl *text = target();
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtFieldEntry->hide();
   txtAllFields->show();

@@ -405,6 +405,62 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
   EXPECT_EQ(saved.readAll(), "the data");
 }
 
+// Listing every field and colouring them walk through all fields of the
+// text: the write-back afterwards still replaces the field the editor was
+// opened on, and the other fields stay as they were.
+TEST_F(InternalEditorTest, TheFieldEditorWritesBackTheFieldItOpenedOnAfterWalkingAllFields) {
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes Quay end"));
+    auto makeField = [&t](int at, const QString &label, int kind, const QString &data) {
+      t.setSelStart(at);
+      t.setSelLength(int(label.size()));
+      t.setSelText(QString());
+      const int id = t.fieldInsert(QString());
+      t.setFieldCurrent(id);
+      t.setFieldText(label);
+      t.setFieldType(kind);
+      if (kind == 0) t.setFieldData(data);
+      else t.setFieldTypeData(data);
+    };
+    makeField(0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    makeField(14, QStringLiteral("Quay"), 1, QStringLiteral("https://quay.example"));
+    ASSERT_EQ(t.text(), "Harbour notes Quay end");
+    t.setSelStart(3);
+    t.setSelLength(0);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      ++shown;
+      f.show();
+      QApplication::setActiveWindow(&f);
+      EXPECT_EQ(f.txtFieldLabel->text(), "Harbour");
+      QAction *update = nullptr;
+      for (QAction *menu : f.menuBar->actions())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text() == QLatin1String("&Update colours in text")) update = a;
+      ASSERT_NE(update, nullptr);
+      update->trigger();
+      QTest::keyClick(&f, Qt::Key_F5);
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+F5")));
+      f.txtFieldLabel->setText(QStringLiteral("Port"));
+      f.txtFieldEntry->setText(QStringLiteral("ships"));
+      QTest::keyClick(&f, Qt::Key_F8);
+      EXPECT_FALSE(f.isVisible());
+    });
+    e.menuAction("&Edit current field")->trigger();
+    frmViewEditField::setRunner({});
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(t.text(), "Port notes Quay end");
+    QStringList fields;
+    for (int id = t.fieldNext(0); id; id = t.fieldNext(id)) {
+      t.setFieldCurrent(id);
+      fields << t.fieldText() + "|" + QString::number(t.fieldType()) + "|" +
+                    (t.fieldType() == 0 ? t.fieldData() : t.fieldTypeData());
+    }
+    EXPECT_EQ(fields, (QStringList{"Port|0|ships", "Quay|1|https://quay.example"}));
+  });
+}
+
 // A new text is "Untitled.rtf"; New after a change asks first and then
 // shows "File:  Untitled.rtf"; No, Cancel and a Yes whose save is
 // cancelled each do as they say; the close check asks without "first".
