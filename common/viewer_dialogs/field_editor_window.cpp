@@ -320,6 +320,12 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
           [this](int &k, int &s) { entryKeyDown(*txtFieldEntry, k, s); });
   connect(txtAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) { entryKeyDown(*txtAllFields, k, s); });
   connect(txtFieldLabel, &TextControl::KeyDown, this, [this](int &k, int &s) {
+    // The label is one line: a break typed there would split the field in
+    // the text over two paragraphs.
+    if (k == vk::Enter) {
+      k = 0;
+      return;
+    }
     if (k != vk::F2 || s != (shift::Ctrl | shift::Shift)) return;
     CentreFormOnMain(this, 0);
     k = 0;
@@ -591,6 +597,16 @@ bool frmViewEditField::mnuWriteBack_Click() {
   return true;
 }
 
+QString frmViewEditField::labelText() const {
+  // Pasted lines stand side by side, as in a one-line box.
+  QString label = txtFieldLabel->text();
+  label.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (QChar &c : label)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x2028) || c == QChar(0x2029))
+      c = QLatin1Char(' ');
+  return label.trimmed();
+}
+
 bool frmViewEditField::writeBack() {
   if (warnIfAllFields()) return false;
   TextControl *text = target();
@@ -600,7 +616,7 @@ bool frmViewEditField::writeBack() {
     msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  QString label = txtFieldLabel->text().trimmed();
+  QString label = labelText();
   if (label.isEmpty()) {
     if (!markerTools_) {
       msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
@@ -679,7 +695,7 @@ bool frmViewEditField::handBackNewField() {
   if (warnIfAllFields()) return false;
   Host &host = Host::current();
   const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
-  const QString label = txtFieldLabel->text().trimmed();
+  const QString label = labelText();
   if (label.isEmpty() || label == QLatin1String("(enter name)")) {
     msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
            QString(), this);

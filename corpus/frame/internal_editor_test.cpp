@@ -461,6 +461,53 @@ TEST_F(InternalEditorTest, TheFieldEditorWritesBackTheFieldItOpenedOnAfterWalkin
   });
 }
 
+// The label box is one line: Enter types no break there, and pasted lines
+// are written back side by side, so the field stays in its paragraph.
+TEST_F(InternalEditorTest, TheFieldEditorsLabelIsWrittenBackOnOneLine) {
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes"));
+    t.setSelStart(0);
+    t.setSelLength(7);
+    t.setSelText(QString());
+    const int id = t.fieldInsert(QString());
+    t.setFieldCurrent(id);
+    t.setFieldText(QStringLiteral("Harbour"));
+    t.setFieldType(0);
+    t.setFieldData(QStringLiteral("boats"));
+    const struct {
+      bool typed;
+      QString label;
+    } cases[] = {{true, "Harbours"}, {false, "North Pier"}};
+    for (const auto &c : cases) {
+      t.setSelStart(2);
+      t.setSelLength(0);
+      frmViewEditField::setRunner([&](frmViewEditField &f) {
+        ++shown;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (c.typed) {
+          QTest::keyClick(f.txtFieldLabel->editor(), Qt::Key_End);
+          QTest::keyClick(f.txtFieldLabel->editor(), Qt::Key_Return);
+          QTest::keyClicks(f.txtFieldLabel->editor(), QStringLiteral("s"));
+        } else {
+          f.txtFieldLabel->setText(QStringLiteral("North\r\nPier\r\n"));
+        }
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_FALSE(f.isVisible());
+      });
+      e.menuAction("&Edit current field")->trigger();
+      frmViewEditField::setRunner({});
+      EXPECT_EQ(t.text(), c.label + " notes");
+      t.setFieldCurrent(t.fieldNext(0));
+      EXPECT_EQ(t.fieldText(), c.label);
+      EXPECT_EQ(t.fieldData(), "boats");
+    }
+  });
+  EXPECT_EQ(shown, 2);
+}
+
 // A new text is "Untitled.rtf"; New after a change asks first and then
 // shows "File:  Untitled.rtf"; No, Cancel and a Yes whose save is
 // cancelled each do as they say; the close check asks without "first".
