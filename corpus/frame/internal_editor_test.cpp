@@ -90,6 +90,18 @@ class InternalEditorTest : public CorpusMainWindowTest {
     return opened;
   }
   static void type(frm_RTF_HTM &e, const QString &text) { QTest::keyClicks(e.ThisTextCtrl->editor(), text); }
+  // The label at `at` made a field: a text field with data, or a link (kind 1) to it.
+  static void makeField(TextControl &t, int at, const QString &label, int kind, const QString &data) {
+    t.setSelStart(at);
+    t.setSelLength(int(label.size()));
+    t.setSelText(QString());
+    const int id = t.fieldInsert(QString());
+    t.setFieldCurrent(id);
+    t.setFieldText(label);
+    t.setFieldType(kind);
+    if (kind == 0) t.setFieldData(data);
+    else t.setFieldTypeData(data);
+  }
   std::unique_ptr<CorpusMainWindow> main;
   std::unique_ptr<CorpusHost> host;
 };
@@ -413,19 +425,8 @@ TEST_F(InternalEditorTest, TheFieldEditorWritesBackTheFieldItOpenedOnAfterWalkin
   withEditor([&](frm_RTF_HTM &e) {
     TextControl &t = *e.ThisTextCtrl;
     t.setText(QStringLiteral("Harbour notes Quay end"));
-    auto makeField = [&t](int at, const QString &label, int kind, const QString &data) {
-      t.setSelStart(at);
-      t.setSelLength(int(label.size()));
-      t.setSelText(QString());
-      const int id = t.fieldInsert(QString());
-      t.setFieldCurrent(id);
-      t.setFieldText(label);
-      t.setFieldType(kind);
-      if (kind == 0) t.setFieldData(data);
-      else t.setFieldTypeData(data);
-    };
-    makeField(0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
-    makeField(14, QStringLiteral("Quay"), 1, QStringLiteral("https://quay.example"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    makeField(t, 14, QStringLiteral("Quay"), 1, QStringLiteral("https://quay.example"));
     ASSERT_EQ(t.text(), "Harbour notes Quay end");
     t.setSelStart(3);
     t.setSelLength(0);
@@ -468,14 +469,7 @@ TEST_F(InternalEditorTest, TheFieldEditorsLabelIsWrittenBackOnOneLine) {
   withEditor([&](frm_RTF_HTM &e) {
     TextControl &t = *e.ThisTextCtrl;
     t.setText(QStringLiteral("Harbour notes"));
-    t.setSelStart(0);
-    t.setSelLength(7);
-    t.setSelText(QString());
-    const int id = t.fieldInsert(QString());
-    t.setFieldCurrent(id);
-    t.setFieldText(QStringLiteral("Harbour"));
-    t.setFieldType(0);
-    t.setFieldData(QStringLiteral("boats"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
     const struct {
       bool typed;
       QString label;
