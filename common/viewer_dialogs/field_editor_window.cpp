@@ -890,8 +890,10 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
       return;
     }
     // Yes keeps what was typed: written into the field, or a new field
-    // handed to the caller.
+    // handed to the caller.  The listing of all fields would refuse that
+    // as a command on one field, so the field's own entry comes back first.
     if (answer == mb::Yes) {
+      mnuHideAllFieldsPane_Click();
       const bool kept = host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1 ? writeBack() : handBackNewField();
       if (!kept) {
         event->ignore();

@@ -502,6 +502,43 @@ TEST_F(InternalEditorTest, TheFieldEditorsLabelIsWrittenBackOnOneLine) {
   EXPECT_EQ(shown, 2);
 }
 
+// Closing an altered field while every field is listed: Yes at the question
+// writes the field back and closes, as it does from the field's own entry.
+TEST_F(InternalEditorTest, YesAtTheFieldEditorsClosingQuestionWritesBackWhileAllFieldsAreListed) {
+  bool closed = false;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    t.setSelStart(2);
+    t.setSelLength(0);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      f.show();
+      QApplication::setActiveWindow(&f);
+      f.txtFieldEntry->setText(QStringLiteral("ships"));
+      QTest::keyClick(&f, Qt::Key_F5);
+      ASSERT_FALSE(f.txtAllFields->isHidden());
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(&f, Qt::Key_Escape);
+      closed = !f.isVisible();
+      if (f.isVisible()) {
+        f.altered = false;
+        f.close();
+      }
+    });
+    e.menuAction("&Edit current field")->trigger();
+    frmViewEditField::setRunner({});
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, "Write back changes to field?");
+    EXPECT_EQ(prompts().messages.size(), 1u);
+    t.setFieldCurrent(t.fieldNext(0));
+    EXPECT_EQ(t.fieldText(), "Harbour");
+    EXPECT_EQ(t.fieldData(), "ships");
+  });
+  EXPECT_TRUE(closed);
+}
+
 // A new text is "Untitled.rtf"; New after a change asks first and then
 // shows "File:  Untitled.rtf"; No, Cancel and a Yes whose save is
 // cancelled each do as they say; the close check asks without "first".
