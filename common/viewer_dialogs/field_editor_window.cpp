@@ -70,6 +70,23 @@ void paintSample(QLabel *label, long fore, long back) {
   label->setPalette(p);
 }
 
+// The field the editor opened on stays the text's current field, as the
+// field at the caret does: a walk through every field would leave the last
+// one current, and the write-back would then replace that one instead.
+class KeepCurrentField {
+ public:
+  explicit KeepCurrentField(TextControl *text) : text_(text), id_(text ? text->fieldCurrent() : 0) {}
+  ~KeepCurrentField() {
+    if (text_) text_->setFieldCurrent(id_);
+  }
+  KeepCurrentField(const KeepCurrentField &) = delete;
+  KeepCurrentField &operator=(const KeepCurrentField &) = delete;
+
+ private:
+  TextControl *text_;
+  int id_;
+};
+
 void warnSingleFieldOnly(QWidget *parent) {
   msgBox(QStringLiteral("Option only available when editing a single field."), mb::OkOnly | mb::Information, QString(),
          parent);
@@ -303,6 +320,12 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
           [this](int &k, int &s) { entryKeyDown(*txtFieldEntry, k, s); });
   connect(txtAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) { entryKeyDown(*txtAllFields, k, s); });
   connect(txtFieldLabel, &TextControl::KeyDown, this, [this](int &k, int &s) {
+    // The label is one line: a break typed there would split the field in
+    // the text over two paragraphs.
+    if (k == vk::Enter) {
+      k = 0;
+      return;
+    }
     if (k != vk::F2 || s != (shift::Ctrl | shift::Shift)) return;
     CentreFormOnMain(this, 0);
     k = 0;
@@ -419,6 +442,7 @@ bool frmViewEditField::warnIfAllFields() {
 void frmViewEditField::mnuAllFields_Click() {
   if (markerTools_) return showAllFields(false);
   TextControl *text = target();
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtFieldEntry->hide();
   txtAllFields->show();
@@ -452,6 +476,7 @@ void frmViewEditField::mnuHideAllFieldsPane_Click() {
 void frmViewEditField::mnuUpdateColours_Click() {
   TextControl *text = target();
   if (!text) return;
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int caret = text->selStart();
   text->setSelStart(0);
@@ -572,6 +597,16 @@ bool frmViewEditField::mnuWriteBack_Click() {
   return true;
 }
 
+QString frmViewEditField::labelText() const {
+  // Pasted lines stand side by side, as in a one-line box.
+  QString label = txtFieldLabel->text();
+  label.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (QChar &c : label)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x2028) || c == QChar(0x2029))
+      c = QLatin1Char(' ');
+  return label.trimmed();
+}
+
 bool frmViewEditField::writeBack() {
   if (warnIfAllFields()) return false;
   TextControl *text = target();
@@ -581,7 +616,7 @@ bool frmViewEditField::writeBack() {
     msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  QString label = txtFieldLabel->text().trimmed();
+  QString label = labelText();
   if (label.isEmpty()) {
     if (!markerTools_) {
       msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
@@ -660,7 +695,7 @@ bool frmViewEditField::handBackNewField() {
   if (warnIfAllFields()) return false;
   Host &host = Host::current();
   const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
-  const QString label = txtFieldLabel->text().trimmed();
+  const QString label = labelText();
   if (label.isEmpty() || label == QLatin1String("(enter name)")) {
     msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
            QString(), this);
@@ -855,8 +890,10 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
       return;
     }
     // Yes keeps what was typed: written into the field, or a new field
-    // handed to the caller.
+    // handed to the caller.  The listing of all fields would refuse that
+    // as a command on one field, so the field's own entry comes back first.
     if (answer == mb::Yes) {
+      mnuHideAllFieldsPane_Click();
       const bool kept = host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1 ? writeBack() : handBackNewField();
       if (!kept) {
         event->ignore();
@@ -883,6 +920,7 @@ void frmViewEditField::restoreDocumentCaret() {
 void frmViewEditField::mnuRenumberFields_Click() {
   TextControl *text = target();
   if (!text) return;
+  const KeepCurrentField kept(text);
   Host &host = Host::current();
   // The markers come from the first text field's label.
   QString label;
@@ -938,6 +976,7 @@ void frmViewEditField::mnuRenumberFields_Click() {
 bool frmViewEditField::mnuConsistency_Click() {
   TextControl *text = target();
   if (!text) return true;
+  const KeepCurrentField kept(text);
   const QString start = txtFieldStart ? txtFieldStart->text() : QString();
   const QString end = txtFieldEnd ? txtFieldEnd->text() : QString();
   int hit = -1;
@@ -971,6 +1010,7 @@ bool frmViewEditField::mnuConsistency_Click() {
 void frmViewEditField::cmdMakeFootntoe_Click() {
   TextControl *text = target();
   if (!text || !txtFieldStart) return;
+  const KeepCurrentField kept(text);
   const QString label = nextFieldLabel(*text, loadCaret_, txtFieldStart->text(), txtFieldEnd->text());
   if (!label.isEmpty()) txtFieldLabel->setText(label);
   restoreDocumentCaret();
@@ -980,6 +1020,7 @@ void frmViewEditField::mnuFieldsAsEndnotes_Click() { showAllFields(true); }
 
 void frmViewEditField::showAllFields(bool endnotes) {
   TextControl *text = target();
+  const KeepCurrentField kept(text);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtFieldEntry->hide();
   txtAllFields->show();

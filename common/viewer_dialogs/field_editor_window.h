@@ -131,6 +131,8 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
 
  private:
   TextControl *target() const;
+  // The label box's text as one trimmed line.
+  QString labelText() const;
   bool writeBack();
   // Create new field's hand-over without closing; false (after saying why)
   // when nothing was handed back.

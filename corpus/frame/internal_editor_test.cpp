@@ -90,6 +90,18 @@ class InternalEditorTest : public CorpusMainWindowTest {
     return opened;
   }
   static void type(frm_RTF_HTM &e, const QString &text) { QTest::keyClicks(e.ThisTextCtrl->editor(), text); }
+  // The label at `at` made a field: a text field with data, or a link (kind 1) to it.
+  static void makeField(TextControl &t, int at, const QString &label, int kind, const QString &data) {
+    t.setSelStart(at);
+    t.setSelLength(int(label.size()));
+    t.setSelText(QString());
+    const int id = t.fieldInsert(QString());
+    t.setFieldCurrent(id);
+    t.setFieldText(label);
+    t.setFieldType(kind);
+    if (kind == 0) t.setFieldData(data);
+    else t.setFieldTypeData(data);
+  }
   std::unique_ptr<CorpusMainWindow> main;
   std::unique_ptr<CorpusHost> host;
 };
@@ -403,6 +415,128 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
   QFile saved(path("field.txt"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), "the data");
+}
+
+// Listing every field and colouring them walk through all fields of the
+// text: the write-back afterwards still replaces the field the editor was
+// opened on, and the other fields stay as they were.
+TEST_F(InternalEditorTest, TheFieldEditorWritesBackTheFieldItOpenedOnAfterWalkingAllFields) {
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes Quay end"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    makeField(t, 14, QStringLiteral("Quay"), 1, QStringLiteral("https://quay.example"));
+    ASSERT_EQ(t.text(), "Harbour notes Quay end");
+    t.setSelStart(3);
+    t.setSelLength(0);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      ++shown;
+      f.show();
+      QApplication::setActiveWindow(&f);
+      EXPECT_EQ(f.txtFieldLabel->text(), "Harbour");
+      QAction *update = nullptr;
+      for (QAction *menu : f.menuBar->actions())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text() == QLatin1String("&Update colours in text")) update = a;
+      ASSERT_NE(update, nullptr);
+      update->trigger();
+      QTest::keyClick(&f, Qt::Key_F5);
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+F5")));
+      f.txtFieldLabel->setText(QStringLiteral("Port"));
+      f.txtFieldEntry->setText(QStringLiteral("ships"));
+      QTest::keyClick(&f, Qt::Key_F8);
+      EXPECT_FALSE(f.isVisible());
+    });
+    e.menuAction("&Edit current field")->trigger();
+    frmViewEditField::setRunner({});
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(t.text(), "Port notes Quay end");
+    QStringList fields;
+    for (int id = t.fieldNext(0); id; id = t.fieldNext(id)) {
+      t.setFieldCurrent(id);
+      fields << t.fieldText() + "|" + QString::number(t.fieldType()) + "|" +
+                    (t.fieldType() == 0 ? t.fieldData() : t.fieldTypeData());
+    }
+    EXPECT_EQ(fields, (QStringList{"Port|0|ships", "Quay|1|https://quay.example"}));
+  });
+}
+
+// The label box is one line: Enter types no break there, and pasted lines
+// are written back side by side, so the field stays in its paragraph.
+TEST_F(InternalEditorTest, TheFieldEditorsLabelIsWrittenBackOnOneLine) {
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    const struct {
+      bool typed;
+      QString label;
+    } cases[] = {{true, "Harbours"}, {false, "North Pier"}};
+    for (const auto &c : cases) {
+      t.setSelStart(2);
+      t.setSelLength(0);
+      frmViewEditField::setRunner([&](frmViewEditField &f) {
+        ++shown;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (c.typed) {
+          QTest::keyClick(f.txtFieldLabel->editor(), Qt::Key_End);
+          QTest::keyClick(f.txtFieldLabel->editor(), Qt::Key_Return);
+          QTest::keyClicks(f.txtFieldLabel->editor(), QStringLiteral("s"));
+        } else {
+          f.txtFieldLabel->setText(QStringLiteral("North\r\nPier\r\n"));
+        }
+        QTest::keyClick(&f, Qt::Key_F8);
+        EXPECT_FALSE(f.isVisible());
+      });
+      e.menuAction("&Edit current field")->trigger();
+      frmViewEditField::setRunner({});
+      EXPECT_EQ(t.text(), c.label + " notes");
+      t.setFieldCurrent(t.fieldNext(0));
+      EXPECT_EQ(t.fieldText(), c.label);
+      EXPECT_EQ(t.fieldData(), "boats");
+    }
+  });
+  EXPECT_EQ(shown, 2);
+}
+
+// Closing an altered field while every field is listed: Yes at the question
+// writes the field back and closes, as it does from the field's own entry.
+TEST_F(InternalEditorTest, YesAtTheFieldEditorsClosingQuestionWritesBackWhileAllFieldsAreListed) {
+  bool closed = false;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Harbour notes"));
+    makeField(t, 0, QStringLiteral("Harbour"), 0, QStringLiteral("boats"));
+    t.setSelStart(2);
+    t.setSelLength(0);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      f.show();
+      QApplication::setActiveWindow(&f);
+      f.txtFieldEntry->setText(QStringLiteral("ships"));
+      QTest::keyClick(&f, Qt::Key_F5);
+      ASSERT_FALSE(f.txtAllFields->isHidden());
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(&f, Qt::Key_Escape);
+      closed = !f.isVisible();
+      if (f.isVisible()) {
+        f.altered = false;
+        f.close();
+      }
+    });
+    e.menuAction("&Edit current field")->trigger();
+    frmViewEditField::setRunner({});
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, "Write back changes to field?");
+    EXPECT_EQ(prompts().messages.size(), 1u);
+    t.setFieldCurrent(t.fieldNext(0));
+    EXPECT_EQ(t.fieldText(), "Harbour");
+    EXPECT_EQ(t.fieldData(), "ships");
+  });
+  EXPECT_TRUE(closed);
 }
 
 // A new text is "Untitled.rtf"; New after a change asks first and then

@@ -269,6 +269,33 @@ TEST_F(ScribeFieldToolsTest, TheNoteBoxHandsItsSelectionToTheStorageAreaShowsThe
   EXPECT_FALSE(said(QStringLiteral("not available")));
 }
 
+// Renumbering and listing every note (F5) walk through all fields: the
+// write-back afterwards (F12) still replaces the field the editor opened on.
+TEST_F(ScribeFieldToolsTest, WriteBackAfterListingAndRenumberingReplacesTheFieldOpenedOn) {
+  TextControl *t = startWith("a [3] b [7] c");
+  ASSERT_TRUE(t);
+  field(t, 2, QStringLiteral("[3]"), QStringLiteral("first"));
+  field(t, 8, QStringLiteral("[7]"), QStringLiteral("second"));
+  editFieldAt(t, 3, [](frmViewEditField &w) {
+    showActive(w);
+    EXPECT_EQ(w.txtFieldLabel->text(), QStringLiteral("[3]"));
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdRenumberFields->click();
+    QTest::keyClick(&w, Qt::Key_F5);
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
+    w.txtFieldLabel->setText(QStringLiteral("[1]"));
+    w.txtFieldEntry->setText(QStringLiteral("changed"));
+    QTest::keyClick(&w, Qt::Key_F12);
+    EXPECT_FALSE(w.isVisible());
+  });
+  const QStringList fields = fieldsWithData(t);
+  ASSERT_EQ(fields.size(), 2);
+  // The note is kept as rich text.
+  EXPECT_TRUE(fields[0].startsWith(QStringLiteral("[1]=")) && fields[0].contains(QStringLiteral("changed")))
+      << fields[0].toStdString();
+  EXPECT_EQ(fields[1], QStringLiteral("[2]=second"));
+}
+
 TEST_F(ScribeFieldToolsTest, RenumberingGivesOneTwoThreeAndStopsWhereAStrayMarkerStands) {
   TextControl *t = startWith("a [3] b [7] c [9] d");
   ASSERT_TRUE(t);
