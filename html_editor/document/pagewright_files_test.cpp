@@ -1034,6 +1034,43 @@ TEST_F(PagewrightFilesTest, AFileTheSourceBoxCannotHoldExactlyIsNotSavedOverUnas
   EXPECT_EQ(fileBytes(plain), QByteArray("Xa\r\nb\r\n"));
 }
 
+// The picker offers the file's own name and its overwrite question may be
+// answered Yes: a text the box could not hold exactly still never goes
+// back over that file, by Save as and by Save alike.
+TEST_F(PagewrightFilesTest, AFileTheSourceBoxCannotHoldExactlyIsNeverWrittenBackOverThroughThePicker) {
+  writeSettings();
+  start();
+  const QByteArray odd("a\r\nb\nc\rd");
+  const QString file = writeFile(QStringLiteral("odd.htm"), odd);
+  pickFiles({QStringLiteral("odd.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(active());
+  type(QStringLiteral("Z"));
+  for (const char *command : {"mnuFile_SaveAs", "mnuFile_Save"}) {
+    SCOPED_TRACE(command);
+    bool asked = false;
+    const OverwriteAnswer overwrite([&asked](frmAskOverwrite &w) {
+      asked = true;
+      w.cmdYes->click();
+    });
+    saveAs(QStringLiteral("odd.htm"));
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QString::fromLatin1(command)));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(fileBytes(file), odd);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This file could not be read exactly")));
+    EXPECT_TRUE(active()->rtfText->dataChanged());
+    EXPECT_EQ(QDir::toNativeSeparators(active()->Caption()), QDir::toNativeSeparators(file));
+  }
+  // A name of its own saves the text.
+  saveAs(QStringLiteral("odd copy.htm"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("odd copy.htm"))).startsWith("Z"));
+  EXPECT_FALSE(active()->rtfText->dataChanged());
+  EXPECT_EQ(fileBytes(file), odd);
+}
+
 TEST_F(PagewrightFilesTest, AFileOfLineFeedsIsHeldAsParagraphsAndSavedWithLineFeeds) {
   writeSettings();
   start();

@@ -377,6 +377,14 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
       showAlreadyLoaded(chosen);
       return false;
     }
+    // The dialog proposes the file's own name, and its overwrite question
+    // may be answered Yes: a text not read exactly from that file still
+    // never goes back over it.
+    if (!w->readExactly && sameFile(w->loadedFrom, chosen)) {
+      warnNotReadExactly(chosen);
+      ShowDocumentAltered();
+      return false;
+    }
     target = chosen;
   }
   const QString path = target;
