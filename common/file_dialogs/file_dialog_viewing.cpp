@@ -311,12 +311,10 @@ void frmMyGetFile::DirectoryInfo() {
 void frmMyGetFile::CheckForUnicodeFiles() {
   if (listing_) return;
   Host &h = Host::current();
-  h.setValue(QStringLiteral("EditFileRequest"), 0);
-  frmUnicodeFiles::showModal(folder_, this);
+  const QString file = frmUnicodeFiles::showModalForEdit(folder_, this);
   h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
   // The program opens the file as one of its own texts; the dialog ends
   // without a choice.
-  const QString file = takeUnicodeEditRequest();
   if (file.isEmpty()) return;
   Cancel();
   h.openFile(file);

@@ -89,11 +89,9 @@ void installSharedFileWindows(Host &host, std::function<void(const QString &path
   });
   host.setSharedWindow(QStringLiteral("UnicodeFileNames"), [parent] {
     Host &h = Host::current();
-    h.setValue(QStringLiteral("EditFileRequest"), 0);
-    frmUnicodeFiles::showModal(h.value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());
-    // "&Edit file" in its text window closed the window: the file it asked
-    // for opens as one of the program's texts, or the request would be lost.
-    if (const QString file = takeUnicodeEditRequest(); !file.isEmpty()) h.openFile(file);
+    const QString file =
+        frmUnicodeFiles::showModalForEdit(h.value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());
+    if (!file.isEmpty()) h.openFile(file);
   });
   host.setSharedWindow(QStringLiteral("Drafts"), [parent] { frmDrafts::showModal(parent()); });
   host.setSharedWindow(QStringLiteral("EnterFileName"), [parent] {

@@ -75,13 +75,6 @@ TextFormatVariant &unicodeFilesTextFormats() {
 
 void setUnicodeFilesTextFormats(TextFormatVariant variant) { unicodeFilesTextFormats() = variant; }
 
-QString takeUnicodeEditRequest() {
-  Host &h = Host::current();
-  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return QString();
-  h.setValue(QStringLiteral("EditFileRequest"), 0);
-  return h.value(QStringLiteral("TextWindowFile")).toString();
-}
-
 frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
     : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));
@@ -189,6 +182,15 @@ frmUnicodeFiles::~frmUnicodeFiles() = default;
 void frmUnicodeFiles::showModal(const QString &folder, QWidget *parent, UnicodeFileViewer viewer) {
   frmUnicodeFiles w(folder, parent, std::move(viewer));
   runModal(w);
+}
+
+QString frmUnicodeFiles::showModalForEdit(const QString &folder, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  showModal(folder, parent);
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return QString();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  return h.value(QStringLiteral("TextWindowFile")).toString();
 }
 
 void frmUnicodeFiles::showEvent(QShowEvent *event) {

@@ -29,11 +29,6 @@ class UnicodeNamesModel;
 
 using UnicodeFileViewer = std::function<void(const QString &path, QWidget *owner)>;
 
-// The file that "&Edit file" of the text window opened from the window
-// asked for ("" when none), the request then cleared: the caller opens it
-// as one of the program's texts.
-QString takeUnicodeEditRequest();
-
 // The program's own rule for which names "&View" takes for texts (the file
 // manager takes form and project files too); the standard rule unless a
 // program sets its own.
@@ -44,6 +39,10 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
   explicit frmUnicodeFiles(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
   ~frmUnicodeFiles() override;
   static void showModal(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
+  // The same, answering the file "&Edit file" of the text window opened
+  // from it asked for ("" when none): the window has closed for it, so the
+  // caller opens it as one of the program's texts or the request is lost.
+  static QString showModalForEdit(const QString &folder, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
   QTreeView *igFiles, *igFiles2;

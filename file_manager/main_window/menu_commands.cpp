@@ -224,15 +224,11 @@ void frmFileManager::ShowCurrentFiles() {
 }
 
 void frmFileManager::ShowUnicodeFiles() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("EditFileRequest"), 0);
-  frmUnicodeFiles::showModal(txtFullPath->text(), this);
+  const QString edit = frmUnicodeFiles::showModalForEdit(txtFullPath->text(), this);
   // The window's text window may have renamed or saved a file.
   RereadDir();
-  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return;
-  h.setValue(QStringLiteral("EditFileRequest"), 0);
-  const QFileInfo info(h.value(QStringLiteral("TextWindowFile")).toString());
-  if (!info.isFile()) return;
+  const QFileInfo info(edit);
+  if (edit.isEmpty() || !info.isFile()) return;
   ops.FileOpName = info.fileName();
   ops.FileOpFolder = info.absolutePath();
   LoadFileByType(1, 0, 2);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/brief_help.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/two_drive_commands.h"
 #include "file_manager/two_drive/double_window.h"
@@ -178,6 +179,31 @@ TEST_F(TwoDriveTest, TheHelpMenuOpensTheBriefHelpOverTheWindowAndTheBarHasNoRowF
   EXPECT_EQ(rows, QStringList{"10"}) << "the file manager's ten entries";
   EXPECT_EQ(briefParent, shown);
   EXPECT_TRUE(prompts().messages.isEmpty()) << "no not-available text";
+}
+
+// Ctrl+Alt+U in a pane opens the Unicode file names window; a text its
+// text window hands on for editing ("&Edit file" closes the window) opens.
+TEST_F(TwoDriveTest, CtrlAltUInAPaneOpensTheTextTheUnicodeWindowHandsOnForEditing) {
+  startWithTwoDrives();
+  writeFile("notes.txt", "words");
+  int shown = 0;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &) {
+    ++shown;
+    Host::current().setValue("EditFileRequest", 2);
+    Host::current().setValue("TextWindowFile", path("notes.txt"));
+  });
+  frmDouble::setRunner([&](frmDouble &w) {
+    w.show();
+    QApplication::processEvents();
+    w.pane1.ListView->setFocus();
+    QTest::keyClick(w.pane1.ListView, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(viewed, QStringList{path("notes.txt")});
+  EXPECT_EQ(Host::current().value("EditFileRequest").toInt(), 0);
 }
 
 }  // namespace

@@ -203,12 +203,23 @@ void frmDouble::ShowCurrentFiles() {
     ShowCannotLocate(answer.file);
     return;
   }
+  LoadFileOfActivePane(info);
+}
+
+void frmDouble::LoadFileOfActivePane(const QFileInfo &info) {
   FileOps *ops = dispatchContext().ops;
   if (!ops) return;
   const KeptFolder kept;
   ops->FileOpName = info.fileName();
   ops->FileOpFolder = info.absolutePath();
   LoadFileByType(ActivePane() == 2 ? 7 : 6, 0, 2);
+}
+
+void frmDouble::ShowUnicodeFiles(const QString &folder) {
+  // "&Edit file" in its text window closed the window for the file, which
+  // opens as the pane's own files do.
+  const QString edit = frmUnicodeFiles::showModalForEdit(folder, this);
+  if (!edit.isEmpty() && QFileInfo(edit).isFile()) LoadFileOfActivePane(QFileInfo(edit));
 }
 
 void frmDouble::AddToTopicalList() {
@@ -396,7 +407,7 @@ bool frmDouble::paneKey(int number, int where, QKeyEvent *event) {
     RunDeleteProgramOnSelection(folder, names);
     return true;
   }
-  if (k == Qt::Key_U && ctrlAlt && at(L | T)) return frmUnicodeFiles::showModal(folder, this), true;
+  if (k == Qt::Key_U && ctrlAlt && at(L | T)) return ShowUnicodeFiles(folder), true;
   if (k == Qt::Key_U && alt && at(L | T)) return RunUnicodeFileExplorer(folder + QLatin1Char('/')), true;
   if ((k == Qt::Key_L || k == Qt::Key_R) && at(L | T) && (ctrl || ctrlAlt || ctrlShift)) {
     QWidget *main = Host::current().mainWindow();

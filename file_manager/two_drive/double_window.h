@@ -16,6 +16,7 @@
 // "DoubleCopy.Width".
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -217,6 +218,11 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // Space: the file dispatcher's view; `askProgram` offers the choice of
   // program first (Ctrl+Backspace).
   void ViewSelectedFile(bool askProgram);
+  // Opens `info` as a file of the active pane is opened.
+  void LoadFileOfActivePane(const QFileInfo &info);
+  // The Unicode file names of `folder`; a file its text window's "&Edit
+  // file" asked for opens.
+  void ShowUnicodeFiles(const QString &folder);
   void OpenWithChosenProgram();
   void OpenWithFromPopup();
   // The user's terminal in the active pane's folder.
