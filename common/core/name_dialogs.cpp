@@ -45,6 +45,8 @@ int renameFolderMinWidth(NameDialogForm form) {
 namespace {
 
 const QString kTakenFile = QStringLiteral("A file with this name already exists in the current directory!");
+// makeFolderIn's refusal, which the new-folder window completes with the name.
+const QString kFolderThere = QStringLiteral("This directory already exists!");
 
 // A name that leaves its folder: refused like a forbidden character.
 bool plainName(const QString &name) {
@@ -76,7 +78,7 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
 QString makeFolderIn(const QString &base, const QString &name, QString *made, QString *reason) {
   if (!plainName(name) || !CheckFileNameCharacters(name)) return QStringLiteral("Forbidden characters in file names");
   const QString path = QDir(base).filePath(name);
-  if (QFileInfo::exists(path)) return QStringLiteral("This directory already exists!");
+  if (QFileInfo::exists(path)) return kFolderThere;
   // The system's own call, so that its reason for a refusal can be told.
   if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
     if (reason) *reason = qt_error_string(errno);
@@ -328,7 +330,7 @@ bool frmNewDir::AcceptName() {
   if ((form_ == NameDialogForm::Finder || form_ == NameDialogForm::FileManager) && !name.isEmpty() &&
       QFileInfo(QDir(base).filePath(name)).exists()) {
     QApplication::beep();
-    msgBox(QStringLiteral("This directory already exists!\r\n\r\n") + name, mb::OkOnly | mb::Exclamation);
+    msgBox(kFolderThere + QStringLiteral("\r\n\r\n") + name, mb::OkOnly | mb::Exclamation);
     reject();
     return false;
   }
@@ -338,7 +340,7 @@ bool frmNewDir::AcceptName() {
   QString made, reason;
   QString why = makeFolderIn(base, name, &made, &reason);
   // The refusal names the folder that is there already.
-  if (why == QLatin1String("This directory already exists!")) why += QStringLiteral("\r\n\r\n") + name;
+  if (why == kFolderThere) why += QStringLiteral("\r\n\r\n") + name;
   if (!suiteWording(form_) && why.startsWith(QLatin1String("Error creating directory")))
     why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
           QStringLiteral("\n\r\nIs this drive access protected ?");

@@ -851,8 +851,12 @@ void frmMyGetFile::ColumnClick(int column) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("FileDialogSortColumn"), next.column);
   h.setValue(QStringLiteral("FileDialogSortDescending"), next.descending);
-  listModel->sortBy(next);  // the selection follows its files
-  ListView1->header()->setSortIndicator(next.column, next.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortListBy(next);  // the selection follows its files
+}
+
+void frmMyGetFile::sortListBy(const SortState &sort) {
+  listModel->sortBy(sort);
+  ListView1->header()->setSortIndicator(sort.column, sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void frmMyGetFile::listClicked() {

@@ -355,6 +355,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // whether the accept button takes anything at all.
   bool listerGreysAccept() const;
   bool acceptButtonWorks() const;
+  // The list in that order, and the header's indicator showing it.
+  void sortListBy(const SortState &sort);
   // One step of a long loop over the list's files: the first shows the
   // progress bar and Stop in place of the list, later ones move the bar and
   // let the window answer a few dozen times a second; false once Stop or

@@ -443,11 +443,9 @@ void frmMyGetFile::rememberSelectedRow() {
 void frmMyGetFile::RefreshFileList() {
   if (listing_) return;
   Host &h = Host::current();
-  const SortState sort{h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
-                       h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()};
-  listModel->sortBy(sort);
   // The header shows the order the sort keys chose, as after a header click.
-  ListView1->header()->setSortIndicator(sort.column, sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  sortListBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
+              h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
   lastListedPath_.clear();
   ListFiles();
   ReselectListItem();

@@ -581,11 +581,15 @@ void frmHoldWordList::showModal(HeldWordListState &state, HeldWordListHooks hook
   runModal(w);
 }
 
-void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+void takeHostWaitingLines(HeldWordListState &state) {
   Host &host = Host::current();
   state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
   host.setValue(QStringLiteral("HeldWordListText"), QString());
-  host.setValue(QStringLiteral("WordListPick"), frmHoldWordList::pickEntry(state, std::move(hooks), parent));
+}
+
+void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+  takeHostWaitingLines(state);
+  Host::current().setValue(QStringLiteral("WordListPick"), frmHoldWordList::pickEntry(state, std::move(hooks), parent));
 }
 
 void frmHoldWordList::storeEntries() {

@@ -142,6 +142,10 @@ void setProgramHeldWordListForm(std::function<void(HeldWordListHooks &)> adjust)
 // Whether the program's form inserts picked entries in plain style.
 bool heldWordListInsertsPlain();
 
+// The lines waiting in the host value "HeldWordListText" join the list's
+// waiting lines, and the host value is emptied: every way the list opens
+// for a text takes them once.
+void takeHostWaitingLines(HeldWordListState &state);
 // The list as a text window asks for it through the host: the lines
 // waiting in the host value "HeldWordListText" join the list, which is
 // shown modally; the entry picked is left in "WordListPick".

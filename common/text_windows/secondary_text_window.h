@@ -81,10 +81,6 @@ QString wordListLinesOfSelection(const QString &selection);
 // goes in at the caret.  True when the text changed.  With a limit only
 // the selection's first `limit` characters are taken.
 bool WordListIntoText(TextControl &t, int limit = -1);
-// The same where the entry picked goes in without italic, bold and
-// underline whatever the program's form says (a document's own word list
-// command).
-bool WordListIntoText(TextControl &t, int limit, bool plain);
 // Puts `text` in place of the selection without italic, bold and
 // underline, the caret after it; the text around keeps its format.
 void InsertPlainText(TextControl &t, const QString &text);

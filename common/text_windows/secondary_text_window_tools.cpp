@@ -62,9 +62,7 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   focusText();
 }
 
-bool WordListIntoText(TextControl &t, int limit) { return WordListIntoText(t, limit, heldWordListInsertsPlain()); }
-
-bool WordListIntoText(TextControl &t, int limit, bool plain) {
+bool WordListIntoText(TextControl &t, int limit) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("WordListPick"), QString());
   if (t.selLength() > 0) {
@@ -77,7 +75,7 @@ bool WordListIntoText(TextControl &t, int limit, bool plain) {
   host.showWordList();
   const QString pick = host.value(QStringLiteral("WordListPick")).toString();
   if (pick.isEmpty()) return false;
-  if (plain) InsertPlainText(t, pick);
+  if (heldWordListInsertsPlain()) InsertPlainText(t, pick);
   else t.setSelText(pick);
   return true;
 }

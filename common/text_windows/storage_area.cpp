@@ -39,6 +39,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/storage_area_text.h"
@@ -949,11 +950,12 @@ void frmClipTmp::WordList() {
   WordListIntoText(t, 1024);
   if (selected) {
     // What the list hands back for a selection it was given goes where
-    // that selection began; the selection itself stays.
+    // that selection began, in the program's style for a pick as without
+    // a selection; the selection itself stays.
     const QString pick = host.value(QStringLiteral("WordListPick")).toString();
     t.setSelStart(start);
     t.setSelLength(0);
-    if (!pick.isEmpty()) t.setSelText(pick);
+    if (!pick.isEmpty()) heldWordListInsertsPlain() ? InsertPlainText(t, pick) : t.setSelText(pick);
   }
   host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();

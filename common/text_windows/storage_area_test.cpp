@@ -28,6 +28,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/html_codes.h"
 #include <QListWidget>
 #include "common/text_windows/secondary_text_window.h"
@@ -907,6 +908,36 @@ TEST_F(StorageAreaTest, CtrlKOverASelectionPutsThePickedEntryWhereTheSelectionBe
   EXPECT_EQ(afterCancel, afterPick);
   EXPECT_FALSE(alteredByCancel);
   EXPECT_EQ(heldLong, QString(1024, QLatin1Char('w')) + QLatin1Char('\r'));
+}
+
+// A program whose picks go in plain (the file manager's) has the entry
+// picked for a selection go in plain too, as one picked at the caret.
+TEST_F(StorageAreaTest, CtrlKOverASelectionPutsThePickInPlainWhereTheProgramsPicksArePlain) {
+  setProgramHeldWordListForm([](HeldWordListHooks &hooks) { hooks.plainAtCaret = true; });
+  struct FormBack {
+    ~FormBack() { setProgramHeldWordListForm({}); }
+  } formBack;
+  host_.setValue("ClipFilePath", writeFile("store.rtf", "{\\rtf1\\ansi {\\b alpha beta}\\par}"));
+  QString afterPick;
+  int pickBold = -1, betaBold = -1;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    const int beta = int(t.text().indexOf("beta"));
+    t.setSelStart(beta);
+    t.setSelLength(4);
+    host_.wordList = [&] { host_.setValue("WordListPick", QStringLiteral("XY")); };
+    w.action(QStringLiteral("Word list"))->trigger();  // Ctrl+K
+    afterPick = t.text();
+    t.setSelStart(beta);
+    t.setSelLength(2);
+    pickBold = t.fontBold();
+    t.setSelStart(beta + 2);
+    t.setSelLength(4);
+    betaBold = t.fontBold();
+  });
+  EXPECT_TRUE(afterPick.startsWith("alpha XYbeta")) << afterPick.toStdString();
+  EXPECT_EQ(pickBold, 0);
+  EXPECT_EQ(betaBold, 1);
 }
 
 TEST_F(StorageAreaTest, CtrlNineAndCtrlThreeHandTheTextsFontSizeLikeTheirMenuItems) {

@@ -1067,10 +1067,8 @@ void ShowWordListIntoDocument(TextControl &document, const std::function<void()>
     if (altered) altered();
   };
   HeldWordListState &state = findState().WordList;
-  Host &host = Host::current();
-  state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
-  host.setValue(QStringLiteral("HeldWordListText"), QString());
-  host.setValue(QStringLiteral("WordListPick"), QString());
+  takeHostWaitingLines(state);
+  Host::current().setValue(QStringLiteral("WordListPick"), QString());
   frmHoldWordList::showModal(state, std::move(hooks), owner);
 }
 

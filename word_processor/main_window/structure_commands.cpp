@@ -811,7 +811,7 @@ void DocumentWindow::addStructureCommands() {
   // the held word list; without a selection the list puts each entry copied
   // to the text straight in, as plain text, and stays open for the next.
   c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
-    if (t->selLength() > 0) WordListIntoText(*t, 1024, true);
+    if (t->selLength() > 0) WordListIntoText(*t, 1024);
     else ShowWordListIntoDocument(*t, [this] { markTextAltered(); }, QApplication::activeWindow());
     FocusActiveText();
   };
