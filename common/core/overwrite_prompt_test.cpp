@@ -160,7 +160,7 @@ TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWit
   } cases[] = {
       {"page.html", "<html><head><script>var kept = 1;</script></head><body><p>Kept</p></body></html>"},
       {"binary.rtf", QByteArray("PK\x03\x04\0\0\x14\0garbage\0\xff", 17)},
-      {"lines.txt", "first line\nsecond line\n"},  // line feeds alone come back as CR LF
+      {"lines.txt", "first line\r\nsecond line\n"},  // mixed line ends come back as CR LF alone
       // Another program's rich text: a style sheet and a picture group the
       // control does not keep.
       {"styled.rtf",
@@ -188,6 +188,7 @@ TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWit
 
 TEST_F(OverwritePromptTest, TextThatComesBackWholeCanBeAppendedTo) {
   const QString files[] = {writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond line"),
+                           writeFile(QStringLiteral("unix.txt"), "first line\nsecond line\n"),
                            suiteRichText(QStringLiteral("suite.rtf"), QStringLiteral("first line\r\nsecond line"))};
   for (const QString &file : files) {
     SCOPED_TRACE(file.toStdString());

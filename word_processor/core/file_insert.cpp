@@ -145,8 +145,11 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("It cannot be read.");
     const QByteArray bytes = file.readAll();
     if (textFileKind(bytes.left(64 * 1024)) == TextFileKind::Binary) return binary;
-    if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
+    const DecodedText decoded = decodePlainText(bytes);
+    if (!plainTextReadsBackExactly(bytes, decoded))
       return QStringLiteral("Its characters would not be written back exactly as they are.");
+    if (mixesLineEnds(decoded.text))
+      return QStringLiteral("Its lines end in more than one way, and would not be written back as they are.");
   }
   FileInsertErrors errors(scratch);
   SetLoadSaveAttributes(&scratch, format);

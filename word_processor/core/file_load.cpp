@@ -94,6 +94,20 @@ QString notWhatItsNameSaysText(const QString &path) {
          QStringLiteral("\r\n\r\nIt holds binary data, not text, so it is not opened.");
 }
 
+bool mixesLineEnds(const QString &text) {
+  bool crlf = false, cr = false, lf = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\r')) {
+      const bool pair = i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+      (pair ? crlf : cr) = true;
+      i += pair;
+    } else if (text[i] == QLatin1Char('\n')) {
+      lf = true;
+    }
+  }
+  return int(crlf) + int(cr) + int(lf) > 1;
+}
+
 DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   Global &g = G();
   if (!g.frame) return nullptr;
@@ -197,11 +211,17 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
           "and its formulas, its other sheets and its layout are lost.");
     } else if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
       const QByteArray bytes = bytesOnDisk();
-      if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
+      const DecodedText decoded = decodePlainText(bytes);
+      if (!plainTextReadsBackExactly(bytes, decoded)) {
         s.ReadInPartFrom = path;
         s.ReadInPartLoss = QStringLiteral(
             "Some bytes of this file fit no character of its encoding and were read as other characters.\r\n"
             "Saving the text under its name writes those characters in their place.");
+      } else if (mixesLineEnds(decoded.text)) {
+        s.ReadInPartFrom = path;
+        s.ReadInPartLoss = QStringLiteral(
+            "The lines of this file end in more than one way (CR LF, a line feed or a carriage return alone).\r\n"
+            "Saving the text under its name ends them all with CR LF.");
       }
     } else if (format == textformat::Html) {
       // A page this program wrote comes back as it was written; another's

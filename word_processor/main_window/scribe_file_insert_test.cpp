@@ -53,6 +53,13 @@ class ScribeFileInsertTest : public ScribeTest {
   }
   static void keyOn(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(t->editor(), k, m); }
   static QByteArray separator() { return QByteArray("+-").repeated(32) + "+"; }
+  // Ctrl+Shift+A onto `target`, answered "at the end" and "keep the text open".
+  void appendAtEndByKey(TextControl *t, const QString &target) {
+    answer = target;
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  }
   QString plainOf(const QString &file) {
     TextControl back;
     EXPECT_TRUE(back.load(file, TextFormatFromExtension(file)));
@@ -118,10 +125,7 @@ TEST_F(ScribeFileInsertTest, AFileThatCannotBeImportedIsSaidAndChangesNothing) {
 TEST_F(ScribeFileInsertTest, CtrlShiftAAppendsTheWholeTextAtTheEndAndTheSelectionAtTheStart) {
   TextControl *t = newText(QStringLiteral("fresh words"));
   const QString target = writeFile(QStringLiteral("log.txt"), "older\r\n");
-  answer = target;
-  prompts().queueAnswer(mb::No);  // at the end
-  prompts().queueAnswer(mb::No);  // keep the text open
-  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  appendAtEndByKey(t, target);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("Append text to start of this file (otherwise to end) ?\r\n\r\n") + target);
@@ -152,6 +156,15 @@ TEST_F(ScribeFileInsertTest, CtrlShiftAAppendsTheWholeTextAtTheEndAndTheSelectio
   EXPECT_TRUE(back.contains(QStringLiteral("older")));
   EXPECT_EQ(t->selStart(), 6);
   EXPECT_EQ(t->selLength(), 5);
+}
+
+TEST_F(ScribeFileInsertTest, CtrlShiftAKeepsTheLineEndsOfAPlainTarget) {
+  TextControl *t = newText(QStringLiteral("fresh words"));
+  appendAtEndByKey(t, writeFile(QStringLiteral("unix.txt"), "older\nline\n"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(readFile(QStringLiteral("unix.txt")),
+            QByteArray(QByteArray("older\nline\n\n\n") + separator() + "\n\nfresh words\n\n"))
+      << readFile(QStringLiteral("unix.txt")).toPercentEncoding().constData();
 }
 
 TEST_F(ScribeFileInsertTest, AnRtfTargetKeepsItsTextAndTakesTheAppendedOneAsRichText) {
@@ -304,6 +317,8 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
       // A workbook: read as the text of its cells, written back it would
       // lose its formulas and sheets.
       {"sheet.xlsx", QByteArray("PK\x03\x04 workbook parts", 19)},
+      // Lines that end in three ways would all end alike.
+      {"mixed.txt", QByteArray("one\r\ntwo\nthree\r")},
   };
   for (const Case &c : cases) {
     answer = writeFile(QString::fromLatin1(c.name), c.bytes);
@@ -316,6 +331,10 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
     if (QByteArray(c.name) == "sheet.xlsx") {
       EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is a workbook")))
+          << prompts().messages[0].text.toStdString();
+    }
+    if (QByteArray(c.name) == "mixed.txt") {
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("end in more than one way")))
           << prompts().messages[0].text.toStdString();
     }
     if (QByteArray(c.name) == "damaged.txt") {

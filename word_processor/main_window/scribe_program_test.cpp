@@ -440,31 +440,31 @@ TEST_F(ScribeTest, SavingAWorkbooksTextOverTheWorkbookAsksFirst) {
 }
 
 // A plain text whose bytes would not come back as they are (a broken
-// UTF-16 pair) is not saved over its file without a Yes; one whose bytes do
-// (Windows-1252 with its unused codes) is saved as usual.
-TEST_F(ScribeTest, SavingAPlainTextOverBytesItCouldNotReadAsTheyAreAsksFirst) {
+// UTF-16 pair, lines that end in more than one way) is not saved over its
+// file without a Yes; one whose bytes do (Windows-1252 with its unused
+// codes) is saved as usual.
+TEST_F(ScribeTest, SavingAPlainTextOverBytesOrLineEndsItCouldNotReadAsTheyAreAsksFirst) {
   const struct {
     const char *name;
     QByteArray bytes;
-    bool asks;
+    const char *asks;  // what the question says, or nullptr
   } cases[] = {
-      {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), true},
-      {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), false},
+      {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), "fit no character of its encoding"},
+      {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), nullptr},
+      {"mixed.txt", QByteArray("one\r\ntwo\nthree\r"), "lines of this file end in more than one way"},
   };
   start();
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const QString file = writeFile(QLatin1String(c.name), c.bytes);
-    LoadTextFiles(file);
-    DocumentWindow *w = active();
-    ASSERT_EQ(w->caption(), file);
+    DocumentWindow *w = openWritten(c.name, c.bytes);
+    ASSERT_NE(w, nullptr);
     w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
     w->TXTextControl1->setSelText(QStringLiteral("x"));
     prompts().clear();
     prompts().queueAnswer(mb::No);
     main->runCommand(QStringLiteral("mnuFile_Save"));
-    const bool asked = messagesText(prompts().messages).contains(QStringLiteral("fit no character of its encoding"));
-    EXPECT_EQ(asked, c.asks) << messagesText(prompts().messages).toStdString();
+    const bool asked = c.asks && messagesText(prompts().messages).contains(QLatin1String(c.asks));
+    EXPECT_EQ(asked, c.asks != nullptr) << messagesText(prompts().messages).toStdString();
     if (c.asks) {
       EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
       EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
@@ -472,6 +472,35 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesItCouldNotReadAsTheyAreAsksFirst) {
       EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes + "x");
       EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
     }
+  }
+}
+
+// A plain text is written back in the line ends it was read with: saved
+// unedited it stays byte for byte as it was, and an edit changes only
+// itself.
+TEST_F(ScribeTest, SavingAPlainTextKeepsTheLineEndsItWasReadWith) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QByteArray edited;
+  } cases[] = {
+      {"lf.txt", "Gr\xC3\xBC\xC3\x9F""e\nzweite Zeile\n", "Neu Gr\xC3\xBC\xC3\x9F""e\nzweite Zeile\n"},
+      {"ansi_lf.lst", "M\xFCnchen\n\x80 zwei\n\ndrei", "Neu M\xFCnchen\n\x80 zwei\n\ndrei"},
+      {"cr.txt", "eins\rzwei\r", "Neu eins\rzwei\r"},
+      {"crlf.txt", "eins\r\nzwei\r\n", "Neu eins\r\nzwei\r\n"},
+  };
+  start();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentWindow *w = openWritten(c.name, c.bytes);
+    ASSERT_NE(w, nullptr);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    w->TXTextControl1->setSelStart(0);
+    w->TXTextControl1->setSelText(QStringLiteral("Neu "));
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.edited);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/storage_area.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
@@ -87,6 +88,14 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     main->startUp(commandLine);
   }
   DocumentWindow *active() const { return main->activeWindow(); }
+  // The file written into the test's folder and opened as a text; null
+  // when no window took it.
+  DocumentWindow *openWritten(const char *name, const QByteArray &bytes) {
+    const QString file = writeFile(QLatin1String(name), bytes);
+    LoadTextFiles(file);
+    DocumentWindow *w = active();
+    return w && w->caption() == file ? w : nullptr;
+  }
   int openWindows() const {
     int n = 0;
     for (const DocumentSlot &s : G().DocumentSlots) n += s.Free != -1;

@@ -140,6 +140,7 @@ IoResult loadPlain(const QByteArray &bytes, QTextDocument *into) {
   setDocumentPlainText(into, decoded.text);
   IoResult result;
   result.encoding = decoded.encoding;
+  if (const QString end = plainTextLineEnd(decoded.text); end != QLatin1String("\r\n")) result.lineEnd = end;
   return result;
 }
 
@@ -520,12 +521,15 @@ QString cannotWriteText(const QString &path, const QString &why) {
 }
 
 IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
-                          const PageAttributes &page, TextEncoding encoding) {
+                          const PageAttributes &page, TextEncoding encoding, const QString &lineEnd) {
   QByteArray bytes;
-  if (documentFileBytes(format, document, page, encoding, &bytes)) {
+  const bool plain = format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
+  // A text read with line feeds alone goes back with them, as it came.
+  const bool ownLineEnd = plain && !lineEnd.isEmpty();
+  if (ownLineEnd) bytes = documentPlainBytes(document, lineEnd, encoding);
+  if (ownLineEnd || documentFileBytes(format, document, page, encoding, &bytes)) {
     IoResult result = writeFileWhole(path, bytes);
-    if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css)
-      result.encoding = encoding;
+    if (plain) result.encoding = encoding;
     return result;
   }
   const rtf::PageSetup setup = pageSetupOf(page);

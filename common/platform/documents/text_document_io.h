@@ -102,6 +102,9 @@ struct IoResult {
   QString warning;
   PageAttributes page;                            // of a load
   TextEncoding encoding = TextEncoding::Ansi;     // of a plain-text load or save
+  // Of a plain-text load: the line end the file uses throughout (a line
+  // feed alone, a carriage return alone), empty for CR LF or mixed ends.
+  QString lineEnd;
 };
 
 // Fills `into` (which should be empty and not shown) from the file.  On
@@ -109,10 +112,11 @@ struct IoResult {
 IoResult loadTextDocument(const QString &path, int format, QTextDocument *into);
 
 // Writes the whole document or nothing.  `page` values of 0 take the
-// defaults (US Letter, RTF's default margins); `encoding` applies to
-// plain text.
+// defaults (US Letter, RTF's default margins); `encoding` and `lineEnd`
+// (empty: CR LF) apply to plain text.
 IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
-                          const PageAttributes &page, TextEncoding encoding = TextEncoding::Ansi);
+                          const PageAttributes &page, TextEncoding encoding = TextEncoding::Ansi,
+                          const QString &lineEnd = QString());
 
 // The bytes a document is saved as in a format written straight to its
 // file (plain text, XML, CSS, HTML, RTF), as saveTextDocument writes them,

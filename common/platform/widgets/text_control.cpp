@@ -832,6 +832,7 @@ bool TextControl::load(const QString &path, int format) {
   const int values[6] = {page.width, page.height, page.marginLeft, page.marginTop, page.marginRight, page.marginBottom};
   std::copy(std::begin(values), std::end(values), d->loadSave);
   d->encoding = result.encoding;
+  d->lineEnd = result.lineEnd;
   if (!result.warning.isEmpty()) report(textioerror::BadContent, result.warning);
   return true;
 }
@@ -886,7 +887,7 @@ bool TextControl::save(const QString &path, int format) {
     all.mergeCharFormat(plain);
   }
   const IoResult result =
-      saveTextDocument(path, format, copy ? *copy : *document(), page, d->encoding);
+      saveTextDocument(path, format, copy ? *copy : *document(), page, d->encoding, d->lineEnd);
   if (!result.ok) {
     report(result.errorNumber, result.error);
     return false;

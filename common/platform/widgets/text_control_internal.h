@@ -119,6 +119,7 @@ struct TextControl::State {
   QHash<int, QVariant> saveSwitches;
   int imageSaveMode = 0;
   TextEncoding encoding = TextEncoding::Ansi;
+  QString lineEnd;  // of the plain text loaded; empty for CR LF
   QMetaObject::Connection changeConnection;
   int imageCount = 0;
   QString viewImagePath;
