@@ -491,6 +491,51 @@ TEST_F(WorkbenchTest, TheStatusBarForgetsAClosedText) {
   EXPECT_EQ(statusText("drive"), QString());
 }
 
+// A file the text does not hold as it stands on disk (a rich text cut off
+// inside a picture, bytes its encoding has no character for) is never
+// written over: the save asks for another name.
+TEST_F(WorkbenchTest, AFileNotReadWholeIsSavedOnlyUnderAnotherName) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Start {\\b bold} a{\\pict\\pngblip\\bin999999 xyzabc"},
+      {"stray.txt", "\xEF\xBB\xBF" "BOM \xFF\xFE broken\r\n"},
+  };
+  start();
+  for (const auto &c : cases) {
+    const QString file = writeFile(c.name, c.bytes);
+    const qsizetype before = prompts().messages.size();
+    openEach({file});
+    ASSERT_EQ(active()->Caption(), file) << c.name;
+    type(QStringLiteral("x"));
+    // The save under its own name, from the menu and with Ctrl+F12.
+    answers.push_back(DialogAnswer{{file}});
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    answers.push_back(std::nullopt);
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F12, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+    EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    const QString refusal =
+        QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + file;
+    const QStringList texts = messageTexts().mid(before);
+    // Asked for another name twice, and the file chosen again refused.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const QString &t) { return t.startsWith(refusal); }), 3)
+        << c.name << ": " << texts.join(" / ").toStdString();
+    ASSERT_GE(requests.size(), 2);
+    EXPECT_EQ(requests.back().saveName, fileNameOf(file)) << c.name;
+    // Another name takes the text, and the file it came from stays.
+    const QString copy = path(QStringLiteral("copy_") + c.name);
+    answers.push_back(DialogAnswer{{copy}});
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    EXPECT_EQ(active()->Caption(), copy) << c.name;
+    EXPECT_FALSE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    EXPECT_TRUE(QFile::exists(copy)) << c.name;
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+  }
+}
+
 TEST_F(WorkbenchTest, AFailedDirectSaveKeepsTheWindow) {
   const QString file = writeFile("a.txt", "a\r\n");
   start({file});

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "common/core/backup_window.h"
+#include "common/core/overwrite_prompt.h"
 #include "text_tool/frame/file_question.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -32,6 +33,7 @@
 #include "common/core/host.h"
 #include "common/text_windows/macros_window.h"
 #include "common/text_windows/save_untitled_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
@@ -81,6 +83,10 @@ bool isUnwritableFormat(const QString &path) {
 // A file already there whose bytes are no text (a picture, an archive):
 // a text saved over it would destroy it.
 bool holdsNoText(const QString &path) { return fileTextKind(path) == TextFileKind::Binary; }
+
+bool writesOverFileReadInPart(const DocumentWindow &window, const QString &path) {
+  return !window.LoadLoss.isEmpty() && WritesOverLoadedFile(path, window.LoadedInPartFrom);
+}
 
 QString unwritableFormatText(const QString &path) {
   return joinLines({QStringLiteral("This text cannot be saved in the format of the following file:"), QString(), path,
@@ -521,6 +527,18 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     if (reason) *reason = error;
     return false;
   }
+  // What was not read as it stands on disk stays in the file: the text may
+  // be saved under another name only.
+  w->LoadedInPartFrom = path;
+  if (kind == TextFileKind::Rtf) {
+    w->LoadLoss = LoadedFileLoss(*box, path, textformat::Rtf, !error.isEmpty());
+  } else if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
+    w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
+                                 "characters.");
+  } else {
+    w->LoadLoss.clear();
+  }
+  if (!error.isEmpty()) msgBox(error, mb::OkOnly | mb::Exclamation);
   yieldToEvents();
   box->setDataChanged(false);
   box->show();
@@ -682,10 +700,12 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
       ProposedName = fileNameOf(ProposedName);
     }
     saveAs = 1;
-  } else if (saveAs == 1) {
+  } else if (saveAs == 1 || writesOverFileReadInPart(*window, path)) {
+    if (saveAs != 1) SayNotSavedOverLoadedFile(path, window->LoadLoss, &main_);
     // The dialog starts at the text's own name, in its own folder.
     ProposedName = fileNameOf(path);
     SaveFolder = folderOf(path) + QLatin1Char('/');
+    saveAs = 1;
   }
   if (saveAs == 1) {
     DialogTitle = QStringLiteral("Save file to disk ");
@@ -701,6 +721,11 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     path = ProposedName;
     // A name chosen in the dialog says the form the text is saved in.
     format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
+    if (writesOverFileReadInPart(*window, path)) {
+      SayNotSavedOverLoadedFile(path, window->LoadLoss, &main_);
+      SaveFolder.clear();
+      return 0;
+    }
   }
   if (path.isEmpty()) path = caption.isEmpty() ? QString::fromLatin1(kUntitledMarker) : caption;
   if (isUnwritableFormat(path) || holdsNoText(path)) {
