@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/program_start.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -551,6 +553,30 @@ TEST_F(WorkbenchTest, AFailedDirectSaveKeepsTheWindow) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("File: ") + file + "\r\n\r\nError No.: "));
   EXPECT_EQ(prompts().messages.back().icon, mb::Critical);
+}
+
+// Under a file-size limit (ulimit -f) a save that would pass it fails and
+// says so, and the program goes on with its texts; without the start's
+// preparation the limit's signal ends this test at the save.
+TEST_F(WorkbenchTest, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  const QByteArray before(64 * 1024, 'a');
+  const QString file = writeFile("big.txt", before);
+  start({file});
+  type(QStringLiteral("x"));
+  const auto defaultHandler = std::signal(SIGXFSZ, SIG_DFL);
+  failWritesPastFileSizeLimit();  // as the program's start does
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  trigger("MenuFile_Save");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, defaultHandler);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("File: ") + file + "\r\n\r\nError No.: "));
+  EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
+  EXPECT_EQ(readFile(file), before);
 }
 
 TEST_F(WorkbenchTest, ExitWritesTheListOfOpenTexts) {
