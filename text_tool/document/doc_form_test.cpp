@@ -236,6 +236,17 @@ TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   EXPECT_EQ(readFile(mixed), QByteArray("ya\r\nb\r\n"));
 }
 
+TEST_F(WorkbenchTest, CarriageReturnsAloneStayAsTheyCame) {
+  const QString cr = writeFile("mac.txt", "caf\xE9\rb\r");
+  start({cr});
+  type(QStringLiteral("x"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(cr), QByteArray("xcaf\xE9\rb\r"));
+  answers.push_back(DialogAnswer{{path("copy.txt")}});
+  trigger("MenuFile_SaveAs");
+  EXPECT_EQ(readFile("copy.txt"), QByteArray("xcaf\xE9\rb\r"));
+}
+
 TEST_F(WorkbenchTest, AUtf16TextComesBackInUtf16) {
   const QByteArray bytes("\xFF\xFE" "a\x00\r\x00\n\x00", 8);
   const QString file = writeFile("wide.txt", bytes);

@@ -127,10 +127,20 @@ QString folderOf(const QString &path) {
 }
 
 
-QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding) {
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding,
+                          bool carriageReturnsOnly) {
   QString text = documentPlainText(*box.document());
   if (lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  else if (carriageReturnsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
   return encodePlainText(text, encoding);
+}
+
+bool endsLinesWithCarriageReturnsOnly(const QByteArray &bytes) {
+  // Checked on the bytes as the line feeds are: a text of two or four bytes
+  // a character is left to CR LF.
+  return !endsLinesWithLineFeedsOnly(bytes) && bytes.contains('\r') && !bytes.contains('\n') &&
+         !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") &&
+         !bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
 }
 
 // --- The table -------------------------------------------------------------
@@ -521,6 +531,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
     w->LineFeedsOnly = endsLinesWithLineFeedsOnly(bytes);
+    w->CarriageReturnsOnly = endsLinesWithCarriageReturnsOnly(bytes);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -648,9 +659,9 @@ void Workbench::ChooseFiles(int mode) {
 
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
-  if (format == textformat::Plain && window->LineFeedsOnly) {
+  if (format == textformat::Plain && (window->LineFeedsOnly || window->CarriageReturnsOnly)) {
     TextEncoding encoding = box->plainTextEncoding();
-    const QByteArray bytes = plainTextBytes(*box, true, encoding);
+    const QByteArray bytes = plainTextBytes(*box, window->LineFeedsOnly, encoding, window->CarriageReturnsOnly);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
       box->setPlainTextEncoding(encoding);
