@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the tile view's large view shows pages
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/program_start.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/document/find_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -232,6 +234,17 @@ TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   type(QStringLiteral("y"));
   trigger("MenuFile_Save");
   EXPECT_EQ(readFile(mixed), QByteArray("ya\r\nb\r\n"));
+}
+
+TEST_F(WorkbenchTest, CarriageReturnsAloneStayAsTheyCame) {
+  const QString cr = writeFile("mac.txt", "caf\xE9\rb\r");
+  start({cr});
+  type(QStringLiteral("x"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(cr), QByteArray("xcaf\xE9\rb\r"));
+  answers.push_back(DialogAnswer{{path("copy.txt")}});
+  trigger("MenuFile_SaveAs");
+  EXPECT_EQ(readFile("copy.txt"), QByteArray("xcaf\xE9\rb\r"));
 }
 
 TEST_F(WorkbenchTest, AUtf16TextComesBackInUtf16) {
@@ -491,6 +504,51 @@ TEST_F(WorkbenchTest, TheStatusBarForgetsAClosedText) {
   EXPECT_EQ(statusText("drive"), QString());
 }
 
+// A file the text does not hold as it stands on disk (a rich text cut off
+// inside a picture, bytes its encoding has no character for) is never
+// written over: the save asks for another name.
+TEST_F(WorkbenchTest, AFileNotReadWholeIsSavedOnlyUnderAnotherName) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Start {\\b bold} a{\\pict\\pngblip\\bin999999 xyzabc"},
+      {"stray.txt", "\xEF\xBB\xBF" "BOM \xFF\xFE broken\r\n"},
+  };
+  start();
+  for (const auto &c : cases) {
+    const QString file = writeFile(c.name, c.bytes);
+    const qsizetype before = prompts().messages.size();
+    openEach({file});
+    ASSERT_EQ(active()->Caption(), file) << c.name;
+    type(QStringLiteral("x"));
+    // The save under its own name, from the menu and with Ctrl+F12.
+    answers.push_back(DialogAnswer{{file}});
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    answers.push_back(std::nullopt);
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F12, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+    EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    const QString refusal =
+        QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + file;
+    const QStringList texts = messageTexts().mid(before);
+    // Asked for another name twice, and the file chosen again refused.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const QString &t) { return t.startsWith(refusal); }), 3)
+        << c.name << ": " << texts.join(" / ").toStdString();
+    ASSERT_GE(requests.size(), 2);
+    EXPECT_EQ(requests.back().saveName, fileNameOf(file)) << c.name;
+    // Another name takes the text, and the file it came from stays.
+    const QString copy = path(QStringLiteral("copy_") + c.name);
+    answers.push_back(DialogAnswer{{copy}});
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    EXPECT_EQ(active()->Caption(), copy) << c.name;
+    EXPECT_FALSE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    EXPECT_TRUE(QFile::exists(copy)) << c.name;
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+  }
+}
+
 TEST_F(WorkbenchTest, AFailedDirectSaveKeepsTheWindow) {
   const QString file = writeFile("a.txt", "a\r\n");
   start({file});
@@ -506,6 +564,30 @@ TEST_F(WorkbenchTest, AFailedDirectSaveKeepsTheWindow) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("File: ") + file + "\r\n\r\nError No.: "));
   EXPECT_EQ(prompts().messages.back().icon, mb::Critical);
+}
+
+// Under a file-size limit (ulimit -f) a save that would pass it fails and
+// says so, and the program goes on with its texts; without the start's
+// preparation the limit's signal ends this test at the save.
+TEST_F(WorkbenchTest, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  const QByteArray before(64 * 1024, 'a');
+  const QString file = writeFile("big.txt", before);
+  start({file});
+  type(QStringLiteral("x"));
+  const auto defaultHandler = std::signal(SIGXFSZ, SIG_DFL);
+  failWritesPastFileSizeLimit();  // as the program's start does
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  trigger("MenuFile_Save");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, defaultHandler);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("File: ") + file + "\r\n\r\nError No.: "));
+  EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
+  EXPECT_EQ(readFile(file), before);
 }
 
 TEST_F(WorkbenchTest, ExitWritesTheListOfOpenTexts) {

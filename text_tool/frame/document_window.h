@@ -27,6 +27,13 @@ class DocumentWindow : public QWidget {
   // A plain text whose lines ended in a line feed alone (as the texts of
   // this system mostly do) is saved that way again, not with CR LF.
   bool LineFeedsOnly = false;
+  // The same for lines that ended in a carriage return alone.
+  bool CarriageReturnsOnly = false;
+  // The file the text was loaded from when it could not be read as it is
+  // on disk, and why: a save over that file would put the text in place of
+  // what was not read, so only a save under another name is made.
+  QString LoadedInPartFrom;
+  QString LoadLoss;
 
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString &caption) { setWindowTitle(caption); }

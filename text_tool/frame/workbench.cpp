@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "common/core/backup_window.h"
+#include "common/core/overwrite_prompt.h"
 #include "text_tool/frame/file_question.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -32,6 +33,7 @@
 #include "common/core/host.h"
 #include "common/text_windows/macros_window.h"
 #include "common/text_windows/save_untitled_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
@@ -82,6 +84,10 @@ bool isUnwritableFormat(const QString &path) {
 // a text saved over it would destroy it.
 bool holdsNoText(const QString &path) { return fileTextKind(path) == TextFileKind::Binary; }
 
+bool writesOverFileReadInPart(const DocumentWindow &window, const QString &path) {
+  return !window.LoadLoss.isEmpty() && WritesOverLoadedFile(path, window.LoadedInPartFrom);
+}
+
 QString unwritableFormatText(const QString &path) {
   return joinLines({QStringLiteral("This text cannot be saved in the format of the following file:"), QString(), path,
                     QString(), QStringLiteral("Save it under a name ending in .txt or .rtf.")});
@@ -121,10 +127,20 @@ QString folderOf(const QString &path) {
 }
 
 
-QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding) {
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding,
+                          bool carriageReturnsOnly) {
   QString text = documentPlainText(*box.document());
   if (lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  else if (carriageReturnsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
   return encodePlainText(text, encoding);
+}
+
+bool endsLinesWithCarriageReturnsOnly(const QByteArray &bytes) {
+  // Checked on the bytes as the line feeds are: a text of two or four bytes
+  // a character is left to CR LF.
+  return !endsLinesWithLineFeedsOnly(bytes) && bytes.contains('\r') && !bytes.contains('\n') &&
+         !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") &&
+         !bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
 }
 
 // --- The table -------------------------------------------------------------
@@ -515,12 +531,25 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
     w->LineFeedsOnly = endsLinesWithLineFeedsOnly(bytes);
+    w->CarriageReturnsOnly = endsLinesWithCarriageReturnsOnly(bytes);
   }
   QObject::disconnect(errors);
   if (!loaded) {
     if (reason) *reason = error;
     return false;
   }
+  // What was not read as it stands on disk stays in the file: the text may
+  // be saved under another name only.
+  w->LoadedInPartFrom = path;
+  if (kind == TextFileKind::Rtf) {
+    w->LoadLoss = LoadedFileLoss(*box, path, textformat::Rtf, !error.isEmpty());
+  } else if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
+    w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
+                                 "characters.");
+  } else {
+    w->LoadLoss.clear();
+  }
+  if (!error.isEmpty()) msgBox(error, mb::OkOnly | mb::Exclamation);
   yieldToEvents();
   box->setDataChanged(false);
   box->show();
@@ -630,9 +659,9 @@ void Workbench::ChooseFiles(int mode) {
 
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
-  if (format == textformat::Plain && window->LineFeedsOnly) {
+  if (format == textformat::Plain && (window->LineFeedsOnly || window->CarriageReturnsOnly)) {
     TextEncoding encoding = box->plainTextEncoding();
-    const QByteArray bytes = plainTextBytes(*box, true, encoding);
+    const QByteArray bytes = plainTextBytes(*box, window->LineFeedsOnly, encoding, window->CarriageReturnsOnly);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
       box->setPlainTextEncoding(encoding);
@@ -682,10 +711,12 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
       ProposedName = fileNameOf(ProposedName);
     }
     saveAs = 1;
-  } else if (saveAs == 1) {
+  } else if (saveAs == 1 || writesOverFileReadInPart(*window, path)) {
+    if (saveAs != 1) SayNotSavedOverLoadedFile(path, window->LoadLoss, &main_);
     // The dialog starts at the text's own name, in its own folder.
     ProposedName = fileNameOf(path);
     SaveFolder = folderOf(path) + QLatin1Char('/');
+    saveAs = 1;
   }
   if (saveAs == 1) {
     DialogTitle = QStringLiteral("Save file to disk ");
@@ -701,6 +732,11 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     path = ProposedName;
     // A name chosen in the dialog says the form the text is saved in.
     format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
+    if (writesOverFileReadInPart(*window, path)) {
+      SayNotSavedOverLoadedFile(path, window->LoadLoss, &main_);
+      SaveFolder.clear();
+      return 0;
+    }
   }
   if (path.isEmpty()) path = caption.isEmpty() ? QString::fromLatin1(kUntitledMarker) : caption;
   if (isUnwritableFormat(path) || holdsNoText(path)) {

@@ -60,8 +60,12 @@ using vh::textFileKind;
 using vh::endsLinesWithLineFeedsOnly;
 // The bytes a plain text is saved as: in the box's encoding (which may
 // change to UTF-8 when it cannot hold the text), lines ending in CR LF, or
-// in a line feed alone when the text came that way.
-QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding);
+// in a line feed or a carriage return alone when the text came that way.
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding,
+                          bool carriageReturnsOnly = false);
+// Whether a file's lines end in a carriage return alone (as older Mac
+// texts do).
+bool endsLinesWithCarriageReturnsOnly(const QByteArray &bytes);
 
 class Workbench : public QObject {
   Q_OBJECT

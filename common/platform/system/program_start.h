@@ -18,6 +18,11 @@ void preferX11Platform();
 // still mapped apart; more than 256 MB free at the heap's top go back.
 void keepFreedMemoryForReuse();
 
+// A write past the file-size limit the user runs under (ulimit -f) ends a
+// process by default, with every text it has not saved; ignored, the write
+// fails with its error, and the save that made it says so.
+void failWritesPastFileSizeLimit();
+
 // What Qt WebEngine needs before the QApplication exists, also in a program
 // that loads the engine only when it shows its first page: one OpenGL
 // context shared by the page views, and, for user id 0, Chromium's sandbox
