@@ -690,7 +690,8 @@ bool mdiDocForm::writeWholeAfterRewrite(const QString &target, bool rich, const 
     disconnect(errors);
   } else {
     TextEncoding encoding = TmpRtf->plainTextEncoding();
-    saved = writeWholeFile(target, plainTextBytes(*TmpRtf, endsLinesWithLineFeedsOnly(original), encoding), error);
+    const QByteArray bytes = documentPlainBytes(*TmpRtf->document(), plainBytesLineEnd(original), encoding);
+    saved = writeWholeFile(target, bytes, error);
   }
   return saved;
 }

@@ -24,11 +24,10 @@ class DocumentWindow : public QWidget {
   // The form the text is kept in and saved back in: textformat::Rtf or
   // textformat::Plain (whose encoding the text control keeps).
   int TextFormat = textformat::Plain;
-  // A plain text whose lines ended in a line feed alone (as the texts of
-  // this system mostly do) is saved that way again, not with CR LF.
-  bool LineFeedsOnly = false;
-  // The same for lines that ended in a carriage return alone.
-  bool CarriageReturnsOnly = false;
+  // The line end a plain text came with throughout (a line feed alone, as
+  // the texts of this system mostly have, or a carriage return alone): it
+  // is saved with it again, not with CR LF.
+  QString LineEnd = QStringLiteral("\r\n");
   // The file the text was loaded from when it could not be read as it is
   // on disk, and why: a save over that file would put the text in place of
   // what was not read, so only a save under another name is made.

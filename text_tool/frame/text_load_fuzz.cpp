@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString loaded = control.text();
   // Saved as the window saves it: a text that came with line feeds alone
   // goes back without a carriage return.
-  const bool lineFeeds = vh::workbench::endsLinesWithLineFeedsOnly(bytes);
+  const QString lineEnd = vh::workbench::plainBytesLineEnd(bytes);
   vh::TextEncoding encoding = control.plainTextEncoding();
-  const QByteArray saved = vh::workbench::plainTextBytes(control, lineFeeds, encoding);
-  if (lineFeeds && saved.contains('\r')) abort();
+  const QByteArray saved = vh::workbench::documentPlainBytes(*control.document(), lineEnd, encoding);
+  if (lineEnd == QLatin1String("\n") && saved.contains('\r')) abort();
   QFile written(out);
   if (!written.open(QIODevice::WriteOnly) || written.write(saved) != saved.size()) abort();
   written.close();

@@ -127,22 +127,6 @@ QString folderOf(const QString &path) {
 }
 
 
-QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding,
-                          bool carriageReturnsOnly) {
-  QString text = documentPlainText(*box.document());
-  if (lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  else if (carriageReturnsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-  return encodePlainText(text, encoding);
-}
-
-bool endsLinesWithCarriageReturnsOnly(const QByteArray &bytes) {
-  // Checked on the bytes as the line feeds are: a text of two or four bytes
-  // a character is left to CR LF.
-  return !endsLinesWithLineFeedsOnly(bytes) && bytes.contains('\r') && !bytes.contains('\n') &&
-         !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") &&
-         !bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
-}
-
 // --- The table -------------------------------------------------------------
 
 Workbench::Workbench(frmMDIParent &main) : main_(main) {
@@ -530,8 +514,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
                                        [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
-    w->LineFeedsOnly = endsLinesWithLineFeedsOnly(bytes);
-    w->CarriageReturnsOnly = endsLinesWithCarriageReturnsOnly(bytes);
+    w->LineEnd = plainBytesLineEnd(bytes);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -659,9 +642,9 @@ void Workbench::ChooseFiles(int mode) {
 
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
-  if (format == textformat::Plain && (window->LineFeedsOnly || window->CarriageReturnsOnly)) {
+  if (format == textformat::Plain && window->LineEnd != QLatin1String("\r\n")) {
     TextEncoding encoding = box->plainTextEncoding();
-    const QByteArray bytes = plainTextBytes(*box, window->LineFeedsOnly, encoding, window->CarriageReturnsOnly);
+    const QByteArray bytes = documentPlainBytes(*box->document(), window->LineEnd, encoding);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
       box->setPlainTextEncoding(encoding);

@@ -57,15 +57,10 @@ QString folderOf(const QString &path);
 // that refuse a file holding no text).
 using vh::TextFileKind;
 using vh::textFileKind;
-using vh::endsLinesWithLineFeedsOnly;
-// The bytes a plain text is saved as: in the box's encoding (which may
-// change to UTF-8 when it cannot hold the text), lines ending in CR LF, or
-// in a line feed or a carriage return alone when the text came that way.
-QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding,
-                          bool carriageReturnsOnly = false);
-// Whether a file's lines end in a carriage return alone (as older Mac
-// texts do).
-bool endsLinesWithCarriageReturnsOnly(const QByteArray &bytes);
+// A plain text is saved in the box's encoding (which may change to UTF-8
+// when it cannot hold the text) with the line end it came with.
+using vh::plainBytesLineEnd;
+using vh::documentPlainBytes;
 
 class Workbench : public QObject {
   Q_OBJECT

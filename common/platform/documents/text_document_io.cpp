@@ -415,6 +415,14 @@ bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
   return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
 }
 
+QString plainBytesLineEnd(const QByteArray &bytes) {
+  if (hasUnicodeByteOrderMark(bytes)) return QStringLiteral("\r\n");
+  const bool cr = bytes.contains('\r'), lf = bytes.contains('\n');
+  if (lf && !cr) return QStringLiteral("\n");
+  if (cr && !lf) return QStringLiteral("\r");
+  return QStringLiteral("\r\n");
+}
+
 void setDocumentPlainText(QTextDocument *document, const QString &text) {
   // Qt itself ends a paragraph at CR LF, a lone CR and a lone LF; the text
   // goes in without a copy.

@@ -69,6 +69,10 @@ bool formatReadsOwnBytes(int format);
 // Whether a plain text's lines end in a line feed alone: no carriage
 // return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
 bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
+// The line end a plain text's bytes use throughout: a line feed alone, a
+// carriage return alone, else (CR LF, mixed ends, or a text marked as two
+// or four bytes a character) CR LF.
+QString plainBytesLineEnd(const QByteArray &bytes);
 
 // Line ends: CR LF, a lone CR and a lone LF each end a paragraph.
 void setDocumentPlainText(QTextDocument *document, const QString &text);
