@@ -2,6 +2,8 @@
 // values read field by field from the current cell on.
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
@@ -48,6 +50,11 @@ void TableWindow::LocateString(int mode) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int row = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
   int field = grdDataGrid->Col() + 1;
+  // After "no further match" the next find does not start over in the
+  // record the search ended in, which would find its last match again.
+  if (mode == 0 && locateEndedAt_ >= 0 && locateEndedAt_ == grdDataGrid->Bookmark() && grdDataGrid->Col() == 0)
+    row = source_->rowCount();
+  locateEndedAt_ = -1;
   int foundRow = -1, foundField = -1;
   for (; row < source_->rowCount() && foundRow < 0 && !(limited && onlyField < 0); ++row, field = 0)
     for (; field < FieldCount; ++field) {
@@ -63,6 +70,10 @@ void TableWindow::LocateString(int mode) {
   if (foundRow < 0) {
     grdDataGrid->setCol(0);
     grdDataGrid->setLeftCol(0);
+    locateEndedAt_ = grdDataGrid->Bookmark();
+    disconnect(locateEndWatch_);
+    locateEndWatch_ = connect(grdDataGrid->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                              [this] { locateEndedAt_ = -1; });
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + text +
                QStringLiteral("\"\r\n\r\nField searched: ") + frame_.LocateFieldName,
            mb::OkOnly | mb::Exclamation);

@@ -57,19 +57,24 @@ class LocateReplaceTest : public VaultTest {
                                            {{"x", "y", "z", "Smith"}, {"smith", "q", "q", "q"}, {"q", "q", "q", "q"}}));
     return frame->OpenTable(p);
   }
+  // Ctrl+L with the string typed into the locate window and case ignored.
+  bool locateIgnoringCase(const QString &text) {
+    frame->settings.set(line::LocateIgnoreCase, 1);
+    frmLocate::setRunner([text](frmLocate &w) {
+      w.LocString->setText(text);
+      w.cmdLocate->click();
+    });
+    const bool reached = trigger("mnuSearch_Locate");
+    frmLocate::setRunner(nullptr);
+    return reached;
+  }
 };
 
 TEST_F(LocateReplaceTest, LocateAndNextFindGoOnRightOfTheLastFind) {
   TableWindow *t = people();
   ASSERT_TRUE(t);
   moveTo(t, 0, 1);
-  frame->settings.set(line::LocateIgnoreCase, 1);
-  frmLocate::setRunner([](frmLocate &w) {
-    w.LocString->setText(QStringLiteral("smith"));
-    w.cmdLocate->click();
-  });
-  ASSERT_TRUE(trigger("mnuSearch_Locate"));
-  frmLocate::setRunner(nullptr);
+  ASSERT_TRUE(locateIgnoringCase(QStringLiteral("smith")));
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
   EXPECT_EQ(t->grdDataGrid->Col(), 3);
   ASSERT_TRUE(trigger("mnuSearch_Next"));
@@ -170,6 +175,30 @@ TEST_F(LocateReplaceTest, ALocateLimitedToANameNoFieldHoldsLooksAtNoOtherField) 
   frmLocate::setRunner(nullptr);
   EXPECT_EQ(messageTexts().back(),
             QStringLiteral("No (further) match for this string !\r\n\r\n\"smith\"\r\n\r\nField searched: "));
+}
+
+TEST_F(LocateReplaceTest, NextFindAfterTheLastMatchDoesNotFindItAgain) {
+  start();
+  const QString p = path("Sample/Pairs.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B"}, {6, 6}, {{"a", "smith"}, {"b", "c"}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(locateIgnoringCase(QStringLiteral("smith")));
+  EXPECT_EQ(t->grdDataGrid->Col(), 1);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts.back().startsWith(QStringLiteral("No (further) match for this string !")));
+  EXPECT_EQ(t->grdDataGrid->Col(), 0);
+  // Moved on by the user, the search starts from there again.
+  moveTo(t, 1, 0);
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  EXPECT_EQ(messageTexts().size(), 2);
+  EXPECT_EQ(t->grdDataGrid->Col(), 1);
 }
 
 #if defined(Q_OS_UNIX)
