@@ -2,6 +2,8 @@
 // values read field by field from the current cell on.
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
@@ -36,21 +38,27 @@ void TableWindow::LocateString(int mode) {
     if (!ask.go || ask.text.isEmpty()) return;
     text = ask.text;
   }
-  // Only the named field, when the search is limited to one.
+  // Only the named field, when the search is limited to one; a name that
+  // is no field of this table leaves nothing to look at, rather than
+  // every field the user meant to leave out.
+  const bool limited = s.number(line::LocateInFieldOnly) == 1 && !frame_.LocateFieldName.isEmpty();
   int onlyField = -1;
-  if (s.number(line::LocateInFieldOnly) == 1 && !frame_.LocateFieldName.isEmpty()) {
+  if (limited)
     for (int f = 0; f < FieldCount; ++f)
       if (source_->fieldName(f).compare(frame_.LocateFieldName, Qt::CaseInsensitive) == 0) onlyField = f;
-  }
-  const QString searched = onlyField >= 0 ? frame_.LocateFieldName : QStringLiteral("all fields");
   const Qt::CaseSensitivity cs = s.number(line::LocateIgnoreCase) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int row = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
   int field = grdDataGrid->Col() + 1;
+  // After "no further match" the next find does not start over in the
+  // record the search ended in, which would find its last match again.
+  if (mode == 0 && locateEndedAt_ >= 0 && locateEndedAt_ == grdDataGrid->Bookmark() && grdDataGrid->Col() == 0)
+    row = source_->rowCount();
+  locateEndedAt_ = -1;
   int foundRow = -1, foundField = -1;
-  for (; row < source_->rowCount() && foundRow < 0; ++row, field = 0)
+  for (; row < source_->rowCount() && foundRow < 0 && !(limited && onlyField < 0); ++row, field = 0)
     for (; field < FieldCount; ++field) {
-      if (onlyField >= 0 && field != onlyField) continue;
+      if (limited && field != onlyField) continue;
       const QString v = source_->text(row, field);
       if (!v.isEmpty() && v.contains(text, cs)) {
         foundRow = row;
@@ -62,8 +70,12 @@ void TableWindow::LocateString(int mode) {
   if (foundRow < 0) {
     grdDataGrid->setCol(0);
     grdDataGrid->setLeftCol(0);
+    locateEndedAt_ = grdDataGrid->Bookmark();
+    disconnect(locateEndWatch_);
+    locateEndWatch_ = connect(grdDataGrid->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                              [this] { locateEndedAt_ = -1; });
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + text +
-               QStringLiteral("\"\r\n\r\nField searched: ") + searched,
+               QStringLiteral("\"\r\n\r\nField searched: ") + frame_.LocateFieldName,
            mb::OkOnly | mb::Exclamation);
     return;
   }
@@ -95,10 +107,11 @@ int TableWindow::ReplaceInRecords() {
   for (int row = first; row < source_->rowCount(); ++row) {
     const qint64 record = source_->bookmark(row);
     QHash<int, QString> changed;
-    for (int k = 0; k < FieldCount; ++k) {
+    int madeHere = 0;
+    bool cancelled = false;
+    for (int k = 0; k < FieldCount && !cancelled; ++k) {
       const QString name = source_->fieldName(k);
       if (!p.allFields && name.compare(p.fieldForSearch.trimmed(), Qt::CaseInsensitive) != 0) continue;
-      bool cancelled = false;
       int made = 0;
       const QString before = source_->text(row, k);
       const QString after = replaceInValue(
@@ -116,15 +129,18 @@ int TableWindow::ReplaceInRecords() {
       // A value the field refuses is not stored, so its replacements were
       // not made; the write below names it.
       if (made > 0 && after != before && source_->table().check(k, after).kind != dbase::ValueCheck::Fits) made = 0;
-      count += made;
-      if (cancelled) {
-        source_->writeFields(record, changed, &refused);
-        grdDataGrid->Refresh();
-        TellRefusedValues(refused);
-        return -1;
-      }
+      madeHere += made;
     }
-    if (!changed.isEmpty()) source_->writeFields(record, changed, &refused);
+    // A record the file did not take holds none of its replacements, and
+    // every later record would fail alike: the run ends there and counts
+    // only what was stored.
+    const bool stored = changed.isEmpty() || source_->writeFields(record, changed, &refused);
+    if (stored) count += madeHere;
+    if (cancelled || !stored) {
+      grdDataGrid->Refresh();
+      TellRefusedValues(refused);
+      return cancelled ? -1 : count;
+    }
   }
   grdDataGrid->Refresh();
   TellRefusedValues(refused);

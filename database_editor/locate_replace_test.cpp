@@ -3,10 +3,12 @@
 // search string is refused, and values a field refuses are named.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/test_write_limit.h"
 #include "database_editor/locate_replace.h"
 #include "database_editor/locate_window.h"
 #include "database_editor/test_vault.h"
@@ -55,19 +57,24 @@ class LocateReplaceTest : public VaultTest {
                                            {{"x", "y", "z", "Smith"}, {"smith", "q", "q", "q"}, {"q", "q", "q", "q"}}));
     return frame->OpenTable(p);
   }
+  // Ctrl+L with the string typed into the locate window and case ignored.
+  bool locateIgnoringCase(const QString &text) {
+    frame->settings.set(line::LocateIgnoreCase, 1);
+    frmLocate::setRunner([text](frmLocate &w) {
+      w.LocString->setText(text);
+      w.cmdLocate->click();
+    });
+    const bool reached = trigger("mnuSearch_Locate");
+    frmLocate::setRunner(nullptr);
+    return reached;
+  }
 };
 
 TEST_F(LocateReplaceTest, LocateAndNextFindGoOnRightOfTheLastFind) {
   TableWindow *t = people();
   ASSERT_TRUE(t);
   moveTo(t, 0, 1);
-  frame->settings.set(line::LocateIgnoreCase, 1);
-  frmLocate::setRunner([](frmLocate &w) {
-    w.LocString->setText(QStringLiteral("smith"));
-    w.cmdLocate->click();
-  });
-  ASSERT_TRUE(trigger("mnuSearch_Locate"));
-  frmLocate::setRunner(nullptr);
+  ASSERT_TRUE(locateIgnoringCase(QStringLiteral("smith")));
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
   EXPECT_EQ(t->grdDataGrid->Col(), 3);
   ASSERT_TRUE(trigger("mnuSearch_Next"));
@@ -139,6 +146,93 @@ TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {
   EXPECT_TRUE(stayed);
   EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("x"));
 }
+
+TEST_F(LocateReplaceTest, ALocateLimitedToANameNoFieldHoldsLooksAtNoOtherField) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmLocate::setRunner([](frmLocate &w) {
+    w.LocString->setText(QStringLiteral("smith"));
+    w.Check2->setChecked(true);
+    w.txtFieldForSearch->setText(QStringLiteral("E"));
+    w.cmdLocate->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  frmLocate::setRunner(nullptr);
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().back(),
+            QStringLiteral("No (further) match for this string !\r\n\r\n\"smith\"\r\n\r\nField searched: E"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
+
+  // Not limited: the field searched is left blank.
+  moveTo(t, 2, 0);
+  frmLocate::setRunner([](frmLocate &w) {
+    w.LocString->setText(QStringLiteral("smith"));
+    w.Check2->setChecked(false);
+    w.cmdLocate->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  frmLocate::setRunner(nullptr);
+  EXPECT_EQ(messageTexts().back(),
+            QStringLiteral("No (further) match for this string !\r\n\r\n\"smith\"\r\n\r\nField searched: "));
+}
+
+TEST_F(LocateReplaceTest, NextFindAfterTheLastMatchDoesNotFindItAgain) {
+  start();
+  const QString p = path("Sample/Pairs.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B"}, {6, 6}, {{"a", "smith"}, {"b", "c"}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(locateIgnoringCase(QStringLiteral("smith")));
+  EXPECT_EQ(t->grdDataGrid->Col(), 1);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts.back().startsWith(QStringLiteral("No (further) match for this string !")));
+  EXPECT_EQ(t->grdDataGrid->Col(), 0);
+  // Moved on by the user, the search starts from there again.
+  moveTo(t, 1, 0);
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  EXPECT_EQ(messageTexts().size(), 2);
+  EXPECT_EQ(t->grdDataGrid->Col(), 1);
+}
+
+#if defined(Q_OS_UNIX)
+TEST_F(LocateReplaceTest, AReplaceTheFileDoesNotTakeEndsThereAndCountsOnlyTheStoredReplacements) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  QFile file(t->source()->table().path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  const auto word = [&](int at) { return int(uchar(before[at])) | int(uchar(before[at + 1])) << 8; };
+  const int header = word(8), length = word(10);
+  moveTo(t, 0, 0);
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.chkSearchAllFields->setChecked(true);
+    w.txtSearchString->setText(QStringLiteral("q"));
+    w.txtReplace->setText(QStringLiteral("r"));
+    w.cmdStartSearch->click();
+  });
+  {
+    // The disk fills up after the second record.
+    vh::test::WriteLimit limit(header + 2 * length);
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  }
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_EQ(texts.back(), QStringLiteral("Replacements made : 3"));
+  EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("r"));
+  EXPECT_EQ(t->source()->text(2, 3), QStringLiteral("q"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().mid(header + 2 * length), before.mid(header + 2 * length));
+}
+#endif
 
 }  // namespace
 }  // namespace vh::vault::test

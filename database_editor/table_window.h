@@ -244,6 +244,10 @@ class TableWindow : public QWidget {
   // after the last.
   int recordCardRow_ = 0;
   QString recordText_;
+  // The record a locate found no further match from: until the grid leaves
+  // it, the search stands after the last record.
+  qint64 locateEndedAt_ = -1;
+  QMetaObject::Connection locateEndWatch_;
 };
 
 }  // namespace vh::vault
