@@ -1,5 +1,6 @@
 #include "common/table_files/table_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringView>
 #include <algorithm>
@@ -216,7 +217,11 @@ QString notHeldWholePath(bool passedOverText, const QString &path) {
 }
 
 bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path) {
-  return !notHeldWhole.isEmpty() && QFileInfo(path).absoluteFilePath() == notHeldWhole;
+  if (notHeldWhole.isEmpty() || path.isEmpty()) return false;
+  const QFileInfo held(notHeldWhole), target(path);
+  // Another name of the same file (a link, "..") writes over it all the same.
+  if (held.exists() && target.exists()) return held.canonicalFilePath() == target.canonicalFilePath();
+  return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(notHeldWhole);
 }
 
 TableFileReadResult readTableFile(const QByteArray &bytes) {

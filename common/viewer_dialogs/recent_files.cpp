@@ -140,6 +140,9 @@ QString recentEntryText(const QString &path, qint64 position, const QDateTime &w
 
 void addRecentTableEntry(QStringList &table, const QString &path, qint64 position, const QDateTime &when) {
   if (path.isEmpty() || path.left(8) == QLatin1String("Untitled")) return;
+  // The list file keeps an entry a line: a name with a line break in it
+  // would keep the whole list from being written.
+  if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))) return;
   while (table.size() < kRecentTableSlots) table.append(QString());
   const QString entry = recentEntryText(path, position, when);
   for (qsizetype slot = kRecentFirstSlot; slot <= kRecentLastSlot; ++slot) {

@@ -79,7 +79,8 @@ QString recentEntryText(const QString &path, qint64 position, const QDateTime &w
 // Records a file: the first slot 1 to 72 that holds the same path (whole,
 // case-sensitive) is rewritten in place; otherwise the entries move down one
 // slot and the new one takes slot 1.  Empty paths and names whose first 8
-// characters are "Untitled" are not recorded.
+// characters are "Untitled" are not recorded, nor names that hold a line
+// break (the list file keeps an entry a line).
 void addRecentTableEntry(QStringList &table, const QString &path, qint64 position,
                          const QDateTime &when = QDateTime::currentDateTime());
 // The table read from a list file: at most 72 lines into slots 1 to 72; a

@@ -329,6 +329,28 @@ TEST_F(CabinetCommandsTest, AFileWithTextTheTableCannotHoldIsNeverWrittenOver) {
   EXPECT_EQ(bytesOf(path("Noted.tbx")), bytes);
 }
 
+TEST_F(CabinetCommandsTest, SaveAsThroughALinkToAFileTheTableCannotHoldWritesNothing) {
+  QByteArray bytes = bytesOf(sample());
+  bytes.replace("@col_3\r\nCorpus terms\r\n;", "@col_3\r\nCorpus terms\r\n@col_4\r\nA note kept here\r\n;");
+  ASSERT_TRUE(bytes.contains("A note kept here"));
+  writeFile("Noted.tbx", bytes);
+  ASSERT_TRUE(QFile::link(path("Noted.tbx"), path("Link.tbx")));
+  start({path("Noted.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  TableWindow *t = active();
+  t->TableAltered = 1;
+  // The other name is the same file: its note would be lost all the same.
+  chooseAnswer(path("Link.tbx"), true);
+  trigger("mnuFile_SaveAs");
+  EXPECT_EQ(bytesOf(path("Noted.tbx")), bytes);
+  EXPECT_TRUE(QFileInfo(path("Link.tbx")).isSymLink());
+  EXPECT_EQ(t->TableAltered, 1);
+  EXPECT_EQ(t->TxtDbFile, path("Noted.tbx"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("This table file is not written over:"))
+      << messageTexts().join("|").toStdString();
+}
+
 TEST_F(CabinetCommandsTest, TheFrameFitsTheSmallerScreens) {
   start({sample()});
   for (const QSize screen : {QSize(1600, 1000), QSize(1280, 720)}) {

@@ -66,6 +66,22 @@ TEST_F(CabinetTest, ARecentEntryIsRenewedOnlyForTheSamePath) {
   EXPECT_TRUE(table[3].isEmpty());
 }
 
+TEST_F(CabinetTest, ATableWhoseNameHoldsALineBreakLeavesTheRecentListWritable) {
+  // The list keeps one entry a line: such a name cannot stand in it, and
+  // must not keep the tables opened with it from being listed.
+  const QString broken = copyOfSample("two\nlines.tbx");
+  const QString plain = copyOfSample("plain.tbx");
+  ASSERT_TRUE(QFileInfo(broken).isFile());
+  start({broken});
+  frame->openTextDatabases(plain, 1);
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(frame->close());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  const QByteArray rec = readFile("VH_Cabinet.rec");
+  EXPECT_EQ(rec.count("\r\n"), 1);
+  EXPECT_TRUE(rec.startsWith(QByteArray(plain.toUtf8() + " | 0*")));
+}
+
 TEST_F(CabinetTest, TheRecentFilesWindowAtTheFirstActivation) {
   writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
   int shown = 0;
