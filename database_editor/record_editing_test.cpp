@@ -12,6 +12,7 @@
 
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
+#include "common/platform/system/test_write_limit.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
@@ -174,6 +175,37 @@ TEST_F(RecordEditingTest, ADuplicateNeverOverwritesRecordsTheHeaderDoesNotCount)
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("more records than its header counts")))
       << prompts().messages.back().text.toStdString();
+}
+
+// A record that cannot be added (a full disk) leaves the table's files as
+// they were, so the next record, once there is room, goes in as usual.
+TEST_F(RecordEditingTest, ADuplicateTheDiskHasNoRoomForLeavesTheTableAsItWas) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile(t->tablePath());
+  moveTo(t, 1, 0);
+  {
+    // The file may not grow: the record's first byte fits where the end
+    // mark stood, the rest does not.
+    vh::test::WriteLimit full(rlim_t(dbf.size()));
+    ASSERT_TRUE(full.active());
+    ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  prompts().messages.clear();
+
+  moveTo(t, 1, 0);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_EQ(t->source()->rowCount(), 4);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->recordCount(), 4u);
+  EXPECT_EQ(table->value(3, 0), QStringLiteral("r1"));
+  EXPECT_EQ(table->value(3, 1), table->value(1, 1));
 }
 
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {

@@ -623,7 +623,11 @@ std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *pro
     setProblem(problem, Error::WriteFailed, QStringLiteral("memo file full"));
     return std::nullopt;
   }
-  if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) return std::nullopt;
+  if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) {
+    // Blocks half written past the old end would only be room lost.
+    if (qint64(block) * memoBlockSize_ >= memoSize_) (void)::ftruncate(memoFd_, off_t(memoSize_));
+    return std::nullopt;
+  }
   QByteArray head(4, '\0');
   putLe32(head, 0, quint32(next));
   if (!writeAt(memoFd_, 0, head, problem)) return std::nullopt;
@@ -690,6 +694,27 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
       return false;
     }
   }
+  const quint32 at = recordCount_;
+  const qint64 offset = headerLength_ + qint64(at) * recordLength_;
+  // A record the disk cannot take whole (a full disk) is taken back: both
+  // files end as they did, and the half-written bytes never make a later
+  // reader take the table for one with uncounted records.
+  const qint64 sizeBefore = size_, memoSizeBefore = memoSize_;
+  const quint32 nextBlockBefore = nextMemoBlock_;
+  const QByteArray tailBefore =
+      offset < size_ ? QByteArray(reinterpret_cast<const char *>(base_ + offset), size_ - offset) : QByteArray();
+  auto takeBack = [&] {
+    if (memoFd_ >= 0 && nextMemoBlock_ != nextBlockBefore) {
+      QByteArray head(4, '\0');
+      putLe32(head, 0, nextBlockBefore);
+      if (::ftruncate(memoFd_, off_t(memoSizeBefore)) == 0 && writeAt(memoFd_, 0, head, nullptr))
+        nextMemoBlock_ = nextBlockBefore;
+    }
+    if (::ftruncate(fd_, off_t(sizeBefore)) == 0 && !tailBefore.isEmpty())
+      writeAt(fd_, offset, tailBefore, nullptr);
+    mapFiles(nullptr);
+    return false;
+  };
   QByteArray bytes(recordLength_, ' ');
   for (int i = 0; i < fields_.size(); ++i) {
     const Field &f = fields_[i];
@@ -697,7 +722,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     QByteArray stored;
     if (f.type == 'M') {
       const auto pointer = appendMemo(toAnsi(v), problem);
-      if (!pointer) return false;
+      if (!pointer) return takeBack();
       stored = *pointer;
     } else {
       stored = *encode(i, v);
@@ -705,8 +730,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     bytes.replace(f.offset, f.length, stored);
   }
   bytes += char(kFileEnd);
-  const quint32 at = recordCount_;
-  if (!writeAt(fd_, headerLength_ + qint64(at) * recordLength_, bytes, problem)) return false;
+  if (!writeAt(fd_, offset, bytes, problem)) return takeBack();
   ++recordCount_;
   if (!touchHeader(problem) || !mapFiles(problem)) return false;
   if (record) *record = at;
