@@ -208,6 +208,19 @@ TEST_F(RecordEditingTest, ADuplicateTheDiskHasNoRoomForLeavesTheTableAsItWas) {
   EXPECT_EQ(table->value(3, 1), table->value(1, 1));
 }
 
+// Another program that cuts a loaded table short does not end this one:
+// the window goes on showing the records it read.
+TEST_F(RecordEditingTest, ATableCutShortByAnotherProgramStillShowsItsRecords) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3000));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(QFile::resize(t->tablePath(), 100));
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_End, Qt::ControlModifier);
+  QAbstractItemModel *m = t->grdDataGrid->view()->model();
+  EXPECT_EQ(m->data(m->index(2999, 0)).toString().trimmed(), QStringLiteral("r2999"));
+  EXPECT_EQ(t->grdDataGrid->view()->currentIndex().row(), 2999);
+}
+
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
   TableWindow *t = openCopy();
   const int before = t->source()->rowCount();
