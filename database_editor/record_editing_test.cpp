@@ -7,7 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/record_dialogs.h"
@@ -219,6 +222,30 @@ TEST_F(RecordEditingTest, ATableCutShortByAnotherProgramStillShowsItsRecords) {
   QAbstractItemModel *m = t->grdDataGrid->view()->model();
   EXPECT_EQ(m->data(m->index(2999, 0)).toString().trimmed(), QStringLiteral("r2999"));
   EXPECT_EQ(t->grdDataGrid->view()->currentIndex().row(), 2999);
+}
+
+// Past the user's file-size limit the program is not ended by the system:
+// the record is refused with the message that says so.
+TEST_F(RecordEditingTest, AFileSizeLimitRefusesTheRecordWithoutEndingTheProgram) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  auto restore = qScopeGuard([] { std::signal(SIGXFSZ, SIG_DFL); });
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile(t->tablePath());
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = rlim_t(dbf.size());
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  moveTo(t, 1, 0);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The record could not be written to:")))
+      << prompts().messages.back().text.toStdString();
 }
 
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <csignal>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
@@ -14,6 +15,12 @@ namespace vh {
 void preferX11Platform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void failWritesPastFileSizeLimit() {
+#if defined(SIGXFSZ)
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void prepareForWebPages() {

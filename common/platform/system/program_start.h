@@ -18,6 +18,11 @@ void preferX11Platform();
 // still mapped apart; more than 256 MB free at the heap's top go back.
 void keepFreedMemoryForReuse();
 
+// A write past the user's file-size limit (ulimit -f) fails with its error
+// rather than ending the program through SIGXFSZ, so the program says the
+// file could not be written and keeps what it holds.
+void failWritesPastFileSizeLimit();
+
 // What Qt WebEngine needs before the QApplication exists, also in a program
 // that loads the engine only when it shows its first page: one OpenGL
 // context shared by the page views, and, for user id 0, Chromium's sandbox
