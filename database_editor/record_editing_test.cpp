@@ -246,6 +246,8 @@ TEST_F(RecordEditingTest, AFileSizeLimitRefusesTheRecordWithoutEndingTheProgram)
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The record could not be written to:")))
       << prompts().messages.back().text.toStdString();
+  // No row of the grid was in edit: nothing typed waits to be written.
+  EXPECT_FALSE(prompts().messages.back().text.contains(QStringLiteral("stays in edit")));
 }
 
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
