@@ -7,11 +7,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
+#include "common/platform/system/test_write_limit.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
@@ -174,6 +178,76 @@ TEST_F(RecordEditingTest, ADuplicateNeverOverwritesRecordsTheHeaderDoesNotCount)
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("more records than its header counts")))
       << prompts().messages.back().text.toStdString();
+}
+
+// A record that cannot be added (a full disk) leaves the table's files as
+// they were, so the next record, once there is room, goes in as usual.
+TEST_F(RecordEditingTest, ADuplicateTheDiskHasNoRoomForLeavesTheTableAsItWas) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile(t->tablePath());
+  moveTo(t, 1, 0);
+  {
+    // The file may not grow: the record's first byte fits where the end
+    // mark stood, the rest does not.
+    vh::test::WriteLimit full(rlim_t(dbf.size()));
+    ASSERT_TRUE(full.active());
+    ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  prompts().messages.clear();
+
+  moveTo(t, 1, 0);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_EQ(t->source()->rowCount(), 4);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->recordCount(), 4u);
+  EXPECT_EQ(table->value(3, 0), QStringLiteral("r1"));
+  EXPECT_EQ(table->value(3, 1), table->value(1, 1));
+}
+
+// Another program that cuts a loaded table short does not end this one:
+// the window goes on showing the records it read.
+TEST_F(RecordEditingTest, ATableCutShortByAnotherProgramStillShowsItsRecords) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3000));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(QFile::resize(t->tablePath(), 100));
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_End, Qt::ControlModifier);
+  QAbstractItemModel *m = t->grdDataGrid->view()->model();
+  EXPECT_EQ(m->data(m->index(2999, 0)).toString().trimmed(), QStringLiteral("r2999"));
+  EXPECT_EQ(t->grdDataGrid->view()->currentIndex().row(), 2999);
+}
+
+// Past the user's file-size limit the program is not ended by the system:
+// the record is refused with the message that says so.
+TEST_F(RecordEditingTest, AFileSizeLimitRefusesTheRecordWithoutEndingTheProgram) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  auto restore = qScopeGuard([] { std::signal(SIGXFSZ, SIG_DFL); });
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(3));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile(t->tablePath());
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = rlim_t(dbf.size());
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  moveTo(t, 1, 0);
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_Q, Qt::AltModifier);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The record could not be written to:")))
+      << prompts().messages.back().text.toStdString();
+  // No row of the grid was in edit: nothing typed waits to be written.
+  EXPECT_FALSE(prompts().messages.back().text.contains(QStringLiteral("stays in edit")));
 }
 
 TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {

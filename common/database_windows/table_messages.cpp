@@ -73,11 +73,12 @@ QString valueRefusalText(const dbase::Field &field, const dbase::ValueCheck &che
   }
 }
 
-QString writeFailureText(const QString &path, const dbase::Problem &problem) {
-  return joinLines({QStringLiteral("The record could not be written to:"), QString(), path, QString(),
-                    QStringLiteral("Possible reason :  \"") +
-                        (problem.detail.isEmpty() ? QStringLiteral("(unknown)") : problem.detail) + QLatin1Char('"'),
-                    QString(), QStringLiteral("The row stays in edit.")});
+QString writeFailureText(const QString &path, const dbase::Problem &problem, bool rowInEdit) {
+  QStringList lines = {QStringLiteral("The record could not be written to:"), QString(), path, QString(),
+                       QStringLiteral("Possible reason :  \"") +
+                           (problem.detail.isEmpty() ? QStringLiteral("(unknown)") : problem.detail) + QLatin1Char('"')};
+  if (rowInEdit) lines << QString() << QStringLiteral("The row stays in edit.");
+  return joinLines(lines);
 }
 
 QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason) {

@@ -12,8 +12,9 @@ namespace vh {
 QString openFailureText(const QString &path, const dbase::Problem &problem);
 // Why a typed value cannot be stored in the field.
 QString valueRefusalText(const dbase::Field &field, const dbase::ValueCheck &check);
-// A record that could not be written.
-QString writeFailureText(const QString &path, const dbase::Problem &problem);
+// A record that could not be written; `rowInEdit` for the grid's row, which
+// keeps what was typed.
+QString writeFailureText(const QString &path, const dbase::Problem &problem, bool rowInEdit = false);
 
 // The warning of both programs that take a model table for a model table
 // of more than 80 fields.

@@ -114,7 +114,7 @@ bool TableSource::writeRow(int row, const QHash<int, QString> &values) {
     stored.insert(it.key(), multiLine(it.key()) ? withCrLf(it.value()) : it.value());
   dbase::Problem problem;
   if (table_->writeRecord(quint32(b), stored, &problem)) return true;
-  msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
+  msgBox(writeFailureText(table_->path(), problem, true), mb::OkOnly | mb::Critical);
   return false;
 }
 

@@ -187,11 +187,15 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
     return nullptr;
   }
   Problem p;
-  const bool copy = mode == Mode::ReadOnlyCopy;
+  // A table held for writing is read into memory too: a mapping would end
+  // the program (SIGBUS) when another program cuts the file short while it
+  // is shown.  Its own writes go to both.
+  const bool copy = mode == Mode::ReadOnlyCopy || exclusive;
   if (!(copy ? t->copyFile(fd, &t->ownDbf_, &t->map_, &t->base_, &t->size_, &p) : t->mapFiles(&p)) || !t->parse(&p)) {
     if (problem) *problem = p;
     return nullptr;
   }
+  t->dbfHeld_ = exclusive && !t->map_;
   // The memo file is looked for only once the table says it needs one.
   if (t->memoRequired_ || t->version_ == kVersionDbase3Memo || t->version_ == kVersionDbase4Memo) {
     bool memoIsFile = false;
@@ -215,6 +219,7 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
         if (problem) *problem = p;
         return nullptr;
       }
+      t->dbtHeld_ = exclusive && !t->memoMap_;
     }
   }
   if (problem) *problem = Problem{};
@@ -223,6 +228,7 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
 
 // Maps (or maps again, after the files grew) the table and memo file.
 bool Table::mapFiles(Problem *problem) {
+  refreshHeld();
   auto mapOne = [problem](int fd, void *&map, const unsigned char *&base, qint64 &size) {
     if (fd < 0) return true;
     struct stat st {};
@@ -240,8 +246,8 @@ bool Table::mapFiles(Problem *problem) {
     size = st.st_size;
     return mapWhole(fd, &map, &base, &size, problem);
   };
-  return mapOne(fd_ >= 0 ? fd_ : readFd_, map_, base_, size_) &&
-         mapOne(memoFd_ >= 0 ? memoFd_ : memoReadFd_, memoMap_, memoBase_, memoSize_);
+  return (dbfHeld_ || mapOne(fd_ >= 0 ? fd_ : readFd_, map_, base_, size_)) &&
+         (dbtHeld_ || mapOne(memoFd_ >= 0 ? memoFd_ : memoReadFd_, memoMap_, memoBase_, memoSize_));
 }
 
 bool Table::mapWhole(int fd, void **map, const unsigned char **base, qint64 *size, Problem *problem) {
@@ -578,16 +584,51 @@ std::optional<QByteArray> Table::encode(int field, const QString &text) const {
   return out;
 }
 
+void Table::refreshHeld() {
+  if (dbfHeld_) {
+    base_ = ownDbf_.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(ownDbf_.constData());
+    size_ = ownDbf_.size();
+  }
+  if (dbtHeld_) {
+    memoBase_ = ownDbt_.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(ownDbt_.constData());
+    memoSize_ = ownDbt_.size();
+  }
+}
+
+QByteArray *Table::heldBytesOf(int fd) {
+  if (fd >= 0 && fd == fd_ && dbfHeld_) return &ownDbf_;
+  if (fd >= 0 && fd == memoFd_ && dbtHeld_) return &ownDbt_;
+  return nullptr;
+}
+
 bool Table::writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem) {
   qint64 done = 0;
+  QByteArray *held = heldBytesOf(fd);
   while (done < bytes.size()) {
     const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+      if (held) refreshHeld();
       return false;
     }
+    // What reached the file, so the bytes held show the file as it is.
+    if (held) {
+      const qint64 end = offset + done + n;
+      if (held->size() < end) held->append(QByteArray(end - held->size(), '\0'));
+      std::memcpy(held->data() + offset + done, bytes.constData() + done, size_t(n));
+    }
     done += n;
+  }
+  if (held) refreshHeld();
+  return true;
+}
+
+bool Table::cutFile(int fd, qint64 size) {
+  if (::ftruncate(fd, off_t(size)) != 0) return false;
+  if (QByteArray *held = heldBytesOf(fd); held && held->size() > size) {
+    held->truncate(size);
+    refreshHeld();
   }
   return true;
 }
@@ -600,6 +641,7 @@ std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *pro
   if (text.isEmpty()) return QByteArray(kMemoPointerLength, ' ');
   // Never below the file's end: a header that lags behind must not make a
   // new memo overwrite older ones.
+  const qint64 memoSizeBefore = memoSize_;
   const quint64 endBlock = (quint64(memoSize_) + quint64(memoBlockSize_) - 1) / quint64(memoBlockSize_);
   const quint64 block = std::max<quint64>({quint64(nextMemoBlock_), endBlock, 1});
   QByteArray data;
@@ -623,7 +665,11 @@ std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *pro
     setProblem(problem, Error::WriteFailed, QStringLiteral("memo file full"));
     return std::nullopt;
   }
-  if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) return std::nullopt;
+  if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) {
+    // Blocks half written past the old end would only be room lost.
+    if (qint64(block) * memoBlockSize_ >= memoSizeBefore) cutFile(memoFd_, memoSizeBefore);
+    return std::nullopt;
+  }
   QByteArray head(4, '\0');
   putLe32(head, 0, quint32(next));
   if (!writeAt(memoFd_, 0, head, problem)) return std::nullopt;
@@ -690,6 +736,27 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
       return false;
     }
   }
+  const quint32 at = recordCount_;
+  const qint64 offset = headerLength_ + qint64(at) * recordLength_;
+  // A record the disk cannot take whole (a full disk) is taken back: both
+  // files end as they did, and the half-written bytes never make a later
+  // reader take the table for one with uncounted records.
+  const qint64 sizeBefore = size_, memoSizeBefore = memoSize_;
+  const quint32 nextBlockBefore = nextMemoBlock_;
+  const QByteArray tailBefore =
+      offset < size_ ? QByteArray(reinterpret_cast<const char *>(base_ + offset), size_ - offset) : QByteArray();
+  auto takeBack = [&] {
+    if (memoFd_ >= 0 && nextMemoBlock_ != nextBlockBefore) {
+      QByteArray head(4, '\0');
+      putLe32(head, 0, nextBlockBefore);
+      if (cutFile(memoFd_, memoSizeBefore) && writeAt(memoFd_, 0, head, nullptr))
+        nextMemoBlock_ = nextBlockBefore;
+    }
+    if (cutFile(fd_, sizeBefore) && !tailBefore.isEmpty())
+      writeAt(fd_, offset, tailBefore, nullptr);
+    mapFiles(nullptr);
+    return false;
+  };
   QByteArray bytes(recordLength_, ' ');
   for (int i = 0; i < fields_.size(); ++i) {
     const Field &f = fields_[i];
@@ -697,7 +764,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     QByteArray stored;
     if (f.type == 'M') {
       const auto pointer = appendMemo(toAnsi(v), problem);
-      if (!pointer) return false;
+      if (!pointer) return takeBack();
       stored = *pointer;
     } else {
       stored = *encode(i, v);
@@ -705,8 +772,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     bytes.replace(f.offset, f.length, stored);
   }
   bytes += char(kFileEnd);
-  const quint32 at = recordCount_;
-  if (!writeAt(fd_, headerLength_ + qint64(at) * recordLength_, bytes, problem)) return false;
+  if (!writeAt(fd_, offset, bytes, problem)) return takeBack();
   ++recordCount_;
   if (!touchHeader(problem) || !mapFiles(problem)) return false;
   if (record) *record = at;

@@ -186,6 +186,12 @@ class Table {
   static bool copyFile(int fd, QByteArray *own, void **map, const unsigned char **base, qint64 *size,
                        Problem *problem);
   bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
+  // Cuts a file written here back to `size` bytes, its held bytes too.
+  bool cutFile(int fd, qint64 size);
+  // The bytes held in memory for a file written here, or null when the
+  // file is mapped.
+  QByteArray *heldBytesOf(int fd);
+  void refreshHeld();
   std::optional<QByteArray> appendMemo(const QByteArray &text, Problem *problem);
   bool touchHeader(Problem *problem);
   const unsigned char *recordBase(quint32 record) const;
@@ -201,6 +207,9 @@ class Table {
   qint64 memoSize_ = 0;
   QByteArray ownDbf_, ownDbt_;
   void *map_ = nullptr, *memoMap_ = nullptr;
+  // A file held for writing lies in ownDbf_ / ownDbt_ rather than mapped
+  // (files above kCopyLimit stay mapped).
+  bool dbfHeld_ = false, dbtHeld_ = false;
   int fd_ = -1, memoFd_ = -1;
   int readFd_ = -1, memoReadFd_ = -1;
 

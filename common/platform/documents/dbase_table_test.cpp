@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/test_write_limit.h"
+
 namespace vh::dbase {
 namespace {
 
@@ -141,6 +143,37 @@ TEST_F(DbaseTableTest, NothingIsWrittenWhenOneValueDoesNotFit) {
   EXPECT_EQ(p.detail, "BORN");
   EXPECT_EQ(readAll(path("t.dbf")), before);
   EXPECT_EQ(readAll(path("t.dbt")), memoBefore);
+}
+
+// A disk that takes the memo but not the record behind it: both files end
+// as they did, and the next record, once there is room, goes in as usual.
+TEST_F(DbaseTableTest, ARecordTheDiskCannotTakeWholeLeavesBothFilesAsTheyWere) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(t->appendRecord({QStringLiteral("r%1").arg(i), "1"}));
+  const QByteArray before = readAll(path("t.dbf"));
+  const QByteArray memoBefore = readAll(path("t.dbt"));
+  ASSERT_GT(before.size(), memoBefore.size() + 1024);
+  Problem p;
+  {
+    vh::test::WriteLimit full(rlim_t(before.size()));
+    ASSERT_TRUE(full.active());
+    EXPECT_FALSE(t->appendRecord({"late", "2", "", "", "a memo"}, nullptr, &p));
+  }
+  EXPECT_EQ(p.error, Error::WriteFailed);
+  EXPECT_EQ(t->recordCount(), 40u);
+  EXPECT_EQ(readAll(path("t.dbf")), before);
+  EXPECT_EQ(readAll(path("t.dbt")), memoBefore);
+
+  quint32 added = 0;
+  ASSERT_TRUE(t->appendRecord({"late", "2", "", "", "a memo"}, &added, &p)) << p.detail.toStdString();
+  EXPECT_EQ(added, 40u);
+  t.reset();
+  auto again = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->recordCount(), 41u);
+  EXPECT_EQ(again->value(40, 0), "late");
+  EXPECT_EQ(again->memo(40, 4), "a memo");
 }
 
 TEST_F(DbaseTableTest, ValueChecks) {
