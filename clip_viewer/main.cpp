@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   const QString title = QStringLiteral("VH_Snipwatch");
   vh::setProgramIdentity(title, title);

@@ -31,6 +31,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the browser window loads the page engine when it opens
   QApplication app(argc, argv);
   vh::corpus::installProgramInputBox();

@@ -15,6 +15,7 @@
 
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
+#include "common/platform/system/program_start.h"
 #include "common/platform/system/test_write_limit.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
@@ -229,6 +230,7 @@ TEST_F(RecordEditingTest, ATableCutShortByAnotherProgramStillShowsItsRecords) {
 TEST_F(RecordEditingTest, AFileSizeLimitRefusesTheRecordWithoutEndingTheProgram) {
   std::signal(SIGXFSZ, SIG_DFL);
   auto restore = qScopeGuard([] { std::signal(SIGXFSZ, SIG_DFL); });
+  failWritesPastFileSizeLimit();  // as every program's start does
   start();
   TableWindow *t = frame->OpenTable(numberedTable(3));
   ASSERT_TRUE(t);

@@ -48,7 +48,6 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
-#include "common/platform/system/program_start.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
@@ -629,9 +628,6 @@ void VaultFrame::ApplySideBarFont() {
 }
 
 void VaultFrame::startUp(const QStringList &arguments) {
-  // Every change goes to a table file at once: one the disk limit refuses
-  // is told and stays in the grid.
-  failWritesPastFileSizeLimit();
   ClosingWithoutQuestion = false;
   FocusOnGrid = 1;
   const QString argument = startupArgument(arguments);

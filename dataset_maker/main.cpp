@@ -12,6 +12,7 @@
 // The whole command line is the path of a dataset to open.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareWebEngine();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("VH_Grower"), QStringLiteral("VH_Grower"));

@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("Disk_Probe"), QStringLiteral("VH_Shelver/Disk_Probe"));
   QApplication::setApplicationName(QStringLiteral("Disk_Probe"));

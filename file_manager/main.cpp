@@ -24,6 +24,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareWebEngine();  // the QuickView box shows pages
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {

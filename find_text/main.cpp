@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the internal browser loads the page engine when it opens
   const QStringList arguments = vh::originalArguments(argc, argv);
   int appArgc = 1;

@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::pagewright::preparePreviewEngine();
   const QStringList arguments = vh::originalArguments(argc, argv);
   int appArgc = 1;

@@ -8,6 +8,7 @@
 // The list processor reads no command line.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("VH_Roster"), QStringLiteral("VH_Roster"));
   QApplication::setApplicationName(QStringLiteral("VH_Roster"));

@@ -8,6 +8,7 @@
 // The magnifier takes no command line and allows several copies.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("Magnifier"), QStringLiteral("Magnifier"));
   QApplication::setApplicationName(QStringLiteral("Magnifier"));

@@ -12,6 +12,7 @@
 // running comes to the front instead.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   const QString title = QString::fromLatin1(vh::tabulist::kProgramTitle);
   vh::setProgramIdentity(title, QStringLiteral("VH_Vault/VH_Tabulist"));

@@ -8,6 +8,7 @@
 // The side bar reads no command line; every start opens one more window.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("Dockstrip"), QStringLiteral("Dockstrip"));
   QApplication::setApplicationName(QStringLiteral("Dockstrip"));

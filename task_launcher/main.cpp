@@ -10,6 +10,7 @@
 // The launcher reads no command line.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("Chore_Board"), QStringLiteral("Chore_Board"));
   QApplication::setApplicationName(QStringLiteral("Chore_Board"));

@@ -11,6 +11,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the lister shows HTML files in the program's browser window
   vh::keepFreedMemoryForReuse();
   QApplication app(argc, argv);

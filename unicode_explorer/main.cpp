@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   const QString title = QStringLiteral("GlyphAtlas");
   vh::setProgramIdentity(title, QStringLiteral("GlyphAtlas"));

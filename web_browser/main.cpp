@@ -10,6 +10,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   vh::prepareWebEngine();
   const QStringList arguments = vh::originalArguments(argc, argv);
   int appArgc = 1;

@@ -13,6 +13,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("PixelGlance"), QStringLiteral("VH_Shelver/PixelGlance"));
   QApplication::setApplicationName(QStringLiteral("PixelGlance"));

@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("ToneCue"), QStringLiteral("VH_Shelver/ToneCue"));
   QApplication::setApplicationName(QStringLiteral("ToneCue"));

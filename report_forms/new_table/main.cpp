@@ -10,6 +10,7 @@
 // copy already running comes to the front instead.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
   const QString title = QString::fromLatin1(vh::foundry::kProgramTitle);
   vh::setProgramIdentity(title, QStringLiteral("VH_Vault/VH_Foundry"));
