@@ -864,6 +864,9 @@ bool TextControl::loadPlainTextInSteps(const QString &text, TextEncoding encodin
   adoptDocument(loaded);
   std::fill(std::begin(d->loadSave), std::end(d->loadSave), 0);
   d->encoding = encoding;
+  // The line end of the text now shown, not of one loaded before it.
+  const QString end = plainTextLineEnd(text);
+  d->lineEnd = end == QLatin1String("\r\n") ? QString() : end;
   return true;
 }
 

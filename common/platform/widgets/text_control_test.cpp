@@ -1110,6 +1110,26 @@ TEST(TextControl, APlainTextLoadedInStepsIsTheTextALoadMakes) {
   EXPECT_EQ(stepped.text(), loaded.text());
 }
 
+// A text loaded in steps is saved with its own line end, not with the one
+// of a text the control loaded before it.
+TEST(TextControl, ATextLoadedInStepsIsSavedWithItsOwnLineEnd) {
+  QTemporaryDir dir;
+  const QString unix = dir.filePath(QStringLiteral("unix.txt")), dos = dir.filePath(QStringLiteral("dos.txt"));
+  ASSERT_TRUE(writeAll(unix, "one\ntwo\n"));
+  TextControl text;
+  ASSERT_TRUE(text.load(unix, textformat::Plain));
+  ASSERT_TRUE(text.loadPlainTextInSteps(QStringLiteral("three\r\nfour\r\n"), TextEncoding::Ansi, 4, nullptr));
+  ASSERT_TRUE(text.save(dos, textformat::Plain));
+  QFile saved(dos);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("three\r\nfour\r\n"));
+  ASSERT_TRUE(text.loadPlainTextInSteps(QStringLiteral("five\nsix\n"), TextEncoding::Ansi, 4, nullptr));
+  ASSERT_TRUE(text.save(unix, textformat::Plain));
+  QFile again(unix);
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), QByteArray("five\nsix\n"));
+}
+
 // CR LF and a lone CR end a paragraph, a lone LF breaks the line inside
 // one; the text comes back with CR LF between paragraphs.
 TEST(TextControl, SetTextMakesParagraphsAndLineBreaksByLineEnd) {
