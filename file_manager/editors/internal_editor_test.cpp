@@ -198,6 +198,34 @@ TEST_F(InternalEditorTest, AFailedSaveIsSaidAndTheTextStaysAltered) {
   EXPECT_EQ(readFrom(root + "/a.rtf"), "{\\rtf1\\ansi First text\\par}");
 }
 
+// A plain text stepped to and saved keeps its line ends and its encoding:
+// only the line typed is new.
+TEST_F(InternalEditorTest, APlainTextSavedKeepsItsLineEndsAndEncoding) {
+  const struct {
+    QByteArray file, saved;
+  } cases[] = {
+      {"Gr\xFC\xDF" "e\nzwei\n", "Gr\xFC\xDF" "e\nzwei\ndrei"},
+      {"Gr\xC3\xBC\xC3\x9F" "e\r\nzwei\r\n", "Gr\xC3\xBC\xC3\x9F" "e\r\nzwei\r\ndrei"},
+      {"eins\nzwei", "eins\nzweidrei"},
+      {"eins\rzwei\r", "eins\rzwei\rdrei"},
+  };
+  startShelver();
+  for (const auto &c : cases) {
+    ASSERT_TRUE(writeTo(root + "/b.txt", c.file));
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      QTest::keyClick(&w, Qt::Key_F4);
+      ASSERT_EQ(w.FilePath, root + "/b.txt");
+      w.ThisTextCtrl->editor()->setFocus();
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), "drei");
+      QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+      QApplication::processEvents();
+      EXPECT_FALSE(w.isAltered());
+    });
+    EXPECT_EQ(readFrom(root + "/b.txt"), c.saved);
+  }
+}
+
 TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
   startShelver();
   ASSERT_TRUE(writeTo(root + "/page.htm", "<html><body><p>A page</p></body></html>"));

@@ -514,7 +514,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
                                        [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
-    w->LineEnd = plainBytesLineEnd(bytes);
+    w->LineEnd = plainTextLineEnd(decoded.text);
   }
   QObject::disconnect(errors);
   if (!loaded) {
