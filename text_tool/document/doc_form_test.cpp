@@ -257,6 +257,18 @@ TEST_F(WorkbenchTest, AUtf16TextComesBackInUtf16) {
   EXPECT_EQ(readFile(file), QByteArray("\xFF\xFE" "b\x00" "a\x00\r\x00\n\x00", 10));
 }
 
+// Line feeds alone in a text of two bytes a character are its line ends
+// too: they come back as they came.
+TEST_F(WorkbenchTest, AUtf16TextOfLineFeedsKeepsThem) {
+  const QByteArray bytes("\xFF\xFE" "a\x00\n\x00" "c\x00\n\x00", 10);
+  const QString file = writeFile("wide.txt", bytes);
+  start({file});
+  ASSERT_EQ(openTexts(), 1);
+  type(QStringLiteral("b"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(file), QByteArray("\xFF\xFE" "b\x00" "a\x00\n\x00" "c\x00\n\x00", 12));
+}
+
 TEST_F(WorkbenchTest, RichTextIsKnownByItsContentNotByItsName) {
   // A plain text with ".rtf" inside its name stays plain, and rich text
   // under another name stays rich when saved.

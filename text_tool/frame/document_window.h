@@ -22,12 +22,8 @@ class DocumentWindow : public QWidget {
   // The slot number in the document table.
   int Tag = 0;
   // The form the text is kept in and saved back in: textformat::Rtf or
-  // textformat::Plain (whose encoding the text control keeps).
+  // textformat::Plain (whose encoding and line end the text control keeps).
   int TextFormat = textformat::Plain;
-  // The line end a plain text came with throughout (a line feed alone, as
-  // the texts of this system mostly have, or a carriage return alone): it
-  // is saved with it again, not with CR LF.
-  QString LineEnd = QStringLiteral("\r\n");
   // The file the text was loaded from when it could not be read as it is
   // on disk, and why: a save over that file would put the text in place of
   // what was not read, so only a save under another name is made.

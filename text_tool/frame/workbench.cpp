@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "common/core/backup_window.h"
@@ -514,7 +513,6 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
                                        [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
-    w->LineEnd = plainTextLineEnd(decoded.text);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -642,19 +640,6 @@ void Workbench::ChooseFiles(int mode) {
 
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
-  if (format == textformat::Plain && window->LineEnd != QLatin1String("\r\n")) {
-    TextEncoding encoding = box->plainTextEncoding();
-    const QByteArray bytes = documentPlainBytes(*box->document(), window->LineEnd, encoding);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-      box->setPlainTextEncoding(encoding);
-      return true;
-    }
-    if (error)
-      *error = QString::number(textioerror::CannotWrite) + QLatin1Char('|') +
-               QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString());
-    return false;
-  }
   int number = 0;
   QString description;
   const QMetaObject::Connection errors = QObject::connect(

@@ -60,7 +60,6 @@ using vh::textFileKind;
 // A plain text is saved in the box's encoding (which may change to UTF-8
 // when it cannot hold the text) with the line end it came with.
 using vh::plainBytesLineEnd;
-using vh::plainTextLineEnd;
 using vh::documentPlainBytes;
 
 class Workbench : public QObject {
