@@ -410,12 +410,8 @@ bool formatReadsOwnBytes(int format) {
          format == textformat::Xml || format == textformat::Css;
 }
 
-bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
-  // Without a byte-order mark a line feed byte is a line feed.
-  return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
-}
-
 QString plainBytesLineEnd(const QByteArray &bytes) {
+  // Without a byte-order mark a line feed byte is a line feed.
   if (hasUnicodeByteOrderMark(bytes)) return QStringLiteral("\r\n");
   const bool cr = bytes.contains('\r'), lf = bytes.contains('\n');
   if (lf && !cr) return QStringLiteral("\n");

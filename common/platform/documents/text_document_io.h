@@ -66,9 +66,6 @@ TextFileKind fileTextKind(const QString &path);
 // Whether a file of the format is read as its own bytes, not through a
 // converter: one of them whose bytes are Binary is no such file at all.
 bool formatReadsOwnBytes(int format);
-// Whether a plain text's lines end in a line feed alone: no carriage
-// return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
-bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
 // The line end a plain text's bytes use throughout: a line feed alone, a
 // carriage return alone, else (CR LF, mixed ends, or a text marked as two
 // or four bytes a character) CR LF.
