@@ -497,6 +497,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   const QMetaObject::Connection errors =
       QObject::connect(box, &TextControl::Error, box, [&error](int, const QString &description) { error = description; });
   bool loaded;
+  bool readsBackExactly = true;  // of a plain text: its bytes come back from its characters
   if (kind == TextFileKind::Rtf) {
     loaded = box->load(path, textformat::Rtf);
     w->TextFormat = textformat::Rtf;
@@ -513,6 +514,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
                                        [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
+    readsBackExactly = plainTextReadsBackExactly(bytes, decoded);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -524,7 +526,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   w->LoadedInPartFrom = path;
   if (kind == TextFileKind::Rtf) {
     w->LoadLoss = LoadedFileLoss(*box, path, textformat::Rtf, !error.isEmpty());
-  } else if (!plainTextReadsBackExactly(bytes, decodePlainText(bytes))) {
+  } else if (!readsBackExactly) {
     w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
                                  "characters.");
   } else {
