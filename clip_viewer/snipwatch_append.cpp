@@ -31,8 +31,9 @@ QString appendSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLati
 bool loadForAppend(TextControl &work, const QString &path, QString *reason) {
   const int format = TextFormatFromExtension(path, 0);
   if (!withReasons(work, reason, [&] { return work.load(path, format); })) return false;
-  // A file whose text would not come back whole is never written back.
-  const QString loss = WriteBackLoss(work, path, format);
+  // A file whose text would not come back whole is never written back; nor
+  // is a spreadsheet, which would be written anew from its text alone.
+  const QString loss = LoadedFileLoss(work, path, format, false);
   if (reason && !loss.isEmpty()) *reason = loss;
   return loss.isEmpty();
 }

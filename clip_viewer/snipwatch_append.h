@@ -19,7 +19,8 @@ QString appendSeparatorLine();
 
 // Loads the file into `work` in the format its name gives.  False, with
 // the reason, when it could not be read whole (a damaged file read only
-// in part counts as unread).
+// in part counts as unread) or is a document its text does not make (a
+// spreadsheet, a PDF).
 bool loadForAppend(TextControl &work, const QString &path, QString *reason);
 
 // Puts the rich text at the start of the loaded text (a line break after

@@ -27,6 +27,7 @@
 #include "common/testing/plain_formatting.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/testing/layout_check.h"
 #include "common/core/launcher.h"
@@ -642,6 +643,32 @@ TEST_F(BoxesTest, AFileItsFormatCannotWriteBackWholeIsNotRewritten) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("holds plain text"));
   EXPECT_EQ(readFile("plain.rtf"), plain);
+}
+
+// A spreadsheet is read as the text of its cells; written back from that
+// text it would lose its sheets, formulas and formats.  A converter stands
+// in for LibreOffice, so that the file is read as it would be.
+TEST_F(BoxesTest, ASpreadsheetIsNeverRewrittenFromItsText) {
+  const QString office = writeFile("soffice",
+                                   "#!/bin/sh\nout=; ext=\nwhile [ $# -gt 0 ]; do\n"
+                                   "  case \"$1\" in --outdir) out=\"$2\"; shift;; --convert-to) ext=\"${2%%:*}\"; shift;;\n"
+                                   "  -*) ;;\n  *) mkdir -p \"$out\"; b=$(basename \"$1\"); cp \"$1\" \"$out/${b%.*}.$ext\";;\n"
+                                   "  esac; shift; done\n");
+  QFile::setPermissions(office, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  setOfficeProgramLookup([office] { return office; });
+  frmSnipwatch &w = start();
+  const QByteArray sheet("<table><tr><td>=SUM(A2:A3)</td></tr></table>");
+  writeFile("sums.xlsx", sheet);
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("sums.xlsx"));
+  prompts().queueAnswer(mb::No);
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  setOfficeProgramLookup(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file whole; nothing was appended :"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("sums.xlsx"), sheet);
 }
 
 TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
