@@ -15,6 +15,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::snipwatch {
 
@@ -183,9 +184,21 @@ void frmSnipwatch::LoadCumulativeTextFile(int mode) {
     format = textformat::Html;
   // A file that cannot be read leaves the text as it was (the control has
   // said why).
+  bool faulted = false;
+  const QMetaObject::Connection told =
+      connect(TXTextControl2, &TextControl::Error, this, [&faulted](int, const QString &) { faulted = true; });
   ++fillingCumulative_;
   const bool loaded = loadTextWithPage(*TXTextControl2, path, format);
   --fillingCumulative_;
+  disconnect(told);
+  // The text now stands for the file: saved under its name, whatever the
+  // load could not keep would be gone from it.
+  QString loss = LoadedFileLoss(*TXTextControl2, path, format, !loaded || faulted);
+  int savedAs = TextFormatFromExtension(path, 0);
+  if (savedAs == textformat::Xml || savedAs == textformat::Css) savedAs = textformat::Plain;
+  if (loss.isEmpty() && savedAs != format)
+    loss = QStringLiteral("The file was read as plain text; under its name the text would be saved in another format.");
+  cumulativeFileNotReadWhole_ = {path, loss};
   if (!loaded) return;
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   TXTextControl2->setFocus();

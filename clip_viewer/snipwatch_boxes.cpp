@@ -24,6 +24,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::snipwatch {
 
@@ -266,7 +267,14 @@ bool frmSnipwatch::saveCumulativeText() {
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save cumulative clipboard text to file");
   request.fileName = CumulativeSaveName;
-  const std::optional<QString> chosen = RunFileDialog(request);
+  std::optional<QString> chosen = RunFileDialog(request);
+  // The file the text was loaded from without being read whole keeps what
+  // the text lacks: another name is asked for.
+  const auto &[loadedFrom, loss] = cumulativeFileNotReadWhole_;
+  while (chosen && !chosen->isEmpty() && !loss.isEmpty() && WritesOverLoadedFile(*chosen, loadedFrom)) {
+    SayNotSavedOverLoadedFile(loadedFrom, loss, this);
+    chosen = RunFileDialog(request);
+  }
   if (!chosen || chosen->isEmpty()) return false;
   CumulativeSaveName = *chosen;
   // A failed save keeps the marks: the text is not on disk.

@@ -715,6 +715,60 @@ TEST_F(BoxesTest, SavingTheCumulativeTextClearsItsMarkOnlyWhenWritten) {
   EXPECT_FALSE(w.CumulativeTextAltered);
 }
 
+// A file loaded into the cumulative clipboard text that the text does not
+// hold whole is not written over by "Save cumulative clipboard text": the
+// save says why and asks for another name.  A file read whole is saved
+// over as asked.
+TEST_F(BoxesTest, TheCumulativeTextIsNotSavedOverAFileItDidNotReadWhole) {
+  frmSnipwatch &w = start();
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *why;
+  };
+  const Case cases[] = {
+      {"page.htm", "<html><head><script>var kept = 1;</script></head><body><p>page</p></body></html>", "scripts"},
+      {"page.xhtml", "<html><body><p>markup read as text</p></body></html>", "another format"},
+      {"data.txt", QByteArray("bin\0ary", 7), "binary data"},
+      {"cut.rtf", "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 cut short \\par{\\b unclosed", "read only in part"},
+  };
+  key(w.rtfBox(1), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.cumulativeBoxShown());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.name, c.bytes);
+    answerDialogs(path(c.name));
+    key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+    w.TXTextControl2->setSelStart(w.TXTextControl2->textLength());
+    QTest::keyClicks(w.TXTextControl2->editor(), " more");
+    prompts().clear();
+    // The dialog gives the loaded file first, then another name.
+    int dialogs = 0;
+    setFileDialogHook([&](const FileDialogRequest &) {
+      return std::optional<QString>(++dialogs == 1 ? path(c.name) : path("elsewhere.rtf"));
+    });
+    w.toolButton("cmdSaveText")->click();
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole :"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.why)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(QFileInfo::exists(path("elsewhere.rtf")));
+    EXPECT_FALSE(w.CumulativeTextAltered);
+    QFile::remove(path("elsewhere.rtf"));
+  }
+  // A text read whole goes back over its file.
+  writeFile("whole.txt", "read whole");
+  answerDialogs(path("whole.txt"));
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClicks(w.TXTextControl2->editor(), " and more");
+  prompts().clear();
+  w.toolButton("cmdSaveText")->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("whole.txt"), "read whole and more");
+}
+
 // Text typed into the cumulative clipboard text box is asked about at the
 // exit and saved through the save dialog; a save that fails or is cancelled
 // keeps the program running.  Captures and a loaded file ask nothing.

@@ -278,6 +278,14 @@ class frmSnipwatch : public QMainWindow {
   bool cumulativeTextEdited_ = false;
   // Set while the program itself changes the cumulative clipboard text.
   int fillingCumulative_ = 0;
+  // The file last loaded into the cumulative clipboard text and what the
+  // text does not hold of it ("" when it was read whole): the text is not
+  // saved over such a file.
+  struct CumulativeFileLoaded {
+    QString path;
+    QString loss;
+  };
+  CumulativeFileLoaded cumulativeFileNotReadWhole_;
   // Set when the user changes the text of the box shown in the large box
   // editor; the exit writes such a text back so that it is asked about.
   bool largeEditorEdited_ = false;
