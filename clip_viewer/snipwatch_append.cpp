@@ -59,4 +59,12 @@ QString appendLoadFailureText(const QString &path, const QString &reason) {
   return joinLines(lines);
 }
 
+QString appendRewriteQuestion(const QString &path) {
+  return joinLines({QStringLiteral("This file holds more than this program keeps of it (styles or codes of another "
+                                   "program, line ends of more than one kind):"),
+                    QString(), path, QString(),
+                    QStringLiteral("Appending writes the whole file anew, and that part of its old text is lost. "
+                                   "Append nonetheless?")});
+}
+
 }  // namespace vh::snipwatch

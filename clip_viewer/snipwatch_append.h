@@ -32,5 +32,8 @@ bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf
 
 // The message for a file that could not be read for an append.
 QString appendLoadFailureText(const QString &path, const QString &reason);
+// The question before appending to a file that its text, written back,
+// would not give byte for byte.
+QString appendRewriteQuestion(const QString &path);
 
 }  // namespace vh::snipwatch

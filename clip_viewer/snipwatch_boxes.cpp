@@ -237,6 +237,14 @@ void frmSnipwatch::mnuAppend_Click() {
     msgBox(appendLoadFailureText(path, reason), mb::OkOnly + mb::Exclamation, QString(), this);
     return;
   }
+  // The append writes the whole file anew: what the text does not keep of
+  // it (another program's styles and codes, line ends of more than one
+  // kind) would be gone from the old text.
+  if (!writesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0))) {
+    const int rewrite = msgBox(appendRewriteQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
+                               QString(), this);
+    if (rewrite != mb::Yes) return;
+  }
   const bool selection = TXTextControl1->selLength() > 0;
   const int answer =
       msgBox(QStringLiteral("Append ") + (selection ? QStringLiteral("selection") : QStringLiteral("text")) +

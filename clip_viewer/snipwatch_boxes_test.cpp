@@ -645,15 +645,68 @@ TEST_F(BoxesTest, AFileItsFormatCannotWriteBackWholeIsNotRewritten) {
   EXPECT_EQ(readFile("plain.rtf"), plain);
 }
 
+// The append writes the whole file anew: a file that its text would not
+// give back byte for byte (another program's rich text with a style sheet,
+// a text with line ends of two kinds) is appended to only when the user
+// says so; a file of the program's own is appended to, time and again,
+// without the question.
+TEST_F(BoxesTest, AFileItsTextWouldNotGiveBackIsAppendedToOnlyWhenTheUserSaysSo) {
+  frmSnipwatch &w = start();
+  const QString question = "This file holds more than this program keeps of it";
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"styled.rtf", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\s1\\b Heading 1;}}"
+                     "\\pard\\s1\\b old heading\\par}"},
+      {"mixed.txt", "a line\r\nanother line\nlast line\r\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.name, c.bytes);
+    answerDialogs(path(c.name));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(question)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    EXPECT_EQ(readFile(c.name), c.bytes);
+
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // rewrite it
+    prompts().queueAnswer(mb::No);   // at the end
+    w.toolButton("cmdAppend")->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(readFile(c.name).contains("new"));
+  }
+
+  answerDialogs(path("own.rtf"));
+  key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
+  for (int round = 0; round < 2; ++round) {
+    answerDialogs(path("own.rtf"));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    // The editor's text stays selected after each append.
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Append selection to start"))
+        << prompts().messages[0].text.toStdString();
+  }
+}
+
 // A spreadsheet is read as the text of its cells; written back from that
 // text it would lose its sheets, formulas and formats.  A converter stands
 // in for LibreOffice, so that the file is read as it would be.
 TEST_F(BoxesTest, ASpreadsheetIsNeverRewrittenFromItsText) {
-  const QString office = writeFile("soffice",
-                                   "#!/bin/sh\nout=; ext=\nwhile [ $# -gt 0 ]; do\n"
-                                   "  case \"$1\" in --outdir) out=\"$2\"; shift;; --convert-to) ext=\"${2%%:*}\"; shift;;\n"
-                                   "  -*) ;;\n  *) mkdir -p \"$out\"; b=$(basename \"$1\"); cp \"$1\" \"$out/${b%.*}.$ext\";;\n"
-                                   "  esac; shift; done\n");
+  const QString office =
+      writeFile("soffice",
+                "#!/bin/sh\nout=; ext=\nwhile [ $# -gt 0 ]; do\n"
+                "  case \"$1\" in --outdir) out=\"$2\"; shift;; --convert-to) ext=\"${2%%:*}\"; shift;;\n"
+                "  -*) ;;\n  *) mkdir -p \"$out\"; b=$(basename \"$1\"); cp \"$1\" \"$out/${b%.*}.$ext\";;\n"
+                "  esac; shift; done\n");
   QFile::setPermissions(office, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   setOfficeProgramLookup([office] { return office; });
   frmSnipwatch &w = start();
@@ -750,7 +803,8 @@ TEST_F(BoxesTest, TheCumulativeTextIsNotSavedOverAFileItDidNotReadWhole) {
     w.toolButton("cmdSaveText")->click();
     EXPECT_EQ(dialogs, 2);
     ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole :"))
+    EXPECT_TRUE(
+        prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole :"))
         << prompts().messages[0].text.toStdString();
     EXPECT_TRUE(prompts().messages[0].text.contains(c.why)) << prompts().messages[0].text.toStdString();
     EXPECT_EQ(readFile(c.name), c.bytes);
