@@ -67,4 +67,10 @@ QString appendRewriteQuestion(const QString &path) {
                                    "Append nonetheless?")});
 }
 
+QString appendChangedMeanwhileText(const QString &path) {
+  return joinLines({QStringLiteral("This file was changed on disk after it was read; nothing was appended :"),
+                    QString(), path, QString(),
+                    QStringLiteral("Give the command again to append to the file as it is now.")});
+}
+
 }  // namespace vh::snipwatch

@@ -35,5 +35,8 @@ QString appendLoadFailureText(const QString &path, const QString &reason);
 // The question before appending to a file that its text, written back,
 // would not give byte for byte.
 QString appendRewriteQuestion(const QString &path);
+// The message for a file that changed on disk after it was read for an
+// append: nothing is written.
+QString appendChangedMeanwhileText(const QString &path);
 
 }  // namespace vh::snipwatch

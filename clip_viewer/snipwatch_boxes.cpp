@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -231,6 +232,9 @@ void frmSnipwatch::mnuAppend_Click() {
   if (!chosen) return;
   const QString path = *chosen;
 
+  const QFileInfo read(path);
+  const QDateTime readAt = read.lastModified();
+  const qint64 sizeRead = read.size();
   QString reason;
   if (!loadForAppend(*rtfTempText, path, &reason)) {
     // A file that cannot be read whole is never written back.
@@ -251,6 +255,12 @@ void frmSnipwatch::mnuAppend_Click() {
                  QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
              mb::YesNoCancel + mb::Question, QString(), this);
   if (answer == mb::Cancel) return;
+  // Another program may have written to the file while the questions were
+  // open: the text read before would be written over its change.
+  if (const QFileInfo now(path); !now.exists() || now.lastModified() != readAt || now.size() != sizeRead) {
+    msgBox(appendChangedMeanwhileText(path), mb::OkOnly + mb::Exclamation, QString(), this);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (!selection) {
     TXTextControl1->setSelStart(0);

@@ -697,6 +697,41 @@ TEST_F(BoxesTest, AFileItsTextWouldNotGiveBackIsAppendedToOnlyWhenTheUserSaysSo)
   }
 }
 
+// Another program writes to the file while the append's question is open:
+// the text read before is not written over its change.
+class WriteWhileAsked : public PromptInterceptor {
+ public:
+  explicit WriteWhileAsked(std::function<void()> write) : write_(std::move(write)) {}
+  int message(const MessageRequest &request) override {
+    texts << request.text;
+    if (texts.size() > 1) return mb::Ok;
+    write_();
+    return mb::No;  // at the end
+  }
+  std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  QStringList texts;
+
+ private:
+  std::function<void()> write_;
+};
+
+TEST_F(BoxesTest, AFileChangedOnDiskWhileTheAppendAsksIsLeftWithTheChange) {
+  frmSnipwatch &w = start();
+  writeFile("log.txt", "first entry\r\n");
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("log.txt"));
+  WriteWhileAsked asked([this] { writeFile("log.txt", "first entry\r\nwritten meanwhile\r\n"); });
+  setPromptInterceptor(&asked);
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  setPromptInterceptor(&prompts());
+  ASSERT_EQ(asked.texts.size(), 2);
+  EXPECT_TRUE(asked.texts[0].startsWith("Append text to start"));
+  EXPECT_TRUE(asked.texts[1].startsWith("This file was changed on disk after it was read; nothing was appended :"))
+      << asked.texts[1].toStdString();
+  EXPECT_EQ(readFile("log.txt"), "first entry\r\nwritten meanwhile\r\n");
+}
+
 // A spreadsheet is read as the text of its cells; written back from that
 // text it would lose its sheets, formulas and formats.  A converter stands
 // in for LibreOffice, so that the file is read as it would be.
