@@ -220,10 +220,26 @@ void frmSnipwatch::mnuSaveAs_Click() {
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Specify a name for file");
   request.fileName = settings.text(line::CumulativeTextFile);
-  const std::optional<QString> chosen = RunFileDialog(request);
+  // The box shown came from a file the program could not read whole: its
+  // text goes under any name but that file's.
+  const bool fromUnreadFile = !allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount &&
+                              unreadBoxFiles_[CurrentBox].revision >= 0;
+  const std::optional<QString> chosen =
+      chooseSaveName(request, fromUnreadFile ? unreadBoxFiles_[CurrentBox].path : QString(),
+                     QStringLiteral("The box holds only what this program could read of it."));
   if (!chosen || chosen->isEmpty()) return;
   settings.set(line::CumulativeTextFile, *chosen);
   saveEditorText(TXTextControl1, *chosen);
+}
+
+std::optional<QString> frmSnipwatch::chooseSaveName(const FileDialogRequest &request, const QString &notReadWhole,
+                                                    const QString &loss) {
+  std::optional<QString> chosen = RunFileDialog(request);
+  while (chosen && !chosen->isEmpty() && !notReadWhole.isEmpty() && WritesOverLoadedFile(*chosen, notReadWhole)) {
+    SayNotSavedOverLoadedFile(notReadWhole, loss, this);
+    chosen = RunFileDialog(request);
+  }
+  return chosen;
 }
 
 void frmSnipwatch::mnuAppend_Click() {
@@ -285,14 +301,10 @@ bool frmSnipwatch::saveCumulativeText() {
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save cumulative clipboard text to file");
   request.fileName = CumulativeSaveName;
-  std::optional<QString> chosen = RunFileDialog(request);
   // The file the text was loaded from without being read whole keeps what
   // the text lacks: another name is asked for.
   const auto &[loadedFrom, loss] = cumulativeFileNotReadWhole_;
-  while (chosen && !chosen->isEmpty() && !loss.isEmpty() && WritesOverLoadedFile(*chosen, loadedFrom)) {
-    SayNotSavedOverLoadedFile(loadedFrom, loss, this);
-    chosen = RunFileDialog(request);
-  }
+  const std::optional<QString> chosen = chooseSaveName(request, loss.isEmpty() ? QString() : loadedFrom, loss);
   if (!chosen || chosen->isEmpty()) return false;
   CumulativeSaveName = *chosen;
   // A failed save keeps the marks: the text is not on disk.

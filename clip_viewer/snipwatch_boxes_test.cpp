@@ -502,6 +502,32 @@ TEST_F(BoxesTest, ABoxFileNotReadWholeIsLeftAsItLiesOrWrittenOnlyWhenTheUserSays
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk"));
 }
 
+// "Save current box" writes the box shown under any name but that of the
+// file it was loaded from when that file was not read whole.
+TEST_F(BoxesTest, SaveCurrentBoxWritesNotOverTheBoxFileItCouldNotReadWhole) {
+  const QByteArray foreign = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\s1\\b Heading 1;}}"
+                             "\\pard\\s1\\b styled heading\\par}";
+  writeFile("VH_Snipwatch_Text_03.rtf", foreign);
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_L, Qt::ControlModifier);
+  ASSERT_EQ(w.rtfBox(3)->text(), "styled heading");
+  ctrlClick(w.rtfBox(3));
+  ASSERT_TRUE(w.largeEditorShown());
+  QTest::keyClicks(w.TXTextControl1->editor(), "edited ");
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) {
+    return std::optional<QString>(++dialogs == 1 ? path("VH_Snipwatch_Text_03.rtf") : path("copy.rtf"));
+  });
+  prompts().clear();
+  key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole :"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("VH_Snipwatch_Text_03.rtf"), foreign);
+  EXPECT_TRUE(readFile("copy.rtf").contains("edited"));
+}
+
 TEST_F(BoxesTest, LoadPreviousWithNothingSavedYetSaysSoAndLeavesTheBoxes) {
   frmSnipwatch &w = start();
   w.rtfBox(3)->setText("third");

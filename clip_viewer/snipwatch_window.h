@@ -27,6 +27,7 @@ class QTableWidget;
 
 namespace vh {
 class cCustomClipboard;
+struct FileDialogRequest;
 }  // namespace vh
 
 namespace vh::snipwatch {
@@ -231,6 +232,11 @@ class frmSnipwatch : public QMainWindow {
   // The cumulative clipboard text into a file chosen in the save dialog;
   // false when cancelled or not written.
   bool saveCumulativeText();
+  // The save dialog of `request`, asked again after saying why while the
+  // name chosen is `notReadWhole` (when given), a file the text to be saved
+  // was loaded from without reading it whole (`loss` names what it lacks).
+  std::optional<QString> chooseSaveName(const FileDialogRequest &request, const QString &notReadWhole,
+                                        const QString &loss);
   // The open dialog of the box and cumulative-text files, on
   // CumulativeTextFile; nullopt when cancelled or no file of that name.
   std::optional<QString> chooseExistingRtfFile(const QString &title);
