@@ -259,8 +259,9 @@ void frmSnipwatch::mnuAppend_Click() {
   }
   // The append writes the whole file anew: what the text does not keep of
   // it (another program's styles and codes, line ends of more than one
-  // kind) would be gone from the old text.
-  if (!writesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0))) {
+  // kind) would be gone from the old text.  An empty file has nothing to
+  // lose.
+  if (sizeRead > 0 && !writesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0))) {
     const int rewrite = msgBox(appendRewriteQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
                                QString(), this);
     if (rewrite != mb::Yes) return;

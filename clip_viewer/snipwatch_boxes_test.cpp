@@ -709,6 +709,17 @@ TEST_F(BoxesTest, AFileItsTextWouldNotGiveBackIsAppendedToOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(readFile(c.name).contains("new"));
   }
 
+  // An empty file has nothing to lose.
+  writeFile("empty.rtf", "");
+  answerDialogs(path("empty.rtf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Append selection to start"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(readFile("empty.rtf").contains("new"));
+
   answerDialogs(path("own.rtf"));
   key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
   for (int round = 0; round < 2; ++round) {
