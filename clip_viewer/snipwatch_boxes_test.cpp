@@ -709,29 +709,26 @@ TEST_F(BoxesTest, AFileItsTextWouldNotGiveBackIsAppendedToOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(readFile(c.name).contains("new"));
   }
 
-  // An empty file has nothing to lose.
-  writeFile("empty.rtf", "");
-  answerDialogs(path("empty.rtf"));
-  prompts().clear();
-  prompts().queueAnswer(mb::No);
-  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Append selection to start"))
-      << prompts().messages[0].text.toStdString();
-  EXPECT_TRUE(readFile("empty.rtf").contains("new"));
-
-  answerDialogs(path("own.rtf"));
-  key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
-  for (int round = 0; round < 2; ++round) {
-    answerDialogs(path("own.rtf"));
+  // Appended to with no question but where: an empty file, which has
+  // nothing to lose, and a file of the program's own, time and again.  The
+  // editor's text stays selected after each append.
+  auto appendAsksOnlyWhere = [&](const QString &name) {
+    SCOPED_TRACE(name.toStdString());
+    answerDialogs(path(name));
     prompts().clear();
     prompts().queueAnswer(mb::No);
     key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
     ASSERT_EQ(prompts().messages.size(), 1);
-    // The editor's text stays selected after each append.
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Append selection to start"))
         << prompts().messages[0].text.toStdString();
-  }
+    EXPECT_TRUE(readFile(name).contains("new"));
+  };
+  writeFile("empty.rtf", "");
+  appendAsksOnlyWhere("empty.rtf");
+  answerDialogs(path("own.rtf"));
+  key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
+  appendAsksOnlyWhere("own.rtf");
+  appendAsksOnlyWhere("own.rtf");
 }
 
 // Another program writes to the file while the append's question is open:
