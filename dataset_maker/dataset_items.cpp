@@ -173,6 +173,11 @@ QString FirstUnwritableItem(const QList<DatasetItem> &items) {
   return QString();
 }
 
+QString UnwritableComment(const QString &comment) {
+  if (!holdsControlCharacter(comment)) return QString();
+  return QStringLiteral("Its comment holds a control character, which would make the file unreadable.");
+}
+
 void FillWriteDefaults(DatasetValues &v, const QString &currentFolder) {
   if (v.HomeFolder.isEmpty()) v.HomeFolder = currentFolder;
   for (QString *s : {&v.SplashFile, &v.ManualFile, &v.FaqFile, &v.FactSheetFile, &v.FileExtension})

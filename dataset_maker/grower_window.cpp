@@ -969,7 +969,8 @@ bool frmGrower::SaveDatasetFile() {
     afterCommand();
     return false;
   }
-  const QString unwritable = FirstUnwritableItem(items());
+  QString unwritable = FirstUnwritableItem(items());
+  if (unwritable.isEmpty()) unwritable = UnwritableComment(values.DatasetComment);
   if (!unwritable.isEmpty()) {
     msgBox(QStringLiteral("The dataset cannot be saved.\r\n\r\n") + unwritable, mb::OkOnly | mb::Exclamation,
            QString(), this);
