@@ -653,6 +653,31 @@ TEST_F(GrowerWindowTest, NothingWithAControlCharacterIsWrittenSoTheSavedDatasetR
   EXPECT_TRUE(w.LoadDatasetFile(w.DatasetPath));
 }
 
+// An empty home folder is written as the current folder: one whose name
+// holds a line break would split the header's first line and shift every
+// node of the file.
+TEST_F(GrowerWindowTest, AHomeFolderThatCannotStandOnOneLineIsRefusedAtTheSave) {
+  const QString folder = QStringLiteral("out/a\nb");
+  ASSERT_TRUE(QDir().mkpath(path(folder)));
+  writeFile(folder + "/c.vhx", "\r\n" + QByteArray("h\r\n").repeated(10) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  const QByteArray before = readFile(folder + "/c.vhx");
+  frmGrower w;
+  w.startUp(path(folder + "/c.vhx"));
+  ASSERT_EQ(w.items().size(), 1);
+  prompts().clear();
+  w.action("&Save dataset")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("Its home folder"));
+  EXPECT_TRUE(prompts().messages.last().text.contains("holds a line break"))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(readFile(folder + "/c.vhx"), before);
+  // "$" in the header editor names the dataset's own folder on one line.
+  w.values.HomeFolder = QStringLiteral("$");
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(w.DatasetChanged, 0);
+  EXPECT_EQ(parseDataset(readFile(folder + "/c.vhx"), ";", QString()).nodes.size(), 1);
+}
+
 TEST_F(GrowerWindowTest, ListKeysAndEmptyListCommands) {
   frmGrower w;
   w.startUp(QString());
