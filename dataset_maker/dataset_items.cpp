@@ -173,6 +173,22 @@ QString FirstUnwritableItem(const QList<DatasetItem> &items) {
   return QString();
 }
 
+QString UnwritableValues(const DatasetValues &v) {
+  if (holdsControlCharacter(v.DatasetComment))
+    return QStringLiteral("Its comment holds a control character, which would make the file unreadable.");
+  const std::pair<const char *, const QString *> lines[] = {
+      {"home folder", &v.HomeFolder}, {"splash file", &v.SplashFile},   {"manual file", &v.ManualFile},
+      {"FAQ file", &v.FaqFile},       {"fact sheet file", &v.FactSheetFile}, {"base font", &v.BaseFontName},
+      {"file extension", &v.FileExtension}};
+  for (const auto &[name, line] : lines) {
+    // An empty or blank header line is a value, which the node rule refuses.
+    const QString fault = line->trimmed().isEmpty() ? QString() : nodeLineFault(*line);
+    if (!fault.isEmpty())
+      return QStringLiteral("Its %1 \"%2\" %3.").arg(QLatin1String(name), *line, fault);
+  }
+  return QString();
+}
+
 void FillWriteDefaults(DatasetValues &v, const QString &currentFolder) {
   if (v.HomeFolder.isEmpty()) v.HomeFolder = currentFolder;
   for (QString *s : {&v.SplashFile, &v.ManualFile, &v.FaqFile, &v.FactSheetFile, &v.FileExtension})

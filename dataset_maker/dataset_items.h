@@ -89,6 +89,10 @@ void ApplyHeader(DatasetValues &values, const QStringList &header);
 // or an empty text.  Items added and left labelled "(node text)" are not
 // written and not checked.
 QString FirstUnwritableItem(const QList<DatasetItem> &items);
+// Why the comment or a header line cannot be written as it stands (a
+// control character would make the file read as binary; a line break or a
+// leading ";" would shift every later line), or an empty text.
+QString UnwritableValues(const DatasetValues &values);
 // Fills the empty values as the writer does: the home folder with the
 // current folder, the documentation files and the extension with "---".
 void FillWriteDefaults(DatasetValues &values, const QString &currentFolder);

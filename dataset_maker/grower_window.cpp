@@ -969,7 +969,10 @@ bool frmGrower::SaveDatasetFile() {
     afterCommand();
     return false;
   }
-  const QString unwritable = FirstUnwritableItem(items());
+  // The current folder stands for an empty home folder, so it is checked too.
+  FillWriteDefaults(values, QDir::currentPath());
+  QString unwritable = FirstUnwritableItem(items());
+  if (unwritable.isEmpty()) unwritable = UnwritableValues(values);
   if (!unwritable.isEmpty()) {
     msgBox(QStringLiteral("The dataset cannot be saved.\r\n\r\n") + unwritable, mb::OkOnly | mb::Exclamation,
            QString(), this);
@@ -983,7 +986,6 @@ bool frmGrower::SaveDatasetFile() {
   noticeColours.setColor(QPalette::Base, colourFromValue(0x00F3F9EE));
   notice->txtWhichFile->setPalette(noticeColours);
   notice->txtWhichFile->repaint();
-  FillWriteDefaults(values, QDir::currentPath());
   QString error;
   const bool ok = writeDatasetFile(DatasetPath, DatasetFileBytes(values, items(), DatasetPath), &error);
   if (ok) {

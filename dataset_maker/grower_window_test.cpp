@@ -584,6 +584,100 @@ TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {
   EXPECT_EQ(tree(after), (QList<std::pair<int, QString>>{{1, "Top"}}));
 }
 
+// A control character in a written line makes the readers take the whole
+// file for binary: no save may write one, so every saved dataset reads back.
+TEST_F(GrowerWindowTest, NothingWithAControlCharacterIsWrittenSoTheSavedDatasetReadsBack) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  writeFile(QStringLiteral("corpus/a\x01" "b.txt"), "text\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  {
+    // A file so named, loaded into the list, is refused at the save, by name.
+    frmGrower w;
+    w.startUp(path("out/c.vhx"));
+    w.selectRow(0);
+    pickerSteps.push_back([this](frmMyGetFile &p) {
+      p.GoToFolder(path("corpus"));
+      p.selectNames({QStringLiteral("a\x01" "b.txt")});
+      p.mnuProceed->trigger();
+    });
+    w.action("&Direct load files into grid")->trigger();
+    ASSERT_EQ(w.items().size(), 2);
+    prompts().clear();
+    w.action("&Save dataset")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The dataset cannot be saved."));
+    EXPECT_TRUE(prompts().messages.last().text.contains("holds a control character"))
+        << prompts().messages.last().text.toStdString();
+    EXPECT_EQ(readFile("out/c.vhx"), before);
+    EXPECT_EQ(w.DatasetChanged, 1);
+    // A label typed with one is refused by the label editor.
+    editTexts = {QStringLiteral("To\x02p"), "Top"};
+    w.action("&Edit item label")->trigger();
+    EXPECT_EQ(w.items()[0].label, "Top");
+  }
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  // A comment with one is kept, but the save refuses it and writes nothing.
+  frmComment::setRunner([](frmComment &c) {
+    c.txtComment->setPlainText(QStringLiteral("note\x1b[0m"));
+    c.cmdAccept->click();
+  });
+  w.action("&Comment")->trigger();
+  prompts().clear();
+  w.action("&Save dataset")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("comment holds a control character"))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+  EXPECT_EQ(w.DatasetChanged, 1);
+  // Mended, it is written and reads back.
+  frmComment::setRunner([](frmComment &c) {
+    c.txtComment->setPlainText(QStringLiteral("note\tand more"));
+    c.cmdAccept->click();
+  });
+  w.action("&Comment")->trigger();
+  frmComment::setRunner({});
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(w.DatasetChanged, 0);
+  EXPECT_TRUE(w.LoadDatasetFile(path("out/c.vhx")));
+  ASSERT_EQ(w.items().size(), 1);
+  EXPECT_EQ(w.values.DatasetComment, "note\tand more\r\n");
+  // A file name with one, named in the trailer, leaves the file readable.
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText(QStringLiteral("c\x01" "d.vhx"));
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  ASSERT_EQ(w.DatasetPath, path(QStringLiteral("out/c\x01" "d.vhx")));
+  EXPECT_TRUE(w.LoadDatasetFile(w.DatasetPath));
+}
+
+// An empty home folder is written as the current folder: one whose name
+// holds a line break would split the header's first line and shift every
+// node of the file.
+TEST_F(GrowerWindowTest, AHomeFolderThatCannotStandOnOneLineIsRefusedAtTheSave) {
+  const QString folder = QStringLiteral("out/a\nb");
+  ASSERT_TRUE(QDir().mkpath(path(folder)));
+  writeFile(folder + "/c.vhx", "\r\n" + QByteArray("h\r\n").repeated(10) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  const QByteArray before = readFile(folder + "/c.vhx");
+  frmGrower w;
+  w.startUp(path(folder + "/c.vhx"));
+  ASSERT_EQ(w.items().size(), 1);
+  prompts().clear();
+  w.action("&Save dataset")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("Its home folder"));
+  EXPECT_TRUE(prompts().messages.last().text.contains("holds a line break"))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(readFile(folder + "/c.vhx"), before);
+  // "$" in the header editor names the dataset's own folder on one line.
+  w.values.HomeFolder = QStringLiteral("$");
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(w.DatasetChanged, 0);
+  EXPECT_EQ(parseDataset(readFile(folder + "/c.vhx"), ";", QString()).nodes.size(), 1);
+}
+
 TEST_F(GrowerWindowTest, ListKeysAndEmptyListCommands) {
   frmGrower w;
   w.startUp(QString());

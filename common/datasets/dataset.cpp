@@ -222,6 +222,9 @@ DatasetDocument makerDataset(const QStringList &comment, const QStringList &head
   // names the file and put the rest of the name among the nodes.
   QString named = ownPath;
   named.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // A control character in it would make the readers take the file for binary.
+  for (QChar &c : named)
+    if (holdsControlCharacter(QStringView(&c, 1))) c = QLatin1Char(' ');
   d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + named, QStringLiteral(";")};
   return d;
 }
@@ -268,7 +271,17 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator) {
   if (!commentIndicator.isEmpty() && line.startsWith(commentIndicator))
     return QStringLiteral("begins with \"%1\", which marks a comment").arg(commentIndicator);
   if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) return QStringLiteral("holds a line break");
+  if (holdsControlCharacter(line)) return QStringLiteral("holds a control character");
   return QString();
+}
+
+bool holdsControlCharacter(QStringView line) {
+  // The readers take a file with such a byte for binary (isDatasetContent),
+  // so one written would make the whole dataset unreadable.
+  return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 && u != u'\t' && u != u'\v' && u != u'\f' && u != u'\r' && u != u'\n';
+  });
 }
 
 QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {

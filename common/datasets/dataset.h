@@ -163,9 +163,13 @@ EditableDataset parseEditableDataset(const QByteArray &bytes);
 
 // Whether a line may stand as a node line of a written dataset: not empty
 // (the reader would skip it), not beginning with the comment indicator at
-// its first character (it would read as a comment), and without a line
-// break (it would become two lines).  The reason when not.
+// its first character (it would read as a comment), without a line break
+// (it would become two lines) and without a control character (the file
+// would read as binary).  The reason when not.
 QString nodeLineFault(const QString &line, const QString &commentIndicator = QStringLiteral(";"));
+// Whether a line holds a control character other than TAB, VT, FF and the
+// line ends, which makes the readers refuse the whole file as binary.
+bool holdsControlCharacter(QStringView line);
 // The sentence that refuses a file whose name cannot stand as a node line,
 // naming it as `shownAs` and saying why; "" when it can.
 QString datasetItemNameProblem(const QString &name, const QString &shownAs,
