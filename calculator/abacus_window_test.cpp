@@ -34,6 +34,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
@@ -340,6 +341,49 @@ TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
   w.mnuGrid_Excel->trigger();
   EXPECT_TRUE(messageTexts()[before].startsWith("This file already exists. Overwrite it?"));
   EXPECT_TRUE(stayedOpen);
+}
+
+// The workbook's parts go through temporary files whose writes the library
+// does not check: a disk that takes only part of them must not put a cut
+// sheet in place of the old one, nor pass for an export.
+TEST_F(AbacusWindowTest, ASheetTheDiskTakesOnlyPartOfLeavesTheOldOneAndSaysSo) {
+  QByteArray grid;
+  for (int i = 1; i <= 3000; ++i)
+    grid += QByteArray::number(i * 7) + "\r\n3\r\n+\r\n" + QByteArray::number(i * 7 + 3) + "\r\nrow " +
+            QByteArray::number(i) + " of the grid that fills a large sheet\r\n";
+  writeFile("grid.gdb", grid);
+  writeFile("CalcOutput.txt", "notes\r\n");
+  writeSettings({{line::TextBoxFile, path("CalcOutput.txt")}, {line::GridFile, path("grid.gdb")},
+                 {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  ASSERT_EQ(w.iGrid1->RowCount(), 3000);
+  writeFile("sheet.xlsx", "the sheet exported before");
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(path("sheet.xls"));
+    d.cmdProceed->click();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // replace the old sheet
+  {
+    const test::WriteLimit limit(200 * 1024);
+    ASSERT_TRUE(limit.active());
+    w.mnuGrid_Excel->trigger();
+  }
+  EXPECT_EQ(readFile("sheet.xlsx"), "the sheet exported before");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("sheet.xlsx")));
+  EXPECT_TRUE(started.empty());
+
+  // With room on the disk the same export is written whole.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.mnuGrid_Excel->trigger();
+  const test::XlsxSheet sheet = test::readXlsx(path("sheet.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3001);
+  EXPECT_EQ(sheet.cells["E3001"].text, "row 3000 of the grid that fills a large sheet");
 }
 
 TEST_F(AbacusWindowTest, TheSheetOfAGridNotYetSavedIsNamedAfterTheTextFile) {
