@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QTemporaryFile>
-#include <QXmlStreamReader>
 #include <map>
 #include <optional>
 #include <xlsxwriter.h>
@@ -128,20 +127,18 @@ bool xmlPartWhole(const QByteArray &zip, const ZipPart &p) {
   if (header + 30 > zip.size() || le(zip, header, 4) != 0x04034b50) return false;
   const qint64 data = header + 30 + le(zip, header + 26, 2) + le(zip, header + 28, 2);
   if (data + qint64(p.compressedSize) > zip.size()) return false;
-  QXmlStreamReader xml;
-  int depth = 0;
-  bool rootClosed = false;
-  auto read = [&] {
-    while (!xml.atEnd()) {
-      const QXmlStreamReader::TokenType t = xml.readNext();
-      if (t == QXmlStreamReader::StartElement) ++depth;
-      if (t == QXmlStreamReader::EndElement && --depth == 0) rootClosed = true;
-    }
-    return xml.error() == QXmlStreamReader::NoError || xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+  // Only the start (the root element's name) and the end are kept.
+  constexpr qsizetype kKept = 4096;
+  QByteArray head, tail;
+  qint64 total = 0;
+  auto take = [&](const char *bytes, qsizetype n) {
+    if (head.size() < kKept) head.append(bytes, qMin(n, kKept - head.size()));
+    tail.append(bytes, n);
+    if (tail.size() > kKept) tail.remove(0, tail.size() - kKept);
+    total += n;
   };
   if (p.method == 0) {
-    xml.addData(zip.mid(data, qint64(p.compressedSize)));
-    if (!read()) return false;
+    take(zip.constData() + data, qsizetype(p.compressedSize));
   } else if (p.method == 8) {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
@@ -149,27 +146,38 @@ bool xmlPartWhole(const QByteArray &zip, const ZipPart &p) {
     z.avail_in = uInt(p.compressedSize);
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     int e = Z_OK;
-    bool fine = true;
-    while (fine && e == Z_OK) {
+    while (e == Z_OK) {
       z.next_out = reinterpret_cast<Bytef *>(chunk.data());
       z.avail_out = uInt(chunk.size());
       e = inflate(&z, Z_NO_FLUSH);
-      xml.addData(chunk.left(chunk.size() - qsizetype(z.avail_out)));
-      fine = read();
+      take(chunk.constData(), chunk.size() - qsizetype(z.avail_out));
     }
     inflateEnd(&z);
-    if (!fine || e != Z_STREAM_END) return false;
+    if (e != Z_STREAM_END) return false;
   } else {
     return false;
   }
-  // A part cut short ends inside its root element.
-  return rootClosed && depth == 0;
+  // The root element: the first one after the declaration.
+  qsizetype at = 0;
+  while ((at = head.indexOf('<', at)) >= 0 && at + 1 < head.size() &&
+         (head.at(at + 1) == '?' || head.at(at + 1) == '!'))
+    ++at;
+  if (at < 0) return false;
+  qsizetype nameEnd = at + 1;
+  while (nameEnd < head.size() && !QByteArrayLiteral(" \t\r\n/>").contains(head.at(nameEnd))) ++nameEnd;
+  const QByteArray root = head.mid(at + 1, nameEnd - at - 1);
+  const QByteArray end = tail.trimmed();
+  // A part cut short ends before its root element does.
+  if (!root.isEmpty() && end.endsWith(QByteArray("</" + root + ">"))) return true;
+  const qsizetype startTagEnd = head.indexOf('>', nameEnd);
+  return total == head.size() && startTagEnd > 0 && head.at(startTagEnd - 1) == '/' &&
+         head.mid(startTagEnd + 1).trimmed().isEmpty();
 }
 
 // libxlsxwriter writes each part into a temporary file of its own and
 // does not check those writes: on a full disk, or past the user's limit on
 // file sizes, a part is cut short and the workbook still closes without an
-// error. The name of the first part that does not read whole, or of the
+// error. The name of the first part that does not end whole, or of the
 // zip itself.
 QString damagedPart(const QByteArray &zip) {
   const std::optional<QList<ZipPart>> parts = zipParts(zip);

@@ -185,6 +185,11 @@ TEST_F(XlsxWriterTest, AWorkbookWhosePartsWereCutShortIsNotWritten) {
     EXPECT_TRUE(error.contains(QStringLiteral("could not be written whole"))) << error.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("cut.xlsx")), old);
   }
+  // A whole workbook passes, whatever its cells hold.
+  XlsxWriter w(path(QStringLiteral("cut.xlsx")));
+  w.writeText(0, 0, QStringLiteral("no character \uFFFF of XML, </sst> and </worksheet>"));
+  QString error;
+  EXPECT_TRUE(w.close(&error)) << error.toStdString();
 }
 #endif
 
