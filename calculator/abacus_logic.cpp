@@ -266,8 +266,10 @@ QByteArray serializeGrid(const QList<GridRow> &rows) {
   return out;
 }
 
-QList<GridRow> parseGrid(const QByteArray &bytes) {
-  const QStringList lines = fileLines(bytes);
+namespace {
+
+// Five lines a row; an incomplete last group is dropped.
+QList<GridRow> gridRowsOf(const QStringList &lines) {
   QList<GridRow> rows;
   for (qsizetype i = 0; i + 5 <= lines.size(); i += 5) {
     GridRow row;
@@ -275,6 +277,29 @@ QList<GridRow> parseGrid(const QByteArray &bytes) {
     rows << row;
   }
   return rows;
+}
+
+QString controlCodesReason(const char *kind, int code) {
+  return QStringLiteral("It is not a %1 file: it holds control codes (code %2), as programs, pictures and "
+                        "documents of other programs do.")
+      .arg(QLatin1String(kind))
+      .arg(code);
+}
+
+}  // namespace
+
+QList<GridRow> parseGrid(const QByteArray &bytes) { return gridRowsOf(fileLines(bytes)); }
+
+GridFileRead readGridFile(const QByteArray &bytes) {
+  GridFileRead read;
+  const QStringList lines = fileLines(bytes);
+  for (const QString &line : lines)
+    if (const int code = firstNonTextCode(line); code >= 0) {
+      read.reason = controlCodesReason("grid", code);
+      return read;
+    }
+  read.rows = gridRowsOf(lines);
+  return read;
 }
 
 QString withExtension(const QString &path, const QString &ext) {
@@ -477,9 +502,7 @@ TextBoxFile readTextBoxFile(const QByteArray &bytes) {
   const DecodedText decoded = decodePlainText(bytes);
   file.encoding = decoded.encoding;
   if (const int code = firstNonTextCode(decoded.text); code >= 0) {
-    file.reason = QStringLiteral("It is not a text file: it holds control codes (code %1), as programs, pictures "
-                                 "and documents of other programs do.")
-                      .arg(code);
+    file.reason = controlCodesReason("text", code);
     return file;
   }
   // The text box turns these two into line ends.

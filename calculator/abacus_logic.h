@@ -104,6 +104,14 @@ struct GridRow {
 };
 QByteArray serializeGrid(const QList<GridRow> &rows);
 QList<GridRow> parseGrid(const QByteArray &bytes);
+// The rows of a grid file, or why it is not one (`reason`): a file that
+// holds control codes would come back as other bytes, so it is neither
+// shown nor written back.
+struct GridFileRead {
+  QList<GridRow> rows;
+  QString reason;
+};
+GridFileRead readGridFile(const QByteArray &bytes);
 // A file too large to be a grid or list of this program is not read.
 inline constexpr qint64 kMaxDataFileBytes = 64LL * 1024 * 1024;
 

@@ -1084,7 +1084,13 @@ bool frmCalc::LoadGridFile() {
     sayNotLoaded(path, QStringLiteral("grid"), reason);
     return false;
   }
-  const QList<GridRow> rows = parseGrid(f.readAll());
+  const GridFileRead read = readGridFile(f.readAll());
+  if (!read.reason.isEmpty()) {
+    gridRefusedPath_ = path;
+    sayNotLoaded(path, QStringLiteral("grid"), read.reason);
+    return false;
+  }
+  const QList<GridRow> &rows = read.rows;
   setGridRows(rows);
   // The rows as they would be written: a grid left as loaded is not
   // written back.

@@ -34,6 +34,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
@@ -340,6 +341,49 @@ TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
   w.mnuGrid_Excel->trigger();
   EXPECT_TRUE(messageTexts()[before].startsWith("This file already exists. Overwrite it?"));
   EXPECT_TRUE(stayedOpen);
+}
+
+// The workbook's parts go through temporary files whose writes the library
+// does not check: a disk that takes only part of them must not put a cut
+// sheet in place of the old one, nor pass for an export.
+TEST_F(AbacusWindowTest, ASheetTheDiskTakesOnlyPartOfLeavesTheOldOneAndSaysSo) {
+  QByteArray grid;
+  for (int i = 1; i <= 3000; ++i)
+    grid += QByteArray::number(i * 7) + "\r\n3\r\n+\r\n" + QByteArray::number(i * 7 + 3) + "\r\nrow " +
+            QByteArray::number(i) + " of the grid that fills a large sheet\r\n";
+  writeFile("grid.gdb", grid);
+  writeFile("CalcOutput.txt", "notes\r\n");
+  writeSettings({{line::TextBoxFile, path("CalcOutput.txt")}, {line::GridFile, path("grid.gdb")},
+                 {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  ASSERT_EQ(w.iGrid1->RowCount(), 3000);
+  writeFile("sheet.xlsx", "the sheet exported before");
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(path("sheet.xls"));
+    d.cmdProceed->click();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // replace the old sheet
+  {
+    const test::WriteLimit limit(200 * 1024);
+    ASSERT_TRUE(limit.active());
+    w.mnuGrid_Excel->trigger();
+  }
+  EXPECT_EQ(readFile("sheet.xlsx"), "the sheet exported before");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("sheet.xlsx")));
+  EXPECT_TRUE(started.empty());
+
+  // With room on the disk the same export is written whole.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.mnuGrid_Excel->trigger();
+  const test::XlsxSheet sheet = test::readXlsx(path("sheet.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3001);
+  EXPECT_EQ(sheet.cells["E3001"].text, "row 3000 of the grid that fills a large sheet");
 }
 
 TEST_F(AbacusWindowTest, TheSheetOfAGridNotYetSavedIsNamedAfterTheTextFile) {
@@ -933,52 +977,74 @@ TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
   EXPECT_EQ(readFile("picture.bin"), binary);
 }
 
+// Larger than the grid takes, or holding control codes that would be shown
+// as rows of other bytes and written back as those.
 TEST_F(AbacusWindowTest, AGridFileTheStartCouldNotReadIsNeverWrittenOver) {
-  writeFile("CalcOutput.txt", "notes\r\n");
-  const qint64 size = kMaxDataFileBytes + 1;
-  {
-    QFile big(path("big.gdb"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    big.write("1\r\n2\r\n+\r\n3\r\nkeep\r\n");
-    ASSERT_TRUE(big.resize(size));
+  const QByteArray head = "1\r\n2\r\n+\r\n3\r\nkeep\r\n";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    qint64 size;  // the bytes are its start
+    const char *reason;
+  } cases[] = {
+      {"too large", head, kMaxDataFileBytes + 1, "It is larger than the grid takes"},
+      {"binary", binaryBytes(), 4096, "It is not a grid file"},
+      {"UTF-16", QByteArray("1\0\r\0\n\0" "2\0\r\0\n\0+\0\r\0\n\0" "3\0\r\0\n\0x\0\r\0\n\0", 30), 30,
+       "It is not a grid file"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    // The text files the last case's "Save as" wrote would be asked about.
+    for (const char *written : {"grid.txt", "own.txt"}) QFile::remove(path(written));
+    writeFile("CalcOutput.txt", "notes\r\n");
+    {
+      QFile grid(path("grid.gdb"));
+      ASSERT_TRUE(grid.open(QIODevice::WriteOnly));
+      grid.write(c.bytes);
+      ASSERT_TRUE(grid.resize(c.size));
+    }
+    auto unchanged = [&] {
+      EXPECT_EQ(QFileInfo(path("grid.gdb")).size(), c.size);
+      EXPECT_TRUE(readFile("grid.gdb").startsWith(c.bytes));
+    };
+    writeSettings({{line::TextBoxFile, path("CalcOutput.txt")}, {line::GridFile, path("grid.gdb")},
+                   {line::AutoLoad, "1"}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
+    prompts().clear();
+    frmCalc &w = start();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(path("grid.gdb")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.reason));
+    EXPECT_EQ(w.iGrid1->RowCount(), 0);
+    calculateWithKey(w, "2", "3", Qt::Key_A);
+
+    prompts().clear();
+    w.mnuSaveGrid->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid, so the grid is not "
+                                                      "written to it:"));
+    unchanged();
+
+    // The exit's autosave leaves it too, and the window stays with the row.
+    w.mnuExit->trigger();
+    EXPECT_TRUE(w.isVisible());
+    unchanged();
+    EXPECT_EQ(w.iGrid1->RowCount(), 1);
+
+    // Chosen by name in "Save grid/textbox as ...", whose dialog asks
+    // before replacing it, it is written over.
+    answers.push_back(path("grid.gdb"));
+    w.mnuSaveGridAs->trigger();
+    EXPECT_EQ(readFile("grid.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+
+    // Under a name of its own the grid is written and the exit ends.
+    answers.push_back(path("own.gdb"));
+    w.mnuSaveGridAs->trigger();
+    EXPECT_EQ(readFile("own.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    closeWindow(w);
   }
-  writeSettings({{line::TextBoxFile, path("CalcOutput.txt")}, {line::GridFile, path("big.gdb")},
-                 {line::AutoLoad, "1"}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
-  prompts().clear();
-  frmCalc &w = start();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid"));
-  EXPECT_TRUE(prompts().messages[0].text.contains(path("big.gdb")));
-  EXPECT_TRUE(prompts().messages[0].text.contains("It is larger than the grid takes"));
-  EXPECT_EQ(w.iGrid1->RowCount(), 0);
-  calculateWithKey(w, "2", "3", Qt::Key_A);
-
-  prompts().clear();
-  w.mnuSaveGrid->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the grid, so the grid is not "
-                                                    "written to it:"));
-  EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
-  EXPECT_TRUE(readFile("big.gdb").startsWith("1\r\n2\r\n+\r\n3\r\nkeep\r\n"));
-
-  // The exit's autosave leaves it too, and the window stays with the row.
-  w.mnuExit->trigger();
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(QFileInfo(path("big.gdb")).size(), size);
-  EXPECT_EQ(w.iGrid1->RowCount(), 1);
-
-  // Chosen by name in "Save grid/textbox as ...", whose dialog asks
-  // before replacing it, it is written over.
-  answers.push_back(path("big.gdb"));
-  w.mnuSaveGridAs->trigger();
-  EXPECT_EQ(readFile("big.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
-
-  // Under a name of its own the grid is written and the exit ends.
-  answers.push_back(path("own.gdb"));
-  w.mnuSaveGridAs->trigger();
-  EXPECT_EQ(readFile("own.gdb"), "2\r\n3\r\n+\r\n5\r\n\r\n");
-  w.mnuExit->trigger();
-  EXPECT_FALSE(w.isVisible());
 }
 
 // The textbox file the start refused, chosen by name in "Save grid/textbox

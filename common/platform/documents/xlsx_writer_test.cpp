@@ -160,5 +160,38 @@ TEST_F(XlsxWriterTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("dropped.xlsx"))));
 }
 
+#if defined(Q_OS_UNIX)
+// The library's temporary files take the sheet before the zip does: a disk
+// that takes only part of them leaves parts cut short in a zip small
+// enough to be written.
+TEST_F(XlsxWriterTest, AWorkbookWhosePartsWereCutShortIsNotWritten) {
+  for (const bool inOrder : {false, true}) {
+    SCOPED_TRACE(inOrder ? "streamed" : "in memory");
+    const QByteArray old = "an older workbook";
+    writeFile(QStringLiteral("cut.xlsx"), old);
+    QString error;
+    {
+      const test::WriteLimit limit(64 * 1024);
+      ASSERT_TRUE(limit.active());
+      XlsxWriter::Options options;
+      options.rowsInOrder = inOrder;
+      XlsxWriter w(path(QStringLiteral("cut.xlsx")), options);
+      for (int row = 0; row < 20000; ++row) {
+        w.writeNumber(row, 0, row);
+        w.writeText(row, 1, QStringLiteral("text of row %1").arg(row));
+      }
+      EXPECT_FALSE(w.close(&error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("could not be written whole"))) << error.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("cut.xlsx")), old);
+  }
+  // A whole workbook passes, whatever its cells hold.
+  XlsxWriter w(path(QStringLiteral("cut.xlsx")));
+  w.writeText(0, 0, QStringLiteral("no character \uFFFF of XML, </sst> and </worksheet>"));
+  QString error;
+  EXPECT_TRUE(w.close(&error)) << error.toStdString();
+}
+#endif
+
 }  // namespace
 }  // namespace vh
