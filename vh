@@ -36,7 +36,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev libssl-dev libinih-dev dbus-daemon
-  libxlsxwriter-dev unzip  # spreadsheet exports; tests read the workbooks back
+  libxlsxwriter-dev libminizip-dev unzip  # spreadsheet exports, read back before they replace a file; tests read them too
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
   fonts-symbola  # the shapes window: the pictographs DejaVu Sans lacks

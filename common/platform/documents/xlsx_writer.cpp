@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QTemporaryFile>
 #include <map>
-#include <optional>
 #include <xlsxwriter.h>
-#include <zlib.h>
+#include <minizip/unzip.h>
 
 #include "common/platform/system/positional_settings.h"
 
@@ -65,98 +63,9 @@ QByteArray cellText(const QString &text, bool *cut) {
   return t.toUtf8();
 }
 
-// The parts of a zip as its central directory lists them.
-struct ZipPart {
-  QByteArray name;
-  int method = 0;
-  quint64 compressedSize = 0;
-  quint64 offset = 0;  // of its local header
-};
-
-quint32 le(const QByteArray &b, qint64 at, int bytes) {
-  quint32 v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | quint8(b.at(at + i));
-  return v;
-}
-
-std::optional<QList<ZipPart>> zipParts(const QByteArray &zip) {
-  // The end record, searched from the back past a comment of any length.
-  qint64 end = -1;
-  for (qint64 at = zip.size() - 22; at >= 0 && at >= zip.size() - 22 - 0xFFFF; --at)
-    if (le(zip, at, 4) == 0x06054b50) {
-      end = at;
-      break;
-    }
-  if (end < 0) return std::nullopt;
-  QList<ZipPart> parts;
-  qint64 at = le(zip, end + 16, 4);
-  for (quint32 n = le(zip, end + 10, 2); n > 0; --n) {
-    if (at + 46 > zip.size() || le(zip, at, 4) != 0x02014b50) return std::nullopt;
-    ZipPart p;
-    p.method = int(le(zip, at + 10, 2));
-    p.compressedSize = le(zip, at + 20, 4);
-    const quint32 uncompressed = le(zip, at + 24, 4);
-    const int nameLength = int(le(zip, at + 28, 2)), extraLength = int(le(zip, at + 30, 2));
-    p.offset = le(zip, at + 42, 4);
-    if (at + 46 + nameLength + extraLength > zip.size()) return std::nullopt;
-    p.name = zip.mid(at + 46, nameLength);
-    // Sizes and offsets too large for their fields stand in the zip64
-    // extra field, in this order, each only when its field is full.
-    for (qint64 x = at + 46 + nameLength; x + 4 <= at + 46 + nameLength + extraLength;
-         x += 4 + le(zip, x + 2, 2)) {
-      if (le(zip, x, 2) != 1) continue;
-      qint64 v = x + 4;
-      auto next = [&] {
-        const quint64 value = quint64(le(zip, v, 4)) | quint64(le(zip, v + 4, 4)) << 32;
-        v += 8;
-        return value;
-      };
-      if (uncompressed == 0xFFFFFFFF) next();
-      if (p.compressedSize == 0xFFFFFFFF) p.compressedSize = next();
-      if (p.offset == 0xFFFFFFFF) p.offset = next();
-    }
-    parts << p;
-    at += 46 + nameLength + extraLength + le(zip, at + 32, 2);
-  }
-  return parts;
-}
-
-// Whether an XML part of the zip reads whole, to the end of its root.
-bool xmlPartWhole(const QByteArray &zip, const ZipPart &p) {
-  const qint64 header = qint64(p.offset);
-  if (header + 30 > zip.size() || le(zip, header, 4) != 0x04034b50) return false;
-  const qint64 data = header + 30 + le(zip, header + 26, 2) + le(zip, header + 28, 2);
-  if (data + qint64(p.compressedSize) > zip.size()) return false;
-  // Only the start (the root element's name) and the end are kept.
-  constexpr qsizetype kKept = 4096;
-  QByteArray head, tail;
-  qint64 total = 0;
-  auto take = [&](const char *bytes, qsizetype n) {
-    if (head.size() < kKept) head.append(bytes, qMin(n, kKept - head.size()));
-    tail.append(bytes, n);
-    if (tail.size() > kKept) tail.remove(0, tail.size() - kKept);
-    total += n;
-  };
-  if (p.method == 0) {
-    take(zip.constData() + data, qsizetype(p.compressedSize));
-  } else if (p.method == 8) {
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zip.constData() + data));
-    z.avail_in = uInt(p.compressedSize);
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    int e = Z_OK;
-    while (e == Z_OK) {
-      z.next_out = reinterpret_cast<Bytef *>(chunk.data());
-      z.avail_out = uInt(chunk.size());
-      e = inflate(&z, Z_NO_FLUSH);
-      take(chunk.constData(), chunk.size() - qsizetype(z.avail_out));
-    }
-    inflateEnd(&z);
-    if (e != Z_STREAM_END) return false;
-  } else {
-    return false;
-  }
+// Whether a part read from the start ends whole, to the end of its root
+// element: `head` holds its first bytes, `tail` its last, `total` its size.
+bool xmlEndsWhole(const QByteArray &head, const QByteArray &tail, qint64 total) {
   // The root element: the first one after the declaration.
   qsizetype at = 0;
   while ((at = head.indexOf('<', at)) >= 0 && at + 1 < head.size() &&
@@ -179,13 +88,44 @@ bool xmlPartWhole(const QByteArray &zip, const ZipPart &p) {
 // file sizes, a part is cut short and the workbook still closes without an
 // error. The name of the first part that does not end whole, or of the
 // zip itself.
-QString damagedPart(const QByteArray &zip) {
-  const std::optional<QList<ZipPart>> parts = zipParts(zip);
-  if (!parts || parts->isEmpty()) return QStringLiteral("the workbook's table of contents");
-  for (const ZipPart &p : *parts)
-    if ((p.name.endsWith(".xml") || p.name.endsWith(".rels")) && !xmlPartWhole(zip, p))
-      return QString::fromUtf8(p.name);
-  return QString();
+QString damagedPart(const QString &zipPath) {
+  const QString unreadable = QStringLiteral("the workbook's table of contents");
+  unzFile zip = unzOpen64(QFile::encodeName(zipPath).constData());
+  if (!zip) return unreadable;
+  QString damaged;
+  int e = unzGoToFirstFile(zip);
+  if (e != UNZ_OK) damaged = unreadable;
+  // Only the start (the root element's name) and the end are kept.
+  constexpr qsizetype kKept = 4096;
+  QByteArray chunk(1 << 16, Qt::Uninitialized);
+  for (; e == UNZ_OK && damaged.isEmpty(); e = unzGoToNextFile(zip)) {
+    char name[512];
+    if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
+      damaged = unreadable;
+      break;
+    }
+    const QByteArray partName(name);
+    if (!partName.endsWith(".xml") && !partName.endsWith(".rels")) continue;
+    QByteArray head, tail;
+    qint64 total = 0;
+    bool read = unzOpenCurrentFile(zip) == UNZ_OK;
+    for (int n; read && (n = unzReadCurrentFile(zip, chunk.data(), unsigned(chunk.size()))) != 0;) {
+      if (n < 0) {
+        read = false;
+        break;
+      }
+      if (head.size() < kKept) head.append(chunk.constData(), qMin(qsizetype(n), kKept - head.size()));
+      tail.append(chunk.constData(), n);
+      if (tail.size() > kKept) tail.remove(0, tail.size() - kKept);
+      total += n;
+    }
+    // Closing checks the part's CRC, which a part cut short in the zip fails.
+    if (unzCloseCurrentFile(zip) != UNZ_OK) read = false;
+    if (!read || !xmlEndsWhole(head, tail, total)) damaged = QString::fromUtf8(partName);
+  }
+  if (damaged.isEmpty() && e != UNZ_END_OF_LIST_OF_FILE) damaged = unreadable;
+  unzClose(zip);
+  return damaged;
 }
 
 }  // namespace
@@ -343,7 +283,7 @@ bool XlsxWriter::close(QString *error) {
   }
   const QByteArray bytes = written.readAll();
   written.close();
-  if (const QString part = damagedPart(bytes); !part.isEmpty()) {
+  if (const QString part = damagedPart(d_->temp.fileName()); !part.isEmpty()) {
     if (error)
       *error = QStringLiteral("Part of the workbook (%1) could not be written whole; the disk or the temporary "
                               "folder may be full.")
