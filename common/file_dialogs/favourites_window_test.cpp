@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QtTest/QTest>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
@@ -149,6 +150,38 @@ TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
   w->AddCurrentFolder();
   w->done(QDialog::Rejected);
   EXPECT_TRUE(QFileInfo(path("FavouriteLocations.lst")).isDir());
+}
+
+// "&Open list" offers every file: one that is no list (a picture, a UTF-16
+// text) is not read as lines, and an edit made afterwards never writes
+// the list over it.
+TEST_F(FavouritesWindowTest, AFileThatIsNoListIsNeitherReadNorWrittenOver) {
+  writeFile("FavouriteLocations.lst", "/a\r\n");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0@", 24);
+  const QByteArray utf16("\xff\xfe/\0b\0\r\0\n\0", 10);
+  for (const QByteArray &bytes : {picture, utf16}) {
+    host().setSetting("Favourites.ListFile", QString());
+    const QString other = writeFile("other.png", bytes);
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, "Get list of favourite locations");
+      return other;
+    });
+    prompts().clear();
+    auto w = open("/current");
+    QApplication::setActiveWindow(w.get());
+    w->List1->setFocus();
+    QTest::keyClick(w->List1, Qt::Key_O, Qt::ControlModifier);  // "&Open list"
+    setFileDialogHook({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this list file:"));
+    EXPECT_EQ(w->List1->count(), 0);
+    QTest::keyClick(w->List1, Qt::Key_F8);  // "&Add current folder"
+    prompts().queueAnswer(mb::Yes);         // close without the list
+    w->done(QDialog::Rejected);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFile("other.png"), bytes);
+    EXPECT_EQ(readFile("FavouriteLocations.lst"), "/a\r\n");
+  }
 }
 
 TEST_F(FavouritesWindowTest, AFailedWriteIsToldAndTheOldListStays) {
