@@ -141,6 +141,36 @@ TEST_F(FavouritesWindowTest, GoingToAFolderUsesTheDriveFolderFallBack) {
   }
 }
 
+// The fall-back reads the line as it stands, so it serves also where the
+// drive the line names is not mounted here: a copy of drive G kept on C
+// as C:\Drive_G, or a line written on a machine that kept C's tree on Z.
+TEST_F(FavouritesWindowTest, TheDriveFolderFallBackServesDrivesNotMountedHere) {
+  QList<Drive> drives = fakeDrives("C");
+  setDriveTableOverride(drives);
+  const QString c = drives[0].root;
+  QDir().mkpath(c + "/Drive_G/Texts");
+  QDir().mkpath(c + "/Present");
+  writeFile("FavouriteLocations.lst", "G:\\Texts\r\nZ:\\Drive_C\\Present\r\nZ:\\Drive_C\\Nowhere\r\n");
+  const struct {
+    int line;
+    QString target, message;
+  } cases[] = {{0, c + "/Drive_G/Texts", ""},
+               {1, c + "/Present", ""},
+               {2, "", "Cannot locate this directory:\r\n\r\n" + c + "/Nowhere"}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.line);
+    host().TargetFolder.clear();
+    prompts().clear();
+    auto w = open();
+    w->selectIndex(k.line);
+    QTest::keyClick(w->List1, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(host().TargetFolder, k.target);
+    ASSERT_EQ(prompts().messages.size(), k.message.isEmpty() ? 0 : 1);
+    if (!k.message.isEmpty()) EXPECT_EQ(prompts().messages[0].text, k.message);
+  }
+}
+
 TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
   // A folder where the list file should be: it cannot be read.
   QDir().mkpath(path("FavouriteLocations.lst"));
