@@ -167,7 +167,9 @@ TEST_F(FavouritesWindowTest, TheDriveFolderFallBackServesDrivesNotMountedHere) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(host().TargetFolder, k.target);
     ASSERT_EQ(prompts().messages.size(), k.message.isEmpty() ? 0 : 1);
-    if (!k.message.isEmpty()) EXPECT_EQ(prompts().messages[0].text, k.message);
+    if (!k.message.isEmpty()) {
+      EXPECT_EQ(prompts().messages[0].text, k.message);
+    }
   }
 }
 
