@@ -173,6 +173,24 @@ TEST_F(FavouritesWindowTest, TheDriveFolderFallBackServesDrivesNotMountedHere) {
   }
 }
 
+// Enter in the list closes the window with no folder chosen also when no
+// line is selected; "&Goto folder" then leaves it open.
+TEST_F(FavouritesWindowTest, EnterWithNoLineSelectedClosesWithNoFolder) {
+  auto w = open();
+  QApplication::setActiveWindow(w.get());
+  w->List1->setFocus();
+  QTest::keyClick(w->List1, Qt::Key_N, Qt::ControlModifier);  // one empty line, unselected
+  ASSERT_EQ(w->List1->count(), 1);
+  ASSERT_EQ(w->selectedIndex(), -1);
+  QTest::keyClick(w->List1, Qt::Key_G, Qt::ControlModifier);  // "&Goto folder"
+  EXPECT_TRUE(w->isVisible());
+  host().TargetFolder = "before";
+  QTest::keyClick(w->List1, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(host().TargetFolder, "before");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
   // A folder where the list file should be: it cannot be read.
   QDir().mkpath(path("FavouriteLocations.lst"));
