@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -371,6 +372,25 @@ CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &
   return result;
 }
 
+namespace {
+
+// A line in Windows form in its other form under the drive-folder rule,
+// read from the text as it stands, so that it serves also where the drive
+// it names is not mounted here: X:\Drive_Y\rest -> Y:\rest, Y:\rest ->
+// C:\Drive_Y\rest.
+std::optional<QString> otherDriveFolderForm(const QString &line) {
+  static const QRegularExpression windowsForm(QStringLiteral("^([A-Za-z]):[\\\\/](.*)$"));
+  static const QRegularExpression driveFolder(QStringLiteral("^Drive_([A-Za-z])(?:[\\\\/](.*))?$"));
+  const QRegularExpressionMatch m = windowsForm.match(line);
+  if (!m.hasMatch()) return std::nullopt;
+  const QString rest = m.captured(2);
+  if (const QRegularExpressionMatch f = driveFolder.match(rest); f.hasMatch())
+    return f.captured(1).toUpper() + QStringLiteral(":\\") + f.captured(2);
+  return QStringLiteral("C:\\Drive_") + m.captured(1).toUpper() + QLatin1Char('\\') + rest;
+}
+
+}  // namespace
+
 bool TakeFavouriteFolder(const QString &folder) {
   if (folder.trimmed().isEmpty() || folder.startsWith(QLatin1Char('-'))) return false;
   const QString native = nativeListPath(folder);
@@ -381,7 +401,9 @@ bool TakeFavouriteFolder(const QString &folder) {
   if (QFileInfo(native).isDir()) return take(native);
 
   QString converted = native;
-  if (const std::optional<DrivePathParts> form = splitDriveFolderForm(native)) {
+  if (const std::optional<QString> other = otherDriveFolderForm(folder)) {
+    converted = nativeListPath(*other);
+  } else if (const std::optional<DrivePathParts> form = splitDriveFolderForm(native)) {
     if (const std::optional<Drive> d = driveForLetter(form->letter)) converted = joinDrivePath(d->root, form->rest);
   } else if (const std::optional<DrivePathParts> part = splitDrivePath(native)) {
     const QList<Drive> drives = driveTable();

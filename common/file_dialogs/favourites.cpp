@@ -1,7 +1,6 @@
 #include "common/file_dialogs/favourites.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
@@ -124,24 +123,17 @@ void FavouritesList::clear() {
 
 FavouritesRead readFavouritesFile(const QString &path) {
   FavouritesRead r;
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists()) return r;
-  r.status = ListFileStatus::ReadError;
-  if (info.isDir()) {
-    r.error = QStringLiteral("It is a folder.");
+  QByteArray bytes;
+  r.status = readListFileBytes(path, &bytes, &r.error);
+  if (r.status != ListFileStatus::Ok) return r;
+  // A file with NUL bytes is some other kind of file (a picture, a UTF-16
+  // text, chosen under "All files"): taken as lines and written back, it
+  // would be destroyed.
+  if (!isListFileBytes(bytes)) {
+    r.status = ListFileStatus::ReadError;
+    r.error = QStringLiteral("The file holds NUL bytes: it is not a list of folders.");
     return r;
   }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    r.error = f.errorString();
-    return r;
-  }
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    r.error = f.errorString();
-    return r;
-  }
-  r.status = ListFileStatus::Ok;
   r.list = FavouritesList::parse(bytes);
   return r;
 }

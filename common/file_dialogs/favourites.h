@@ -82,8 +82,8 @@ class FavouritesList {
 };
 
 // Reading a list file.  status Missing: no such file (an empty list);
-// ReadError: the file is there but could not be read (error holds the
-// system's reason) and must not be written over.
+// ReadError: the file is there but could not be read, or holds NUL bytes
+// and so is no list (error holds the reason); it must not be written over.
 struct FavouritesRead {
   ListFileStatus status = ListFileStatus::Missing;
   FavouritesList list;

@@ -711,8 +711,14 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
     else done(QDialog::Rejected);
     return true;
   }
-  if (k.key == vk::Enter) GotoFolder();
-  else if (is(vk::Escape, 0)) done(QDialog::Rejected);
+  if (k.key == vk::Enter) {
+    // Enter leaves the list also with no line selected (an empty list);
+    // the menu's Goto folder then does nothing.
+    if (List1->currentRow() < 0 && !options_.listerForm)
+      done(QDialog::Rejected);
+    else
+      GotoFolder();
+  } else if (is(vk::Escape, 0)) done(QDialog::Rejected);
   else if (is(vk::Insert, 0) || (is('A', kAltKey) && !options_.listerForm)) AddCurrentFolder();
   else if (is(vk::Delete, 0)) RemoveEntry();
   else if (is(vk::F2, 0) && !options_.listerForm) EditEntry();

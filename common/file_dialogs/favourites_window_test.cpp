@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QtTest/QTest>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
@@ -140,6 +141,56 @@ TEST_F(FavouritesWindowTest, GoingToAFolderUsesTheDriveFolderFallBack) {
   }
 }
 
+// The fall-back reads the line as it stands, so it serves also where the
+// drive the line names is not mounted here: a copy of drive G kept on C
+// as C:\Drive_G, or a line written on a machine that kept C's tree on Z.
+TEST_F(FavouritesWindowTest, TheDriveFolderFallBackServesDrivesNotMountedHere) {
+  QList<Drive> drives = fakeDrives("C");
+  setDriveTableOverride(drives);
+  const QString c = drives[0].root;
+  QDir().mkpath(c + "/Drive_G/Texts");
+  QDir().mkpath(c + "/Present");
+  writeFile("FavouriteLocations.lst", "G:\\Texts\r\nZ:\\Drive_C\\Present\r\nZ:\\Drive_C\\Nowhere\r\n");
+  const struct {
+    int line;
+    QString target, message;
+  } cases[] = {{0, c + "/Drive_G/Texts", ""},
+               {1, c + "/Present", ""},
+               {2, "", "Cannot locate this directory:\r\n\r\n" + c + "/Nowhere"}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.line);
+    host().TargetFolder.clear();
+    prompts().clear();
+    auto w = open();
+    w->selectIndex(k.line);
+    QTest::keyClick(w->List1, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(host().TargetFolder, k.target);
+    ASSERT_EQ(prompts().messages.size(), k.message.isEmpty() ? 0 : 1);
+    if (!k.message.isEmpty()) {
+      EXPECT_EQ(prompts().messages[0].text, k.message);
+    }
+  }
+}
+
+// Enter in the list closes the window with no folder chosen also when no
+// line is selected; "&Goto folder" then leaves it open.
+TEST_F(FavouritesWindowTest, EnterWithNoLineSelectedClosesWithNoFolder) {
+  auto w = open();
+  QApplication::setActiveWindow(w.get());
+  w->List1->setFocus();
+  QTest::keyClick(w->List1, Qt::Key_N, Qt::ControlModifier);  // one empty line, unselected
+  ASSERT_EQ(w->List1->count(), 1);
+  ASSERT_EQ(w->selectedIndex(), -1);
+  QTest::keyClick(w->List1, Qt::Key_G, Qt::ControlModifier);  // "&Goto folder"
+  EXPECT_TRUE(w->isVisible());
+  host().TargetFolder = "before";
+  QTest::keyClick(w->List1, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(host().TargetFolder, "before");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
   // A folder where the list file should be: it cannot be read.
   QDir().mkpath(path("FavouriteLocations.lst"));
@@ -149,6 +200,38 @@ TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
   w->AddCurrentFolder();
   w->done(QDialog::Rejected);
   EXPECT_TRUE(QFileInfo(path("FavouriteLocations.lst")).isDir());
+}
+
+// "&Open list" offers every file: one that is no list (a picture, a UTF-16
+// text) is not read as lines, and an edit made afterwards never writes
+// the list over it.
+TEST_F(FavouritesWindowTest, AFileThatIsNoListIsNeitherReadNorWrittenOver) {
+  writeFile("FavouriteLocations.lst", "/a\r\n");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0@", 24);
+  const QByteArray utf16("\xff\xfe/\0b\0\r\0\n\0", 10);
+  for (const QByteArray &bytes : {picture, utf16}) {
+    host().setSetting("Favourites.ListFile", QString());
+    const QString other = writeFile("other.png", bytes);
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      EXPECT_EQ(r.title, "Get list of favourite locations");
+      return other;
+    });
+    prompts().clear();
+    auto w = open("/current");
+    QApplication::setActiveWindow(w.get());
+    w->List1->setFocus();
+    QTest::keyClick(w->List1, Qt::Key_O, Qt::ControlModifier);  // "&Open list"
+    setFileDialogHook({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this list file:"));
+    EXPECT_EQ(w->List1->count(), 0);
+    QTest::keyClick(w->List1, Qt::Key_F8);  // "&Add current folder"
+    prompts().queueAnswer(mb::Yes);         // close without the list
+    w->done(QDialog::Rejected);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFile("other.png"), bytes);
+    EXPECT_EQ(readFile("FavouriteLocations.lst"), "/a\r\n");
+  }
 }
 
 TEST_F(FavouritesWindowTest, AFailedWriteIsToldAndTheOldListStays) {
