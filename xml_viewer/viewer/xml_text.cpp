@@ -153,7 +153,8 @@ QString paneAltersText(const QString &text, LineEnds ends) {
   // Most files are clean: Qt's vectorised searches tell so without a look
   // at every character of a text that may be hundreds of megabytes.
   const QStringView v(text);
-  if (!v.contains(QChar::LineSeparator) && !v.contains(QChar::ParagraphSeparator)) {
+  if (!v.contains(QChar::LineSeparator) && !v.contains(QChar::ParagraphSeparator) && !v.contains(QChar(0xFDD0)) &&
+      !v.contains(QChar(0xFDD1))) {
     const qsizetype cr = v.count(u'\r'), lf = v.count(u'\n');
     if ((ends == LineEnds::Lf && cr == 0) || (ends == LineEnds::Cr && lf == 0) ||
         (ends == LineEnds::CrLf && cr == lf && v.count(u"\r\n") == cr))
@@ -163,6 +164,11 @@ QString paneAltersText(const QString &text, LineEnds ends) {
   for (const QChar *c = begin; c < end; ++c) {
     if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator)
       return QStringLiteral("The file holds a Unicode line or paragraph separator, which the text pane takes for a line end.");
+    // The pane's text engine makes a paragraph end of these two
+    // noncharacters as well, so they would be written back as a line end.
+    if (*c == QChar(0xFDD0) || *c == QChar(0xFDD1))
+      return QStringLiteral("The file holds the character U+%1, which the text pane takes for a line end.")
+          .arg(QString::number(c->unicode(), 16).toUpper());
     if (*c != u'\r' && *c != u'\n') continue;
     LineEnds here = *c == u'\n' ? LineEnds::Lf : LineEnds::Cr;
     if (*c == u'\r' && c + 1 < end && c[1] == u'\n') {

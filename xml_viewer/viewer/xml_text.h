@@ -53,7 +53,7 @@ std::optional<QByteArray> encodeXml(const QString &text, const XmlFileFormat &fo
 
 // Why the text pane would not give the text back as it came, "" when it
 // would: the pane ends every line alike (with `ends`), and takes a line or
-// paragraph separator for a line end.
+// paragraph separator, and the noncharacters U+FDD0 and U+FDD1, for a line end.
 QString paneAltersText(const QString &text, LineEnds ends);
 
 // Offsets in the decoded text -> positions in the text control, where

@@ -80,6 +80,8 @@ TEST(XmlText, ATextThePaneWouldChangeIsToldApart) {
       {"a lone LF at the end of CR LF", QStringLiteral("<r>\r\n</r>\n"), LineEnds::CrLf, true},
       {"a line separator", QStringLiteral("<r>a\u2028b</r>"), LineEnds::CrLf, true},
       {"a paragraph separator", QStringLiteral("<r>a\u2029b</r>\n"), LineEnds::Lf, true},
+      {"the frame mark U+FDD0", QStringLiteral("<r>a\uFDD0b</r>\n"), LineEnds::Lf, true},
+      {"the frame mark U+FDD1", QStringLiteral("<r>a\uFDD1b</r>"), LineEnds::CrLf, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
