@@ -807,6 +807,61 @@ TEST_F(TagscopeWindow, AFileThePaneWouldWriteChangedIsNotSavedOver) {
   EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
 }
 
+// The pane's text engine ends a line at U+FDD0 and U+FDD1: a file holding
+// one is told so, and Save, even without an edit, keeps its bytes.
+TEST_F(TagscopeWindow, AFileWithAFrameMarkIsNotSavedOverWithALineEndInItsPlace) {
+  w().startUp({});
+  for (const char *mark : {"\xEF\xB7\x90", "\xEF\xB7\x91"}) {
+    SCOPED_TRACE(mark);
+    const QByteArray bytes = QByteArray("<r>\n<a>x") + mark + "y</a>\n</r>\n";
+    const QString file = writeData(QStringLiteral("mark.xml"), bytes);
+    chooseInData(QStringLiteral("mark.xml"));
+    prompts().messages.clear();
+    trigger("mnuFile_Open");
+    chooser = nullptr;
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("which the text pane takes for a line end")));
+    const int before = choosers;
+    trigger("mnuFile_Save");
+    EXPECT_EQ(choosers, before + 1);
+    EXPECT_EQ(readFile(QStringLiteral("data/mark.xml")), bytes);
+  }
+}
+
+// Nor does Save as write such a file over itself when the chooser's
+// overwrite question is answered Yes; the text stays altered.
+TEST_F(TagscopeWindow, SaveAsRefusesTheFileThePaneWouldWriteChangedAndSavesElsewhere) {
+  w().startUp({});
+  const QByteArray mixed = "<r>\n  <a/>\r\n</r>\n";
+  const QString file = writeData(QStringLiteral("mixed.xml"), mixed);
+  chooseInData(QStringLiteral("mixed.xml"));
+  trigger("mnuFile_Open");
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- x -->"));
+  chooseInData(QStringLiteral("mixed.xml"));
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  trigger("mnuFile_SaveAs");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This text is not saved over its file, which was not read whole")));
+  EXPECT_FALSE(w().SavedByDialog);
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_EQ(w().CurrentFile, file);
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+  // Leaving asks, and its Yes goes the same way: the window stays.
+  chooseInData(QStringLiteral("mixed.xml"));
+  prompts().queueAnswer(mb::Yes);  // save the changes
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  EXPECT_FALSE(w().close());
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+  chooseInData(QStringLiteral("other.xml"));
+  trigger("mnuFile_SaveAs");
+  chooser = nullptr;
+  EXPECT_TRUE(w().SavedByDialog);
+  EXPECT_EQ(readFile(QStringLiteral("data/other.xml")), "<!-- x --><r>\n  <a/>\n</r>\n");
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+}
+
 TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
   const QString fresh = data(QStringLiteral("fresh.xml"));
   w().startUp({fresh});

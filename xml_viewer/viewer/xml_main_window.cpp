@@ -36,6 +36,7 @@
 #include "common/core/command_availability.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -59,6 +60,7 @@
 #include "xml_viewer/viewer/tree_find_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/locate_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -1052,6 +1054,14 @@ bool frmXML::SaveAs() {
   }
   const QString chosen = chooseFile(1, 1);
   if (chosen.isEmpty()) return false;
+  // A file the pane would not give back as it came keeps its bytes under
+  // its own name too, whatever the chooser's question was answered.
+  const bool notReadWhole =
+      !file_.paneAlters.isEmpty() || (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath()));
+  if (notReadWhole && WritesOverLoadedFile(chosen, currentFilePath())) {
+    SayNotSavedOverLoadedFile(currentFilePath(), file_.paneAlters.isEmpty() ? file_.readError : file_.paneAlters, this);
+    return false;
+  }
   const QString before = CurrentFile;
   CurrentFile = chosen;
   SavedByDialog = writePaneToCurrentFile();
