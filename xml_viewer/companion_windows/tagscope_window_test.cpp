@@ -907,6 +907,24 @@ TEST_F(TagscopeWindow, AParseErrorIsToldWithLineAndColumnAndLogged) {
   EXPECT_EQ(prompts().messages[0].text, u"No log file present (no errors when parsing XML file).");
 }
 
+// The log's name in the user's folder may be the user's own file: it is
+// neither written over by a failed parse nor taken away by a clean one.
+TEST_F(TagscopeWindow, AParseErrorLeavesAFileOfTheLogsNameThatIsNotItsLog) {
+  w().startUp({});
+  const QByteArray notes = "my own notes\r\n";
+  writeData(QStringLiteral("PARSE_ERR.TXT"), notes);
+  writeData(QStringLiteral("bad.xml"), "<r>\n<b>2</c>\n</r>\n");
+  chooseInData(QStringLiteral("bad.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("Line 2, column")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("The log file could not be written")));
+  EXPECT_EQ(readFile(QStringLiteral("data/PARSE_ERR.TXT")), notes);
+  openCatalog();
+  EXPECT_EQ(readFile(QStringLiteral("data/PARSE_ERR.TXT")), notes);
+}
+
 TEST_F(TagscopeWindow, ATextWithoutElementsShowsTheLoneFirstNode) {
   w().startUp({});
   writeData(QStringLiteral("empty.xml"), "");

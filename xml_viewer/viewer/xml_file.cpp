@@ -61,16 +61,32 @@ QString parseErrorText(const QString &path, const ParseError &error) {
       .arg(error.column);
 }
 
+namespace {
+// Whether a file stands at the log's name that this program did not write.
+bool othersFileAt(const QString &log, bool *ours) {
+  const QFileInfo info(log);
+  QFile old(log);
+  *ours = false;
+  if (!info.exists() && !info.isSymLink()) return false;
+  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return true;
+  *ours = old.readLine().startsWith(kLogHeader.toUtf8());
+  return !*ours;
+}
+}  // namespace
+
 bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason) {
   const QString log = folder + QLatin1Char('/') + QLatin1String(kParseLogName);
+  bool ours = false;
+  const bool others = othersFileAt(log, &ours);
   if (!error.isError()) {
-    QFile old(log);
-    if (old.open(QIODevice::ReadOnly)) {
-      const bool ours = old.readLine().startsWith(kLogHeader.toUtf8());
-      old.close();
-      if (ours) old.remove();
-    }
+    if (ours) QFile::remove(log);
     return true;
+  }
+  // The folder is the user's: a file of that name that is not a log of
+  // this program is kept as it is, and the log goes unwritten.
+  if (others) {
+    if (reason) *reason = QStringLiteral("a file of that name, not written by this program, is there: ") + log;
+    return false;
   }
   const QString text = kLogHeader + QStringLiteral("\r\n\r\nFile: %1\r\nRead: %2\r\n\r\nError: %3\r\nLine: %4\r\nColumn: %5\r\n")
                                         .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
