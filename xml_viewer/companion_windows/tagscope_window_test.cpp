@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -860,6 +861,26 @@ TEST_F(TagscopeWindow, SaveAsRefusesTheFileThePaneWouldWriteChangedAndSavesElsew
   EXPECT_TRUE(w().SavedByDialog);
   EXPECT_EQ(readFile(QStringLiteral("data/other.xml")), "<!-- x --><r>\n  <a/>\n</r>\n");
   EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+}
+
+// A pipe named .xml would keep the window from ever opening (its reading
+// waits for a writer), a device would be read without end: neither is read,
+// and Save does not put a file in its place.
+TEST_F(TagscopeWindow, APipeNamedAtTheStartIsRefusedWithoutWaitingOnIt) {
+  const QString pipe = data(QStringLiteral("pipe.xml"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  prompts().messages.clear();
+  w().startUp({pipe});
+  w().firstActivation();
+  const QString refusal = QStringLiteral("Cannot read this file :\r\n\r\n") + pipe +
+                          QStringLiteral("\r\n\r\nIt is not a plain file (a device or a pipe), so it is not read.");
+  EXPECT_TRUE(std::any_of(prompts().messages.cbegin(), prompts().messages.cend(),
+                          [&](const auto &m) { return m.text == refusal; }));
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, 1);
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(w().TextAltered);
 }
 
 TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {

@@ -16,6 +16,14 @@ const QString kLogHeader = QStringLiteral("VH_Tagscope parse log");
 
 XmlFile readXmlFile(const QString &path) {
   XmlFile f;
+  // A pipe would keep the program waiting on opening, a device would give
+  // bytes without end: only a plain file is read.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    f.readError = info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read.");
+    f.table = std::make_shared<NodeTable>();
+    return f;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     f.readError = file.errorString();
