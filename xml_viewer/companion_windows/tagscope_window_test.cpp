@@ -883,6 +883,35 @@ TEST_F(TagscopeWindow, APipeNamedAtTheStartIsRefusedWithoutWaitingOnIt) {
   EXPECT_TRUE(w().TextAltered);
 }
 
+// The declaration edited to name another encoding: Save writes the text in
+// that one, and the file opens again as the text that was saved.
+TEST_F(TagscopeWindow, SaveWritesTheEncodingTheEditedDeclarationNames) {
+  w().startUp({});
+  openCatalog();
+  const int at = int(w().XML_contents->text().indexOf(QLatin1String("UTF-8")));
+  ASSERT_GT(at, 0);
+  w().XML_contents->setSelStart(at);
+  w().XML_contents->setSelLength(5);
+  w().XML_contents->setSelText(QStringLiteral("ISO-8859-1"));
+  trigger("mnuFile_Save");
+  EXPECT_FALSE(w().TextAltered);
+  const QByteArray saved = readFile(QStringLiteral("data/catalog.xml"));
+  EXPECT_TRUE(saved.contains("<title>Caf\xE9</title>"));
+  EXPECT_TRUE(saved.contains("<title>Na\xEFve</title>"));
+  // The next Save keeps it.
+  w().XML_contents->setSelStart(int(w().XML_contents->text().size()));
+  w().XML_contents->setSelText(QStringLiteral("<!-- \u00fc -->"));
+  trigger("mnuFile_Save");
+  EXPECT_TRUE(readFile(QStringLiteral("data/catalog.xml")).endsWith("<!-- \xFC -->"));
+  chooseInData(QStringLiteral("catalog.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w().XML_contents->text().contains(QStringLiteral("<title>Caf\u00e9</title>")));
+  EXPECT_TRUE(w().XML_contents->text().endsWith(QStringLiteral("<!-- \u00fc -->")));
+}
+
 TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
   const QString fresh = data(QStringLiteral("fresh.xml"));
   w().startUp({fresh});

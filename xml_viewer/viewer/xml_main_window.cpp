@@ -1029,7 +1029,9 @@ bool frmXML::writePaneToCurrentFile() {
   // current directory, and Save would then write over a file of the same
   // name there.
   const QString target = currentFilePath();
-  if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
+  const QString text = paneText();
+  const XmlFileFormat format = formatForSaving(text, file_.decoded.format);
+  if (const std::optional<QByteArray> bytes = encodeXml(text, format, &error))
     saved = writeWholeFile(target, *bytes, &error);
   statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
@@ -1038,7 +1040,8 @@ bool frmXML::writePaneToCurrentFile() {
     ReportFileError(CurrentFile, false, error);
     return false;
   }
-  // The text written is the file's now.
+  // The text written is the file's now, in the form it was written in.
+  file_.decoded.format = format;
   file_.readError.clear();
   file_.paneAlters.clear();
   XML_contents->setDataChanged(false);

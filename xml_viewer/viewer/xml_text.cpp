@@ -115,7 +115,8 @@ DecodedXml decodeXml(const QByteArray &bytes) {
     } else {
       // A mark over bytes that do not follow it: the replacement characters
       // would lose bytes on saving, so they are read one byte a character.
-      d.format = {XmlEncoding::Windows1252, false, LineEnds::CrLf};
+      d.format = XmlFileFormat{};
+      d.format.encoding = XmlEncoding::Windows1252;
       d.text = fromAnsi(bytes);
       d.notice = QStringLiteral("The file begins with a %1 byte-order mark, but its bytes are not %1. "
                                 "It was read as windows-1252 and is saved as such.")
@@ -125,6 +126,7 @@ DecodedXml decodeXml(const QByteArray &bytes) {
     return d;
   }
   const QString declared = declaredEncoding(bytes);
+  d.format.declared = declared;
   std::optional<XmlEncoding> wanted = declared.isEmpty() ? XmlEncoding::Utf8 : encodingForName(declared);
   if (!wanted) {
     d.notice = QStringLiteral("The encoding \"%1\" that the file declares is not known here.").arg(declared);
@@ -147,6 +149,27 @@ DecodedXml decodeXml(const QByteArray &bytes) {
   }
   d.format.lineEnds = lineEndsOf(d.text);
   return d;
+}
+
+XmlFileFormat formatForSaving(const QString &text, const XmlFileFormat &read) {
+  if (read.byteOrderMark) return read;
+  // The declaration is read from the text as decodeXml reads it from the
+  // bytes: an unchanged one keeps the form the bytes were read in, also
+  // where they did not fit it and were read another way.
+  const QString now = declaredEncoding(text.left(512).toUtf8());
+  const auto named = [](const QString &name) {
+    return name.isEmpty() ? std::optional<XmlEncoding>(XmlEncoding::Utf8) : encodingForName(name);
+  };
+  const std::optional<XmlEncoding> wanted = named(now), before = named(read.declared);
+  if (wanted == before && (wanted || now.compare(read.declared, Qt::CaseInsensitive) == 0)) return read;
+  // An encoding not known here, or one of 16 or 32 bits that the bytes
+  // would have to carry a mark for, leaves the form as it was.
+  if (!wanted || (*wanted != XmlEncoding::Utf8 && *wanted != XmlEncoding::Latin1 && *wanted != XmlEncoding::Windows1252))
+    return read;
+  XmlFileFormat format = read;
+  format.encoding = *wanted;
+  format.declared = now;
+  return format;
 }
 
 QString paneAltersText(const QString &text, LineEnds ends) {
@@ -220,6 +243,7 @@ std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device) {
   DecodedXml d;
   d.text = std::move(text);
   d.format.encoding = XmlEncoding::Utf8;
+  d.format.declared = declared;
   d.format.lineEnds = lineEndsOf(d.text);
   d.parseBytes = true;
   return d;
