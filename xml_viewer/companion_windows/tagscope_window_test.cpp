@@ -317,6 +317,22 @@ TEST_F(TagscopeWindow, NodeClicksShowTheSectionOrSelectItInThePane) {
   EXPECT_EQ(w().XML_contents->selStart(), start);
 }
 
+// Saved after an edit, the text is no longer the one the tree was read
+// from: a node reached in the tree selects its section where it now stands.
+TEST_F(TagscopeWindow, ANodeReachedAfterAnEditAndASaveSelectsItsSectionWhereItNowIs) {
+  w().startUp({});
+  openCatalog();
+  trigger("mnuEdit_EditFileContents");  // F5: tab 2
+  w().XML_contents->setSelStart(int(w().XML_contents->text().indexOf(QLatin1String("<catalog>"))));
+  w().XML_contents->setSelText(QStringLiteral("<!-- a comment before the catalog -->\r\n"));
+  trigger("mnuFile_Save");
+  ASSERT_FALSE(w().TextAltered);
+  w().tvTreeView->setCurrentNodeIndex(node(QStringLiteral(":0")));
+  keyInTree(Qt::Key_Down, Qt::NoModifier);
+  EXPECT_EQ(w().ClickedNodeLabel, u"book");
+  EXPECT_EQ(w().XML_contents->selText(), QStringLiteral("<book id=\"1\">\r\n    <title>Caf\u00e9</title>\r\n  </book>"));
+}
+
 TEST_F(TagscopeWindow, ANodeClickedInTheTreeShowsItsSelectionInThePane) {
   w().startUp({});
   openCatalog();

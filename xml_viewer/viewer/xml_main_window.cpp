@@ -445,7 +445,9 @@ void frmXML::buildPanes() {
   XML_contents->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
   connect(XML_contents, &TextControl::Change, this, [this] {
-    if (!loadingPane_) ShowTextAltered();
+    if (loadingPane_) return;
+    paneEdited_ = true;
+    ShowTextAltered();
   });
   connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) {
     // A key the large-text view hands on has had its key-down there.
@@ -768,11 +770,12 @@ void frmXML::NodeClick(const QModelIndex &index) {
     return;
   }
   if (section.isEmpty()) return;
-  // The element's own place while the text is as loaded; after edits the
-  // section is looked for from there, then from the start.
+  // The element's own place while the text is as loaded; after edits (a
+  // save of them included) the section is looked for from there, then from
+  // the start.
   const qint64 start = file_.positions.toPane(file_.table->start(node));
   const qint64 end = file_.positions.toPane(file_.table->end(node));
-  if (!XML_contents->dataChanged()) {
+  if (!paneEdited_) {
     selectInPane(int(start), int(end - start));
     return;
   }
@@ -950,6 +953,7 @@ void frmXML::focusPane() {
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
+  paneEdited_ = false;
   XmlVersionInfo = xmlVersionInfo(file_.decoded.text);
   Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   treeModel->setTable(file_.table);
@@ -998,6 +1002,7 @@ bool frmXML::StartNewFile() {
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
+  paneEdited_ = false;
   txtRTF->clear();
   selectTab(2);
   ShowTextUnaltered();
