@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -314,6 +315,22 @@ TEST_F(TagscopeWindow, NodeClicksShowTheSectionOrSelectItInThePane) {
   w().XML_contents->setSelStart(start);
   w().NodeClick(node(QStringLiteral(":0:1:0")));
   EXPECT_EQ(w().XML_contents->selStart(), start);
+}
+
+// Saved after an edit, the text is no longer the one the tree was read
+// from: a node reached in the tree selects its section where it now stands.
+TEST_F(TagscopeWindow, ANodeReachedAfterAnEditAndASaveSelectsItsSectionWhereItNowIs) {
+  w().startUp({});
+  openCatalog();
+  trigger("mnuEdit_EditFileContents");  // F5: tab 2
+  w().XML_contents->setSelStart(int(w().XML_contents->text().indexOf(QLatin1String("<catalog>"))));
+  w().XML_contents->setSelText(QStringLiteral("<!-- a comment before the catalog -->\r\n"));
+  trigger("mnuFile_Save");
+  ASSERT_FALSE(w().TextAltered);
+  w().tvTreeView->setCurrentNodeIndex(node(QStringLiteral(":0")));
+  keyInTree(Qt::Key_Down, Qt::NoModifier);
+  EXPECT_EQ(w().ClickedNodeLabel, u"book");
+  EXPECT_EQ(w().XML_contents->selText(), QStringLiteral("<book id=\"1\">\r\n    <title>Caf\u00e9</title>\r\n  </book>"));
 }
 
 TEST_F(TagscopeWindow, ANodeClickedInTheTreeShowsItsSelectionInThePane) {
@@ -807,6 +824,110 @@ TEST_F(TagscopeWindow, AFileThePaneWouldWriteChangedIsNotSavedOver) {
   EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
 }
 
+// The pane's text engine ends a line at U+FDD0 and U+FDD1: a file holding
+// one is told so, and Save, even without an edit, keeps its bytes.
+TEST_F(TagscopeWindow, AFileWithAFrameMarkIsNotSavedOverWithALineEndInItsPlace) {
+  w().startUp({});
+  for (const char *mark : {"\xEF\xB7\x90", "\xEF\xB7\x91"}) {
+    SCOPED_TRACE(mark);
+    const QByteArray bytes = QByteArray("<r>\n<a>x") + mark + "y</a>\n</r>\n";
+    const QString file = writeData(QStringLiteral("mark.xml"), bytes);
+    chooseInData(QStringLiteral("mark.xml"));
+    prompts().messages.clear();
+    trigger("mnuFile_Open");
+    chooser = nullptr;
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("which the text pane takes for a line end")));
+    const int before = choosers;
+    trigger("mnuFile_Save");
+    EXPECT_EQ(choosers, before + 1);
+    EXPECT_EQ(readFile(QStringLiteral("data/mark.xml")), bytes);
+  }
+}
+
+// Nor does Save as write such a file over itself when the chooser's
+// overwrite question is answered Yes; the text stays altered.
+TEST_F(TagscopeWindow, SaveAsRefusesTheFileThePaneWouldWriteChangedAndSavesElsewhere) {
+  w().startUp({});
+  const QByteArray mixed = "<r>\n  <a/>\r\n</r>\n";
+  const QString file = writeData(QStringLiteral("mixed.xml"), mixed);
+  chooseInData(QStringLiteral("mixed.xml"));
+  trigger("mnuFile_Open");
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- x -->"));
+  chooseInData(QStringLiteral("mixed.xml"));
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  trigger("mnuFile_SaveAs");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This text is not saved over its file, which was not read whole")));
+  EXPECT_FALSE(w().SavedByDialog);
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_EQ(w().CurrentFile, file);
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+  // Leaving asks, and its Yes goes the same way: the window stays.
+  chooseInData(QStringLiteral("mixed.xml"));
+  prompts().queueAnswer(mb::Yes);  // save the changes
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  EXPECT_FALSE(w().close());
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+  chooseInData(QStringLiteral("other.xml"));
+  trigger("mnuFile_SaveAs");
+  chooser = nullptr;
+  EXPECT_TRUE(w().SavedByDialog);
+  EXPECT_EQ(readFile(QStringLiteral("data/other.xml")), "<!-- x --><r>\n  <a/>\n</r>\n");
+  EXPECT_EQ(readFile(QStringLiteral("data/mixed.xml")), mixed);
+}
+
+// A pipe named .xml would keep the window from ever opening (its reading
+// waits for a writer), a device would be read without end: neither is read,
+// and Save does not put a file in its place.
+TEST_F(TagscopeWindow, APipeNamedAtTheStartIsRefusedWithoutWaitingOnIt) {
+  const QString pipe = data(QStringLiteral("pipe.xml"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  prompts().messages.clear();
+  w().startUp({pipe});
+  w().firstActivation();
+  const QString refusal = QStringLiteral("Cannot read this file :\r\n\r\n") + pipe +
+                          QStringLiteral("\r\n\r\nIt is not a plain file (a device or a pipe), so it is not read.");
+  EXPECT_TRUE(std::any_of(prompts().messages.cbegin(), prompts().messages.cend(),
+                          [&](const auto &m) { return m.text == refusal; }));
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  trigger("mnuFile_Save");
+  EXPECT_EQ(choosers, 1);
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(w().TextAltered);
+}
+
+// The declaration edited to name another encoding: Save writes the text in
+// that one, and the file opens again as the text that was saved.
+TEST_F(TagscopeWindow, SaveWritesTheEncodingTheEditedDeclarationNames) {
+  w().startUp({});
+  openCatalog();
+  const int at = int(w().XML_contents->text().indexOf(QLatin1String("UTF-8")));
+  ASSERT_GT(at, 0);
+  w().XML_contents->setSelStart(at);
+  w().XML_contents->setSelLength(5);
+  w().XML_contents->setSelText(QStringLiteral("ISO-8859-1"));
+  trigger("mnuFile_Save");
+  EXPECT_FALSE(w().TextAltered);
+  const QByteArray saved = readFile(QStringLiteral("data/catalog.xml"));
+  EXPECT_TRUE(saved.contains("<title>Caf\xE9</title>"));
+  EXPECT_TRUE(saved.contains("<title>Na\xEFve</title>"));
+  // The next Save keeps it.
+  w().XML_contents->setSelStart(int(w().XML_contents->text().size()));
+  w().XML_contents->setSelText(QStringLiteral("<!-- \u00fc -->"));
+  trigger("mnuFile_Save");
+  EXPECT_TRUE(readFile(QStringLiteral("data/catalog.xml")).endsWith("<!-- \xFC -->"));
+  chooseInData(QStringLiteral("catalog.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w().XML_contents->text().contains(QStringLiteral("<title>Caf\u00e9</title>")));
+  EXPECT_TRUE(w().XML_contents->text().endsWith(QStringLiteral("<!-- \u00fc -->")));
+}
+
 TEST_F(TagscopeWindow, AFileNamedAtTheStartThatIsNotThereYetIsMadeBySave) {
   const QString fresh = data(QStringLiteral("fresh.xml"));
   w().startUp({fresh});
@@ -850,6 +971,24 @@ TEST_F(TagscopeWindow, AParseErrorIsToldWithLineAndColumnAndLogged) {
   EXPECT_EQ(shownText, u"<closed>");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, u"No log file present (no errors when parsing XML file).");
+}
+
+// The log's name in the user's folder may be the user's own file: it is
+// neither written over by a failed parse nor taken away by a clean one.
+TEST_F(TagscopeWindow, AParseErrorLeavesAFileOfTheLogsNameThatIsNotItsLog) {
+  w().startUp({});
+  const QByteArray notes = "my own notes\r\n";
+  writeData(QStringLiteral("PARSE_ERR.TXT"), notes);
+  writeData(QStringLiteral("bad.xml"), "<r>\n<b>2</c>\n</r>\n");
+  chooseInData(QStringLiteral("bad.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("Line 2, column")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("The log file could not be written")));
+  EXPECT_EQ(readFile(QStringLiteral("data/PARSE_ERR.TXT")), notes);
+  openCatalog();
+  EXPECT_EQ(readFile(QStringLiteral("data/PARSE_ERR.TXT")), notes);
 }
 
 TEST_F(TagscopeWindow, ATextWithoutElementsShowsTheLoneFirstNode) {

@@ -16,6 +16,14 @@ const QString kLogHeader = QStringLiteral("VH_Tagscope parse log");
 
 XmlFile readXmlFile(const QString &path) {
   XmlFile f;
+  // A pipe would keep the program waiting on opening, a device would give
+  // bytes without end: only a plain file is read.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    f.readError = info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read.");
+    f.table = std::make_shared<NodeTable>();
+    return f;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     f.readError = file.errorString();
@@ -61,16 +69,32 @@ QString parseErrorText(const QString &path, const ParseError &error) {
       .arg(error.column);
 }
 
+namespace {
+// Whether a file stands at the log's name that this program did not write.
+bool othersFileAt(const QString &log, bool *ours) {
+  const QFileInfo info(log);
+  QFile old(log);
+  *ours = false;
+  if (!info.exists() && !info.isSymLink()) return false;
+  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return true;
+  *ours = old.readLine().startsWith(kLogHeader.toUtf8());
+  return !*ours;
+}
+}  // namespace
+
 bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason) {
   const QString log = folder + QLatin1Char('/') + QLatin1String(kParseLogName);
+  bool ours = false;
+  const bool others = othersFileAt(log, &ours);
   if (!error.isError()) {
-    QFile old(log);
-    if (old.open(QIODevice::ReadOnly)) {
-      const bool ours = old.readLine().startsWith(kLogHeader.toUtf8());
-      old.close();
-      if (ours) old.remove();
-    }
+    if (ours) QFile::remove(log);
     return true;
+  }
+  // The folder is the user's: a file of that name that is not a log of
+  // this program is kept as it is, and the log goes unwritten.
+  if (others) {
+    if (reason) *reason = QStringLiteral("a file of that name, not written by this program, is there: ") + log;
+    return false;
   }
   const QString text = kLogHeader + QStringLiteral("\r\n\r\nFile: %1\r\nRead: %2\r\n\r\nError: %3\r\nLine: %4\r\nColumn: %5\r\n")
                                         .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),

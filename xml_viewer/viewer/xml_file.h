@@ -35,7 +35,8 @@ QString parseErrorText(const QString &path, const ParseError &error);
 // The parse log's name in the file's folder.
 inline constexpr const char *kParseLogName = "PARSE_ERR.TXT";
 // Writes the log of a failed parse beside the file, or removes a log this
-// program wrote there for an earlier parse when this one succeeded.
+// program wrote there for an earlier parse when this one succeeded.  A
+// file of that name that this program did not write is left as it is.
 // False with the reason when the log could not be written.
 bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason = nullptr);
 

@@ -36,6 +36,7 @@
 #include "common/core/command_availability.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -59,6 +60,7 @@
 #include "xml_viewer/viewer/tree_find_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/locate_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -443,7 +445,9 @@ void frmXML::buildPanes() {
   XML_contents->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
   connect(XML_contents, &TextControl::Change, this, [this] {
-    if (!loadingPane_) ShowTextAltered();
+    if (loadingPane_) return;
+    paneEdited_ = true;
+    ShowTextAltered();
   });
   connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) {
     // A key the large-text view hands on has had its key-down there.
@@ -766,11 +770,12 @@ void frmXML::NodeClick(const QModelIndex &index) {
     return;
   }
   if (section.isEmpty()) return;
-  // The element's own place while the text is as loaded; after edits the
-  // section is looked for from there, then from the start.
+  // The element's own place while the text is as loaded; after edits (a
+  // save of them included) the section is looked for from there, then from
+  // the start.
   const qint64 start = file_.positions.toPane(file_.table->start(node));
   const qint64 end = file_.positions.toPane(file_.table->end(node));
-  if (!XML_contents->dataChanged()) {
+  if (!paneEdited_) {
     selectInPane(int(start), int(end - start));
     return;
   }
@@ -948,6 +953,7 @@ void frmXML::focusPane() {
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
+  paneEdited_ = false;
   XmlVersionInfo = xmlVersionInfo(file_.decoded.text);
   Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   treeModel->setTable(file_.table);
@@ -996,6 +1002,7 @@ bool frmXML::StartNewFile() {
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
+  paneEdited_ = false;
   txtRTF->clear();
   selectTab(2);
   ShowTextUnaltered();
@@ -1027,7 +1034,9 @@ bool frmXML::writePaneToCurrentFile() {
   // current directory, and Save would then write over a file of the same
   // name there.
   const QString target = currentFilePath();
-  if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
+  const QString text = paneText();
+  const XmlFileFormat format = formatForSaving(text, file_.decoded.format);
+  if (const std::optional<QByteArray> bytes = encodeXml(text, format, &error))
     saved = writeWholeFile(target, *bytes, &error);
   statusBar()->clearMessage();
   QApplication::restoreOverrideCursor();
@@ -1036,7 +1045,8 @@ bool frmXML::writePaneToCurrentFile() {
     ReportFileError(CurrentFile, false, error);
     return false;
   }
-  // The text written is the file's now.
+  // The text written is the file's now, in the form it was written in.
+  file_.decoded.format = format;
   file_.readError.clear();
   file_.paneAlters.clear();
   XML_contents->setDataChanged(false);
@@ -1052,6 +1062,14 @@ bool frmXML::SaveAs() {
   }
   const QString chosen = chooseFile(1, 1);
   if (chosen.isEmpty()) return false;
+  // A file the pane would not give back as it came keeps its bytes under
+  // its own name too, whatever the chooser's question was answered.
+  const bool notReadWhole =
+      !file_.paneAlters.isEmpty() || (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath()));
+  if (notReadWhole && WritesOverLoadedFile(chosen, currentFilePath())) {
+    SayNotSavedOverLoadedFile(currentFilePath(), file_.paneAlters.isEmpty() ? file_.readError : file_.paneAlters, this);
+    return false;
+  }
   const QString before = CurrentFile;
   CurrentFile = chosen;
   SavedByDialog = writePaneToCurrentFile();

@@ -208,6 +208,9 @@ class frmXML : public QMainWindow {
   QString currentFileBase_;
   QString currentFilePath() const;
   bool loadingPane_ = false;
+  // The pane's text has changed since the tree was read from it (saved or
+  // not): the tree's places no longer hold in it.
+  bool paneEdited_ = false;
   bool closing_ = false;
   QTimer *clock_ = nullptr;
   QList<QAction *> actions_;

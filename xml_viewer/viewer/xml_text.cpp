@@ -115,7 +115,8 @@ DecodedXml decodeXml(const QByteArray &bytes) {
     } else {
       // A mark over bytes that do not follow it: the replacement characters
       // would lose bytes on saving, so they are read one byte a character.
-      d.format = {XmlEncoding::Windows1252, false, LineEnds::CrLf};
+      d.format = XmlFileFormat{};
+      d.format.encoding = XmlEncoding::Windows1252;
       d.text = fromAnsi(bytes);
       d.notice = QStringLiteral("The file begins with a %1 byte-order mark, but its bytes are not %1. "
                                 "It was read as windows-1252 and is saved as such.")
@@ -125,6 +126,7 @@ DecodedXml decodeXml(const QByteArray &bytes) {
     return d;
   }
   const QString declared = declaredEncoding(bytes);
+  d.format.declared = declared;
   std::optional<XmlEncoding> wanted = declared.isEmpty() ? XmlEncoding::Utf8 : encodingForName(declared);
   if (!wanted) {
     d.notice = QStringLiteral("The encoding \"%1\" that the file declares is not known here.").arg(declared);
@@ -149,11 +151,33 @@ DecodedXml decodeXml(const QByteArray &bytes) {
   return d;
 }
 
+XmlFileFormat formatForSaving(const QString &text, const XmlFileFormat &read) {
+  if (read.byteOrderMark) return read;
+  // The declaration is read from the text as decodeXml reads it from the
+  // bytes: an unchanged one keeps the form the bytes were read in, also
+  // where they did not fit it and were read another way.
+  const QString now = declaredEncoding(text.left(512).toUtf8());
+  const auto named = [](const QString &name) {
+    return name.isEmpty() ? std::optional<XmlEncoding>(XmlEncoding::Utf8) : encodingForName(name);
+  };
+  const std::optional<XmlEncoding> wanted = named(now), before = named(read.declared);
+  if (wanted == before && (wanted || now.compare(read.declared, Qt::CaseInsensitive) == 0)) return read;
+  // An encoding not known here, or one of 16 or 32 bits that the bytes
+  // would have to carry a mark for, leaves the form as it was.
+  if (!wanted || (*wanted != XmlEncoding::Utf8 && *wanted != XmlEncoding::Latin1 && *wanted != XmlEncoding::Windows1252))
+    return read;
+  XmlFileFormat format = read;
+  format.encoding = *wanted;
+  format.declared = now;
+  return format;
+}
+
 QString paneAltersText(const QString &text, LineEnds ends) {
   // Most files are clean: Qt's vectorised searches tell so without a look
   // at every character of a text that may be hundreds of megabytes.
   const QStringView v(text);
-  if (!v.contains(QChar::LineSeparator) && !v.contains(QChar::ParagraphSeparator)) {
+  if (!v.contains(QChar::LineSeparator) && !v.contains(QChar::ParagraphSeparator) && !v.contains(QChar(0xFDD0)) &&
+      !v.contains(QChar(0xFDD1))) {
     const qsizetype cr = v.count(u'\r'), lf = v.count(u'\n');
     if ((ends == LineEnds::Lf && cr == 0) || (ends == LineEnds::Cr && lf == 0) ||
         (ends == LineEnds::CrLf && cr == lf && v.count(u"\r\n") == cr))
@@ -163,6 +187,11 @@ QString paneAltersText(const QString &text, LineEnds ends) {
   for (const QChar *c = begin; c < end; ++c) {
     if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator)
       return QStringLiteral("The file holds a Unicode line or paragraph separator, which the text pane takes for a line end.");
+    // The pane's text engine makes a paragraph end of these two
+    // noncharacters as well, so they would be written back as a line end.
+    if (*c == QChar(0xFDD0) || *c == QChar(0xFDD1))
+      return QStringLiteral("The file holds the character U+%1, which the text pane takes for a line end.")
+          .arg(QString::number(c->unicode(), 16).toUpper());
     if (*c != u'\r' && *c != u'\n') continue;
     LineEnds here = *c == u'\n' ? LineEnds::Lf : LineEnds::Cr;
     if (*c == u'\r' && c + 1 < end && c[1] == u'\n') {
@@ -214,6 +243,7 @@ std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device) {
   DecodedXml d;
   d.text = std::move(text);
   d.format.encoding = XmlEncoding::Utf8;
+  d.format.declared = declared;
   d.format.lineEnds = lineEndsOf(d.text);
   d.parseBytes = true;
   return d;

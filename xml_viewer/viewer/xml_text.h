@@ -20,6 +20,9 @@ struct XmlFileFormat {
   XmlEncoding encoding = XmlEncoding::Utf8;
   bool byteOrderMark = false;
   LineEnds lineEnds = LineEnds::CrLf;
+  // The encoding the declaration named when the bytes were read, "" when
+  // there was none.
+  QString declared;
 };
 
 struct DecodedXml {
@@ -51,9 +54,15 @@ std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device);
 // the encoding cannot hold a character of the text (the reason in *error).
 std::optional<QByteArray> encodeXml(const QString &text, const XmlFileFormat &format, QString *error = nullptr);
 
+// The form a text read in `read` is written in: the same, unless the text
+// has no byte-order mark and its declaration now names another 8-bit
+// encoding (or none, which is UTF-8) than it did on reading; then that one,
+// so that the file reads back as the text that was saved.
+XmlFileFormat formatForSaving(const QString &text, const XmlFileFormat &read);
+
 // Why the text pane would not give the text back as it came, "" when it
 // would: the pane ends every line alike (with `ends`), and takes a line or
-// paragraph separator for a line end.
+// paragraph separator, and the noncharacters U+FDD0 and U+FDD1, for a line end.
 QString paneAltersText(const QString &text, LineEnds ends);
 
 // Offsets in the decoded text -> positions in the text control, where

@@ -80,6 +80,8 @@ TEST(XmlText, ATextThePaneWouldChangeIsToldApart) {
       {"a lone LF at the end of CR LF", QStringLiteral("<r>\r\n</r>\n"), LineEnds::CrLf, true},
       {"a line separator", QStringLiteral("<r>a\u2028b</r>"), LineEnds::CrLf, true},
       {"a paragraph separator", QStringLiteral("<r>a\u2029b</r>\n"), LineEnds::Lf, true},
+      {"the frame mark U+FDD0", QStringLiteral("<r>a\uFDD0b</r>\n"), LineEnds::Lf, true},
+      {"the frame mark U+FDD1", QStringLiteral("<r>a\uFDD1b</r>"), LineEnds::CrLf, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,9 +89,49 @@ TEST(XmlText, ATextThePaneWouldChangeIsToldApart) {
     // The pane's form of the text written back in those line ends is the
     // text itself exactly when nothing is told.
     if (!c.alters) {
-      const XmlFileFormat format{XmlEncoding::Utf8, false, c.ends};
+      XmlFileFormat format;
+      format.lineEnds = c.ends;
       EXPECT_EQ(encodeXml(paneForm(c.text), format), c.text.toUtf8());
     }
+  }
+}
+
+// A declaration changed in the text decides the encoding it is saved in, so
+// that the file reads back as the text; an unchanged one keeps the form the
+// bytes were read in, also where they did not fit it.
+TEST(XmlText, TheEncodingAChangedDeclarationNamesIsTheOneSavedIn) {
+  const QString latin = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Caf\u00e9</r>");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QString text;  // as saved
+    QByteArray saved;
+  } cases[] = {
+      {"UTF-8 declared ISO-8859-1 now", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>", latin,
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Caf\xE9</r>"},
+      {"no declaration, one for windows-1252 now", "<r/>",
+       QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\u20ac</r>"),
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\x80</r>"},
+      {"ISO-8859-1 declared, the declaration taken away", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>",
+       QStringLiteral("<r>Caf\u00e9</r>"), "<r>Caf\xC3\xA9</r>"},
+      {"the same encoding by another name", "<?xml version=\"1.0\" encoding=\"latin1\"?><r/>", latin,
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Caf\xE9</r>"},
+      {"declared UTF-8 but read as windows-1252, unchanged", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xE9</r>",
+       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\u00e9\u00e9</r>"),
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xE9\xE9</r>"},
+      {"an encoding not known here", "<?xml version=\"1.0\"?><r/>",
+       QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\u00e9</r>"),
+       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\xC3\xA9</r>"},
+      {"a byte-order mark decides", "\xEF\xBB\xBF<r/>", latin,
+       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Caf\xC3\xA9</r>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const XmlFileFormat format = formatForSaving(c.text, decodeXml(c.bytes).format);
+    const std::optional<QByteArray> saved = encodeXml(c.text, format);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, c.saved);
+    EXPECT_EQ(decodeXml(*saved).text, c.text);
   }
 }
 
