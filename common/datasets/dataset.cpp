@@ -3,7 +3,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -417,25 +416,14 @@ QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders
 }
 
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {
-  QSaveFile f(path);
-  if (path.isEmpty() || !f.open(QIODevice::WriteOnly)) {
-    if (error) *error = f.errorString();
+  // The suite's whole-file writer: a dataset the disk takes only part of
+  // (a full disk, a write limit) never replaces the old file, also when the
+  // part it refused was still in a buffer at the commit.
+  if (path.isEmpty()) {
+    if (error) *error = QStringLiteral("No file name was given.");
     return false;
   }
-  // A write the disk cuts short raises no error of its own: committing
-  // then would put a cut dataset in place of the old one.
-  if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString().isEmpty() || f.error() == QFileDevice::NoError
-                            ? QStringLiteral("The disk took only part of the file.")
-                            : f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  return true;
+  return writeWholeFile(path, bytes, error);
 }
 
 }  // namespace vh

@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/test_write_limit.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
 #include "common/format_dialogs/window_size_dialog.h"
@@ -1388,11 +1389,7 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
 
 TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   CorpusMainWindow w;
-  w.startUp({});
-  const QString letters = path("Sample/letters");
-  w.DirectLoadMode = 1;
-  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
-  w.loadDataset(true, false);
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
   ASSERT_EQ(w.NodeCount, 2);
   // The program's own file interface answers other requests; this command
   // always shows the standard save dialog.
@@ -1421,6 +1418,29 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A dataset the disk takes only part of is not put in place of the file it
+// was to replace, and the save is not reported as made.
+TEST_F(CorpusMainWindowTest, SavingTheListPastAWriteLimitKeepsTheOldDataset) {
+  CorpusMainWindow w;
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
+  ASSERT_EQ(w.NodeCount, 2);
+  const QByteArray old = "; the dataset saved before\r\n";
+  writeFile("Sample/letters/kept.vhx", old);
+  dialogAnswer = {letters + "/kept.vhx"};
+  prompts().clear();
+  {
+    const test::WriteLimit limit(100);
+    ASSERT_TRUE(limit.active());
+    w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  }
+  EXPECT_EQ(readFile("Sample/letters/kept.vhx"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.LastDatasetName, "New_data_set.vhx");
+  const QStringList left = QDir(letters).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_FALSE(left.join(' ').contains("kept.vhx.")) << left.join(' ').toStdString();
 }
 
 TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {
