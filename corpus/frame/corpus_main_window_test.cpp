@@ -185,6 +185,33 @@ TEST_F(CorpusMainWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtEx
   }
 }
 
+// The search history and the COCOA header list are written at the exit; one
+// the disk takes only part of leaves the list as it was.
+TEST_F(CorpusMainWindowTest, ExitPastAWriteLimitLeavesTheSearchHistoryAndCocoaListAsTheyWere) {
+  const QByteArray history = "old search\r";
+  const QByteArray cocoa = "<old header>\r\n";
+  writeFile("VH_RetrieveHistory.lst", history);
+  writeFile("COCOA.LST", cocoa);
+  {
+    CorpusMainWindow w;
+    startOnSample(w);
+    for (int i = 0; i < 20; ++i) w.settings.searchHistory += "a search made before the exit " + QString::number(i) + '\r';
+    for (int i = 1; i < 10; ++i) w.settings.cocoaHeaders[i] = "<a header of the corpus " + QString::number(i) + '>';
+    prompts().clear();
+    w.confirmExit = [] { return true; };
+    const test::WriteLimit limit(40);
+    ASSERT_TRUE(limit.active());
+    EXPECT_TRUE(w.close());
+  }
+  EXPECT_EQ(readFile("VH_RetrieveHistory.lst"), history);
+  EXPECT_EQ(readFile("COCOA.LST"), cocoa);
+  QStringList failed;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("Cannot save this file :")) failed << m.text;
+  EXPECT_TRUE(failed.join(' ').contains("VH_RetrieveHistory.lst")) << failed.join('|').toStdString();
+  EXPECT_TRUE(failed.join(' ').contains("COCOA.LST")) << failed.join('|').toStdString();
+}
+
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
   {
     CorpusMainWindow w;
