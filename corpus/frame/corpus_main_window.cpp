@@ -621,6 +621,9 @@ void CorpusMainWindow::saveListToDisk() {
     ask.title = QStringLiteral("Save file list to disk");
     ask.filter = fileDialogFilter(0);
     ask.proposedName = QDir(DirectLoadFolder).filePath(LastDatasetName);
+    // The name saved last is proposed without its ending: taken as offered,
+    // it must still become the dataset file the message names.
+    ask.defaultSuffix = QStringLiteral("vhx");
     const QString chosen = askStandardFileDialog(ask).value(0);
     if (chosen.isEmpty()) return;
     if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {

@@ -1438,6 +1438,15 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("\tkept.vhx"));
 
+  // The next save proposes the name without its ending; taken as offered, it
+  // is still the dataset file the message names.
+  asked.clear();
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(asked[0].proposedName), QDir::cleanPath(letters + "/kept"));
+  EXPECT_EQ(asked[0].defaultSuffix, "vhx");
+
   // Cancelled: nothing is written and nothing is said.
   asked.clear();
   dialogAnswer.clear();
