@@ -18,6 +18,14 @@ bool endsWithPlaceholder(const QString &name) {
   return name.right(9).compare(QLatin1String(kPlaceholderName), Qt::CaseInsensitive) == 0;
 }
 
+// Old editors put the end-of-file mark Ctrl+Z after a text's last line, and
+// Windows' reading of text files stops there: the bytes before such marks.
+QByteArrayView beforeEndOfFileMarks(QByteArrayView bytes) {
+  qsizetype n = bytes.size();
+  while (n > 0 && bytes[n - 1] == '\x1a') --n;
+  return bytes.first(n);
+}
+
 }  // namespace
 
 int levelOfLabel(const QString &labelLine) {
@@ -29,7 +37,7 @@ int levelOfLabel(const QString &labelLine) {
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath) {
   DatasetContent out;
-  const QStringList lines = splitListLines(bytes);
+  const QStringList lines = splitListLines(beforeEndOfFileMarks(bytes).toByteArray());
   const auto isComment = [&](const QString &l) {
     return !commentIndicator.isEmpty() && l.startsWith(commentIndicator);
   };
@@ -63,7 +71,7 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
 
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
   if (parsed.nodes.isEmpty()) return false;
-  for (const char c : bytes) {
+  for (const char c : beforeEndOfFileMarks(bytes)) {
     const auto b = uchar(c);
     if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') return false;
   }
@@ -234,7 +242,7 @@ EditableDataset parseEditableDataset(const QByteArray &bytes) {
   bool opening = true;  // still in the comments before anything else
   qsizetype nodeLines = 0;
   QString fields[2];
-  forEachListLine(bytes, [&](QByteArrayView raw) {
+  forEachListLine(beforeEndOfFileMarks(bytes), [&](QByteArrayView raw) {
     QString line = decodeFileLine(raw.toByteArray());
     const bool comment = line.startsWith(QLatin1Char(';'));
     if (opening && comment) {

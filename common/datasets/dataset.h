@@ -36,9 +36,9 @@ struct DatasetContent {
 };
 
 // Whether bytes can be a dataset at all: text of the system code page (no
-// zero bytes or other control bytes than TAB, LF, VT, FF and CR) that
-// holds at least one node after its header.  An empty, binary or random
-// file opened by mistake is none.
+// zero bytes or other control bytes than TAB, LF, VT, FF and CR, but for
+// end-of-file marks Ctrl+Z at its end) that holds at least one node after
+// its header.  An empty, binary or random file opened by mistake is none.
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed);
 
 // Level of a label line by its leading blanks: fewer than 4 give 1, every
@@ -47,9 +47,10 @@ int levelOfLabel(const QString &labelLine);
 
 // Reads a dataset's bytes.  Lines beginning with the comment indicator are
 // skipped everywhere; in the header an empty line counts, among the nodes
-// it is skipped; a node needs all three of its lines.  A file name ending
-// in "DUMMY.RTF" (any case) becomes placeholderPath; an empty
-// placeholderPath keeps every file name as written.
+// it is skipped; a node needs all three of its lines; end-of-file marks
+// Ctrl+Z at the end are no part of the text.  A file name ending in
+// "DUMMY.RTF" (any case) becomes placeholderPath; an empty placeholderPath
+// keeps every file name as written.
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath);
 

@@ -312,6 +312,35 @@ TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
 }
 
+// A dataset from an old editor may end in the end-of-file mark Ctrl+Z, which
+// Windows' text reading took as the file's end: it opens with every node.
+TEST_F(CorpusMainWindowTest, ADatasetEndingInTheEndOfFileMarkOpensWhole) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  const QByteArray dataset = QByteArray("$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n"
+                                        "***\r\n3\r\n1\r\nOld\r\nDUMMY.RTF\r\n***\r\n    Letter\r\n"
+                                        "letters/harbour_letter.txt\r\n***");
+  for (const QByteArray &end : {QByteArray("\r\n\x1a"), QByteArray("\x1a"), QByteArray("\r\n\x1a\x1a")}) {
+    writeFile("Sample/old.vhx", dataset + end);
+    dialogAnswer = {path("Sample/old.vhx")};
+    prompts().messages.clear();
+    askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << end.size();
+    ASSERT_EQ(w.NodeCount, 2) << end.size();
+    EXPECT_EQ(w.currentCorpus(), path("Sample/old.vhx"));
+    EXPECT_EQ(w.NodeTable_.at(2).Extra, "***") << end.size();
+    w.clickNode(2);
+    EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour")) << end.size();
+  }
+  // Anywhere else it is a control byte that no dataset holds.
+  writeFile("Sample/old.vhx", dataset + "\r\n\x1a\r\n;\r\n");
+  prompts().messages.clear();
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
 // A file chosen by mistake (empty, binary, random bytes) is no dataset:
 // the user is told and the corpus on show stays; so does a cancelled
 // choice.
