@@ -1,7 +1,7 @@
 #include "common/datasets/dataset.h"
 
 #include <QDir>
-#include <algorithm>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,7 +37,9 @@ int levelOfLabel(const QString &labelLine) {
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath) {
   DatasetContent out;
-  const QStringList lines = splitListLines(beforeEndOfFileMarks(bytes).toByteArray());
+  const qsizetype textSize = beforeEndOfFileMarks(bytes).size();
+  // Mostly there is no mark, and the text is the bytes themselves, not a copy.
+  const QStringList lines = splitListLines(textSize == bytes.size() ? bytes : bytes.left(textSize));
   const auto isComment = [&](const QString &l) {
     return !commentIndicator.isEmpty() && l.startsWith(commentIndicator);
   };
@@ -69,13 +71,37 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
   return out;
 }
 
+namespace {
+bool isTextByte(char c) {
+  const auto b = uchar(c);
+  return b >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
+}
+}  // namespace
+
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
   if (parsed.nodes.isEmpty()) return false;
-  for (const char c : beforeEndOfFileMarks(bytes)) {
-    const auto b = uchar(c);
-    if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') return false;
+  const QByteArrayView text = beforeEndOfFileMarks(bytes);
+  return std::all_of(text.cbegin(), text.cend(), isTextByte);
+}
+
+DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes) {
+  bytes->clear();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return DatasetRead::Failed;
+  // In parts: a large binary file chosen by mistake shows what it is in its
+  // first part and is never held whole (a disk image of gigabytes was read
+  // whole and then copied while being parsed, which ended the program).
+  constexpr qint64 kPart = qint64(1) << 20;
+  for (;;) {
+    const QByteArray part = f.read(kPart);
+    if (f.error() != QFileDevice::NoError) return DatasetRead::Failed;
+    if (part.isEmpty()) break;
+    // An end-of-file mark may only end the text, which the whole is checked for.
+    if (!std::all_of(part.cbegin(), part.cend(), [](char c) { return c == '\x1a' || isTextByte(c); }))
+      return DatasetRead::NoText;
+    bytes->append(part);
   }
-  return true;
+  return DatasetRead::Ok;
 }
 
 int headerNumber(const QString &line) {

@@ -41,6 +41,12 @@ struct DatasetContent {
 // its header.  An empty, binary or random file opened by mistake is none.
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed);
 
+// Reads a file that is to be a dataset, stopping at the first part that
+// holds a byte no dataset holds (NoText), so that a large binary file is
+// never read whole; Failed when it cannot be opened or read.
+enum class DatasetRead { Ok, NoText, Failed };
+DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes);
+
 // Level of a label line by its leading blanks: fewer than 4 give 1, every
 // further 4 one more, 20 or more 6.
 int levelOfLabel(const QString &labelLine);

@@ -761,12 +761,16 @@ bool CorpusMainWindow::readDatasetFile() {
     warnFileOnCdRom(DatasetPath);
     return false;
   }
-  QFile f(DatasetPath);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QByteArray bytes;
+  const DatasetRead read = readDatasetBytes(DatasetPath, &bytes);
+  if (read == DatasetRead::Failed) {
     showErrorReadingControlFile(DatasetPath, QDir::currentPath());
     return false;
   }
-  const QByteArray bytes = f.readAll();
+  if (read == DatasetRead::NoText) {
+    showNotADataset(DatasetPath);
+    return false;
+  }
   const DatasetContent content = parseDataset(bytes, settings.text(line::CommentIndicator), PlaceholderPath);
   if (!isDatasetContent(bytes, content)) {
     showNotADataset(DatasetPath);

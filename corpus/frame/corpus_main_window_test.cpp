@@ -8,6 +8,8 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include <QUrl>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QImage>
@@ -47,6 +49,29 @@
 
 namespace vh::corpus {
 namespace {
+
+// While it lives, the process may map only `headroom` bytes more than it has
+// mapped now: an allocation beyond fails as when memory runs out.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(qint64 headroom) {
+    getrlimit(RLIMIT_AS, &saved_);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return;
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    rlimit limited = saved_;
+    limited.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + headroom);
+    active_ = pages > 0 && setrlimit(RLIMIT_AS, &limited) == 0;
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+  AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+  AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  bool active_ = false;
+};
 
 TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   CorpusMainWindow w;
@@ -308,6 +333,31 @@ TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   EXPECT_EQ(w.NodeCount, 0);
   EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
   EXPECT_EQ(w.windowTitle(), title);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
+// A disk image or film chosen by mistake is told to be no dataset from its
+// first bytes: it is never read whole, which would take more memory than the
+// program may have.
+TEST_F(CorpusMainWindowTest, ALargeBinaryFileIsNoDatasetAndIsNotReadWhole) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  QFile big(path("image.vhx"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(768) << 20));  // sparse: zero bytes throughout
+  big.close();
+  dialogAnswer = {path("image.vhx")};
+  prompts().messages.clear();
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  {
+    const AddressSpaceLimit limit(qint64(256) << 20);
+    ASSERT_TRUE(limit.active());
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  }
+  QFile::remove(path("image.vhx"));
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
 }
