@@ -449,6 +449,20 @@ QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders
   return out;
 }
 
+QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &bytes, const QString &c) {
+  const DatasetContent read = parseDataset(bytes, c, QString());
+  bool same = read.header == doc.header && read.nodes.size() == doc.nodes.size();
+  for (qsizetype i = 0; same && i < doc.nodes.size(); ++i) {
+    const NodeRecord &r = read.nodes[i];
+    const DatasetWriteNode &n = doc.nodes[i];
+    same = r.LabelLine.chopped(2) == n.labelLine && r.FileName == n.fileName && r.Extra == n.extra;
+  }
+  if (same) return QString();
+  return QStringLiteral("The dataset is not saved: with the comment indicator \"") + c +
+         QStringLiteral("\" lines of it that are no comments would read as comments, and it would not read back as "
+                        "it is written.");
+}
+
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {
   // The suite's whole-file writer: a dataset the disk takes only part of
   // (a full disk, a write limit) never replaces the old file, also when the

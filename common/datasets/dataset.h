@@ -208,6 +208,12 @@ int branchDepth(const QString &start, const QString &path);
 QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
                          const QString &c = QStringLiteral(";"));
 
+// The sentence that refuses to save a dataset that would not read back as
+// written with comment indicator c (an indicator that begins one of its
+// other lines, such as "*" and the "***" lines, or none at all, makes them
+// comments or shifts its header); "" when it reads back.
+QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &bytes, const QString &c);
+
 // Whole or not at all; false with the reason when it cannot be written.
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 

@@ -171,6 +171,33 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
   EXPECT_EQ(d.header.value(5), "Calibri");
 }
 
+// With a comment indicator that begins the dataset's own lines ("$" the
+// home line, "C" the font's name) the dataset would not read back: nothing
+// is written, and it is said.
+TEST_F(QuickMakeTest, ACommentIndicatorTheDatasetWouldNotReadBackWithWritesNothing) {
+  writeFile("texts/a.txt", "x");
+  writeFile("T/a/x.txt", "x");
+  struct Case {
+    int how;
+    const char *folder, *indicator;
+  } const cases[] = {{kMakeFromFiles, "texts", "$"}, {kMakeFromBranch, "T", "C"}};
+  for (const Case &c : cases) {
+    auto w = openAt(path(c.folder));
+    w->selectNames({"a.txt"});
+    settings->set(line::CommentIndicator, QString::fromLatin1(c.indicator));
+    answerDialog(c.how);
+    answerSaves({path(QString::fromLatin1(c.folder) + "/made.vhx")});
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w->mnuQuickMake->trigger();
+    EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(c.folder) + "/made.vhx"))) << c.indicator;
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The dataset is not saved: with the comment indicator \"" +
+                                                          QString::fromLatin1(c.indicator) + "\""))
+        << c.indicator;
+  }
+}
+
 // A dataset made from a branch that the disk takes only part of leaves the
 // dataset it was to replace as it was, and is not said to be made.
 TEST_F(QuickMakeTest, FromABranchPastAWriteLimitTheOldDatasetStays) {

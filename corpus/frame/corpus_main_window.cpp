@@ -637,8 +637,14 @@ void CorpusMainWindow::saveListToDisk() {
       msgBox(problem, mb::Exclamation);
       continue;
     }
+    const DatasetDocument doc = listDataset(name, names, c);
+    const QByteArray bytes = serializeDataset(doc);
+    if (const QString problem = datasetReadBackProblem(doc, bytes, c); !problem.isEmpty()) {
+      msgBox(problem, mb::Exclamation);
+      return;
+    }
     QString error;
-    if (!writeDatasetFile(chosen, serializeDataset(listDataset(name, names, c)), &error)) {
+    if (!writeDatasetFile(chosen, bytes, &error)) {
       reportSaveDeleteFailure(chosen, false, error);
       return;
     }

@@ -1535,6 +1535,35 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A comment indicator that begins lines of the dataset that are no comments
+// ("*" and every "***" line) or none at all would write a dataset that reads
+// back otherwise: it is not saved.
+TEST_F(CorpusMainWindowTest, SavingTheListWithACommentIndicatorItWouldNotReadBackWithWritesNothing) {
+  CorpusMainWindow w;
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
+  ASSERT_EQ(w.NodeCount, 2);
+  for (const QString &c : {QStringLiteral("*"), QStringLiteral("$"), QString()}) {
+    w.settings.set(line::CommentIndicator, c);
+    dialogAnswer = {letters + "/set.vhx"};
+    prompts().clear();
+    w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(letters + "/set.vhx")) << c.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << c.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, "The dataset is not saved: with the comment indicator \"" + c +
+                                              "\" lines of it that are no comments would read as comments, and it "
+                                              "would not read back as it is written.");
+    EXPECT_EQ(w.LastDatasetName, "New_data_set.vhx");
+  }
+  // "#" begins none of them: saved, and read back with it, the same texts.
+  w.settings.set(line::CommentIndicator, QStringLiteral("#"));
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  ASSERT_TRUE(QFileInfo::exists(letters + "/set.vhx"));
+  const DatasetContent read = parseDataset(readFile("Sample/letters/set.vhx"), "#", QString());
+  ASSERT_EQ(read.nodes.size(), 3);
+  EXPECT_EQ(read.nodes[2].FileName, letters + "/garden_note.txt");
+}
+
 // A dataset the disk takes only part of is not put in place of the file it
 // was to replace, and the save is not reported as made.
 TEST_F(CorpusMainWindowTest, SavingTheListPastAWriteLimitKeepsTheOldDataset) {
