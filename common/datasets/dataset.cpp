@@ -1,9 +1,8 @@
 #include "common/datasets/dataset.h"
 
 #include <QDir>
-#include <algorithm>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -19,6 +18,14 @@ bool endsWithPlaceholder(const QString &name) {
   return name.right(9).compare(QLatin1String(kPlaceholderName), Qt::CaseInsensitive) == 0;
 }
 
+// Old editors put the end-of-file mark Ctrl+Z after a text's last line, and
+// Windows' reading of text files stops there: the bytes before such marks.
+QByteArrayView beforeEndOfFileMarks(QByteArrayView bytes) {
+  qsizetype n = bytes.size();
+  while (n > 0 && bytes[n - 1] == '\x1a') --n;
+  return bytes.first(n);
+}
+
 }  // namespace
 
 int levelOfLabel(const QString &labelLine) {
@@ -30,7 +37,9 @@ int levelOfLabel(const QString &labelLine) {
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath) {
   DatasetContent out;
-  const QStringList lines = splitListLines(bytes);
+  const qsizetype textSize = beforeEndOfFileMarks(bytes).size();
+  // Mostly there is no mark, and the text is the bytes themselves, not a copy.
+  const QStringList lines = splitListLines(textSize == bytes.size() ? bytes : bytes.left(textSize));
   const auto isComment = [&](const QString &l) {
     return !commentIndicator.isEmpty() && l.startsWith(commentIndicator);
   };
@@ -62,13 +71,37 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
   return out;
 }
 
+namespace {
+bool isTextByte(char c) {
+  const auto b = uchar(c);
+  return b >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
+}
+}  // namespace
+
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
   if (parsed.nodes.isEmpty()) return false;
-  for (const char c : bytes) {
-    const auto b = uchar(c);
-    if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') return false;
+  const QByteArrayView text = beforeEndOfFileMarks(bytes);
+  return std::all_of(text.cbegin(), text.cend(), isTextByte);
+}
+
+DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes) {
+  bytes->clear();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return DatasetRead::Failed;
+  // In parts: a large binary file chosen by mistake shows what it is in its
+  // first part and is never held whole (a disk image of gigabytes was read
+  // whole and then copied while being parsed, which ended the program).
+  constexpr qint64 kPart = qint64(1) << 20;
+  for (;;) {
+    const QByteArray part = f.read(kPart);
+    if (f.error() != QFileDevice::NoError) return DatasetRead::Failed;
+    if (part.isEmpty()) break;
+    // An end-of-file mark may only end the text, which the whole is checked for.
+    if (!std::all_of(part.cbegin(), part.cend(), [](char c) { return c == '\x1a' || isTextByte(c); }))
+      return DatasetRead::NoText;
+    bytes->append(part);
   }
-  return true;
+  return DatasetRead::Ok;
 }
 
 int headerNumber(const QString &line) {
@@ -238,7 +271,7 @@ EditableDataset parseEditableDataset(const QByteArray &bytes) {
   bool opening = true;  // still in the comments before anything else
   qsizetype nodeLines = 0;
   QString fields[2];
-  forEachListLine(bytes, [&](QByteArrayView raw) {
+  forEachListLine(beforeEndOfFileMarks(bytes), [&](QByteArrayView raw) {
     QString line = decodeFileLine(raw.toByteArray());
     const bool comment = line.startsWith(QLatin1Char(';'));
     if (opening && comment) {
@@ -429,26 +462,29 @@ QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders
   return out;
 }
 
+QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &bytes, const QString &c) {
+  const DatasetContent read = parseDataset(bytes, c, QString());
+  bool same = read.header == doc.header && read.nodes.size() == doc.nodes.size();
+  for (qsizetype i = 0; same && i < doc.nodes.size(); ++i) {
+    const NodeRecord &r = read.nodes[i];
+    const DatasetWriteNode &n = doc.nodes[i];
+    same = r.LabelLine.chopped(2) == n.labelLine && r.FileName == n.fileName && r.Extra == n.extra;
+  }
+  if (same) return QString();
+  return QStringLiteral("The dataset is not saved: with the comment indicator \"") + c +
+         QStringLiteral("\" lines of it that are no comments would read as comments, and it would not read back as "
+                        "it is written.");
+}
+
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {
-  QSaveFile f(path);
-  if (path.isEmpty() || !f.open(QIODevice::WriteOnly)) {
-    if (error) *error = f.errorString();
+  // The suite's whole-file writer: a dataset the disk takes only part of
+  // (a full disk, a write limit) never replaces the old file, also when the
+  // part it refused was still in a buffer at the commit.
+  if (path.isEmpty()) {
+    if (error) *error = QStringLiteral("No file name was given.");
     return false;
   }
-  // A write the disk cuts short raises no error of its own: committing
-  // then would put a cut dataset in place of the old one.
-  if (f.write(bytes) != bytes.size()) {
-    if (error) *error = f.errorString().isEmpty() || f.error() == QFileDevice::NoError
-                            ? QStringLiteral("The disk took only part of the file.")
-                            : f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  return true;
+  return writeWholeFile(path, bytes, error);
 }
 
 }  // namespace vh

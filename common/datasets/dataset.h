@@ -36,10 +36,16 @@ struct DatasetContent {
 };
 
 // Whether bytes can be a dataset at all: text of the system code page (no
-// zero bytes or other control bytes than TAB, LF, VT, FF and CR) that
-// holds at least one node after its header.  An empty, binary or random
-// file opened by mistake is none.
+// zero bytes or other control bytes than TAB, LF, VT, FF and CR, but for
+// end-of-file marks Ctrl+Z at its end) that holds at least one node after
+// its header.  An empty, binary or random file opened by mistake is none.
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed);
+
+// Reads a file that is to be a dataset, stopping at the first part that
+// holds a byte no dataset holds (NoText), so that a large binary file is
+// never read whole; Failed when it cannot be opened or read.
+enum class DatasetRead { Ok, NoText, Failed };
+DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes);
 
 // Level of a label line by its leading blanks: fewer than 4 give 1, every
 // further 4 one more, 20 or more 6.
@@ -47,9 +53,10 @@ int levelOfLabel(const QString &labelLine);
 
 // Reads a dataset's bytes.  Lines beginning with the comment indicator are
 // skipped everywhere; in the header an empty line counts, among the nodes
-// it is skipped; a node needs all three of its lines.  A file name ending
-// in "DUMMY.RTF" (any case) becomes placeholderPath; an empty
-// placeholderPath keeps every file name as written.
+// it is skipped; a node needs all three of its lines; end-of-file marks
+// Ctrl+Z at the end are no part of the text.  A file name ending in
+// "DUMMY.RTF" (any case) becomes placeholderPath; an empty placeholderPath
+// keeps every file name as written.
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath);
 
@@ -204,6 +211,12 @@ int branchDepth(const QString &start, const QString &path);
 // folder and the start folder itself when it lies anywhere else.
 QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
                          const QString &c = QStringLiteral(";"));
+
+// The sentence that refuses to save a dataset that would not read back as
+// written with comment indicator c (an indicator that begins one of its
+// other lines, such as "*" and the "***" lines, or none at all, makes them
+// comments or shifts its header); "" when it reads back.
+QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &bytes, const QString &c);
 
 // Whole or not at all; false with the reason when it cannot be written.
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/datasets/dataset.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -119,9 +120,9 @@ class frmMyGetFile : public QDialog {
   void MakeDatasetFromFiles(const QStringList &names);
   void MakeDatasetFromBranch(const QString &pattern);
   // Asks for the name (the same folder as the texts for a flat dataset)
-  // and writes what `make` gives for it with the comment indicator.
+  // and writes the dataset `make` gives for it with the comment indicator.
   void SaveDatasetFile(int how, qint64 fileCount,
-                       const std::function<QByteArray(const QString &path, const QString &comment)> &make);
+                       const std::function<DatasetDocument(const QString &path, const QString &comment)> &make);
 
   // --- Accepting and closing ---
   void MenuFile_Retrieve_Click();

@@ -252,7 +252,7 @@ void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
     return;
   }
   SaveDatasetFile(kMakeFromFiles, names.size(), [names](const QString &chosen, const QString &c) {
-    return serializeDataset(listDataset(datasetBaseName(chosen), names, c));
+    return listDataset(datasetBaseName(chosen), names, c);
   });
 }
 
@@ -294,12 +294,12 @@ void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
     return;
   }
   SaveDatasetFile(kMakeFromBranch, count, [top, folders](const QString &chosen, const QString &c) {
-    return serializeDataset(quickBranchDataset(top, folders, c, QFileInfo(chosen).absolutePath()));
+    return quickBranchDataset(top, folders, c, QFileInfo(chosen).absolutePath());
   });
 }
 
 void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
-                                   const std::function<QByteArray(const QString &, const QString &)> &make) {
+                                   const std::function<DatasetDocument(const QString &, const QString &)> &make) {
   const QString textFolder = listedFolder_;
   QString chosen;
   for (;;) {
@@ -330,8 +330,15 @@ void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
     }
     break;
   }
+  const QString c = settings_.text(line::CommentIndicator);
+  const DatasetDocument doc = make(chosen, c);
+  const QByteArray bytes = serializeDataset(doc);
+  if (const QString problem = datasetReadBackProblem(doc, bytes, c); !problem.isEmpty()) {
+    msgBox(problem, mb::Exclamation, QString(), this);
+    return;
+  }
   QString error;
-  if (!writeDatasetFile(chosen, make(chosen, settings_.text(line::CommentIndicator)), &error)) {
+  if (!writeDatasetFile(chosen, bytes, &error)) {
     reportSaveDeleteFailure(chosen, false, error);
     return;
   }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/datasets/dataset.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/file_interface.h"
@@ -168,6 +169,54 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
   }
   EXPECT_EQ(tree, (QStringList{"1T", "2t.txt", "2a", "3x.txt", "3c", "4y.txt", "2a b", "3z.txt", "2b"}));
   EXPECT_EQ(d.header.value(5), "Calibri");
+}
+
+// With a comment indicator that begins the dataset's own lines ("$" the
+// home line, "C" the font's name) the dataset would not read back: nothing
+// is written, and it is said.
+TEST_F(QuickMakeTest, ACommentIndicatorTheDatasetWouldNotReadBackWithWritesNothing) {
+  writeFile("texts/a.txt", "x");
+  writeFile("T/a/x.txt", "x");
+  struct Case {
+    int how;
+    const char *folder, *indicator;
+  } const cases[] = {{kMakeFromFiles, "texts", "$"}, {kMakeFromBranch, "T", "C"}};
+  for (const Case &c : cases) {
+    auto w = openAt(path(c.folder));
+    w->selectNames({"a.txt"});
+    settings->set(line::CommentIndicator, QString::fromLatin1(c.indicator));
+    answerDialog(c.how);
+    answerSaves({path(QString::fromLatin1(c.folder) + "/made.vhx")});
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w->mnuQuickMake->trigger();
+    EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(c.folder) + "/made.vhx"))) << c.indicator;
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The dataset is not saved: with the comment indicator \"" +
+                                                          QString::fromLatin1(c.indicator) + "\""))
+        << c.indicator;
+  }
+}
+
+// A dataset made from a branch that the disk takes only part of leaves the
+// dataset it was to replace as it was, and is not said to be made.
+TEST_F(QuickMakeTest, FromABranchPastAWriteLimitTheOldDatasetStays) {
+  writeFile("T/t.txt", "t");
+  writeFile("T/a/x.txt", "x");
+  const QByteArray old = "; made before\r\n";
+  writeFile("sets/branch.vhx", old);
+  auto w = openAt(path("T"));
+  answerDialog(kMakeFromBranch, "*.txt");
+  answerSaves({path("sets/branch.vhx")});
+  {
+    const test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    w->cmdQuickMake->click();
+  }
+  EXPECT_EQ(readFile("sets/branch.vhx"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(QDir(path("sets")).entryList(QDir::Files | QDir::Hidden), QStringList{"branch.vhx"});
 }
 
 // A flat dataset lists the bare names and the dataset's own name as its

@@ -621,6 +621,9 @@ void CorpusMainWindow::saveListToDisk() {
     ask.title = QStringLiteral("Save file list to disk");
     ask.filter = fileDialogFilter(0);
     ask.proposedName = QDir(DirectLoadFolder).filePath(LastDatasetName);
+    // The name saved last is proposed without its ending: taken as offered,
+    // it must still become the dataset file the message names.
+    ask.defaultSuffix = QStringLiteral("vhx");
     const QString chosen = askStandardFileDialog(ask).value(0);
     if (chosen.isEmpty()) return;
     if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {
@@ -634,8 +637,14 @@ void CorpusMainWindow::saveListToDisk() {
       msgBox(problem, mb::Exclamation);
       continue;
     }
+    const DatasetDocument doc = listDataset(name, names, c);
+    const QByteArray bytes = serializeDataset(doc);
+    if (const QString problem = datasetReadBackProblem(doc, bytes, c); !problem.isEmpty()) {
+      msgBox(problem, mb::Exclamation);
+      return;
+    }
     QString error;
-    if (!writeDatasetFile(chosen, serializeDataset(listDataset(name, names, c)), &error)) {
+    if (!writeDatasetFile(chosen, bytes, &error)) {
       reportSaveDeleteFailure(chosen, false, error);
       return;
     }
@@ -758,12 +767,16 @@ bool CorpusMainWindow::readDatasetFile() {
     warnFileOnCdRom(DatasetPath);
     return false;
   }
-  QFile f(DatasetPath);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QByteArray bytes;
+  const DatasetRead read = readDatasetBytes(DatasetPath, &bytes);
+  if (read == DatasetRead::Failed) {
     showErrorReadingControlFile(DatasetPath, QDir::currentPath());
     return false;
   }
-  const QByteArray bytes = f.readAll();
+  if (read == DatasetRead::NoText) {
+    showNotADataset(DatasetPath);
+    return false;
+  }
   const DatasetContent content = parseDataset(bytes, settings.text(line::CommentIndicator), PlaceholderPath);
   if (!isDatasetContent(bytes, content)) {
     showNotADataset(DatasetPath);

@@ -8,6 +8,8 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include <QUrl>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QImage>
@@ -29,6 +31,7 @@
 #include <QTreeWidget>
 
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/test_write_limit.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
 #include "common/format_dialogs/window_size_dialog.h"
@@ -46,6 +49,29 @@
 
 namespace vh::corpus {
 namespace {
+
+// While it lives, the process may map only `headroom` bytes more than it has
+// mapped now: an allocation beyond fails as when memory runs out.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(qint64 headroom) {
+    getrlimit(RLIMIT_AS, &saved_);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return;
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    rlimit limited = saved_;
+    limited.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + headroom);
+    active_ = pages > 0 && setrlimit(RLIMIT_AS, &limited) == 0;
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+  AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+  AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  bool active_ = false;
+};
 
 TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   CorpusMainWindow w;
@@ -184,6 +210,33 @@ TEST_F(CorpusMainWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtEx
   }
 }
 
+// The search history and the COCOA header list are written at the exit; one
+// the disk takes only part of leaves the list as it was.
+TEST_F(CorpusMainWindowTest, ExitPastAWriteLimitLeavesTheSearchHistoryAndCocoaListAsTheyWere) {
+  const QByteArray history = "old search\r";
+  const QByteArray cocoa = "<old header>\r\n";
+  writeFile("VH_RetrieveHistory.lst", history);
+  writeFile("COCOA.LST", cocoa);
+  {
+    CorpusMainWindow w;
+    startOnSample(w);
+    for (int i = 0; i < 20; ++i) w.settings.searchHistory += "a search made before the exit " + QString::number(i) + '\r';
+    for (int i = 1; i < 10; ++i) w.settings.cocoaHeaders[i] = "<a header of the corpus " + QString::number(i) + '>';
+    prompts().clear();
+    w.confirmExit = [] { return true; };
+    const test::WriteLimit limit(40);
+    ASSERT_TRUE(limit.active());
+    EXPECT_TRUE(w.close());
+  }
+  EXPECT_EQ(readFile("VH_RetrieveHistory.lst"), history);
+  EXPECT_EQ(readFile("COCOA.LST"), cocoa);
+  QStringList failed;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("Cannot save this file :")) failed << m.text;
+  EXPECT_TRUE(failed.join(' ').contains("VH_RetrieveHistory.lst")) << failed.join('|').toStdString();
+  EXPECT_TRUE(failed.join(' ').contains("COCOA.LST")) << failed.join('|').toStdString();
+}
+
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
   {
     CorpusMainWindow w;
@@ -280,6 +333,60 @@ TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   EXPECT_EQ(w.NodeCount, 0);
   EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
   EXPECT_EQ(w.windowTitle(), title);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
+// A disk image or film chosen by mistake is told to be no dataset from its
+// first bytes: it is never read whole, which would take more memory than the
+// program may have.
+TEST_F(CorpusMainWindowTest, ALargeBinaryFileIsNoDatasetAndIsNotReadWhole) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  QFile big(path("image.vhx"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(768) << 20));  // sparse: zero bytes throughout
+  big.close();
+  dialogAnswer = {path("image.vhx")};
+  prompts().messages.clear();
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  {
+    const AddressSpaceLimit limit(qint64(256) << 20);
+    ASSERT_TRUE(limit.active());
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  }
+  QFile::remove(path("image.vhx"));
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/ZRN.VHX"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
+// A dataset from an old editor may end in the end-of-file mark Ctrl+Z, which
+// Windows' text reading took as the file's end: it opens with every node.
+TEST_F(CorpusMainWindowTest, ADatasetEndingInTheEndOfFileMarkOpensWhole) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  const QByteArray dataset = QByteArray("$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n"
+                                        "***\r\n3\r\n1\r\nOld\r\nDUMMY.RTF\r\n***\r\n    Letter\r\n"
+                                        "letters/harbour_letter.txt\r\n***");
+  for (const QByteArray &end : {QByteArray("\r\n\x1a"), QByteArray("\x1a"), QByteArray("\r\n\x1a\x1a")}) {
+    writeFile("Sample/old.vhx", dataset + end);
+    dialogAnswer = {path("Sample/old.vhx")};
+    prompts().messages.clear();
+    askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << end.size();
+    ASSERT_EQ(w.NodeCount, 2) << end.size();
+    EXPECT_EQ(w.currentCorpus(), path("Sample/old.vhx"));
+    EXPECT_EQ(w.NodeTable_.at(2).Extra, "***") << end.size();
+    w.clickNode(2);
+    EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour")) << end.size();
+  }
+  // Anywhere else it is a control byte that no dataset holds.
+  writeFile("Sample/old.vhx", dataset + "\r\n\x1a\r\n;\r\n");
+  prompts().messages.clear();
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
 }
@@ -1388,11 +1495,7 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
 
 TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   CorpusMainWindow w;
-  w.startUp({});
-  const QString letters = path("Sample/letters");
-  w.DirectLoadMode = 1;
-  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
-  w.loadDataset(true, false);
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
   ASSERT_EQ(w.NodeCount, 2);
   // The program's own file interface answers other requests; this command
   // always shows the standard save dialog.
@@ -1414,6 +1517,15 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("\tkept.vhx"));
 
+  // The next save proposes the name without its ending; taken as offered, it
+  // is still the dataset file the message names.
+  asked.clear();
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(asked[0].proposedName), QDir::cleanPath(letters + "/kept"));
+  EXPECT_EQ(asked[0].defaultSuffix, "vhx");
+
   // Cancelled: nothing is written and nothing is said.
   asked.clear();
   dialogAnswer.clear();
@@ -1421,6 +1533,58 @@ TEST_F(CorpusMainWindowTest, SavingTheListAsksWithTheSaveDialogOfTheList) {
   w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
   EXPECT_EQ(asked.size(), 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A comment indicator that begins lines of the dataset that are no comments
+// ("*" and every "***" line) or none at all would write a dataset that reads
+// back otherwise: it is not saved.
+TEST_F(CorpusMainWindowTest, SavingTheListWithACommentIndicatorItWouldNotReadBackWithWritesNothing) {
+  CorpusMainWindow w;
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
+  ASSERT_EQ(w.NodeCount, 2);
+  for (const QString &c : {QStringLiteral("*"), QStringLiteral("$"), QString()}) {
+    w.settings.set(line::CommentIndicator, c);
+    dialogAnswer = {letters + "/set.vhx"};
+    prompts().clear();
+    w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(letters + "/set.vhx")) << c.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << c.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, "The dataset is not saved: with the comment indicator \"" + c +
+                                              "\" lines of it that are no comments would read as comments, and it "
+                                              "would not read back as it is written.");
+    EXPECT_EQ(w.LastDatasetName, "New_data_set.vhx");
+  }
+  // "#" begins none of them: saved, and read back with it, the same texts.
+  w.settings.set(line::CommentIndicator, QStringLiteral("#"));
+  prompts().clear();
+  w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  ASSERT_TRUE(QFileInfo::exists(letters + "/set.vhx"));
+  const DatasetContent read = parseDataset(readFile("Sample/letters/set.vhx"), "#", QString());
+  ASSERT_EQ(read.nodes.size(), 3);
+  EXPECT_EQ(read.nodes[2].FileName, letters + "/garden_note.txt");
+}
+
+// A dataset the disk takes only part of is not put in place of the file it
+// was to replace, and the save is not reported as made.
+TEST_F(CorpusMainWindowTest, SavingTheListPastAWriteLimitKeepsTheOldDataset) {
+  CorpusMainWindow w;
+  const QString letters = startOnTwoLettersLoadedDirectly(w);
+  ASSERT_EQ(w.NodeCount, 2);
+  const QByteArray old = "; the dataset saved before\r\n";
+  writeFile("Sample/letters/kept.vhx", old);
+  dialogAnswer = {letters + "/kept.vhx"};
+  prompts().clear();
+  {
+    const test::WriteLimit limit(100);
+    ASSERT_TRUE(limit.active());
+    w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
+  }
+  EXPECT_EQ(readFile("Sample/letters/kept.vhx"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.LastDatasetName, "New_data_set.vhx");
+  const QStringList left = QDir(letters).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_FALSE(left.join(' ').contains("kept.vhx.")) << left.join(' ').toStdString();
 }
 
 TEST_F(CorpusMainWindowTest, KeysThatMoveTheTreesSelectionShowTheNodeReached) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
@@ -572,14 +571,11 @@ bool writeWhole(const QString &path, const QByteArray &bytes) {
     reportSaveDeleteFailure(path, false, withheldListFileReason(path));
     return false;
   }
-  QSaveFile f(path);
-  if (path.isEmpty() || !f.open(QIODevice::WriteOnly)) {
-    reportSaveDeleteFailure(path, false, f.errorString());
-    return false;
-  }
-  f.write(bytes);
-  if (!f.commit()) {
-    reportSaveDeleteFailure(path, false, f.errorString());
+  // The suite's whole-file writer: a list the disk takes only part of never
+  // replaces the old one, also when that part was still in a buffer.
+  QString error;
+  if (path.isEmpty() || !writeWholeFile(path, bytes, &error)) {
+    reportSaveDeleteFailure(path, false, error);
     return false;
   }
   return true;

@@ -58,6 +58,16 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
     w.runSoundPlayer = [this](const QString &f) { played << f; };
     w.startUp({path("Sample/ZRN.VHX")});
   }
+  // Two of the sample's letters loaded directly, as for saving their list;
+  // the folder of the letters.
+  QString startOnTwoLettersLoadedDirectly(CorpusMainWindow &w) {
+    w.startUp({});
+    const QString letters = path("Sample/letters");
+    w.DirectLoadMode = 1;
+    dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+    w.loadDataset(true, false);
+    return letters;
+  }
   QList<FileDialogAsk> asked;
   QStringList dialogAnswer, viewed, played;
   std::function<void(AskLoadDialog &)> askLoad;  // none: Esc
