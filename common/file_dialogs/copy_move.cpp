@@ -369,7 +369,8 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     // The target is the source itself by another path (a link to it, a
     // second name of the file, its folder mounted a second time): the copy
     // would replace the file with itself and a move would then delete it.
-    if (src.sameFileAs(tgt)) {
+    // An automatic rename writes beside it instead.
+    if (!job.autoRename && src.sameFileAs(tgt)) {
       notWritten.insert(i, entry + QStringLiteral(": source and target are the same file"));
       continue;
     }
