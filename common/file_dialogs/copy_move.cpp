@@ -39,6 +39,10 @@ struct FileFacts {
   bool regular = false;
   qint64 length = 0;
   qint64 minute = 0;  // modification time in whole minutes since the epoch
+  // The file itself, whichever path or name led to it.
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool sameFileAs(const FileFacts &o) const { return exists && o.exists && device == o.device && inode == o.inode; }
 };
 
 // One stat call: the run asks this for every source and target, so it
@@ -49,6 +53,8 @@ FileFacts factsFromStat(const struct stat &st) {
   f.regular = S_ISREG(st.st_mode);
   f.length = qint64(st.st_size);
   f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
+  f.device = st.st_dev;
+  f.inode = st.st_ino;
   return f;
 }
 
@@ -256,6 +262,10 @@ QString typedNameProblem(const QString &name) {
 
 bool samePlace(const QString &a, const QString &b) {
   if (a.isEmpty() || b.isEmpty()) return false;
+  // A folder mounted a second time elsewhere has two real paths: only the
+  // drive's own numbers tell it is one folder.
+  const FileFacts fa = factsOf(a), fb = factsOf(b);
+  if (fa.exists && fb.exists) return fa.sameFileAs(fb);
   return canonicalOrClean(a) == canonicalOrClean(b);
 }
 
@@ -356,6 +366,14 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
     }
+    // The target is the source itself by another path (a link to it, a
+    // second name of the file, its folder mounted a second time): the copy
+    // would replace the file with itself and a move would then delete it.
+    // An automatic rename writes beside it instead.
+    if (!job.autoRename && src.sameFileAs(tgt)) {
+      notWritten.insert(i, entry + QStringLiteral(": source and target are the same file"));
+      continue;
+    }
     if (tgt.exists && cb.targetHeld && cb.targetHeld(target)) {
       notWritten.insert(i, entry + QStringLiteral(": ") + QFileInfo(target).fileName() +
                                QStringLiteral(" is open in the program; nothing was written over it"));
@@ -430,10 +448,6 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     if (cb.keepGoing && !cb.keepGoing()) {
       out.stopped = true;
       break;
-    }
-    if (tgt.exists && samePlace(source, target)) {
-      notWritten.insert(i, entry + QStringLiteral(": source and target are the same file"));
-      continue;
     }
     const qint64 needed = spaceNeeded(src.length, tgt.exists, tgt.length);
     if (out.freeSpace < needed + kCopySpaceMargin) {

@@ -20,9 +20,9 @@ inline constexpr qint64 kCopySpaceMargin = 4096;
 // it can): empty or blank, "." or "..", or holding "/" (which would put
 // the file elsewhere) or a NUL.
 QString typedNameProblem(const QString &name);
-// Both paths name the same folder (or file): equal once links and "."
-// and ".." are resolved; for paths that do not exist, their cleaned
-// forms are compared.
+// Both paths name the same folder (or file): one folder or file on the
+// drive, whatever links, "." and "..", second names or second mounts lead
+// there; for paths that do not exist, their cleaned forms are compared.
 bool samePlace(const QString &a, const QString &b);
 // The folder the user typed or chose, or the reason it cannot take files.
 QString targetFolderProblem(const QString &sourceFolder, const QString &targetFolder);

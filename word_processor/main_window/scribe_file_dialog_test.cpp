@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/text_windows/parameters_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -334,6 +335,44 @@ TEST_F(ScribeFileDialogTest, CtrlUInTheNameBoxesOfTheCopyWindowAndItsQuestionPut
     EXPECT_EQ(readFile("c/archive/b.txt"), "older beta");
     EXPECT_EQ(readFile("c/archive/my_copy.txt"), "kept");
   });
+}
+
+// A target that is the marked file itself under another path (here a
+// second name of it in the target folder; a second mount of the folder
+// is the same case) is neither asked about nor written, and a move keeps
+// it: the copy would be the file written onto itself, then deleted.
+TEST_F(ScribeFileDialogTest, AMoveOntoTheMarkedFileItselfByAnotherPathKeepsIt) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.txt", "beta");
+  QDir().mkpath(path("c/archive"));
+  ASSERT_EQ(::link(QFile::encodeName(path("c/texts/a.txt")).constData(),
+                   QFile::encodeName(path("c/archive/a.txt")).constData()),
+            0);
+  int asked = 0;
+  inOpenDialog([&](frmMyGetFile &d) {
+    d.selectNames({"a.txt", "b.txt"});
+    frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+      ++asked;
+      p.cmdYesToAll->click();
+    });
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      w.txtFullPath->setText(path("c/archive"));
+      prompts().queueAnswer(mb::No);
+      w.cmdOk->click();
+    });
+    key(d, Qt::Key_X, Qt::ControlModifier);
+  });
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile("c/texts/a.txt"), "alpha");
+  EXPECT_EQ(readFile("c/archive/a.txt"), "alpha");
+  EXPECT_EQ(readFile("c/archive/b.txt"), "beta");
+  EXPECT_FALSE(QFileInfo::exists(path("c/texts/b.txt")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString summary = prompts().messages.last().text;
+  EXPECT_TRUE(summary.startsWith("1 file(s) copied to this folder:")) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("a.txt: source and target are the same file")) << summary.toStdString();
 }
 
 TEST_F(ScribeFileDialogTest, FavouritesAddedToAListThatCouldNotBeReadAreNotDroppedUnasked) {
