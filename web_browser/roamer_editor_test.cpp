@@ -2,9 +2,11 @@
 // formatted text from the tab's menu, a new text from Ctrl+F9, a file from
 // the chooser; saving, reloading and the faults a save or a load can meet.
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -481,6 +483,52 @@ TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
       ASSERT_FALSE(prompts().messages.isEmpty());
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
       EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles, forms, comments or embedded objects"));
+    }
+  }
+}
+
+// A rich text is saved back under its own name only when the editor keeps
+// all of it: a picture it cannot show (a Windows metafile, data that is no
+// picture) or an embedded object would be gone from the file, so Save says
+// so, asks for another name and leaves the file as it was.
+TEST_F(RoamerEditorTest, ARichTextWithPicturesOrObjectsItCannotKeepIsNotSavedOverItself) {
+  QImage dot(2, 2, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  dot.save(&buffer, "PNG");
+  const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 one ";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {
+      {"metafile.rtf", head + "{\\pict\\wmetafile8\\picw100\\pich100 0100090000030000000000000000}\\par}", false},
+      {"emf.rtf", head + "{\\*\\shppict{\\pict\\emfblip 0100000000000000}}\\par}", false},
+      {"broken.rtf", head + "{\\pict\\pngblip 00112233445566778899}\\par}", false},
+      {"object.rtf", head + "{\\object\\objemb{\\*\\objclass Excel.Sheet}{\\*\\objdata 0102}{\\result shown}}\\par}",
+       false},
+      {"png.rtf", head + "{\\pict\\pngblip " + png.toHex() + "}\\par}", true},
+      {"fallback.rtf",
+       head + "{\\*\\shppict{\\pict\\pngblip " + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par}",
+       true},
+      {"plain.rtf", head + "\\par}", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    const EditedSave edited = openTypeAndSave(file);
+    if (c.savedOver) {
+      EXPECT_FALSE(edited.altered);
+      EXPECT_TRUE(edited.after.contains("new ") && edited.after.contains("one"));
+      EXPECT_EQ(edited.after.contains("\\pngblip"), c.bytes.contains("\\pngblip"));
+    } else {
+      EXPECT_TRUE(edited.altered);
+      EXPECT_EQ(edited.after, c.bytes);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+      EXPECT_TRUE(prompts().messages[0].text.contains("pictures or embedded objects"));
     }
   }
 }

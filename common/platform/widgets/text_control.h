@@ -585,6 +585,9 @@ class TextControl : public QWidget {
   int trackChangeAtInputPos() const;  // the change holding the caret, or 0
   bool trackChangeAccept(int id, bool accept);  // false for no such change
 
+  // The last file loaded held pictures or objects the text could not take:
+  // saved over it, the file would lose them.
+  bool loadDroppedContent() const;
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
 
