@@ -2,11 +2,13 @@
 // formatted text from the tab's menu, a new text from Ctrl+F9, a file from
 // the chooser; saving, reloading and the faults a save or a load can meet.
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -530,6 +532,47 @@ TEST_F(RoamerEditorTest, ARichTextWithPicturesOrObjectsItCannotKeepIsNotSavedOve
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
       EXPECT_TRUE(prompts().messages[0].text.contains("pictures or embedded objects"));
     }
+  }
+}
+
+// A new text is no longer the file shown before it: it is saved as a new
+// text is, in Windows-1252 with CR LF line ends, whatever encoding and line
+// end the file opened before it had.
+TEST_F(RoamerEditorTest, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodingAndLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"utf16.txt", QByteArray("\xFF\xFE" "a\0b\0\n\0c\0", 10)},
+               {"cr.txt", "eins\rzwei\r"},
+               {"lf.txt", "eins\nzwei\n"},
+               {"utf8.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    const QString fresh = path(QStringLiteral("new_") + QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      ASSERT_EQ(w.FilePath, file);
+      editorAction(w, QStringLiteral("&New text"))->trigger();
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("ne"));
+      QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xFC)));
+      QApplication::sendEvent(w.ThisTextCtrl->editor(), &umlaut);
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Return);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("zwei"));
+      answers << fresh;
+      editorAction(w, QStringLiteral("&Save text"))->trigger();
+      EXPECT_FALSE(w.isAltered());
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ne\xFC\r\nzwei"));
+    // The file opened first is as it was.
+    QFile first(file);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), c.bytes);
   }
 }
 

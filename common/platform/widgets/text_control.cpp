@@ -918,6 +918,12 @@ void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
 
 bool TextControl::loadDroppedContent() const { return d->loadDroppedContent; }
 
+void TextControl::forgetLoadedFile() {
+  d->encoding = TextEncoding::Ansi;
+  d->lineEnd.clear();
+  d->loadDroppedContent = false;
+}
+
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
 
