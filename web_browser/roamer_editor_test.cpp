@@ -576,6 +576,35 @@ TEST_F(RoamerEditorTest, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodi
   }
 }
 
+// A file is loaded on a page with an inch all round unless it names margins
+// of its own; saved as rich text, the page goes into the file.
+TEST_F(RoamerEditorTest, AFileIsLoadedWithAnInchAllRoundUnlessItNamesItsOwnMargins) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *margins;
+  } cases[] = {{"plain.txt", "some words\r\n", "\\margl1440\\margr1440\\margt1440\\margb1440"},
+               {"own.rtf", "{\\rtf1\\ansi\\margl720\\margr900\\margt360\\margb500 some words\\par}",
+                "\\margl720\\margr900\\margt360\\margb500"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    const QString saved = path(QStringLiteral("saved_") + QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      answers << saved;
+      editorAction(w, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S )"))->trigger();
+      EXPECT_EQ(w.FilePath, saved);
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(c.margins));
+  }
+}
+
 // Only a whole extension names a format: a text whose name merely ends in
 // the letters of one is read and saved back as the text it is.
 TEST_F(RoamerEditorTest, ANameEndingInTheLettersOfAFormatIsOpenedAndSavedAsPlainText) {
