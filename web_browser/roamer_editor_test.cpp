@@ -2,9 +2,13 @@
 // formatted text from the tab's menu, a new text from Ctrl+F9, a file from
 // the chooser; saving, reloading and the faults a save or a load can meet.
 
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -482,6 +486,122 @@ TEST_F(RoamerEditorTest, APageWithScriptsStylesOrFormsIsNotSavedOverItself) {
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
       EXPECT_TRUE(prompts().messages[0].text.contains("scripts, styles, forms, comments or embedded objects"));
     }
+  }
+}
+
+// A rich text is saved back under its own name only when the editor keeps
+// all of it: a picture it cannot show (a Windows metafile, data that is no
+// picture) or an embedded object would be gone from the file, so Save says
+// so, asks for another name and leaves the file as it was.
+TEST_F(RoamerEditorTest, ARichTextWithPicturesOrObjectsItCannotKeepIsNotSavedOverItself) {
+  QImage dot(2, 2, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  dot.save(&buffer, "PNG");
+  const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 one ";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {
+      {"metafile.rtf", head + "{\\pict\\wmetafile8\\picw100\\pich100 0100090000030000000000000000}\\par}", false},
+      {"emf.rtf", head + "{\\*\\shppict{\\pict\\emfblip 0100000000000000}}\\par}", false},
+      {"broken.rtf", head + "{\\pict\\pngblip 00112233445566778899}\\par}", false},
+      {"object.rtf", head + "{\\object\\objemb{\\*\\objclass Excel.Sheet}{\\*\\objdata 0102}{\\result shown}}\\par}",
+       false},
+      {"png.rtf", head + "{\\pict\\pngblip " + png.toHex() + "}\\par}", true},
+      {"fallback.rtf",
+       head + "{\\*\\shppict{\\pict\\pngblip " + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par}",
+       true},
+      {"plain.rtf", head + "\\par}", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    const EditedSave edited = openTypeAndSave(file);
+    if (c.savedOver) {
+      EXPECT_FALSE(edited.altered);
+      EXPECT_TRUE(edited.after.contains("new ") && edited.after.contains("one"));
+      EXPECT_EQ(edited.after.contains("\\pngblip"), c.bytes.contains("\\pngblip"));
+    } else {
+      EXPECT_TRUE(edited.altered);
+      EXPECT_EQ(edited.after, c.bytes);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+      EXPECT_TRUE(prompts().messages[0].text.contains("pictures or embedded objects"));
+    }
+  }
+}
+
+// A new text is no longer the file shown before it: it is saved as a new
+// text is, in Windows-1252 with CR LF line ends, whatever encoding and line
+// end the file opened before it had.
+TEST_F(RoamerEditorTest, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodingAndLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"utf16.txt", QByteArray("\xFF\xFE" "a\0b\0\n\0c\0", 10)},
+               {"cr.txt", "eins\rzwei\r"},
+               {"lf.txt", "eins\nzwei\n"},
+               {"utf8.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    const QString fresh = path(QStringLiteral("new_") + QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      ASSERT_EQ(w.FilePath, file);
+      editorAction(w, QStringLiteral("&New text"))->trigger();
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("ne"));
+      QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xFC)));
+      QApplication::sendEvent(w.ThisTextCtrl->editor(), &umlaut);
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Return);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("zwei"));
+      answers << fresh;
+      editorAction(w, QStringLiteral("&Save text"))->trigger();
+      EXPECT_FALSE(w.isAltered());
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ne\xFC\r\nzwei"));
+    // The file opened first is as it was.
+    QFile first(file);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), c.bytes);
+  }
+}
+
+// A file is loaded on a page with an inch all round unless it names margins
+// of its own; saved as rich text, the page goes into the file.
+TEST_F(RoamerEditorTest, AFileIsLoadedWithAnInchAllRoundUnlessItNamesItsOwnMargins) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *margins;
+  } cases[] = {{"plain.txt", "some words\r\n", "\\margl1440\\margr1440\\margt1440\\margb1440"},
+               {"own.rtf", "{\\rtf1\\ansi\\margl720\\margr900\\margt360\\margb500 some words\\par}",
+                "\\margl720\\margr900\\margt360\\margb500"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    const QString saved = path(QStringLiteral("saved_") + QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
+    ASSERT_TRUE(writeBytes(file, c.bytes));
+    onEditor([&](frm_RTF_HTM &w) {
+      answers << file;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+      answers << saved;
+      editorAction(w, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S )"))->trigger();
+      EXPECT_EQ(w.FilePath, saved);
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(c.margins));
   }
 }
 

@@ -788,6 +788,7 @@ bool frm_RTF_HTM::CheckFileForChanges() { return !isAltered() || actOnDecision(a
 void frm_RTF_HTM::NewText() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   ThisTextCtrl->setText(QString());
+  ThisTextCtrl->forgetLoadedFile();
   FilePath = kUntitled;
   loadFailed_ = false;
   loadLoss_.clear();

@@ -27,6 +27,8 @@ namespace {
 }  // namespace
 
 void frm_RTF_HTM::buildBrowserForm() {
+  // A file comes in on a page of an inch all round unless it names its own.
+  inchMargins = true;
   auto *bar = new QMenuBar(this);
   menuBar = bar;
   static_cast<QVBoxLayout *>(layout())->setMenuBar(bar);

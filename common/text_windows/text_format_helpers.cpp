@@ -369,6 +369,8 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
     if (!head.isEmpty() && !rtf::looksLikeRtf(head))
       return QStringLiteral("The file is named as rich text but holds plain text.");
+    if (loaded.loadDroppedContent())
+      return QStringLiteral("The file holds pictures or embedded objects that this window does not keep.");
   }
   const QString text = loaded.document()->toPlainText();
   if (!QStringView(text).isValidUtf16()) return unkept;

@@ -27,7 +27,18 @@ struct PageSetup { int paperWidth = 12240; int paperHeight = 15840; int marginLe
 struct DocumentInfo { QString title, subject, author, keywords; QDateTime created, modified; };
 DocumentInfo documentInfo(const QTextDocument &doc);
 void setDocumentInfo(QTextDocument &doc, const DocumentInfo &info);
-struct ReadResult { bool ok = true; QString error; QString warning; PageSetup page; DocumentInfo info; };
+// droppedContent: the file holds content the document cannot hold (a
+// picture other than PNG or JPEG, or one whose data is no picture, an
+// embedded object, of which only its shown result is read): written back,
+// the file would lose it.
+struct ReadResult {
+  bool ok = true;
+  QString error;
+  QString warning;
+  PageSetup page;
+  DocumentInfo info;
+  bool droppedContent = false;
+};
 bool looksLikeRtf(const QByteArray &bytes);                 // begins with {\rtf (after blanks)
 ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the document's content
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)

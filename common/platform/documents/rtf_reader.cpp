@@ -1313,7 +1313,11 @@ bool Reader::destination(Word word)
         return true;
     case Word::shppict:
     case Word::result:
+        return true;
     case Word::object:
+        // Only the object's shown result is read; the object itself is gone.
+        if (st_.dest == Dest::Text)
+            result_.droppedContent = true;
         return true;
     case Word::nesttableprops:
         enterDestination(Dest::NestedRowProperties);
@@ -2024,12 +2028,15 @@ void Reader::insertPicture()
 {
     const Picture pic = std::move(picture_);
     picture_ = Picture();
-    if (pic.kind == Picture::Other || pic.data.isEmpty())
+    if (pic.data.isEmpty())
         return;
     QImage image;
-    image.loadFromData(pic.data, pic.kind == Picture::Png ? "PNG" : pic.kind == Picture::Jpeg ? "JPEG" : nullptr);
-    if (image.isNull())
+    if (pic.kind != Picture::Other)
+        image.loadFromData(pic.data, pic.kind == Picture::Png ? "PNG" : pic.kind == Picture::Jpeg ? "JPEG" : nullptr);
+    if (image.isNull()) {
+        result_.droppedContent = true;
         return;
+    }
     // Named by content, so a picture pasted twice is kept once.
     const QString name = QStringLiteral("rtfimage:/") +
                          QString::fromLatin1(QCryptographicHash::hash(pic.data, QCryptographicHash::Md5).toHex()) +

@@ -154,6 +154,7 @@ IoResult loadRtf(const QByteArray &bytes, QTextDocument *into, const QString &pa
                    QStringLiteral("The rich text of \"%1\" could not be read: %2").arg(path, read.error));
   IoResult result;
   result.page = pageAttributesOf(read.page);
+  result.droppedContent = read.droppedContent;
   if (!read.warning.isEmpty())
     result.warning = describe(
         QStringLiteral("\"%1\" was loaded as far as it could be read. %2").arg(path, read.warning),

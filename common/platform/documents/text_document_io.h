@@ -106,6 +106,9 @@ struct IoResult {
   // Of a plain-text load: the line end the file uses throughout (a line
   // feed alone, a carriage return alone), empty for CR LF or mixed ends.
   QString lineEnd;
+  // Of a rich-text load: the file holds pictures or objects the document
+  // could not take (rtf::ReadResult::droppedContent).
+  bool droppedContent = false;
 };
 
 // Fills `into` (which should be empty and not shown) from the file.  On

@@ -833,6 +833,7 @@ bool TextControl::load(const QString &path, int format) {
   std::copy(std::begin(values), std::end(values), d->loadSave);
   d->encoding = result.encoding;
   d->lineEnd = result.lineEnd;
+  d->loadDroppedContent = result.droppedContent;
   if (!result.warning.isEmpty()) report(textioerror::BadContent, result.warning);
   return true;
 }
@@ -863,6 +864,7 @@ bool TextControl::loadPlainTextInSteps(const QString &text, TextEncoding encodin
   loaded->setUndoRedoEnabled(true);
   adoptDocument(loaded);
   std::fill(std::begin(d->loadSave), std::end(d->loadSave), 0);
+  d->loadDroppedContent = false;
   d->encoding = encoding;
   // The line end of the text now shown, not of one loaded before it.
   const QString end = plainTextLineEnd(text);
@@ -913,6 +915,14 @@ QVariant TextControl::saveSwitch(int number) const { return d->saveSwitches.valu
 void TextControl::setSaveSwitch(int number, const QVariant &value) { d->saveSwitches.insert(number, value); }
 int TextControl::imageSaveMode() const { return d->imageSaveMode; }
 void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
+
+bool TextControl::loadDroppedContent() const { return d->loadDroppedContent; }
+
+void TextControl::forgetLoadedFile() {
+  d->encoding = TextEncoding::Ansi;
+  d->lineEnd.clear();
+  d->loadDroppedContent = false;
+}
 
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }

@@ -585,6 +585,13 @@ class TextControl : public QWidget {
   int trackChangeAtInputPos() const;  // the change holding the caret, or 0
   bool trackChangeAccept(int id, bool accept);  // false for no such change
 
+  // The last file loaded held pictures or objects the text could not take:
+  // saved over it, the file would lose them.
+  bool loadDroppedContent() const;
+  // A new text in place of the file loaded: what that file was read in (its
+  // encoding, its line end, what it held that the text did not take) goes,
+  // so the new text is saved as any new text is.
+  void forgetLoadedFile();
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
 

@@ -120,6 +120,7 @@ struct TextControl::State {
   int imageSaveMode = 0;
   TextEncoding encoding = TextEncoding::Ansi;
   QString lineEnd;  // of the plain text loaded; empty for CR LF
+  bool loadDroppedContent = false;
   QMetaObject::Connection changeConnection;
   int imageCount = 0;
   QString viewImagePath;
