@@ -191,6 +191,37 @@ TEST_F(WorkbenchFindTest, AllTextsWalksOnAndEndsBackInTheStartingText) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchAllTexts), 1);
 }
 
+// The find window stays open beside the texts: Ctrl+F from another text
+// searches that text, taking its selection as a window just opened does.
+TEST_F(WorkbenchFindTest, CtrlFFromAnotherTextSearchesThatText) {
+  start();
+  openEach({writeFile("a.txt", "one apple"), writeFile("b.txt", "pear, one pear")});
+  mdiDocForm *first = inSlot(1), *second = inSlot(2);
+  frame->showDocument(first);
+  first->rtfRichTextBox1->setSelStart(0);
+  QTest::keyClick(first->rtfRichTextBox1->editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->setText("apple");
+  w->cmdFindNext->click();
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 4);
+  // The window stays; the other text, its word selected, asks again.
+  frame->showDocument(second);
+  second->rtfRichTextBox1->setSelStart(0);
+  second->rtfRichTextBox1->setSelLength(4);
+  prompts().clear();
+  QTest::keyClick(second->rtfRichTextBox1->editor(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(frmFindForm::findWindow(), w);
+  EXPECT_EQ(w->txtFind->text(), "pear");
+  EXPECT_EQ(w->txtFind->selectedText(), "pear");
+  QTest::keyClick(w->txtFind, Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(second->rtfRichTextBox1->selStart(), 10);
+  EXPECT_EQ(second->rtfRichTextBox1->selText(), "pear");
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 4) << "the first text is left as it was";
+  w->close();
+}
+
 TEST_F(WorkbenchFindTest, CtrlRAsksForEachInstanceAndADeclinedOneIsNotOfferedAgain) {
   start();
   openEach({writeFile("a.txt", "a-a-a-a")});
