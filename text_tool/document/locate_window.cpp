@@ -431,7 +431,7 @@ void frmLocate::CopyHistoryItem() {
 }
 
 void frmLocate::ClearHistory() {
-  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question) != mb::Yes) return;
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
   wb_.SearchHistory.clear();
   showHistory();
 }

@@ -527,6 +527,27 @@ TEST_F(WorkbenchLocateTest, EscapeFromACheckBoxKeepsTheStringAndThePlace) {
   EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateHeight), own.height, 30);
 }
 
+// "Clear &history" (Shift+F4) asks first, No the default; Yes empties the
+// history the find window shares.
+TEST_F(WorkbenchLocateTest, ClearHistoryAsksWithNoTheDefault) {
+  frame->GLOBAL.SearchHistory = QStringList{QStringLiteral("one"), QStringLiteral("two")};
+  frmLocate *w = shownOverOneText();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->UserHistory->count(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->LocString, Qt::Key_F4, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Clear history list now?");
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);
+  EXPECT_EQ(w->UserHistory->count(), 2);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->LocString, Qt::Key_F4, Qt::ShiftModifier);
+  EXPECT_EQ(w->UserHistory->count(), 0);
+  EXPECT_TRUE(frame->GLOBAL.SearchHistory.isEmpty());
+  w->close();
+}
+
 // However it is dragged, the window keeps the height of its list of finds.
 TEST_F(WorkbenchLocateTest, TheWindowIsNeverLowerThanItsList) {
   start();
