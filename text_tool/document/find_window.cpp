@@ -718,7 +718,9 @@ void frmFindForm::closingSteps() {
     if (box) box->setSelectionShownWhileInactive(before);
   AddToSearchHistory();
   FindWindowState &st = findWindowState();
-  if (chkAllTexts->isChecked() && !st.stop) {
+  // The program ending closes the window with its texts: there is no walk
+  // to sum up and no text to go back to.
+  if (chkAllTexts->isChecked() && !st.stop && wb_.ProgramClosing != 1) {
     ShowSearchSummary(wb_);
     if (DocumentWindow *back = wb_.windowOfSlot(st.returnSlot)) {
       wb_.main().showDocument(back);

@@ -77,6 +77,14 @@ class WorkbenchFindTest : public WorkbenchTest {
     prompts().queueAnswer(mb::No);
     return trigger("MenuEdit_Replace");
   }
+  // Ctrl+F's window from the active text, set to `find` over all texts (F6).
+  frmFindForm *findingInAllTexts(const char *find) {
+    if (!trigger("MenuEdit_Find") || !frmFindForm::findWindow()) return nullptr;
+    frmFindForm *w = frmFindForm::findWindow();
+    w->txtFind->setText(QLatin1String(find));
+    QTest::keyClick(w->txtFind, Qt::Key_F6);
+    return w;
+  }
   // Answers each question of a confirming run in turn.
   void answerQuestions(frmFindForm &w, QList<bool> yes) {
     auto *timer = new QTimer(&w);
@@ -162,11 +170,8 @@ TEST_F(WorkbenchFindTest, AllTextsWalksOnAndEndsBackInTheStartingText) {
   frame->showDocument(first);
   first->rtfRichTextBox1->setSelStart(2);
   first->rtfRichTextBox1->setSelLength(3);
-  ASSERT_TRUE(trigger("MenuEdit_Find"));
-  frmFindForm *w = frmFindForm::findWindow();
+  frmFindForm *w = findingInAllTexts("cat");
   ASSERT_NE(w, nullptr);
-  w->txtFind->setText("cat");
-  QTest::keyClick(w->txtFind, Qt::Key_F6);
   EXPECT_TRUE(w->chkAllTexts->isChecked());
   EXPECT_FALSE(w->cmdGotoOutset->isEnabled());
   w->cmdFindNext->click();
@@ -220,6 +225,23 @@ TEST_F(WorkbenchFindTest, CtrlFFromAnotherTextSearchesThatText) {
   EXPECT_EQ(second->rtfRichTextBox1->selText(), "pear");
   EXPECT_EQ(first->rtfRichTextBox1->selStart(), 4) << "the first text is left as it was";
   w->close();
+}
+
+// Ending the program with the window open over all texts closes it without
+// the summary of a walk.
+TEST_F(WorkbenchFindTest, ExitWithTheWindowOpenShowsNoSummary) {
+  start();
+  openEach({writeFile("a.txt", "one cat"), writeFile("b.txt", "no pets")});
+  frmFindForm *w = findingInAllTexts("cat");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->chkAllTexts->isChecked());
+  prompts().clear();
+  exitAnswer = true;
+  ASSERT_TRUE(trigger("MenuFile_Exit"));
+  QApplication::processEvents();
+  EXPECT_EQ(frmFindForm::findWindow(), nullptr);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith("No (further) find")) << m.text.toStdString();
+  EXPECT_EQ(openTexts(), 0);
 }
 
 TEST_F(WorkbenchFindTest, CtrlRAsksForEachInstanceAndADeclinedOneIsNotOfferedAgain) {
