@@ -150,8 +150,7 @@ void StartFindOrReplace(Workbench &wb, int mode) {
     return;
   }
   if (frmFindForm *shown = frmFindForm::findWindow()) {
-    shown->raise();
-    shown->activateWindow();
+    shown->StartAgain();
     return;
   }
   auto *window = new frmFindForm(wb, false, &wb.main());
@@ -301,9 +300,6 @@ frmFindForm::frmFindForm(Workbench &wb, bool replaceMode, QWidget *parent)
   ApplyUserFontToControls(this, 0);
 
   // The boxes, their modes and the history.
-  slotSearched_ = st.startSlot;
-  if (st.defaultSearchText.size() >= 1 && st.defaultSearchText.size() <= 47)
-    s.set(line::FindString, st.defaultSearchText);
   if (replaceMode_) {
     s.set(line::FindWindowOption, 0);
     QFont bold = cmdReplace->font();
@@ -315,8 +311,7 @@ frmFindForm::frmFindForm(Workbench &wb, bool replaceMode, QWidget *parent)
                        static_cast<QWidget *>(txtReplace), static_cast<QWidget *>(lblReplace)})
       w->setEnabled(false);
   }
-  const bool loadSelection = s.number(line::SelectionIntoFindString) == 1;
-  txtFind->setText(loadSelection && !st.defaultSearchText.isEmpty() ? st.defaultSearchText : s.text(line::FindString));
+  takeStartingText();
   txtReplace->setText(s.text(line::ReplaceString));
   chkCase->setChecked(s.number(line::SearchCompare) == 0);
   if (!replaceMode_ && s.number(line::SearchAllTexts) == 1) {
@@ -324,7 +319,6 @@ frmFindForm::frmFindForm(Workbench &wb, bool replaceMode, QWidget *parent)
     cmdGotoOutset->setEnabled(false);
   }
   UserHistory->addItems(wb_.SearchHistory);
-  txtFind->selectAll();
   cmdFindNext->setEnabled(!txtFind->text().isEmpty());
   ShowFontAttribute();
   SetBackwards(replaceMode_ ? false : st.backwards);
@@ -336,6 +330,28 @@ frmFindForm::frmFindForm(Workbench &wb, bool replaceMode, QWidget *parent)
   resize(std::max(width > 0 ? twipsToPixels(width) : 0, std::max(minimumWidth(), sizeHint().width())), height);
   PlaceWindow();
   if (QWidget *main = parentWidget()) FitFormIntoWorkArea(main, this);
+  txtFind->setFocus();
+}
+
+void frmFindForm::takeStartingText() {
+  const FindWindowState &st = findWindowState();
+  WorkbenchSettings &s = wb_.settings;
+  slotSearched_ = st.startSlot;
+  if (st.defaultSearchText.size() >= 1 && st.defaultSearchText.size() <= 47)
+    s.set(line::FindString, st.defaultSearchText);
+  const bool loadSelection = s.number(line::SelectionIntoFindString) == 1;
+  txtFind->setText(loadSelection && !st.defaultSearchText.isEmpty() ? st.defaultSearchText : s.text(line::FindString));
+  txtFind->selectAll();
+}
+
+void frmFindForm::StartAgain() {
+  // Asked for again from a text: the search begins anew in that text, as
+  // in a window just opened, instead of going on in the one it began in.
+  takeStartingText();
+  firstFindDone_ = false;
+  lastFound_ = false;
+  raise();
+  activateWindow();
   txtFind->setFocus();
 }
 
@@ -702,7 +718,9 @@ void frmFindForm::closingSteps() {
     if (box) box->setSelectionShownWhileInactive(before);
   AddToSearchHistory();
   FindWindowState &st = findWindowState();
-  if (chkAllTexts->isChecked() && !st.stop) {
+  // The program ending closes the window with its texts: there is no walk
+  // to sum up and no text to go back to.
+  if (chkAllTexts->isChecked() && !st.stop && wb_.ProgramClosing != 1) {
     ShowSearchSummary(wb_);
     if (DocumentWindow *back = wb_.windowOfSlot(st.returnSlot)) {
       wb_.main().showDocument(back);

@@ -105,6 +105,9 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void WordListToBoxes();
   void InsertFromWordList(QLineEdit *box);
   void SetBackwards(bool backwards);
+  // Ctrl+F while the window is open: the search starts anew in the text
+  // it was asked from, with that text's selection as for a new window.
+  void StartAgain();
   // Whether a replace run waits for its Yes or No.
   bool asking() const { return waiting_; }
 
@@ -119,6 +122,9 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   // The strings of both boxes, codes expanded, kept as the last find and
   // replace strings; false after saying that the find string is empty.
   bool takeStrings(QString &find, QString &replace);
+  // The text searched is the starting one, and the find box takes its
+  // selection or the last find string.
+  void takeStartingText();
   void setRunning(bool running);
   void ReportReplacements(const QString &text);
   void applyReplacementFormat(TextControl &box);

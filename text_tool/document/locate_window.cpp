@@ -192,7 +192,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   setWindowTitle(QStringLiteral("Locate string (Alt-N = Next when window is closed)"));
   const WorkbenchSettings &s = wb_.settings;
   auto *layout = new QVBoxLayout(this);
-  auto *bar = new QMenuBar(this);
+  auto *bar = menuBar_ = new QMenuBar(this);
   layout->setMenuBar(bar);
   layout->addWidget(new QLabel(QStringLiteral("Enter string to find ( * and ? are allowed )  -  F12 = Locate"), this));
   auto *row = new QHBoxLayout;
@@ -235,6 +235,8 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   layout->addLayout(lists, 1);
   LocString->installEventFilter(this);
   lstFinds->installEventFilter(this);
+  txtWordDelimiters->installEventFilter(this);
+  txtFlankingChars->installEventFilter(this);
   frameFiles = objectNamed(new QFrame(this), "frameFiles");
   frameFiles->setFrameShape(QFrame::Box);
   frameFiles->setAutoFillBackground(true);
@@ -429,7 +431,7 @@ void frmLocate::CopyHistoryItem() {
 }
 
 void frmLocate::ClearHistory() {
-  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question) != mb::Yes) return;
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
   wb_.SearchHistory.clear();
   showHistory();
 }
@@ -459,6 +461,18 @@ void frmLocate::ChooseFont() {
 }
 
 bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(watched)) {
+    // The menu's keys work from the boxes as well: a box would take Ctrl+A
+    // and Ctrl+E as its own (select all, end of line), and the box for the
+    // string holds the focus.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction *action : menuBar_->findChildren<QAction *>())
+      if (action->isEnabled() && action->shortcut() == pressed) {
+        event->ignore();
+        return true;
+      }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (watched == UserHistory && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
@@ -688,6 +702,9 @@ void frmLocate::reject() {
     StopRun();
     return;
   }
+  // Escape from a check box or a button closes the window as its close box
+  // does: a dialog's own rejection closes it without the close event.
+  keepOnClosing();
   QDialog::reject();
 }
 
@@ -698,6 +715,11 @@ void frmLocate::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  keepOnClosing();
+  QDialog::closeEvent(event);
+}
+
+void frmLocate::keepOnClosing() {
   for (const QPointer<TextControl> &box : showingSelection_)
     if (box) box->setSelectionShownWhileInactive(false);
   showingSelection_.clear();
@@ -707,7 +729,6 @@ void frmLocate::closeEvent(QCloseEvent *event) {
   wb_.settings.set(line::LocateLeft, place.left);
   wb_.settings.set(line::LocateWidth, place.width);
   wb_.settings.set(line::LocateHeight, place.height);
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh::workbench

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 
 namespace vh::workbench {
@@ -118,6 +119,10 @@ class frmLocate : public QDialog {
   // Selects a find in its text, which shows the selection while the focus
   // stays in this window; the texts so switched are set back at closing.
   void selectFind(TextControl *box, int start, int length);
+  // What closing keeps: the string and the window's place; the texts stop
+  // showing the finds selected while inactive.
+  void keepOnClosing();
+  QMenuBar *menuBar_ = nullptr;
   Workbench &wb_;
   bool running_ = false;
   // Closed during a run: the run stops first and then closes the window,

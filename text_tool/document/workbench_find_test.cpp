@@ -77,6 +77,14 @@ class WorkbenchFindTest : public WorkbenchTest {
     prompts().queueAnswer(mb::No);
     return trigger("MenuEdit_Replace");
   }
+  // Ctrl+F's window from the active text, set to `find` over all texts (F6).
+  frmFindForm *findingInAllTexts(const char *find) {
+    if (!trigger("MenuEdit_Find") || !frmFindForm::findWindow()) return nullptr;
+    frmFindForm *w = frmFindForm::findWindow();
+    w->txtFind->setText(QLatin1String(find));
+    QTest::keyClick(w->txtFind, Qt::Key_F6);
+    return w;
+  }
   // Answers each question of a confirming run in turn.
   void answerQuestions(frmFindForm &w, QList<bool> yes) {
     auto *timer = new QTimer(&w);
@@ -162,11 +170,8 @@ TEST_F(WorkbenchFindTest, AllTextsWalksOnAndEndsBackInTheStartingText) {
   frame->showDocument(first);
   first->rtfRichTextBox1->setSelStart(2);
   first->rtfRichTextBox1->setSelLength(3);
-  ASSERT_TRUE(trigger("MenuEdit_Find"));
-  frmFindForm *w = frmFindForm::findWindow();
+  frmFindForm *w = findingInAllTexts("cat");
   ASSERT_NE(w, nullptr);
-  w->txtFind->setText("cat");
-  QTest::keyClick(w->txtFind, Qt::Key_F6);
   EXPECT_TRUE(w->chkAllTexts->isChecked());
   EXPECT_FALSE(w->cmdGotoOutset->isEnabled());
   w->cmdFindNext->click();
@@ -189,6 +194,54 @@ TEST_F(WorkbenchFindTest, AllTextsWalksOnAndEndsBackInTheStartingText) {
   EXPECT_EQ(first->rtfRichTextBox1->selStart(), 2);
   EXPECT_EQ(first->rtfRichTextBox1->selLength(), 3);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchAllTexts), 1);
+}
+
+// The find window stays open beside the texts: Ctrl+F from another text
+// searches that text, taking its selection as a window just opened does.
+TEST_F(WorkbenchFindTest, CtrlFFromAnotherTextSearchesThatText) {
+  start();
+  openEach({writeFile("a.txt", "one apple"), writeFile("b.txt", "pear, one pear")});
+  mdiDocForm *first = inSlot(1), *second = inSlot(2);
+  frame->showDocument(first);
+  first->rtfRichTextBox1->setSelStart(0);
+  QTest::keyClick(first->rtfRichTextBox1->editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindForm *w = frmFindForm::findWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtFind->setText("apple");
+  w->cmdFindNext->click();
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 4);
+  // The window stays; the other text, its word selected, asks again.
+  frame->showDocument(second);
+  second->rtfRichTextBox1->setSelStart(0);
+  second->rtfRichTextBox1->setSelLength(4);
+  prompts().clear();
+  QTest::keyClick(second->rtfRichTextBox1->editor(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(frmFindForm::findWindow(), w);
+  EXPECT_EQ(w->txtFind->text(), "pear");
+  EXPECT_EQ(w->txtFind->selectedText(), "pear");
+  QTest::keyClick(w->txtFind, Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(second->rtfRichTextBox1->selStart(), 10);
+  EXPECT_EQ(second->rtfRichTextBox1->selText(), "pear");
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 4) << "the first text is left as it was";
+  w->close();
+}
+
+// Ending the program with the window open over all texts closes it without
+// the summary of a walk.
+TEST_F(WorkbenchFindTest, ExitWithTheWindowOpenShowsNoSummary) {
+  start();
+  openEach({writeFile("a.txt", "one cat"), writeFile("b.txt", "no pets")});
+  frmFindForm *w = findingInAllTexts("cat");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->chkAllTexts->isChecked());
+  prompts().clear();
+  exitAnswer = true;
+  ASSERT_TRUE(trigger("MenuFile_Exit"));
+  QApplication::processEvents();
+  EXPECT_EQ(frmFindForm::findWindow(), nullptr);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith("No (further) find")) << m.text.toStdString();
+  EXPECT_EQ(openTexts(), 0);
 }
 
 TEST_F(WorkbenchFindTest, CtrlRAsksForEachInstanceAndADeclinedOneIsNotOfferedAgain) {

@@ -49,6 +49,20 @@ class WorkbenchLocateTest : public WorkbenchTest {
     window()->Check3->setChecked(true);
     return window();
   }
+  // Ctrl+L's window over one short text.
+  frmLocate *shownOverOneText() {
+    start();
+    openEach({writeFile("a.txt", "text")});
+    return trigger("MenuEdit_Locate") ? window() : nullptr;
+  }
+  // The window after a collecting run of `pattern` over one text.
+  frmLocate *collectedOver(const QByteArray &text, const QString &pattern) {
+    frmLocate *w = collectingOver(text);
+    if (!w) return nullptr;
+    w->LocString->setText(pattern);
+    QTest::keyClick(w->LocString, Qt::Key_Return);
+    return w;
+  }
   frmLocate *collectingOverManyWords(const QStringList &before = {}) {
     QString text;
     for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
@@ -444,10 +458,7 @@ TEST_F(WorkbenchLocateTest, TheFilesListTheRowsTheTopOfTextAndTheNoFindWarning) 
 }
 
 TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) {
-  start();
-  openEach({writeFile("a.txt", "text")});
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = shownOverOneText();
   ASSERT_NE(w, nullptr);
   const std::optional<TwipsRect> area = workAreaOf(w, frame.get());
   ASSERT_TRUE(area.has_value());
@@ -475,6 +486,68 @@ TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) 
   EXPECT_NEAR(placementOf(w).width, own.width, 30);
 }
 
+// The menu's keys reach their commands from the string box, which holds
+// the focus, even where a box has a key of its own.
+TEST_F(WorkbenchLocateTest, TheMenuKeysWorkFromTheStringBox) {
+  frmLocate *w = collectedOver("ab ab ab", QStringLiteral("ab"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstFinds->count(), 3);
+  w->lstFinds->setCurrentRow(1);
+  w->LocString->setFocus();
+  w->LocString->setCursorPosition(0);
+  QTest::keyClick(w->LocString, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w->lstFinds->selectedRows(), (QList<int>{0, 1, 2})) << "\"&Select &all\"";
+  EXPECT_TRUE(w->LocString->selectedText().isEmpty());
+  const std::optional<TwipsRect> area = workAreaOf(w, frame.get());
+  ASSERT_TRUE(area.has_value());
+  for (QLineEdit *box : {w->LocString, w->txtWordDelimiters}) {
+    w->resize(300, twipsToPixels(6000));
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    const TwipsRect own = placementOf(w);
+    EXPECT_NEAR(own.width, 6480, 30) << "\"Max height l&eft\" from " << box->objectName().toStdString();
+    EXPECT_NEAR(own.height, area->height, 30) << box->objectName().toStdString();
+  }
+  w->close();
+}
+
+// Escape from a check box closes the window as its close box does: the
+// string and the window's place are kept for the next showing.
+TEST_F(WorkbenchLocateTest, EscapeFromACheckBoxKeepsTheStringAndThePlace) {
+  frmLocate *w = shownOverOneText();
+  ASSERT_NE(w, nullptr);
+  w->ArrangeBesideMain(1);
+  const TwipsRect own = placementOf(w);
+  w->LocString->setText(QStringLiteral("typed"));
+  w->Check1->setFocus();
+  QTest::keyClick(w->Check1, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::LocateString), "typed");
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateLeft), own.left, 30);
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateHeight), own.height, 30);
+}
+
+// "Clear &history" (Shift+F4) asks first, No the default; Yes empties the
+// history the find window shares.
+TEST_F(WorkbenchLocateTest, ClearHistoryAsksWithNoTheDefault) {
+  frame->GLOBAL.SearchHistory = QStringList{QStringLiteral("one"), QStringLiteral("two")};
+  frmLocate *w = shownOverOneText();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->UserHistory->count(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->LocString, Qt::Key_F4, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Clear history list now?");
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);
+  EXPECT_EQ(w->UserHistory->count(), 2);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->LocString, Qt::Key_F4, Qt::ShiftModifier);
+  EXPECT_EQ(w->UserHistory->count(), 0);
+  EXPECT_TRUE(frame->GLOBAL.SearchHistory.isEmpty());
+  w->close();
+}
+
 // However it is dragged, the window keeps the height of its list of finds.
 TEST_F(WorkbenchLocateTest, TheWindowIsNeverLowerThanItsList) {
   start();
@@ -488,10 +561,7 @@ TEST_F(WorkbenchLocateTest, TheWindowIsNeverLowerThanItsList) {
 }
 
 TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
-  start();
-  openEach({writeFile("a.txt", "text")});
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = shownOverOneText();
   ASSERT_NE(w, nullptr);
   frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
     q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("16"), Qt::MatchExactly).value(0));
@@ -505,10 +575,7 @@ TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
 }
 
 TEST_F(WorkbenchLocateTest, F3F6AndF8InTheStringBoxSwitchTheirOptions) {
-  start();
-  openEach({writeFile("a.txt", "text")});
-  ASSERT_TRUE(trigger("MenuEdit_Locate"));
-  frmLocate *w = window();
+  frmLocate *w = shownOverOneText();
   ASSERT_NE(w, nullptr);
   const bool caseSensitive = w->Check1->isChecked(), allTexts = w->Check2->isChecked(), collect = w->Check3->isChecked();
   QTest::keyClick(w->LocString, Qt::Key_F3);
@@ -597,10 +664,8 @@ TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
 // Enter on a row goes to its find and nothing else: no new run, so the
 // rows and the current one stay.
 TEST_F(WorkbenchLocateTest, EnterInTheListOnlyGoesToTheFind) {
-  frmLocate *w = collectingOver("ab ab ab");
+  frmLocate *w = collectedOver("ab ab ab", QStringLiteral("ab"));
   ASSERT_NE(w, nullptr);
-  w->LocString->setText(QStringLiteral("ab"));
-  QTest::keyClick(w->LocString, Qt::Key_Return);
   ASSERT_EQ(w->lstFinds->count(), 3);
   box()->setText(QStringLiteral("xx ab"));
   w->lstFinds->setCurrentRow(1);
