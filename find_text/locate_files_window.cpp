@@ -397,6 +397,17 @@ void frmLocate::storeSettings() {
   settings_.set(line::LocateRightDelimiter, txtDelim_Right->text());
 }
 
+void frmLocate::keyPressEvent(QKeyEvent *event) {
+  // Escape closes the window from the locate box alone (eventFilter).  The
+  // dialog's own Escape would hide it without its closing, and the string,
+  // sizes and place it stores as it closes would be lost.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void frmLocate::closeEvent(QCloseEvent *event) {
   // A running search is stopped first; the window closes when it has.
   if (running_) {

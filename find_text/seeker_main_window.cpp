@@ -1666,10 +1666,12 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  saveAtExit();
-  // The other windows go before the main window.
+  // The other windows go before the main window, and before its settings
+  // are written: the locate window keeps its string, sizes and place in
+  // lines of the file as it closes.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
+  saveAtExit();
   event->accept();
 }
 

@@ -1613,6 +1613,55 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
 }
 
+TEST_F(SeekerMainWindowTest, LeavingWithTheLocateWindowOpenWritesItsStringSizesAndTemplate) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  l->LocString->setText("harb*r");
+  l->txtFlank_Left->setText("12");
+  l->txtFlank_Right->setText("7");
+  l->txtLocate_FileTemplate->setText("*.log;*.txt");
+  l->txtDelim_Left->setText("<");
+  w.cmdExit->click();
+  ASSERT_EQ(leaveAsked, 1);
+  SeekerSettings saved;
+  ASSERT_TRUE(saved.read(SeekerSettings::defaultPath()));
+  EXPECT_EQ(saved.text(line::LocateString), "harb*r");
+  EXPECT_EQ(saved.number(line::LocateLeftSize), 12);
+  EXPECT_EQ(saved.number(line::LocateRightSize), 7);
+  EXPECT_EQ(saved.text(line::LocateTemplate), "*.log;*.txt");
+  EXPECT_EQ(saved.text(line::LocateLeftDelimiter), "<");
+  EXPECT_GT(saved.number(line::LocateWidth), 0);
+}
+
+TEST_F(SeekerMainWindowTest, EscapeClosesTheLocateWindowFromTheLocateBoxAloneAndItKeepsItsSettings) {
+  writeSettings({{line::LocateTemplate, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  l->LocString->setText("harb*r");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // The search leaves the focus in the finds list; Escape there, or in a
+  // size box, is no command of the window.
+  ASSERT_TRUE(l->lstFinds->hasFocus());
+  l->txtFlank_Left->setText("9");
+  QTest::keyClick(l->lstFinds, Qt::Key_Escape);
+  QTest::keyClick(l->txtFlank_Left, Qt::Key_Escape);
+  ASSERT_EQ(w.locateWindow(), l);
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(l->lstFinds->count(), 2);
+  // In the locate box it closes the window, which stores what it shows.
+  QTest::keyClick(l->LocString, Qt::Key_Escape);
+  EXPECT_EQ(w.settings().text(line::LocateString), "harb*r");
+  EXPECT_EQ(w.settings().number(line::LocateLeftSize), 9);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w.locateWindow(), nullptr);
+}
+
 TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::CaseSensitive, "1"}});
   frmSeeker w;
