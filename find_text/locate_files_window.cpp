@@ -93,6 +93,11 @@ frmLocate::frmLocate(SeekerSettings &settings, const QString &folder, QString *h
   top->addWidget(UserHistory, 0, 6, 5, 1);
   lstFinds = objectNamed(new QListWidget(this), "lstFinds");
   lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Measuring every row at once held the window still for seconds over a
+  // few hundred thousand finds; a part at a time between its events keeps it
+  // taking input, and every row is still measured for the scroll width.
+  lstFinds->setLayoutMode(QListView::Batched);
+  lstFinds->setBatchSize(1000);
   QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::Monospace);
   fixed.setPointSize(9);
@@ -257,7 +262,10 @@ void frmLocate::RunLocate() {
   });
   if (cursorSet) QApplication::restoreOverrideCursor();
   finds_ = out.finds;
-  for (const LocateFind &f : finds_) lstFinds->addItem(f.row);
+  QStringList rows;
+  rows.reserve(finds_.size());
+  for (const LocateFind &f : finds_) rows << f.row;
+  lstFinds->addItems(rows);
   QStringList entries;
   for (int i = 0; i < UserHistory->count(); ++i) entries << UserHistory->item(i)->text();
   UserHistory->clear();

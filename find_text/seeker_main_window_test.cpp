@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
@@ -1660,6 +1661,43 @@ TEST_F(SeekerMainWindowTest, EscapeClosesTheLocateWindowFromTheLocateBoxAloneAnd
   EXPECT_EQ(w.settings().number(line::LocateLeftSize), 9);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(w.locateWindow(), nullptr);
+}
+
+// Counts the rows a list measures.
+struct MeasuringDelegate : QStyledItemDelegate {
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    ++measured;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int measured = 0;
+};
+
+TEST_F(SeekerMainWindowTest, ManyLocateFindsAreListedWhileTheWindowGoesOnTakingInput) {
+  constexpr int kFinds = 6000;
+  QByteArray text;
+  for (int i = 0; i < kFinds; ++i) text += "harbour ";
+  writeFile("many/finds.txt", text);
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {path("many")});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  MeasuringDelegate measuring(l->lstFinds);
+  l->lstFinds->setItemDelegate(&measuring);
+  l->LocString->setText("harbour");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), kFinds);
+  // The rows are laid out a part at a time between the window's events, not
+  // all in one go that would hold the window still.
+  QCoreApplication::processEvents();
+  EXPECT_GT(measuring.measured, 0);
+  EXPECT_LT(measuring.measured, kFinds / 2);
+  // And all of them in the end, so the list scrolls as wide as its rows.
+  for (int turn = 0; turn < 100000 && measuring.measured < kFinds; ++turn) QCoreApplication::processEvents();
+  EXPECT_GE(measuring.measured, kFinds);
+  l->lstFinds->setItemDelegate(nullptr);
+  l->cmdCancel->click();
 }
 
 TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
