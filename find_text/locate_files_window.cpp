@@ -259,7 +259,8 @@ void frmLocate::RunLocate() {
     lblFilesSearched->setText(QStringLiteral("  ") + file);
     // Stop and Esc are taken between files and folders.
     QCoreApplication::processEvents();
-  });
+  }, [this](const QString &folder) { setWindowTitle(QDir::toNativeSeparators(folder)); });
+  setWindowTitle(QDir::toNativeSeparators(folder_));
   if (cursorSet) QApplication::restoreOverrideCursor();
   finds_ = out.finds;
   QStringList rows;

@@ -1700,6 +1700,25 @@ TEST_F(SeekerMainWindowTest, ManyLocateFindsAreListedWhileTheWindowGoesOnTakingI
   l->cmdCancel->click();
 }
 
+TEST_F(SeekerMainWindowTest, TheLocateWindowsCaptionNamesTheFolderSearchedAndThenItsOwnAgain) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->windowTitle(), QDir::toNativeSeparators(root));
+  QStringList captions;
+  QObject::connect(l, &QWidget::windowTitleChanged, l, [&](const QString &t) { captions << t; });
+  l->LocString->setText("harb*r");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // The first folder searched is the window's own: its caption stands.
+  QStringList expected;
+  for (const QString &p : {path("corpus/letters"), path("corpus/notes"), root}) expected << QDir::toNativeSeparators(p);
+  EXPECT_EQ(captions, expected);
+  l->cmdCancel->click();
+}
+
 TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::CaseSensitive, "1"}});
   frmSeeker w;

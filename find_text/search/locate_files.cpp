@@ -461,7 +461,8 @@ QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateR
 }
 
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop,
-                        const std::function<void(const QString &file, qint64 finds)> &progress) {
+                        const std::function<void(const QString &file, qint64 finds)> &progress,
+                        const std::function<void(const QString &folder)> &folderEntered) {
   LocateOutcome out;
   QList<WalkedFolder> folders;
   FolderWalkOptions walk;
@@ -573,9 +574,12 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // the rows are still the first files' as one thread gives them.
   qsizetype told = 0;
   auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
+  qsizetype entered = -1;  // the last folder told to folderEntered
   const qsizetype searched = workInOrder(
       count, kLocateShare, searchFile,
       [&](qsizetype i) {
+        if (folderEntered)
+          while (entered < items[size_t(i)].folder) folderEntered(folders[++entered].path);
         told = i + 1;
         if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
       },
