@@ -1662,7 +1662,10 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
     return;
   }
   if (locateWindow_ && locateWindow_->running()) {
-    locateWindow_->close();  // stops its search first
+    // Its search stops first; the program is left once its window has gone.
+    leaveConfirmed_ = true;
+    connect(locateWindow_, &QObject::destroyed, this, &QWidget::close, Qt::QueuedConnection);
+    locateWindow_->close();
     event->ignore();
     return;
   }

@@ -1719,6 +1719,29 @@ TEST_F(SeekerMainWindowTest, TheLocateWindowsCaptionNamesTheFolderSearchedAndThe
   l->cmdCancel->click();
 }
 
+TEST_F(SeekerMainWindowTest, LeavingWhileTheLocateWindowSearchesStopsItAndThenLeaves) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  l->LocString->setText("harb*r");
+  // "Exit" of the main window while the locate runs, answered Yes.
+  QTimer::singleShot(0, &w, [&] {
+    ASSERT_TRUE(l->running());
+    w.cmdExit->click();
+  });
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_EQ(w.locateWindow(), nullptr);
+  EXPECT_FALSE(w.isVisible());
+  SeekerSettings saved;
+  ASSERT_TRUE(saved.read(SeekerSettings::defaultPath()));
+  EXPECT_EQ(saved.text(line::LocateString), "harb*r");
+}
+
 TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::CaseSensitive, "1"}});
   frmSeeker w;
