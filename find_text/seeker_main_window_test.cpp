@@ -137,6 +137,15 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     return w.locateWindow();
   }
 
+  // The main window on the corpus and its locate window, `string` in the
+  // locate box.
+  frmLocate *openLocateOnCorpus(frmSeeker &w, const QString &string) {
+    start(w, {root});
+    frmLocate *l = openLocateWindow(w);
+    if (l) l->LocString->setText(string);
+    return l;
+  }
+
   // The text window on the letter of 1901, open over the main window as
   // its file list's view opens it.
   static std::unique_ptr<frm_RTF_HTM> openTextWindowOnLetter(frmSeeker &w, const QString &file) {
@@ -1617,10 +1626,8 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
 TEST_F(SeekerMainWindowTest, LeavingWithTheLocateWindowOpenWritesItsStringSizesAndTemplate) {
   writeSettings({{line::LocateTemplate, "*.txt"}});
   frmSeeker w;
-  start(w, {root});
-  frmLocate *l = openLocateWindow(w);
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
   ASSERT_NE(l, nullptr);
-  l->LocString->setText("harb*r");
   l->txtFlank_Left->setText("12");
   l->txtFlank_Right->setText("7");
   l->txtLocate_FileTemplate->setText("*.log;*.txt");
@@ -1640,10 +1647,8 @@ TEST_F(SeekerMainWindowTest, LeavingWithTheLocateWindowOpenWritesItsStringSizesA
 TEST_F(SeekerMainWindowTest, EscapeClosesTheLocateWindowFromTheLocateBoxAloneAndItKeepsItsSettings) {
   writeSettings({{line::LocateTemplate, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"}});
   frmSeeker w;
-  start(w, {root});
-  frmLocate *l = openLocateWindow(w);
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
   ASSERT_NE(l, nullptr);
-  l->LocString->setText("harb*r");
   QTest::keyClick(l->LocString, Qt::Key_F12);
   ASSERT_EQ(l->lstFinds->count(), 2);
   // The search leaves the focus in the finds list; Escape there, or in a
@@ -1703,13 +1708,11 @@ TEST_F(SeekerMainWindowTest, ManyLocateFindsAreListedWhileTheWindowGoesOnTakingI
 TEST_F(SeekerMainWindowTest, TheLocateWindowsCaptionNamesTheFolderSearchedAndThenItsOwnAgain) {
   writeSettings({{line::LocateTemplate, "*.txt"}});
   frmSeeker w;
-  start(w, {root});
-  frmLocate *l = openLocateWindow(w);
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
   ASSERT_NE(l, nullptr);
   ASSERT_EQ(l->windowTitle(), QDir::toNativeSeparators(root));
   QStringList captions;
   QObject::connect(l, &QWidget::windowTitleChanged, l, [&](const QString &t) { captions << t; });
-  l->LocString->setText("harb*r");
   QTest::keyClick(l->LocString, Qt::Key_F12);
   ASSERT_EQ(l->lstFinds->count(), 2);
   // The first folder searched is the window's own: its caption stands.
@@ -1722,10 +1725,8 @@ TEST_F(SeekerMainWindowTest, TheLocateWindowsCaptionNamesTheFolderSearchedAndThe
 TEST_F(SeekerMainWindowTest, LeavingWhileTheLocateWindowSearchesStopsItAndThenLeaves) {
   writeSettings({{line::LocateTemplate, "*.txt"}});
   frmSeeker w;
-  start(w, {root});
-  frmLocate *l = openLocateWindow(w);
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
   ASSERT_NE(l, nullptr);
-  l->LocString->setText("harb*r");
   // "Exit" of the main window while the locate runs, answered Yes.
   QTimer::singleShot(0, &w, [&] {
     ASSERT_TRUE(l->running());
