@@ -172,6 +172,14 @@ class TwoThreadLocateTest : public LocateFilesTest {
     test::plainRead = nullptr;
     LocateFilesTest::TearDown();
   }
+  // "corp*s" in the files of the templates below `folder`.
+  LocateRequest corpusRequest(const QString &folder, const QString &templates) {
+    LocateRequest r;
+    r.startFolder = path(folder);
+    r.templates = templates;
+    r.pattern = "corp*s";
+    return r;
+  }
   // 200 texts across folders: plain, a rich one every so often, one that
   // is no text, some without a find.
   LocateRequest manyTexts() {
@@ -419,10 +427,7 @@ TEST_F(TwoThreadLocateTest, AStopEndsTheReadsOfTheDocumentsAHelperLeft) {
   for (int i = 0; i < 200; ++i)
     writeFile(QStringLiteral("docs/f%1.rtf").arg(i, 3, 10, QLatin1Char('0')),
               "{\\rtf1\\ansi document " + QByteArray::number(i) + " of the corpus\\par}");
-  LocateRequest r;
-  r.startFolder = path("docs");
-  r.templates = "*.rtf";
-  r.pattern = "corp*s";
+  const LocateRequest r = corpusRequest("docs", "*.rtf");
   test::usableProcessors = 1;
   const QStringList allRows = rowsOf(runLocate(r));
   ASSERT_EQ(allRows.size(), 200);
@@ -456,6 +461,57 @@ TEST_F(TwoThreadLocateTest, AStopEndsTheReadsOfTheDocumentsAHelperLeft) {
     }
     EXPECT_EQ(rowsOf(out), allRows.mid(0, out.filesSearched)) << c.what;
   }
+}
+
+// A helper runs far ahead while the caller stands at its first file; a stop
+// as the caller then tells the files the helper searched ends the telling at
+// once, and what was searched is still the first files.
+TEST_F(TwoThreadLocateTest, AStopWhileTheCallerTellsFilesAHelperSearchedEndsTheTelling) {
+  const LocateRequest r = manyTexts();
+  test::usableProcessors = 2;
+  const QStringList allRows = rowsOf(runLocate(r));
+  std::atomic<bool> stop{false};
+  int named = 0;
+  const LocateOutcome out = runLocate(r, &stop, [&](const QString &file, qint64) {
+    if (file.contains(QLatin1Char('/'))) return;
+    if (++named == 1) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (named == 10) stop = true;
+  });
+  EXPECT_EQ(named, 10);
+  EXPECT_GE(out.filesSearched, 10);
+  EXPECT_EQ(rowsOf(out), allRows.mid(0, rowsOf(out).size()));
+}
+
+// A document among many texts: a helper leaves each one it meets to the
+// caller, which has told the texts behind it long before the helper ends.
+// A stop as the fifth such document is read ends the run there all the same.
+TEST_F(TwoThreadLocateTest, AStopAmongTheDocumentsAHelperLeftEndsTheRunBeforeTheTextsBehindThem) {
+  for (int d = 0; d < 20; ++d) {
+    const QString folder = QStringLiteral("mix/f%1/").arg(d, 2, 10, QLatin1Char('0'));
+    writeFile(folder + "a.rtf", "{\\rtf1\\ansi document " + QByteArray::number(d) + " of the corpus\\par}");
+    for (int i = 0; i < 60; ++i)
+      writeFile(folder + QStringLiteral("t%1.txt").arg(i, 2, 10, QLatin1Char('0')), "a text of the corpus");
+  }
+  const LocateRequest r = corpusRequest("mix", "*.rtf;*.txt");
+  test::usableProcessors = 1;
+  const QStringList allRows = rowsOf(runLocate(r));
+  ASSERT_EQ(allRows.size(), 20 * 61);
+  test::usableProcessors = 2;
+  test::ownDescriptorTable = &recordOwnTable;
+  test::documentRead = +[](const QString &) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+  countNoTables();
+  std::atomic<bool> stop{false};
+  int named = 0, readTold = 0;
+  const LocateOutcome out = runLocate(r, &stop, [&](const QString &file, qint64) {
+    if (!file.contains(QLatin1Char('/'))) ++named;
+    if (file.endsWith(QLatin1String(".rtf")) && file.contains(QLatin1Char('/')) && ++readTold == 5) stop = true;
+  });
+  EXPECT_EQ(ownTables.load(), 1) << refusedWhy();
+  EXPECT_EQ(readTold, 5);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_LT(out.filesSearched, 20 * 61);
+  EXPECT_LE(named, out.filesSearched);
+  EXPECT_EQ(rowsOf(out), allRows.mid(0, out.filesSearched));
 }
 
 // Stop pressed at the tenth file while its notice stands: the other thread

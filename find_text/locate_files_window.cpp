@@ -93,6 +93,11 @@ frmLocate::frmLocate(SeekerSettings &settings, const QString &folder, QString *h
   top->addWidget(UserHistory, 0, 6, 5, 1);
   lstFinds = objectNamed(new QListWidget(this), "lstFinds");
   lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Measuring every row at once held the window still for seconds over a
+  // few hundred thousand finds; a part at a time between its events keeps it
+  // taking input, and every row is still measured for the scroll width.
+  lstFinds->setLayoutMode(QListView::Batched);
+  lstFinds->setBatchSize(1000);
   QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::Monospace);
   fixed.setPointSize(9);
@@ -254,10 +259,14 @@ void frmLocate::RunLocate() {
     lblFilesSearched->setText(QStringLiteral("  ") + file);
     // Stop and Esc are taken between files and folders.
     QCoreApplication::processEvents();
-  });
+  }, [this](const QString &folder) { setWindowTitle(QDir::toNativeSeparators(folder)); });
+  setWindowTitle(QDir::toNativeSeparators(folder_));
   if (cursorSet) QApplication::restoreOverrideCursor();
   finds_ = out.finds;
-  for (const LocateFind &f : finds_) lstFinds->addItem(f.row);
+  QStringList rows;
+  rows.reserve(finds_.size());
+  for (const LocateFind &f : finds_) rows << f.row;
+  lstFinds->addItems(rows);
   QStringList entries;
   for (int i = 0; i < UserHistory->count(); ++i) entries << UserHistory->item(i)->text();
   UserHistory->clear();
@@ -395,6 +404,17 @@ void frmLocate::storeSettings() {
   settings_.set(line::LocateTemplate, txtLocate_FileTemplate->text());
   settings_.set(line::LocateLeftDelimiter, txtDelim_Left->text());
   settings_.set(line::LocateRightDelimiter, txtDelim_Right->text());
+}
+
+void frmLocate::keyPressEvent(QKeyEvent *event) {
+  // Escape closes the window from the locate box alone (eventFilter).  The
+  // dialog's own Escape would hide it without its closing, and the string,
+  // sizes and place it stores as it closes would be lost.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmLocate::closeEvent(QCloseEvent *event) {

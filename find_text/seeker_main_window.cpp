@@ -1662,14 +1662,19 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
     return;
   }
   if (locateWindow_ && locateWindow_->running()) {
-    locateWindow_->close();  // stops its search first
+    // Its search stops first; the program is left once its window has gone.
+    leaveConfirmed_ = true;
+    connect(locateWindow_, &QObject::destroyed, this, &QWidget::close, Qt::QueuedConnection);
+    locateWindow_->close();
     event->ignore();
     return;
   }
-  saveAtExit();
-  // The other windows go before the main window.
+  // The other windows go before the main window, and before its settings
+  // are written: the locate window keeps its string, sizes and place in
+  // lines of the file as it closes.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
+  saveAtExit();
   event->accept();
 }
 

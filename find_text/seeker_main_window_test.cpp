@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
@@ -134,6 +135,15 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     if (!QTest::qWaitForWindowActive(&w)) return nullptr;
     QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
     return w.locateWindow();
+  }
+
+  // The main window on the corpus and its locate window, `string` in the
+  // locate box.
+  frmLocate *openLocateOnCorpus(frmSeeker &w, const QString &string) {
+    start(w, {root});
+    frmLocate *l = openLocateWindow(w);
+    if (l) l->LocString->setText(string);
+    return l;
   }
 
   // The text window on the letter of 1901, open over the main window as
@@ -1611,6 +1621,126 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   l->cmdCancel->click();
   EXPECT_EQ(w.settings().text(line::LocateString), "har*r");
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
+}
+
+TEST_F(SeekerMainWindowTest, LeavingWithTheLocateWindowOpenWritesItsStringSizesAndTemplate) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
+  ASSERT_NE(l, nullptr);
+  l->txtFlank_Left->setText("12");
+  l->txtFlank_Right->setText("7");
+  l->txtLocate_FileTemplate->setText("*.log;*.txt");
+  l->txtDelim_Left->setText("<");
+  w.cmdExit->click();
+  ASSERT_EQ(leaveAsked, 1);
+  SeekerSettings saved;
+  ASSERT_TRUE(saved.read(SeekerSettings::defaultPath()));
+  EXPECT_EQ(saved.text(line::LocateString), "harb*r");
+  EXPECT_EQ(saved.number(line::LocateLeftSize), 12);
+  EXPECT_EQ(saved.number(line::LocateRightSize), 7);
+  EXPECT_EQ(saved.text(line::LocateTemplate), "*.log;*.txt");
+  EXPECT_EQ(saved.text(line::LocateLeftDelimiter), "<");
+  EXPECT_GT(saved.number(line::LocateWidth), 0);
+}
+
+TEST_F(SeekerMainWindowTest, EscapeClosesTheLocateWindowFromTheLocateBoxAloneAndItKeepsItsSettings) {
+  writeSettings({{line::LocateTemplate, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"}});
+  frmSeeker w;
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
+  ASSERT_NE(l, nullptr);
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // The search leaves the focus in the finds list; Escape there, or in a
+  // size box, is no command of the window.
+  ASSERT_TRUE(l->lstFinds->hasFocus());
+  l->txtFlank_Left->setText("9");
+  QTest::keyClick(l->lstFinds, Qt::Key_Escape);
+  QTest::keyClick(l->txtFlank_Left, Qt::Key_Escape);
+  ASSERT_EQ(w.locateWindow(), l);
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(l->lstFinds->count(), 2);
+  // In the locate box it closes the window, which stores what it shows.
+  QTest::keyClick(l->LocString, Qt::Key_Escape);
+  EXPECT_EQ(w.settings().text(line::LocateString), "harb*r");
+  EXPECT_EQ(w.settings().number(line::LocateLeftSize), 9);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w.locateWindow(), nullptr);
+}
+
+// Counts the rows a list measures.
+struct MeasuringDelegate : QStyledItemDelegate {
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    ++measured;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int measured = 0;
+};
+
+TEST_F(SeekerMainWindowTest, ManyLocateFindsAreListedWhileTheWindowGoesOnTakingInput) {
+  constexpr int kFinds = 6000;
+  QByteArray text;
+  for (int i = 0; i < kFinds; ++i) text += "harbour ";
+  writeFile("many/finds.txt", text);
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {path("many")});
+  frmLocate *l = openLocateWindow(w);
+  ASSERT_NE(l, nullptr);
+  MeasuringDelegate measuring(l->lstFinds);
+  l->lstFinds->setItemDelegate(&measuring);
+  l->LocString->setText("harbour");
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), kFinds);
+  // The rows are laid out a part at a time between the window's events, not
+  // all in one go that would hold the window still.
+  QCoreApplication::processEvents();
+  EXPECT_GT(measuring.measured, 0);
+  EXPECT_LT(measuring.measured, kFinds / 2);
+  // And all of them in the end, so the list scrolls as wide as its rows.
+  for (int turn = 0; turn < 100000 && measuring.measured < kFinds; ++turn) QCoreApplication::processEvents();
+  EXPECT_GE(measuring.measured, kFinds);
+  l->lstFinds->setItemDelegate(nullptr);
+  l->cmdCancel->click();
+}
+
+TEST_F(SeekerMainWindowTest, TheLocateWindowsCaptionNamesTheFolderSearchedAndThenItsOwnAgain) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->windowTitle(), QDir::toNativeSeparators(root));
+  QStringList captions;
+  QObject::connect(l, &QWidget::windowTitleChanged, l, [&](const QString &t) { captions << t; });
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  // The first folder searched is the window's own: its caption stands.
+  QStringList expected;
+  for (const QString &p : {path("corpus/letters"), path("corpus/notes"), root}) expected << QDir::toNativeSeparators(p);
+  EXPECT_EQ(captions, expected);
+  l->cmdCancel->click();
+}
+
+TEST_F(SeekerMainWindowTest, LeavingWhileTheLocateWindowSearchesStopsItAndThenLeaves) {
+  writeSettings({{line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  frmLocate *l = openLocateOnCorpus(w, "harb*r");
+  ASSERT_NE(l, nullptr);
+  // "Exit" of the main window while the locate runs, answered Yes.
+  QTimer::singleShot(0, &w, [&] {
+    ASSERT_TRUE(l->running());
+    w.cmdExit->click();
+  });
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_EQ(w.locateWindow(), nullptr);
+  EXPECT_FALSE(w.isVisible());
+  SeekerSettings saved;
+  ASSERT_TRUE(saved.read(SeekerSettings::defaultPath()));
+  EXPECT_EQ(saved.text(line::LocateString), "harb*r");
 }
 
 TEST_F(SeekerMainWindowTest, TheCaseSensitiveFlagSetInTheLocateWindowShowsInTheMainWindowAndBack) {

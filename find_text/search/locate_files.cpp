@@ -461,7 +461,8 @@ QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateR
 }
 
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop,
-                        const std::function<void(const QString &file, qint64 finds)> &progress) {
+                        const std::function<void(const QString &file, qint64 finds)> &progress,
+                        const std::function<void(const QString &folder)> &folderEntered) {
   LocateOutcome out;
   QList<WalkedFolder> folders;
   FolderWalkOptions walk;
@@ -514,12 +515,17 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     bool toCaller = false;  // a document met on a thread with its own table
   };
   std::vector<Found> found(static_cast<size_t>(count));
+  // 2 once a helper has ended with the file (its Found complete); else 0.
+  std::vector<std::atomic<unsigned char>> helperDone(static_cast<size_t>(count));
   std::atomic<qint64> findsSoFar{0};
   auto searchFile = [&](qsizetype i, int t) {
     const Item &item = items[size_t(i)];
     const QString path = prefixes[item.folder] + item.name;
     Worker &w = *workers[size_t(t)];
     Found &f = found[size_t(i)];
+    const auto ended = qScopeGuard([&] {
+      if (t != 0) helperDone[size_t(i)].store(2, std::memory_order_release);
+    });
     if (t != 0 && !w.tableAsked) {
       w.tableAsked = true;
       w.ownTable = ownDescriptorTable();
@@ -573,23 +579,41 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // the rows are still the first files' as one thread gives them.
   qsizetype told = 0;
   auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
+  qsizetype entered = -1;  // the last folder told to folderEntered
+  // A document a helper left is read on the caller's thread, told by its
+  // whole path; false where a stop cuts the run before it.
+  auto readLeft = [&](qsizetype i) {
+    if (!found[size_t(i)].toCaller) return true;
+    if (cutHere(i)) return false;
+    if (progress)
+      progress(prefixes[items[size_t(i)].folder] + items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
+    if (cutHere(i)) return false;
+    found[size_t(i)] = Found{};
+    searchFile(i, 0);
+    return true;
+  };
+  // One a helper has left by the time its turn is told is read then: the
+  // caller may tell far past it while a helper runs on, and a stop could not
+  // end the run before files already told.  A stop as one is read ends the
+  // telling there, and the run at it.  A stop while the caller tells files a
+  // helper has long searched ends the telling too: those files stand
+  // searched, but are not each shown any more.
+  bool toldCut = false;
   const qsizetype searched = workInOrder(
       count, kLocateShare, searchFile,
       [&](qsizetype i) {
+        if (toldCut || (toldCut = stopped())) return;
+        if (folderEntered)
+          while (entered < items[size_t(i)].folder) folderEntered(folders[++entered].path);
+        if (helperDone[size_t(i)].load(std::memory_order_acquire) == 2 && !readLeft(i)) {
+          toldCut = true;
+          return;
+        }
         told = i + 1;
         if (progress) progress(items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
       },
       [] { return true; }, stopped,
-      [&](qsizetype i) {
-        if (!found[size_t(i)].toCaller) return true;
-        if (cutHere(i)) return false;
-        if (progress)
-          progress(prefixes[items[size_t(i)].folder] + items[size_t(i)].name, findsSoFar.load(std::memory_order_relaxed));
-        if (cutHere(i)) return false;
-        found[size_t(i)] = Found{};
-        searchFile(i, 0);
-        return true;
-      });
+      readLeft);
   for (const auto &w : workers)
     if (w->ownTable) w->folder.forget();
   out.filesSearched = searched;

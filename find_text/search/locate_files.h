@@ -71,8 +71,11 @@ QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const Lo
 // stop flag ends the walk at the next folder and the search on every thread
 // at its next file, so the files searched are the first ones, at most one a
 // thread past the last one told, and every file told is searched.
-// `stopped` is then true unless every file was searched.
+// `stopped` is then true unless every file was searched.  `folderEntered`
+// is told each folder's path in the order searched, before its first file is
+// told (a folder without a file to search before the next one's).
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop = nullptr,
-                        const std::function<void(const QString &file, qint64 finds)> &progress = {});
+                        const std::function<void(const QString &file, qint64 finds)> &progress = {},
+                        const std::function<void(const QString &folder)> &folderEntered = {});
 
 }  // namespace vh::seeker
