@@ -112,6 +112,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
     auto *b = new QPushButton(QString::fromLatin1(caption), buttons);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    // The button shows the Alt letter of its menu item, which owns the key:
+    // a letter two controls share would only move the focus between them.
+    b->setShortcut(QKeySequence());
     flow->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(run));
     return b;

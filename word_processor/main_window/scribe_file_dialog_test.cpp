@@ -763,6 +763,42 @@ TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLate
   EXPECT_EQ(offeredToCopy, QStringList{path("c/texts")});
 }
 
+// Each button of today's folders shows the Alt letter of the menu item of
+// its task; one press of Alt and the letter runs that item, as the menu
+// bar owns the key.
+TEST_F(ScribeFileDialogTest, TodaysFoldersAltLettersRunTheirMenuItemsAtTheFirstPress) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  QDir().mkpath(path("c/moved"));
+  QStringList afterAdd, afterDelete;
+  bool closedByGoto = false;
+  inOpenDialog([&](frmMyGetFile &d) {
+    key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    d.GoToChosenFolder(path("c/moved"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      w.activateWindow();
+      QApplication::setActiveWindow(&w);
+      w.lstFoldersToday->setCurrentRow(0);
+      w.lstFoldersToday->setFocus();
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_A, Qt::AltModifier);  // "&Add current folder"
+      afterAdd = w.entries();
+      w.lstFoldersToday->setCurrentRow(1);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_D, Qt::AltModifier);  // "&Delete"
+      afterDelete = w.entries();
+      w.lstFoldersToday->setCurrentRow(0);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_G, Qt::AltModifier);  // "&Goto folder"
+      closedByGoto = !w.isVisible();
+      if (w.isVisible()) w.close();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(d.listedFolder(), path("c/moved"));
+  });
+  EXPECT_EQ(afterAdd, (QStringList{path("c/moved"), path("c/texts")}));
+  EXPECT_EQ(afterDelete, QStringList{path("c/moved")});
+  EXPECT_TRUE(closedByGoto);
+}
+
 TEST_F(ScribeFileDialogTest, TheDialogsChoicesStandOnTheProgramsSettingsLines) {
   start();
   writeFile("c/texts/a.txt", "alpha");
