@@ -24,6 +24,7 @@
 
 #include "common/text_windows/parameters_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
@@ -797,6 +798,41 @@ TEST_F(ScribeFileDialogTest, TodaysFoldersAltLettersRunTheirMenuItemsAtTheFirstP
   EXPECT_EQ(afterAdd, (QStringList{path("c/moved"), path("c/texts")}));
   EXPECT_EQ(afterDelete, QStringList{path("c/moved")});
   EXPECT_TRUE(closedByGoto);
+}
+
+// "&Load list" offers all files; a picture chosen there by mistake is no
+// list of folders: it is said so and never written over, though the list
+// changes before the window closes.
+TEST_F(ScribeFileDialogTest, TodaysFoldersLeaveAFileOfBinaryDataChosenAsTheirListAsItWas) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  QDir().mkpath(path("c/moved"));
+  const QByteArray picture = "\x89PNG\r\n\x1a\n" + QByteArray(6, '\0') + "\r\n" + path("c/texts").toUtf8() + "\r\n\x01\x02";
+  const QString file = writeFile("c/picture.png", picture);
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get list of work session folders");
+    return file;
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    d.GoToChosenFolder(path("c/moved"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      w.activateWindow();
+      QApplication::setActiveWindow(&w);
+      w.lstFoldersToday->setFocus();
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_L, Qt::ControlModifier);
+      w.AddCurrentFolder();
+      w.CloseWindow();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+  });
+  setFileDialogHook({});
+  EXPECT_EQ(readFile("c/picture.png"), picture);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            "Cannot read this list file:\r\n\r\n" + file +
+                "\r\n\r\nThe file holds binary data (NUL bytes): it is not a list of folders.\r\n\r\n"
+                "The file is left as it is.");
 }
 
 TEST_F(ScribeFileDialogTest, TheDialogsChoicesStandOnTheProgramsSettingsLines) {
