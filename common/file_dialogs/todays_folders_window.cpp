@@ -193,8 +193,13 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   setMinimumSize(480, 5000 / 15);
   TwipsRect place{fd::intSetting("FoldersToday.Left"), fd::intSetting("FoldersToday.Top"),
                   fd::intSetting("FoldersToday.Width"), fd::intSetting("FoldersToday.Height")};
-  // The lister's form opens tall enough for its eight bar rows.
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, options_.listerForm ? 9000 : 7500};
+  // The lister's form opens tall enough for its eight bar rows, and every
+  // form wide enough for its whole menu bar (the file manager's is longer).
+  if (place.width <= 0 || place.height <= 0) {
+    const QMargins margins = layout->contentsMargins();
+    const int menuWidth = menuBar->sizeHint().width() + margins.left() + margins.right();
+    place = TwipsRect{0, 0, std::max(11250, pixelsToTwips(menuWidth)), options_.listerForm ? 9000 : 7500};
+  }
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
   ApplyWindowStyle(this);
