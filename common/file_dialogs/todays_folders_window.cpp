@@ -267,7 +267,7 @@ bool frmFoldersToday::SaveFoldersListText() {
   if (path.isEmpty()) return true;
   QString error;
   if (!writeFoldersListText(path, entries() + missing_, &error)) {
-    ReportSaveDeleteFailure(path, false, error);
+    ReportSaveDeleteFailure(path, false, error, FailureWording::PossibleReason);
     return false;
   }
   asRead_ = entries();
@@ -293,7 +293,7 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
       asRead_ = entries();
       return true;
     }
-    return closeWithoutSavingList(*chosen, error);
+    return closeWithoutSavingList(*chosen, error, FailureWording::PossibleReason);
   }
   if (path.isEmpty() || listUnread_) return true;
   QStringList kept;
@@ -303,7 +303,7 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
   if (kept == asRead_) return true;
   QString error;
   if (writeFoldersListOnClose(path, kept + missing_, &error)) return true;
-  return closeWithoutSavingList(path, error);
+  return closeWithoutSavingList(path, error, FailureWording::PossibleReason);
 }
 
 void frmFoldersToday::InsertFolderAtSelection(const QString &path) {

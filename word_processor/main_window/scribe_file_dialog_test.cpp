@@ -111,6 +111,13 @@ class ScribeFileDialogTest : public ScribeTest {
     d.ListView1->setFocus();
     QTest::keyClick(d.ListView1, k, mods);
   }
+  // Today's folders shown as the active window, their list taking the keys.
+  static void showWithKeys(frmFoldersToday &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.lstFoldersToday->setFocus();
+  }
   static void selectOnly(frmMyGetFile &d, const QString &name) {
     d.selectNames({name});
     for (int i = 0; i < d.listModel->rowCount(); ++i)
@@ -777,11 +784,8 @@ TEST_F(ScribeFileDialogTest, TodaysFoldersAltLettersRunTheirMenuItemsAtTheFirstP
     key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
     d.GoToChosenFolder(path("c/moved"));
     frmFoldersToday::setRunner([&](frmFoldersToday &w) {
-      w.show();
-      w.activateWindow();
-      QApplication::setActiveWindow(&w);
+      showWithKeys(w);
       w.lstFoldersToday->setCurrentRow(0);
-      w.lstFoldersToday->setFocus();
       QTest::keyClick(w.lstFoldersToday, Qt::Key_A, Qt::AltModifier);  // "&Add current folder"
       afterAdd = w.entries();
       w.lstFoldersToday->setCurrentRow(1);
@@ -816,10 +820,7 @@ TEST_F(ScribeFileDialogTest, TodaysFoldersLeaveAFileOfBinaryDataChosenAsTheirLis
   inOpenDialog([&](frmMyGetFile &d) {
     d.GoToChosenFolder(path("c/moved"));
     frmFoldersToday::setRunner([&](frmFoldersToday &w) {
-      w.show();
-      w.activateWindow();
-      QApplication::setActiveWindow(&w);
-      w.lstFoldersToday->setFocus();
+      showWithKeys(w);
       QTest::keyClick(w.lstFoldersToday, Qt::Key_L, Qt::ControlModifier);
       w.AddCurrentFolder();
       w.CloseWindow();
@@ -833,6 +834,31 @@ TEST_F(ScribeFileDialogTest, TodaysFoldersLeaveAFileOfBinaryDataChosenAsTheirLis
             "Cannot read this list file:\r\n\r\n" + file +
                 "\r\n\r\nThe file holds binary data (NUL bytes): it is not a list of folders.\r\n\r\n"
                 "The file is left as it is.");
+}
+
+// "&Save list" (Ctrl+S) to a place that cannot take the file says so in the
+// words of the program's file-error box, the possible reason in quotes.
+TEST_F(ScribeFileDialogTest, TodaysFoldersSayAListThatCannotBeSavedWithItsPossibleReason) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  writeFile("c/plain", "x");
+  const QString target = path("c/plain/today.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  inOpenDialog([&](frmMyGetFile &d) {
+    key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      showWithKeys(w);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_S, Qt::ControlModifier);
+      prompts().queueAnswer(mb::Yes);  // the close, which cannot write it either
+      w.CloseWindow();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+  });
+  setFileDialogHook({});
+  ASSERT_GE(prompts().messages.size(), 2);
+  const QString said = "Cannot save this file :\r\n\r\n" + target + "\r\n\r\nPossible reason :  \"";
+  for (int i : {0, 1}) EXPECT_TRUE(prompts().messages[i].text.startsWith(said)) << prompts().messages[i].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("Close the window without saving the list ?"));
 }
 
 TEST_F(ScribeFileDialogTest, TheDialogsChoicesStandOnTheProgramsSettingsLines) {
