@@ -176,11 +176,14 @@ QString saveDeleteFailureText(const QString &path, bool deleting, const QString 
       path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
   const QString description =
       errorDescription.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + errorDescription + QLatin1Char('"');
-  const QString reason =
-      wording == FailureWording::Short
-          ? QString(QStringLiteral("Error: ") + description)
-          : QString(QStringLiteral("The error was probably triggered for the following reason : \r\n\r\n") +
-                    description);
+  QString reason;
+  switch (wording) {
+    case FailureWording::Short: reason = QStringLiteral("Error: ") + description; break;
+    case FailureWording::ReasonSentence:
+      reason = QStringLiteral("The error was probably triggered for the following reason : \r\n\r\n") + description;
+      break;
+    case FailureWording::PossibleReason: reason = QStringLiteral("Possible reason :  ") + description; break;
+  }
   return joinLines({QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
                         QStringLiteral(" this file :"),
                     QString(), shown, QString(), reason}) +

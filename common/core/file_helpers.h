@@ -31,8 +31,8 @@ bool KillFileIfPresent(const QString &path, int mode = 0);
 // Beep and the error box of a failed save (deleting false) or delete.  The
 // caller's path is not changed; an empty one is shown as
 // "( no name specified or name is empty ! )".  Some programs word the
-// reason's line as a sentence.
-enum class FailureWording { Short, ReasonSentence };
+// reason's line as a sentence, some as the possible reason.
+enum class FailureWording { Short, ReasonSentence, PossibleReason };
 void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription,
                              FailureWording wording = FailureWording::Short);
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,

@@ -150,8 +150,8 @@ bool writeFavouritesFile(const QString &path, const FavouritesList &list, QStrin
   return writeWholeFile(path, list.bytes(), error);
 }
 
-bool closeWithoutSavingList(const QString &path, const QString &error) {
-  return msgBox(saveDeleteFailureText(path, false, error) + QStringLiteral("\r\n\r\nClose the window without saving the list ?"),
+bool closeWithoutSavingList(const QString &path, const QString &error, FailureWording wording) {
+  return msgBox(saveDeleteFailureText(path, false, error, wording) + QStringLiteral("\r\n\r\nClose the window without saving the list ?"),
                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) == mb::Yes;
 }
 

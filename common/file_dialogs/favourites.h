@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/system/list_file.h"
 
 namespace vh {
@@ -97,7 +98,8 @@ bool writeFavouritesFile(const QString &path, const FavouritesList &list, QStrin
 // A list that could not be written as its window closes: "Cannot save
 // this file :" with the reason, and whether to close without it (No, the
 // default, keeps the window and the list as they are).  True to close.
-bool closeWithoutSavingList(const QString &path, const QString &error);
+bool closeWithoutSavingList(const QString &path, const QString &error,
+                            FailureWording wording = FailureWording::Short);
 
 // The list file in use: the setting when it names an existing file, else
 // FavouriteLocations.lst in the program folder.

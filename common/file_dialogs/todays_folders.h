@@ -5,7 +5,7 @@
 // folder a line, Windows-1252 text with CR LF.  Reading drops empty lines
 // and lines that name nothing that exists.  A list is written whole or not
 // at all, only when it changed, and never over a file that could not be
-// read.
+// read or holds binary data (no list, told as one that could not be read).
 
 #include <QString>
 #include <QStringList>

@@ -112,6 +112,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
     auto *b = new QPushButton(QString::fromLatin1(caption), buttons);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    // The button shows the Alt letter of its menu item, which owns the key:
+    // a letter two controls share would only move the focus between them.
+    b->setShortcut(QKeySequence());
     flow->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(run));
     return b;
@@ -190,8 +193,13 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   setMinimumSize(480, 5000 / 15);
   TwipsRect place{fd::intSetting("FoldersToday.Left"), fd::intSetting("FoldersToday.Top"),
                   fd::intSetting("FoldersToday.Width"), fd::intSetting("FoldersToday.Height")};
-  // The lister's form opens tall enough for its eight bar rows.
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, options_.listerForm ? 9000 : 7500};
+  // The lister's form opens tall enough for its eight bar rows, and every
+  // form wide enough for its whole menu bar (the file manager's is longer).
+  if (place.width <= 0 || place.height <= 0) {
+    const QMargins margins = layout->contentsMargins();
+    const int menuWidth = menuBar->sizeHint().width() + margins.left() + margins.right();
+    place = TwipsRect{0, 0, std::max(11250, pixelsToTwips(menuWidth)), options_.listerForm ? 9000 : 7500};
+  }
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
   ApplyWindowStyle(this);
@@ -259,7 +267,7 @@ bool frmFoldersToday::SaveFoldersListText() {
   if (path.isEmpty()) return true;
   QString error;
   if (!writeFoldersListText(path, entries() + missing_, &error)) {
-    ReportSaveDeleteFailure(path, false, error);
+    ReportSaveDeleteFailure(path, false, error, FailureWording::PossibleReason);
     return false;
   }
   asRead_ = entries();
@@ -285,7 +293,7 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
       asRead_ = entries();
       return true;
     }
-    return closeWithoutSavingList(*chosen, error);
+    return closeWithoutSavingList(*chosen, error, FailureWording::PossibleReason);
   }
   if (path.isEmpty() || listUnread_) return true;
   QStringList kept;
@@ -295,7 +303,7 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
   if (kept == asRead_) return true;
   QString error;
   if (writeFoldersListOnClose(path, kept + missing_, &error)) return true;
-  return closeWithoutSavingList(path, error);
+  return closeWithoutSavingList(path, error, FailureWording::PossibleReason);
 }
 
 void frmFoldersToday::InsertFolderAtSelection(const QString &path) {

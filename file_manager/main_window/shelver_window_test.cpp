@@ -3528,6 +3528,31 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));
 }
 
+// The folders of today, opened by Alt+Y at their first opening, show every
+// item of their menu bar, the program's "&File scanner" among them, rather
+// than hiding the last behind the bar's arrow.
+TEST_F(ShelverMenuTest, TodaysFoldersOpenWithTheirWholeMenuBarInSight) {
+  start({root});
+  QStringList hidden;
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    for (QAction *a : w.menuBar->actions()) {
+      const QRect place = w.menuBar->actionGeometry(a);
+      if (place.isEmpty() || place.right() > w.menuBar->width()) hidden << a->text();
+    }
+    w.CloseWindow();
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::AltModifier);
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, QStringList());
+}
+
 }  // namespace
 }  // namespace vh::shelver
 

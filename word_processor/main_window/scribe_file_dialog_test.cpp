@@ -25,6 +25,7 @@
 
 #include "common/text_windows/parameters_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
@@ -110,6 +111,13 @@ class ScribeFileDialogTest : public ScribeTest {
     }
     d.ListView1->setFocus();
     QTest::keyClick(d.ListView1, k, mods);
+  }
+  // Today's folders shown as the active window, their list taking the keys.
+  static void showWithKeys(frmFoldersToday &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.lstFoldersToday->setFocus();
   }
   static void selectOnly(frmMyGetFile &d, const QString &name) {
     d.selectNames({name});
@@ -800,6 +808,96 @@ TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLate
   });
   EXPECT_EQ(offered, QStringList{path("c/texts")});
   EXPECT_EQ(offeredToCopy, QStringList{path("c/texts")});
+}
+
+// Each button of today's folders shows the Alt letter of the menu item of
+// its task; one press of Alt and the letter runs that item, as the menu
+// bar owns the key.
+TEST_F(ScribeFileDialogTest, TodaysFoldersAltLettersRunTheirMenuItemsAtTheFirstPress) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  QDir().mkpath(path("c/moved"));
+  QStringList afterAdd, afterDelete;
+  bool closedByGoto = false;
+  inOpenDialog([&](frmMyGetFile &d) {
+    key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    d.GoToChosenFolder(path("c/moved"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      showWithKeys(w);
+      w.lstFoldersToday->setCurrentRow(0);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_A, Qt::AltModifier);  // "&Add current folder"
+      afterAdd = w.entries();
+      w.lstFoldersToday->setCurrentRow(1);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_D, Qt::AltModifier);  // "&Delete"
+      afterDelete = w.entries();
+      w.lstFoldersToday->setCurrentRow(0);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_G, Qt::AltModifier);  // "&Goto folder"
+      closedByGoto = !w.isVisible();
+      if (w.isVisible()) w.close();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(d.listedFolder(), path("c/moved"));
+  });
+  EXPECT_EQ(afterAdd, (QStringList{path("c/moved"), path("c/texts")}));
+  EXPECT_EQ(afterDelete, QStringList{path("c/moved")});
+  EXPECT_TRUE(closedByGoto);
+}
+
+// "&Load list" offers all files; a picture chosen there by mistake is no
+// list of folders: it is said so and never written over, though the list
+// changes before the window closes.
+TEST_F(ScribeFileDialogTest, TodaysFoldersLeaveAFileOfBinaryDataChosenAsTheirListAsItWas) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  QDir().mkpath(path("c/moved"));
+  const QByteArray picture = "\x89PNG\r\n\x1a\n" + QByteArray(6, '\0') + "\r\n" + path("c/texts").toUtf8() + "\r\n\x01\x02";
+  const QString file = writeFile("c/picture.png", picture);
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get list of work session folders");
+    return file;
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    d.GoToChosenFolder(path("c/moved"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      showWithKeys(w);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_L, Qt::ControlModifier);
+      w.AddCurrentFolder();
+      w.CloseWindow();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+  });
+  setFileDialogHook({});
+  EXPECT_EQ(readFile("c/picture.png"), picture);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            "Cannot read this list file:\r\n\r\n" + file +
+                "\r\n\r\nThe file holds binary data (NUL bytes): it is not a list of folders.\r\n\r\n"
+                "The file is left as it is.");
+}
+
+// "&Save list" (Ctrl+S) to a place that cannot take the file says so in the
+// words of the program's file-error box, the possible reason in quotes.
+TEST_F(ScribeFileDialogTest, TodaysFoldersSayAListThatCannotBeSavedWithItsPossibleReason) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  writeFile("c/plain", "x");
+  const QString target = path("c/plain/today.lst");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  inOpenDialog([&](frmMyGetFile &d) {
+    key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      showWithKeys(w);
+      QTest::keyClick(w.lstFoldersToday, Qt::Key_S, Qt::ControlModifier);
+      prompts().queueAnswer(mb::Yes);  // the close, which cannot write it either
+      w.CloseWindow();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+  });
+  setFileDialogHook({});
+  ASSERT_GE(prompts().messages.size(), 2);
+  const QString said = "Cannot save this file :\r\n\r\n" + target + "\r\n\r\nPossible reason :  \"";
+  for (int i : {0, 1}) EXPECT_TRUE(prompts().messages[i].text.startsWith(said)) << prompts().messages[i].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("Close the window without saving the list ?"));
 }
 
 TEST_F(ScribeFileDialogTest, TheDialogsChoicesStandOnTheProgramsSettingsLines) {
