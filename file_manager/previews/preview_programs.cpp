@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
 #include <QPdfView>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -30,6 +30,7 @@
 #include "common/format_dialogs/jpeg_quality_dialog.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "common/sound_window/sound_window.h"
@@ -246,14 +247,17 @@ void RotateMarkedPreviewImages(frmFilePreview &w, frmFileManager &main) {
 
 namespace {
 // An icon is written at no more than 256 pixels a side, whole or not at all.
+// It is made in memory first: a file stream meets a full disk with its last
+// block only on closing, and the cut icon would still take the file's place.
 bool saveIconWhole(const QImage &image, const QString &target) {
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
   const QImage icon = image.width() > 256 || image.height() > 256
                           ? image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                           : image;
-  QImageWriter writer(&out, "ico");
-  return writer.write(icon) && out.commit();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "ico");
+  return writer.write(icon) && writeWholeFile(target, bytes);
 }
 }  // namespace
 

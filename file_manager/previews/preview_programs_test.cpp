@@ -28,6 +28,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/quick_view/quick_view_box.h"
@@ -411,6 +412,40 @@ TEST_F(PreviewProgramsTest, CtrlSNeverWritesOnePictureOverAFileOfSeveral) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Saving this file failed!")) << qPrintable(prompts().messages[0].text);
   EXPECT_TRUE(prompts().messages[0].text.contains("more than one picture"));
   EXPECT_EQ(readFile("texts/both.ico"), both) << "the file is as it was";
+}
+
+TEST_F(PreviewProgramsTest, APictureSavedOntoAFullDiskSaysItFailedAndLeavesTheOldFile) {
+  // Smaller than a file stream's buffer, so all of it meets the full disk
+  // at once, when the file is closed.
+  QImage noise(40, 30, QImage::Format_RGB32);
+  quint32 seed = 7;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+  ASSERT_TRUE(noise.save(root + "/noise.png"));
+  frmFilePreview &w = openOn("noise.png");
+  ASSERT_TRUE(previewShowsImage(w));
+  for (const char *name : {"kept.ico", "kept.png"}) {
+    SCOPED_TRACE(name);
+    const QByteArray old(3000, 'o');
+    const QString target = writeFile(QStringLiteral("texts/") + QString::fromLatin1(name), old);
+    prompts().messages.clear();
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    {
+      const vh::test::WriteLimit limit(1000);
+      ASSERT_TRUE(limit.active());
+      press(Qt::Key_S, Qt::ControlModifier);
+    }
+    frmGetFileFromTree::setRunner({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Saving this file failed!\r\n\r\n" + target);
+    EXPECT_EQ(readFile(QStringLiteral("texts/") + QString::fromLatin1(name)), old) << "the file is as it was";
+    EXPECT_EQ(QDir(root).entryList({"kept*"}, QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(name)})
+        << "no temporary left";
+    QFile::remove(target);
+  }
 }
 
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {

@@ -766,6 +766,37 @@ TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
   EXPECT_TRUE(window->isVisible()) << "the main window comes back after the picture";
 }
 
+TEST_F(ToolListsTest, ACaptureSavedOntoAFullDiskSaysItFailedAndStaysUnsaved) {
+  // A picture smaller than a file stream's buffer meets the full disk
+  // all at once, when the file is closed.
+  QImage screen(60, 40, QImage::Format_RGB32);
+  quint32 seed = 7;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+  setScreenGrabber([&] { return screen; });
+  setEventWaitHook([](int) {});
+  bool ran = false;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+    ran = true;
+    pickerAnswers(path("shot.png"));
+    {
+      const vh::test::WriteLimit limit(1000);
+      ASSERT_TRUE(limit.active());
+      w.cmdSave->click();
+    }
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().last(), "Saving this file failed!\r\n\r\n" + path("shot.png"));
+    EXPECT_FALSE(QFile::exists(path("shot.png"))) << "no cut picture is left";
+    EXPECT_TRUE(w.windowTitle().startsWith("ScreenCapture_")) << w.windowTitle().toStdString();
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+    EXPECT_TRUE(messages().last().startsWith("Exit the screen capture window ?"))
+        << "closing still asks about the picture: " << messages().last().toStdString();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(ran);
+}
+
 TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndKeysWork) {
   installToolWindowCommands(*window);
   QImage screen(900, 700, QImage::Format_RGB32);

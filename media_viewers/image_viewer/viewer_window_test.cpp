@@ -22,6 +22,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "media_viewers/image_viewer/image_texts.h"
@@ -482,6 +483,38 @@ TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
       if (qAlpha(a) != qAlpha(e) || (qAlpha(e) != 0 && a != e)) ++differing;
     }
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(ViewerTest, ATurnThatFillsTheDiskSaysItFailedAndLeavesThePictureWhole) {
+  // Pictures smaller than a file stream's buffer: all of one meets the
+  // full disk at once, when the file is closed.
+  for (const char *name : {"noise.png", "noise.bmp", "noise.gif", "noise.jpg"}) {
+    SCOPED_TRACE(name);
+    QImage noise(40, 30, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    const QString file = imagePath(QString::fromLatin1(name));
+    // Qt has no GIF writer; the suite's picture writer makes them all.
+    ASSERT_TRUE(saveImageWhole(noise, file));
+    const QByteArray bytes = readFile(QStringLiteral("images/") + QString::fromLatin1(name));
+    ASSERT_GT(bytes.size(), 1500);
+    start(file);
+    ASSERT_TRUE(window->ImageKit1->hasImage());
+    {
+      const vh::test::WriteLimit limit(1000);
+      ASSERT_TRUE(limit.active());
+      ASSERT_TRUE(trigger("mnuRotateRight"));
+    }
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Saving this file failed!\r\n\r\n") + file);
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QString::fromLatin1(name)), bytes) << "the file is as it was";
+    EXPECT_EQ(QDir(images).entryList({QStringLiteral("noise*")}, QDir::Files | QDir::Hidden),
+              QStringList{QString::fromLatin1(name)})
+        << "no temporary left";
+    window.reset();
+    QFile::remove(file);
+  }
 }
 
 TEST_F(ViewerTest, SaveAsWritesTheChosenFormatAndNamesItOnlyAfterSuccess) {

@@ -26,7 +26,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <gif_lib.h>
@@ -83,13 +82,13 @@ bool fitsAllowance(const QSize &size) {
   return qint64(size.width()) * size.height() * 4 <= qint64(kImageAllocationLimitMb) * 1024 * 1024;
 }
 
-int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length) {
-  auto *file = static_cast<QSaveFile *>(gif->UserData);
-  return int(file->write(reinterpret_cast<const char *>(bytes), length));
+int writeToDevice(GifFileType *gif, const GifByteType *bytes, int length) {
+  auto *device = static_cast<QIODevice *>(gif->UserData);
+  return int(device->write(reinterpret_cast<const char *>(bytes), length));
 }
 
 // Qt reads GIF but does not write it; giflib does.
-bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
+bool writeGif(const QImage &image, QIODevice &file, QString *error) {
   QImage indexed = gifPicture(image, Qt::ThresholdDither | Qt::AvoidDither);
   // Without memory for the 8-bit copy giflib would write a picture of no
   // pixels, and the file would be replaced by it.
@@ -119,7 +118,7 @@ bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
   while (colours < table.size() && colours < 256) colours *= 2;
   while (table.size() < colours) table.append(qRgb(0, 0, 0));
   int status = 0;
-  GifFileType *gif = EGifOpen(&file, writeToSaveFile, &status);
+  GifFileType *gif = EGifOpen(&file, writeToDevice, &status);
   if (!gif) {
     if (error) *error = QString::fromLatin1(GifErrorString(status));
     return false;
@@ -1265,42 +1264,24 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
     if (error) *error = QStringLiteral("There is no picture to save.");
     return false;
   }
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  // Made in memory first and handed to the whole-file writer: a file
+  // stream's last buffered block meets a full disk only when the file is
+  // closed, and a cut picture would then take the old one's place.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   bool ok = false;
   if (format == QLatin1String("gif")) {
-    ok = writeGif(image, file, error);
-  } else if (!exif.isEmpty()) {
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(jpegQuality);
-    ok = writer.write(image);
-    if (!ok && error) *error = writer.errorString();
-    const QByteArray whole = withExif(jpeg, exif);
-    if (ok && file.write(whole) != whole.size()) {
-      ok = false;
-      if (error) *error = file.errorString();
-    }
+    ok = writeGif(image, buffer, error);
   } else {
-    QImageWriter writer(&file, format.toLatin1());
+    QImageWriter writer(&buffer, format.toLatin1());
     if (format == QLatin1String("jpeg")) writer.setQuality(jpegQuality);
     ok = writer.write(image);
     if (!ok && error) *error = writer.errorString();
   }
-  if (!ok) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  buffer.close();
+  if (!ok) return false;
+  return writeWholeFile(target, withExif(bytes, exif), error);
 }
 }  // namespace
 
