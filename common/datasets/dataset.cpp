@@ -471,6 +471,11 @@ QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &byt
     same = r.LabelLine.chopped(2) == n.labelLine && r.FileName == n.fileName && r.Extra == n.extra;
   }
   if (same) return QString();
+  // With no indicator nothing reads as a comment: it is the comments that
+  // would read as header lines and nodes.
+  if (c.isEmpty())
+    return QStringLiteral("The dataset is not saved: with no comment indicator its comment lines would read as "
+                          "header lines and nodes, and it would not read back as it is written.");
   return QStringLiteral("The dataset is not saved: with the comment indicator \"") + c +
          QStringLiteral("\" lines of it that are no comments would read as comments, and it would not read back as "
                         "it is written.");
