@@ -72,10 +72,12 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
 }
 
 namespace {
-bool isTextByte(char c) {
-  const auto b = uchar(c);
-  return b >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
+// One rule for the bytes read and the lines to be written, so that no line
+// is written that the readers would refuse.
+bool isTextCode(char16_t u) {
+  return u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r';
 }
+bool isTextByte(char c) { return isTextCode(uchar(c)); }
 }  // namespace
 
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
@@ -311,10 +313,7 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator) {
 bool holdsControlCharacter(QStringView line) {
   // The readers take a file with such a byte for binary (isDatasetContent),
   // so one written would make the whole dataset unreadable.
-  return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x20 && u != u'\t' && u != u'\v' && u != u'\f' && u != u'\r' && u != u'\n';
-  });
+  return !std::all_of(line.cbegin(), line.cend(), [](QChar c) { return isTextCode(c.unicode()); });
 }
 
 QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {
