@@ -80,10 +80,13 @@ bool isTextCode(char16_t u) {
 bool isTextByte(char c) { return isTextCode(uchar(c)); }
 }  // namespace
 
-bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
-  if (parsed.nodes.isEmpty()) return false;
+bool isDatasetText(QByteArrayView bytes) {
   const QByteArrayView text = beforeEndOfFileMarks(bytes);
   return std::all_of(text.cbegin(), text.cend(), isTextByte);
+}
+
+bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
+  return !parsed.nodes.isEmpty() && isDatasetText(bytes);
 }
 
 DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes) {
