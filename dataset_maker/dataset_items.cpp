@@ -116,12 +116,8 @@ QList<DatasetItem> ItemsFromNames(const QStringList &names) {
 }
 
 QString datasetBytesFault(const QByteArray &bytes) {
-  for (const char c : bytes) {
-    const auto b = uchar(c);
-    if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r')
-      return QStringLiteral("It holds binary data and is no dataset.");
-  }
-  return QString();
+  // The readers' own rule, so that a file Varnholt opens opens here too.
+  return isDatasetText(bytes) ? QString() : QStringLiteral("It holds binary data and is no dataset.");
 }
 
 LoadedDataset ReadDatasetBytes(const QByteArray &bytes) {

@@ -221,5 +221,21 @@ TEST(DatasetFileBytes, BinaryIsNoDataset) {
   EXPECT_TRUE(datasetBytesFault("a\tb\r\nc").isEmpty());
 }
 
+// Old editors end a text with end-of-file marks (Ctrl+Z): such a dataset
+// opens with all its items, as in Varnholt; a Ctrl+Z elsewhere still marks
+// a file that is none.
+TEST(DatasetFileBytes, EndOfFileMarksAtTheEndOfADatasetAreNoBinary) {
+  DatasetValues v;
+  FillWriteDefaults(v, "/data");
+  const QList<DatasetItem> items = {{"Root", "DUMMY.RTF", "***"}, {"Text", "one.txt", "***"}};
+  const QByteArray bytes = DatasetFileBytes(v, items, "/data/c.vhx");
+  for (const QByteArray &end : {QByteArray("\x1a"), QByteArray("\x1a\x1a")}) {
+    EXPECT_EQ(datasetBytesFault(bytes + end), QString());
+    EXPECT_EQ(ReadDatasetBytes(bytes + end).items, items);
+  }
+  EXPECT_FALSE(datasetBytesFault(bytes + "\x1a\r\n;\r\n").isEmpty());
+  EXPECT_FALSE(datasetBytesFault("\x1a" + bytes).isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::grower

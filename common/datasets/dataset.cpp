@@ -72,16 +72,21 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
 }
 
 namespace {
-bool isTextByte(char c) {
-  const auto b = uchar(c);
-  return b >= 0x20 || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
+// One rule for the bytes read and the lines to be written, so that no line
+// is written that the readers would refuse.
+bool isTextCode(char16_t u) {
+  return u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r';
 }
+bool isTextByte(char c) { return isTextCode(uchar(c)); }
 }  // namespace
 
-bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
-  if (parsed.nodes.isEmpty()) return false;
+bool isDatasetText(QByteArrayView bytes) {
   const QByteArrayView text = beforeEndOfFileMarks(bytes);
   return std::all_of(text.cbegin(), text.cend(), isTextByte);
+}
+
+bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
+  return !parsed.nodes.isEmpty() && isDatasetText(bytes);
 }
 
 DatasetRead readDatasetBytes(const QString &path, QByteArray *bytes) {
@@ -311,10 +316,7 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator) {
 bool holdsControlCharacter(QStringView line) {
   // The readers take a file with such a byte for binary (isDatasetContent),
   // so one written would make the whole dataset unreadable.
-  return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x20 && u != u'\t' && u != u'\v' && u != u'\f' && u != u'\r' && u != u'\n';
-  });
+  return !std::all_of(line.cbegin(), line.cend(), [](QChar c) { return isTextCode(c.unicode()); });
 }
 
 QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {
@@ -471,6 +473,11 @@ QString datasetReadBackProblem(const DatasetDocument &doc, const QByteArray &byt
     same = r.LabelLine.chopped(2) == n.labelLine && r.FileName == n.fileName && r.Extra == n.extra;
   }
   if (same) return QString();
+  // With no indicator nothing reads as a comment: it is the comments that
+  // would read as header lines and nodes.
+  if (c.isEmpty())
+    return QStringLiteral("The dataset is not saved: with no comment indicator its comment lines would read as "
+                          "header lines and nodes, and it would not read back as it is written.");
   return QStringLiteral("The dataset is not saved: with the comment indicator \"") + c +
          QStringLiteral("\" lines of it that are no comments would read as comments, and it would not read back as "
                         "it is written.");

@@ -35,10 +35,13 @@ struct DatasetContent {
   QList<NodeRecord> nodes;
 };
 
-// Whether bytes can be a dataset at all: text of the system code page (no
-// zero bytes or other control bytes than TAB, LF, VT, FF and CR, but for
-// end-of-file marks Ctrl+Z at its end) that holds at least one node after
-// its header.  An empty, binary or random file opened by mistake is none.
+// Whether bytes are text a dataset can be made of: no zero bytes or other
+// control bytes than TAB, LF, VT, FF and CR, but for end-of-file marks
+// Ctrl+Z at their end.
+bool isDatasetText(QByteArrayView bytes);
+// Whether bytes can be a dataset at all: dataset text of the system code
+// page that holds at least one node after its header.  An empty, binary or
+// random file opened by mistake is none.
 bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed);
 
 // Reads a file that is to be a dataset, stopping at the first part that

@@ -810,6 +810,7 @@ void frm_RTF_ASC::NewText() {
   if (!AskSaveChanges()) {
     addToRecentFiles(windowTitle());
     ThisTextCtrl->setText(QString());
+    ThisTextCtrl->forgetLoadedFile();
     FilePath = kUntitled;
     setWindowTitle(kUntitled);
     readWhole_ = true;

@@ -249,6 +249,39 @@ TEST_F(TextEditorWindowTest, ALongFileTheWindowOpensOnShowsItsProgressBeforeTheW
     EXPECT_FALSE(top->isVisible() && top->windowTitle() == "Loading file");
 }
 
+// A new text is no longer the file shown before it: it is saved as a new
+// text is, in Windows-1252 with CR LF line ends, whatever encoding and line
+// end the file opened before it had.
+TEST_F(TextEditorWindowTest, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodingAndLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"utf16.txt", QByteArray("\xFF\xFE" "a\0b\0\n\0c\0", 10)},
+               {"cr.txt", "eins\rzwei\r"},
+               {"lf.txt", "eins\nzwei\n"},
+               {"utf8.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    const QString fresh = path(QStringLiteral("new_") + QString::fromLatin1(c.name));
+    auto w = openOn(file);
+    ASSERT_EQ(w->FilePath, file);
+    w->NewText();
+    type(*w, "ne");
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xFC)));
+    QApplication::sendEvent(w->ThisTextCtrl->editor(), &umlaut);
+    key(*w, Qt::Key_Return);
+    type(*w, "zwei");
+    pickAnswer = fresh;
+    EXPECT_TRUE(w->SaveAs());
+    EXPECT_FALSE(w->hasChanges());
+    EXPECT_EQ(readFile(QStringLiteral("new_") + QString::fromLatin1(c.name)), QByteArray("ne\xFC\r\nzwei"));
+    // The file opened first is as it was.
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes);
+    w->close();
+  }
+}
+
 TEST_F(TextEditorWindowTest, OpenChangesThePathOnlyAfterAGoodLoad) {
   const QString first = writeFile("first.txt", "first\r\n");
   auto w = openOn(first);

@@ -1549,9 +1549,13 @@ TEST_F(CorpusMainWindowTest, SavingTheListWithACommentIndicatorItWouldNotReadBac
     w.menuAction(QStringLiteral("&Save list of files to dataset"))->trigger();
     EXPECT_FALSE(QFileInfo::exists(letters + "/set.vhx")) << c.toStdString();
     ASSERT_EQ(prompts().messages.size(), 1) << c.toStdString();
-    EXPECT_EQ(prompts().messages[0].text, "The dataset is not saved: with the comment indicator \"" + c +
-                                              "\" lines of it that are no comments would read as comments, and it "
-                                              "would not read back as it is written.");
+    EXPECT_EQ(prompts().messages[0].text,
+              c.isEmpty() ? QStringLiteral("The dataset is not saved: with no comment indicator its comment lines "
+                                           "would read as header lines and nodes, and it would not read back as it "
+                                           "is written.")
+                          : "The dataset is not saved: with the comment indicator \"" + c +
+                                "\" lines of it that are no comments would read as comments, and it would not read "
+                                "back as it is written.");
     EXPECT_EQ(w.LastDatasetName, "New_data_set.vhx");
   }
   // "#" begins none of them: saved, and read back with it, the same texts.

@@ -477,6 +477,7 @@ void frm_RTF_HTM::NewText() {
   setWindowTitle(QStringLiteral("File:  ") + EditorFileName);
   loading_ = true;
   ThisTextCtrl->setText(QString());
+  ThisTextCtrl->forgetLoadedFile();
   loading_ = false;
   loadIncomplete_ = false;
   loadLoss_.clear();

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QDir>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -637,6 +638,45 @@ TEST_F(InternalEditorTest, SavingANewTextAndAFailedSave) {
   });
   QDir::setCurrent(before);
   EXPECT_EQ(editorRequest().EditorFileName, path("work/other.rtf"));
+}
+
+// A new text is no longer the file shown before it: it is saved as a new
+// text is, in Windows-1252 with CR LF line ends, whatever encoding and line
+// end the file opened before it had.
+TEST_F(InternalEditorTest, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodingAndLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"utf16.txt", QByteArray("\xFF\xFE" "a\0b\0\n\0c\0", 10)},
+               {"cr.txt", "eins\rzwei\r"},
+               {"lf.txt", "eins\nzwei\n"},
+               {"utf8.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    const QString fresh = path(QStringLiteral("new_") + QString::fromLatin1(c.name));
+    withEditor([&](frm_RTF_HTM &e) {
+      dialogAnswer = {file};
+      e.mnuOpen->trigger();
+      ASSERT_EQ(e.EditorFileName, file);
+      e.mnuNew->trigger();
+      type(e, "ne");
+      QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString(QChar(0xFC)));
+      QApplication::sendEvent(e.ThisTextCtrl->editor(), &umlaut);
+      QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_Return);
+      type(e, "zwei");
+      dialogAnswer = {fresh};
+      e.mnuSaveAs->trigger();
+      EXPECT_FALSE(e.TextAltered);
+    });
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ne\xFC\r\nzwei"));
+    // The file opened first is as it was.
+    QFile first(file);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), c.bytes);
+  }
 }
 
 // Open asks for a file and shows it under its path; a file that cannot be

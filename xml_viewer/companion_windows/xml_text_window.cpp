@@ -280,6 +280,7 @@ bool frmShowText::loadFile(const QString &path, int format) {
 void frmShowText::NewText() {
   if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
   TextControl1->setText(QString());
+  TextControl1->forgetLoadedFile();
   loadLoss_.clear();
   setWindowTitle(kUntitledText);
   TextControl1->setDataChanged(false);

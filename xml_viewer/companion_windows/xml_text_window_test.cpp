@@ -163,6 +163,38 @@ TEST_F(XmlTextWindow, AFileReadWholeIsSavedOverItselfWithTheChange) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A new text is no longer the file shown before it: it is saved as a new
+// text is, in Windows-1252 with CR LF line ends, whatever encoding and line
+// end the file opened before it had.
+TEST_F(XmlTextWindow, ANewTextAfterAFileIsSavedAsANewTextNotInThatFilesEncodingAndLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"utf16.txt", QByteArray("\xFF\xFE" "a\0b\0\n\0c\0", 10)},
+               {"cr.txt", "eins\rzwei\r"},
+               {"lf.txt", "eins\nzwei\n"},
+               {"utf8.txt", "Gr\xC3\xBC\xC3\x9F" "e\r\n"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeData(QString::fromLatin1(c.name), c.bytes);
+    const QString fresh = data(QStringLiteral("new_") + QString::fromLatin1(c.name));
+    QString answer = file;
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+    inTextWindow([&](frmShowText &t) {
+      run(t, "mnuOpen");
+      ASSERT_EQ(t.windowTitle(), file);
+      run(t, "mnuNew");
+      type(t, QStringLiteral("ne\u00fc\nzwei"));
+      answer = fresh;
+      run(t, "mnuSaveAs");
+      EXPECT_FALSE(t.TextAltered);
+    });
+    EXPECT_EQ(readFile(QStringLiteral("data/new_") + QString::fromLatin1(c.name)), QByteArray("ne\xFC\r\nzwei"));
+    // The file opened first is as it was.
+    EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.bytes);
+  }
+}
+
 TEST_F(XmlTextWindow, MalformedAndBinaryTextsOpenWithoutLoss) {
   writeData(QStringLiteral("m.rtf"), "{\\rtf1 {\\b unclosed");
   writeData(QStringLiteral("b.rtf"), QByteArray("\x00\x01\xFF{\\rtf", 8));
