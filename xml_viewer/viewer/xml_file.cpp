@@ -70,29 +70,28 @@ QString parseErrorText(const QString &path, const ParseError &error) {
 }
 
 namespace {
-// Whether a file stands at the log's name that this program did not write.
-bool othersFileAt(const QString &log, bool *ours) {
+enum class LogName { Free, Ours, Others };
+// What stands at the log's name: nothing, a log of this program's, or a
+// file (or a folder, a link, a file it cannot read) of someone else's.
+LogName whatStandsAt(const QString &log) {
   const QFileInfo info(log);
+  if (!info.exists() && !info.isSymLink()) return LogName::Free;
   QFile old(log);
-  *ours = false;
-  if (!info.exists() && !info.isSymLink()) return false;
-  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return true;
-  *ours = old.readLine().startsWith(kLogHeader.toUtf8());
-  return !*ours;
+  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return LogName::Others;
+  return old.readLine().startsWith(kLogHeader.toUtf8()) ? LogName::Ours : LogName::Others;
 }
 }  // namespace
 
 bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason) {
   const QString log = folder + QLatin1Char('/') + QLatin1String(kParseLogName);
-  bool ours = false;
-  const bool others = othersFileAt(log, &ours);
+  const LogName there = whatStandsAt(log);
   if (!error.isError()) {
-    if (ours) QFile::remove(log);
+    if (there == LogName::Ours) QFile::remove(log);
     return true;
   }
   // The folder is the user's: a file of that name that is not a log of
   // this program is kept as it is, and the log goes unwritten.
-  if (others) {
+  if (there == LogName::Others) {
     if (reason) *reason = QStringLiteral("a file of that name, not written by this program, is there: ") + log;
     return false;
   }
