@@ -15,26 +15,22 @@ const QString kLogHeader = QStringLiteral("VH_Tagscope parse log");
 }  // namespace
 
 XmlFile readXmlFile(const QString &path) {
-  XmlFile f;
+  const auto unread = [](const QString &why) {
+    XmlFile none;
+    none.readError = why;
+    none.table = std::make_shared<NodeTable>();
+    return none;
+  };
   // A pipe would keep the program waiting on opening, a device would give
   // bytes without end: only a plain file is read.
-  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-    f.readError = info.isDir() ? QStringLiteral("It is a folder, not a file.")
-                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read.");
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
+  if (const QFileInfo info(path); info.exists() && !info.isFile())
+    return unread(info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read."));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    f.readError = file.errorString();
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
-  if (file.size() > kMaxXmlFileBytes) {
-    f.readError = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return unread(file.errorString());
+  if (file.size() > kMaxXmlFileBytes)
+    return unread(QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024)));
+  XmlFile f;
   // A UTF-8 file is decoded and parsed piece by piece from the disk: its
   // bytes held whole beside the text would cost half as much again as
   // the text itself.
