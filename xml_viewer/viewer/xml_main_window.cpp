@@ -884,6 +884,7 @@ void frmXML::loadPane(const QString &text) {
     if (focused) XML_contents->editor()->setFocus();
   }
   XML_contents->setDataChanged(false);
+  paneEdited_ = false;
 }
 
 void frmXML::fillPaneDocument(const QString &text) {
@@ -953,7 +954,6 @@ void frmXML::focusPane() {
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
-  paneEdited_ = false;
   XmlVersionInfo = xmlVersionInfo(file_.decoded.text);
   Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   treeModel->setTable(file_.table);
@@ -1002,7 +1002,6 @@ bool frmXML::StartNewFile() {
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
-  paneEdited_ = false;
   txtRTF->clear();
   selectTab(2);
   ShowTextUnaltered();
