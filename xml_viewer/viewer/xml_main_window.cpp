@@ -1014,13 +1014,19 @@ bool frmXML::SaveCurrentFile() {
   // A text never named goes to Save as: writing "New_File.xml" unasked
   // would put it, and over any such file, wherever the current folder is.
   if (CurrentFile == kNewFileName) return SaveAs();
-  // Nor is a file that could not be read written over with the empty
-  // pane that stands for it: it is saved only under a name chosen anew.
-  // A file that is not there yet (named on the command line) is made.
-  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return SaveAs();
-  // Nor one whose text the pane would give back otherwise than it came.
-  if (!file_.paneAlters.isEmpty()) return SaveAs();
+  // Nor is a file the pane does not hold whole: it is saved only under a
+  // name chosen anew.
+  if (!fileNotReadWhole().isEmpty()) return SaveAs();
   return writePaneToCurrentFile();
+}
+
+QString frmXML::fileNotReadWhole() const {
+  // The pane would give the text back otherwise than it came.
+  if (!file_.paneAlters.isEmpty()) return file_.paneAlters;
+  // The file could not be read, and the empty pane stands for it; a file
+  // that is not there yet (named on the command line) has nothing to lose.
+  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return file_.readError;
+  return QString();
 }
 
 bool frmXML::writePaneToCurrentFile() {
@@ -1063,10 +1069,8 @@ bool frmXML::SaveAs() {
   if (chosen.isEmpty()) return false;
   // A file the pane would not give back as it came keeps its bytes under
   // its own name too, whatever the chooser's question was answered.
-  const bool notReadWhole =
-      !file_.paneAlters.isEmpty() || (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath()));
-  if (notReadWhole && WritesOverLoadedFile(chosen, currentFilePath())) {
-    SayNotSavedOverLoadedFile(currentFilePath(), file_.paneAlters.isEmpty() ? file_.readError : file_.paneAlters, this);
+  if (const QString loss = fileNotReadWhole(); !loss.isEmpty() && WritesOverLoadedFile(chosen, currentFilePath())) {
+    SayNotSavedOverLoadedFile(currentFilePath(), loss, this);
     return false;
   }
   const QString before = CurrentFile;
