@@ -191,15 +191,17 @@ void frmSnipwatch::LoadCumulativeTextFile(int mode) {
   const bool loaded = loadTextWithPage(*TXTextControl2, path, format);
   --fillingCumulative_;
   disconnect(told);
+  // The text still stands for the file it was loaded from before, whose
+  // record must stay.
+  if (!loaded) return;
   // The text now stands for the file: saved under its name, whatever the
   // load could not keep would be gone from it.
-  QString loss = LoadedFileLoss(*TXTextControl2, path, format, !loaded || faulted);
+  QString loss = LoadedFileLoss(*TXTextControl2, path, format, faulted);
   int savedAs = TextFormatFromExtension(path, 0);
   if (savedAs == textformat::Xml || savedAs == textformat::Css) savedAs = textformat::Plain;
   if (loss.isEmpty() && savedAs != format)
     loss = QStringLiteral("The file was read as plain text; under its name the text would be saved in another format.");
   cumulativeFileNotReadWhole_ = {path, loss};
-  if (!loaded) return;
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   TXTextControl2->setFocus();
   CumulativeTextAltered = false;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QMenu>
@@ -890,6 +891,43 @@ TEST_F(BoxesTest, TheCumulativeTextIsNotSavedOverAFileItDidNotReadWhole) {
   w.toolButton("cmdSaveText")->click();
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(readFile("whole.txt"), "read whole and more");
+}
+
+// A file that cannot be loaded leaves the text as it was, and with it the
+// file the text came from: that one is still not written over.
+TEST_F(BoxesTest, AFailedLoadKeepsTheCumulativeTextFromBeingSavedOverTheFileItCameFrom) {
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.cumulativeBoxShown());
+  const QByteArray page = "<html><head><script>var kept = 1;</script></head><body><p>page</p></body></html>";
+  writeFile("page.htm", page);
+  answerDialogs(path("page.htm"));
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(w.TXTextControl2->text().contains("page"));
+  const QString shown = w.TXTextControl2->text();
+  // Without the converter a Word file cannot be loaded at all.
+  setOfficeProgramLookup([] { return QString(); });
+  const auto restore = qScopeGuard([] { setOfficeProgramLookup(nullptr); });
+  const QByteArray garbage("PK\x03\x04 no office here");
+  writeFile("broken.docx", garbage);
+  answerDialogs(path("broken.docx"));
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+  ASSERT_EQ(w.TXTextControl2->text(), shown);
+
+  prompts().clear();
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) {
+    return std::optional<QString>(++dialogs == 1 ? path("page.htm") : path("elsewhere.rtf"));
+  });
+  w.toolButton("cmdSaveText")->click();
+  EXPECT_EQ(dialogs, 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole :"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("page.htm")));
+  EXPECT_EQ(readFile("page.htm"), page);
+  EXPECT_EQ(readFile("broken.docx"), garbage);
+  EXPECT_TRUE(QFileInfo::exists(path("elsewhere.rtf")));
 }
 
 // Text typed into the cumulative clipboard text box is asked about at the

@@ -15,26 +15,22 @@ const QString kLogHeader = QStringLiteral("VH_Tagscope parse log");
 }  // namespace
 
 XmlFile readXmlFile(const QString &path) {
-  XmlFile f;
+  const auto unread = [](const QString &why) {
+    XmlFile none;
+    none.readError = why;
+    none.table = std::make_shared<NodeTable>();
+    return none;
+  };
   // A pipe would keep the program waiting on opening, a device would give
   // bytes without end: only a plain file is read.
-  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-    f.readError = info.isDir() ? QStringLiteral("It is a folder, not a file.")
-                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read.");
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
+  if (const QFileInfo info(path); info.exists() && !info.isFile())
+    return unread(info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read."));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    f.readError = file.errorString();
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
-  if (file.size() > kMaxXmlFileBytes) {
-    f.readError = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
-    f.table = std::make_shared<NodeTable>();
-    return f;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return unread(file.errorString());
+  if (file.size() > kMaxXmlFileBytes)
+    return unread(QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024)));
+  XmlFile f;
   // A UTF-8 file is decoded and parsed piece by piece from the disk: its
   // bytes held whole beside the text would cost half as much again as
   // the text itself.
@@ -70,29 +66,28 @@ QString parseErrorText(const QString &path, const ParseError &error) {
 }
 
 namespace {
-// Whether a file stands at the log's name that this program did not write.
-bool othersFileAt(const QString &log, bool *ours) {
+enum class LogName { Free, Ours, Others };
+// What stands at the log's name: nothing, a log of this program's, or a
+// file (or a folder, a link, a file it cannot read) of someone else's.
+LogName whatStandsAt(const QString &log) {
   const QFileInfo info(log);
+  if (!info.exists() && !info.isSymLink()) return LogName::Free;
   QFile old(log);
-  *ours = false;
-  if (!info.exists() && !info.isSymLink()) return false;
-  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return true;
-  *ours = old.readLine().startsWith(kLogHeader.toUtf8());
-  return !*ours;
+  if (!info.isFile() || !old.open(QIODevice::ReadOnly)) return LogName::Others;
+  return old.readLine().startsWith(kLogHeader.toUtf8()) ? LogName::Ours : LogName::Others;
 }
 }  // namespace
 
 bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason) {
   const QString log = folder + QLatin1Char('/') + QLatin1String(kParseLogName);
-  bool ours = false;
-  const bool others = othersFileAt(log, &ours);
+  const LogName there = whatStandsAt(log);
   if (!error.isError()) {
-    if (ours) QFile::remove(log);
+    if (there == LogName::Ours) QFile::remove(log);
     return true;
   }
   // The folder is the user's: a file of that name that is not a log of
   // this program is kept as it is, and the log goes unwritten.
-  if (others) {
+  if (there == LogName::Others) {
     if (reason) *reason = QStringLiteral("a file of that name, not written by this program, is there: ") + log;
     return false;
   }

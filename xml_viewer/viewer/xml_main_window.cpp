@@ -884,6 +884,7 @@ void frmXML::loadPane(const QString &text) {
     if (focused) XML_contents->editor()->setFocus();
   }
   XML_contents->setDataChanged(false);
+  paneEdited_ = false;
 }
 
 void frmXML::fillPaneDocument(const QString &text) {
@@ -953,7 +954,6 @@ void frmXML::focusPane() {
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
-  paneEdited_ = false;
   XmlVersionInfo = xmlVersionInfo(file_.decoded.text);
   Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
   treeModel->setTable(file_.table);
@@ -1002,7 +1002,6 @@ bool frmXML::StartNewFile() {
   // The caption names what Save now writes, not the file put away.
   setWindowTitle(CurrentFile);
   loadPane(QString());
-  paneEdited_ = false;
   txtRTF->clear();
   selectTab(2);
   ShowTextUnaltered();
@@ -1015,13 +1014,19 @@ bool frmXML::SaveCurrentFile() {
   // A text never named goes to Save as: writing "New_File.xml" unasked
   // would put it, and over any such file, wherever the current folder is.
   if (CurrentFile == kNewFileName) return SaveAs();
-  // Nor is a file that could not be read written over with the empty
-  // pane that stands for it: it is saved only under a name chosen anew.
-  // A file that is not there yet (named on the command line) is made.
-  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return SaveAs();
-  // Nor one whose text the pane would give back otherwise than it came.
-  if (!file_.paneAlters.isEmpty()) return SaveAs();
+  // Nor is a file the pane does not hold whole: it is saved only under a
+  // name chosen anew.
+  if (!fileNotReadWhole().isEmpty()) return SaveAs();
   return writePaneToCurrentFile();
+}
+
+QString frmXML::fileNotReadWhole() const {
+  // The pane would give the text back otherwise than it came.
+  if (!file_.paneAlters.isEmpty()) return file_.paneAlters;
+  // The file could not be read, and the empty pane stands for it; a file
+  // that is not there yet (named on the command line) has nothing to lose.
+  if (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath())) return file_.readError;
+  return QString();
 }
 
 bool frmXML::writePaneToCurrentFile() {
@@ -1064,10 +1069,8 @@ bool frmXML::SaveAs() {
   if (chosen.isEmpty()) return false;
   // A file the pane would not give back as it came keeps its bytes under
   // its own name too, whatever the chooser's question was answered.
-  const bool notReadWhole =
-      !file_.paneAlters.isEmpty() || (!file_.readError.isEmpty() && QFileInfo::exists(currentFilePath()));
-  if (notReadWhole && WritesOverLoadedFile(chosen, currentFilePath())) {
-    SayNotSavedOverLoadedFile(currentFilePath(), file_.paneAlters.isEmpty() ? file_.readError : file_.paneAlters, this);
+  if (const QString loss = fileNotReadWhole(); !loss.isEmpty() && WritesOverLoadedFile(chosen, currentFilePath())) {
+    SayNotSavedOverLoadedFile(currentFilePath(), loss, this);
     return false;
   }
   const QString before = CurrentFile;

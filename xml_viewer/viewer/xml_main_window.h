@@ -207,6 +207,9 @@ class frmXML : public QMainWindow {
   // path from there.
   QString currentFileBase_;
   QString currentFilePath() const;
+  // Why the pane is not written over the file it stands for, "" when it
+  // may be.
+  QString fileNotReadWhole() const;
   bool loadingPane_ = false;
   // The pane's text has changed since the tree was read from it (saved or
   // not): the tree's places no longer hold in it.

@@ -161,10 +161,10 @@ XmlFileFormat formatForSaving(const QString &text, const XmlFileFormat &read) {
     return name.isEmpty() ? std::optional<XmlEncoding>(XmlEncoding::Utf8) : encodingForName(name);
   };
   const std::optional<XmlEncoding> wanted = named(now), before = named(read.declared);
-  if (wanted == before && (wanted || now.compare(read.declared, Qt::CaseInsensitive) == 0)) return read;
   // An encoding not known here, or one of 16 or 32 bits that the bytes
   // would have to carry a mark for, leaves the form as it was.
-  if (!wanted || (*wanted != XmlEncoding::Utf8 && *wanted != XmlEncoding::Latin1 && *wanted != XmlEncoding::Windows1252))
+  if (wanted == before || !wanted ||
+      (*wanted != XmlEncoding::Utf8 && *wanted != XmlEncoding::Latin1 && *wanted != XmlEncoding::Windows1252))
     return read;
   XmlFileFormat format = read;
   format.encoding = *wanted;

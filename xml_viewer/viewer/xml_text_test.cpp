@@ -192,6 +192,25 @@ TEST(XmlText, AFileReadFromDiskIsReadAsItsWholeBytesAre) {
   }
 }
 
+// A device or a folder is not read: it gives the reason and an empty tree.
+TEST(XmlText, OnlyAPlainFileIsRead) {
+  QTemporaryDir dir;
+  const struct {
+    QString path;
+    const char *reason;
+  } cases[] = {
+      {QStringLiteral("/dev/null"), "It is not a plain file (a device or a pipe), so it is not read."},
+      {dir.path(), "It is a folder, not a file."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const XmlFile f = readXmlFile(c.path);
+    EXPECT_EQ(f.readError, QLatin1String(c.reason));
+    ASSERT_TRUE(f.table);
+    EXPECT_EQ(f.table->count(), 0);
+  }
+}
+
 TEST(XmlText, ACharacterTheEncodingCannotHoldIsNotWrittenAsAnother) {
   XmlFileFormat format;
   format.encoding = XmlEncoding::Windows1252;
