@@ -1560,7 +1560,9 @@ void frmTopicalList::EditEntry() {
 void frmTopicalList::InfoOnCurrentFile() {
   const int row = selectedRow();
   if (row < 0 || entries_[row].folder.isEmpty()) return;
-  showFileInformationOf(QDir(entries_[row].folder).filePath(entries_[row].name));
+  // An entry whose file has gone is shown as a file not yet saved, with no
+  // box of its own.
+  showFileInformationOf(QDir(entries_[row].folder).filePath(entries_[row].name), true);
 }
 
 void frmTopicalList::InfoOnListAndNotes() {
@@ -1592,16 +1594,19 @@ void frmTopicalList::FindInList() {
   ListView1->setFocus();
 }
 
-bool frmTopicalList::showFileInformationOf(const QString &path) {
+bool frmTopicalList::showFileInformationOf(const QString &path, bool missingShown) {
   const QFileInfo info(path);
-  if (path.isEmpty() || !info.isFile()) {
+  const bool onDisk = !path.isEmpty() && info.isFile();
+  if (!onDisk && !missingShown) {
     ShowCannotLocate(QDir::toNativeSeparators(path));
     return false;
   }
   Host &host = Host::current();
   const QDateTime now = QDateTime::currentDateTime();
-  const QStringList texts{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
-                          formatNumber(double(info.size()), QStringLiteral("###,###,###")),
+  const QStringList texts{info.fileName(),
+                          onDisk ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss"))
+                                 : QStringLiteral("(not yet saved!)"),
+                          onDisk ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
                           QDir::toNativeSeparators(info.absolutePath()),
                           formatTime(now.time(), QStringLiteral("hh:mm:ss")),
                           formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};

@@ -294,8 +294,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The file manager's keys of the list.
   bool shelverListKey(int key, int shift);
   // The file-information window on a file; false, after the cannot-locate
-  // box, when there is none.
-  bool showFileInformationOf(const QString &path);
+  // box, when there is none, unless `missingShown`: then the window shows it
+  // as not yet saved.
+  bool showFileInformationOf(const QString &path, bool missingShown = false);
   // The file manager's Enter: the program its type is set for, else the
   // view of the entry.
   void OpenWithExtensionProgram();

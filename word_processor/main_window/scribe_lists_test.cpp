@@ -647,6 +647,33 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   EXPECT_EQ(readFile("work.lst"), "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
 }
 
+TEST_F(ScribeListsTest, TopicalEntryWhoseFileHasGoneIsDescribedAsNotYetSaved) {
+  start();
+  QDir().mkpath(path("texts"));
+  writeFile("work.lst", "gone.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QString name, date, size;
+  int shown = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ++shown;
+    name = info.Text1->text();
+    date = info.Label2->text();
+    size = info.Label3->text();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    actionNamed(w, "&Info on current file")->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(name, "gone.txt");
+  EXPECT_EQ(date, "(not yet saved!)");
+  EXPECT_EQ(size, "0");
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
+}
+
 TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
   start();
   writeFile("texts/a.txt", "alpha");
