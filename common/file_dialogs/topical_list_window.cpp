@@ -2186,12 +2186,9 @@ void frmTopicalList::ClearNoteCharFormat() {
 }
 
 void frmTopicalList::SwapCharsAtCaret() {
-  const int caret = rtfTextNote->selStart();
-  if (const std::optional<QString> pair = swappedPair(rtfTextNote->text(), caret)) {
-    rtfTextNote->setSelStart(caret - 1);
-    rtfTextNote->setSelLength(2);
-    rtfTextNote->setSelText(*pair);
-  }
+  // A paragraph end is no character to swap: taking half of it turned the
+  // two lines round it into other text.
+  SwapCharactersAtCaret(*rtfTextNote);
   rtfTextNote->setFocus();
 }
 

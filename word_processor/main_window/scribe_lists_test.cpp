@@ -674,6 +674,32 @@ TEST_F(ScribeListsTest, TopicalEntryWhoseFileHasGoneIsDescribedAsNotYetSaved) {
   EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
 }
 
+TEST_F(ScribeListsTest, TopicalNoteSwapsTwoCharactersButNeverAcrossALineEnd) {
+  start();
+  writeFile("work.lst", "Heading\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList texts;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.show();
+    QWidget *note = w.rtfTextNote->editor();
+    QTest::keyClicks(note, "ab");
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, "cd");
+    // Caret at the start of the second line, then at the end of the first,
+    // then between "c" and "d".
+    for (int caret : {4, 2, 5}) {
+      w.rtfTextNote->setSelStart(caret);
+      w.rtfTextNote->setSelLength(0);
+      QTest::keyClick(note, Qt::Key_S, Qt::AltModifier);
+      texts << w.rtfTextNote->text();
+    }
+    w.mnuExitWithoutSaving->trigger();
+  });
+  prompts().queueAnswer(mb::Yes);  // leave without saving
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(texts, (QStringList{"ab\r\ncd", "ab\r\ncd", "ab\r\ndc"}));
+}
+
 TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
   start();
   writeFile("texts/a.txt", "alpha");
