@@ -56,6 +56,7 @@ class QPushButton;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 
@@ -276,6 +277,13 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void buildCommandBar();
   void buildPreview();
   void fillList();
+  // The row of one entry as the list shows it.
+  QTreeWidgetItem *makeRow(const TopicalEntry &entry);
+  // Entry `upper` and the one below it change places, rows and all.
+  void exchangeRows(int upper);
+  // The row of entry `row` put in (renewRow: made anew in place).
+  void insertRow(int row);
+  void renewRow(int row);
   void showExistingFileCount();
   // False, after the control said why, when the note could not be written.
   bool writeNote();

@@ -700,6 +700,38 @@ TEST_F(ScribeListsTest, TopicalNoteSwapsTwoCharactersButNeverAcrossALineEnd) {
   EXPECT_EQ(texts, (QStringList{"ab\r\ncd", "ab\r\ncd", "ab\r\ndc"}));
 }
 
+TEST_F(ScribeListsTest, TopicalEntriesMoveWithTheSizeTheyShowedAndTheListIsNotReadAgain) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("texts/b.txt", "beta");
+  const QByteArray folder = path("texts").toUtf8() + "/";
+  writeFile("work.lst", "a.txt\r\n" + folder + "\r\nb.txt\r\n" + folder + "\r\nNotes\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList rows;
+  const auto shown = [&rows](frmTopicalList &w) {
+    QStringList texts;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      texts << w.ListView1->topLevelItem(i)->text(0) + " " + w.ListView1->topLevelItem(i)->text(2);
+    rows << texts.join(" | ");
+  };
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    // The files change on disk while the list is open.
+    writeFile("texts/b.txt", "beta beta");
+    writeFile("texts/a.txt", "alpha alpha");
+    w.selectRow(1);
+    w.cmdUpArrow->click();
+    shown(w);
+    w.cmdDownArrow->click();
+    shown(w);
+    actionNamed(w, "Separat&or")->trigger();
+    shown(w);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(rows, (QStringList{"b.txt 4 | a.txt 5 | Notes ", "a.txt 5 | b.txt 4 | Notes ",
+                               "a.txt 5 | b.txt 4 | Notes  | " + topicalSeparatorText() + " "}));
+}
+
 TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
   start();
   writeFile("texts/a.txt", "alpha");
