@@ -1252,6 +1252,9 @@ void frmTopicalList::ReadListFile() {
     }
     changed_ = false;
     fillList();
+  } else {
+    // The rows kept still have their count beside "Items".
+    showExistingFileCount();
   }
   setWindowTitle(listCaption(listPath_));
   notePath_ = topicalNotePath(listPath_);

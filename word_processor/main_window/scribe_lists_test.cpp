@@ -732,6 +732,18 @@ TEST_F(ScribeListsTest, TopicalEntriesMoveWithTheSizeTheyShowedAndTheListIsNotRe
                                "a.txt 5 | b.txt 4 | Notes  | " + topicalSeparatorText() + " "}));
 }
 
+TEST_F(ScribeListsTest, ANewTopicalListCountsItsFilesBesideItems) {
+  start();
+  Host::current().setSetting("TopicalList.Path", path("lists/new.lst"));
+  QString count = "(not shown)";
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    count = w.Label2->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(count, " 0");
+}
+
 TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
   start();
   writeFile("texts/a.txt", "alpha");
