@@ -580,6 +580,8 @@ void frmTxtInfo::ListLoadedFiles() {
   if (current) ListView1->setCurrentItem(current);
   Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
   sizeColumns();
+  // Enter switches, Space previews and Esc closes from the list at once.
+  ListView1->setFocus();
 }
 
 void frmTxtInfo::sizeColumns() {

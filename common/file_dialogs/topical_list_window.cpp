@@ -1146,52 +1146,69 @@ int frmTopicalList::rowPicture(int row) const {
 void frmTopicalList::fillList() {
   ListView1->clear();
   QList<QTreeWidgetItem *> rows;
-  for (const TopicalEntry &e : entries_) {
-    auto *item = new QTreeWidgetItem({e.name, QDir::toNativeSeparators(e.folder)});
-    if (recentMode_ != 0) {
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(0, e.checked ? Qt::Checked : Qt::Unchecked);
-      if (e.isSeparator()) {
-        rows.append(item);
-        continue;
-      }
-      // A file's own size and time; a folder or a missing file has neither.
-      const QFileInfo info(e.path());
-      int picture = info.isDir() ? 3 : topicalIconNumber(e.path());
-      if (info.isFile()) {
-        item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
-        item->setText(3, info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm")));
-      }
-      item->setData(0, Qt::UserRole, picture);
-      item->setIcon(0, topicalPicture(this, picture));
-      rows.append(item);
-      continue;
-    }
-    int picture = 0;
-    switch (topicalKind(e)) {
-      case TopicalKind::Heading: picture = 2; break;
-      case TopicalKind::Folder: picture = 3; break;
-      case TopicalKind::File: {
-        picture = topicalIconNumber(e.path());
-        const QFileInfo info(e.path());
-        if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
-        item->setText(3, shelverForm() ? info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm"))
-                                       : QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
-        break;
-      }
-      case TopicalKind::MissingFile: picture = 12; break;
-      // A new entry waiting for its name has the empty entry's picture; a
-      // separator has none.
-      case TopicalKind::Blank: picture = e.folder.isEmpty() ? 3 : 0; break;
-      // The file manager's separator is a heading of its own.
-      case TopicalKind::Separator: picture = shelverForm() ? 2 : 0; break;
-    }
-    item->setData(0, Qt::UserRole, picture);
-    if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
-    rows.append(item);
-  }
+  rows.reserve(entries_.size());
+  for (const TopicalEntry &e : entries_) rows.append(makeRow(e));
   ListView1->addTopLevelItems(rows);
   showExistingFileCount();
+}
+
+QTreeWidgetItem *frmTopicalList::makeRow(const TopicalEntry &e) {
+  auto *item = new QTreeWidgetItem({e.name, QDir::toNativeSeparators(e.folder)});
+  if (recentMode_ != 0) {
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, e.checked ? Qt::Checked : Qt::Unchecked);
+    if (e.isSeparator()) return item;
+    // A file's own size and time; a folder or a missing file has neither.
+    const QFileInfo info(e.path());
+    int picture = info.isDir() ? 3 : topicalIconNumber(e.path());
+    if (info.isFile()) {
+      item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
+      item->setText(3, info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm")));
+    }
+    item->setData(0, Qt::UserRole, picture);
+    item->setIcon(0, topicalPicture(this, picture));
+    return item;
+  }
+  int picture = 0;
+  switch (topicalKind(e)) {
+    case TopicalKind::Heading: picture = 2; break;
+    case TopicalKind::Folder: picture = 3; break;
+    case TopicalKind::File: {
+      picture = topicalIconNumber(e.path());
+      const QFileInfo info(e.path());
+      if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
+      item->setText(3, shelverForm() ? info.lastModified().toString(QStringLiteral("yyyy.MM.dd hh.mm"))
+                                     : QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
+      break;
+    }
+    case TopicalKind::MissingFile: picture = 12; break;
+    // A new entry waiting for its name has the empty entry's picture; a
+    // separator has none.
+    case TopicalKind::Blank: picture = e.folder.isEmpty() ? 3 : 0; break;
+    // The file manager's separator is a heading of its own.
+    case TopicalKind::Separator: picture = shelverForm() ? 2 : 0; break;
+  }
+  item->setData(0, Qt::UserRole, picture);
+  if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
+  return item;
+}
+
+void frmTopicalList::exchangeRows(int upper) {
+  entries_.swapItemsAt(upper, upper + 1);
+  // The two rows change places as they stand: a long list is not looked up
+  // on disk again for the sake of two of its entries.
+  ListView1->insertTopLevelItem(upper, ListView1->takeTopLevelItem(upper + 1));
+  changed_ = true;
+}
+
+void frmTopicalList::insertRow(int row) {
+  ListView1->insertTopLevelItem(row, makeRow(entries_[row]));
+  showExistingFileCount();
+}
+
+void frmTopicalList::renewRow(int row) {
+  delete ListView1->takeTopLevelItem(row);
+  insertRow(row);
 }
 
 void frmTopicalList::showExistingFileCount() {
@@ -1235,6 +1252,9 @@ void frmTopicalList::ReadListFile() {
     }
     changed_ = false;
     fillList();
+  } else {
+    // The rows kept still have their count beside "Items".
+    showExistingFileCount();
   }
   setWindowTitle(listCaption(listPath_));
   notePath_ = topicalNotePath(listPath_);
@@ -1531,7 +1551,7 @@ void frmTopicalList::NewEntry() {
   const int at = selectedRow() + 1;
   entries_.insert(at, TopicalEntry());
   changed_ = true;
-  fillList();
+  insertRow(at);
   selectRow(at);
   // The user types the new entry at once; a rejected edit leaves the row
   // empty.
@@ -1550,7 +1570,7 @@ void frmTopicalList::EditEntry() {
       entries_[row].name = entry.name;
       entries_[row].folder = entry.folder;
       changed_ = true;
-      fillList();
+      renewRow(row);
       selectRow(row);
     }
   }
@@ -1560,7 +1580,9 @@ void frmTopicalList::EditEntry() {
 void frmTopicalList::InfoOnCurrentFile() {
   const int row = selectedRow();
   if (row < 0 || entries_[row].folder.isEmpty()) return;
-  showFileInformationOf(QDir(entries_[row].folder).filePath(entries_[row].name));
+  // An entry whose file has gone is shown as a file not yet saved, with no
+  // box of its own.
+  showFileInformationOf(QDir(entries_[row].folder).filePath(entries_[row].name), true);
 }
 
 void frmTopicalList::InfoOnListAndNotes() {
@@ -1592,16 +1614,19 @@ void frmTopicalList::FindInList() {
   ListView1->setFocus();
 }
 
-bool frmTopicalList::showFileInformationOf(const QString &path) {
+bool frmTopicalList::showFileInformationOf(const QString &path, bool missingShown) {
   const QFileInfo info(path);
-  if (path.isEmpty() || !info.isFile()) {
+  const bool onDisk = !path.isEmpty() && info.isFile();
+  if (!onDisk && !missingShown) {
     ShowCannotLocate(QDir::toNativeSeparators(path));
     return false;
   }
   Host &host = Host::current();
   const QDateTime now = QDateTime::currentDateTime();
-  const QStringList texts{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
-                          formatNumber(double(info.size()), QStringLiteral("###,###,###")),
+  const QStringList texts{info.fileName(),
+                          onDisk ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss"))
+                                 : QStringLiteral("(not yet saved!)"),
+                          onDisk ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
                           QDir::toNativeSeparators(info.absolutePath()),
                           formatTime(now.time(), QStringLiteral("hh:mm:ss")),
                           formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};
@@ -1625,7 +1650,7 @@ void frmTopicalList::DuplicateEntry() {
   copy.comments.clear();
   entries_.insert(row + 1, copy);
   changed_ = true;
-  fillList();
+  insertRow(row + 1);
   selectRow(row);
   ListView1->setFocus();
 }
@@ -1680,7 +1705,7 @@ void frmTopicalList::AppendSeparator() {
   // The file manager's separator is a heading: it has no folder line.
   entries_.append({separatorText(), shelverForm() ? QString() : topicalSeparatorText()});
   changed_ = true;
-  fillList();
+  insertRow(int(entries_.size()) - 1);
   selectRow(kept);
 }
 
@@ -1701,18 +1726,14 @@ void frmTopicalList::ApplyColumnWidths() {
 
 void frmTopicalList::MoveItemUp(int index) {
   if (index < 2 || index > entries_.size()) return;
-  entries_.swapItemsAt(index - 1, index - 2);
-  changed_ = true;
-  fillList();
+  exchangeRows(index - 2);
   selectRow(index - 2);
 }
 
 void frmTopicalList::MoveItemDown() {
   const int row = selectedRow();
   if (row < 0 || row + 1 >= entries_.size()) return;
-  entries_.swapItemsAt(row, row + 1);
-  changed_ = true;
-  fillList();
+  exchangeRows(row);
   selectRow(row + 1);
 }
 
@@ -2181,12 +2202,9 @@ void frmTopicalList::ClearNoteCharFormat() {
 }
 
 void frmTopicalList::SwapCharsAtCaret() {
-  const int caret = rtfTextNote->selStart();
-  if (const std::optional<QString> pair = swappedPair(rtfTextNote->text(), caret)) {
-    rtfTextNote->setSelStart(caret - 1);
-    rtfTextNote->setSelLength(2);
-    rtfTextNote->setSelText(*pair);
-  }
+  // A paragraph end is no character to swap: taking half of it turned the
+  // two lines round it into other text.
+  SwapCharactersAtCaret(*rtfTextNote);
   rtfTextNote->setFocus();
 }
 

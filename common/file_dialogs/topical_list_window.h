@@ -56,6 +56,7 @@ class QPushButton;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 
@@ -276,6 +277,13 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void buildCommandBar();
   void buildPreview();
   void fillList();
+  // The row of one entry as the list shows it.
+  QTreeWidgetItem *makeRow(const TopicalEntry &entry);
+  // Entry `upper` and the one below it change places, rows and all.
+  void exchangeRows(int upper);
+  // The row of entry `row` put in (renewRow: made anew in place).
+  void insertRow(int row);
+  void renewRow(int row);
   void showExistingFileCount();
   // False, after the control said why, when the note could not be written.
   bool writeNote();
@@ -294,8 +302,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The file manager's keys of the list.
   bool shelverListKey(int key, int shift);
   // The file-information window on a file; false, after the cannot-locate
-  // box, when there is none.
-  bool showFileInformationOf(const QString &path);
+  // box, when there is none, unless `missingShown`: then the window shows it
+  // as not yet saved.
+  bool showFileInformationOf(const QString &path, bool missingShown = false);
   // The file manager's Enter: the program its type is set for, else the
   // view of the entry.
   void OpenWithExtensionProgram();

@@ -647,6 +647,103 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   EXPECT_EQ(readFile("work.lst"), "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
 }
 
+TEST_F(ScribeListsTest, TopicalEntryWhoseFileHasGoneIsDescribedAsNotYetSaved) {
+  start();
+  QDir().mkpath(path("texts"));
+  writeFile("work.lst", "gone.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QString name, date, size;
+  int shown = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ++shown;
+    name = info.Text1->text();
+    date = info.Label2->text();
+    size = info.Label3->text();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    actionNamed(w, "&Info on current file")->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(name, "gone.txt");
+  EXPECT_EQ(date, "(not yet saved!)");
+  EXPECT_EQ(size, "0");
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
+}
+
+TEST_F(ScribeListsTest, TopicalNoteSwapsTwoCharactersButNeverAcrossALineEnd) {
+  start();
+  writeFile("work.lst", "Heading\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList texts;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.show();
+    QWidget *note = w.rtfTextNote->editor();
+    QTest::keyClicks(note, "ab");
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, "cd");
+    // Caret at the start of the second line, then at the end of the first,
+    // then between "c" and "d".
+    for (int caret : {4, 2, 5}) {
+      w.rtfTextNote->setSelStart(caret);
+      w.rtfTextNote->setSelLength(0);
+      QTest::keyClick(note, Qt::Key_S, Qt::AltModifier);
+      texts << w.rtfTextNote->text();
+    }
+    w.mnuExitWithoutSaving->trigger();
+  });
+  prompts().queueAnswer(mb::Yes);  // leave without saving
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(texts, (QStringList{"ab\r\ncd", "ab\r\ncd", "ab\r\ndc"}));
+}
+
+TEST_F(ScribeListsTest, TopicalEntriesMoveWithTheSizeTheyShowedAndTheListIsNotReadAgain) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("texts/b.txt", "beta");
+  const QByteArray folder = path("texts").toUtf8() + "/";
+  writeFile("work.lst", "a.txt\r\n" + folder + "\r\nb.txt\r\n" + folder + "\r\nNotes\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList rows;
+  const auto shown = [&rows](frmTopicalList &w) {
+    QStringList texts;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      texts << w.ListView1->topLevelItem(i)->text(0) + " " + w.ListView1->topLevelItem(i)->text(2);
+    rows << texts.join(" | ");
+  };
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    // The files change on disk while the list is open.
+    writeFile("texts/b.txt", "beta beta");
+    writeFile("texts/a.txt", "alpha alpha");
+    w.selectRow(1);
+    w.cmdUpArrow->click();
+    shown(w);
+    w.cmdDownArrow->click();
+    shown(w);
+    actionNamed(w, "Separat&or")->trigger();
+    shown(w);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(rows, (QStringList{"b.txt 4 | a.txt 5 | Notes ", "a.txt 5 | b.txt 4 | Notes ",
+                               "a.txt 5 | b.txt 4 | Notes  | " + topicalSeparatorText() + " "}));
+}
+
+TEST_F(ScribeListsTest, ANewTopicalListCountsItsFilesBesideItems) {
+  start();
+  Host::current().setSetting("TopicalList.Path", path("lists/new.lst"));
+  QString count = "(not shown)";
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    count = w.Label2->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(count, " 0");
+}
+
 TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
   start();
   writeFile("texts/a.txt", "alpha");

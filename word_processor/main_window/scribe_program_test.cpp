@@ -657,6 +657,25 @@ TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
   EXPECT_EQ(paragraphs, QStringLiteral("2"));  // "x" is too short, "last" has no line end
 }
 
+TEST_F(ScribeTest, FileInformationOpensInTheListOfLoadedTextsWhereEnterSwitches) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "beta"));
+  const int slotA = G().DocumentWindows[0]->Tag;
+  bool listHadFocus = false;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    listHadFocus = info.focusWidget() == info.ListView1;
+    if (!listHadFocus) return;
+    info.ListView1->setCurrentItem(info.ListView1->findItems(QStringLiteral("a.txt"), Qt::MatchExactly, 1).value(0));
+    QTest::keyClick(info.ListView1, Qt::Key_Return);
+  });
+  main->runCommand(QStringLiteral("mnuFile_Info"));
+  frmTxtInfo::setRunner({});
+  EXPECT_TRUE(listHadFocus);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Tag, slotA);
+}
+
 TEST_F(ScribeTest, FileInformationGivesTheTextsPagesAndSectionsRightAfterItWasOpened) {
   start();
   G().settings.set(line::CountParagraphs, 1);
