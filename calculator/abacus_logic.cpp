@@ -262,7 +262,14 @@ void appendLine(QByteArray &out, const QString &text) {
 QByteArray serializeGrid(const QList<GridRow> &rows) {
   QByteArray out;
   for (const GridRow &row : rows)
-    for (const QString &cell : row.cells) appendLine(out, oneLine(cell, false));
+    for (const QString &cell : row.cells) {
+      QString line = oneLine(cell, false);
+      // A control code pasted into a comment would make the next start
+      // refuse the whole grid as no grid file.
+      for (QChar &c : line)
+        if (firstNonTextCode(QStringView(&c, 1)) >= 0) c = QLatin1Char(' ');
+      appendLine(out, line);
+    }
   return out;
 }
 

@@ -219,6 +219,17 @@ TEST(AbacusGridFile, IncompleteGroupsAndBreaksInCells) {
   EXPECT_EQ(parseGrid("a\nb\nc\nd\ne").size(), 1);
 }
 
+TEST(AbacusGridFile, AGridWithControlCodesInItsCellsIsWrittenSoTheStartReadsItBack) {
+  // Pasted text can carry codes no key types; the start refuses a grid file holding them.
+  GridRow r;
+  r.cells[0] = "1";
+  r.cells[4] = QString::fromUtf8("note\x01with\x1b codes\u0085 and a\ttab");
+  const GridFileRead read = readGridFile(serializeGrid({r}));
+  EXPECT_TRUE(read.reason.isEmpty()) << read.reason.toStdString();
+  ASSERT_EQ(read.rows.size(), 1);
+  EXPECT_EQ(read.rows[0].cells[4], "note with  codes  and a\ttab");
+}
+
 TEST(AbacusGridFile, CompanionPaths) {
   EXPECT_EQ(textPathForGrid("/data/march.gdb"), "/data/march.txt");
   EXPECT_EQ(textPathForGrid("/data/march"), "/data/march.txt");
