@@ -335,7 +335,7 @@ void frmTemplates::CloseTemplateList(int mode) {
     // An entry without a folder lies beside its list, as the window's own
     // view and information take it: the opener gets the path it can open.
     Host::current().setValue(QStringLiteral("ChosenTemplatePath"),
-                             templateFilePath(entries[row].path, templateListPath()));
+                             templateFileOnDisk(entries[row].path, templateListPath()));
   }
   done(QDialog::Accepted);
 }
@@ -389,7 +389,7 @@ void frmTemplates::AddDivider() {
 
 QString frmTemplates::resolvedPath(int row) {
   if (row < 0 || row >= entries.size() || entries[row].isDivider()) return QString();
-  const QString path = templateFilePath(entries[row].path, templateListPath());
+  const QString path = templateFileOnDisk(entries[row].path, templateListPath());
   if (QFileInfo::exists(path)) return path;
   const QString other = MapDriveFolderPath(path);
   if (!other.isEmpty() && QFileInfo::exists(other)) return other;

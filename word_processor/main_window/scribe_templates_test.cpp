@@ -13,6 +13,7 @@
 #include "common/file_dialogs/drafts_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/templates_window.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -53,6 +54,27 @@ TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->caption(), letter);
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+// A list kept from Windows names its templates "C:\\folder\\file": they are
+// found through the drive table, as every list of the suite finds its files.
+TEST_F(ScribeTemplatesTest, ATemplateNamedTheWindowsWayIsOpenedFromTheList) {
+  const QString letter = writeFile("Brief f\u00fcr M\u00fcller.txt", "Sehr geehrte Frau M\u00fcller,");
+  ASSERT_TRUE(letter.startsWith(QLatin1Char('/')));
+  const QString windowsForm = QStringLiteral("C:") + QString(letter).replace(QLatin1Char('/'), QLatin1Char('\\'));
+  writeFile("Templates.lst", toAnsi(";\r\nBrief\r\n" + windowsForm + "\r\n;\r\n"));
+  start(writeFile("text.txt", "P.S."));
+  const int before = openWindows();
+  prompts().clear();
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    QTest::keyClick(w.lstDescription, Qt::Key_Return);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), letter);
 }
 
 TEST_F(ScribeTemplatesTest, TheTemplatesWindowOpensWhereItWasLeftByTheSettingsFile) {
