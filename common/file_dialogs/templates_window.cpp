@@ -28,6 +28,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -300,7 +301,10 @@ void frmTemplates::ReadTemplateList() {
   Host &host = Host::current();
   QString path = templateListPath();
   if (!QFileInfo(path).isFile()) {
-    const QString other = MapDriveFolderPath(path);
+    // A list kept the Windows way (a settings file from Windows) is named
+    // through the drive table before its other drive-folder form is tried.
+    const QString native = nativeListPath(path);
+    const QString other = QFileInfo(native).isFile() ? native : MapDriveFolderPath(path);
     if (!QFileInfo(other).isFile()) {
       ShowCannotLocate(other.isEmpty() ? path : other);
       showCaption();

@@ -77,6 +77,25 @@ TEST_F(ScribeTemplatesTest, ATemplateNamedTheWindowsWayIsOpenedFromTheList) {
   EXPECT_EQ(active()->caption(), letter);
 }
 
+// A settings file kept from Windows names the list itself that way.
+TEST_F(ScribeTemplatesTest, ATemplateListNamedTheWindowsWayIsRead) {
+  QDir(folder()).mkdir(QStringLiteral("Vorlagen"));
+  const QString list = writeFile("Vorlagen/Liste.lst", toAnsi(QStringLiteral(";\r\nBrief\r\n") + path("letter.txt") +
+                                                                  QStringLiteral("\r\n;\r\n")));
+  start(writeFile("text.txt", "P.S."));
+  host->keepValue(QStringLiteral("TemplateListPath"),
+                  QString(QStringLiteral("C:") + QString(list).replace(QLatin1Char('/'), QLatin1Char('\\'))));
+  prompts().clear();
+  QStringList shown;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    for (int i = 0; i < w.lstDescription->count(); ++i) shown << w.lstDescription->item(i)->text();
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Brief")});
+}
+
 TEST_F(ScribeTemplatesTest, TheTemplatesWindowOpensWhereItWasLeftByTheSettingsFile) {
   writeFile("Templates.lst", ";\r\nLetter\r\n" + writeFile("letter.txt", "x").toUtf8() + "\r\n;\r\n");
   start(writeFile("text.txt", "P.S."));
