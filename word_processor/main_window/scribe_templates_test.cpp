@@ -13,6 +13,7 @@
 #include "common/file_dialogs/drafts_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -26,6 +27,7 @@ class ScribeTemplatesTest : public test::ScribeTest {
   void TearDown() override {
     frmTemplates::setRunner(nullptr);
     frmDrafts::setRunner(nullptr);
+    setListFileChooser({});
     setProgramStarter({});
     setUrlOpener({});
     ScribeTest::TearDown();
@@ -94,6 +96,39 @@ TEST_F(ScribeTemplatesTest, ATemplateListNamedTheWindowsWayIsRead) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   EXPECT_EQ(shown, QStringList{QStringLiteral("Brief")});
+}
+
+// "&Add file to list" and "&Save template list" ask in the tree file picker,
+// whose title says what is asked for.
+TEST_F(ScribeTemplatesTest, AddingAndSavingAskInTheTreePickerWithTheirTitles) {
+  const QString letter = writeFile("letter.txt", "Dear friend,");
+  writeFile("Templates.lst", ";\r\nOld\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start(writeFile("text.txt", "P.S."));
+  struct Asked {
+    QString title, pattern, start;
+    bool save;
+  };
+  QList<Asked> asked;
+  const QString memo = writeFile("memo.rtf", "{\\rtf1 memo}");
+  setListFileChooser([&](QWidget *, const QString &title, const QString &pattern, const QString &from, bool save) {
+    asked.append({title, pattern, from, save});
+    return save ? path("Templates.lst") : memo;
+  });
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.action("Add file to list")->trigger();      // Ctrl+A
+    w.action("Save template list")->trigger();    // Ctrl+S
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Select text template");
+  EXPECT_EQ(asked[0].pattern, "*.*");
+  EXPECT_FALSE(asked[0].save);
+  EXPECT_EQ(asked[1].title, "Save template list to disk");
+  EXPECT_EQ(asked[1].pattern, "*.lst;*.cfl;*.txt;*.asc");
+  EXPECT_EQ(asked[1].start, path("Templates.lst"));
+  EXPECT_TRUE(asked[1].save);
+  EXPECT_TRUE(readFile("Templates.lst").contains(QByteArray(QByteArray("\r\nmemo\r\n") + memo.toUtf8() + "\r\n")));
 }
 
 TEST_F(ScribeTemplatesTest, TheTemplatesWindowOpensWhereItWasLeftByTheSettingsFile) {
