@@ -200,6 +200,33 @@ TEST_F(CustomListEditorTest, TheProgramDialogFillsTheRowsProgramAndFolder) {
   EXPECT_EQ(w.ListChanged, 1);
 }
 
+// "Toggle "(x86)"" after "Change program" switches the program just chosen:
+// it neither brings back the row's old one nor drops the choice.
+TEST_F(CustomListEditorTest, TheX86ToggleSwitchesTheProgramJustChosen) {
+  writeFile("bin/tool", "#!/bin/sh\n");
+  writeFile("Program Files/Tool/tool", "#!/bin/sh\n");
+  struct Case {
+    QString chosen, handedBack;
+  } cases[] = {
+      {path("bin/tool"), path("bin/tool")},
+      {path("Program Files/Tool/tool"), path("Program Files (x86)/Tool/tool")},
+  };
+  for (const Case &c : cases) {
+    frmCustomList w({});
+    w.focusRow(1);
+    frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+      answers.push_back(c.chosen);
+      d.cmdChangeFile->click();
+      d.cmdTogglex86->click();
+      EXPECT_EQ(d.lblFile->text(), c.handedBack);
+      d.cmdOk->click();
+    });
+    w.cmdGetProgram->click();
+    EXPECT_EQ(w.list.rows[1].path, c.handedBack);
+    EXPECT_EQ(w.txtProgramName[1]->text(), c.handedBack);
+  }
+}
+
 TEST_F(CustomListEditorTest, TheProgramDialogGivenUpLeavesTheRowAsItWas) {
   frmCustomList w({});
   w.focusRow(1);

@@ -143,11 +143,12 @@ void frmGetFullInfo::ChangeFile() {
 }
 
 void frmGetFullInfo::Togglex86() {
-  CustomProgramEntry &entry = list_.rows[size_t(row_)];
-  // Only a path below a program-files folder has a twin in the other one.
-  entry.path = switchedX86Path(entry.path);
-  lblFile->setText(entry.path);
-  resultPath = entry.path;
+  // The program shown is switched, also one just chosen with "Change
+  // program"; only a path below a program-files folder has a twin in the
+  // other one.
+  resultPath = switchedX86Path(resultPath);
+  lblFile->setText(resultPath);
+  list_.rows[size_t(row_)].path = resultPath;
   // The folder shown stays the one handed back, also one changed before.
 }
 

@@ -2,8 +2,9 @@
 // frmGetFullInfo: the program and start-up folder of one row of the custom
 // program list.  The caller reads resultPath, resultFolder and accepted
 // afterwards and takes them only when accepted is 1; "Toggle "(x86)""
-// changes the row's path itself (the caller puts it back when the dialog is
-// given up) and keeps the folder shown.
+// switches the program shown (also one just chosen) and puts it into the
+// row's path itself (the caller puts it back when the dialog is given up),
+// and keeps the folder shown.
 
 #include <QDialog>
 #include <functional>

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -75,6 +76,12 @@ QString templateFilePath(const QString &entryPath, const QString &listPath) {
   if (entryPath.isEmpty() || windowsForm || entryPath.startsWith(QLatin1Char('\\')) || !QFileInfo(entryPath).isRelative())
     return entryPath;
   return QFileInfo(listPath).absoluteDir().filePath(entryPath);
+}
+
+QString templateFileOnDisk(const QString &entryPath, const QString &listPath) {
+  const QString path = templateFilePath(entryPath, listPath);
+  if (path.isEmpty() || QFileInfo::exists(path)) return path;
+  return nativeListPath(path);
 }
 
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error) {

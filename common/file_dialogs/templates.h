@@ -44,6 +44,11 @@ QString templateListProblem(const QList<TemplateEntry> &entries);
 // Where a template of a list lies: a path without a drive or root (as a
 // list shipped with a program holds) is taken in the list file's folder.
 QString templateFilePath(const QString &entryPath, const QString &listPath);
+// The same file as this system names it: a path in the Windows form
+// (X:\rest, as a list kept from Windows holds) is taken through the drive
+// table, and a name that differs from the one on disk only in case finds it.
+// A path that names a file as written stays as it is.
+QString templateFileOnDisk(const QString &entryPath, const QString &listPath);
 
 // Template list and pattern list files: false with the system's reason.
 // Lists are written whole or not at all.

@@ -1,4 +1,5 @@
 #include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -111,9 +112,13 @@ class TemplatesWindowTest : public test::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     Host::install(&host);
     setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return pick; });
+    setListFileChooser([this](QWidget *, const QString &, const QString &, const QString &, bool) {
+      return pick.value_or(QString());
+    });
   }
   void TearDown() override {
     setTextWindowPicker(nullptr);
+    setListFileChooser({});
     frmTemplates::setRunner(nullptr);
     frmCustomTemplate::setRunner(nullptr);
     Host::install(nullptr);

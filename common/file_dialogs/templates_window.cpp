@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +28,9 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -101,6 +104,18 @@ std::optional<QString> frmTemplates::pick(const QString &title, const QString &p
     return chosen;
   }
   return pickTextWindowFile({save, pattern, title, proposed, QString()});
+}
+
+std::optional<QString> frmTemplates::pickWithTree(const QString &title, const QString &pattern, const QString &proposed,
+                                                  bool save) {
+  if (form_.pickFile) return pick(title, pattern, proposed, save);
+  // The tree file picker, which shows what is asked for in its title; the
+  // current folder is the same afterwards.
+  const QString kept = QDir::currentPath();
+  const QString chosen = chooseListFile(this, title, pattern, proposed, save);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 void frmTemplates::OpenWithProgram() {
@@ -300,7 +315,10 @@ void frmTemplates::ReadTemplateList() {
   Host &host = Host::current();
   QString path = templateListPath();
   if (!QFileInfo(path).isFile()) {
-    const QString other = MapDriveFolderPath(path);
+    // A list kept the Windows way (a settings file from Windows) is named
+    // through the drive table before its other drive-folder form is tried.
+    const QString native = nativeListPath(path);
+    const QString other = QFileInfo(native).isFile() ? native : MapDriveFolderPath(path);
     if (!QFileInfo(other).isFile()) {
       ShowCannotLocate(other.isEmpty() ? path : other);
       showCaption();
@@ -335,7 +353,7 @@ void frmTemplates::CloseTemplateList(int mode) {
     // An entry without a folder lies beside its list, as the window's own
     // view and information take it: the opener gets the path it can open.
     Host::current().setValue(QStringLiteral("ChosenTemplatePath"),
-                             templateFilePath(entries[row].path, templateListPath()));
+                             templateFileOnDisk(entries[row].path, templateListPath()));
   }
   done(QDialog::Accepted);
 }
@@ -348,8 +366,8 @@ void frmTemplates::AddFile() {
     r.filters = dialogFilters(QStringLiteral("RTF Format (*.rtf)|*.rtf|All files (*.*)|*.*"));
     chosen = RunFileDialog(r);
   } else {
-    chosen = pick(QStringLiteral("Select text template"), form_.fileManager ? QStringLiteral("*.tpl") : QStringLiteral("*.*"),
-                  QString(), false);
+    chosen = pickWithTree(QStringLiteral("Select text template"),
+                          form_.fileManager ? QStringLiteral("*.tpl") : QStringLiteral("*.*"), QString(), false);
   }
   if (!chosen || !QFileInfo::exists(*chosen)) return;
   entries.append({templateDescriptionOf(*chosen), *chosen});
@@ -389,7 +407,7 @@ void frmTemplates::AddDivider() {
 
 QString frmTemplates::resolvedPath(int row) {
   if (row < 0 || row >= entries.size() || entries[row].isDivider()) return QString();
-  const QString path = templateFilePath(entries[row].path, templateListPath());
+  const QString path = templateFileOnDisk(entries[row].path, templateListPath());
   if (QFileInfo::exists(path)) return path;
   const QString other = MapDriveFolderPath(path);
   if (!other.isEmpty() && QFileInfo::exists(other)) return other;
@@ -476,9 +494,9 @@ bool frmTemplates::SaveTemplateList() {
     r.filters = dialogFilters(QStringLiteral("Template list files (*.lst)|*.lst|All files (*.*)|*.*"));
     chosen = RunFileDialog(r);
   } else {
-    chosen = pick(QStringLiteral("Save template list to disk"),
-                  form_.fileManager ? QStringLiteral("*.lst;*.txt;*.asc") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"),
-                  templateListPath(), true);
+    chosen = pickWithTree(QStringLiteral("Save template list to disk"),
+                          form_.fileManager ? QStringLiteral("*.lst;*.txt;*.asc") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"),
+                          templateListPath(), true);
   }
   if (!chosen) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -107,6 +107,9 @@ class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {
   void buildMenus();
   void buildButtons();
   std::optional<QString> pick(const QString &title, const QString &pattern, const QString &proposed, bool save);
+  // "&Add file to list" and "&Save template list": the tree file picker
+  // (the program's own picker where it gives one).
+  std::optional<QString> pickWithTree(const QString &title, const QString &pattern, const QString &proposed, bool save);
   TemplatesForm form_;
   bool filling_ = false;
   bool closing_ = false;

@@ -13,6 +13,8 @@
 #include "common/file_dialogs/drafts_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -25,6 +27,7 @@ class ScribeTemplatesTest : public test::ScribeTest {
   void TearDown() override {
     frmTemplates::setRunner(nullptr);
     frmDrafts::setRunner(nullptr);
+    setListFileChooser({});
     setProgramStarter({});
     setUrlOpener({});
     ScribeTest::TearDown();
@@ -53,6 +56,79 @@ TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
   ASSERT_TRUE(active());
   EXPECT_EQ(active()->caption(), letter);
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+// A list kept from Windows names its templates "C:\\folder\\file": they are
+// found through the drive table, as every list of the suite finds its files.
+TEST_F(ScribeTemplatesTest, ATemplateNamedTheWindowsWayIsOpenedFromTheList) {
+  const QString letter = writeFile("Brief f\u00fcr M\u00fcller.txt", "Sehr geehrte Frau M\u00fcller,");
+  ASSERT_TRUE(letter.startsWith(QLatin1Char('/')));
+  const QString windowsForm = QStringLiteral("C:") + QString(letter).replace(QLatin1Char('/'), QLatin1Char('\\'));
+  writeFile("Templates.lst", toAnsi(";\r\nBrief\r\n" + windowsForm + "\r\n;\r\n"));
+  start(writeFile("text.txt", "P.S."));
+  const int before = openWindows();
+  prompts().clear();
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    QTest::keyClick(w.lstDescription, Qt::Key_Return);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->caption(), letter);
+}
+
+// A settings file kept from Windows names the list itself that way.
+TEST_F(ScribeTemplatesTest, ATemplateListNamedTheWindowsWayIsRead) {
+  QDir(folder()).mkdir(QStringLiteral("Vorlagen"));
+  const QString list = writeFile("Vorlagen/Liste.lst", toAnsi(QStringLiteral(";\r\nBrief\r\n") + path("letter.txt") +
+                                                                  QStringLiteral("\r\n;\r\n")));
+  start(writeFile("text.txt", "P.S."));
+  host->keepValue(QStringLiteral("TemplateListPath"),
+                  QString(QStringLiteral("C:") + QString(list).replace(QLatin1Char('/'), QLatin1Char('\\'))));
+  prompts().clear();
+  QStringList shown;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    for (int i = 0; i < w.lstDescription->count(); ++i) shown << w.lstDescription->item(i)->text();
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Brief")});
+}
+
+// "&Add file to list" and "&Save template list" ask in the tree file picker,
+// whose title says what is asked for.
+TEST_F(ScribeTemplatesTest, AddingAndSavingAskInTheTreePickerWithTheirTitles) {
+  const QString letter = writeFile("letter.txt", "Dear friend,");
+  writeFile("Templates.lst", ";\r\nOld\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start(writeFile("text.txt", "P.S."));
+  struct Asked {
+    QString title, pattern, start;
+    bool save;
+  };
+  QList<Asked> asked;
+  const QString memo = writeFile("memo.rtf", "{\\rtf1 memo}");
+  setListFileChooser([&](QWidget *, const QString &title, const QString &pattern, const QString &from, bool save) {
+    asked.append({title, pattern, from, save});
+    return save ? path("Templates.lst") : memo;
+  });
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.action("Add file to list")->trigger();      // Ctrl+A
+    w.action("Save template list")->trigger();    // Ctrl+S
+    w.action("Close window")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Select text template");
+  EXPECT_EQ(asked[0].pattern, "*.*");
+  EXPECT_FALSE(asked[0].save);
+  EXPECT_EQ(asked[1].title, "Save template list to disk");
+  EXPECT_EQ(asked[1].pattern, "*.lst;*.cfl;*.txt;*.asc");
+  EXPECT_EQ(asked[1].start, path("Templates.lst"));
+  EXPECT_TRUE(asked[1].save);
+  EXPECT_TRUE(readFile("Templates.lst").contains(QByteArray(QByteArray("\r\nmemo\r\n") + memo.toUtf8() + "\r\n")));
 }
 
 TEST_F(ScribeTemplatesTest, TheTemplatesWindowOpensWhereItWasLeftByTheSettingsFile) {
