@@ -515,8 +515,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     bool toCaller = false;  // a document met on a thread with its own table
   };
   std::vector<Found> found(static_cast<size_t>(count));
-  // 2 once a helper has ended with the file (its Found complete); else 0.
-  std::vector<std::atomic<unsigned char>> helperDone(static_cast<size_t>(count));
+  // Set once a helper has ended with the file: its Found is complete.
+  std::vector<std::atomic<bool>> helperDone(static_cast<size_t>(count));
   std::atomic<qint64> findsSoFar{0};
   auto searchFile = [&](qsizetype i, int t) {
     const Item &item = items[size_t(i)];
@@ -524,7 +524,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     Worker &w = *workers[size_t(t)];
     Found &f = found[size_t(i)];
     const auto ended = qScopeGuard([&] {
-      if (t != 0) helperDone[size_t(i)].store(2, std::memory_order_release);
+      if (t != 0) helperDone[size_t(i)].store(true, std::memory_order_release);
     });
     if (t != 0 && !w.tableAsked) {
       w.tableAsked = true;
@@ -605,7 +605,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
         if (toldCut || (toldCut = stopped())) return;
         if (folderEntered)
           while (entered < items[size_t(i)].folder) folderEntered(folders[++entered].path);
-        if (helperDone[size_t(i)].load(std::memory_order_acquire) == 2 && !readLeft(i)) {
+        if (helperDone[size_t(i)].load(std::memory_order_acquire) && !readLeft(i)) {
           toldCut = true;
           return;
         }
