@@ -572,16 +572,16 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // Stop is pressed inside progress, and its notice may stand for a while:
   // every thread asks before its next file.
   auto stopped = [stop] { return stop && stop->load(); };
-  // The documents a helper left are read once it ends, in order, each told
-  // by its whole path as it is read (the window is painted and Stop seen
-  // only in progress; a helper may have passed many).  A stop cuts the run
-  // at the first of them not yet told, so every file told is searched and
-  // the rows are still the first files' as one thread gives them.
+  // The documents a helper left are read on the caller's thread, in order,
+  // each told by its whole path as it is read (the window is painted and
+  // Stop seen only in progress; a helper may have passed many).  A stop cuts
+  // the run at the first of them not yet told, so every file told is
+  // searched and the rows are still the first files' as one thread gives
+  // them.
   qsizetype told = 0;
   auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
   qsizetype entered = -1;  // the last folder told to folderEntered
-  // A document a helper left is read on the caller's thread, told by its
-  // whole path; false where a stop cuts the run before it.
+  // False where a stop cuts the run before the document.
   auto readLeft = [&](qsizetype i) {
     if (!found[size_t(i)].toCaller) return true;
     if (cutHere(i)) return false;
