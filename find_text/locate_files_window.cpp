@@ -408,8 +408,8 @@ void frmLocate::storeSettings() {
 
 void frmLocate::keyPressEvent(QKeyEvent *event) {
   // Escape closes the window from the locate box alone (eventFilter).  The
-  // dialog's own Escape would hide it without its closing, and the string,
-  // sizes and place it stores as it closes would be lost.
+  // dialog's own Escape would close it without its close event, and the
+  // string, sizes and place it stores there would be lost.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;

@@ -515,8 +515,8 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     bool toCaller = false;  // a document met on a thread with its own table
   };
   std::vector<Found> found(static_cast<size_t>(count));
-  // 2 once a helper has ended with the file (its Found complete); else 0.
-  std::vector<std::atomic<unsigned char>> helperDone(static_cast<size_t>(count));
+  // Set once a helper has ended with the file: its Found is complete.
+  std::vector<std::atomic<bool>> helperDone(static_cast<size_t>(count));
   std::atomic<qint64> findsSoFar{0};
   auto searchFile = [&](qsizetype i, int t) {
     const Item &item = items[size_t(i)];
@@ -524,7 +524,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
     Worker &w = *workers[size_t(t)];
     Found &f = found[size_t(i)];
     const auto ended = qScopeGuard([&] {
-      if (t != 0) helperDone[size_t(i)].store(2, std::memory_order_release);
+      if (t != 0) helperDone[size_t(i)].store(true, std::memory_order_release);
     });
     if (t != 0 && !w.tableAsked) {
       w.tableAsked = true;
@@ -572,16 +572,16 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
   // Stop is pressed inside progress, and its notice may stand for a while:
   // every thread asks before its next file.
   auto stopped = [stop] { return stop && stop->load(); };
-  // The documents a helper left are read once it ends, in order, each told
-  // by its whole path as it is read (the window is painted and Stop seen
-  // only in progress; a helper may have passed many).  A stop cuts the run
-  // at the first of them not yet told, so every file told is searched and
-  // the rows are still the first files' as one thread gives them.
+  // The documents a helper left are read on the caller's thread, in order,
+  // each told by its whole path as it is read (the window is painted and
+  // Stop seen only in progress; a helper may have passed many).  A stop cuts
+  // the run at the first of them not yet told, so every file told is
+  // searched and the rows are still the first files' as one thread gives
+  // them.
   qsizetype told = 0;
   auto cutHere = [&](qsizetype i) { return i >= told && stopped(); };
   qsizetype entered = -1;  // the last folder told to folderEntered
-  // A document a helper left is read on the caller's thread, told by its
-  // whole path; false where a stop cuts the run before it.
+  // False where a stop cuts the run before the document.
   auto readLeft = [&](qsizetype i) {
     if (!found[size_t(i)].toCaller) return true;
     if (cutHere(i)) return false;
@@ -605,7 +605,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
         if (toldCut || (toldCut = stopped())) return;
         if (folderEntered)
           while (entered < items[size_t(i)].folder) folderEntered(folders[++entered].path);
-        if (helperDone[size_t(i)].load(std::memory_order_acquire) == 2 && !readLeft(i)) {
+        if (helperDone[size_t(i)].load(std::memory_order_acquire) && !readLeft(i)) {
           toldCut = true;
           return;
         }

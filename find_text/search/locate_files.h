@@ -68,9 +68,10 @@ QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const Lo
 // each file in order as the caller's thread reaches it (a file another
 // thread has in hand may be told as it ends), and a document another thread
 // left to the caller's again by its whole path as it is read there; a set
-// stop flag ends the walk at the next folder and the search on every thread
-// at its next file, so the files searched are the first ones, at most one a
-// thread past the last one told, and every file told is searched.
+// stop flag ends the walk at the next folder, the search on every thread at
+// its next file and the telling at once, so the files searched are the
+// first ones and every file told is searched (files other threads searched
+// before the stop stand searched, though not told).
 // `stopped` is then true unless every file was searched.  `folderEntered`
 // is told each folder's path in the order searched, before its first file is
 // told (a folder without a file to search before the next one's).
