@@ -496,6 +496,18 @@ TEST_F(PagewrightFilesTest, TheTextPadIsSavedAgainUnderItsOwnNameButNeverOverAPa
   prompts().clear();
   press(Qt::Key_F10);
   EXPECT_EQ(fileBytes(notes), QByteArray("pad notes, more"));
+  // A text whose lines end in a line feed alone is read as it is, and goes
+  // back over itself with its line ends.
+  const QString feeds = writeFile(QStringLiteral("feeds.txt"), "eins\nzwei\n");
+  loadIntoPad(feeds);
+  active()->TxtPad->editor()->setFocus();
+  QTest::keyClicks(active()->TxtPad->editor(), QStringLiteral("null "));
+  saveAs(QStringLiteral("feeds.txt"));
+  prompts().clear();
+  press(Qt::Key_F10);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(fileBytes(feeds), QByteArray("null eins\nzwei\n"));
+  EXPECT_FALSE(active()->TxtPad->dataChanged());
   // A page read into the pad loses its script and comment in the pad's
   // markup: it is not saved over, the pad stays altered, and another name
   // takes it.
