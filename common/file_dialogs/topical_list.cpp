@@ -291,9 +291,4 @@ TopicalViewer topicalViewerFor(const QString &path) {
 
 QString topicalNoteSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLatin1Char('\n'); }
 
-std::optional<QString> swappedPair(const QString &text, int caret) {
-  if (caret < 1 || caret >= text.size()) return std::nullopt;
-  return QString(text.at(caret)) + text.at(caret - 1);
-}
-
 }  // namespace vh

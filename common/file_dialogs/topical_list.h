@@ -131,8 +131,4 @@ TopicalViewer topicalViewerFor(const QString &path);
 // line feed.
 QString topicalNoteSeparatorLine();
 
-// The two characters on either side of the caret (text positions), in the
-// other order; nothing at either end of the text.
-std::optional<QString> swappedPair(const QString &text, int caret);
-
 }  // namespace vh

@@ -595,10 +595,7 @@ TEST(TopicalListRules, ViewersByEnding) {
   }
 }
 
-TEST(TopicalListRules, SwapsSeparatorLineAndDamage) {
-  EXPECT_EQ(swappedPair("ab", 1), std::optional<QString>("ba"));
-  EXPECT_FALSE(swappedPair("ab", 0).has_value());
-  EXPECT_FALSE(swappedPair("ab", 2).has_value());
+TEST(TopicalListRules, SeparatorLineAndDamage) {
   EXPECT_EQ(topicalNoteSeparatorLine().size(), 65);
   EXPECT_TRUE(topicalNoteSeparatorLine().endsWith(QLatin1Char('\n')));
   EXPECT_TRUE(topicalListDamage("a\r\nb\r\n").isEmpty());

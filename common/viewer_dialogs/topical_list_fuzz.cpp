@@ -35,9 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   (void)vh::topicalNotePath(QString::fromUtf8(bytes.left(200)));
   (void)vh::topicalViewerFor(QString::fromUtf8(bytes.left(200)));
-  const QString text = QString::fromUtf8(bytes.left(300));
-  if (const std::optional<QString> pair = vh::swappedPair(text, int(size % 301)))
-    if (pair->size() != 2) abort();
   if (vh::parseCurrentFiles(bytes).size() != vh::kCurrentFilePlaces) abort();
   const QList<vh::OpenWithProgram> programs = vh::parseOpenWithPrograms(bytes);
   const int row = vh::preselectProgramForType(QString::fromUtf8(bytes.left(100)), programs, -1);
