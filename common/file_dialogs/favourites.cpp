@@ -124,16 +124,8 @@ void FavouritesList::clear() {
 FavouritesRead readFavouritesFile(const QString &path) {
   FavouritesRead r;
   QByteArray bytes;
-  r.status = readListFileBytes(path, &bytes, &r.error);
+  r.status = readListBytes(path, &bytes, &r.error, QStringLiteral("The file holds NUL bytes: it is not a list of folders."));
   if (r.status != ListFileStatus::Ok) return r;
-  // A file with NUL bytes is some other kind of file (a picture, a UTF-16
-  // text, chosen under "All files"): taken as lines and written back, it
-  // would be destroyed.
-  if (!isListFileBytes(bytes)) {
-    r.status = ListFileStatus::ReadError;
-    r.error = QStringLiteral("The file holds NUL bytes: it is not a list of folders.");
-    return r;
-  }
   r.list = FavouritesList::parse(bytes);
   return r;
 }

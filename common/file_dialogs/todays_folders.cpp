@@ -10,14 +10,8 @@ namespace vh {
 FoldersListRead readFoldersList(const QString &path) {
   FoldersListRead r;
   QByteArray bytes;
-  r.status = readListFileBytes(path, &bytes, &r.error);
-  // A picture or other binary file chosen under "All files" reads as lines
-  // of garbage, which a changed list would write back over it.
-  if (r.status == ListFileStatus::Ok && !isListFileBytes(bytes)) {
-    r.status = ListFileStatus::ReadError;
-    r.error = QStringLiteral("The file holds binary data (NUL bytes): it is not a list of folders.");
-  }
-  if (r.status == ListFileStatus::ReadError) withholdListFile(path);
+  r.status = readListBytes(path, &bytes, &r.error,
+                           QStringLiteral("The file holds binary data (NUL bytes): it is not a list of folders."));
   if (r.status != ListFileStatus::Ok) return r;
   for (const QString &line : splitListLines(bytes)) {
     if (line.isEmpty() || !QFileInfo::exists(nativeListPath(line))) {

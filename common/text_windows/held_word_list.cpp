@@ -609,15 +609,13 @@ void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.
 std::optional<QStringList> frmHoldWordList::readListEntries(const QString &path) {
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) == ListFileStatus::Ok && !isListFileBytes(bytes))
-    error = QStringLiteral("The file holds NUL bytes: it is not a list of lines.");
-  else if (error.isEmpty()) {
+  // A list that was not read is never written over by the one held here.
+  if (readListBytes(path, &bytes, &error, QStringLiteral("The file holds NUL bytes: it is not a list of lines.")) !=
+      ListFileStatus::ReadError) {
     // The file's comments are no entries, but a save over it writes them back.
     keepHeldWordListComments(state_, path, bytes);
     return readHeldWordListBytes(bytes);
   }
-  // A list that was not read is never written over by the one held here.
-  withholdListFile(path);
   msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
          QString(), this);
   return std::nullopt;

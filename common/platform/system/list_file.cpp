@@ -160,6 +160,18 @@ QString withheldListFileReason(const QString &path) {
 
 bool isListFileBytes(const QByteArray &bytes) { return !bytes.contains('\0'); }
 
+ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const QString &notAListReason) {
+  ListFileStatus status = readListFileBytes(path, bytes, error);
+  // A picture or other binary file chosen under "All files" reads as lines
+  // of garbage, which a changed list would write back over it.
+  if (status == ListFileStatus::Ok && !isListFileBytes(*bytes)) {
+    status = ListFileStatus::ReadError;
+    *error = notAListReason;
+  }
+  if (status == ListFileStatus::ReadError) withholdListFile(path);
+  return status;
+}
+
 QString notAProgramListText(const QString &path) {
   return QStringLiteral("This file is not a list of programs and cannot be read:\r\n\r\n") +
          QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nIt is left as it is.");

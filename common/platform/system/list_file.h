@@ -82,6 +82,10 @@ QString withheldListFileReason(const QString &path);
 // other kind of file, which a list window neither reads nor writes over
 // unasked.
 bool isListFileBytes(const QByteArray &bytes);
+// readListFileBytes for a list window that keeps the bytes: a file with a
+// zero byte is a ReadError that `notAListReason` explains, and a file not
+// taken is withheld from writeListFile.
+ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const QString &notAListReason);
 // "This file is not a list of programs and cannot be read:", the path and
 // "It is left as it is."
 QString notAProgramListText(const QString &path);
