@@ -550,15 +550,16 @@ void frmKeywordEntry::LoadKeywordList(const QString &path) {
   lstKeywords->clear();
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+  // A program or picture is no list of keywords: nothing of it is taken.
+  const ListFileStatus status =
+      readListBytes(path, &bytes, &error, QStringLiteral("The file holds NUL bytes: it is not a list of keywords."));
+  if (status == ListFileStatus::Missing) {
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return;
   }
-  // A program or picture is no list of keywords: nothing of it is taken.
-  if (!isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("Can't open file: ") + path + kCrLf + kCrLf +
-               QStringLiteral("The file holds NUL bytes: it is not a list of keywords."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (status != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + kCrLf + kCrLf + error, mb::OkOnly | mb::Exclamation, QString(),
+           this);
     return;
   }
   for (const QString &line : splitListLines(bytes)) lstKeywords->addItem(trimBlankEnds(line));

@@ -162,11 +162,10 @@ void frmWordListFinder::Load() {
   }
   QByteArray bytes;
   QString error;
-  const bool read = readListFileBytes(*chosen, &bytes, &error) == ListFileStatus::Ok;
   // A file that is no list of lines is never shown as one, so it cannot be
   // saved back as a list.
-  if (read && !isListFileBytes(bytes)) error = QStringLiteral("The file holds NUL bytes: it is not a list of lines.");
-  if (!read || !error.isEmpty()) {
+  if (readListBytes(*chosen, &bytes, &error, QStringLiteral("The file holds NUL bytes: it is not a list of lines.")) !=
+      ListFileStatus::Ok) {
     QApplication::beep();
     msgBox(QStringLiteral("Can't open file: ") + *chosen + (error.isEmpty() ? QString() : kCrLf + kCrLf + error),
            mb::OkOnly | mb::Exclamation, QString(), this);

@@ -218,6 +218,35 @@ TEST_F(ScribeKeywordsTest, GettingAnotherListOffersTheAlteredOneFirstAndNeverOve
   EXPECT_EQ(G().settings.text(1113), path(QStringLiteral("other.lst")));
 }
 
+// A picture chosen under "All files" is no list of keywords: nothing of it is
+// taken, and the list saved afterwards (which proposes that very file) is
+// never written over it.
+TEST_F(ScribeKeywordsTest, AFileThatIsNoListOfKeywordsIsRefusedAndNeverSavedOver) {
+  TextControl *t = startWith("the harbour wall");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("{"));
+  G().settings.set(102, QStringLiteral("}"));
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile(QStringLiteral("picture.lst"), picture);
+  QStringList messages;
+  frmKeywordEntry::setRunner([&](frmKeywordEntry &e) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(path(QStringLiteral("picture.lst"))); });
+    prompts().clear();
+    e.cmdLoadList->click();
+    EXPECT_EQ(e.lstKeywords->count(), 0);
+    e.txtKeyword->setText(QStringLiteral("jetty"));
+    e.cmdKeywordToList->click();
+    prompts().queueAnswer(mb::Yes);  // save the altered list
+    e.cmdReject->click();
+    for (const auto &m : prompts().messages) messages << m.text;
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_GE(messages.size(), 2);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("The file holds NUL bytes: it is not a list of keywords.")));
+  EXPECT_TRUE(messages.back().contains(QStringLiteral("could not be read when it was opened"))) << messages.back().toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("picture.lst")), picture);
+}
+
 TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheInitialString) {
   TextControl *t = startWith("\xA7" "1Harbour\r\n\r\nThe boats lay in the harbour all winter long, waiting for spring.\r\n"
                              "Q: why?\r\nQ: when");
