@@ -619,8 +619,8 @@ void frmRunningTotal::PlaceOverMain() {
 }
 
 void frmRunningTotal::MakeExcelSheet() {
-  exportSpreadsheet(this, 1, [this](const QString &path, QString *error) {
-    return writeRunningSheet(path, rows(), Label1->text(), error);
+  exportSpreadsheet(this, 1, [this](const QString &path, QString *error, SheetWritten *written) {
+    return writeRunningSheet(path, rows(), Label1->text(), error, written);
   });
 }
 

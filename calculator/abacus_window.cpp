@@ -170,7 +170,7 @@ void writeSheetCell(XlsxWriter &w, int row, int col, const QString &text, XlsxSt
 }  // namespace
 
 bool writeGridSheet(const QString &path, const QList<GridRow> &rows, bool checkedOnly, QChar decimal,
-                    QString *error) {
+                    QString *error, SheetWritten *written) {
   XlsxWriter w(path);
   const char *headers[5] = {"Operand 1", "Operand 2", "Action", "Result", "Comment"};
   for (int c = 0; c < 5; ++c) {
@@ -181,16 +181,22 @@ bool writeGridSheet(const QString &path, const QList<GridRow> &rows, bool checke
   cell.fontName = QStringLiteral("Calibri");
   cell.fontSize = 12;
   int row = 1;
+  bool cut = false;
   for (const GridRow &r : rows) {
     if (checkedOnly && !r.checked) continue;
+    if (row >= kXlsxMaxRows) {
+      cut = true;
+      break;
+    }
     for (int c = 0; c < 5; ++c) writeSheetCell(w, row, c, r.cells[c], cell, decimal);
     ++row;
   }
+  if (written) *written = {row, cut};
   return w.close(error);
 }
 
 bool writeRunningSheet(const QString &path, const QList<RunningRow> &rows, const QString &totalText,
-                       QString *error) {
+                       QString *error, SheetWritten *written) {
   XlsxWriter w(path);
   XlsxStyle head = headerStyle();
   head.fontSize = 12;
@@ -200,15 +206,18 @@ bool writeRunningSheet(const QString &path, const QList<RunningRow> &rows, const
   XlsxStyle cell;
   cell.fontName = QStringLiteral("Calibri");
   cell.fontSize = 12;
-  for (int i = 0; i < rows.size(); ++i) {
+  // The total keeps its place below the last amount written, a blank row
+  // between, so the amounts stop where the sheet still has room for it.
+  const int n = int(std::min<qsizetype>(rows.size(), kXlsxMaxRows - 3));
+  for (int i = 0; i < n; ++i) {
     writeSheetCell(w, i + 1, 0, rows[i].amount, cell, QLatin1Char('.'));
     writeSheetCell(w, i + 1, 1, rows[i].description, cell, QLatin1Char('.'));
   }
   XlsxStyle bold = cell;
   bold.bold = true;
-  const int n = int(rows.size());
   w.writeText(n + 2, 0, QStringLiteral("Total:"), bold);
   writeSheetCell(w, n + 2, 1, totalText, bold, QLatin1Char('.'));
+  if (written) *written = {n + 3, n < rows.size()};
   return w.close(error);
 }
 
@@ -1167,8 +1176,7 @@ void frmCalc::DeleteGridItems() {
     if (iGrid1->CellCheckState(r, 1) == 1) iGrid1->RemoveRow(r);
 }
 
-void exportSpreadsheet(QWidget *owner, int source,
-                       const std::function<bool(const QString &path, QString *error)> &write) {
+void exportSpreadsheet(QWidget *owner, int source, const SheetWrite &write) {
   Globals &g = G();
   g.SpreadsheetSource = source;
   g.DialogAnswer = 0;
@@ -1183,19 +1191,21 @@ void exportSpreadsheet(QWidget *owner, int source,
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString path = xlsxFileName(g.text(line::ExcelPath));
   QString error;
-  const bool ok = write(path, &error);
+  SheetWritten written;
+  const bool ok = write(path, &error, &written);
   QApplication::restoreOverrideCursor();
   if (!ok) {
     ReportSaveFailure(path, error);
     return;
   }
-  ShowExportedSpreadsheet(path);
+  ShowExportedSpreadsheet(path, written.rows, written.cut);
 }
 
 void frmCalc::MakeExcelSheet() {
-  exportSpreadsheet(this, 0, [this](const QString &path, QString *error) {
+  exportSpreadsheet(this, 0, [this](const QString &path, QString *error, SheetWritten *written) {
     Globals &g = G();
-    return writeGridSheet(path, gridRows(), g.number(line::ExcelCheckedOnly) != 0, g.separators().decimal, error);
+    return writeGridSheet(path, gridRows(), g.number(line::ExcelCheckedOnly) != 0, g.separators().decimal, error,
+                          written);
   });
 }
 

@@ -39,16 +39,23 @@ struct SheetNumber {
   bool percent = false;
 };
 std::optional<SheetNumber> sheetNumber(const QString &text, QChar decimal);
+// How much of a window's rows reached the sheet: a sheet holds at most
+// kXlsxMaxRows rows, and the rows past it are said to be left out.
+struct SheetWritten {
+  int rows = 0;  // sheet rows written, the header among them
+  bool cut = false;
+};
 // Writes the sheet of the grid rows (all, or the checked ones); false with
 // the reason when the file could not be written.
 bool writeGridSheet(const QString &path, const QList<GridRow> &rows, bool checkedOnly, QChar decimal,
-                    QString *error = nullptr);
+                    QString *error = nullptr, SheetWritten *written = nullptr);
 bool writeRunningSheet(const QString &path, const QList<RunningRow> &rows, const QString &totalText,
-                       QString *error = nullptr);
+                       QString *error = nullptr, SheetWritten *written = nullptr);
 // The spreadsheet export of either window: asks for the sheet's name (the
 // source tells the dialog which window asks), writes it with `write` under
 // a wait pointer, then reports a failure or opens the sheet.
-void exportSpreadsheet(QWidget *owner, int source, const std::function<bool(const QString &path, QString *error)> &write);
+using SheetWrite = std::function<bool(const QString &path, QString *error, SheetWritten *written)>;
+void exportSpreadsheet(QWidget *owner, int source, const SheetWrite &write);
 
 class frmCalc : public QMainWindow {
  public:

@@ -34,6 +34,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -341,6 +342,27 @@ TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
   w.mnuGrid_Excel->trigger();
   EXPECT_TRUE(messageTexts()[before].startsWith("This file already exists. Overwrite it?"));
   EXPECT_TRUE(stayedOpen);
+}
+
+// A sheet ends at its 1,048,576th row: the grid rows past it are left out,
+// and that is said before the sheet is shown, rather than passing for the
+// whole grid.
+TEST_F(AbacusWindowTest, GridRowsPastTheSheetsLastRowAreLeftOutAndSaid) {
+  frmCalc &w = start();
+  QList<GridRow> rows(kXlsxMaxRows);  // one more than the rows below the header
+  rows[kXlsxMaxRows - 2].cells[0] = QStringLiteral("last that fits");
+  rows[kXlsxMaxRows - 1].cells[0] = QStringLiteral("left out");
+  w.setGridRows(rows);
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(path("big.xls"));
+    d.optAll->setChecked(true);
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  const QStringList shown = messageTexts();
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown[shown.size() - 2], spreadsheetRowLimitText(path("big.xlsx"), kXlsxMaxRows));
+  EXPECT_EQ(shown.last(), spreadsheetWithoutProgramText(path("big.xlsx")));
 }
 
 // The workbook's parts go through temporary files whose writes the library
