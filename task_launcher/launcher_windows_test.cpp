@@ -270,6 +270,40 @@ TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The website list kept in Windows form is proposed where it lies, so Save
+// on that proposal writes the list back over its own file.
+TEST_F(LauncherWindowsTest, TheWebListsSaveProposesTheListFileKeptInWindowsForm) {
+  QDir().mkpath(path("c/Lists"));
+  writeFile("c/Lists/sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, QStringLiteral("C:\\Lists\\sites.lst"));
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    // The user presses Save on what the dialog proposes.
+    return QFileInfo(r.fileName).absoluteFilePath();
+  });
+  int changedAfterSave = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.entryCount(), 1);
+    QTest::keyClick(w.ListView1, Qt::Key_Insert, Qt::ControlModifier);  // "Du&plicate"
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);       // "Sa&ve list"
+    changedAfterSave = w.ListChanged;
+    w.ListChanged = 0;
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(asked.title, "Save web list to disk");
+  EXPECT_EQ(QFileInfo(asked.fileName).canonicalFilePath(), QFileInfo(path("c/Lists/sites.lst")).canonicalFilePath());
+  EXPECT_EQ(readFile("c/Lists/sites.lst"),
+            "One\r\nhttps://one.example\r\n1\r\nOne\r\nhttps://one.example\r\n0\r\n***\r\n\r\n");
+  EXPECT_EQ(changedAfterSave, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArguments) {
   const QString browser = probeProgram("browsers/fake");
   writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\nTwo\r\nhttps://two.example/a b\r\n1\r\n"

@@ -794,7 +794,9 @@ bool frmWebList::SaveWebListFile() {
   FileDialogRequest r;
   r.kind = FileDialogRequest::Save;
   r.title = options_.saveTitle;
-  r.fileName = current;
+  // A list kept in Windows form ("C:\Lists\web.lst") lies where the drive
+  // table puts it; the dialog knows only that place.
+  r.fileName = isWindowsFormPath(current) ? nativeListPath(current) : current;
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen =
