@@ -270,6 +270,33 @@ TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// "&Open list" on a file holding binary data says why it is not read, as the
+// window's first reading does, and the list shown stays with its file.
+TEST_F(LauncherWindowsTest, TheWebListsOpenListSaysWhyABinaryFileIsNotRead) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  writeFile("picture.lst", QByteArray("GIF89a\0\0\r\n\x01\x02", 12));
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int entries = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    answers.push_back(path("picture.lst"));
+    QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);  // "&Open list"
+    entries = w.entryCount();
+    w.close();
+  });
+  choose("Open &web list");
+  ASSERT_EQ(dialogs.value(0), "Load list of websites");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + path("picture.lst") +
+                                            "\r\n\r\nThe file is not a list of websites: it is left as it is.");
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(settings().text(line::WebListFile), path("sites.lst"));
+  EXPECT_EQ(readFile("picture.lst"), QByteArray("GIF89a\0\0\r\n\x01\x02", 12));
+}
+
 // The website list kept in Windows form is proposed where it lies, so Save
 // on that proposal writes the list back over its own file.
 TEST_F(LauncherWindowsTest, TheWebListsSaveProposesTheListFileKeptInWindowsForm) {
