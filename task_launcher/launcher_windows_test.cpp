@@ -236,6 +236,43 @@ TEST_F(LauncherWindowsTest, ThePanelReopensWithEachGridsRowHighlighted) {
 // A list file kept in the Windows form of an older settings file: "&Save
 // list" proposes that very file, so that pressing Save writes the list the
 // editor shows, not a new one beside the launcher.
+// The list editor writes a changed list at closing without asking; a list
+// file that another program changed meanwhile is asked about first, and
+// No keeps that program's list.
+TEST_F(LauncherWindowsTest, TheListEditorAsksBeforeWritingOverAListChangedOnDisk) {
+  const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);
+  const QByteArray theirs = ("Theirs\r\n" + QString("\r\n").repeated(63) + "/bin/false\r\n" +
+                             QString("\r\n").repeated(127)).toUtf8();
+  for (const int answer : {mb::No, mb::Yes}) {
+    SCOPED_TRACE(answer == mb::Yes ? "Yes" : "No");
+    writeFile("custom.lst", list.toUtf8());
+    start();
+    settings().set(line::CustomListFile, path("custom.lst"));
+    frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+      panel.show();
+      frmCustomList::setRunner([&](frmCustomList &editor) {
+        editor.show();
+        ASSERT_EQ(editor.txtFileName[0]->text(), "Alt");
+        editor.txtFileName[0]->setText(QStringLiteral("Mine"));
+        writeFile("custom.lst", theirs);
+        prompts().queueAnswer(answer);
+        // After No: close all the same, the changes given up.
+        if (answer == mb::No) prompts().queueAnswer(mb::Yes);
+        barItem(editor, "E&xit")->trigger();
+      });
+      barItem(panel, "&Edit list")->trigger();
+      panel.findChild<QPushButton *>("cmdExit")->click();
+    });
+    choose("C&ustom programs");
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file was changed on disk after the editor read it:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(readFile("custom.lst").startsWith(answer == mb::Yes ? "Mine\r\n" : "Theirs\r\n"));
+    window.reset();
+    prompts().clear();
+  }
+}
+
 TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   QDir().mkpath(path("c/Lists"));
   const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);
