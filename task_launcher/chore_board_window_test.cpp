@@ -22,6 +22,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/input_box.h"
@@ -119,6 +120,27 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   const QByteArray written = readFile("Chore_Board.ini");
   EXPECT_EQ(written.count("\r\n"), kSettingsLines);
   EXPECT_TRUE(written.contains("\r\n16252927\r\n"));  // the window's back colour, line 12
+}
+
+// A settings file that cannot be written at exit keeps the old one, and the
+// launcher says so in its own words.
+TEST_F(ChoreBoardTest, ASettingsFileThatCannotBeWrittenAtExitIsKeptAndToldOf) {
+  writeBarSettings();
+  const QByteArray before = readFile("Chore_Board.ini");
+  frmMain &w = start();
+  prompts().clear();
+  {
+    const test::WriteLimit limit(16);
+    ASSERT_TRUE(limit.active());
+    w.close();
+  }
+  EXPECT_EQ(readFile("Chore_Board.ini"), before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("Chore_Board.ini") +
+                              "\r\n\r\nThe error was probably triggered for the following reason : \r\n\r\n\""))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith("\"\r\n")) << text.toStdString();
 }
 
 // A settings file whose editor dropped the last line end: that line is a

@@ -8,7 +8,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/wallpaper_window.h"
-#include "common/format_dialogs/file_error.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "task_launcher/launcher_routines.h"
@@ -65,7 +65,7 @@ bool LauncherSettings::SaveParameterFile() {
   if (unreadableAtStart_) return false;
   QString error;
   if (store_.writeFile(SettingsPath, &error)) return true;
-  ReportFileError(SettingsPath, false, error);
+  ReportSaveDeleteFailure(SettingsPath, false, error, FailureWording::ReasonSentence);
   return false;
 }
 

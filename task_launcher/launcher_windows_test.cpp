@@ -236,6 +236,43 @@ TEST_F(LauncherWindowsTest, ThePanelReopensWithEachGridsRowHighlighted) {
 // A list file kept in the Windows form of an older settings file: "&Save
 // list" proposes that very file, so that pressing Save writes the list the
 // editor shows, not a new one beside the launcher.
+// The list editor writes a changed list at closing without asking; a list
+// file that another program changed meanwhile is asked about first, and
+// No keeps that program's list.
+TEST_F(LauncherWindowsTest, TheListEditorAsksBeforeWritingOverAListChangedOnDisk) {
+  const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);
+  const QByteArray theirs = ("Theirs\r\n" + QString("\r\n").repeated(63) + "/bin/false\r\n" +
+                             QString("\r\n").repeated(127)).toUtf8();
+  for (const int answer : {mb::No, mb::Yes}) {
+    SCOPED_TRACE(answer == mb::Yes ? "Yes" : "No");
+    writeFile("custom.lst", list.toUtf8());
+    start();
+    settings().set(line::CustomListFile, path("custom.lst"));
+    frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+      panel.show();
+      frmCustomList::setRunner([&](frmCustomList &editor) {
+        editor.show();
+        ASSERT_EQ(editor.txtFileName[0]->text(), "Alt");
+        editor.txtFileName[0]->setText(QStringLiteral("Mine"));
+        writeFile("custom.lst", theirs);
+        prompts().queueAnswer(answer);
+        // After No: close all the same, the changes given up.
+        if (answer == mb::No) prompts().queueAnswer(mb::Yes);
+        barItem(editor, "E&xit")->trigger();
+      });
+      barItem(panel, "&Edit list")->trigger();
+      panel.findChild<QPushButton *>("cmdExit")->click();
+    });
+    choose("C&ustom programs");
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file was changed on disk after the editor read it:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(readFile("custom.lst").startsWith(answer == mb::Yes ? "Mine\r\n" : "Theirs\r\n"));
+    window.reset();
+    prompts().clear();
+  }
+}
+
 TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   QDir().mkpath(path("c/Lists"));
   const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);
@@ -267,6 +304,67 @@ TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   EXPECT_EQ(asked.fileName, "Programme.lst");
   EXPECT_TRUE(readFile("c/Lists/Programme.lst").startsWith("Neu\r\n"));
   EXPECT_FALSE(QFile::exists(path("Programme.lst")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Open list" on a file holding binary data says why it is not read, as the
+// window's first reading does, and the list shown stays with its file.
+TEST_F(LauncherWindowsTest, TheWebListsOpenListSaysWhyABinaryFileIsNotRead) {
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  writeFile("picture.lst", QByteArray("GIF89a\0\0\r\n\x01\x02", 12));
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int entries = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    answers.push_back(path("picture.lst"));
+    QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);  // "&Open list"
+    entries = w.entryCount();
+    w.close();
+  });
+  choose("Open &web list");
+  ASSERT_EQ(dialogs.value(0), "Load list of websites");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + path("picture.lst") +
+                                            "\r\n\r\nThe file is not a list of websites: it is left as it is.");
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(settings().text(line::WebListFile), path("sites.lst"));
+  EXPECT_EQ(readFile("picture.lst"), QByteArray("GIF89a\0\0\r\n\x01\x02", 12));
+}
+
+// The website list kept in Windows form is proposed where it lies, so Save
+// on that proposal writes the list back over its own file.
+TEST_F(LauncherWindowsTest, TheWebListsSaveProposesTheListFileKeptInWindowsForm) {
+  QDir().mkpath(path("c/Lists"));
+  writeFile("c/Lists/sites.lst", "One\r\nhttps://one.example\r\n1\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, QStringLiteral("C:\\Lists\\sites.lst"));
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    // The user presses Save on what the dialog proposes.
+    return QFileInfo(r.fileName).absoluteFilePath();
+  });
+  int changedAfterSave = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.entryCount(), 1);
+    QTest::keyClick(w.ListView1, Qt::Key_Insert, Qt::ControlModifier);  // "Du&plicate"
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);       // "Sa&ve list"
+    changedAfterSave = w.ListChanged;
+    w.ListChanged = 0;
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(asked.title, "Save web list to disk");
+  EXPECT_EQ(QFileInfo(asked.fileName).canonicalFilePath(), QFileInfo(path("c/Lists/sites.lst")).canonicalFilePath());
+  EXPECT_EQ(readFile("c/Lists/sites.lst"),
+            "One\r\nhttps://one.example\r\n1\r\nOne\r\nhttps://one.example\r\n0\r\n***\r\n\r\n");
+  EXPECT_EQ(changedAfterSave, 0);
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 

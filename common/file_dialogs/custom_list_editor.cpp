@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,9 +19,11 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_details_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -139,6 +142,7 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   CustomListRead outcome = CustomListRead::Read;
   ReadCustomProgramList(list, options_.cannotLocate, &outcome);
   damaged_ = outcome == CustomListRead::Damaged;
+  noteListFile();
   fillRows();
   ShowListInCaption();
   ListChanged = 0;
@@ -247,8 +251,30 @@ void frmCustomList::AddRemoveX86() {
   markChanged();
 }
 
+void frmCustomList::noteListFile() {
+  const QFileInfo info(nativeListPath(listFile()));
+  stamp_ = {info.absoluteFilePath(), info.exists(), info.exists() ? info.size() : -1,
+            info.exists() ? info.lastModified() : QDateTime()};
+}
+
+bool frmCustomList::changedOnDisk(const QString &path) const {
+  const QString native = nativeListPath(path);
+  if (!WritesOverLoadedFile(native, stamp_.path)) return false;
+  const QFileInfo now(native);
+  if (now.exists() != stamp_.existed) return true;
+  return now.exists() && (now.size() != stamp_.size || now.lastModified() != stamp_.modified);
+}
+
 bool frmCustomList::WriteCustomList() {
   const QString path = listFile();
+  if (changedOnDisk(path)) {
+    const int answer = msgBox(joinLines({QStringLiteral("The list file was changed on disk after the editor read it:"),
+                                         QString(), QDir::toNativeSeparators(path), QString(),
+                                         QStringLiteral("Its changes would be lost."), QString(),
+                                         QStringLiteral("Write the list shown here over it?")}),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer != mb::Yes) return false;
+  }
   if (damaged_ || list.moreLinesInFile) {
     const QStringList why =
         damaged_ ? QStringList{QStringLiteral("The list file could not be read as a list of programs:"), QString(),
@@ -271,6 +297,7 @@ bool frmCustomList::WriteCustomList() {
   // What the file now holds: blank rows have no program.
   for (CustomProgramEntry &row : list.rows)
     if (!row.named()) row.path.clear(), row.folder.clear();
+  noteListFile();
   return true;
 }
 
@@ -332,6 +359,7 @@ void frmCustomList::LoadList() {
   Host::current().setSetting(customlistrole::File, located);
   list = read;
   damaged_ = false;
+  noteListFile();
   fillRows();
   ShowListInCaption();
   ListChanged = 0;

@@ -7,6 +7,7 @@
 // changed list there.  A list file holding binary data is said so, and
 // written over only when the user agrees.
 
+#include <QDateTime>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -91,6 +92,18 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   bool damaged_ = false;
   // The current folder when the editor opened, current again when it closes.
   QString openedIn_;
+  // The list file as the editor last read or wrote it, so that a change made
+  // on disk meanwhile (another program's editor of the same list) is not
+  // written over unasked.
+  struct FileStamp {
+    QString path;
+    bool existed = false;
+    qint64 size = -1;
+    QDateTime modified;
+  };
+  FileStamp stamp_;
+  void noteListFile();
+  bool changedOnDisk(const QString &path) const;
 };
 
 }  // namespace vh

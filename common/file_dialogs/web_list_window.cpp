@@ -47,6 +47,15 @@ QString roleOfSlot(int slot) {
   return slot == 1 ? weblistrole::Browser1 : slot == 2 ? weblistrole::Browser2 : weblistrole::Browser3;
 }
 
+// The reader's "Can't open file: " and, for a file it refused, why.
+QString cannotOpenText(const QString &path, WebListRead result) {
+  QStringList lines{QStringLiteral("Can't open file: ") + path};
+  if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
+  if (result == WebListRead::Damaged)
+    lines << QString() << QStringLiteral("The file is not a list of websites: it is left as it is.");
+  return joinLines(lines);
+}
+
 }  // namespace
 
 frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
@@ -447,11 +456,7 @@ bool frmWebList::ReadWebListFile(const QString &path) {
   QString error;
   const WebListRead result = readWebListFile(path, list, &error);
   if (result != WebListRead::Read) {
-    QStringList lines{QStringLiteral("Can't open file: ") + path};
-    if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
-    if (result == WebListRead::Damaged)
-      lines << QString() << QStringLiteral("The file is not a list of websites: it is left as it is.");
-    msgBox(joinLines(lines), mb::OkOnly);
+    msgBox(cannotOpenText(path, result), mb::OkOnly);
     return false;
   }
   noteComments(path, list);
@@ -773,9 +778,7 @@ void frmWebList::OpenWebListFile() {
   WebList list;
   const WebListRead result = readWebListFile(*chosen, list);
   if (result != WebListRead::Read) {
-    QStringList lines{QStringLiteral("Can't open file: ") + *chosen};
-    if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
-    msgBox(joinLines(lines), mb::OkOnly);
+    msgBox(cannotOpenText(*chosen, result), mb::OkOnly);
     return;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
@@ -794,7 +797,9 @@ bool frmWebList::SaveWebListFile() {
   FileDialogRequest r;
   r.kind = FileDialogRequest::Save;
   r.title = options_.saveTitle;
-  r.fileName = current;
+  // A list kept in Windows form ("C:\Lists\web.lst") lies where the drive
+  // table puts it; the dialog knows only that place.
+  r.fileName = isWindowsFormPath(current) ? nativeListPath(current) : current;
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen =
