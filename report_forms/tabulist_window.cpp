@@ -326,9 +326,11 @@ void frmTabulist::buildEditor() {
   });
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
   // "&Font chart, left" shares its letter with the "&File" menu: the
-  // button's letter comes first, as the other buttons' do.
+  // button's letter comes first, as the other buttons' do.  The menu's keys
+  // come ahead of a flank box's own: where the desktop binds keys as X11
+  // does, the box takes Ctrl+E (the line's end) from "Export data".
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
-    return pressButtonByAltLetter({frameSettings, frameMain}, key);
+    return pressButtonByAltLetter({frameSettings, frameMain}, key) || runWindowMenuKey(this, key);
   });
 }
 

@@ -383,6 +383,41 @@ TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMen
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(TabulistTest, TheMenuKeysRunFromTheFlankBoxesToo) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.cmdSet2->click();
+  QWidget *box = w.lstLeftFlank;
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  // Where the desktop binds keys as X11 does, Ctrl+E is also a line box's
+  // key to its end: the box claims it, and the menu's export comes first.
+  struct ClaimsCtrlE : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) e->accept();
+      }
+      return false;
+    }
+  } claims;
+  w.lstLeftFlank->installEventFilter(&claims);
+  prompts().clear();
+  QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No database loaded yet !");
+  // The box's own editing keys stay its own.
+  w.cmdSet3->click();
+  box = w.lstRightFlank;
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClicks(box, "ab");
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_C);
+  EXPECT_EQ(w.lstRightFlank->currentText(), "c");
+}
+
 TEST_F(TabulistTest, TheViewersRecordTextAnswersAltAndItsButtonsLetters) {
   writeSettings(sample(), QString());
   frmTabulist &w = start();
