@@ -25,6 +25,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/export_dialogs.h"
@@ -54,14 +55,25 @@ QString savedLabel(int changed) {
   return QStringLiteral("Report form structure altered ?  ") + (changed == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
-// The refusal to save over a form file whose text the reader did not take
-// whole.
+// The refusal to save over a form file, and why.
+QString formNotWrittenOverText(const QString &path, const QStringList &why) {
+  return joinLines(QStringList{QStringLiteral("This report form is not written over:"), QString(),
+                               QDir::toNativeSeparators(path), QString()} +
+                   why + QStringList{QString(), QStringLiteral("Save the form under another name to keep both.")});
+}
+
+// Over a form file whose text the reader did not take whole.
 QString formNotHeldWholeText(const QString &path) {
-  return joinLines({QStringLiteral("This report form is not written over:"), QString(), QDir::toNativeSeparators(path),
-                    QString(), QStringLiteral("It holds lines that the form does not keep as they stand (a field with"),
-                    QStringLiteral("more than six lines, text after the 81st field, a number or a \"yes\" or"),
-                    QStringLiteral("\"no\" written otherwise), which a save would lose."), QString(),
-                    QStringLiteral("Save the form under another name to keep both.")});
+  return formNotWrittenOverText(
+      path, {QStringLiteral("It holds lines that the form does not keep as they stand (a field with"),
+             QStringLiteral("more than six lines, text after the 81st field, a number or a \"yes\" or"),
+             QStringLiteral("\"no\" written otherwise), which a save would lose.")});
+}
+
+// Over a form file that could not be read.
+QString formUnreadText(const QString &path) {
+  return formNotWrittenOverText(path, {QStringLiteral("It could not be read, so the rows do not show it: they still hold"),
+                                       QStringLiteral("the form loaded before, which a save would put in its place.")});
 }
 
 void beep() {
@@ -314,9 +326,11 @@ void frmTabulist::buildEditor() {
   });
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
   // "&Font chart, left" shares its letter with the "&File" menu: the
-  // button's letter comes first, as the other buttons' do.
+  // button's letter comes first, as the other buttons' do.  The menu's keys
+  // come ahead of a flank box's own: where the desktop binds keys as X11
+  // does, the box takes Ctrl+E (the line's end) from "Export data".
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
-    return pressButtonByAltLetter({frameSettings, frameMain}, key);
+    return pressButtonByAltLetter({frameSettings, frameMain}, key) || runWindowMenuKey(this, key);
   });
 }
 
@@ -591,6 +605,7 @@ void frmTabulist::LoadReportForm() {
     case ReportFormRead::Missing: return;
     case ReportFormRead::Unreadable:
       ShowCannotLoadFile(ReportFormPath(), error);
+      formsUnread_ << ReportFormPath();
       return;
   }
   fillingRows_ = true;
@@ -607,6 +622,7 @@ void frmTabulist::LoadReportForm() {
   fillingRows_ = false;
   LoadedGroupCount = groups;
   formNotHeldWhole_ = heldWhole ? QString() : QFileInfo(ReportFormPath()).absoluteFilePath();
+  formsUnread_.clear();
   ReportFormChanged() = 0;
   frameSettings->setTitle(QLatin1Char(' ') + QDir::toNativeSeparators(ReportFormPath()) + QLatin1Char(' '));
   lstFieldValues->setCurrentRow(0);
@@ -633,9 +649,16 @@ bool frmTabulist::SaveReportForm() {
   ask.initialFolder = QFileInfo(ask.fileName).absolutePath();
   const auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->isEmpty()) return false;
-  if (!formNotHeldWhole_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == formNotHeldWhole_) {
+  // By any name that leads to it, a link too.
+  if (WritesOverLoadedFile(*chosen, formNotHeldWhole_)) {
     beep();
     msgBox(formNotHeldWholeText(*chosen), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  for (const QString &unread : std::as_const(formsUnread_)) {
+    if (!WritesOverLoadedFile(*chosen, unread)) continue;
+    beep();
+    msgBox(formUnreadText(*chosen), mb::OkOnly | mb::Exclamation);
     return false;
   }
   QString error;

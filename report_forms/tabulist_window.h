@@ -125,6 +125,10 @@ class frmTabulist : public QMainWindow {
   // The form file last loaded when its text was not taken whole: a save
   // over it would lose what was not taken.
   QString formNotHeldWhole_;
+  // Form files chosen since the last load that could not be read at all:
+  // the rows still hold an earlier form, which a save would put in their
+  // place.
+  QStringList formsUnread_;
 };
 
 }  // namespace vh::tabulist

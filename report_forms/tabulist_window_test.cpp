@@ -219,6 +219,52 @@ TEST_F(TabulistTest, AFormFileNotTakenWholeIsNotSavedOverIt) {
   EXPECT_EQ(readFile("Plain.dbr"), "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\n");
 }
 
+TEST_F(TabulistTest, AFormFileNotReadOrNotTakenWholeIsNotSavedOverByAnyName) {
+  // A form with a note on a seventh line, named also through a link.
+  const QByteArray noted = "yes\r\n1\r\n<\r\n>\r\n2\r\nnote\r\n~~~\r\n";
+  writeFile("Noted.dbr", noted);
+  ASSERT_TRUE(QFile::link(path("Noted.dbr"), path("Link.dbr")));
+  writeSettings(sample(), path("Noted.dbr"));
+  frmTabulist &w = start();
+  prompts().clear();
+  answers.push_back(path("Link.dbr"));
+  w.runCommand("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This report form is not written over:"));
+  EXPECT_EQ(readFile("Noted.dbr"), noted);
+
+  // A file far too large to be a form is chosen through "Get report form":
+  // the rows keep the form before, and the save proposes the large file.
+  {
+    QFile big(path("Big.dbr"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxReportFileBytes + 1));
+  }
+  frmWarn::setRunner([](frmWarn &d) { d.cmdNoSave->click(); });
+  prompts().clear();
+  answers.push_back(path("Big.dbr"));
+  w.runCommand("mnuFile_GetReportForm");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:"));
+  EXPECT_EQ(w.ReportFields()[0], (ReportField{1, 1, "<", ">", 2}));
+  prompts().clear();
+  answers.push_back(path("Big.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(dialogs.last().fileName, path("Big.dbr"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This report form is not written over:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("It could not be read"));
+  EXPECT_EQ(QFileInfo(path("Big.dbr")).size(), kMaxReportFileBytes + 1);
+  // Nor is the form it came from, and under another name it is written.
+  answers.push_back(path("Noted.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(readFile("Noted.dbr"), noted);
+  answers.push_back(path("Other.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_TRUE(readFile("Other.dbr").startsWith("yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\n"));
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+}
+
 TEST_F(TabulistTest, TickingAFieldInOrOutIsAnEditThatTheExitAsksToSave) {
   writeSettings(sample(), QString());
   frmTabulist &w = start();
@@ -335,6 +381,41 @@ TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMen
   w.lstFieldValues->setFocus();
   QTest::keyClick(w.lstFieldValues, Qt::Key_F5);
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(TabulistTest, TheMenuKeysRunFromTheFlankBoxesToo) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.cmdSet2->click();
+  QWidget *box = w.lstLeftFlank;
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  // Where the desktop binds keys as X11 does, Ctrl+E is also a line box's
+  // key to its end: the box claims it, and the menu's export comes first.
+  struct ClaimsCtrlE : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) e->accept();
+      }
+      return false;
+    }
+  } claims;
+  w.lstLeftFlank->installEventFilter(&claims);
+  prompts().clear();
+  QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No database loaded yet !");
+  // The box's own editing keys stay its own.
+  w.cmdSet3->click();
+  box = w.lstRightFlank;
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClicks(box, "ab");
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_C);
+  EXPECT_EQ(w.lstRightFlank->currentText(), "c");
 }
 
 TEST_F(TabulistTest, TheViewersRecordTextAnswersAltAndItsButtonsLetters) {
