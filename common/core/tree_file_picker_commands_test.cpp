@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,6 +187,33 @@ TEST_F(IconListPickerTest, AColumnClickSortsAndTurnsTheOrderRoundKeepingTheMarks
   frmGetFileFromTree &again = open();
   EXPECT_EQ(again.sortColumn(), 1);
   EXPECT_EQ(again.listedNames().first(), !first ? "big.txt" : "small.txt");
+}
+
+// Ctrl+A and a column click over a big folder mark and keep the marks in
+// one selection, not file by file: that took minutes on 20,000 files.
+TEST_F(IconListPickerTest, CtrlAAndASortMarkEveryFileOfABigFolderAtOnce) {
+  constexpr int kFiles = 3000;
+  QDir(folder()).mkpath("big");
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("big/f%1.txt").arg(i), QByteArray(i % 7, 'x'));
+  host().setValue("PickerPath", path("big/f0.txt"));
+  frmGetFileFromTree &w = open();
+  ASSERT_EQ(w.listedCount(), kFiles);
+  int changes = 0;
+  QObject::connect(w.ListItems->selectionModel(), &QItemSelectionModel::selectionChanged, &w,
+                   [&changes] { ++changes; });
+  QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w.markedNames().size(), kFiles);
+  EXPECT_LE(changes, 2);
+  changes = 0;
+  w.ListView1->header()->sectionClicked(1);
+  EXPECT_EQ(w.markedNames().size(), kFiles);
+  EXPECT_LE(changes, 2);
+  // A part marked stays that part after the sort.
+  w.ListView1->clearSelection();
+  mark({"f5.txt", "f12.txt", "f2999.txt"});
+  w.ListView1->header()->sectionClicked(0);
+  const QStringList kept = w.markedNames();
+  EXPECT_EQ(QSet<QString>(kept.begin(), kept.end()), (QSet<QString>{"f5.txt", "f12.txt", "f2999.txt"}));
 }
 
 TEST_F(IconListPickerTest, TheListKeysReachTheFileCommandsAndTheSharedWindows) {
