@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -7,10 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"
@@ -214,6 +218,40 @@ TEST_F(IconListPickerTest, CtrlAAndASortMarkEveryFileOfABigFolderAtOnce) {
   w.ListView1->header()->sectionClicked(0);
   const QStringList kept = w.markedNames();
   EXPECT_EQ(QSet<QString>(kept.begin(), kept.end()), (QSet<QString>{"f5.txt", "f12.txt", "f2999.txt"}));
+}
+
+// Deleting thousands of marked files shows how far it has got; Esc stops
+// it between two files and the files not reached stay listed.
+TEST_F(IconListPickerTest, DeletingThousandsOfFilesShowsProgressAndStopsOnEsc) {
+  constexpr int kFiles = 1100;
+  QDir(folder()).mkpath("many");
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("many/f%1.txt").arg(i), "x");
+  host().setValue("PickerPath", path("many/f0.txt"));
+  frmGetFileFromTree &w = open();
+  QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  QTimer::singleShot(0, stopWhenUnderWay);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(path("many")).entryList(QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(w.listedCount(), left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList(QDir::Files).size()), kFiles - left);
 }
 
 TEST_F(IconListPickerTest, TheListKeysReachTheFileCommandsAndTheSharedWindows) {
