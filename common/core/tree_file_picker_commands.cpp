@@ -32,6 +32,7 @@
 #include "common/core/recycle_bin.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -342,7 +343,8 @@ void frmGetFileFromTree::DeleteFolder() {
   Host &h = Host::current();
   h.DialogResult = 0;
   const QString folder = txtFullPath->text();
-  if (folder.isEmpty() || QDir(folder).isRoot()) {
+  // The root of any drive, not only of the first, stays where it is.
+  if (folder.isEmpty() || QDir(folder).isRoot() || isDriveRoot(folder)) {
     if (options_.directoryLister)
       WarnCannotDeleteRoot();
     else

@@ -25,6 +25,7 @@
 #include "common/core/rename_window.h"
 #include "common/core/test_host_settings.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -331,6 +332,23 @@ TEST_F(IconListPickerTest, RenameDuplicateAndTheFolderCommandsWorkOnTheListedFol
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
   EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+}
+
+// Every drive is refused, not only the first: a mounted drive's root
+// stays where it is.
+TEST_F(IconListPickerTest, DeleteFolderRefusesTheRootOfAnyDrive) {
+  Drive system{QChar('C'), QStringLiteral("/")};
+  Drive mounted{QChar('D'), path("files/sub")};
+  setDriveTableOverride({system, mounted});
+  frmGetFileFromTree &w = open();
+  w.SetTreePath(path("files/sub"));
+  prompts().queueAnswer(mb::Yes);
+  menuItem("mnuDeleteDir")->trigger();
+  clearDriveTableOverride();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_TRUE(QFileInfo(path("files/sub")).isDir());
 }
 
 // Enter in an empty list names no file: a name picked in another folder
