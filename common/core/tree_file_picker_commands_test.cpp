@@ -15,8 +15,10 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
@@ -349,6 +351,25 @@ TEST_F(IconListPickerTest, DeleteFolderRefusesTheRootOfAnyDrive) {
   EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
   EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
   EXPECT_TRUE(QFileInfo(path("files/sub")).isDir());
+}
+
+// "&Background colour" colours the window and its command buttons, all
+// but Close, which keeps its own; the colour is kept as a Windows value.
+TEST_F(IconListPickerTest, TheBackgroundColourReachesTheButtonsButClose) {
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  frmGetFileFromTree &w = open();
+  const QColor closeBefore = w.cmdCancel->palette().color(QPalette::Button);
+  QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+F8")));
+  setColourDialog(nullptr);
+  EXPECT_EQ(host().setting("Picker.BackColour").toLongLong(), 0x302010);
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+  for (QPushButton *b : {w.cmdOk, w.cmdViewFile, w.cmdDelete, w.cmdCentreOnScreen, w.cmdDirInfo})
+    EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0x10, 0x20, 0x30)) << b->objectName().toStdString();
+  EXPECT_EQ(w.cmdCancel->palette().color(QPalette::Button), closeBefore);
+  // The next opening wears it from the start.
+  picker.reset();
+  frmGetFileFromTree &again = open();
+  EXPECT_EQ(again.cmdOk->palette().color(QPalette::Button), QColor(0x10, 0x20, 0x30));
 }
 
 // Enter in an empty list names no file: a name picked in another folder
