@@ -495,12 +495,13 @@ void frmGetFileFromTree::applyBackColour(long long value) {
   p.setColor(QPalette::Window, colour);
   setPalette(p);
   setAutoFillBackground(true);
-  if (!options_.directoryLister) return;
-  // The lister's command buttons wear the colour too; Close, Proceed and
-  // "F1" keep their own, so that they stand out.
+  if (!options_.directoryLister && !iconList()) return;
+  // The command buttons wear the colour too; Close keeps its own, and the
+  // lister's Proceed and "F1" theirs, so that they stand out.
   for (QPushButton *b : findChildren<QPushButton *>()) {
-    // A dialog the lister has open keeps its own buttons.
-    if (b == cmdCancel || b == cmdOk || b == cmdEnterFileName || b->window() != this) continue;
+    // A dialog the picker has open keeps its own buttons.
+    if (b == cmdCancel || b->window() != this) continue;
+    if (options_.directoryLister && (b == cmdOk || b == cmdEnterFileName)) continue;
     QPalette bp = b->palette();
     bp.setColor(QPalette::Button, colour);
     b->setPalette(bp);

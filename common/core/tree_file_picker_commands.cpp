@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <climits>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -30,6 +32,7 @@
 #include "common/core/recycle_bin.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -262,8 +265,27 @@ void frmGetFileFromTree::DeleteFile() {
 
 void frmGetFileFromTree::recycleListedFiles(const QStringList &names) {
   const int row = currentRow();
-  for (const QString &name : names) {
-    const QString path = joinFolder(currentFolder_, name);
+  // Thousands of files take a while to go: the deletion shows how far it
+  // has got and stops between two files on Esc, leaving the rest listed.
+  std::unique_ptr<QProgressDialog> progress;
+  if (names.size() >= kYieldingListSize) {
+    progress = std::make_unique<QProgressDialog>(QStringLiteral("Moving the files to the Recycle Bin (Esc stops) ..."),
+                                                 QStringLiteral("&Stop"), 0, int(names.size()), this);
+    progress->setWindowTitle(windowTitle());
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress.get(), &QDialog::rejected, progress.get(), &QProgressDialog::cancel);
+  }
+  constexpr int kProgressStep = 16;
+  for (int i = 0; i < names.size(); ++i) {
+    if (progress && i % kProgressStep == 0) {
+      progress->setValue(i);
+      QCoreApplication::processEvents();
+      if (progress->wasCanceled()) break;
+    }
+    const QString path = joinFolder(currentFolder_, names[i]);
     // A name that has gone meanwhile is passed over; a failed move is
     // reported, and nothing is deleted for good instead.
     if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
@@ -321,7 +343,8 @@ void frmGetFileFromTree::DeleteFolder() {
   Host &h = Host::current();
   h.DialogResult = 0;
   const QString folder = txtFullPath->text();
-  if (folder.isEmpty() || QDir(folder).isRoot()) {
+  // The root of any drive, not only of the first, stays where it is.
+  if (folder.isEmpty() || QDir(folder).isRoot() || isDriveRoot(folder)) {
     if (options_.directoryLister)
       WarnCannotDeleteRoot();
     else

@@ -1,16 +1,24 @@
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
@@ -19,6 +27,7 @@
 #include "common/core/rename_window.h"
 #include "common/core/test_host_settings.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -187,6 +196,67 @@ TEST_F(IconListPickerTest, AColumnClickSortsAndTurnsTheOrderRoundKeepingTheMarks
   EXPECT_EQ(again.listedNames().first(), !first ? "big.txt" : "small.txt");
 }
 
+// Ctrl+A and a column click over a big folder mark and keep the marks in
+// one selection, not file by file: that took minutes on 20,000 files.
+TEST_F(IconListPickerTest, CtrlAAndASortMarkEveryFileOfABigFolderAtOnce) {
+  constexpr int kFiles = 3000;
+  QDir(folder()).mkpath("big");
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("big/f%1.txt").arg(i), QByteArray(i % 7, 'x'));
+  host().setValue("PickerPath", path("big/f0.txt"));
+  frmGetFileFromTree &w = open();
+  ASSERT_EQ(w.listedCount(), kFiles);
+  int changes = 0;
+  QObject::connect(w.ListItems->selectionModel(), &QItemSelectionModel::selectionChanged, &w,
+                   [&changes] { ++changes; });
+  QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w.markedNames().size(), kFiles);
+  EXPECT_LE(changes, 2);
+  changes = 0;
+  w.ListView1->header()->sectionClicked(1);
+  EXPECT_EQ(w.markedNames().size(), kFiles);
+  EXPECT_LE(changes, 2);
+  // A part marked stays that part after the sort.
+  w.ListView1->clearSelection();
+  mark({"f5.txt", "f12.txt", "f2999.txt"});
+  w.ListView1->header()->sectionClicked(0);
+  const QStringList kept = w.markedNames();
+  EXPECT_EQ(QSet<QString>(kept.begin(), kept.end()), (QSet<QString>{"f5.txt", "f12.txt", "f2999.txt"}));
+}
+
+// Deleting thousands of marked files shows how far it has got; Esc stops
+// it between two files and the files not reached stay listed.
+TEST_F(IconListPickerTest, DeletingThousandsOfFilesShowsProgressAndStopsOnEsc) {
+  constexpr int kFiles = 1100;
+  QDir(folder()).mkpath("many");
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("many/f%1.txt").arg(i), "x");
+  host().setValue("PickerPath", path("many/f0.txt"));
+  frmGetFileFromTree &w = open();
+  QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  QTimer::singleShot(0, stopWhenUnderWay);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(path("many")).entryList(QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(w.listedCount(), left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList(QDir::Files).size()), kFiles - left);
+}
+
 TEST_F(IconListPickerTest, TheListKeysReachTheFileCommandsAndTheSharedWindows) {
   frmGetFileFromTree &w = open();
   // Without the file dialogs' windows the commands say so.
@@ -264,6 +334,42 @@ TEST_F(IconListPickerTest, RenameDuplicateAndTheFolderCommandsWorkOnTheListedFol
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
   EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+}
+
+// Every drive is refused, not only the first: a mounted drive's root
+// stays where it is.
+TEST_F(IconListPickerTest, DeleteFolderRefusesTheRootOfAnyDrive) {
+  Drive system{QChar('C'), QStringLiteral("/")};
+  Drive mounted{QChar('D'), path("files/sub")};
+  setDriveTableOverride({system, mounted});
+  frmGetFileFromTree &w = open();
+  w.SetTreePath(path("files/sub"));
+  prompts().queueAnswer(mb::Yes);
+  menuItem("mnuDeleteDir")->trigger();
+  clearDriveTableOverride();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_TRUE(QFileInfo(path("files/sub")).isDir());
+}
+
+// "&Background colour" colours the window and its command buttons, all
+// but Close, which keeps its own; the colour is kept as a Windows value.
+TEST_F(IconListPickerTest, TheBackgroundColourReachesTheButtonsButClose) {
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  frmGetFileFromTree &w = open();
+  const QColor closeBefore = w.cmdCancel->palette().color(QPalette::Button);
+  QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Shift+F8")));
+  setColourDialog(nullptr);
+  EXPECT_EQ(host().setting("Picker.BackColour").toLongLong(), 0x302010);
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+  for (QPushButton *b : {w.cmdOk, w.cmdViewFile, w.cmdDelete, w.cmdCentreOnScreen, w.cmdDirInfo})
+    EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0x10, 0x20, 0x30)) << b->objectName().toStdString();
+  EXPECT_EQ(w.cmdCancel->palette().color(QPalette::Button), closeBefore);
+  // The next opening wears it from the start.
+  picker.reset();
+  frmGetFileFromTree &again = open();
+  EXPECT_EQ(again.cmdOk->palette().color(QPalette::Button), QColor(0x10, 0x20, 0x30));
 }
 
 // Enter in an empty list names no file: a name picked in another folder

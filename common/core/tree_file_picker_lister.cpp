@@ -436,11 +436,23 @@ void frmGetFileFromTree::SortByColumn(int column) {
   ListItems->clear();
   fillListerRows();
   const QSignalBlocker quiet(ListView1);
-  for (int i = 0; i < ListItems->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = ListItems->topLevelItem(i);
-    if (item->text(0) == current) ListItems->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    item->setSelected(selected.contains(item->text(0)));
+  // The marks go back as one selection of runs of rows: marking item by
+  // item took minutes on a folder of 20,000 marked files.
+  QItemSelection marks;
+  const int count = ListItems->topLevelItemCount();
+  int runStart = -1;
+  for (int i = 0; i <= count; ++i) {
+    const QString name = i < count ? ListItems->topLevelItem(i)->text(0) : QString();
+    if (i < count && name == current)
+      ListItems->setCurrentItem(ListItems->topLevelItem(i), 0, QItemSelectionModel::NoUpdate);
+    const bool marked = i < count && selected.contains(name);
+    if (marked && runStart < 0) runStart = i;
+    if (!marked && runStart >= 0) {
+      marks.select(ListItems->model()->index(runStart, 0), ListItems->model()->index(i - 1, 0));
+      runStart = -1;
+    }
   }
+  ListItems->selectionModel()->select(marks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // --- Proceed ---
@@ -559,7 +571,9 @@ void frmGetFileFromTree::listerProceed() {
 
 void frmGetFileFromTree::SelectAllFiles() {
   if (!ListItems) return;  // the plain list holds one selected name at most
-  for (int i = 0; i < ListItems->topLevelItemCount(); ++i) ListItems->topLevelItem(i)->setSelected(true);
+  // One selection of every row: marking item by item took minutes on a
+  // folder of 20,000 files.
+  ListItems->selectAll();
 }
 
 void frmGetFileFromTree::CentreOnScreen() {
