@@ -241,6 +241,16 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
   ListView1->clear();
   programs_.clear();
   damaged_ = false;
+  if (options_.keepList) {
+    // The columns are laid out for every list read, also one that is
+    // missing or cannot be read, so that the programs added to it show.
+    // The list's own width: before the window is shown its viewport has
+    // not yet taken the size the layout gives.
+    if (layout()) layout()->activate();
+    const int w = ListView1->width() - 2 * ListView1->frameWidth();
+    ListView1->setColumnWidth(0, w / 3);
+    ListView1->setColumnWidth(1, w * 17 / 30);
+  }
   QString error;
   const OpenWithListRead read = readOpenWithList(listPath_, programs_, &error, &listComments_);
   if (options_.keepList && read == OpenWithListRead::Missing) {
@@ -270,14 +280,6 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     showProgram(item, p, false);
     // The mark tells whether the program is where the list says.
     if (options_.keepList) markWhetherFound(item, asRead);
-  }
-  if (options_.keepList) {
-    // The list's own width: before the window is shown its viewport has
-    // not yet taken the size the layout gives.
-    if (layout()) layout()->activate();
-    const int w = ListView1->width() - 2 * ListView1->frameWidth();
-    ListView1->setColumnWidth(0, w / 3);
-    ListView1->setColumnWidth(1, w * 17 / 30);
   }
   if (ListView1->topLevelItemCount() > 0) selectOnly(ListView1, ListView1->topLevelItem(0));
 }

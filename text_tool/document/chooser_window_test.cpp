@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -23,6 +24,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/directory_lister.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
@@ -600,6 +603,50 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   selected.sort();
   EXPECT_EQ(selected, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
   EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
+}
+
+// "&Open file with..." (Alt+Backspace) on a file where no list of programs
+// lies yet: the cannot-locate box, then the window with its two columns
+// laid out, and a program added to the list is written to the list's path.
+TEST_F(ChooserWindowTest, OpenWithOnAMissingListLaysOutItsColumnsAndKeepsTheAddedProgram) {
+  const QString program = writeFile("Prögramme mit Leer/viewer", "#!/bin/sh\n");
+  const QString list = path("OpenFilePrograms.lst");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, list);
+  int width = 0, program0 = 0, location = 0;
+  QString file;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    file = Host::current().value(QStringLiteral("OpenWithFile")).toString();
+    program0 = w.ListView1->columnWidth(0);
+    location = w.ListView1->columnWidth(1);
+    w.layout()->activate();
+    width = w.ListView1->width() - 2 * w.ListView1->frameWidth();
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(program); });
+    QTest::keyClick(w.ListView1, Qt::Key_Insert);
+    setFileDialogHook({});
+    w.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == QLatin1String("b.txt")) d.ListView1->setCurrentIndex(d.listModel->index(i, 0));
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(file, folder + QStringLiteral("/b.txt"));
+  ASSERT_GT(width, 300);
+  EXPECT_NEAR(program0, width / 3, 2);
+  EXPECT_NEAR(location, width * 17 / 30, 2);
+  EXPECT_EQ(readFile("OpenFilePrograms.lst"),
+            // The folder in the list's own code page.
+            QByteArray("viewer\r\n") + QFileInfo(list).absolutePath().toUtf8() + "/Pr\xF6gramme mit Leer/\r\n;\r\n");
 }
 
 // The menu bar as the window's menu definition has it, item by item, with
