@@ -258,6 +258,9 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     return;
   }
   if (options_.keepList && read == OpenWithListRead::Unreadable) {
+    // The programs added to the empty list shown are not the file's list:
+    // it is written over only when the user says so.
+    damaged_ = true;
     msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
     return;
   }

@@ -78,6 +78,13 @@ class ChooserWindowTest : public WorkbenchTest {
     frmCreateNewFile::setRunner({});
     WorkbenchTest::TearDown();
   }
+  // Shown and active, its file list taking the keys.
+  static void showWithListFocused(frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+  }
   static QStringList names(frmMyGetFile &d) {
     QStringList l;
     for (const FileRow &r : d.listModel->rows()) l << r.name;
@@ -361,10 +368,7 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   QString pattern;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     // Active, as the modal chooser is: the main window's keys are not its.
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     const QString before = d.txtSearchSpec->currentText();
     QTest::keyClick(d.ListView1, Qt::Key_F3);
     pattern = d.txtSearchSpec->currentText();
@@ -419,10 +423,7 @@ TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
     p.mnuEdit->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -462,10 +463,7 @@ TEST_F(ChooserWindowTest, ThePreviewsSearchInTheListAsksInFindFileInList) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -492,10 +490,7 @@ TEST_F(ChooserWindowTest, ThePreviewShowsHtmlAsTextWhenTheSettingSaysSo) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"e.htm"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.htm"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -529,10 +524,7 @@ TEST_F(ChooserWindowTest, ThePreviewsSettingsOpensTheSettingsWindow) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -588,10 +580,7 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   QStringList selected;
   QString parent;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     QTest::keyClick(d.ListView1, Qt::Key_A, Qt::ControlModifier);
     selected = d.selectedNames();
     QTest::keyClick(d.ListView1, Qt::Key_Backspace);
@@ -626,10 +615,7 @@ TEST_F(ChooserWindowTest, OpenWithOnAMissingListLaysOutItsColumnsAndKeepsTheAdde
     w.mnuExit->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     for (int i = 0; i < d.listModel->rowCount(); ++i)
       if (d.listModel->row(i).name == QLatin1String("b.txt")) d.ListView1->setCurrentIndex(d.listModel->index(i, 0));
     QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
@@ -647,6 +633,38 @@ TEST_F(ChooserWindowTest, OpenWithOnAMissingListLaysOutItsColumnsAndKeepsTheAdde
   EXPECT_EQ(readFile("OpenFilePrograms.lst"),
             // The folder in the list's own code page.
             QByteArray("viewer\r\n") + QFileInfo(list).absolutePath().toUtf8() + "/Pr\xF6gramme mit Leer/\r\n;\r\n");
+}
+
+// A list file that exists but cannot be read (here one whose reading
+// fails whoever reads it): "Can't open file: " and an empty list; a
+// program added to that empty list is not written over the file unasked.
+TEST_F(ChooserWindowTest, OpenWithOnAListThatCannotBeReadAsksBeforeWritingOverIt) {
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, unreadable);
+  const QString program = writeFile("tools/viewer", "#!/bin/sh\n");
+  int rows = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    rows = w.ListView1->topLevelItemCount();
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(program); });
+    QTest::keyClick(w.ListView1, Qt::Key_Insert);
+    setFileDialogHook({});
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_Escape);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showWithListFocused(d);
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  const QStringList said = messageTexts();
+  ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(said[0], QStringLiteral("Can't open file: ") + unreadable);
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(said[1].contains(QStringLiteral("Write the list shown here over it?"))) << said[1].toStdString();
+  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
 }
 
 // The menu bar as the window's menu definition has it, item by item, with
@@ -779,10 +797,7 @@ TEST_F(ChooserWindowTest, TheCommandBarOpensTheQuickViewPaneForTextsOnly) {
 TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {
   QStringList after;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"c.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("c.txt"))), 0));
     d.selectNames({"c.txt"});
@@ -1037,10 +1052,7 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
     w.cmdCancel->click();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     QTest::keyClick(d.ListView1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     d.cmdNoLoad->click();
   });
@@ -1082,10 +1094,7 @@ TEST_F(ChooserWindowTest, AltVPreviewHasTheEditMenuAndCtrlQGivesTheCustomFont) {
     p.mnuExit->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
     d.cmdNoLoad->click();
@@ -1118,10 +1127,7 @@ TEST_F(ChooserWindowTest, AltSFindsInTheListInTheTextToolsColours) {
     w.cmdSearch->click();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
     QTest::keyClick(d.ListView1, Qt::Key_S, Qt::AltModifier);
     current = d.listModel->row(d.ListView1->currentIndex().row()).name;
@@ -1145,10 +1151,7 @@ TEST_F(ChooserWindowTest, AFindPastTheLastEntryOffersTheTopAndFindsThereWithoutR
   });
   QString current;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     const int last = d.listModel->rowCount() - 1;
     d.ListView1->setCurrentIndex(d.listModel->index(last, 0));
     prompts().clear();
