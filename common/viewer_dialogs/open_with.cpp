@@ -138,9 +138,9 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
   return programs;
 }
 
-int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
-                            OpenWithTypeTable table) {
-  if (programs.isEmpty()) return current;
+namespace {
+// The rows whose program is the one the file's type asks for, in order.
+QList<int> programsForType(const QString &file, const QList<OpenWithProgram> &programs, OpenWithTypeTable table) {
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
   const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
@@ -153,10 +153,17 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
       break;
     }
   }
-  int chosen = current;
+  QList<int> rows;
   for (int i = 0; i < programs.size(); ++i)
-    if (sameProgram(programs[i].name, wanted, ignoreCase)) chosen = i;
-  return chosen;
+    if (sameProgram(programs[i].name, wanted, ignoreCase)) rows.append(i);
+  return rows;
+}
+}  // namespace
+
+int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
+                            OpenWithTypeTable table) {
+  const QList<int> rows = programsForType(file, programs, table);
+  return rows.isEmpty() ? current : rows.last();
 }
 
 QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem, bool separatorLines,
@@ -506,10 +513,16 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.lastRowFirst && lastRow.isValid() && kept >= 0 && kept < programs_.size()) row = kept;
   // A row kept from a longer list names no entry of this one: the first
   // stays selected.
+  const bool bySuiteRule = row < 0;
   if (row < 0)
     row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     selectOnly(ListView1, ListView1->topLevelItem(row));
+    // Every entry of the type's program is selected where the list takes
+    // several; the last of them is the one loaded.
+    if (bySuiteRule && ListView1->selectionMode() == QAbstractItemView::ExtendedSelection)
+      for (const int other : programsForType(file, programs_, options_.typeTable))
+        if (other < ListView1->topLevelItemCount()) ListView1->topLevelItem(other)->setSelected(true);
     ListView1->scrollToItem(ListView1->topLevelItem(row));
   }
   ApplyWindowStyle(this);

@@ -667,6 +667,30 @@ TEST_F(ChooserWindowTest, OpenWithOnAListThatCannotBeReadAsksBeforeWritingOverIt
   EXPECT_EQ(prompts().messages[1].defaultButton, 2);
 }
 
+// The window opens on the program of the file's type: every entry of it
+// is selected, the last one current; Enter loads with that one.
+TEST_F(ChooserWindowTest, OpenWithSelectsEveryEntryOfTheTypesProgram) {
+  writeFile("progs.lst", "VH_Workbench\r\n/a/\r\n;\r\nother\r\n/b/\r\n;\r\nVH_Workbench\r\n/c/\r\n;\r\n");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, path("progs.lst"));
+  QList<int> selected;
+  int current = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    for (QTreeWidgetItem *item : w.ListView1->selectedItems()) selected << w.ListView1->indexOfTopLevelItem(item);
+    current = w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showWithListFocused(d);
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, (QList<int>{0, 2}));
+  EXPECT_EQ(current, 2);
+}
+
 // The menu bar as the window's menu definition has it, item by item, with
 // its separators and keys: "menu|caption|key", "-" for a separator.
 QStringList menuBarLines(frmMyGetFile &d) {
