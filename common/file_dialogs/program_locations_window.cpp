@@ -1,5 +1,6 @@
 #include "common/file_dialogs/program_locations_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -125,8 +126,12 @@ void frmProgramLocations::Locate(int kind) {
   if (suiteForm_) {
     // The suite's tree picker, the location as the proposed file.
     const QString current = prgText[size_t(kind)]->text();
+    // The picker makes the folder it lists the current one; the window
+    // that opened this one still works on its own.
+    const QString kept = QDir::currentPath();
     const QString chosen = chooseListFile(this, QStringLiteral("Locate MS ") + QLatin1String(kOfficeNames[kind]),
                                           QStringLiteral("*"), current, false);
+    QDir::setCurrent(kept);
     if (chosen.isEmpty() || (kind == 0 && !QFileInfo(chosen).isFile())) return;
     Host::current().setSetting(officeProgramRoles()[size_t(kind)], chosen);
     prgText[size_t(kind)]->setText(chosen);

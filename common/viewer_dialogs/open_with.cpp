@@ -138,9 +138,9 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
   return programs;
 }
 
-int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
-                            OpenWithTypeTable table) {
-  if (programs.isEmpty()) return current;
+namespace {
+// The rows whose program is the one the file's type asks for, in order.
+QList<int> programsForType(const QString &file, const QList<OpenWithProgram> &programs, OpenWithTypeTable table) {
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
   const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
@@ -153,10 +153,17 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
       break;
     }
   }
-  int chosen = current;
+  QList<int> rows;
   for (int i = 0; i < programs.size(); ++i)
-    if (sameProgram(programs[i].name, wanted, ignoreCase)) chosen = i;
-  return chosen;
+    if (sameProgram(programs[i].name, wanted, ignoreCase)) rows.append(i);
+  return rows;
+}
+}  // namespace
+
+int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
+                            OpenWithTypeTable table) {
+  const QList<int> rows = programsForType(file, programs, table);
+  return rows.isEmpty() ? current : rows.last();
 }
 
 QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem, bool separatorLines,
@@ -241,6 +248,16 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
   ListView1->clear();
   programs_.clear();
   damaged_ = false;
+  if (options_.keepList) {
+    // The columns are laid out for every list read, also one that is
+    // missing or cannot be read, so that the programs added to it show.
+    // The list's own width: before the window is shown its viewport has
+    // not yet taken the size the layout gives.
+    if (layout()) layout()->activate();
+    const int w = ListView1->width() - 2 * ListView1->frameWidth();
+    ListView1->setColumnWidth(0, w / 3);
+    ListView1->setColumnWidth(1, w * 17 / 30);
+  }
   QString error;
   const OpenWithListRead read = readOpenWithList(listPath_, programs_, &error, &listComments_);
   if (options_.keepList && read == OpenWithListRead::Missing) {
@@ -248,6 +265,9 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     return;
   }
   if (options_.keepList && read == OpenWithListRead::Unreadable) {
+    // The programs added to the empty list shown are not the file's list:
+    // it is written over only when the user says so.
+    damaged_ = true;
     msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
     return;
   }
@@ -270,14 +290,6 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     showProgram(item, p, false);
     // The mark tells whether the program is where the list says.
     if (options_.keepList) markWhetherFound(item, asRead);
-  }
-  if (options_.keepList) {
-    // The list's own width: before the window is shown its viewport has
-    // not yet taken the size the layout gives.
-    if (layout()) layout()->activate();
-    const int w = ListView1->width() - 2 * ListView1->frameWidth();
-    ListView1->setColumnWidth(0, w / 3);
-    ListView1->setColumnWidth(1, w * 17 / 30);
   }
   if (ListView1->topLevelItemCount() > 0) selectOnly(ListView1, ListView1->topLevelItem(0));
 }
@@ -501,10 +513,16 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.lastRowFirst && lastRow.isValid() && kept >= 0 && kept < programs_.size()) row = kept;
   // A row kept from a longer list names no entry of this one: the first
   // stays selected.
+  const bool bySuiteRule = row < 0;
   if (row < 0)
     row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     selectOnly(ListView1, ListView1->topLevelItem(row));
+    // Every entry of the type's program is selected where the list takes
+    // several; the last of them is the one loaded.
+    if (bySuiteRule && ListView1->selectionMode() == QAbstractItemView::ExtendedSelection)
+      for (const int other : programsForType(file, programs_, options_.typeTable))
+        if (other < ListView1->topLevelItemCount()) ListView1->topLevelItem(other)->setSelected(true);
     ListView1->scrollToItem(ListView1->topLevelItem(row));
   }
   ApplyWindowStyle(this);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -23,6 +24,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/directory_lister.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/widgets/text_control.h"
@@ -74,6 +77,13 @@ class ChooserWindowTest : public WorkbenchTest {
     frmEnterFileName::setRunner({});
     frmCreateNewFile::setRunner({});
     WorkbenchTest::TearDown();
+  }
+  // Shown and active, its file list taking the keys.
+  static void showWithListFocused(frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    d.ListView1->setFocus();
   }
   static QStringList names(frmMyGetFile &d) {
     QStringList l;
@@ -358,10 +368,7 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   QString pattern;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     // Active, as the modal chooser is: the main window's keys are not its.
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     const QString before = d.txtSearchSpec->currentText();
     QTest::keyClick(d.ListView1, Qt::Key_F3);
     pattern = d.txtSearchSpec->currentText();
@@ -416,10 +423,7 @@ TEST_F(ChooserWindowTest, AltVPreviewsTheFolderAndItsLoadCommandOpensTheFile) {
     p.mnuEdit->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -459,10 +463,7 @@ TEST_F(ChooserWindowTest, ThePreviewsSearchInTheListAsksInFindFileInList) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -489,10 +490,7 @@ TEST_F(ChooserWindowTest, ThePreviewShowsHtmlAsTextWhenTheSettingSaysSo) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"e.htm"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("e.htm"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -526,10 +524,7 @@ TEST_F(ChooserWindowTest, ThePreviewsSettingsOpensTheSettingsWindow) {
     p.close();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"b.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
@@ -585,10 +580,7 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   QStringList selected;
   QString parent;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     QTest::keyClick(d.ListView1, Qt::Key_A, Qt::ControlModifier);
     selected = d.selectedNames();
     QTest::keyClick(d.ListView1, Qt::Key_Backspace);
@@ -600,6 +592,103 @@ TEST_F(ChooserWindowTest, TheSuitesListKeysWorkInTheTextToolsChooser) {
   selected.sort();
   EXPECT_EQ(selected, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
   EXPECT_EQ(QDir::cleanPath(parent), QFileInfo(folder).absolutePath());
+}
+
+// "&Open file with..." (Alt+Backspace) on a file where no list of programs
+// lies yet: the cannot-locate box, then the window with its two columns
+// laid out, and a program added to the list is written to the list's path.
+TEST_F(ChooserWindowTest, OpenWithOnAMissingListLaysOutItsColumnsAndKeepsTheAddedProgram) {
+  const QString program = writeFile("Prögramme mit Leer/viewer", "#!/bin/sh\n");
+  const QString list = path("OpenFilePrograms.lst");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, list);
+  int width = 0, program0 = 0, location = 0;
+  QString file;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    file = Host::current().value(QStringLiteral("OpenWithFile")).toString();
+    program0 = w.ListView1->columnWidth(0);
+    location = w.ListView1->columnWidth(1);
+    w.layout()->activate();
+    width = w.ListView1->width() - 2 * w.ListView1->frameWidth();
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(program); });
+    QTest::keyClick(w.ListView1, Qt::Key_Insert);
+    setFileDialogHook({});
+    w.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showWithListFocused(d);
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == QLatin1String("b.txt")) d.ListView1->setCurrentIndex(d.listModel->index(i, 0));
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(file, folder + QStringLiteral("/b.txt"));
+  ASSERT_GT(width, 300);
+  EXPECT_NEAR(program0, width / 3, 2);
+  EXPECT_NEAR(location, width * 17 / 30, 2);
+  EXPECT_EQ(readFile("OpenFilePrograms.lst"),
+            // The folder in the list's own code page.
+            QByteArray("viewer\r\n") + QFileInfo(list).absolutePath().toUtf8() + "/Pr\xF6gramme mit Leer/\r\n;\r\n");
+}
+
+// A list file that exists but cannot be read (here one whose reading
+// fails whoever reads it): "Can't open file: " and an empty list; a
+// program added to that empty list is not written over the file unasked.
+TEST_F(ChooserWindowTest, OpenWithOnAListThatCannotBeReadAsksBeforeWritingOverIt) {
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, unreadable);
+  const QString program = writeFile("tools/viewer", "#!/bin/sh\n");
+  int rows = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    rows = w.ListView1->topLevelItemCount();
+    setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(program); });
+    QTest::keyClick(w.ListView1, Qt::Key_Insert);
+    setFileDialogHook({});
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_Escape);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showWithListFocused(d);
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  const QStringList said = messageTexts();
+  ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(said[0], QStringLiteral("Can't open file: ") + unreadable);
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(said[1].contains(QStringLiteral("Write the list shown here over it?"))) << said[1].toStdString();
+  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+}
+
+// The window opens on the program of the file's type: every entry of it
+// is selected, the last one current; Enter loads with that one.
+TEST_F(ChooserWindowTest, OpenWithSelectsEveryEntryOfTheTypesProgram) {
+  writeFile("progs.lst", "VH_Workbench\r\n/a/\r\n;\r\nother\r\n/b/\r\n;\r\nVH_Workbench\r\n/c/\r\n;\r\n");
+  frame->GLOBAL.settings.set(line::OpenWithListFile, path("progs.lst"));
+  QList<int> selected;
+  int current = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    for (QTreeWidgetItem *item : w.ListView1->selectedItems()) selected << w.ListView1->indexOfTopLevelItem(item);
+    current = w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    w.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    showWithListFocused(d);
+    QTest::keyClick(d.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmOpenFileWith::setRunner({});
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, (QList<int>{0, 2}));
+  EXPECT_EQ(current, 2);
 }
 
 // The menu bar as the window's menu definition has it, item by item, with
@@ -732,10 +821,7 @@ TEST_F(ChooserWindowTest, TheCommandBarOpensTheQuickViewPaneForTextsOnly) {
 TEST_F(ChooserWindowTest, DeleteInTheListRemovesTheChosenFileAfterTheQuestion) {
   QStringList after;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.selectNames({"c.txt"});
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("c.txt"))), 0));
     d.selectNames({"c.txt"});
@@ -990,10 +1076,7 @@ TEST_F(ChooserWindowTest, CtrlShiftNCreatesAPlainTextOrRtfFileOnly) {
     w.cmdCancel->click();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     QTest::keyClick(d.ListView1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     d.cmdNoLoad->click();
   });
@@ -1035,10 +1118,7 @@ TEST_F(ChooserWindowTest, AltVPreviewHasTheEditMenuAndCtrlQGivesTheCustomFont) {
     p.mnuExit->trigger();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.ListView1->setCurrentIndex(d.listModel->index(int(names(d).indexOf(QStringLiteral("b.txt"))), 0));
     QTest::keyClick(d.ListView1, Qt::Key_V, Qt::AltModifier);
     d.cmdNoLoad->click();
@@ -1071,10 +1151,7 @@ TEST_F(ChooserWindowTest, AltSFindsInTheListInTheTextToolsColours) {
     w.cmdSearch->click();
   });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
     QTest::keyClick(d.ListView1, Qt::Key_S, Qt::AltModifier);
     current = d.listModel->row(d.ListView1->currentIndex().row()).name;
@@ -1098,10 +1175,7 @@ TEST_F(ChooserWindowTest, AFindPastTheLastEntryOffersTheTopAndFindsThereWithoutR
   });
   QString current;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
-    d.show();
-    d.activateWindow();
-    QApplication::processEvents();
-    d.ListView1->setFocus();
+    showWithListFocused(d);
     const int last = d.listModel->rowCount() - 1;
     d.ListView1->setCurrentIndex(d.listModel->index(last, 0));
     prompts().clear();

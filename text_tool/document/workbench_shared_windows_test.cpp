@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_details_dialog.h"
 #include "common/core/file_helpers.h"
 #include "common/core/loaded_files_panel.h"
@@ -336,6 +338,43 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   EXPECT_EQ(g.settings.text(line::OfficeWord), word);
   EXPECT_EQ(g.settings.text(line::OfficeExcel), excel);
   EXPECT_TRUE(excel.startsWith(path("Program Files/Office/")));
+}
+
+// Locating an office program in the tree picker, which lists its folder
+// as the current one: the program's own folder is current again
+// afterwards, whether a file was chosen or the picker was cancelled.
+TEST_F(WorkbenchTest, LocatingAnOfficeProgramKeepsTheCurrentFolder) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  const QString word = writeFile("Office Grüße/word", "x");
+  const QString other = writeFile("elsewhere/sheets", "x");
+  g.settings.set(line::OfficeWord, QString());
+  const QString home = QDir::currentPath();
+  struct Pick {
+    int button;
+    QString chosen;
+  };
+  QStringList titles, proposed, currentAfter;
+  for (const Pick &pick : {Pick{0, word}, Pick{0, QString()}, Pick{1, other}}) {
+    setListFileChooser([&](QWidget *, const QString &title, const QString &, const QString &start, bool) {
+      titles << title;
+      proposed << start;
+      QDir::setCurrent(path("elsewhere"));
+      return pick.chosen;
+    });
+    frmProgramLocations::setRunner([&](frmProgramLocations &d) {
+      d.locate[size_t(pick.button)]->click();
+      currentAfter << QDir::currentPath();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuLocations")));
+  }
+  frmProgramLocations::setRunner(nullptr);
+  setListFileChooser({});
+  EXPECT_EQ(titles, QStringList({"Locate MS Word", "Locate MS Word", "Locate MS Excel"}));
+  EXPECT_EQ(proposed, QStringList({"", word, ""}));
+  EXPECT_EQ(currentAfter, QStringList({home, home, home}));
+  EXPECT_EQ(g.settings.text(line::OfficeWord), word);  // the cancelled pick kept it
+  EXPECT_EQ(g.settings.text(line::OfficeExcel), other);
 }
 
 TEST_F(WorkbenchTest, BriefHelpFromTheMiscMenuAndAltHRunsTheChosenEntryAndKeepsIt) {
