@@ -293,6 +293,23 @@ TEST_F(HunterListsTest, ARowWhoseFolderLacksItsSeparatorNamesTheFileInThatFolder
   EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
 }
 
+// A file holding NUL bytes is no list of files: "&Open CSV file" says so
+// and leaves the list and the caption as they were.
+TEST_F(HunterListsTest, OpenCsvFileRefusesABinaryFileAndKeepsTheList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  const QStringList before = texts(w.foundFiles());
+  const QString caption = w.windowTitle();
+  prompts().clear();
+  openList(w, "picture.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,a,b,c\r\n", 22));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot read this file:\r\n\r\n" + path("picture.csv") +
+                                            "\r\n\r\nThe file holds NUL bytes: it is not a list of files.");
+  EXPECT_EQ(texts(w.foundFiles()), before);
+  EXPECT_EQ(w.windowTitle(), caption);
+}
+
 // A list written on Windows names its folders by drive letter: the rows
 // of a drive that is here name that drive's folders, so the commands act
 // on the files the list means; a drive that is not here keeps its rows as
