@@ -44,7 +44,7 @@ void frmHunter::mnuLocateFolder_Click() {
   const QModelIndex current = ListView1->currentIndex();
   QString folder;
   if (current.isValid()) {
-    folder = found_->text(current.row(), FoundFilesModel::FolderColumn);
+    folder = found_->nativeFolder(current.row());
     locatedFile_ = found_->text(current.row(), FoundFilesModel::NameColumn);
   }
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);

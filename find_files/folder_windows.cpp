@@ -11,6 +11,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/system/drives.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_main_window.h"
@@ -61,7 +62,9 @@ void frmHunter::OpenFoldersWindow() {
     mnuFavouriteLocations_Click();
     return;
   }
-  // A folder gone meanwhile is passed over.
+  // A list written on Windows names its folders by drive letter.  A folder
+  // gone meanwhile is passed over.
+  if (answer == 1 && !chosen.isEmpty()) chosen = nativeListPath(chosen);
   if (answer == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) {
     ShowFolderInTree(chosen);
     TreeView1->setFocus();

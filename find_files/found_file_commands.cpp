@@ -185,7 +185,7 @@ void frmHunter::mnuRename_Click() {
     return;
   }
   const QString before = QDir::currentPath();
-  const QString folder = found_->text(row, 1);
+  const QString folder = found_->nativeFolder(row);
   QDir::setCurrent(folder);
   Host &h = Host::current();
   h.DialogResult = 0;
@@ -281,7 +281,7 @@ void frmHunter::mnuDateStamp_Click() {
 
 void frmHunter::mnuExitToDir_Click() {
   const QModelIndex current = ListView1->currentIndex();
-  const QString folder = current.isValid() ? found_->text(current.row(), 1) : QString();
+  const QString folder = current.isValid() ? found_->nativeFolder(current.row()) : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
     QDir::setCurrent(folder);
     exitFolder_ = folder;

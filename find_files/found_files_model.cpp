@@ -19,7 +19,9 @@
 #include <sys/stat.h>
 
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/local_time.h"
 #include "common/platform/system/vb_format.h"
 
@@ -193,7 +195,20 @@ bool pathsReachOneFile(const QString &a, const QString &b) {
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(text(row, FolderColumn), text(row, NameColumn)); }
+QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(nativeFolder(row), text(row, NameColumn)); }
+
+QString FoundFilesModel::nativeFolder(int row) const {
+  const QString folder = text(row, FolderColumn);
+  if (folder.size() < 3 || folder[1] != QLatin1Char(':') || !isAbsoluteListPath(folder)) return folder;
+  if (const auto known = nativeFolders_.constFind(folder); known != nativeFolders_.constEnd()) return *known;
+  QString native = nativeListPath(folder);
+  if (!native.startsWith(QLatin1Char('/')))
+    native = folder;
+  else if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+    native = EnsureTrailingBackslash(native);
+  nativeFolders_.insert(folder, native);
+  return native;
+}
 
 int FoundFilesModel::kind(int row) const {
   if (!valid(row)) return 1;
@@ -323,6 +338,8 @@ void FoundFilesModel::clear() {
   folded_.clear();
   foldedColumn_ = -1;
   dateKeys_.clear();
+  // The drives may have changed since.
+  nativeFolders_.clear();
   endResetModel();
 }
 

@@ -6,6 +6,7 @@
 // values.
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -133,6 +134,11 @@ class FoundFilesModel : public QAbstractTableModel {
   QString key(int row) const;
   // Column 2, a "/" when it does not end in one, then column 1.
   QString fullPath(int row) const;
+  // Column 2 as a folder here: a list written on Windows names its folders
+  // by drive letter ("C:\Work\"), which stands for that drive's folder
+  // (the list keeps its own text); a drive that is not here leaves the
+  // text as it is.
+  QString nativeFolder(int row) const;
   int kind(int row) const;
 
   // Sorting: a column (0 to 3 from the left), an order (0 ascending, 1
@@ -226,6 +232,9 @@ class FoundFilesModel : public QAbstractTableModel {
   mutable std::vector<QString> folded_;
   mutable int foldedColumn_ = -1;
   mutable std::vector<qint64> dateKeys_;
+  // Windows-drive folders as folders here: a list holds many rows of few
+  // folders, and each mapping reads the mounts.
+  mutable QHash<QString, QString> nativeFolders_;
   int sortColumn_ = 0;
   int sortOrder_ = 0;
   bool sorting_ = false;

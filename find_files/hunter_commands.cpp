@@ -609,7 +609,7 @@ void frmHunter::mnuFile_Explorer_Click() {
   // The current row's folder; a removed row, or none, leaves the current
   // folder to be shown.
   const QModelIndex current = ListView1->currentIndex();
-  ExploreFolder(current.isValid() ? found_->text(current.row(), 1) : QString(), this);
+  ExploreFolder(current.isValid() ? found_->nativeFolder(current.row()) : QString(), this);
   QDir::setCurrent(before);
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "find_files/hunter_settings.h"
 
@@ -157,6 +158,12 @@ bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *r
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) {
     if (error) *error = f.errorString();
+    return false;
+  }
+  // A picture or a program chosen under "All files" would fill the list
+  // with rows of garbage that the commands then act on.
+  if (!isListFileBytes(bytes)) {
+    if (error) *error = QStringLiteral("The file holds NUL bytes: it is not a list of files.");
     return false;
   }
   *rows = readCsv(bytes, format);

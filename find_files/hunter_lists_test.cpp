@@ -44,6 +44,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -106,6 +107,14 @@ class HunterListsTest : public vh::test::ProgramFolderTest {
     w.startUp({root});
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  }
+  // The drives as lists written on Windows name them: C is "/", and E is
+  // the test's folder, so "E:\\tree" is the tree of the searches.
+  void windowsDrives() {
+    QList<Drive> drives = fakeDrives("CE");
+    drives[0].root = QStringLiteral("/");
+    drives[1].root = path("");
+    setDriveTableOverride(drives);
   }
   // The four rows of the "notes" search in *.txt.
   void search(frmHunter &w) {
@@ -282,6 +291,61 @@ TEST_F(HunterListsTest, ARowWhoseFolderLacksItsSeparatorNamesTheFileInThatFolder
   EXPECT_TRUE(QFileInfo::exists(home.path() + "/Trash/files/notes.txt"));
   EXPECT_EQ(QFileInfo(root + "/Anotes.txt").size(), 99);
   EXPECT_EQ(w.foundFiles().text(0, 0), "- - -");
+}
+
+// A file holding NUL bytes is no list of files: "&Open CSV file" says so
+// and leaves the list and the caption as they were.
+TEST_F(HunterListsTest, OpenCsvFileRefusesABinaryFileAndKeepsTheList) {
+  frmHunter w;
+  start(w);
+  search(w);
+  const QStringList before = texts(w.foundFiles());
+  const QString caption = w.windowTitle();
+  prompts().clear();
+  openList(w, "picture.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,a,b,c\r\n", 22));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot read this file:\r\n\r\n" + path("picture.csv") +
+                                            "\r\n\r\nThe file holds NUL bytes: it is not a list of files.");
+  EXPECT_EQ(texts(w.foundFiles()), before);
+  EXPECT_EQ(w.windowTitle(), caption);
+}
+
+// A list written on Windows names its folders by drive letter: the rows
+// of a drive that is here name that drive's folders, so the commands act
+// on the files the list means; a drive that is not here keeps its rows as
+// the list has them.
+TEST_F(HunterListsTest, ARowOfAWindowsDriveNamesTheFileOnThatDrive) {
+  windowsDrives();
+  frmHunter w;
+  start(w);
+  // The list names the folder in other letter case, as Windows allows.
+  openList(w, "windows.csv",
+           "\"notes.txt\",\"E:\\tree\\a\\\",\"1,234\",\"2024.03.05  14:07\"\r\n"
+           "\"far.txt\",\"Q:\\Work\\\",\"5\",\"2024.03.05  14:07\"\r\n");
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  // The list shows its rows as the file has them.
+  EXPECT_EQ(w.foundFiles().text(0, 1), "E:\\tree\\a\\");
+  EXPECT_EQ(w.foundFiles().text(1, 1), "Q:\\Work\\");
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  w.ListView1->selectAll();
+  // VH Eraser is handed the file here; the row of the drive not here is
+  // handed as the list has it.
+  w.action("mnuPBDelete")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), root + "/A/notes.txt\r\nQ:\\Work\\/far.txt\r\n");
+  w.ListView1->selectionModel()->select(w.foundFiles().index(0, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Size: 1,234 bytes of a total of 1,234."))
+      << prompts().messages[0].text.toStdString();
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_TRUE(QFileInfo::exists(home.path() + "/Trash/files/notes.txt"));
 }
 
 // Rows read from a CSV file may name a folder, or give no name and so
@@ -986,6 +1050,33 @@ TEST_F(HunterListsTest, TodaysFoldersAddFromTreeAndListAndKeepAnUnsavedList) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), (root + "/A/\r\n" + root + "\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::TodaysFoldersList), listFile);
+}
+
+// A list of today's folders written on Windows names them by drive letter:
+// "&Goto folder" on such a line takes the tree to that drive's folder.
+TEST_F(HunterListsTest, TodaysFoldersGoToAFolderNamedByItsWindowsDrive) {
+  windowsDrives();
+  const QByteArray bytes = "E:\\tree\\B\r\n";
+  const QString listFile = writeFile("today.lst", bytes);
+  frmHunter w;
+  start(w);
+  w.settings().set(line::TodaysFoldersList, listFile);
+  ASSERT_EQ(w.treeFolder(), root);
+  QStringList shown;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    QApplication::processEvents();
+    shown = t.entries();
+    t.lstFoldersToday->setCurrentRow(0);
+    QTest::keyClick(t.lstFoldersToday, Qt::Key_Return);
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(shown, QStringList({"E:\\tree\\B"}));
+  EXPECT_EQ(w.treeFolder(), root + "/B");
+  // The list was not changed: its file stays as it was.
+  QFile f(listFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
 }
 
 TEST_F(HunterListsTest, TransferFolderAddsToTodaysFoldersOnceAndShowsThem) {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -358,6 +360,35 @@ TEST_F(HunterWindowTest, FavouriteLocationsAddTheCurrentFindsFolderAndGoToAChose
   });
   w.toolButton("Favourite locations")->click();
   frmFavouriteLocations::setRunner({});
+}
+
+// The favourite locations of the find-files program carry the menus it
+// names, each item once with its key, and no item of another program's form.
+TEST_F(HunterWindowTest, FavouriteLocationsMenusHoldTheProgramsItemsAndKeys) {
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  QStringList menus;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    for (QAction *top : f.menuBar->actions()) {
+      QString items = top->text() + ":";
+      for (QAction *a : top->menu()->actions())
+        if (!a->isSeparator()) items += " " + a->text() + "=" + a->shortcut().toString();
+      menus << items;
+    }
+    f.cmdExit->click();
+  });
+  w.action("mnuFavouriteLocations")->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(menus, QStringList({
+                       "&File: &Open list=Ctrl+L &Save list=Ctrl+S &Info=Ctrl+I &Close=Ctrl+T",
+                       "&Edit: &Add folder of current find=F8 &Enter folder=Shift+F8 &Goto folder=Ctrl+G "
+                       "&Listing for folder=Ctrl+F5 &Remove entry=Shift+Del &Find entry in list=Ctrl+F "
+                       "&New entry=Ctrl+N &Edit entry=Ctrl+E",
+                       "&Listing: &View/edit file=F12 &Open file with...=Alt+Backspace &Info on file=Ctrl+F12",
+                       "&Miscellaneous: Text &editor=Ctrl+J &Browser=Ctrl+B &Small Explorer=Ctrl+Shift+F1 "
+                       "&Your program=F9 E&xplorer=Ctrl+Shift+F9",
+                   }));
 }
 
 TEST_F(HunterWindowTest, EveryWindowsExplorerCommandShowsItsFolderAndTheRecycleBinTheTrash) {

@@ -222,6 +222,8 @@ int frmHunter::ClipFileNames(int mode) {
       }
     }
     rows << found_->listRow(r);
+    // VH Eraser is handed the files themselves.
+    if (mode == 0) rows.last().folder = found_->nativeFolder(r);
   }
   if (!refused.isEmpty())
     msgBox(QStringLiteral("These names hold a line break and are not handed to VH Eraser:\r\n\r\n") +

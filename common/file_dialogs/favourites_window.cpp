@@ -296,6 +296,16 @@ void frmFavouriteLocations::setUpFindFilesForm() {
   if (QAction *a = action("mnuLoadFile")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   if (QAction *a = action("mnuScratchpad")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
   if (QAction *a = action("mnuAddCurrentFolder")) a->setText(QStringLiteral("&Add folder of current find"));
+  // The find-files program's menus have no font item and one Small
+  // Explorer (Ctrl+Shift+F1).
+  if (QAction *font = action("mnuFontForList")) {
+    QMenu *edit = menuBar->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+    const QList<QAction *> items = edit ? edit->actions() : QList<QAction *>();
+    const qsizetype at = items.indexOf(font);
+    if (at > 0 && items[at - 1]->isSeparator()) delete items[at - 1];
+    delete font;
+  }
+  delete action("mnuScanner");
   cmdAddFolder->setToolTip(QStringLiteral("Add folder of current find on main level to favourites"));
   // The splitter may come as close as 40 pixels to either edge.
   for (QListWidget *l : {List1, List2}) l->setMinimumWidth(30);
