@@ -20,6 +20,10 @@
 #include <deque>
 #include <functional>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -518,6 +522,30 @@ TEST_F(RosterWindowTest, AnUnreadableListFileChangesNothingAndIsReported) {
   EXPECT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
 }
+
+#if defined(Q_OS_UNIX)
+TEST_F(RosterWindowTest, ADeviceOrAPipeIsNotReadAsAList) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_1, "one.lst", "a\r\nb\r\n");
+  // A pipe without a writer would block the read for good.
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  prompts().clear();
+  for (const QString &special : {QStringLiteral("/dev/null"), pipe}) {
+    answers.push_back(special);
+    w.GetFile_1->click();
+  }
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const MessageRequest &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith("Cannot read this file :")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("not a file")) << m.text.toStdString();
+  }
+  EXPECT_EQ(w.lblInput1->text(), path("one.lst"));
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+}
+#endif
 
 TEST_F(RosterWindowTest, ABinaryFileIsNoListAndLoadsNothing) {
   writeSettings({});
