@@ -524,26 +524,43 @@ TEST_F(RosterWindowTest, AnUnreadableListFileChangesNothingAndIsReported) {
 }
 
 #if defined(Q_OS_UNIX)
-TEST_F(RosterWindowTest, ADeviceOrAPipeIsNotReadAsAList) {
+TEST_F(RosterWindowTest, ADeviceOrAPipeIsNeitherReadNorSavedOver) {
   writeSettings({});
   frmRoster w;
   start(w);
   load(w, w.GetFile_1, "one.lst", "a\r\nb\r\n");
-  // A pipe without a writer would block the read for good.
+  load(w, w.GetFile_3, "out.lst", "c\r\n");
+  // A pipe without a writer would block a read for good; a save would put
+  // a file in its place.
   const QString pipe = path("pipe.lst");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString workbook = path("pipe.xlsx");
+  for (const QString &p : {pipe, workbook}) ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
   prompts().clear();
   for (const QString &special : {QStringLiteral("/dev/null"), pipe}) {
     answers.push_back(special);
     w.GetFile_1->click();
   }
-  ASSERT_EQ(prompts().messages.size(), 2);
-  for (const MessageRequest &m : prompts().messages) {
-    EXPECT_TRUE(m.text.startsWith("Cannot read this file :")) << m.text.toStdString();
-    EXPECT_TRUE(m.text.contains("not a file")) << m.text.toStdString();
-  }
+  prompts().queueAnswer(mb::No);  // all rows
+  answers.push_back(pipe);
+  w.cmdSaveOutput->click();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(workbook);
+  w.cmdMkExcelTable->click();
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 6);
+  for (const QString &failure : {texts[0], texts[1]})
+    EXPECT_TRUE(failure.startsWith("Cannot read this file :")) << failure.toStdString();
+  for (const QString &failure : {texts[3], texts[5]})
+    EXPECT_TRUE(failure.startsWith("Cannot save this file :")) << failure.toStdString();
+  for (const QString &failure : {texts[0], texts[1], texts[3], texts[5]})
+    EXPECT_TRUE(failure.contains("not a file")) << failure.toStdString();
   EXPECT_EQ(w.lblInput1->text(), path("one.lst"));
   EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+  for (const QString &p : {pipe, workbook}) {
+    EXPECT_FALSE(QFileInfo(p).isFile()) << p.toStdString();
+    EXPECT_TRUE(QFileInfo(p).exists()) << p.toStdString();
+  }
+  EXPECT_TRUE(started.isEmpty());
 }
 #endif
 

@@ -94,7 +94,7 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
   // A pipe blocks its reader until something writes into it, and a device
   // such as /dev/zero never ends: either would hang the window for good.
   if (!info.isFile()) {
-    *error = QStringLiteral("It is a device or a pipe, not a file.");
+    *error = notAFileReason();
     return ListFileStatus::ReadError;
   }
   if (!f.open(QIODevice::ReadOnly)) {
