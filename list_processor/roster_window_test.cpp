@@ -757,7 +757,7 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   chosen.setItalic(true);
   chosen.setUnderline(true);  // the lists show no underline, nor does the preview
   fonts = {chosen, std::nullopt};
-  colours = {QColor(Qt::black), std::nullopt};
+  colours = {QColor(Qt::black), std::nullopt, QColor(Qt::darkCyan)};
   frmParameters::setRunner([](frmParameters &d) {
     EXPECT_EQ(d.windowTitle(), "Display parameters");
     EXPECT_EQ(d.txtOutput->toPlainText(), "Output list");
@@ -768,8 +768,11 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
     EXPECT_FALSE(d.txtInput1->font().underline());
     d.cmdInput1Font->click();  // cancelled: nothing changes
     EXPECT_EQ(d.txtInput1->font().family(), "Liberation Serif");
-    d.cmdOutputColour->click();
+    d.cmdOutputColour->click();  // black: nothing changes
+    EXPECT_EQ(d.txtOutput->palette().color(QPalette::Base), QColor(Qt::white));
     d.cmdOutputColour->click();  // cancelled
+    d.cmdInput2Colour->click();
+    EXPECT_EQ(d.txtInput2->palette().color(QPalette::Base), QColor(Qt::darkCyan));
     d.cmdOK->click();
   });
   w.cmdColours->click();
@@ -781,8 +784,10 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   EXPECT_EQ(w.lstInput1->font().family(), "Liberation Serif");
   EXPECT_EQ(w.lstInput1->font().pointSize(), 10);
   EXPECT_EQ(presets[0], QColor(Qt::white));
-  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0);  // black can be chosen
-  EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0xFFFFFF);
+  EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(w.settings.display(ListId::Input2).backColour, colourValue(QColor(Qt::darkCyan)));
+  EXPECT_EQ(w.lstInput2->palette().color(QPalette::Base), QColor(Qt::darkCyan));
 }
 
 TEST_F(RosterWindowTest, TheStripButtonsAreFlatOnTheirColour) {
