@@ -144,7 +144,9 @@ void frmParameters::chooseColour(ListId list) {
   const QColor current = d.backColour >= 0 && d.backColour <= 0xFFFFFF ? colourFromValue(long(d.backColour))
                                                                        : QColor(Qt::white);
   const std::optional<QColor> chosen = chooseColourFrom(this, current);
-  if (!chosen || !chosen->isValid()) return;
+  // Black leaves the list as it was, as it always has: the text stays
+  // black, and a black background would hide every item.
+  if (!chosen || !chosen->isValid() || colourValue(*chosen) == 0) return;
   QPlainTextEdit *box = preview(list);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, *chosen);

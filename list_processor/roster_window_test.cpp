@@ -20,6 +20,10 @@
 #include <deque>
 #include <functional>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -519,6 +523,47 @@ TEST_F(RosterWindowTest, AnUnreadableListFileChangesNothingAndIsReported) {
   EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
 }
 
+#if defined(Q_OS_UNIX)
+TEST_F(RosterWindowTest, ADeviceOrAPipeIsNeitherReadNorSavedOver) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_1, "one.lst", "a\r\nb\r\n");
+  load(w, w.GetFile_3, "out.lst", "c\r\n");
+  // A pipe without a writer would block a read for good; a save would put
+  // a file in its place.
+  const QString pipe = path("pipe.lst");
+  const QString workbook = path("pipe.xlsx");
+  for (const QString &p : {pipe, workbook}) ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+  prompts().clear();
+  for (const QString &special : {QStringLiteral("/dev/null"), pipe}) {
+    answers.push_back(special);
+    w.GetFile_1->click();
+  }
+  prompts().queueAnswer(mb::No);  // all rows
+  answers.push_back(pipe);
+  w.cmdSaveOutput->click();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(workbook);
+  w.cmdMkExcelTable->click();
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 6);
+  for (const QString &failure : {texts[0], texts[1]})
+    EXPECT_TRUE(failure.startsWith("Cannot read this file :")) << failure.toStdString();
+  for (const QString &failure : {texts[3], texts[5]})
+    EXPECT_TRUE(failure.startsWith("Cannot save this file :")) << failure.toStdString();
+  for (const QString &failure : {texts[0], texts[1], texts[3], texts[5]})
+    EXPECT_TRUE(failure.contains("not a file")) << failure.toStdString();
+  EXPECT_EQ(w.lblInput1->text(), path("one.lst"));
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+  for (const QString &p : {pipe, workbook}) {
+    EXPECT_FALSE(QFileInfo(p).isFile()) << p.toStdString();
+    EXPECT_TRUE(QFileInfo(p).exists()) << p.toStdString();
+  }
+  EXPECT_TRUE(started.isEmpty());
+}
+#endif
+
 TEST_F(RosterWindowTest, ABinaryFileIsNoListAndLoadsNothing) {
   writeSettings({});
   frmRoster w;
@@ -712,7 +757,7 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   chosen.setItalic(true);
   chosen.setUnderline(true);  // the lists show no underline, nor does the preview
   fonts = {chosen, std::nullopt};
-  colours = {QColor(Qt::black), std::nullopt};
+  colours = {QColor(Qt::black), std::nullopt, QColor(Qt::darkCyan)};
   frmParameters::setRunner([](frmParameters &d) {
     EXPECT_EQ(d.windowTitle(), "Display parameters");
     EXPECT_EQ(d.txtOutput->toPlainText(), "Output list");
@@ -723,8 +768,11 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
     EXPECT_FALSE(d.txtInput1->font().underline());
     d.cmdInput1Font->click();  // cancelled: nothing changes
     EXPECT_EQ(d.txtInput1->font().family(), "Liberation Serif");
-    d.cmdOutputColour->click();
+    d.cmdOutputColour->click();  // black: nothing changes
+    EXPECT_EQ(d.txtOutput->palette().color(QPalette::Base), QColor(Qt::white));
     d.cmdOutputColour->click();  // cancelled
+    d.cmdInput2Colour->click();
+    EXPECT_EQ(d.txtInput2->palette().color(QPalette::Base), QColor(Qt::darkCyan));
     d.cmdOK->click();
   });
   w.cmdColours->click();
@@ -736,8 +784,10 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   EXPECT_EQ(w.lstInput1->font().family(), "Liberation Serif");
   EXPECT_EQ(w.lstInput1->font().pointSize(), 10);
   EXPECT_EQ(presets[0], QColor(Qt::white));
-  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0);  // black can be chosen
-  EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0xFFFFFF);
+  EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(w.settings.display(ListId::Input2).backColour, colourValue(QColor(Qt::darkCyan)));
+  EXPECT_EQ(w.lstInput2->palette().color(QPalette::Base), QColor(Qt::darkCyan));
 }
 
 TEST_F(RosterWindowTest, TheStripButtonsAreFlatOnTheirColour) {

@@ -91,6 +91,12 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
     *error = QStringLiteral("It is a folder.");
     return ListFileStatus::ReadError;
   }
+  // A pipe blocks its reader until something writes into it, and a device
+  // such as /dev/zero never ends: either would hang the window for good.
+  if (!info.isFile()) {
+    *error = notAFileReason();
+    return ListFileStatus::ReadError;
+  }
   if (!f.open(QIODevice::ReadOnly)) {
     *error = f.errorString();
     return ListFileStatus::ReadError;

@@ -195,6 +195,12 @@ TEST_F(ListFileOnDisk, MissingIsToldApartFromUnreadable) {
   EXPECT_EQ(dir.status, ListFileStatus::ReadError);
   EXPECT_FALSE(dir.error.isEmpty());
   EXPECT_TRUE(dir.lines.isEmpty());
+#if defined(Q_OS_UNIX)
+  // A device is no list, also where it reads as empty.
+  const ListFileContents device = readListFile(QStringLiteral("/dev/null"));
+  EXPECT_EQ(device.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(device.error.isEmpty());
+#endif
 }
 
 TEST_F(ListFileOnDisk, ALineBreakInsideAnItemIsRefusedAndTheOldFileStays) {

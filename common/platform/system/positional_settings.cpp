@@ -212,6 +212,13 @@ namespace {
 // Opens `f` and writes every part into its temporary; false with the
 // reason (the temporary dropped) when any write fails.
 bool writeAllParts(QSaveFile &f, const std::function<bool(QByteArray *part)> &nextPart, QString *error) {
+  // Put in place, the new file would take the place of the device or the
+  // pipe (as root even of /dev/null).
+  const QFileInfo target(f.fileName());
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    if (error) *error = notAFileReason();
+    return false;
+  }
   // Unbuffered, so that each write below meets a full disk itself: Qt takes
   // a short write for success, and committing would then replace the old
   // file by a cut one.
@@ -495,6 +502,8 @@ bool PositionalSettings::keepsUnread(const QString &path) const {
   // The same file by another spelling of its path, or through a link to it.
   return path == unreadPath_ || QFileInfo(path) == QFileInfo(unreadPath_);
 }
+
+QString notAFileReason() { return QStringLiteral("It is a device or a pipe, not a file."); }
 
 QString unreadFileReason() {
   return QStringLiteral("The file could not be read when the program started; it is left as it is.");

@@ -172,6 +172,9 @@ class PositionalSettings {
 
 // Why a file that could not be read whole at the start is not saved.
 QString unreadFileReason();
+// Why a device or a pipe standing at a path is neither read as a file nor
+// replaced by one.
+QString notAFileReason();
 
 // Decodes one line of a settings or list file: UTF-8 when it holds bytes
 // above 127 and is valid UTF-8, else Windows-1252.
