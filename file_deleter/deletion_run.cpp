@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <sys/stat.h>
+
 #include "common/core/recycle_bin.h"
 #include "common/platform/system/drives.h"
 #include "file_deleter/deletion_list.h"
@@ -18,20 +20,23 @@ struct EntryPlan {
   QHash<QString, QString> keep;   // candidate -> why it stays ("" when it goes)
 };
 
-QString canonical(const QString &path) {
-  const QString c = QFileInfo(path).canonicalFilePath();
-  return c.isEmpty() ? path : c;
+// The same file under two names: a link, a hard link, or one folder
+// mounted in two places, which no path comparison sees.
+bool sameFile(const QString &a, const QString &b) {
+  struct stat sa {}, sb {};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
   EntryPlan plan;
   plan.listed = native;
   const bool listedReadable = isListableFile(native) && QFileInfo(native).isReadable();
-  const QString listedCanonical = canonical(native);
   for (QChar letter : drives) {
     for (const Candidate &c : mirrorCandidates(native, letter)) {
       if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
-      if (canonical(c.path) == listedCanonical) {
+      if (sameFile(c.path, native)) {
         plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
         continue;
       }
@@ -64,6 +69,10 @@ bool identicalFiles(const QString &a, const QString &b, QString *reason) {
     if (reason) *reason = why;
     return false;
   };
+  // Only regular files are read: a link may lead to a named pipe, which
+  // would hold the run until something writes to it, or to a device.
+  if (!QFileInfo(b).isFile()) return fail(QStringLiteral("it is not a regular file to compare"));
+  if (!QFileInfo(a).isFile()) return fail(QStringLiteral("the listed file is not a regular file to compare"));
   QFile fa(a), fb(b);
   if (!fb.open(QIODevice::ReadOnly)) return fail(QStringLiteral("it cannot be read to compare (") + fb.errorString() + QLatin1Char(')'));
   if (!fa.open(QIODevice::ReadOnly)) return fail(QStringLiteral("the listed file cannot be read to compare"));
@@ -142,10 +151,14 @@ RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
       if (stop()) return result;
       if (!plans[i]) plans[i] = planEntry(native, input.driveLetters);
       for (const Candidate &c : mirrorCandidates(native, letter)) {
-        if (!isListableFile(c.path)) continue;
+        // The entry's own file is the path as the list gives it: the
+        // candidate is built from its tidied form, which a ".." after a
+        // link or a missing folder leads to another file.
+        const QString candidate = c.listedFile ? native : c.path;
+        if (!isListableFile(candidate)) continue;
         if (stop()) return result;
         if (c.listedFile) {
-          remove(c.path);
+          remove(candidate);
           continue;
         }
         const QString why = plans[i]->keep.value(c.path, QStringLiteral("it was not there when the entry was compared"));

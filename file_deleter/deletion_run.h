@@ -30,7 +30,8 @@ struct Candidate {
 // for a path on no drive of the table, or a drive not in it.
 QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter);
 
-// Size first, then the bytes; false when either cannot be read.
+// Size first, then the bytes; false when either is not a regular file or
+// cannot be read.
 bool identicalFiles(const QString &a, const QString &b, QString *reason = nullptr);
 
 struct RunHooks {

@@ -49,6 +49,9 @@ namespace vh::eraser {
 namespace {
 
 constexpr int kFoundRole = Qt::UserRole + 1;
+// A drive row's mount: what the user checks, whatever letter it has by the
+// time of the run.
+constexpr int kDriveRootRole = Qt::UserRole + 2;
 enum Column { NameColumn = 0, InfoColumn = 1, DateColumn = 2, SizeColumn = 3 };
 
 const QString kListFilter = QStringLiteral("\"ToDelete\" files (*.lst)|*.lst|All files (*.*)|*.*");
@@ -377,6 +380,7 @@ void frmDelete::ReadDrives() {
     row->setText(3, driveSizeText(d.totalBytes));
     row->setText(4, driveSizeText(d.freeBytes));
     row->setToolTip(0, d.root);
+    row->setData(0, kDriveRootRole, d.root);
     row->setCheckState(0, Qt::Unchecked);
   }
 }
@@ -790,10 +794,17 @@ void frmDelete::DeleteFiles() {
     return;
   // The run works on what was checked when Yes was answered; the lists
   // stay locked until it ends.
+  // Letters follow the mounts: a stick pulled or plugged in since the list
+  // was read gives the letter of a checked row to another drive.  Each
+  // checked drive is taken by its mount, under the letter it has now; one
+  // that is gone is not there to delete on.
+  const QList<Drive> table = driveTable();
   for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
     QTreeWidgetItem *row = ListView2->topLevelItem(i);
-    const QString letter = row->text(0).trimmed();
-    if (row->checkState(0) == Qt::Checked && !letter.isEmpty()) input.driveLetters << letter.at(0);
+    if (row->checkState(0) != Qt::Checked) continue;
+    const QString root = row->data(0, kDriveRootRole).toString();
+    for (const Drive &d : table)
+      if (d.root == root) input.driveLetters << d.letter;
   }
   input.mirror = chkFilesOnSelectedDrives->isChecked();
 

@@ -25,6 +25,9 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/core/custom_program_list.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -103,6 +106,28 @@ class EraserWindowTest : public test::EraserFolderTest {
     QList<bool> out;
     for (const Entry &e : w.entries()) out << e.checked;
     return out;
+  }
+
+  // A mirror run from the window (started here unless it runs already) on
+  // one checked entry, with the drives whose rows are named checked and the
+  // others not; the log it leaves.
+  QString mirrorRunFromTheWindow(frmDelete &w, const QString &entryPath, const char *checkedDrives) {
+    if (!w.isVisible()) {
+      retrieveClipboard = false;
+      start(w);
+    }
+    Entry e = entryFromDisk(entryPath);
+    e.checked = true;
+    w.addEntry(e);
+    w.chkFilesOnSelectedDrives->setChecked(true);
+    for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *row = w.ListView2->topLevelItem(i);
+      const bool on = QByteArray(checkedDrives).contains(row->text(0).trimmed().at(0).toLatin1());
+      row->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    }
+    prompts().queueAnswer(mb::Yes);
+    w.mnuDeleteFiles->trigger();
+    return w.Text1->toPlainText();
   }
 
   std::deque<QString> answers;
@@ -400,22 +425,96 @@ TEST_F(EraserWindowTest, MirrorRunFromTheWindowDeletesIdenticalCopiesOnly) {
   const QString f = file(QStringLiteral("driveC/Work/a.txt"), "the same");
   const QString copy = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "the same");
   const QString different = file(QStringLiteral("driveG/Work/a.txt"), "not the same");
-  retrieveClipboard = false;
   frmDelete w;
-  start(w);
-  Entry e = entryFromDisk(f);
-  e.checked = true;
-  w.addEntry(e);
-  w.chkFilesOnSelectedDrives->setChecked(true);
-  w.ListView2->topLevelItem(0)->setCheckState(0, Qt::Unchecked);  // drive C: the listed file stays
-  prompts().queueAnswer(mb::Yes);
-  w.mnuDeleteFiles->trigger();
+  // Drive C unchecked: the listed file stays.
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
   EXPECT_TRUE(QFileInfo::exists(f));
   EXPECT_FALSE(QFileInfo::exists(copy));
   EXPECT_TRUE(QFileInfo::exists(different));
-  EXPECT_TRUE(w.Text1->toPlainText().contains(keptLine(different, QStringLiteral("its size differs from the listed file's"))))
-      << w.Text1->toPlainText().toStdString();
-  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1)));
+  EXPECT_TRUE(log.contains(keptLine(different, QStringLiteral("its size differs from the listed file's"))))
+      << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(1)));
+}
+
+TEST_F(EraserWindowTest, MirrorRunDeletesNoFileAPathWithDotDotDoesNotName) {
+  // "nosuch/.." leads nowhere on this system, so the entry names no file;
+  // neither the file its tidied form names nor that file's copies go.
+  const QString other = file(QStringLiteral("driveC/Work/victim.txt"), "same");
+  const QString copy = file(QStringLiteral("driveG/Work/victim.txt"), "same");
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, path(QStringLiteral("driveC/Work/nosuch/../victim.txt")), "CG");
+  EXPECT_TRUE(QFileInfo::exists(other)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(copy)) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+}
+
+TEST_F(EraserWindowTest, MirrorRunComparesRegularFilesOnlyAndNeverWaitsOnAPipe) {
+  // Opening a named pipe to read waits for a writer that never comes: a
+  // link to one is kept unread, as the listed file or as its copy.
+  struct Case {
+    const char *listed, *candidate;
+  };
+  const QString pipe = path(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const Case &c : {Case{"file", "pipe"}, Case{"pipe", "file"}}) {
+    SCOPED_TRACE(c.listed);
+    const QString listed = path(QStringLiteral("driveC/Work/a.txt"));
+    const QString candidate = path(QStringLiteral("driveG/Work/a.txt"));
+    for (const auto &[name, kind] :
+         {std::pair{"driveC/Work/a.txt", c.listed}, std::pair{"driveG/Work/a.txt", c.candidate}}) {
+      QFile::remove(path(QString::fromLatin1(name)));
+      file(QString::fromLatin1(name), QByteArray());
+      if (QByteArray(kind) == "pipe") {
+        QFile::remove(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::link(pipe, path(QString::fromLatin1(name))));
+      }
+    }
+    frmDelete w;
+    const QString log = mirrorRunFromTheWindow(w, listed, "G");
+    EXPECT_TRUE(QFileInfo(candidate).isSymLink() || QFileInfo(candidate).isFile()) << log.toStdString();
+    EXPECT_TRUE(log.contains(candidate + QStringLiteral("   (kept: "))) << log.toStdString();
+  }
+}
+
+TEST_F(EraserWindowTest, MirrorRunKeepsASecondNameOfTheListedFile) {
+  // A hard link, or the same folder mounted twice, is the listed file
+  // under another name: it is no copy, and taking it takes the file.
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "x");
+  QDir().mkpath(path(QStringLiteral("driveG/Work")));
+  const QString second = path(QStringLiteral("driveG/Work/a.txt"));
+  ASSERT_EQ(::link(QFile::encodeName(f).constData(), QFile::encodeName(second).constData()), 0);
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_TRUE(QFileInfo::exists(second));
+  EXPECT_TRUE(log.contains(keptLine(second, QStringLiteral("it is the listed file itself")))) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+}
+
+TEST_F(EraserWindowTest, MirrorRunTakesTheDrivesAsTheListShowedThem) {
+  // A stick pulled and another plugged in since the drives were read: the
+  // letters now stand for other mounts.  The run goes to the mount the
+  // checked row named, under whatever letter it has now, and to no other.
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "same");
+  const QString chosen = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "same");
+  const QString other = file(QStringLiteral("driveH/Drive_C/Work/a.txt"), "same");
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  QList<Drive> now = fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive"));
+  std::swap(now[1].root, now[2].root);  // G is driveH now, H is driveG
+  setDriveTableOverride(now);
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_FALSE(QFileInfo::exists(chosen)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(other)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(f));
+  // A checked drive that is gone by now has nothing to delete.
+  const QString again = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "same");
+  setDriveTableOverride(fakeDrives(QStringLiteral("CH"), QStringLiteral("drive")));
+  w.cmdClose->click();
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_TRUE(QFileInfo::exists(again)) << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 TEST_F(EraserWindowTest, RunLocksTheListsAndEscStopsIt) {
