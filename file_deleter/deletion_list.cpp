@@ -172,11 +172,21 @@ QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPat
   return joinListLines(lines);
 }
 
+QString entryNameProblem(const QString &path) {
+  if (QString problem = filledListEntryProblem(path); !problem.isEmpty()) return problem;
+  // The bytes below blank that looksLikeListFile takes for a binary file.
+  for (QChar c : path)
+    if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
+      return QStringLiteral("A name cannot hold a control character: the list file would be taken for a binary "
+                            "file and not be read.");
+  return QString();
+}
+
 QString listFileProblem(const QList<Entry> &entries) {
   bool afterEntryWithoutInfo = false;
   for (const Entry &e : entries) {
     if (e.path == kPlaceholder) continue;
-    QString problem = filledListEntryProblem(e.path);
+    QString problem = entryNameProblem(e.path);
     if (problem.isEmpty() && afterEntryWithoutInfo && e.path.contains(QLatin1String("Date:")))
       problem = QStringLiteral("A name holding \"Date:\" cannot follow an entry without file info: the list file "
                                "would read it as that entry's info.");

@@ -74,6 +74,10 @@ QList<Entry> parseListFile(const QByteArray &bytes);
 // every entry (placeholders too, which are not written), then the trailer
 // naming the file's own path.  CR LF line ends.
 QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPath);
+// Why a name cannot stand in the list file: blank, beginning with ";", a
+// line break, or a control character that makes the reader take the file
+// for a binary one (see looksLikeListFile); "" when it can.
+QString entryNameProblem(const QString &path);
 // Why the list file would not give these entries back: a written path that
 // is blank, begins with ";" or holds a line break, or that holds "Date:"
 // right after an entry written without info (it would be read as that

@@ -643,7 +643,7 @@ void frmDelete::EditFileName() {
         frmEditNode::edit(path == kPlaceholder ? QString() : path, this, QStringLiteral("Edit item content"));
     // A name the list file cannot hold stays out of the list, so that a
     // save never drops it or reads it back as another.
-    const QString problem = edited ? filledListEntryProblem(*edited) : QString();
+    const QString problem = edited ? entryNameProblem(*edited) : QString();
     if (!problem.isEmpty()) {
       msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     } else if (edited) {

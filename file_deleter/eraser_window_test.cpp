@@ -750,6 +750,46 @@ TEST_F(EraserWindowTest, NamesTheListFileCannotHoldAreRefusedAndNeverSaved) {
   EXPECT_EQ(back, (QStringList{a, typed}));
 }
 
+TEST_F(EraserWindowTest, ANameWithAControlCharacterIsNeverSavedIntoAListThatWouldNotReadBack) {
+  // Such a byte marks a binary file to the list reader, which then takes
+  // nothing of the whole list: the name is refused at the save and at the
+  // edit, as a name beginning with ";" is.
+  const QString odd = file(QStringLiteral("driveC/odd\x01name.txt"));
+  const QString listPath = writeFile(QStringLiteral("mine.lst"), "; kept as it is\r\n");
+  QGuiApplication::clipboard()->setText(odd);
+  prompts().queueAnswer(mb::Yes);
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 1);
+  ASSERT_EQ(w.entries()[0].path, odd);
+  prompts().clear();
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(w.changed());
+  EXPECT_EQ(readFile(listPath), QByteArray("; kept as it is\r\n"));
+
+  const QString plain = file(QStringLiteral("driveC/plain.txt"));
+  QString typed = path(QStringLiteral("driveC/tab\x1bname.txt"));
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.txtEditNode->setText(typed);
+    e.cmdAccept->click();
+  });
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.entries()[0].path, odd);
+  typed = plain;
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(w.changed());
+  ASSERT_EQ(parseListFile(readFile(listPath)).size(), 1);
+  EXPECT_EQ(parseListFile(readFile(listPath))[0].path, plain);
+}
+
 // A list too large to be read is left unread and never written over with
 // the names the window shows instead.
 TEST_F(EraserWindowTest, AListTooLargeToReadIsNeverWrittenOver) {
