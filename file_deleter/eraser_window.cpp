@@ -89,6 +89,11 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   host.bindSetting(QStringLiteral("ClipWindow.Height"), line::ClipHeight);
   host.bindSetting(QStringLiteral("FileInfo.Width"), line::FileInfoWidth);
 
+  // One icon each, shared by every row: the style makes a new one, with its
+  // own pictures, at every call, which a list of many thousand rows pays in
+  // gigabytes and in its reading time.
+  foundIcon_ = style()->standardIcon(QStyle::SP_DialogApplyButton);
+  missingIcon_ = style()->standardIcon(QStyle::SP_DialogCancelButton);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("File name"), QStringLiteral("File info"), QStringLiteral("Date"),
@@ -393,7 +398,7 @@ void frmDelete::setItem(QTreeWidgetItem *item, const Entry &e) const {
   item->setText(DateColumn, e.date);
   item->setText(SizeColumn, e.size);
   item->setData(NameColumn, kFoundRole, e.found);
-  item->setIcon(NameColumn, style()->standardIcon(e.found ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
+  item->setIcon(NameColumn, e.found ? foundIcon_ : missingIcon_);
   item->setCheckState(NameColumn, e.checked ? Qt::Checked : Qt::Unchecked);
 }
 

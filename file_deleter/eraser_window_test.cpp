@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -653,6 +654,30 @@ TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
   QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No (further) find for: \r\n\r\n\"report\""));
+}
+
+TEST_F(EraserWindowTest, TheRowsOfAListShareTheirFoundMarksPictures) {
+  // A picture of its own for every row made a list of 100,000 names take
+  // 7 GB and half a minute to open.
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt")), b = file(QStringLiteral("driveC/b.txt"));
+  QByteArray list;
+  for (const QString &name : {a, path(QStringLiteral("driveC/gone1.txt")), b, path(QStringLiteral("driveC/gone2.txt"))})
+    list += name.toUtf8() + "\r\n\r\n";
+  const QString listPath = writeFile(QStringLiteral("many.lst"), list);
+  frmDelete w;
+  start(w);
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 4);
+  QSet<qint64> found, missing;
+  for (int i = 0; i < 4; ++i) {
+    const QTreeWidgetItem *row = w.ListView1->topLevelItem(i);
+    (w.entries()[i].found ? found : missing) << row->icon(0).cacheKey();
+  }
+  EXPECT_EQ(found.size(), 1);
+  EXPECT_EQ(missing.size(), 1);
+  EXPECT_NE(*found.begin(), *missing.begin());
 }
 
 TEST_F(EraserWindowTest, ListFileIsWrittenWholeAndReadBack) {
