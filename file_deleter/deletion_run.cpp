@@ -33,11 +33,20 @@ EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
   EntryPlan plan;
   plan.listed = native;
   const bool listedReadable = isListableFile(native) && QFileInfo(native).isReadable();
+  const QList<Drive> table = driveTable();
   for (QChar letter : drives) {
     for (const Candidate &c : mirrorCandidates(native, letter)) {
       if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
       if (sameFile(c.path, native)) {
         plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
+        continue;
+      }
+      // A folder on the way that links to another drive, or another drive
+      // mounted there (/home below /), takes the copy off the checked drive.
+      if (!staysOnDrive(QFileInfo(c.path).path(), c.driveRoot, table)) {
+        const std::optional<Drive> on = driveReachedBy(QFileInfo(c.path).path(), table);
+        plan.keep.insert(c.path, QStringLiteral("it lies on drive ") + (on ? QString(on->letter) : QStringLiteral("?")) +
+                                     QStringLiteral(":, not on the checked drive it was looked for on"));
         continue;
       }
       if (!listedReadable) {
@@ -59,8 +68,8 @@ QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter) 
   const std::optional<Drive> target = driveForLetter(driveLetter);
   if (!rest || rest->isEmpty() || !target) return {};
   QList<Candidate> out;
-  out.append({joinDrivePath(target->root, *rest), target->letter == own.letter});
-  out.append({driveFolderPath(*target, own.letter, *rest), false});
+  out.append({joinDrivePath(target->root, *rest), target->letter == own.letter, target->root});
+  out.append({driveFolderPath(*target, own.letter, *rest), false, target->root});
   return out;
 }
 

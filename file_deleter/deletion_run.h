@@ -23,6 +23,7 @@ struct RunInput {
 struct Candidate {
   QString path;
   bool listedFile = false;  // the entry's own file, on its own checked drive
+  QString driveRoot;        // the mount of the drive it was made for
 };
 // For a listed file (native path) and a drive: the same-place candidate
 // (<drive root> + the path below its own drive's root) and the mirror

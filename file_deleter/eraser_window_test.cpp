@@ -491,6 +491,31 @@ TEST_F(EraserWindowTest, MirrorRunKeepsASecondNameOfTheListedFile) {
   EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
 }
 
+TEST_F(EraserWindowTest, MirrorRunTakesACopyOnlyFromTheCheckedDriveItLiesOn) {
+  // Drive G's "Work" leads to drive H's, as a folder of / does to a drive
+  // mounted on it: the copy found through it lies on H, which is not
+  // checked, and stays.
+  setDriveTableOverride(fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive")));
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "same");
+  const QString onH = file(QStringLiteral("driveH/Work/a.txt"), "same");
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("driveH/Work")), path(QStringLiteral("driveG/Work"))));
+  const QString throughG = path(QStringLiteral("driveG/Work/a.txt"));
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_TRUE(QFileInfo::exists(onH)) << log.toStdString();
+  EXPECT_TRUE(log.contains(throughG + QStringLiteral("   (kept: it lies on drive H:"))) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+  // With H checked as well the copy goes, from H.
+  w.cmdClose->click();
+  w.ListView2->topLevelItem(2)->setCheckState(0, Qt::Checked);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_FALSE(QFileInfo::exists(onH)) << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("\n") + onH + QStringLiteral("\n")))
+      << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(f));
+}
+
 TEST_F(EraserWindowTest, MirrorRunTakesTheDrivesAsTheListShowedThem) {
   // A stick pulled and another plugged in since the drives were read: the
   // letters now stand for other mounts.  The run goes to the mount the
