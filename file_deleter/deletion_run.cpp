@@ -29,13 +29,12 @@ bool sameFile(const QString &a, const QString &b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
+EntryPlan planEntry(const QString &native, const QList<QChar> &drives, const QList<Drive> &table) {
   EntryPlan plan;
   plan.listed = native;
   const bool listedReadable = isListableFile(native) && QFileInfo(native).isReadable();
-  const QList<Drive> table = driveTable();
   for (QChar letter : drives) {
-    for (const Candidate &c : mirrorCandidates(native, letter)) {
+    for (const Candidate &c : mirrorCandidates(native, letter, table)) {
       if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
       if (sameFile(c.path, native)) {
         plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
@@ -63,9 +62,15 @@ EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
 }  // namespace
 
 QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter) {
+  return mirrorCandidates(nativePath, driveLetter, driveTable());
+}
+
+QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter, const QList<Drive> &table) {
   Drive own;
-  const std::optional<QString> rest = pathBelowDrive(nativePath, &own);
-  const std::optional<Drive> target = driveForLetter(driveLetter);
+  const std::optional<QString> rest = pathBelowDrive(nativePath, table, &own);
+  std::optional<Drive> target;
+  for (const Drive &d : table)
+    if (d.letter == driveLetter.toUpper()) target = d;
   if (!rest || rest->isEmpty() || !target) return {};
   QList<Candidate> out;
   out.append({joinDrivePath(target->root, *rest), target->letter == own.letter, target->root});
@@ -144,10 +149,14 @@ RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
       hooks.log(notDeletedLine(path, reason.isEmpty() ? QStringLiteral("(unknown)") : reason));
     }
   };
+  // The drives as they were when the run was asked for, read once: every
+  // letter keeps its mount to the end, and the mounts are not read again
+  // for each entry.
+  const QList<Drive> table = input.drives ? *input.drives : driveTable();
   if (!input.mirror) {
     for (const QString &path : input.paths) {
       if (stop()) return result;
-      const QString native = nativePathOf(path);
+      const QString native = nativePathOf(path, table);
       if (isListableFile(native)) remove(native);
     }
     return result;
@@ -155,11 +164,11 @@ RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
   QList<std::optional<EntryPlan>> plans(input.paths.size());
   for (QChar letter : input.driveLetters) {
     for (qsizetype i = 0; i < input.paths.size(); ++i) {
-      const QString native = nativePathOf(input.paths[i]);
+      const QString native = nativePathOf(input.paths[i], table);
       if (native.isEmpty()) continue;
       if (stop()) return result;
-      if (!plans[i]) plans[i] = planEntry(native, input.driveLetters);
-      for (const Candidate &c : mirrorCandidates(native, letter)) {
+      if (!plans[i]) plans[i] = planEntry(native, input.driveLetters, table);
+      for (const Candidate &c : mirrorCandidates(native, letter, table)) {
         // The entry's own file is the path as the list gives it: the
         // candidate is built from its tidied form, which a ".." after a
         // link or a missing folder leads to another file.

@@ -100,6 +100,9 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
                               QStringLiteral("Size")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
+  // Every row is one line: a check mark changed on many thousand rows (Check
+  // all, the end of a run) then does not measure each row anew.
+  ListView1->setUniformRowHeights(true);
   // Grid lines between the rows and columns, as the list is drawn in report view.
   showItemGridLines(ListView1, item_lines::Both, QColor(0xd8, 0xd8, 0xd8));
   ListView1->header()->setSectionsClickable(true);
@@ -811,6 +814,7 @@ void frmDelete::DeleteFiles() {
     for (const Drive &d : table)
       if (d.root == root) input.driveLetters << d.letter;
   }
+  input.drives = table;
   input.mirror = chkFilesOnSelectedDrives->isChecked();
 
   Frame1->setTitle(QStringLiteral("  Deleting files ...  "));
@@ -842,10 +846,11 @@ void frmDelete::DeleteFiles() {
   // The list shows what is on disk now: a file that went is no longer
   // found, and neither it nor an entry that names nothing stays checked
   // for a second run.
+  const QList<Drive> now = driveTable();
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     QTreeWidgetItem *item = ListView1->topLevelItem(i);
     Entry e = entryOf(item);
-    const bool found = namesExistingFile(e.path);
+    const bool found = namesExistingFile(e.path, now);
     if (found == e.found && (found || !e.checked)) continue;
     e.found = found;
     if (!found) e.checked = false;

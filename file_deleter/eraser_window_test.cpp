@@ -543,6 +543,37 @@ TEST_F(EraserWindowTest, MirrorRunTakesTheDrivesAsTheListShowedThem) {
   EXPECT_TRUE(QFileInfo::exists(other));
 }
 
+TEST_F(EraserWindowTest, MirrorRunKeepsTheDrivesItStartedWithToItsEnd) {
+  // The mounts change while the run goes on: its letters keep the mounts
+  // they had when Yes was answered.
+  setDriveTableOverride(fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive")));
+  const QString a = file(QStringLiteral("driveC/Work/a.txt"), "a");
+  const QString b = file(QStringLiteral("driveC/Work/b.txt"), "b");
+  const QString copyA = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "a");
+  const QString copyB = file(QStringLiteral("driveG/Drive_C/Work/b.txt"), "b");
+  const QString otherB = file(QStringLiteral("driveH/Drive_C/Work/b.txt"), "b");
+  frmDelete w;
+  mirrorRunFromTheWindow(w, a, "");
+  w.cmdClose->click();
+  Entry e = entryFromDisk(b);
+  e.checked = true;
+  w.addEntry(e);
+  w.ListView2->topLevelItem(1)->setCheckState(0, Qt::Checked);  // G
+  setTrashFunction([&](const QString &p, QString *why) {
+    QList<Drive> now = fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive"));
+    std::swap(now[1].root, now[2].root);
+    setDriveTableOverride(now);
+    return moveToRecycleBin(p, why);
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  const QString log = w.Text1->toPlainText();
+  EXPECT_FALSE(QFileInfo::exists(copyA)) << log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(copyB)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(otherB)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(a) && QFileInfo::exists(b));
+}
+
 TEST_F(EraserWindowTest, RunLocksTheListsAndEscStopsIt) {
   const QString a = file(QStringLiteral("driveC/a.txt"));
   const QString b = file(QStringLiteral("driveC/b.txt"));
