@@ -712,6 +712,27 @@ TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No (further) find for: \r\n\r\n\"report\""));
 }
 
+TEST_F(EraserWindowTest, OpeningANamedPipeAsAListNeitherWaitsNorWritesOverIt) {
+  // Reading a pipe waits for a writer that never comes (and a device like
+  // /dev/zero never ends): only a regular file is read as a list.
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(a));
+  answers.push_back(pipe);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.entries().size(), 1) << "the list stays as it was";
+  EXPECT_EQ(w.entries()[0].path, a);
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+}
+
 TEST_F(EraserWindowTest, TheRowsOfAListShareTheirFoundMarksPictures) {
   // A picture of its own for every row made a list of 100,000 names take
   // 7 GB and half a minute to open.

@@ -91,6 +91,12 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
     *error = QStringLiteral("It is a folder.");
     return ListFileStatus::ReadError;
   }
+  // A named pipe would hold the reader until something writes to it, and a
+  // device such as /dev/zero never ends.
+  if (!info.isFile()) {
+    *error = QStringLiteral("It is not a regular file.");
+    return ListFileStatus::ReadError;
+  }
   if (!f.open(QIODevice::ReadOnly)) {
     *error = f.errorString();
     return ListFileStatus::ReadError;
