@@ -29,8 +29,8 @@ QString digitsOnly(const QString &text) {
 QString paddedSize(qint64 bytes) { return QStringLiteral("%1").arg(bytes, 9, 10, QLatin1Char('0')); }
 
 // The info the list reader makes for an entry saved without one.
-void computeInfoFromFile(Entry &e) {
-  const QString native = nativePathOf(e.path);
+void computeInfoFromFile(Entry &e, const QList<Drive> &table) {
+  const QString native = nativePathOf(e.path, table);
   e.found = isListableFile(native);
   if (!e.found) return;
   const QFileInfo info(native);
@@ -43,9 +43,14 @@ void computeInfoFromFile(Entry &e) {
 }  // namespace
 
 QString nativePathOf(const QString &listPath) {
+  // The mounts are read only for a path that names a drive.
+  return nativePathOf(listPath, hasWindowsDriveForm(listPath) ? driveTable() : QList<Drive>{});
+}
+
+QString nativePathOf(const QString &listPath, const QList<Drive> &table) {
   if (listPath.isEmpty() || listPath.size() > kLongestPath || listPath.contains(QChar(0))) return QString();
   if (listPath.startsWith(QLatin1Char('/'))) return listPath;
-  if (hasWindowsDriveForm(listPath)) return mapWindowsPath(listPath);
+  if (hasWindowsDriveForm(listPath)) return mapWindowsPath(listPath, table);
   return QString();
 }
 
@@ -58,6 +63,10 @@ bool isListableFile(const QString &nativePath) {
 }
 
 bool namesExistingFile(const QString &listPath) { return isListableFile(nativePathOf(listPath)); }
+
+bool namesExistingFile(const QString &listPath, const QList<Drive> &table) {
+  return isListableFile(nativePathOf(listPath, table));
+}
 
 QString dateTimeText(const QDateTime &when) { return formatDateTime(when, QStringLiteral("dd/mm/yyyy hh:mm:ss")); }
 
@@ -130,6 +139,8 @@ QList<Entry> parseListFile(const QByteArray &bytes) {
   options.skipComments = true;
   options.dropEmptyLines = true;
   const QStringList lines = splitListLines(bytes, options);
+  // Read once: a list of Windows-form names maps every one through it.
+  const QList<Drive> table = driveTable();
   QList<Entry> entries;
   bool infoState = false;
   for (const QString &line : lines) {
@@ -142,18 +153,18 @@ QList<Entry> parseListFile(const QByteArray &bytes) {
         e.info = line;
         e.date = dateColumnOf(line);
         e.size = sizeColumnOf(line);
-        e.found = namesExistingFile(e.path);
+        e.found = namesExistingFile(e.path, table);
         continue;
       }
       // A path saved without its info line: the next line is a path too.
-      computeInfoFromFile(entries.last());
+      computeInfoFromFile(entries.last(), table);
     }
     Entry e;
     e.path = line;
     entries.append(e);
     infoState = true;
   }
-  if (infoState) computeInfoFromFile(entries.last());
+  if (infoState) computeInfoFromFile(entries.last(), table);
   return entries;
 }
 
@@ -172,11 +183,21 @@ QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPat
   return joinListLines(lines);
 }
 
+QString entryNameProblem(const QString &path) {
+  if (QString problem = filledListEntryProblem(path); !problem.isEmpty()) return problem;
+  // The bytes below blank that looksLikeListFile takes for a binary file.
+  for (QChar c : path)
+    if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
+      return QStringLiteral("A name cannot hold a control character: the list file would be taken for a binary "
+                            "file and not be read.");
+  return QString();
+}
+
 QString listFileProblem(const QList<Entry> &entries) {
   bool afterEntryWithoutInfo = false;
   for (const Entry &e : entries) {
     if (e.path == kPlaceholder) continue;
-    QString problem = filledListEntryProblem(e.path);
+    QString problem = entryNameProblem(e.path);
     if (problem.isEmpty() && afterEntryWithoutInfo && e.path.contains(QLatin1String("Date:")))
       problem = QStringLiteral("A name holding \"Date:\" cannot follow an entry without file info: the list file "
                                "would read it as that entry's info.");

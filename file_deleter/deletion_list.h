@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/platform/system/drives.h"
+
 namespace vh::eraser {
 
 inline const QString kPlaceholder = QStringLiteral("- - -");
@@ -30,12 +32,15 @@ struct Entry {
 // Windows-form path (X:\a\b) through the drive table; "" for anything else
 // (a relative name, an empty line), which names no file.
 QString nativePathOf(const QString &listPath);
+// The same against a drive table the caller holds, for many paths at once.
+QString nativePathOf(const QString &listPath, const QList<Drive> &table);
 // The lookup "with normal attributes": a regular file, or a symbolic link
 // that does not lead to a folder (the link itself is what goes), whose name
 // does not begin with "." (hidden).  Never a folder.
 bool isListableFile(const QString &nativePath);
 // nativePathOf + isListableFile.
 bool namesExistingFile(const QString &listPath);
+bool namesExistingFile(const QString &listPath, const QList<Drive> &table);
 
 // "dd/mm/yyyy hh:mm:ss" of the file's last change: day first, as the date
 // rule below reads it.
@@ -74,6 +79,10 @@ QList<Entry> parseListFile(const QByteArray &bytes);
 // every entry (placeholders too, which are not written), then the trailer
 // naming the file's own path.  CR LF line ends.
 QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPath);
+// Why a name cannot stand in the list file: blank, beginning with ";", a
+// line break, or a control character that makes the reader take the file
+// for a binary one (see looksLikeListFile); "" when it can.
+QString entryNameProblem(const QString &path);
 // Why the list file would not give these entries back: a written path that
 // is blank, begins with ";" or holds a line break, or that holds "Date:"
 // right after an entry written without info (it would be read as that

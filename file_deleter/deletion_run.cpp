@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <sys/stat.h>
+
 #include "common/core/recycle_bin.h"
 #include "common/platform/system/drives.h"
 #include "file_deleter/deletion_list.h"
@@ -18,21 +20,32 @@ struct EntryPlan {
   QHash<QString, QString> keep;   // candidate -> why it stays ("" when it goes)
 };
 
-QString canonical(const QString &path) {
-  const QString c = QFileInfo(path).canonicalFilePath();
-  return c.isEmpty() ? path : c;
+// The same file under two names: a link, a hard link, or one folder
+// mounted in two places, which no path comparison sees.
+bool sameFile(const QString &a, const QString &b) {
+  struct stat sa {}, sb {};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
+EntryPlan planEntry(const QString &native, const QList<QChar> &drives, const QList<Drive> &table) {
   EntryPlan plan;
   plan.listed = native;
   const bool listedReadable = isListableFile(native) && QFileInfo(native).isReadable();
-  const QString listedCanonical = canonical(native);
   for (QChar letter : drives) {
-    for (const Candidate &c : mirrorCandidates(native, letter)) {
+    for (const Candidate &c : mirrorCandidates(native, letter, table)) {
       if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
-      if (canonical(c.path) == listedCanonical) {
+      if (sameFile(c.path, native)) {
         plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
+        continue;
+      }
+      // A folder on the way that links to another drive, or another drive
+      // mounted there (/home below /), takes the copy off the checked drive.
+      if (!staysOnDrive(QFileInfo(c.path).path(), c.driveRoot, table)) {
+        const std::optional<Drive> on = driveReachedBy(QFileInfo(c.path).path(), table);
+        plan.keep.insert(c.path, QStringLiteral("it lies on drive ") + (on ? QString(on->letter) : QStringLiteral("?")) +
+                                     QStringLiteral(":, not on the checked drive it was looked for on"));
         continue;
       }
       if (!listedReadable) {
@@ -49,13 +62,19 @@ EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
 }  // namespace
 
 QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter) {
+  return mirrorCandidates(nativePath, driveLetter, driveTable());
+}
+
+QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter, const QList<Drive> &table) {
   Drive own;
-  const std::optional<QString> rest = pathBelowDrive(nativePath, &own);
-  const std::optional<Drive> target = driveForLetter(driveLetter);
+  const std::optional<QString> rest = pathBelowDrive(nativePath, table, &own);
+  std::optional<Drive> target;
+  for (const Drive &d : table)
+    if (d.letter == driveLetter.toUpper()) target = d;
   if (!rest || rest->isEmpty() || !target) return {};
   QList<Candidate> out;
-  out.append({joinDrivePath(target->root, *rest), target->letter == own.letter});
-  out.append({driveFolderPath(*target, own.letter, *rest), false});
+  out.append({joinDrivePath(target->root, *rest), target->letter == own.letter, target->root});
+  out.append({driveFolderPath(*target, own.letter, *rest), false, target->root});
   return out;
 }
 
@@ -64,6 +83,10 @@ bool identicalFiles(const QString &a, const QString &b, QString *reason) {
     if (reason) *reason = why;
     return false;
   };
+  // Only regular files are read: a link may lead to a named pipe, which
+  // would hold the run until something writes to it, or to a device.
+  if (!QFileInfo(b).isFile()) return fail(QStringLiteral("it is not a regular file to compare"));
+  if (!QFileInfo(a).isFile()) return fail(QStringLiteral("the listed file is not a regular file to compare"));
   QFile fa(a), fb(b);
   if (!fb.open(QIODevice::ReadOnly)) return fail(QStringLiteral("it cannot be read to compare (") + fb.errorString() + QLatin1Char(')'));
   if (!fa.open(QIODevice::ReadOnly)) return fail(QStringLiteral("the listed file cannot be read to compare"));
@@ -126,10 +149,14 @@ RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
       hooks.log(notDeletedLine(path, reason.isEmpty() ? QStringLiteral("(unknown)") : reason));
     }
   };
+  // The drives as they were when the run was asked for, read once: every
+  // letter keeps its mount to the end, and the mounts are not read again
+  // for each entry.
+  const QList<Drive> table = input.drives ? *input.drives : driveTable();
   if (!input.mirror) {
     for (const QString &path : input.paths) {
       if (stop()) return result;
-      const QString native = nativePathOf(path);
+      const QString native = nativePathOf(path, table);
       if (isListableFile(native)) remove(native);
     }
     return result;
@@ -137,15 +164,19 @@ RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
   QList<std::optional<EntryPlan>> plans(input.paths.size());
   for (QChar letter : input.driveLetters) {
     for (qsizetype i = 0; i < input.paths.size(); ++i) {
-      const QString native = nativePathOf(input.paths[i]);
+      const QString native = nativePathOf(input.paths[i], table);
       if (native.isEmpty()) continue;
       if (stop()) return result;
-      if (!plans[i]) plans[i] = planEntry(native, input.driveLetters);
-      for (const Candidate &c : mirrorCandidates(native, letter)) {
-        if (!isListableFile(c.path)) continue;
+      if (!plans[i]) plans[i] = planEntry(native, input.driveLetters, table);
+      for (const Candidate &c : mirrorCandidates(native, letter, table)) {
+        // The entry's own file is the path as the list gives it: the
+        // candidate is built from its tidied form, which a ".." after a
+        // link or a missing folder leads to another file.
+        const QString candidate = c.listedFile ? native : c.path;
+        if (!isListableFile(candidate)) continue;
         if (stop()) return result;
         if (c.listedFile) {
-          remove(c.path);
+          remove(candidate);
           continue;
         }
         const QString why = plans[i]->keep.value(c.path, QStringLiteral("it was not there when the entry was compared"));

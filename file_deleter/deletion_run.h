@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "common/platform/system/drives.h"
 
 namespace vh::eraser {
 
@@ -17,20 +20,26 @@ struct RunInput {
   QStringList paths;          // the checked entries' paths, in list order
   QList<QChar> driveLetters;  // the checked drives, in drive-list order
   bool mirror = false;        // "Delete identical files on selected drives in bottom window?"
+  // The drive table the letters were taken from; read when the run starts
+  // when none is given.
+  std::optional<QList<Drive>> drives;
 };
 
 // One candidate of a mirror run, before anything is deleted.
 struct Candidate {
   QString path;
   bool listedFile = false;  // the entry's own file, on its own checked drive
+  QString driveRoot;        // the mount of the drive it was made for
 };
 // For a listed file (native path) and a drive: the same-place candidate
 // (<drive root> + the path below its own drive's root) and the mirror
 // candidate (<drive root>/Drive_<its drive's letter>/ + that path).  None
 // for a path on no drive of the table, or a drive not in it.
 QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter);
+QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter, const QList<Drive> &table);
 
-// Size first, then the bytes; false when either cannot be read.
+// Size first, then the bytes; false when either is not a regular file or
+// cannot be read.
 bool identicalFiles(const QString &a, const QString &b, QString *reason = nullptr);
 
 struct RunHooks {

@@ -49,6 +49,9 @@ namespace vh::eraser {
 namespace {
 
 constexpr int kFoundRole = Qt::UserRole + 1;
+// A drive row's mount: what the user checks, whatever letter it has by the
+// time of the run.
+constexpr int kDriveRootRole = Qt::UserRole + 2;
 enum Column { NameColumn = 0, InfoColumn = 1, DateColumn = 2, SizeColumn = 3 };
 
 const QString kListFilter = QStringLiteral("\"ToDelete\" files (*.lst)|*.lst|All files (*.*)|*.*");
@@ -86,12 +89,20 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   host.bindSetting(QStringLiteral("ClipWindow.Height"), line::ClipHeight);
   host.bindSetting(QStringLiteral("FileInfo.Width"), line::FileInfoWidth);
 
+  // One icon each, shared by every row: the style makes a new one, with its
+  // own pictures, at every call, which a list of many thousand rows pays in
+  // gigabytes and in its reading time.
+  foundIcon_ = style()->standardIcon(QStyle::SP_DialogApplyButton);
+  missingIcon_ = style()->standardIcon(QStyle::SP_DialogCancelButton);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("File name"), QStringLiteral("File info"), QStringLiteral("Date"),
                               QStringLiteral("Size")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
+  // Every row is one line: a check mark changed on many thousand rows (Check
+  // all, the end of a run) then does not measure each row anew.
+  ListView1->setUniformRowHeights(true);
   // Grid lines between the rows and columns, as the list is drawn in report view.
   showItemGridLines(ListView1, item_lines::Both, QColor(0xd8, 0xd8, 0xd8));
   ListView1->header()->setSectionsClickable(true);
@@ -377,6 +388,7 @@ void frmDelete::ReadDrives() {
     row->setText(3, driveSizeText(d.totalBytes));
     row->setText(4, driveSizeText(d.freeBytes));
     row->setToolTip(0, d.root);
+    row->setData(0, kDriveRootRole, d.root);
     row->setCheckState(0, Qt::Unchecked);
   }
 }
@@ -389,7 +401,7 @@ void frmDelete::setItem(QTreeWidgetItem *item, const Entry &e) const {
   item->setText(DateColumn, e.date);
   item->setText(SizeColumn, e.size);
   item->setData(NameColumn, kFoundRole, e.found);
-  item->setIcon(NameColumn, style()->standardIcon(e.found ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
+  item->setIcon(NameColumn, e.found ? foundIcon_ : missingIcon_);
   item->setCheckState(NameColumn, e.checked ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -639,7 +651,7 @@ void frmDelete::EditFileName() {
         frmEditNode::edit(path == kPlaceholder ? QString() : path, this, QStringLiteral("Edit item content"));
     // A name the list file cannot hold stays out of the list, so that a
     // save never drops it or reads it back as another.
-    const QString problem = edited ? filledListEntryProblem(*edited) : QString();
+    const QString problem = edited ? entryNameProblem(*edited) : QString();
     if (!problem.isEmpty()) {
       msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     } else if (edited) {
@@ -790,11 +802,19 @@ void frmDelete::DeleteFiles() {
     return;
   // The run works on what was checked when Yes was answered; the lists
   // stay locked until it ends.
+  // Letters follow the mounts: a stick pulled or plugged in since the list
+  // was read gives the letter of a checked row to another drive.  Each
+  // checked drive is taken by its mount, under the letter it has now; one
+  // that is gone is not there to delete on.
+  const QList<Drive> table = driveTable();
   for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
     QTreeWidgetItem *row = ListView2->topLevelItem(i);
-    const QString letter = row->text(0).trimmed();
-    if (row->checkState(0) == Qt::Checked && !letter.isEmpty()) input.driveLetters << letter.at(0);
+    if (row->checkState(0) != Qt::Checked) continue;
+    const QString root = row->data(0, kDriveRootRole).toString();
+    for (const Drive &d : table)
+      if (d.root == root) input.driveLetters << d.letter;
   }
+  input.drives = table;
   input.mirror = chkFilesOnSelectedDrives->isChecked();
 
   Frame1->setTitle(QStringLiteral("  Deleting files ...  "));
@@ -826,10 +846,11 @@ void frmDelete::DeleteFiles() {
   // The list shows what is on disk now: a file that went is no longer
   // found, and neither it nor an entry that names nothing stays checked
   // for a second run.
+  const QList<Drive> now = driveTable();
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     QTreeWidgetItem *item = ListView1->topLevelItem(i);
     Entry e = entryOf(item);
-    const bool found = namesExistingFile(e.path);
+    const bool found = namesExistingFile(e.path, now);
     if (found == e.found && (found || !e.checked)) continue;
     e.found = found;
     if (!found) e.checked = false;

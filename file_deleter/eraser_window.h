@@ -3,6 +3,7 @@
 // (upper half) and the drives (lower half), the commands that fill, edit,
 // save and search the list, and the deletion run with its log panel.
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -106,6 +107,7 @@ class frmDelete : public QMainWindow {
   void moveCurrent(int step);
   void takeSettings();
 
+  QIcon foundIcon_, missingIcon_;  // the found mark: "yes", "no"
   QStackedWidget *driveArea_;
   QVBoxLayout *listsLayout_ = nullptr;
   QList<QAction *> listCommands_;

@@ -19,11 +19,15 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <deque>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/custom_program_list.h"
 #include "common/core/file_helpers.h"
@@ -103,6 +107,28 @@ class EraserWindowTest : public test::EraserFolderTest {
     QList<bool> out;
     for (const Entry &e : w.entries()) out << e.checked;
     return out;
+  }
+
+  // A mirror run from the window (started here unless it runs already) on
+  // one checked entry, with the drives whose rows are named checked and the
+  // others not; the log it leaves.
+  QString mirrorRunFromTheWindow(frmDelete &w, const QString &entryPath, const char *checkedDrives) {
+    if (!w.isVisible()) {
+      retrieveClipboard = false;
+      start(w);
+    }
+    Entry e = entryFromDisk(entryPath);
+    e.checked = true;
+    w.addEntry(e);
+    w.chkFilesOnSelectedDrives->setChecked(true);
+    for (int i = 0; i < w.ListView2->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *row = w.ListView2->topLevelItem(i);
+      const bool on = QByteArray(checkedDrives).contains(row->text(0).trimmed().at(0).toLatin1());
+      row->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    }
+    prompts().queueAnswer(mb::Yes);
+    w.mnuDeleteFiles->trigger();
+    return w.Text1->toPlainText();
   }
 
   std::deque<QString> answers;
@@ -400,22 +426,152 @@ TEST_F(EraserWindowTest, MirrorRunFromTheWindowDeletesIdenticalCopiesOnly) {
   const QString f = file(QStringLiteral("driveC/Work/a.txt"), "the same");
   const QString copy = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "the same");
   const QString different = file(QStringLiteral("driveG/Work/a.txt"), "not the same");
-  retrieveClipboard = false;
   frmDelete w;
-  start(w);
-  Entry e = entryFromDisk(f);
-  e.checked = true;
-  w.addEntry(e);
-  w.chkFilesOnSelectedDrives->setChecked(true);
-  w.ListView2->topLevelItem(0)->setCheckState(0, Qt::Unchecked);  // drive C: the listed file stays
-  prompts().queueAnswer(mb::Yes);
-  w.mnuDeleteFiles->trigger();
+  // Drive C unchecked: the listed file stays.
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
   EXPECT_TRUE(QFileInfo::exists(f));
   EXPECT_FALSE(QFileInfo::exists(copy));
   EXPECT_TRUE(QFileInfo::exists(different));
-  EXPECT_TRUE(w.Text1->toPlainText().contains(keptLine(different, QStringLiteral("its size differs from the listed file's"))))
+  EXPECT_TRUE(log.contains(keptLine(different, QStringLiteral("its size differs from the listed file's"))))
+      << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(1)));
+}
+
+TEST_F(EraserWindowTest, MirrorRunDeletesNoFileAPathWithDotDotDoesNotName) {
+  // "nosuch/.." leads nowhere on this system, so the entry names no file;
+  // neither the file its tidied form names nor that file's copies go.
+  const QString other = file(QStringLiteral("driveC/Work/victim.txt"), "same");
+  const QString copy = file(QStringLiteral("driveG/Work/victim.txt"), "same");
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, path(QStringLiteral("driveC/Work/nosuch/../victim.txt")), "CG");
+  EXPECT_TRUE(QFileInfo::exists(other)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(copy)) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+}
+
+TEST_F(EraserWindowTest, MirrorRunComparesRegularFilesOnlyAndNeverWaitsOnAPipe) {
+  // Opening a named pipe to read waits for a writer that never comes: a
+  // link to one is kept unread, as the listed file or as its copy.
+  struct Case {
+    const char *listed, *candidate;
+  };
+  const QString pipe = path(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const Case &c : {Case{"file", "pipe"}, Case{"pipe", "file"}}) {
+    SCOPED_TRACE(c.listed);
+    const QString listed = path(QStringLiteral("driveC/Work/a.txt"));
+    const QString candidate = path(QStringLiteral("driveG/Work/a.txt"));
+    for (const auto &[name, kind] :
+         {std::pair{"driveC/Work/a.txt", c.listed}, std::pair{"driveG/Work/a.txt", c.candidate}}) {
+      QFile::remove(path(QString::fromLatin1(name)));
+      file(QString::fromLatin1(name), QByteArray());
+      if (QByteArray(kind) == "pipe") {
+        QFile::remove(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::link(pipe, path(QString::fromLatin1(name))));
+      }
+    }
+    frmDelete w;
+    const QString log = mirrorRunFromTheWindow(w, listed, "G");
+    EXPECT_TRUE(QFileInfo(candidate).isSymLink() || QFileInfo(candidate).isFile()) << log.toStdString();
+    EXPECT_TRUE(log.contains(candidate + QStringLiteral("   (kept: "))) << log.toStdString();
+  }
+}
+
+TEST_F(EraserWindowTest, MirrorRunKeepsASecondNameOfTheListedFile) {
+  // A hard link, or the same folder mounted twice, is the listed file
+  // under another name: it is no copy, and taking it takes the file.
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "x");
+  QDir().mkpath(path(QStringLiteral("driveG/Work")));
+  const QString second = path(QStringLiteral("driveG/Work/a.txt"));
+  ASSERT_EQ(::link(QFile::encodeName(f).constData(), QFile::encodeName(second).constData()), 0);
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_TRUE(QFileInfo::exists(second));
+  EXPECT_TRUE(log.contains(keptLine(second, QStringLiteral("it is the listed file itself")))) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+}
+
+TEST_F(EraserWindowTest, MirrorRunTakesACopyOnlyFromTheCheckedDriveItLiesOn) {
+  // Drive G's "Work" leads to drive H's, as a folder of / does to a drive
+  // mounted on it: the copy found through it lies on H, which is not
+  // checked, and stays.
+  setDriveTableOverride(fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive")));
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "same");
+  const QString onH = file(QStringLiteral("driveH/Work/a.txt"), "same");
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("driveH/Work")), path(QStringLiteral("driveG/Work"))));
+  const QString throughG = path(QStringLiteral("driveG/Work/a.txt"));
+  frmDelete w;
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_TRUE(QFileInfo::exists(onH)) << log.toStdString();
+  EXPECT_TRUE(log.contains(throughG + QStringLiteral("   (kept: it lies on drive H:"))) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(summaryLine(0))) << log.toStdString();
+  // With H checked as well the copy goes, from H.
+  w.cmdClose->click();
+  w.ListView2->topLevelItem(2)->setCheckState(0, Qt::Checked);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_FALSE(QFileInfo::exists(onH)) << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(w.Text1->toPlainText().contains(QStringLiteral("\n") + onH + QStringLiteral("\n")))
       << w.Text1->toPlainText().toStdString();
-  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1)));
+  EXPECT_TRUE(QFileInfo::exists(f));
+}
+
+TEST_F(EraserWindowTest, MirrorRunTakesTheDrivesAsTheListShowedThem) {
+  // A stick pulled and another plugged in since the drives were read: the
+  // letters now stand for other mounts.  The run goes to the mount the
+  // checked row named, under whatever letter it has now, and to no other.
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "same");
+  const QString chosen = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "same");
+  const QString other = file(QStringLiteral("driveH/Drive_C/Work/a.txt"), "same");
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  QList<Drive> now = fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive"));
+  std::swap(now[1].root, now[2].root);  // G is driveH now, H is driveG
+  setDriveTableOverride(now);
+  const QString log = mirrorRunFromTheWindow(w, f, "G");
+  EXPECT_FALSE(QFileInfo::exists(chosen)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(other)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(f));
+  // A checked drive that is gone by now has nothing to delete.
+  const QString again = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "same");
+  setDriveTableOverride(fakeDrives(QStringLiteral("CH"), QStringLiteral("drive")));
+  w.cmdClose->click();
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_TRUE(QFileInfo::exists(again)) << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST_F(EraserWindowTest, MirrorRunKeepsTheDrivesItStartedWithToItsEnd) {
+  // The mounts change while the run goes on: its letters keep the mounts
+  // they had when Yes was answered.
+  setDriveTableOverride(fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive")));
+  const QString a = file(QStringLiteral("driveC/Work/a.txt"), "a");
+  const QString b = file(QStringLiteral("driveC/Work/b.txt"), "b");
+  const QString copyA = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "a");
+  const QString copyB = file(QStringLiteral("driveG/Drive_C/Work/b.txt"), "b");
+  const QString otherB = file(QStringLiteral("driveH/Drive_C/Work/b.txt"), "b");
+  frmDelete w;
+  mirrorRunFromTheWindow(w, a, "");
+  w.cmdClose->click();
+  Entry e = entryFromDisk(b);
+  e.checked = true;
+  w.addEntry(e);
+  w.ListView2->topLevelItem(1)->setCheckState(0, Qt::Checked);  // G
+  setTrashFunction([&](const QString &p, QString *why) {
+    QList<Drive> now = fakeDrives(QStringLiteral("CGH"), QStringLiteral("drive"));
+    std::swap(now[1].root, now[2].root);
+    setDriveTableOverride(now);
+    return moveToRecycleBin(p, why);
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  const QString log = w.Text1->toPlainText();
+  EXPECT_FALSE(QFileInfo::exists(copyA)) << log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(copyB)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(otherB)) << log.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(a) && QFileInfo::exists(b));
 }
 
 TEST_F(EraserWindowTest, RunLocksTheListsAndEscStopsIt) {
@@ -556,6 +712,51 @@ TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No (further) find for: \r\n\r\n\"report\""));
 }
 
+TEST_F(EraserWindowTest, OpeningANamedPipeAsAListNeitherWaitsNorWritesOverIt) {
+  // Reading a pipe waits for a writer that never comes (and a device like
+  // /dev/zero never ends): only a regular file is read as a list.
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(a));
+  answers.push_back(pipe);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.entries().size(), 1) << "the list stays as it was";
+  EXPECT_EQ(w.entries()[0].path, a);
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+}
+
+TEST_F(EraserWindowTest, TheRowsOfAListShareTheirFoundMarksPictures) {
+  // A picture of its own for every row made a list of 100,000 names take
+  // 7 GB and half a minute to open.
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt")), b = file(QStringLiteral("driveC/b.txt"));
+  QByteArray list;
+  for (const QString &name : {a, path(QStringLiteral("driveC/gone1.txt")), b, path(QStringLiteral("driveC/gone2.txt"))})
+    list += name.toUtf8() + "\r\n\r\n";
+  const QString listPath = writeFile(QStringLiteral("many.lst"), list);
+  frmDelete w;
+  start(w);
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 4);
+  QSet<qint64> found, missing;
+  for (int i = 0; i < 4; ++i) {
+    const QTreeWidgetItem *row = w.ListView1->topLevelItem(i);
+    (w.entries()[i].found ? found : missing) << row->icon(0).cacheKey();
+  }
+  EXPECT_EQ(found.size(), 1);
+  EXPECT_EQ(missing.size(), 1);
+  EXPECT_NE(*found.begin(), *missing.begin());
+}
+
 TEST_F(EraserWindowTest, ListFileIsWrittenWholeAndReadBack) {
   retrieveClipboard = false;
   const QString a = file(QStringLiteral("driveC/a.txt"), "12345");
@@ -649,6 +850,46 @@ TEST_F(EraserWindowTest, NamesTheListFileCannotHoldAreRefusedAndNeverSaved) {
   QStringList back;
   for (const Entry &e : parseListFile(readFile(listPath))) back << e.path;
   EXPECT_EQ(back, (QStringList{a, typed}));
+}
+
+TEST_F(EraserWindowTest, ANameWithAControlCharacterIsNeverSavedIntoAListThatWouldNotReadBack) {
+  // Such a byte marks a binary file to the list reader, which then takes
+  // nothing of the whole list: the name is refused at the save and at the
+  // edit, as a name beginning with ";" is.
+  const QString odd = file(QStringLiteral("driveC/odd\x01name.txt"));
+  const QString listPath = writeFile(QStringLiteral("mine.lst"), "; kept as it is\r\n");
+  QGuiApplication::clipboard()->setText(odd);
+  prompts().queueAnswer(mb::Yes);
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 1);
+  ASSERT_EQ(w.entries()[0].path, odd);
+  prompts().clear();
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(w.changed());
+  EXPECT_EQ(readFile(listPath), QByteArray("; kept as it is\r\n"));
+
+  const QString plain = file(QStringLiteral("driveC/plain.txt"));
+  QString typed = path(QStringLiteral("driveC/tab\x1bname.txt"));
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.txtEditNode->setText(typed);
+    e.cmdAccept->click();
+  });
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.entries()[0].path, odd);
+  typed = plain;
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  answers.push_back(listPath);
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(w.changed());
+  ASSERT_EQ(parseListFile(readFile(listPath)).size(), 1);
+  EXPECT_EQ(parseListFile(readFile(listPath))[0].path, plain);
 }
 
 // A list too large to be read is left unread and never written over with

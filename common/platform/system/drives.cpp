@@ -182,7 +182,11 @@ QString joinDrivePath(const QString &root, const QString &rest) {
 }
 
 std::optional<QString> pathBelowDrive(const QString &path, Drive *drive) {
-  const std::optional<Drive> d = driveOfPath(path);
+  return pathBelowDrive(path, driveTable(), drive);
+}
+
+std::optional<QString> pathBelowDrive(const QString &path, const QList<Drive> &table, Drive *drive) {
+  const std::optional<Drive> d = driveOfPath(path, table);
   if (!d) return std::nullopt;
   if (drive) *drive = *d;
   const QString p = QDir::cleanPath(path);

@@ -72,6 +72,8 @@ QString joinDrivePath(const QString &root, const QString &rest);
 // The path below its drive's root ("" for the root itself); nullopt when no
 // drive holds the path.
 std::optional<QString> pathBelowDrive(const QString &path, Drive *drive = nullptr);
+// The same in a table read before.
+std::optional<QString> pathBelowDrive(const QString &path, const QList<Drive> &table, Drive *drive = nullptr);
 // The drive a path (there or still to be made) lies on once its links are
 // followed: a folder on the way that links to another drive, or to a drive
 // mounted below, takes it there.  Nullopt for a link that leads nowhere.
