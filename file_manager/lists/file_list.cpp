@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "common/core/dispatcher.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
@@ -21,16 +23,45 @@ qsizetype lastPathSeparator(const QString &path) {
   return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
 
+QString localListPath(const QString &path) {
+  return path.startsWith(u'/') || !isWindowsFormPath(path) ? path : localListPath(path, driveTable());
+}
+
+QString localListPath(const QString &path, const QList<Drive> &drives) {
+  if (path.startsWith(u'/') || !isWindowsFormPath(path)) return path;
+  return resolvePathCase(mapWindowsPath(path, drives));
+}
+
+QString FileListRow::localPath() const { return localListPath(path()); }
+
+QString FileListRow::localFolder() const { return localListPath(folder); }
+
 QString defaultFileListPath() { return QDir(programFolder()).filePath(QStringLiteral("NewFileList.lst")); }
 
-FileListRow rowForPath(const QString &path) {
+namespace {
+
+// The drive table is read once for a whole list, and only when a line
+// names a drive.
+class LocalPaths {
+ public:
+  QString operator()(const QString &path) {
+    if (path.startsWith(u'/') || !isWindowsFormPath(path)) return path;
+    if (!drives_) drives_ = driveTable();
+    return localListPath(path, *drives_);
+  }
+
+ private:
+  std::optional<QList<Drive>> drives_;
+};
+
+FileListRow rowForPath(const QString &path, LocalPaths &local) {
   FileListRow row;
   const qsizetype cut = lastPathSeparator(path);
   row.name = path.mid(cut + 1);
   row.folder = cut < 0 ? QString() : path.left(cut + 1);
   const qsizetype dot = path.lastIndexOf(u'.');
   row.type = FileKindFromExtension(dot > cut ? path.mid(dot) : QString()).description;
-  const QFileInfo info(path);
+  const QFileInfo info(local(path));
   if (!row.name.isEmpty() && info.isFile() && info.isReadable()) {
     row.size = formatCount(double(info.size()), QStringLiteral("###,###,###"));
     row.date = formatDateTime(info.lastModified(), QStringLiteral("yyyy/mm/dd hh:mm"));
@@ -38,9 +69,21 @@ FileListRow rowForPath(const QString &path) {
   return row;
 }
 
-FileListRow::Icon iconFor(const FileListRow &row) {
+FileListRow::Icon iconFor(const FileListRow &row, LocalPaths &local) {
   if (row.name.isEmpty() || row.folder.isEmpty()) return FileListRow::Icon::None;
-  return QFileInfo(row.path()).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
+  return QFileInfo(local(row.path())).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
+}
+
+}  // namespace
+
+FileListRow rowForPath(const QString &path) {
+  LocalPaths local;
+  return rowForPath(path, local);
+}
+
+FileListRow::Icon iconFor(const FileListRow &row) {
+  LocalPaths local;
+  return iconFor(row, local);
 }
 
 FileListRead parseFileList(const QByteArray &bytes) {
@@ -51,6 +94,7 @@ FileListRead parseFileList(const QByteArray &bytes) {
   }
   ListFileOptions options;
   options.skipComments = true;
+  LocalPaths local;
   for (const QString &line : splitListLines(bytes, options)) {
     FileListRow row;
     if (line.contains(kTab)) {
@@ -60,9 +104,9 @@ FileListRead parseFileList(const QByteArray &bytes) {
     } else if (!line.isEmpty()) {
       // A line of the path form: folder and name, and what the file says of
       // itself now.
-      row = rowForPath(line);
+      row = rowForPath(line, local);
     }
-    row.icon = iconFor(row);
+    row.icon = iconFor(row, local);
     read.rows.append(row);
   }
   return read;
@@ -79,8 +123,9 @@ QStringList fullFormLines(const QList<FileListRow> &rows) {
 
 QStringList pathFormLines(const QList<FileListRow> &rows) {
   QStringList lines;
+  LocalPaths local;
   for (const FileListRow &r : rows) {
-    if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) continue;
+    if (r.deleted || r.folder.isEmpty() || !QFileInfo(local(r.folder)).isDir()) continue;
     lines << r.path();
   }
   return lines;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/platform/system/drives.h"
+
 namespace vh::shelver {
 
 struct FileListRow {
@@ -22,11 +24,21 @@ struct FileListRow {
   Icon icon = Icon::None;
 
   QString path() const { return folder + name; }
+  // Where the row's file lies on this machine (see localListPath).
+  QString localPath() const;
+  QString localFolder() const;
   friend bool operator==(const FileListRow &, const FileListRow &) = default;
 };
 
 // Where a path's folder ends: its last "/" or "\\" (-1 when none).
 qsizetype lastPathSeparator(const QString &path);
+
+// A path as a list holds it, where it lies on this machine: one in Windows
+// form ("C:\\texts\\a.txt", "L:\\Drive_X\\...") through the drive table,
+// its names in the case the folders hold them; a native path as it stands.
+// The rows keep the text as read, so a list is written back in its own form.
+QString localListPath(const QString &path);
+QString localListPath(const QString &path, const QList<Drive> &drives);
 
 // The program folder's default list, "NewFileList.lst".
 QString defaultFileListPath();

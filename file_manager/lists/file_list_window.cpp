@@ -631,7 +631,7 @@ void frmMaintainFiles::RowClick() {
   const int row = currentRow();
   if (row < 0) return;
   const FileListRow &r = rows_[row];
-  CurrentFilePath = r.folder + r.name;
+  CurrentFilePath = r.localPath();
   const QFileInfo info(CurrentFilePath);
   txtFileInfo->setPlainText(QStringLiteral(" File: \t") + r.name + QStringLiteral("    [ ") +
                             formatCount(double(info.size()), QStringLiteral("###,###,###")) + QStringLiteral(" bytes; ") +
@@ -645,7 +645,7 @@ void frmMaintainFiles::ShowCurrentTextFile() {
   if (!QuickViewFrame->isVisible()) return;
   const int row = currentRow();
   if (row >= 0 && !rows_[row].name.isEmpty()) {
-    const QString shown = rows_[row].folder + rows_[row].name;
+    const QString shown = rows_[row].localPath();
     // Yes saves the text (under a new name) and stays with it; a save that
     // fails keeps the text marked as changed.
     if (QuickViewFrame->savedAsBeforeMovingOn()) return;
@@ -682,11 +682,11 @@ void frmMaintainFiles::ViewCurrentFile() {
   const int row = currentRow();
   if (row < 0) return;
   const FileListRow &r = rows_[row];
-  if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) return;
+  if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.localFolder()).isDir()) return;
   FileOps *ops = dispatchContext().ops;
   if (!ops) return;
-  ops->FileOpName = r.path();
-  ops->FileOpFolder = r.folder;
+  ops->FileOpName = r.localPath();
+  ops->FileOpFolder = r.localFolder();
   LoadFileByType(0, 0, 0);
 }
 
@@ -695,8 +695,8 @@ void frmMaintainFiles::InternalViewer() {
   if (row < 0 || InternalEditorLoaded()) return;
   FileOps *ops = dispatchContext().ops;
   if (!ops) return;
-  ops->FileOpName = rows_[row].path();
-  ops->FileOpFolder = rows_[row].folder;
+  ops->FileOpName = rows_[row].localPath();
+  ops->FileOpFolder = rows_[row].localFolder();
   OpenInInternalEditor();
 }
 
@@ -704,7 +704,7 @@ void frmMaintainFiles::OpenFileWith() {
   const int row = currentRow();
   if (row < 0) return;
   const QString saved = QDir::currentPath();
-  const QString path = rows_[row].path();
+  const QString path = rows_[row].localPath();
   if (OpenFileWithChosenProgram(path)) main_.recentFiles.add(path);
   QDir::setCurrent(saved);
 }
@@ -755,7 +755,7 @@ void frmMaintainFiles::CentreOnMain() {
 
 void frmMaintainFiles::RunListBarCommand(int row) {
   const int current = currentRow();
-  const QString folder = current >= 0 ? rows_[current].folder : QString();
+  const QString folder = current >= 0 ? rows_[current].localFolder() : QString();
   switch (row) {
     case 1: return OpenList();
     case 2: return NewList();
@@ -807,7 +807,7 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
     }
     if (is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F1)) {
       const int row = currentRow();
-      RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+      RunSmallExplorerOnFolder(row >= 0 ? rows_[row].localFolder() : QString());
       return true;
     }
     return false;
@@ -823,7 +823,7 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
   if (is(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F7)) return ToggleDockstripWidth(1), true;
   if (is(Qt::ControlModifier, Qt::Key_F1)) {
     const int row = currentRow();
-    RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+    RunSmallExplorerOnFolder(row >= 0 ? rows_[row].localFolder() : QString());
     return true;
   }
   return false;
@@ -849,7 +849,7 @@ bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {
     const int row = currentRow();
-    ExploreFolder(row >= 0 ? rows_[row].folder : QString(), this);
+    ExploreFolder(row >= 0 ? rows_[row].localFolder() : QString(), this);
     return true;
   }
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_F5)) return OpenWebmail(), true;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -454,6 +455,37 @@ TEST_F(ListsWindowTest, BringingTheSetsOfFilesToTheFrontAgainOffersNoOtherFile) 
   const qsizetype declined = prompts().messages.size();
   command->trigger();
   EXPECT_EQ(prompts().messages.size(), declined);
+  w->close();
+}
+
+// A list written on Windows names its files "C:\\texts\\..." and, for a tree
+// kept below another drive, "G:\\Drive_C\\...": its rows are the files the
+// drive table puts there, and saved as bare paths they keep their lines.
+TEST_F(ListsWindowTest, AListOfWindowsPathsShowsTheFilesThereAndSavesItsPathsBack) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CG")));
+  writeFile(QStringLiteral("c/texts/Tides.txt"), "High water at six.");
+  writeFile(QStringLiteral("g/Drive_C/old/letter.txt"), "Dear friend,");
+  writeFile(QStringLiteral("windows.lst"), "C:\\texts\\tides.txt\r\nletter.txt\tG:\\Drive_C\\old\\\t\t\t\r\n");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  pickerAnswers(path(QStringLiteral("windows.lst")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open list"));
+  ASSERT_EQ(w->rows().size(), 2);
+  EXPECT_EQ(w->rows()[0].folder, "C:\\texts\\");
+  EXPECT_EQ(w->rows()[0].size, "18");
+  EXPECT_EQ(w->rows()[0].icon, FileListRow::Icon::Present);
+  EXPECT_EQ(w->rows()[1].icon, FileListRow::Icon::Present);
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_Down);
+  EXPECT_EQ(w->CurrentFilePath, path(QStringLiteral("g/Drive_C/old/letter.txt")));
+  EXPECT_TRUE(w->txtFileInfo->toPlainText().contains("[ 12 bytes; ")) << w->txtFileInfo->toPlainText().toStdString();
+
+  pickerAnswers(path(QStringLiteral("paths.lst")));
+  prompts().queueAnswer(mb::No);  // only path and name
+  QTest::keyClick(w->ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("List saved to this:"));
+  EXPECT_EQ(readFile(QStringLiteral("paths.lst")), "C:\\texts\\tides.txt\r\nG:\\Drive_C\\old\\letter.txt\r\n");
   w->close();
 }
 
