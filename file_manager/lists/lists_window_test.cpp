@@ -503,6 +503,26 @@ TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   w->close();
 }
 
+// A set-of-files file cut short inside a cell: the grid keeps what the
+// cell holds so far, and saving it writes those lines back whole.
+TEST_F(ListsWindowTest, ASetsFileCutShortInACellKeepsThatTextWhenTheGridIsSaved) {
+  writeFile(QStringLiteral("cut.sof"), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n"
+                                       "/texts/\r\n/notes/");
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
+  ASSERT_TRUE(w);
+  pickerAnswers(path(QStringLiteral("cut.sof")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].paths, "/texts/\r\n/notes/");
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(QStringLiteral("cut.sof")), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n"
+                                                "/texts/\r\n/notes/\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
+  w->close();
+}
+
 TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIsFound) {
   QList<Drive> drives = fakeDrives(QStringLiteral("CG"));
   setDriveTableOverride(drives);
