@@ -74,6 +74,12 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
     return main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
   }
+  // "&Open grid" on a file of the program folder, loading it over the grid.
+  void openGrid(frmSetsOfFiles &w, const QString &name) {
+    pickerAnswers(path(name));
+    prompts().queueAnswer(mb::Yes);
+    vh::test::runCaptionedCommand(&w, QStringLiteral("&Open grid"));
+  }
   frmMaintainFiles *openFileList(frmFileManager &main) {
     main.selectNames({QStringLiteral("Notes on the tides.txt")});
     main.action(QString::fromLatin1(kQuickCopyNamesCommand))->trigger();
@@ -277,9 +283,7 @@ TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
   shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
   auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("notes.sof")));
-  prompts().queueAnswer(mb::Yes);
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  openGrid(*w, QStringLiteral("notes.sof"));
   EXPECT_TRUE(prompts().messages.last().text.contains("closes a cell that no set holds"));
   ASSERT_EQ(w->rows().size(), 1);
   EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
@@ -511,9 +515,7 @@ TEST_F(ListsWindowTest, ASetsFileCutShortInACellKeepsThatTextWhenTheGridIsSaved)
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("cut.sof")));
-  prompts().queueAnswer(mb::Yes);
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  openGrid(*w, QStringLiteral("cut.sof"));
   ASSERT_EQ(w->rows().size(), 1);
   EXPECT_EQ(w->rows()[0].paths, "/texts/\r\n/notes/");
   QApplication::setActiveWindow(w);
@@ -536,9 +538,7 @@ TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIs
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("notes.sof")));
-  prompts().queueAnswer(mb::Yes);
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  openGrid(*w, QStringLiteral("notes.sof"));
   ASSERT_EQ(w->rows().size(), 1);
   QApplication::setActiveWindow(w);
   QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F12);
