@@ -101,6 +101,7 @@ FileListRead parseFileList(const QByteArray &bytes) {
       const QStringList fields = line.split(kTab);
       QString *cells[] = {&row.name, &row.folder, &row.size, &row.type, &row.date};
       for (int k = 0; k < 5 && k < fields.size(); ++k) *cells[k] = fields[k];
+      if (fields.size() > 5) row.further = fields.mid(5).join(kTab);
     } else if (!line.isEmpty()) {
       // A line of the path form: folder and name, and what the file says of
       // itself now.
@@ -116,7 +117,9 @@ QStringList fullFormLines(const QList<FileListRow> &rows) {
   QStringList lines;
   for (const FileListRow &r : rows) {
     if (r.deleted) continue;
-    lines << QStringList{r.name, r.folder, r.size, r.type, r.date}.join(kTab);
+    QStringList cells{r.name, r.folder, r.size, r.type, r.date};
+    if (!r.further.isEmpty()) cells << r.further;
+    lines << cells.join(kTab);
   }
   return lines;
 }
@@ -198,6 +201,7 @@ int markTickedDeleted(QList<FileListRow> &rows) {
     if (!r.ticked) continue;
     const QString dash = QStringLiteral("---");
     r.name = r.folder = r.size = r.type = r.date = dash;
+    r.further.clear();
     r.ticked = false;
     r.highlighted = false;
     r.deleted = true;

@@ -16,6 +16,9 @@ namespace vh::shelver {
 
 struct FileListRow {
   QString name, folder, size, type, date;
+  // Fields a line holds after its fifth, as read: no cell shows them, and
+  // the full form writes them back behind the five.
+  QString further;
   bool ticked = false;
   bool highlighted = false;
   // A deleted row keeps its place, its cells "---", until the list is written.
@@ -34,7 +37,7 @@ struct FileListRow {
 qsizetype lastPathSeparator(const QString &path);
 
 // A path as a list holds it, where it lies on this machine: one in Windows
-// form ("C:\\texts\\a.txt", "L:\\Drive_X\\...") through the drive table,
+// form ("C:\texts\a.txt", "L:\Drive_X\...") through the drive table,
 // its names in the case the folders hold them; a native path as it stands.
 // The rows keep the text as read, so a list is written back in its own form.
 QString localListPath(const QString &path);

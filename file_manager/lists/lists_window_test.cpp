@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -45,6 +47,7 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     writeFile(QStringLiteral("texts/Evening at the quay.rtf"), "{\\rtf1 Evening}");
   }
   void TearDown() override {
+    shelver_.reset();
     setProgramStarter({});
     setFontDialog({});
     frmGetFileFromTree::setRunner({});
@@ -79,6 +82,32 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     pickerAnswers(path(name));
     prompts().queueAnswer(mb::Yes);
     vh::test::runCaptionedCommand(&w, QStringLiteral("&Open grid"));
+  }
+  // The program on the texts folder, with the list windows' commands, ended
+  // with the test.
+  frmFileManager &startShelver() {
+    shelver_.emplace(QStringList{path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+    return shelver_->main;
+  }
+  std::optional<test::StartedShelver> shelver_;
+  // The program started, its file list or sets of files opened, and a file
+  // of these bytes written and opened there (nullptr when a window is not).
+  frmMaintainFiles *fileListOn(const QString &name, const QByteArray &bytes) {
+    writeFile(name, bytes);
+    frmMaintainFiles *w = openFileList(startShelver());
+    if (w) openList(*w, name);
+    return w;
+  }
+  frmSetsOfFiles *setsOn(const QString &name, const QByteArray &bytes) {
+    writeFile(name, bytes);
+    frmSetsOfFiles *w = openSetsOfFiles(startShelver());
+    if (w) openGrid(*w, name);
+    return w;
+  }
+  // "&Open list" on a file of the program folder.
+  void openList(frmMaintainFiles &w, const QString &name) {
+    pickerAnswers(path(name));
+    vh::test::runCaptionedCommand(&w, QStringLiteral("&Open list"));
   }
   frmMaintainFiles *openFileList(frmFileManager &main) {
     main.selectNames({QStringLiteral("Notes on the tides.txt")});
@@ -469,12 +498,9 @@ TEST_F(ListsWindowTest, AListOfWindowsPathsShowsTheFilesThereAndSavesItsPathsBac
   setDriveTableOverride(fakeDrives(QStringLiteral("CG")));
   writeFile(QStringLiteral("c/texts/Tides.txt"), "High water at six.");
   writeFile(QStringLiteral("g/Drive_C/old/letter.txt"), "Dear friend,");
-  writeFile(QStringLiteral("windows.lst"), "C:\\texts\\tides.txt\r\nletter.txt\tG:\\Drive_C\\old\\\t\t\t\r\n");
-  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
-  frmMaintainFiles *w = openFileList(shelver.main);
+  frmMaintainFiles *w = fileListOn(QStringLiteral("windows.lst"),
+                                   "C:\\texts\\tides.txt\r\nletter.txt\tG:\\Drive_C\\old\\\t\t\t\r\n");
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("windows.lst")));
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open list"));
   ASSERT_EQ(w->rows().size(), 2);
   EXPECT_EQ(w->rows()[0].folder, "C:\\texts\\");
   EXPECT_EQ(w->rows()[0].size, "18");
@@ -491,6 +517,23 @@ TEST_F(ListsWindowTest, AListOfWindowsPathsShowsTheFilesThereAndSavesItsPathsBac
   EXPECT_TRUE(prompts().messages.last().text.startsWith("List saved to this:"));
   EXPECT_EQ(readFile(QStringLiteral("paths.lst")), "C:\\texts\\tides.txt\r\nG:\\Drive_C\\old\\letter.txt\r\n");
   w->close();
+}
+
+// A list whose lines hold more fields than the five cells, as another
+// program may write it: the fields stay with their rows when the altered
+// list is written on closing.
+TEST_F(ListsWindowTest, FieldsBehindTheFiveCellsStayWithTheirRowsWhenTheListIsWritten) {
+  frmMaintainFiles *w = fileListOn(QStringLiteral("wide.lst"),
+                                   "tides.txt\t/texts/\t18\tText\t2024/01/05 08:00\tharbour\tsecond copy\r\n"
+                                   "Letters\t\t\t\t\t\tkept\r\n");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(names(*w), (QStringList{"tides.txt", "Letters"}));
+  EXPECT_EQ(w->rows()[0].date, "2024/01/05 08:00");
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  vh::test::runCaptionedCommand(w, QStringLiteral("E&xit this level"));
+  EXPECT_EQ(readFile(QStringLiteral("wide.lst")), "Letters\t\t\t\t\t\tkept\r\n"
+                                                 "tides.txt\t/texts/\t18\tText\t2024/01/05 08:00\tharbour\tsecond copy\r\n");
 }
 
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
@@ -510,12 +553,9 @@ TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
 // A set-of-files file cut short inside a cell: the grid keeps what the
 // cell holds so far, and saving it writes those lines back whole.
 TEST_F(ListsWindowTest, ASetsFileCutShortInACellKeepsThatTextWhenTheGridIsSaved) {
-  writeFile(QStringLiteral("cut.sof"), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n"
-                                       "/texts/\r\n/notes/");
-  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
-  frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
+  frmSetsOfFiles *w = setsOn(QStringLiteral("cut.sof"),
+                             ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n/texts/\r\n/notes/");
   ASSERT_TRUE(w);
-  openGrid(*w, QStringLiteral("cut.sof"));
   ASSERT_EQ(w->rows().size(), 1);
   EXPECT_EQ(w->rows()[0].paths, "/texts/\r\n/notes/");
   QApplication::setActiveWindow(w);
