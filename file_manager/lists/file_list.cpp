@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/list_file.h"
@@ -92,10 +93,13 @@ FileListRead parseFileList(const QByteArray &bytes) {
     read.problem = QStringLiteral("This file is not a list of files and cannot be read.");
     return read;
   }
-  ListFileOptions options;
-  options.skipComments = true;
   LocalPaths local;
-  for (const QString &line : splitListLines(bytes, options)) {
+  QStringList comments;
+  for (const QString &line : splitListLines(bytes)) {
+    if (line.startsWith(u';')) {
+      comments << line;
+      continue;
+    }
     FileListRow row;
     if (line.contains(kTab)) {
       const QStringList fields = line.split(kTab);
@@ -108,30 +112,41 @@ FileListRead parseFileList(const QByteArray &bytes) {
       row = rowForPath(line, local);
     }
     row.icon = iconFor(row, local);
+    row.comments = std::exchange(comments, {});
     read.rows.append(row);
   }
+  read.closingComments = comments;
   return read;
 }
 
-QStringList fullFormLines(const QList<FileListRow> &rows) {
-  QStringList lines;
-  for (const FileListRow &r : rows) {
-    if (r.deleted) continue;
-    QStringList cells{r.name, r.folder, r.size, r.type, r.date};
-    if (!r.further.isEmpty()) cells << r.further;
-    lines << cells.join(kTab);
-  }
-  return lines;
+namespace {
+
+QString fullFormLine(const FileListRow &r) {
+  QStringList cells{r.name, r.folder, r.size, r.type, r.date};
+  if (!r.further.isEmpty()) cells << r.further;
+  return cells.join(kTab);
 }
 
-QStringList pathFormLines(const QList<FileListRow> &rows) {
+}  // namespace
+
+QStringList fullFormLines(const QList<FileListRow> &rows, const QStringList &closingComments) {
+  QStringList lines;
+  for (const FileListRow &r : rows) {
+    lines << r.comments;
+    if (!r.deleted) lines << fullFormLine(r);
+  }
+  return lines + closingComments;
+}
+
+QStringList pathFormLines(const QList<FileListRow> &rows, const QStringList &closingComments) {
   QStringList lines;
   LocalPaths local;
   for (const FileListRow &r : rows) {
+    lines << r.comments;
     if (r.deleted || r.folder.isEmpty() || !QFileInfo(local(r.folder)).isDir()) continue;
     lines << r.path();
   }
-  return lines;
+  return lines + closingComments;
 }
 
 QString fileListRowsProblem(const QList<FileListRow> &rows, bool fullInfo) {
@@ -144,7 +159,10 @@ QString fileListRowsProblem(const QList<FileListRow> &rows, bool fullInfo) {
                r.path().replace(u'\r', u' ').replace(u'\n', u' ');
     }
   }
-  const QStringList lines = fullInfo ? fullFormLines(rows) : pathFormLines(rows);
+  // The rows' own lines: their comments are meant to read back as such.
+  QList<FileListRow> bare = rows;
+  for (FileListRow &r : bare) r.comments.clear();
+  const QStringList lines = fullInfo ? fullFormLines(bare) : pathFormLines(bare);
   for (const QString &line : lines) {
     if (line.startsWith(u';'))
       return QStringLiteral("This entry would be read back as a comment:") + QStringLiteral("\r\n\r\n") + line.section(kTab, 0, 0);

@@ -19,6 +19,9 @@ struct FileListRow {
   // Fields a line holds after its fifth, as read: no cell shows them, and
   // the full form writes them back behind the five.
   QString further;
+  // The comment lines (";" first) that stood just above the row: no row
+  // shows them, and every form writes them back above it.
+  QStringList comments;
   bool ticked = false;
   bool highlighted = false;
   // A deleted row keeps its place, its cells "---", until the list is written.
@@ -58,6 +61,8 @@ FileListRow::Icon iconFor(const FileListRow &row);
 
 struct FileListRead {
   QList<FileListRow> rows;
+  // The comment lines after the last row.
+  QStringList closingComments;
   // Why the bytes are not a list ("" when they are): a file of some other
   // kind is neither read nor written over.
   QString problem;
@@ -69,9 +74,10 @@ struct FileListRead {
 FileListRead parseFileList(const QByteArray &bytes);
 
 // The lines of the full form (deleted rows left out; a blank row is four
-// tabs) and of the path form (only rows whose folder exists).
-QStringList fullFormLines(const QList<FileListRow> &rows);
-QStringList pathFormLines(const QList<FileListRow> &rows);
+// tabs) and of the path form (only rows whose folder exists), each row's
+// comments above it, also of a row left out, and the closing comments last.
+QStringList fullFormLines(const QList<FileListRow> &rows, const QStringList &closingComments = {});
+QStringList pathFormLines(const QList<FileListRow> &rows, const QStringList &closingComments = {});
 // Why these rows cannot be written so that they read back as they are: a
 // cell holding a tab or a line break, a line that would read as a comment.
 // "" when they can.

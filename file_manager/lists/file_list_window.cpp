@@ -466,6 +466,7 @@ bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
   }
   const int stored = int(main_.settings.number(file_list_line::CurrentRow));
   setRows(read.rows, stored >= 1 && stored <= read.rows.size() ? stored - 1 : 0);
+  closingComments_ = read.closingComments;
   Modified = 0;
   setWindowTitle(FileListPath);
   return true;
@@ -479,7 +480,8 @@ bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
     return false;
   }
   QString error;
-  if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_) : pathFormLines(rows_), &error)) {
+  if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_, closingComments_)
+                                                   : pathFormLines(rows_, closingComments_), &error)) {
     ReportFailedSave(FileListPath, error);
     return false;
   }
@@ -512,6 +514,7 @@ void frmMaintainFiles::NewList() {
                                    : msgBox(QStringLiteral("Start new list?"), mb::YesNo | mb::Question);
   if (answer != mb::Yes) return;
   setRows({}, -1);
+  closingComments_.clear();
   FileListPath = defaultFileListPath();
   setWindowTitle(FileListPath);
   Modified = 0;

@@ -536,6 +536,28 @@ TEST_F(ListsWindowTest, FieldsBehindTheFiveCellsStayWithTheirRowsWhenTheListIsWr
                                                  "tides.txt\t/texts/\t18\tText\t2024/01/05 08:00\tharbour\tsecond copy\r\n");
 }
 
+// The comment lines of a list stay above the rows they stood above, also
+// when a row moves or goes, and after the last row, whichever form the
+// altered list is written in.
+TEST_F(ListsWindowTest, AListsCommentsStayAboveTheirRowsWhenTheListIsWritten) {
+  const QString texts = path(QStringLiteral("texts/"));
+  frmMaintainFiles *w = fileListOn(QStringLiteral("notes.lst"),
+                                   ("; harbour letters\r\n" + texts + "A letter from the harbour.txt\r\n;; tides\r\n" +
+                                    texts + "Notes on the tides.txt\r\n" + texts + "gone.txt\r\n; end of list\r\n")
+                                       .toUtf8());
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 3);
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  pickerAnswers(path(QStringLiteral("kept.lst")));
+  prompts().queueAnswer(mb::No);  // only path and name
+  QTest::keyClick(w->ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("kept.lst"))),
+            ";; tides\r\n" + texts + "Notes on the tides.txt\r\n; harbour letters\r\n" + texts +
+                "A letter from the harbour.txt\r\n" + texts + "gone.txt\r\n; end of list\r\n");
+  w->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
