@@ -40,6 +40,7 @@
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -468,12 +469,16 @@ bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
   setRows(read.rows, stored >= 1 && stored <= read.rows.size() ? stored - 1 : 0);
   closingComments_ = read.closingComments;
   Modified = 0;
+  listFromItsFile_ = true;
   setWindowTitle(FileListPath);
   return true;
 }
 
 bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
   if (rows_.isEmpty()) return true;
+  // A new list carries the default name; a list kept under that name is
+  // not replaced unasked.
+  if (!listFromItsFile_ && !MayReplaceUnreadFile(FileListPath, QStringLiteral("this list"))) return false;
   const QString problem = fileListRowsProblem(rows_, fullInfo == 1);
   if (!problem.isEmpty()) {
     msgBox(problem + kCrLf + kCrLf + QStringLiteral("The list is not saved."), mb::OkOnly | mb::Exclamation);
@@ -485,6 +490,7 @@ bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
     ReportFailedSave(FileListPath, error);
     return false;
   }
+  listFromItsFile_ = true;
   Modified = 0;
   setWindowTitle(FileListPath);
   return true;
@@ -516,6 +522,7 @@ void frmMaintainFiles::NewList() {
   setRows({}, -1);
   closingComments_.clear();
   FileListPath = defaultFileListPath();
+  listFromItsFile_ = false;
   setWindowTitle(FileListPath);
   Modified = 0;
 }
@@ -540,12 +547,16 @@ void frmMaintainFiles::SaveList() {
     return;
   }
   const QString previous = FileListPath;
+  const bool previousFromFile = listFromItsFile_;
   FileListPath = chosen;
+  // The user named this file for the list.
+  listFromItsFile_ = true;
   const bool written = WriteMaintainFilesList(answer == mb::Yes ? 1 : 0);
   QDir::setCurrent(saved);
   if (!written) {
     // A list that was not written is not the window's list.
     FileListPath = previous;
+    listFromItsFile_ = previousFromFile;
     return;
   }
   msgBox(QStringLiteral("List saved to this:") + kCrLf + kCrLf + QStringLiteral("File:    ") + nameOf(chosen) + kCrLf +

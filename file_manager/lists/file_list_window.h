@@ -137,6 +137,9 @@ class frmMaintainFiles : public QDialog {
   bool previewTextKey(const QKeyEvent &key);
   frmFileManager &main_;
   QList<FileListRow> rows_;
+  // False after New list: the default name's file, when there is one, is
+  // some earlier list.
+  bool listFromItsFile_ = true;
   // The comments after the last row of the list read.
   QStringList closingComments_;
   bool firstActivation_ = true;

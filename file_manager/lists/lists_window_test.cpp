@@ -558,6 +558,26 @@ TEST_F(ListsWindowTest, AListsCommentsStayAboveTheirRowsWhenTheListIsWritten) {
   w->close();
 }
 
+// New list names the default list, which holds an earlier list: closing
+// with the new rows asks before replacing it, and No keeps it.
+TEST_F(ListsWindowTest, ANewListDoesNotReplaceAListKeptUnderTheDefaultNameUnasked) {
+  const QByteArray earlier("kept.txt\t/texts/\t\t\t\r\n");
+  writeFile(QStringLiteral("NewFileList.lst"), earlier);
+  frmMaintainFiles *w = fileListOn(QStringLiteral("other.lst"), "other.txt\t/texts/\t\t\t\r\n");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(names(*w), QStringList{"other.txt"});
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->ListView1, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Start new list?");
+  EXPECT_EQ(w->FileListPath, path(QStringLiteral("NewFileList.lst")));
+  retrieveFromClipboard(*w, texts(QStringLiteral("Notes on the tides.txt")));
+  prompts().queueAnswer(mb::No);   // not over the earlier list
+  prompts().queueAnswer(mb::Yes);  // close all the same
+  vh::test::runCaptionedCommand(w, QStringLiteral("E&xit this level"));
+  EXPECT_TRUE(prompts().messages[prompts().messages.size() - 2].text.startsWith("This file is already there:"));
+  EXPECT_EQ(readFile(QStringLiteral("NewFileList.lst")), earlier);
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);

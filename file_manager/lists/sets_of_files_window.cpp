@@ -31,6 +31,7 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list.h"
 #include "file_manager/lists/grid_colours_window.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -337,11 +338,7 @@ bool frmSetsOfFiles::WriteSetsOfFilesFile() {
   }
   // A new grid carries the default name; a set saved under that name
   // earlier is not replaced unasked.
-  if (!gridFromItsFile_ && QFileInfo::exists(SetsOfFilesPath) &&
-      msgBox(QStringLiteral("This file is already there:") + kGridCrLf + kGridCrLf + SetsOfFilesPath + kGridCrLf +
-                 kGridCrLf + QStringLiteral("Replace it with this grid?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
-    return false;
+  if (!gridFromItsFile_ && !MayReplaceUnreadFile(SetsOfFilesPath, QStringLiteral("this grid"))) return false;
   QString error;
   if (!writeListFile(SetsOfFilesPath, setsOfFilesLines(rows_), &error)) {
     ReportFailedSave(SetsOfFilesPath, error);
