@@ -248,7 +248,8 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
           [this](const QPoint &at) { contextMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
 
   ShelverSettings &s = main_.settings;
-  FileListPath = s.text(file_list_line::Path).trimmed();
+  // A settings file brought from Windows names the list the Windows way.
+  FileListPath = localListPath(s.text(file_list_line::Path).trimmed());
   if (FileListPath.isEmpty()) FileListPath = defaultFileListPath();
   txtFindString->setText(s.text(file_list_line::FindText));
   barStep = int(s.number(file_list_line::BarStep));

@@ -578,6 +578,28 @@ TEST_F(ListsWindowTest, ANewListDoesNotReplaceAListKeptUnderTheDefaultNameUnaske
   EXPECT_EQ(readFile(QStringLiteral("NewFileList.lst")), earlier);
 }
 
+// Settings brought from Windows name the list and the set the Windows way:
+// the windows open the files the drive table puts there.
+TEST_F(ListsWindowTest, TheListAndTheSetNamedTheWindowsWayInTheSettingsAreOpened) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("C")));
+  writeFile(QStringLiteral("c/lists/harbour.lst"), "tides.txt\t/texts/\t\t\t\r\n");
+  writeFile(QStringLiteral("c/lists/harbour.sof"), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\n");
+  frmFileManager &main = startShelver();
+  main.settings.set(file_list_line::Path, QStringLiteral("C:\\Lists\\harbour.lst"));
+  main.settings.set(sets_line::Path, QStringLiteral("C:\\lists\\harbour.sof"));
+  frmMaintainFiles *list = openFileList(main);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->FileListPath, path(QStringLiteral("c/lists/harbour.lst")));
+  EXPECT_EQ(names(*list), QStringList{"tides.txt"});
+  list->close();
+  frmSetsOfFiles *sets = openSetsOfFiles(main);
+  ASSERT_TRUE(sets);
+  EXPECT_EQ(sets->SetsOfFilesPath, path(QStringLiteral("c/lists/harbour.sof")));
+  ASSERT_EQ(sets->rows().size(), 1);
+  EXPECT_EQ(sets->rows()[0].title, "Harbour");
+  sets->close();
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);

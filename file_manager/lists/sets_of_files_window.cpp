@@ -145,7 +145,8 @@ frmSetsOfFiles::frmSetsOfFiles(frmFileManager &main, QWidget *parent) : QDialog(
     f.setBold(s.number(kGridFontBold) != 0);
     gridSetsOfFiles->setFont(f);
   }
-  SetsOfFilesPath = s.text(sets_line::Path).trimmed();
+  // A settings file brought from Windows names the set the Windows way.
+  SetsOfFilesPath = localListPath(s.text(sets_line::Path).trimmed());
   if (!SetsOfFilesPath.isEmpty() && QFileInfo(SetsOfFilesPath).isFile()) {
     if (!ReadSetsOfFilesFile()) SetUpGrid(1);
   } else {
