@@ -600,6 +600,29 @@ TEST_F(ListsWindowTest, TheListAndTheSetNamedTheWindowsWayInTheSettingsAreOpened
   sets->close();
 }
 
+// With auto save, closing the sets of files writes the grid; a grid left
+// as it was read leaves its file as it is, its own comments and line ends
+// included, and an altered one is written.
+TEST_F(ListsWindowTest, AutoSaveLeavesTheFileOfAGridLeftAsItWasReadAsItIs) {
+  const QByteArray handWritten("; sets of the harbour\n;\n]Row: 7\nHarbour\n]Col: 1\nletter.txt\n]Col: 2\n/texts/\n]Col: 3\n");
+  frmSetsOfFiles *w = setsOn(QStringLiteral("harbour.sof"), handWritten);
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F3);
+  ASSERT_EQ(w->SetsOfFilesAutoSave, 1);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Close"));
+  QApplication::processEvents();
+  EXPECT_EQ(readFile(QStringLiteral("harbour.sof")), handWritten);
+  w = openSetsOfFiles(shelver_->main);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 1);
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Close"));
+  EXPECT_TRUE(readFile(QStringLiteral("harbour.sof")).contains("]Row: 2\r\nNew Row\r\n"));
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);

@@ -324,6 +324,7 @@ bool frmSetsOfFiles::ReadSetsOfFilesFile() {
   SetUpGrid(0);
   rows_ = read.rows;
   gridFromItsFile_ = true;
+  rowsAsInFile_ = rows_;
   refresh();
   gridSetsOfFiles->resizeColumnsToContents();
   setCurrentRow(0);
@@ -346,6 +347,7 @@ bool frmSetsOfFiles::WriteSetsOfFilesFile() {
     return false;
   }
   gridFromItsFile_ = true;
+  rowsAsInFile_ = rows_;
   return true;
 }
 
@@ -585,7 +587,8 @@ void frmSetsOfFiles::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmSetsOfFiles::closeEvent(QCloseEvent *event) {
-  if (SetsOfFilesAutoSave == 1 && !WriteSetsOfFilesFile() &&
+  const bool asInFile = gridFromItsFile_ && rows_ == rowsAsInFile_ && QFileInfo::exists(SetsOfFilesPath);
+  if (SetsOfFilesAutoSave == 1 && !asInFile && !WriteSetsOfFilesFile() &&
       msgBox(QStringLiteral("The grid was not saved. Close the window all the same?"),
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
     event->ignore();
