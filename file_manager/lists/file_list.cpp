@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <utility>
+
 #include "common/core/dispatcher.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
@@ -21,16 +24,45 @@ qsizetype lastPathSeparator(const QString &path) {
   return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
 }
 
+QString localListPath(const QString &path) {
+  return path.startsWith(u'/') || !isWindowsFormPath(path) ? path : localListPath(path, driveTable());
+}
+
+QString localListPath(const QString &path, const QList<Drive> &drives) {
+  if (path.startsWith(u'/') || !isWindowsFormPath(path)) return path;
+  return resolvePathCase(mapWindowsPath(path, drives));
+}
+
+QString FileListRow::localPath() const { return localListPath(path()); }
+
+QString FileListRow::localFolder() const { return localListPath(folder); }
+
 QString defaultFileListPath() { return QDir(programFolder()).filePath(QStringLiteral("NewFileList.lst")); }
 
-FileListRow rowForPath(const QString &path) {
+namespace {
+
+// The drive table is read once for a whole list, and only when a line
+// names a drive.
+class LocalPaths {
+ public:
+  QString operator()(const QString &path) {
+    if (path.startsWith(u'/') || !isWindowsFormPath(path)) return path;
+    if (!drives_) drives_ = driveTable();
+    return localListPath(path, *drives_);
+  }
+
+ private:
+  std::optional<QList<Drive>> drives_;
+};
+
+FileListRow rowForPath(const QString &path, LocalPaths &local) {
   FileListRow row;
   const qsizetype cut = lastPathSeparator(path);
   row.name = path.mid(cut + 1);
   row.folder = cut < 0 ? QString() : path.left(cut + 1);
   const qsizetype dot = path.lastIndexOf(u'.');
   row.type = FileKindFromExtension(dot > cut ? path.mid(dot) : QString()).description;
-  const QFileInfo info(path);
+  const QFileInfo info(local(path));
   if (!row.name.isEmpty() && info.isFile() && info.isReadable()) {
     row.size = formatCount(double(info.size()), QStringLiteral("###,###,###"));
     row.date = formatDateTime(info.lastModified(), QStringLiteral("yyyy/mm/dd hh:mm"));
@@ -38,9 +70,21 @@ FileListRow rowForPath(const QString &path) {
   return row;
 }
 
-FileListRow::Icon iconFor(const FileListRow &row) {
+FileListRow::Icon iconFor(const FileListRow &row, LocalPaths &local) {
   if (row.name.isEmpty() || row.folder.isEmpty()) return FileListRow::Icon::None;
-  return QFileInfo(row.path()).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
+  return QFileInfo(local(row.path())).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
+}
+
+}  // namespace
+
+FileListRow rowForPath(const QString &path) {
+  LocalPaths local;
+  return rowForPath(path, local);
+}
+
+FileListRow::Icon iconFor(const FileListRow &row) {
+  LocalPaths local;
+  return iconFor(row, local);
 }
 
 FileListRead parseFileList(const QByteArray &bytes) {
@@ -49,41 +93,60 @@ FileListRead parseFileList(const QByteArray &bytes) {
     read.problem = QStringLiteral("This file is not a list of files and cannot be read.");
     return read;
   }
-  ListFileOptions options;
-  options.skipComments = true;
-  for (const QString &line : splitListLines(bytes, options)) {
+  LocalPaths local;
+  QStringList comments;
+  for (const QString &line : splitListLines(bytes)) {
+    if (line.startsWith(u';')) {
+      comments << line;
+      continue;
+    }
     FileListRow row;
     if (line.contains(kTab)) {
       const QStringList fields = line.split(kTab);
       QString *cells[] = {&row.name, &row.folder, &row.size, &row.type, &row.date};
       for (int k = 0; k < 5 && k < fields.size(); ++k) *cells[k] = fields[k];
+      if (fields.size() > 5) row.further = fields.mid(5).join(kTab);
     } else if (!line.isEmpty()) {
       // A line of the path form: folder and name, and what the file says of
       // itself now.
-      row = rowForPath(line);
+      row = rowForPath(line, local);
     }
-    row.icon = iconFor(row);
+    row.icon = iconFor(row, local);
+    row.comments = std::exchange(comments, {});
     read.rows.append(row);
   }
+  read.closingComments = comments;
   return read;
 }
 
-QStringList fullFormLines(const QList<FileListRow> &rows) {
-  QStringList lines;
-  for (const FileListRow &r : rows) {
-    if (r.deleted) continue;
-    lines << QStringList{r.name, r.folder, r.size, r.type, r.date}.join(kTab);
-  }
-  return lines;
+namespace {
+
+QString fullFormLine(const FileListRow &r) {
+  QStringList cells{r.name, r.folder, r.size, r.type, r.date};
+  if (!r.further.isEmpty()) cells << r.further;
+  return cells.join(kTab);
 }
 
-QStringList pathFormLines(const QList<FileListRow> &rows) {
+}  // namespace
+
+QStringList fullFormLines(const QList<FileListRow> &rows, const QStringList &closingComments) {
   QStringList lines;
   for (const FileListRow &r : rows) {
-    if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) continue;
+    lines << r.comments;
+    if (!r.deleted) lines << fullFormLine(r);
+  }
+  return lines + closingComments;
+}
+
+QStringList pathFormLines(const QList<FileListRow> &rows, const QStringList &closingComments) {
+  QStringList lines;
+  LocalPaths local;
+  for (const FileListRow &r : rows) {
+    lines << r.comments;
+    if (r.deleted || r.folder.isEmpty() || !QFileInfo(local(r.folder)).isDir()) continue;
     lines << r.path();
   }
-  return lines;
+  return lines + closingComments;
 }
 
 QString fileListRowsProblem(const QList<FileListRow> &rows, bool fullInfo) {
@@ -96,7 +159,10 @@ QString fileListRowsProblem(const QList<FileListRow> &rows, bool fullInfo) {
                r.path().replace(u'\r', u' ').replace(u'\n', u' ');
     }
   }
-  const QStringList lines = fullInfo ? fullFormLines(rows) : pathFormLines(rows);
+  // The rows' own lines: their comments are meant to read back as such.
+  QList<FileListRow> bare = rows;
+  for (FileListRow &r : bare) r.comments.clear();
+  const QStringList lines = fullInfo ? fullFormLines(bare) : pathFormLines(bare);
   for (const QString &line : lines) {
     if (line.startsWith(u';'))
       return QStringLiteral("This entry would be read back as a comment:") + QStringLiteral("\r\n\r\n") + line.section(kTab, 0, 0);
@@ -153,6 +219,7 @@ int markTickedDeleted(QList<FileListRow> &rows) {
     if (!r.ticked) continue;
     const QString dash = QStringLiteral("---");
     r.name = r.folder = r.size = r.type = r.date = dash;
+    r.further.clear();
     r.ticked = false;
     r.highlighted = false;
     r.deleted = true;

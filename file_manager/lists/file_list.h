@@ -10,10 +10,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/platform/system/drives.h"
+
 namespace vh::shelver {
 
 struct FileListRow {
   QString name, folder, size, type, date;
+  // Fields a line holds after its fifth, as read: no cell shows them, and
+  // the full form writes them back behind the five.
+  QString further;
+  // The comment lines (";" first) that stood just above the row: no row
+  // shows them, and every form writes them back above it.
+  QStringList comments;
   bool ticked = false;
   bool highlighted = false;
   // A deleted row keeps its place, its cells "---", until the list is written.
@@ -22,11 +30,21 @@ struct FileListRow {
   Icon icon = Icon::None;
 
   QString path() const { return folder + name; }
+  // Where the row's file lies on this machine (see localListPath).
+  QString localPath() const;
+  QString localFolder() const;
   friend bool operator==(const FileListRow &, const FileListRow &) = default;
 };
 
 // Where a path's folder ends: its last "/" or "\\" (-1 when none).
 qsizetype lastPathSeparator(const QString &path);
+
+// A path as a list holds it, where it lies on this machine: one in Windows
+// form ("C:\texts\a.txt", "L:\Drive_X\...") through the drive table,
+// its names in the case the folders hold them; a native path as it stands.
+// The rows keep the text as read, so a list is written back in its own form.
+QString localListPath(const QString &path);
+QString localListPath(const QString &path, const QList<Drive> &drives);
 
 // The program folder's default list, "NewFileList.lst".
 QString defaultFileListPath();
@@ -43,6 +61,8 @@ FileListRow::Icon iconFor(const FileListRow &row);
 
 struct FileListRead {
   QList<FileListRow> rows;
+  // The comment lines after the last row.
+  QStringList closingComments;
   // Why the bytes are not a list ("" when they are): a file of some other
   // kind is neither read nor written over.
   QString problem;
@@ -54,9 +74,10 @@ struct FileListRead {
 FileListRead parseFileList(const QByteArray &bytes);
 
 // The lines of the full form (deleted rows left out; a blank row is four
-// tabs) and of the path form (only rows whose folder exists).
-QStringList fullFormLines(const QList<FileListRow> &rows);
-QStringList pathFormLines(const QList<FileListRow> &rows);
+// tabs) and of the path form (only rows whose folder exists), each row's
+// comments above it, also of a row left out, and the closing comments last.
+QStringList fullFormLines(const QList<FileListRow> &rows, const QStringList &closingComments = {});
+QStringList pathFormLines(const QList<FileListRow> &rows, const QStringList &closingComments = {});
 // Why these rows cannot be written so that they read back as they are: a
 // cell holding a tab or a line break, a line that would read as a comment.
 // "" when they can.

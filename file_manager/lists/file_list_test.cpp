@@ -66,7 +66,9 @@ TEST_F(FileListTest, APathFormLineReadsBackSplitIntoFolderAndName) {
 TEST_F(FileListTest, CommentLinesGiveNoRowAndEmptyLinesGiveBlankRows) {
   const FileListRead read = parseFileList("; a comment\r\n\r\nname\tC:\\\r\n");
   ASSERT_EQ(read.rows.size(), 2);
-  EXPECT_EQ(read.rows[0], FileListRow{});
+  FileListRow blank;
+  blank.comments = QStringList{"; a comment"};
+  EXPECT_EQ(read.rows[0], blank);
   EXPECT_EQ(read.rows[1].name, "name");
   EXPECT_EQ(read.rows[1].folder, "C:\\");
 }

@@ -40,6 +40,7 @@
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -247,7 +248,8 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
           [this](const QPoint &at) { contextMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
 
   ShelverSettings &s = main_.settings;
-  FileListPath = s.text(file_list_line::Path).trimmed();
+  // A settings file brought from Windows names the list the Windows way.
+  FileListPath = localListPath(s.text(file_list_line::Path).trimmed());
   if (FileListPath.isEmpty()) FileListPath = defaultFileListPath();
   txtFindString->setText(s.text(file_list_line::FindText));
   barStep = int(s.number(file_list_line::BarStep));
@@ -466,23 +468,30 @@ bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
   }
   const int stored = int(main_.settings.number(file_list_line::CurrentRow));
   setRows(read.rows, stored >= 1 && stored <= read.rows.size() ? stored - 1 : 0);
+  closingComments_ = read.closingComments;
   Modified = 0;
+  listFromItsFile_ = true;
   setWindowTitle(FileListPath);
   return true;
 }
 
 bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
   if (rows_.isEmpty()) return true;
+  // A new list carries the default name; a list kept under that name is
+  // not replaced unasked.
+  if (!listFromItsFile_ && !MayReplaceUnreadFile(FileListPath, QStringLiteral("this list"))) return false;
   const QString problem = fileListRowsProblem(rows_, fullInfo == 1);
   if (!problem.isEmpty()) {
     msgBox(problem + kCrLf + kCrLf + QStringLiteral("The list is not saved."), mb::OkOnly | mb::Exclamation);
     return false;
   }
   QString error;
-  if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_) : pathFormLines(rows_), &error)) {
+  if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_, closingComments_)
+                                                   : pathFormLines(rows_, closingComments_), &error)) {
     ReportFailedSave(FileListPath, error);
     return false;
   }
+  listFromItsFile_ = true;
   Modified = 0;
   setWindowTitle(FileListPath);
   return true;
@@ -512,7 +521,9 @@ void frmMaintainFiles::NewList() {
                                    : msgBox(QStringLiteral("Start new list?"), mb::YesNo | mb::Question);
   if (answer != mb::Yes) return;
   setRows({}, -1);
+  closingComments_.clear();
   FileListPath = defaultFileListPath();
+  listFromItsFile_ = false;
   setWindowTitle(FileListPath);
   Modified = 0;
 }
@@ -537,12 +548,16 @@ void frmMaintainFiles::SaveList() {
     return;
   }
   const QString previous = FileListPath;
+  const bool previousFromFile = listFromItsFile_;
   FileListPath = chosen;
+  // The user named this file for the list.
+  listFromItsFile_ = true;
   const bool written = WriteMaintainFilesList(answer == mb::Yes ? 1 : 0);
   QDir::setCurrent(saved);
   if (!written) {
     // A list that was not written is not the window's list.
     FileListPath = previous;
+    listFromItsFile_ = previousFromFile;
     return;
   }
   msgBox(QStringLiteral("List saved to this:") + kCrLf + kCrLf + QStringLiteral("File:    ") + nameOf(chosen) + kCrLf +
@@ -631,7 +646,7 @@ void frmMaintainFiles::RowClick() {
   const int row = currentRow();
   if (row < 0) return;
   const FileListRow &r = rows_[row];
-  CurrentFilePath = r.folder + r.name;
+  CurrentFilePath = r.localPath();
   const QFileInfo info(CurrentFilePath);
   txtFileInfo->setPlainText(QStringLiteral(" File: \t") + r.name + QStringLiteral("    [ ") +
                             formatCount(double(info.size()), QStringLiteral("###,###,###")) + QStringLiteral(" bytes; ") +
@@ -645,7 +660,7 @@ void frmMaintainFiles::ShowCurrentTextFile() {
   if (!QuickViewFrame->isVisible()) return;
   const int row = currentRow();
   if (row >= 0 && !rows_[row].name.isEmpty()) {
-    const QString shown = rows_[row].folder + rows_[row].name;
+    const QString shown = rows_[row].localPath();
     // Yes saves the text (under a new name) and stays with it; a save that
     // fails keeps the text marked as changed.
     if (QuickViewFrame->savedAsBeforeMovingOn()) return;
@@ -682,11 +697,11 @@ void frmMaintainFiles::ViewCurrentFile() {
   const int row = currentRow();
   if (row < 0) return;
   const FileListRow &r = rows_[row];
-  if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.folder).isDir()) return;
+  if (r.deleted || r.folder.isEmpty() || !QFileInfo(r.localFolder()).isDir()) return;
   FileOps *ops = dispatchContext().ops;
   if (!ops) return;
-  ops->FileOpName = r.path();
-  ops->FileOpFolder = r.folder;
+  ops->FileOpName = r.localPath();
+  ops->FileOpFolder = r.localFolder();
   LoadFileByType(0, 0, 0);
 }
 
@@ -695,8 +710,8 @@ void frmMaintainFiles::InternalViewer() {
   if (row < 0 || InternalEditorLoaded()) return;
   FileOps *ops = dispatchContext().ops;
   if (!ops) return;
-  ops->FileOpName = rows_[row].path();
-  ops->FileOpFolder = rows_[row].folder;
+  ops->FileOpName = rows_[row].localPath();
+  ops->FileOpFolder = rows_[row].localFolder();
   OpenInInternalEditor();
 }
 
@@ -704,7 +719,7 @@ void frmMaintainFiles::OpenFileWith() {
   const int row = currentRow();
   if (row < 0) return;
   const QString saved = QDir::currentPath();
-  const QString path = rows_[row].path();
+  const QString path = rows_[row].localPath();
   if (OpenFileWithChosenProgram(path)) main_.recentFiles.add(path);
   QDir::setCurrent(saved);
 }
@@ -755,7 +770,7 @@ void frmMaintainFiles::CentreOnMain() {
 
 void frmMaintainFiles::RunListBarCommand(int row) {
   const int current = currentRow();
-  const QString folder = current >= 0 ? rows_[current].folder : QString();
+  const QString folder = current >= 0 ? rows_[current].localFolder() : QString();
   switch (row) {
     case 1: return OpenList();
     case 2: return NewList();
@@ -807,7 +822,7 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
     }
     if (is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F1)) {
       const int row = currentRow();
-      RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+      RunSmallExplorerOnFolder(row >= 0 ? rows_[row].localFolder() : QString());
       return true;
     }
     return false;
@@ -823,7 +838,7 @@ bool frmMaintainFiles::eventFilter(QObject *watched, QEvent *event) {
   if (is(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F7)) return ToggleDockstripWidth(1), true;
   if (is(Qt::ControlModifier, Qt::Key_F1)) {
     const int row = currentRow();
-    RunSmallExplorerOnFolder(row >= 0 ? rows_[row].folder : QString());
+    RunSmallExplorerOnFolder(row >= 0 ? rows_[row].localFolder() : QString());
     return true;
   }
   return false;
@@ -849,7 +864,7 @@ bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {
     const int row = currentRow();
-    ExploreFolder(row >= 0 ? rows_[row].folder : QString(), this);
+    ExploreFolder(row >= 0 ? rows_[row].localFolder() : QString(), this);
     return true;
   }
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_F5)) return OpenWebmail(), true;

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 #include "file_manager/lists/file_list.h"
@@ -136,6 +137,11 @@ class frmMaintainFiles : public QDialog {
   bool previewTextKey(const QKeyEvent &key);
   frmFileManager &main_;
   QList<FileListRow> rows_;
+  // False after New list: the default name's file, when there is one, is
+  // some earlier list.
+  bool listFromItsFile_ = true;
+  // The comments after the last row of the list read.
+  QStringList closingComments_;
   bool firstActivation_ = true;
   bool filling_ = false;
   int focusState_ = 1;

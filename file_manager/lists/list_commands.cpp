@@ -6,6 +6,7 @@
 #include "common/core/control_helpers.h"
 
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "file_manager/lists/ask_load_window.h"
 #include "file_manager/lists/file_list_window.h"
 #include "file_manager/lists/sets_of_lists_window.h"
@@ -15,6 +16,14 @@
 #include "file_manager/main_window/shelver_window.h"
 
 namespace vh::shelver {
+
+bool MayReplaceUnreadFile(const QString &path, const QString &replacement) {
+  if (!QFileInfo::exists(path)) return true;
+  const QString crLf = QStringLiteral("\r\n");
+  return msgBox(QStringLiteral("This file is already there:") + crLf + crLf + path + crLf + crLf +
+                    QStringLiteral("Replace it with %1?").arg(replacement),
+                mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
 
 void installFileListCommands(frmFileManager &main) {
   frmFileManager *m = &main;

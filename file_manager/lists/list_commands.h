@@ -4,6 +4,8 @@
 // on the clipboard, then the file-list window), "Show sets of files
 // ( Alt-F5 )", and a ".sof" file opened from the list.
 
+#include <QString>
+
 namespace vh::shelver {
 
 class frmFileManager;
@@ -16,5 +18,10 @@ inline constexpr char kSetsOfListsCommand[] = "ShowSetsOfLists";
 inline constexpr char kAskLoadCommand[] = "AskLoadCurrentFile";
 
 void installFileListCommands(frmFileManager &main);
+
+// Before a window writes a file it did not read (a new list or grid carries
+// the default name): whether the file there may be replaced, "this grid" or
+// "this list" naming what replaces it.  True when no file is there.
+bool MayReplaceUnreadFile(const QString &path, const QString &replacement);
 
 }  // namespace vh::shelver

@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -44,6 +47,7 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
     writeFile(QStringLiteral("texts/Evening at the quay.rtf"), "{\\rtf1 Evening}");
   }
   void TearDown() override {
+    shelver_.reset();
     setProgramStarter({});
     setFontDialog({});
     frmGetFileFromTree::setRunner({});
@@ -72,6 +76,38 @@ class ListsWindowTest : public vh::test::ProgramFolderTest {
   frmSetsOfFiles *openSetsOfFiles(frmFileManager &main) {
     main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
     return main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
+  }
+  // "&Open grid" on a file of the program folder, loading it over the grid.
+  void openGrid(frmSetsOfFiles &w, const QString &name) {
+    pickerAnswers(path(name));
+    prompts().queueAnswer(mb::Yes);
+    vh::test::runCaptionedCommand(&w, QStringLiteral("&Open grid"));
+  }
+  // The program on the texts folder, with the list windows' commands, ended
+  // with the test.
+  frmFileManager &startShelver() {
+    shelver_.emplace(QStringList{path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+    return shelver_->main;
+  }
+  std::optional<test::StartedShelver> shelver_;
+  // The program started, its file list or sets of files opened, and a file
+  // of these bytes written and opened there (nullptr when a window is not).
+  frmMaintainFiles *fileListOn(const QString &name, const QByteArray &bytes) {
+    writeFile(name, bytes);
+    frmMaintainFiles *w = openFileList(startShelver());
+    if (w) openList(*w, name);
+    return w;
+  }
+  frmSetsOfFiles *setsOn(const QString &name, const QByteArray &bytes) {
+    writeFile(name, bytes);
+    frmSetsOfFiles *w = openSetsOfFiles(startShelver());
+    if (w) openGrid(*w, name);
+    return w;
+  }
+  // "&Open list" on a file of the program folder.
+  void openList(frmMaintainFiles &w, const QString &name) {
+    pickerAnswers(path(name));
+    vh::test::runCaptionedCommand(&w, QStringLiteral("&Open list"));
   }
   frmMaintainFiles *openFileList(frmFileManager &main) {
     main.selectNames({QStringLiteral("Notes on the tides.txt")});
@@ -276,9 +312,7 @@ TEST_F(ListsWindowTest, ASetsFileWithoutRowsIsNamedAndLeftAsItIs) {
   shelver.main.action(QString::fromLatin1(kSetsOfFilesCommand))->trigger();
   auto *w = shelver.main.findChild<frmSetsOfFiles *>(QStringLiteral("frmSetsOfFiles"));
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("notes.sof")));
-  prompts().queueAnswer(mb::Yes);
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  openGrid(*w, QStringLiteral("notes.sof"));
   EXPECT_TRUE(prompts().messages.last().text.contains("closes a cell that no set holds"));
   ASSERT_EQ(w->rows().size(), 1);
   EXPECT_EQ(w->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
@@ -457,6 +491,138 @@ TEST_F(ListsWindowTest, BringingTheSetsOfFilesToTheFrontAgainOffersNoOtherFile) 
   w->close();
 }
 
+// A list written on Windows names its files "C:\\texts\\..." and, for a tree
+// kept below another drive, "G:\\Drive_C\\...": its rows are the files the
+// drive table puts there, and saved as bare paths they keep their lines.
+TEST_F(ListsWindowTest, AListOfWindowsPathsShowsTheFilesThereAndSavesItsPathsBack) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CG")));
+  writeFile(QStringLiteral("c/texts/Tides.txt"), "High water at six.");
+  writeFile(QStringLiteral("g/Drive_C/old/letter.txt"), "Dear friend,");
+  frmMaintainFiles *w = fileListOn(QStringLiteral("windows.lst"),
+                                   "C:\\texts\\tides.txt\r\nletter.txt\tG:\\Drive_C\\old\\\t\t\t\r\n");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 2);
+  EXPECT_EQ(w->rows()[0].folder, "C:\\texts\\");
+  EXPECT_EQ(w->rows()[0].size, "18");
+  EXPECT_EQ(w->rows()[0].icon, FileListRow::Icon::Present);
+  EXPECT_EQ(w->rows()[1].icon, FileListRow::Icon::Present);
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_Down);
+  EXPECT_EQ(w->CurrentFilePath, path(QStringLiteral("g/Drive_C/old/letter.txt")));
+  EXPECT_TRUE(w->txtFileInfo->toPlainText().contains("[ 12 bytes; ")) << w->txtFileInfo->toPlainText().toStdString();
+
+  pickerAnswers(path(QStringLiteral("paths.lst")));
+  prompts().queueAnswer(mb::No);  // only path and name
+  QTest::keyClick(w->ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("List saved to this:"));
+  EXPECT_EQ(readFile(QStringLiteral("paths.lst")), "C:\\texts\\tides.txt\r\nG:\\Drive_C\\old\\letter.txt\r\n");
+  w->close();
+}
+
+// A list whose lines hold more fields than the five cells, as another
+// program may write it: the fields stay with their rows when the altered
+// list is written on closing.
+TEST_F(ListsWindowTest, FieldsBehindTheFiveCellsStayWithTheirRowsWhenTheListIsWritten) {
+  frmMaintainFiles *w = fileListOn(QStringLiteral("wide.lst"),
+                                   "tides.txt\t/texts/\t18\tText\t2024/01/05 08:00\tharbour\tsecond copy\r\n"
+                                   "Letters\t\t\t\t\t\tkept\r\n");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(names(*w), (QStringList{"tides.txt", "Letters"}));
+  EXPECT_EQ(w->rows()[0].date, "2024/01/05 08:00");
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  vh::test::runCaptionedCommand(w, QStringLiteral("E&xit this level"));
+  EXPECT_EQ(readFile(QStringLiteral("wide.lst")), "Letters\t\t\t\t\t\tkept\r\n"
+                                                 "tides.txt\t/texts/\t18\tText\t2024/01/05 08:00\tharbour\tsecond copy\r\n");
+}
+
+// The comment lines of a list stay above the rows they stood above, also
+// when a row moves or goes, and after the last row, whichever form the
+// altered list is written in.
+TEST_F(ListsWindowTest, AListsCommentsStayAboveTheirRowsWhenTheListIsWritten) {
+  const QString texts = path(QStringLiteral("texts/"));
+  frmMaintainFiles *w = fileListOn(QStringLiteral("notes.lst"),
+                                   ("; harbour letters\r\n" + texts + "A letter from the harbour.txt\r\n;; tides\r\n" +
+                                    texts + "Notes on the tides.txt\r\n" + texts + "gone.txt\r\n; end of list\r\n")
+                                       .toUtf8());
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 3);
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  pickerAnswers(path(QStringLiteral("kept.lst")));
+  prompts().queueAnswer(mb::No);  // only path and name
+  QTest::keyClick(w->ListView1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QString::fromUtf8(readFile(QStringLiteral("kept.lst"))),
+            ";; tides\r\n" + texts + "Notes on the tides.txt\r\n; harbour letters\r\n" + texts +
+                "A letter from the harbour.txt\r\n" + texts + "gone.txt\r\n; end of list\r\n");
+  w->close();
+}
+
+// New list names the default list, which holds an earlier list: closing
+// with the new rows asks before replacing it, and No keeps it.
+TEST_F(ListsWindowTest, ANewListDoesNotReplaceAListKeptUnderTheDefaultNameUnasked) {
+  const QByteArray earlier("kept.txt\t/texts/\t\t\t\r\n");
+  writeFile(QStringLiteral("NewFileList.lst"), earlier);
+  frmMaintainFiles *w = fileListOn(QStringLiteral("other.lst"), "other.txt\t/texts/\t\t\t\r\n");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(names(*w), QStringList{"other.txt"});
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->ListView1, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Start new list?");
+  EXPECT_EQ(w->FileListPath, path(QStringLiteral("NewFileList.lst")));
+  retrieveFromClipboard(*w, texts(QStringLiteral("Notes on the tides.txt")));
+  prompts().queueAnswer(mb::No);   // not over the earlier list
+  prompts().queueAnswer(mb::Yes);  // close all the same
+  vh::test::runCaptionedCommand(w, QStringLiteral("E&xit this level"));
+  EXPECT_TRUE(prompts().messages[prompts().messages.size() - 2].text.startsWith("This file is already there:"));
+  EXPECT_EQ(readFile(QStringLiteral("NewFileList.lst")), earlier);
+}
+
+// Settings brought from Windows name the list and the set the Windows way:
+// the windows open the files the drive table puts there.
+TEST_F(ListsWindowTest, TheListAndTheSetNamedTheWindowsWayInTheSettingsAreOpened) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("C")));
+  writeFile(QStringLiteral("c/lists/harbour.lst"), "tides.txt\t/texts/\t\t\t\r\n");
+  writeFile(QStringLiteral("c/lists/harbour.sof"), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\n");
+  frmFileManager &main = startShelver();
+  main.settings.set(file_list_line::Path, QStringLiteral("C:\\Lists\\harbour.lst"));
+  main.settings.set(sets_line::Path, QStringLiteral("C:\\lists\\harbour.sof"));
+  frmMaintainFiles *list = openFileList(main);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->FileListPath, path(QStringLiteral("c/lists/harbour.lst")));
+  EXPECT_EQ(names(*list), QStringList{"tides.txt"});
+  list->close();
+  frmSetsOfFiles *sets = openSetsOfFiles(main);
+  ASSERT_TRUE(sets);
+  EXPECT_EQ(sets->SetsOfFilesPath, path(QStringLiteral("c/lists/harbour.sof")));
+  ASSERT_EQ(sets->rows().size(), 1);
+  EXPECT_EQ(sets->rows()[0].title, "Harbour");
+  sets->close();
+}
+
+// With auto save, closing the sets of files writes the grid; a grid left
+// as it was read leaves its file as it is, its own comments and line ends
+// included, and an altered one is written.
+TEST_F(ListsWindowTest, AutoSaveLeavesTheFileOfAGridLeftAsItWasReadAsItIs) {
+  const QByteArray handWritten("; sets of the harbour\n;\n]Row: 7\nHarbour\n]Col: 1\nletter.txt\n]Col: 2\n/texts/\n]Col: 3\n");
+  frmSetsOfFiles *w = setsOn(QStringLiteral("harbour.sof"), handWritten);
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F3);
+  ASSERT_EQ(w->SetsOfFilesAutoSave, 1);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Close"));
+  QApplication::processEvents();
+  EXPECT_EQ(readFile(QStringLiteral("harbour.sof")), handWritten);
+  w = openSetsOfFiles(shelver_->main);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 1);
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_R, Qt::ControlModifier);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Close"));
+  EXPECT_TRUE(readFile(QStringLiteral("harbour.sof")).contains("]Row: 2\r\nNew Row\r\n"));
+}
+
 TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
@@ -468,6 +634,21 @@ TEST_F(ListsWindowTest, SavingAListWithoutRowsSaysSoAndKeepsTheListFile) {
   EXPECT_EQ(prompts().messages.last().text, "The list is empty: there is nothing to save.");
   EXPECT_EQ(w->FileListPath, listPath);
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("empty.lst"))));
+  w->close();
+}
+
+// A set-of-files file cut short inside a cell: the grid keeps what the
+// cell holds so far, and saving it writes those lines back whole.
+TEST_F(ListsWindowTest, ASetsFileCutShortInACellKeepsThatTextWhenTheGridIsSaved) {
+  frmSetsOfFiles *w = setsOn(QStringLiteral("cut.sof"),
+                             ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n/texts/\r\n/notes/");
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].paths, "/texts/\r\n/notes/");
+  QApplication::setActiveWindow(w);
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(readFile(QStringLiteral("cut.sof")), ";\r\n]Row: 1\r\nHarbour\r\n]Col: 1\r\nletter.txt\r\ntides.txt\r\n]Col: 2\r\n"
+                                                "/texts/\r\n/notes/\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
   w->close();
 }
 
@@ -484,9 +665,7 @@ TEST_F(ListsWindowTest, AFileOfASetKeptBelowAnotherDrivesFolderIsOpenedWhereItIs
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmSetsOfFiles *w = openSetsOfFiles(shelver.main);
   ASSERT_TRUE(w);
-  pickerAnswers(path(QStringLiteral("notes.sof")));
-  prompts().queueAnswer(mb::Yes);
-  vh::test::runCaptionedCommand(w, QStringLiteral("&Open grid"));
+  openGrid(*w, QStringLiteral("notes.sof"));
   ASSERT_EQ(w->rows().size(), 1);
   QApplication::setActiveWindow(w);
   QTest::keyClick(w->gridSetsOfFiles, Qt::Key_F12);

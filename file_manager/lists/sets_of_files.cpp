@@ -39,6 +39,10 @@ SetsOfFilesRead parseSetsOfFiles(const QByteArray &bytes) {
   int column = 0;
   bool inRow = false;
   int number = 0;
+  // The first line of text that no cell holds: it would be gone once the
+  // grid is written.
+  int outsideNumber = 0;
+  QString outside;
   for (const QString &line : splitListLines(bytes)) {
     ++number;
     if (line.startsWith(u';')) continue;
@@ -64,11 +68,22 @@ SetsOfFilesRead parseSetsOfFiles(const QByteArray &bytes) {
       collected.clear();
       continue;
     }
-    if (inRow) collected << line;
+    if (inRow && column <= 4) {
+      collected << line;
+    } else if (outsideNumber == 0 && !line.trimmed().isEmpty()) {
+      outsideNumber = number;
+      outside = line;
+    }
   }
+  // A file cut short in a cell keeps what the cell holds so far.
+  if (inRow && !collected.isEmpty()) *cellOf(read.rows.last(), column) = collected.join(kSetCrLf);
   if (!inRow && number > 0) {
     read.problem = QStringLiteral("This file holds no set of files (no \"]Row:\" line).") + kSetCrLf + kSetCrLf +
                    QStringLiteral("The file is left as it is.");
+  } else if (outsideNumber > 0) {
+    read.rows.clear();
+    read.problem = QStringLiteral("Line %1 of this file stands outside the cells of its sets:").arg(outsideNumber) +
+                   kSetCrLf + kSetCrLf + outside + kSetCrLf + kSetCrLf + QStringLiteral("The file is left as it is.");
   }
   return read;
 }

@@ -22,7 +22,8 @@ struct SetsOfFilesRead {
   QList<FileSet> rows;
   // Why the file cannot be taken as it stands ("" when it can): a file of
   // another kind, one without any "]Row:" line, a "]Col:" line with no row
-  // or column to close.  Such a file is neither shown nor written over.
+  // or column to close, text outside every cell.  Such a file is neither
+  // shown nor written over.  A file that ends inside a cell keeps that text.
   QString problem;
 };
 SetsOfFilesRead parseSetsOfFiles(const QByteArray &bytes);

@@ -37,6 +37,8 @@ TEST(SetsOfFilesTest, FilesThatAreNotSetsAreRefusedWithAReason) {
       {"text without rows", "just some notes\r\n"},
       {"a fifth column", ";\r\n]Row: 1\r\na\r\n]Col: 1\r\nb\r\n]Col: 2\r\nc\r\n]Col: 3\r\nd\r\n]Col: 4\r\ne\r\n]Col: 5\r\n"},
       {"binary", QByteArray("\x89PNG\0\0\0", 7)},
+      {"text before the first row", "Sets of the harbour\r\n;\r\n]Row: 1\r\na\r\n]Col: 1\r\n"},
+      {"text after the fourth column", ";\r\n]Row: 1\r\na\r\n]Col: 1\r\n]Col: 2\r\n]Col: 3\r\n]Col: 4\r\nstray\r\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

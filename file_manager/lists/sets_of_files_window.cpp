@@ -31,6 +31,7 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list.h"
 #include "file_manager/lists/grid_colours_window.h"
+#include "file_manager/lists/list_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -144,7 +145,8 @@ frmSetsOfFiles::frmSetsOfFiles(frmFileManager &main, QWidget *parent) : QDialog(
     f.setBold(s.number(kGridFontBold) != 0);
     gridSetsOfFiles->setFont(f);
   }
-  SetsOfFilesPath = s.text(sets_line::Path).trimmed();
+  // A settings file brought from Windows names the set the Windows way.
+  SetsOfFilesPath = localListPath(s.text(sets_line::Path).trimmed());
   if (!SetsOfFilesPath.isEmpty() && QFileInfo(SetsOfFilesPath).isFile()) {
     if (!ReadSetsOfFilesFile()) SetUpGrid(1);
   } else {
@@ -322,6 +324,7 @@ bool frmSetsOfFiles::ReadSetsOfFilesFile() {
   SetUpGrid(0);
   rows_ = read.rows;
   gridFromItsFile_ = true;
+  rowsAsInFile_ = rows_;
   refresh();
   gridSetsOfFiles->resizeColumnsToContents();
   setCurrentRow(0);
@@ -337,17 +340,14 @@ bool frmSetsOfFiles::WriteSetsOfFilesFile() {
   }
   // A new grid carries the default name; a set saved under that name
   // earlier is not replaced unasked.
-  if (!gridFromItsFile_ && QFileInfo::exists(SetsOfFilesPath) &&
-      msgBox(QStringLiteral("This file is already there:") + kGridCrLf + kGridCrLf + SetsOfFilesPath + kGridCrLf +
-                 kGridCrLf + QStringLiteral("Replace it with this grid?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
-    return false;
+  if (!gridFromItsFile_ && !MayReplaceUnreadFile(SetsOfFilesPath, QStringLiteral("this grid"))) return false;
   QString error;
   if (!writeListFile(SetsOfFilesPath, setsOfFilesLines(rows_), &error)) {
     ReportFailedSave(SetsOfFilesPath, error);
     return false;
   }
   gridFromItsFile_ = true;
+  rowsAsInFile_ = rows_;
   return true;
 }
 
@@ -587,7 +587,8 @@ void frmSetsOfFiles::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmSetsOfFiles::closeEvent(QCloseEvent *event) {
-  if (SetsOfFilesAutoSave == 1 && !WriteSetsOfFilesFile() &&
+  const bool asInFile = gridFromItsFile_ && rows_ == rowsAsInFile_ && QFileInfo::exists(SetsOfFilesPath);
+  if (SetsOfFilesAutoSave == 1 && !asInFile && !WriteSetsOfFilesFile() &&
       msgBox(QStringLiteral("The grid was not saved. Close the window all the same?"),
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
     event->ignore();

@@ -89,6 +89,9 @@ class frmSetsOfFiles : public QDialog {
   // The grid was read from SetsOfFilesPath or written there (false for a
   // new grid under the default name).
   bool gridFromItsFile_ = false;
+  // The rows as that file holds them: a grid left as it was is not written
+  // again on closing, so the file stays as it is, byte for byte.
+  QList<FileSet> rowsAsInFile_;
 };
 
 // Opens one path of a set: by its type with no program, with the program
