@@ -478,6 +478,10 @@ bool frmDelete::ReadListFile() {
   ListView1->addTopLevelItems(items);
   sortList();
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  // The list shown is now the file's own: left marked changed after an
+  // altered list was let go, the exit's auto save would write the file
+  // over itself and drop its comment lines.
+  changed_ = false;
   QApplication::restoreOverrideCursor();
   return true;
 }

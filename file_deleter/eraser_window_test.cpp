@@ -712,6 +712,32 @@ TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No (further) find for: \r\n\r\n\"report\""));
 }
 
+// An altered list let go ("No Save") for another list file: the list shown
+// is that file's, so the exit's auto save leaves the file as it is, its own
+// comment lines too.
+TEST_F(EraserWindowTest, AListOpenedAfterAnAlteredOneIsNotWrittenBackAtTheExit) {
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt")), b = file(QStringLiteral("driveC/b.txt"));
+  const QByteArray own = "; kept by hand: the drafts of May\r\n" + b.toUtf8() + "\r\n\r\n";
+  const QString other = writeFile(QStringLiteral("lists/other.lst"), own);
+  {
+    frmDelete w;
+    start(w);
+    w.chkAutoSaveOnExit->setChecked(true);
+    answers.push_back(a);  // Add item, by Enter in the list
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    ASSERT_TRUE(w.changed());
+    saveAnswer = 0;  // no save of the altered list
+    answers.push_back(other);
+    QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(w.entries().size(), 1);
+    EXPECT_EQ(w.entries()[0].path, b);
+    EXPECT_FALSE(w.changed());
+    w.close();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("lists/other.lst")), own);
+}
+
 TEST_F(EraserWindowTest, OpeningANamedPipeAsAListNeitherWaitsNorWritesOverIt) {
   // Reading a pipe waits for a writer that never comes (and a device like
   // /dev/zero never ends): only a regular file is read as a list.
