@@ -1571,8 +1571,7 @@ void frmQuickFind::exportExcel() {
   const XlsxOutcome out = writeQuickReturnsXlsx(state.ExcelFilePath, rows, o);
   QApplication::restoreOverrideCursor();
   if (!out.ok) {
-    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + out.path + kQfCrLf + kQfCrLf + out.error,
-           mb::Exclamation, QString(), this);
+    reportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
   ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);

@@ -1259,6 +1259,31 @@ TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestio
   EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
 }
 
+// A workbook that cannot be written is told with the suite's save-failure
+// box and its reason, as the returns file and the page are.
+TEST_F(QuickSearchWindowTest, AWorkbookThatCannotBeWrittenTellsTheSaveFailureWithItsReason) {
+  writeFile(QStringLiteral("plain"), "a file, not a folder");
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Results.xls"));
+    a.lblFolder->setText(path("plain"));
+    a.cmdProceed->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const MessageRequest &m = prompts().messages[0];
+  EXPECT_TRUE(m.text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + path("plain/Search_Results.xlsx") +
+                                QStringLiteral("\r\n\r\nThe error was probably triggered for the following reason : ")))
+      << m.text.toStdString();
+  EXPECT_EQ(m.icon, mb::Critical);
+  EXPECT_FALSE(QFileInfo::exists(path("plain/Search_Results.xlsx")));
+}
+
 // A save through the program's own file window writes the returns under
 // the name given there.
 TEST_F(QuickSearchWindowTest, ReturnsAreSavedWhereTheOwnFileWindowSays) {
