@@ -101,10 +101,18 @@ LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicat
   return parseReturnsFile(bytes, commentIndicator, delimiterLeft, delimiterRight);
 }
 
-bool saveReturnsFile(const QString &path, const QStringList &rowTexts, QString *error) {
+bool saveReturnsFile(const QString &path, const QStringList &rowTexts, const QString &commentIndicator,
+                     QString *error) {
+  // A row whose context begins as a comment or a mark line would be skipped
+  // when the file is loaded: a blank before it keeps it a row, and its tail
+  // still tells its text and place.
+  QStringList lines = rowTexts;
+  for (QString &line : lines)
+    if ((!commentIndicator.isEmpty() && line.startsWith(commentIndicator)) || line.startsWith(QLatin1String("###:")))
+      line.prepend(u' ');
   // A file name or label Windows-1252 cannot hold keeps its line in UTF-8,
   // so that the row still names its text when it is loaded again.
-  return writeWholeFile(path, joinListLines(rowTexts), error);
+  return writeWholeFile(path, joinListLines(lines), error);
 }
 
 bool saveReportFile(const QString &path, const QString &report, QString *error) {

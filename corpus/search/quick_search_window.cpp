@@ -1467,7 +1467,7 @@ void frmQuickFind::saveReturns() {
   for (int i = 0; i < rows_.size(); ++i)
     if (!only || ListView1->isRowSelected(i)) texts << rows_.textAt(i);
   QString error;
-  if (!saveReturnsFile(path, texts, &error)) {
+  if (!saveReturnsFile(path, texts, comments_.commentIndicator, &error)) {
     reportSaveDeleteFailure(path, false, error);
     return;
   }

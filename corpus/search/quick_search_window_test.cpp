@@ -2172,6 +2172,40 @@ TEST_F(QuickSearchWindowTest, NamesBeyondWindows1252KeepTheirLettersInTheReturns
   });
 }
 
+// A row whose context begins with the comment marker or as a mark line is
+// still a row when its file is loaded again.
+TEST_F(QuickSearchWindowTest, RowsBeginningAsACommentOrAMarkLineComeBackFromTheirFile) {
+  writeFile(QStringLiteral("Sample/semicolon.txt"), ";quernsteine am Hafen.\r\n");
+  writeFile(QStringLiteral("Sample/marks.txt"), "###:1 quernsteine am Kai.\r\n");
+  QFile dataset(path("Sample/ZRN.VHX"));
+  ASSERT_TRUE(dataset.open(QIODevice::Append));
+  dataset.write("    Semicolon\r\nsemicolon.txt\r\n***\r\n    Marks\r\nmarks.txt\r\n***\r\n");
+  dataset.close();
+  ASSERT_TRUE(window->loadDataset(false, true));
+  confirmSaveAll(false);
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("quernsteine"));
+    ASSERT_EQ(w.ListView1->count(), 2);
+    ASSERT_TRUE(w.rows()[0].text.startsWith(u';')) << w.rows()[0].text.toStdString();
+    ASSERT_TRUE(w.rows()[1].text.startsWith(QStringLiteral("###:1"))) << w.rows()[1].text.toStdString();
+    const QuickReturn first = w.rows()[0], second = w.rows()[1];
+    fileAnswer = {path("Results.lst")};
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+
+    prompts().queueAnswer(mb::Yes);  // discard the returns
+    QTest::keyClick(w.ListView1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(w.ListView1->count(), 2);
+    EXPECT_EQ(w.rows()[0].text.trimmed(), first.text);
+    EXPECT_EQ(w.rows()[0].node, first.node);
+    EXPECT_EQ(w.rows()[0].position, first.position);
+    EXPECT_EQ(w.rows()[0].find, first.find);
+    EXPECT_EQ(w.rows()[1].node, second.node);
+    EXPECT_EQ(w.rows()[1].find, second.find);
+  });
+}
+
 // Returns files as other writers leave them: lines ended by a lone CR are
 // rows of their own; a file holding NUL bytes is no list of returns and
 // leaves the returns as they are.
