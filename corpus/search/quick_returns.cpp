@@ -8,10 +8,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/platform/documents/xlsx_writer.h"
 #include "corpus/frame/text_utilities.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
 
@@ -69,17 +71,10 @@ LoadedReturns parseReturnsFile(const QByteArray &bytes, const QString &commentIn
                                const QString &delimiterLeft, const QString &delimiterRight) {
   LoadedReturns out;
   out.ok = true;
-  const QString text = fromAnsi(bytes);
-  qsizetype from = 0;
-  const qsizetype n = text.size();
-  while (from < n) {
-    qsizetype end = text.indexOf(u'\n', from);
-    if (end < 0)
-      end = n;
-    QString line = text.mid(from, end - from);
-    from = end + 1;
-    if (line.endsWith(u'\r'))
-      line.chop(1);
+  // Lines as every list of the suite is read: a lone CR ends one too, and
+  // a line the save wrote in UTF-8 comes back as it was.
+  const QStringList lines = splitListLines(bytes);
+  for (const QString &line : lines) {
     if (line.startsWith(QLatin1String("###:"))) {
       if (line.size() >= 5 && line.at(4) == u'1' && !out.ticked.isEmpty())
         out.ticked.last() = true;
@@ -95,22 +90,43 @@ LoadedReturns parseReturnsFile(const QByteArray &bytes, const QString &commentIn
 
 LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicator, const QString &delimiterLeft,
                               const QString &delimiterRight) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    LoadedReturns out;
-    out.error = file.errorString();
+  QByteArray bytes;
+  LoadedReturns out;
+  // A program or picture chosen by mistake would become rows of garbage.
+  if (readListBytes(path, &bytes, &out.error,
+                    QStringLiteral("The file holds NUL bytes: it is not a list of returns.")) != ListFileStatus::Ok) {
+    if (out.error.isEmpty()) out.error = QStringLiteral("The file does not exist.");
     return out;
   }
-  return parseReturnsFile(file.readAll(), commentIndicator, delimiterLeft, delimiterRight);
+  return parseReturnsFile(bytes, commentIndicator, delimiterLeft, delimiterRight);
 }
 
-bool saveReturnsFile(const QString &path, const QStringList &rowTexts, QString *error) {
-  QByteArray bytes;
-  for (const QString &row : rowTexts) {
-    bytes += toAnsi(row);
-    bytes += "\r\n";
-  }
-  return writeWholeFile(path, bytes, error);
+bool saveReturnsFile(const QString &path, const QStringList &rowTexts, const QString &commentIndicator,
+                     QString *error) {
+  // A row whose context begins as a comment or a mark line would be skipped
+  // when the file is loaded: a blank before it keeps it a row, and its tail
+  // still tells its text and place.
+  QStringList lines = rowTexts;
+  for (QString &line : lines)
+    if ((!commentIndicator.isEmpty() && line.startsWith(commentIndicator)) || line.startsWith(QLatin1String("###:")))
+      line.prepend(u' ');
+  // A file name or label Windows-1252 cannot hold keeps its line in UTF-8,
+  // so that the row still names its text when it is loaded again.
+  return writeWholeFile(path, joinListLines(lines), error);
+}
+
+bool saveReportFile(const QString &path, const QString &report, QString *error) {
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  return writeWholeFile(path, joinListLines(report.split(lineEnd)), error);
+}
+
+bool loadReportFile(const QString &path, QString *report) {
+  const ListFileContents read = readListFile(path);
+  if (!read.ok()) return false;
+  QString text;
+  for (const QString &line : read.lines) text += line + kRowsCrLf;
+  *report = text;
+  return true;
 }
 
 QString reportFileName(const QString &returnsPath) {

@@ -35,8 +35,15 @@ LoadedReturns parseReturnsFile(const QByteArray &bytes, const QString &commentIn
                                const QString &delimiterLeft, const QString &delimiterRight);
 LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicator, const QString &delimiterLeft,
                               const QString &delimiterRight);
-// One row text a line, CR LF after each; written whole or not at all.
-bool saveReturnsFile(const QString &path, const QStringList &rowTexts, QString *error = nullptr);
+// One row text a line, CR LF after each; written whole or not at all.  A
+// row that the load would take for a comment or a mark line gets a blank
+// before it.
+bool saveReturnsFile(const QString &path, const QStringList &rowTexts, const QString &commentIndicator,
+                     QString *error = nullptr);
+// The report, each of its lines followed by CR LF; read back, its lines
+// each followed by CR LF.  False when it could not be written or read.
+bool saveReportFile(const QString &path, const QString &report, QString *error = nullptr);
+bool loadReportFile(const QString &path, QString *report);
 // The report beside a returns file: "_(stats)" before the name's last dot,
 // or at its end when the name has none.
 QString reportFileName(const QString &returnsPath);

@@ -361,7 +361,7 @@ TEST(QuickRows, SaveAndLoadKeepEveryRowAndTheReportName) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Results.lst"));
   const QStringList rows = {QStringLiteral("1)  a [cat] b   (f.txt [1:1] :  2) - L"), QStringLiteral("caf\u00e9 [x]")};
-  ASSERT_TRUE(saveReturnsFile(path, rows));
+  ASSERT_TRUE(saveReturnsFile(path, rows, QStringLiteral(";")));
   const LoadedReturns l = loadReturnsFile(path, QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
   ASSERT_TRUE(l.ok);
   ASSERT_EQ(l.rows.size(), 2);

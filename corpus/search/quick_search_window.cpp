@@ -1467,13 +1467,13 @@ void frmQuickFind::saveReturns() {
   for (int i = 0; i < rows_.size(); ++i)
     if (!only || ListView1->isRowSelected(i)) texts << rows_.textAt(i);
   QString error;
-  if (!saveReturnsFile(path, texts, &error)) {
+  if (!saveReturnsFile(path, texts, comments_.commentIndicator, &error)) {
     reportSaveDeleteFailure(path, false, error);
     return;
   }
   if (settings_.number(quick_line::SaveReportFile) == 1) {
     showStatistics(0, 0);
-    writeWholeFile(reportFileName(path), toAnsi(searchReport + kQfCrLf));
+    saveReportFile(reportFileName(path), searchReport);
   }
 }
 
@@ -1505,9 +1505,7 @@ void frmQuickFind::loadReturns() {
     }
   settings_.set(quick_line::QuickSearchString, first);
   const QString report = reportFileName(path);
-  QFile reportFile(report);
-  if (reportFile.open(QIODevice::ReadOnly)) {
-    searchReport = fromAnsi(reportFile.readAll());
+  if (loadReportFile(report, &searchReport)) {
     keepReport();
     // The loaded report is that of the loaded rows, the run's series not.
     keptQuickReturns().lists = StatisticsHandOver();
@@ -1545,7 +1543,8 @@ void frmQuickFind::exportHtml() {
   o.parameterSummary = parameterSummary;
   o.wordsSentences = outcome_.wordsSentences;
   QString error;
-  if (!writeWholeFile(path, toAnsi(quickReturnsHtml(rows, o)), &error)) {
+  // A file name or search string Windows-1252 cannot hold makes the page UTF-8.
+  if (!writeWholeFile(path, keptWhole(quickReturnsHtml(rows, o), true), &error)) {
     reportSaveDeleteFailure(path, false, error);
     return;
   }
@@ -1572,8 +1571,7 @@ void frmQuickFind::exportExcel() {
   const XlsxOutcome out = writeQuickReturnsXlsx(state.ExcelFilePath, rows, o);
   QApplication::restoreOverrideCursor();
   if (!out.ok) {
-    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + out.path + kQfCrLf + kQfCrLf + out.error,
-           mb::Exclamation, QString(), this);
+    reportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
   ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);

@@ -1259,6 +1259,31 @@ TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestio
   EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
 }
 
+// A workbook that cannot be written is told with the suite's save-failure
+// box and its reason, as the returns file and the page are.
+TEST_F(QuickSearchWindowTest, AWorkbookThatCannotBeWrittenTellsTheSaveFailureWithItsReason) {
+  writeFile(QStringLiteral("plain"), "a file, not a folder");
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Results.xls"));
+    a.lblFolder->setText(path("plain"));
+    a.cmdProceed->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const MessageRequest &m = prompts().messages[0];
+  EXPECT_TRUE(m.text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + path("plain/Search_Results.xlsx") +
+                                QStringLiteral("\r\n\r\nThe error was probably triggered for the following reason : ")))
+      << m.text.toStdString();
+  EXPECT_EQ(m.icon, mb::Critical);
+  EXPECT_FALSE(QFileInfo::exists(path("plain/Search_Results.xlsx")));
+}
+
 // A save through the program's own file window writes the returns under
 // the name given there.
 TEST_F(QuickSearchWindowTest, ReturnsAreSavedWhereTheOwnFileWindowSays) {
@@ -2098,6 +2123,114 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
     });
     EXPECT_FALSE(QFileInfo::exists(target));
   }
+}
+
+// A text whose file name and label Windows-1252 cannot hold keeps them in
+// the returns file, its report and the HTML page, so that the loaded rows
+// still show their text.
+TEST_F(QuickSearchWindowTest, NamesBeyondWindows1252KeepTheirLettersInTheReturnsFileItsReportAndThePage) {
+  const QString name = QStringLiteral("Дом_Ärger.txt"), label = QStringLiteral("Дом – Ärger");
+  writeFile(QStringLiteral("Sample/") + name, "Die quernsteine am Hafen.\r\n");
+  QFile dataset(path("Sample/ZRN.VHX"));
+  ASSERT_TRUE(dataset.open(QIODevice::Append));
+  dataset.write((QStringLiteral("    ") + label + QStringLiteral("\r\n") + name + QStringLiteral("\r\n***\r\n")).toUtf8());
+  dataset.close();
+  ASSERT_TRUE(window->loadDataset(false, true));
+  confirmSaveAll();
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("quernsteine"));
+    ASSERT_EQ(w.ListView1->count(), 1);
+    ASSERT_EQ(w.rows()[0].fileName, name);
+    fileAnswer = {path("Results.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    QFile saved(path("Results.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains((name + QStringLiteral(" [")).toUtf8()));
+    QFile report(path("Results_(stats).lst"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains(name.toUtf8()));
+    const QString reportBefore = w.searchReport;
+
+    prompts().queueAnswer(mb::Yes);  // discard the returns
+    w.searchReport.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(w.ListView1->count(), 1);
+    EXPECT_EQ(w.rows()[0].fileName, name);
+    EXPECT_EQ(w.rows()[0].nodeLabel, label);
+    EXPECT_EQ(w.searchReport, reportBefore + QStringLiteral("\r\n"));
+    w.showFindInText(0);
+    EXPECT_EQ(w.tmpRTFbox->text().mid(int(w.rows()[0].position), 11), QStringLiteral("quernsteine"));
+
+    window->settings.set(quick_line::HtmlAllRows, 1);
+    window->settings.set(quick_line::HtmlTextColumn, 1);
+    fileAnswer = {path("Quick_Search_Returns.htm")};
+    QTest::keyClick(w.ListView1, Qt::Key_H, Qt::ControlModifier);
+    QFile html(path("Quick_Search_Returns.htm"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains(name.toUtf8()));
+  });
+}
+
+// A row whose context begins with the comment marker or as a mark line is
+// still a row when its file is loaded again.
+TEST_F(QuickSearchWindowTest, RowsBeginningAsACommentOrAMarkLineComeBackFromTheirFile) {
+  writeFile(QStringLiteral("Sample/semicolon.txt"), ";quernsteine am Hafen.\r\n");
+  writeFile(QStringLiteral("Sample/marks.txt"), "###:1 quernsteine am Kai.\r\n");
+  QFile dataset(path("Sample/ZRN.VHX"));
+  ASSERT_TRUE(dataset.open(QIODevice::Append));
+  dataset.write("    Semicolon\r\nsemicolon.txt\r\n***\r\n    Marks\r\nmarks.txt\r\n***\r\n");
+  dataset.close();
+  ASSERT_TRUE(window->loadDataset(false, true));
+  confirmSaveAll(false);
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("quernsteine"));
+    ASSERT_EQ(w.ListView1->count(), 2);
+    ASSERT_TRUE(w.rows()[0].text.startsWith(u';')) << w.rows()[0].text.toStdString();
+    ASSERT_TRUE(w.rows()[1].text.startsWith(QStringLiteral("###:1"))) << w.rows()[1].text.toStdString();
+    const QuickReturn first = w.rows()[0], second = w.rows()[1];
+    fileAnswer = {path("Results.lst")};
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::ControlModifier);
+
+    prompts().queueAnswer(mb::Yes);  // discard the returns
+    QTest::keyClick(w.ListView1, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(w.ListView1->count(), 2);
+    EXPECT_EQ(w.rows()[0].text.trimmed(), first.text);
+    EXPECT_EQ(w.rows()[0].node, first.node);
+    EXPECT_EQ(w.rows()[0].position, first.position);
+    EXPECT_EQ(w.rows()[0].find, first.find);
+    EXPECT_EQ(w.rows()[1].node, second.node);
+    EXPECT_EQ(w.rows()[1].find, second.find);
+  });
+}
+
+// Returns files as other writers leave them: lines ended by a lone CR are
+// rows of their own; a file holding NUL bytes is no list of returns and
+// leaves the returns as they are.
+TEST_F(QuickSearchWindowTest, ALoadTakesLinesEndedByACrAloneAndRefusesAFileWithNulBytes) {
+  const QByteArray row1 = "one [ferry] two   (letters\\harbour_letter.txt [3:1] :  38) - A letter";
+  const QByteArray row2 = "three [ferry] four   (letters\\harbour_letter.txt [3:2] :  50) - A letter";
+  writeFile(QStringLiteral("Cr.lst"), row1 + "\r" + row2 + "\r");
+  writeFile(QStringLiteral("Nul.lst"), row1 + QByteArray("\r\n\0\0", 4) + row2 + "\r\n");
+  withQuickSearch([&](frmQuickFind &w) {
+    fileAnswer = {path("Cr.lst")};
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_EQ(w.ListView1->count(), 2);
+    EXPECT_EQ(w.rows()[0].text, QString::fromLatin1(row1));
+    EXPECT_EQ(w.rows()[1].position, 50);
+
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);  // discard the returns
+    fileAnswer = {path("Nul.lst")};
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Cannot open this file :\r\n\r\n") + path("Nul.lst")))
+        << prompts().messages[1].text.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("NUL bytes")));
+    EXPECT_EQ(w.ListView1->count(), 2);
+  });
 }
 
 // A returns file on a CD-ROM drive is refused with the CD-ROM warning; the
