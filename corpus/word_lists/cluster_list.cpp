@@ -9,6 +9,7 @@
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 #include "corpus/frame/node_tree.h"
@@ -538,16 +539,21 @@ int fillClusterSheet(XlsxWriter &writer, const ClusterRows &rows, const std::vec
 
 QStringList readClusterListFile(const QByteArray &bytes, const QString &ci) {
   QStringList rows;
-  for (QByteArray raw : bytes.split('\n')) {
-    if (raw.endsWith('\r')) raw.chop(1);
-    if (raw.isEmpty()) continue;
+  // Lines end at CR LF, LF or a lone CR, as an editor may have left them.
+  forEachListLine(bytes, [&](QByteArrayView raw) {
+    if (raw.isEmpty()) return true;
     QString line = decodeFileLine(raw);
-    if (!ci.isEmpty() && line.startsWith(ci, Qt::CaseInsensitive)) continue;
+    // A cluster whose first word begins with the indicator (punctuation
+    // kept) is a row all the same: the list's own comment lines never end
+    // in the " || position [file]" of a row.
+    if (!ci.isEmpty() && line.startsWith(ci, Qt::CaseInsensitive) &&
+        !(line.contains(QLatin1String(" => ")) && parseClusterRow(line).position >= 0))
+      return true;
     line.remove(u'\t');
     // A line of TABs alone is as empty as an empty one.
-    if (line.isEmpty()) continue;
-    rows << line;
-  }
+    if (!line.isEmpty()) rows << line;
+    return true;
+  });
   return rows;
 }
 

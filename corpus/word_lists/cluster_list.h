@@ -214,7 +214,7 @@ QString clusterFrequencyText(const QList<ClusterFrequencyLine> &rows, const std:
 // the count.  Returns the rows written.
 int fillClusterSheet(XlsxWriter &writer, const ClusterRows &rows, const std::vector<bool> &chosen);
 // A cluster list file's rows: lines that begin with the comment indicator
-// (letter case aside) and empty lines skipped, TABs removed.
+// (letter case aside) and are no row, and empty lines skipped, TABs removed.
 QStringList readClusterListFile(const QByteArray &bytes, const QString &commentIndicator);
 
 // "###,###": grouped digits, nothing for 0.

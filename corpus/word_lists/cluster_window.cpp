@@ -896,13 +896,10 @@ void frmCluster::OpenClusterList() {
     clearBeforeLoading_ = msgBox(QStringLiteral("Clear existing list before loading this one?\t") + kClusterWindowCrLf +
                                      kClusterWindowCrLf + path,
                                  mb::YesNo | mb::Question, QString(), this) == mb::Yes;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    showCannotOpenFile(path, int(f.error()), f.errorString());
-    return;
-  }
+  const std::optional<QByteArray> bytes = readListToLoad(path);
+  if (!bytes) return;
   QString ci = window_.settings.text(line::CommentIndicator);
-  const QStringList loaded = readClusterListFile(f.readAll(), ci);
+  const QStringList loaded = readClusterListFile(*bytes, ci);
   if (clearBeforeLoading_) rows_.clear();
   rows_.appendLoaded(loaded);
   rowsChanged();

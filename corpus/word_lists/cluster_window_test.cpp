@@ -673,5 +673,36 @@ TEST_F(ClusterWindowTest, PunctuationListedForBothBecomesABlank) {
   EXPECT_FALSE(clusters.contains(QStringLiteral("March_")));
 }
 
+// A cluster list an editor left with lone CR line ends, holding a row whose
+// cluster begins with the comment indicator (punctuation kept: "; and"),
+// loads the rows it holds; a file with zero bytes is refused and the rows
+// stay.
+TEST_F(ClusterWindowTest, ASavedListLoadsItsRowsWhateverItsLineEndsAndAFileOfZeroBytesIsRefused) {
+  const QString first = QStringLiteral("; and then               =>  the stove <; and then> we || 12 [letters\\a.txt]");
+  const QString second = QStringLiteral("the ferry                =>  and <the ferry> keeps || 40 [letters\\a.txt]");
+  writeFile(QStringLiteral("cr.lst"), (QStringLiteral(";\r; Cluster and context\r;\r") + first + u'\r' + second +
+                                       QStringLiteral("\r\r; No. of clusters: 2\r"))
+                                          .toLatin1());
+  writeFile(QStringLiteral("picture.lst"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("cr.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rowTexts(), QStringList({first, second}));
+    EXPECT_EQ(w.rows().clusterText(0), QStringLiteral("; and then"));
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);  // clear before loading
+    dialogAnswer = {path("picture.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    EXPECT_EQ(w.rowTexts(), QStringList({first, second}));
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Can't open file : ") + path("picture.lst")));
+    EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("it is not a list of lines")));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -33,6 +33,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -983,12 +984,12 @@ void frmConcord::LoadList() {
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) window_.fileDialog.FileDialogStartFolder = folder;
   const QString path = chooseFile(kFileModeOpenList, false, QString());
   if (!path.isEmpty() && QFileInfo::exists(path)) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-      showCannotOpenFile(path, int(f.error()), f.errorString());
-    } else {
+    if (const std::optional<QByteArray> bytes = readListToLoad(path)) {
       QString text;
-      for (const QByteArray &raw : f.readAll().split('\n')) text += decodeFileLine(raw) + u'\n';
+      forEachListLine(*bytes, [&text](QByteArrayView raw) {
+        text += decodeFileLine(raw) + u'\n';
+        return true;
+      });
       const LoadedConcordance loaded = readConcordanceText(text, commentIndicator());
       list_.clear();
       for (const QStringList &row : loaded.rows) list_.addLoadedRow(row);

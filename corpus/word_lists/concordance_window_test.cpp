@@ -425,6 +425,37 @@ TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
   });
 }
 
+// A picture or other file with zero bytes chosen for "&Open word list from
+// disk" is refused before the built list is cleared; a saved list whose
+// line ends an editor turned into lone CRs reads back line by line.
+TEST_F(ConcordanceWindowTest, AFileOfZeroBytesLeavesTheListAndLoneCrLineEndsReadBack) {
+  useInputList({QStringLiteral("the")});
+  writeFile(QStringLiteral("picture.lst"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const int rows = w.list().rowCount();
+    ASSERT_GT(rows, 0);
+    const QStringList first = w.list().rowCells(0);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("picture.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    EXPECT_EQ(w.list().rowCount(), rows);
+    EXPECT_EQ(w.list().rowCells(0), first);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Can't open file : ") + path("picture.lst")));
+
+    writeFile(QStringLiteral("cr.lst"), QByteArray("; Word,Location\r;\rdie\t7\rStra\xdf" "e\t12\r\r; Words in this list 2\r"));
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("cr.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 2);
+    EXPECT_EQ(w.list().rowCells(0)[Word], QStringLiteral("die"));
+    EXPECT_EQ(w.list().rowCells(0)[Location], QStringLiteral("7"));
+    EXPECT_EQ(w.list().rowCells(1)[Word], QStringLiteral("Stra\u00dfe"));
+  });
+}
+
 // A list that cannot be written is told as a failed save, never as a file
 // created, in the text and the HTML layout alike.
 TEST_F(ConcordanceWindowTest, AListThatCannotBeWrittenIsToldAsNotSaved) {

@@ -248,13 +248,10 @@ void frmKeyness::LoadList(bool target) {
   if (path.isEmpty() || (!target && !QFileInfo::exists(path))) return;
   (target ? TargetListPath() : ReferenceListPath()) = path;
   if (refusedOnCdRom(path)) return;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    showCannotOpenFile(path, int(f.error()), f.errorString());
-    return;
-  }
+  const std::optional<QByteArray> bytes = readListToLoad(path);
+  if (!bytes) return;
   QString ci = window_.settings.text(line::CommentIndicator);
-  const KeynessInput input = readKeynessList(f.readAll(), ci);
+  const KeynessInput input = readKeynessList(*bytes, ci);
   fillInput(target ? ListView1 : ListView2, input.rows);
   sizeColumns();
   if (input.frequencyGuessed)

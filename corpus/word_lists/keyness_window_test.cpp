@@ -192,6 +192,29 @@ TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
 }
 
+// A picture or other file with zero bytes chosen as a word list is refused
+// and the list loaded before stays.
+TEST_F(KeynessWindowTest, AFileOfZeroBytesIsNoWordListAndLeavesTheRows) {
+  writeFile("t.lst", "a\t1\r\n");
+  writeFile("picture.lst", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    for (const char *command : {"Load list from target c&orpus", "Load lis&t  from reference corpus"}) {
+      QTableWidget *list = QString(command).contains("target") ? w.ListView1 : w.ListView2;
+      dialogAnswer = {path("t.lst")};
+      w.menuAction(command)->trigger();
+      ASSERT_EQ(list->rowCount(), 1) << command;
+      prompts().messages.clear();
+      dialogAnswer = {path("picture.lst")};
+      w.menuAction(command)->trigger();
+      EXPECT_EQ(list->rowCount(), 1) << command;
+      EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("a"));
+      ASSERT_EQ(prompts().messages.size(), 1) << command;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file : ") + path("picture.lst")));
+    }
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
 TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButtonsView) {
   window->settings.set(kn_line::ListFontName, QStringLiteral("Courier New"));
   window->settings.set(kn_line::ListFontSize, 13);

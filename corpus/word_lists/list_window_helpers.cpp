@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -69,6 +71,25 @@ QByteArray listFileBytes(const QString &text) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     bytes += encodeFileLine(lines[i]);
     if (i + 1 < lines.size()) bytes += "\r\n";
+  }
+  return bytes;
+}
+
+std::optional<QByteArray> readListToLoad(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    showCannotOpenFile(path, int(f.error()), f.errorString());
+    return std::nullopt;
+  }
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    showCannotOpenFile(path, int(f.error()), f.errorString());
+    return std::nullopt;
+  }
+  if (!isListFileBytes(bytes)) {
+    showCannotOpenFile(path, int(QFileDevice::ReadError),
+                       QStringLiteral("The file holds NUL bytes: it is not a list of lines."));
+    return std::nullopt;
   }
   return bytes;
 }

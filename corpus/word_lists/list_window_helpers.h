@@ -17,6 +17,7 @@ class QPushButton;
 class QTextEdit;
 class QWidget;
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <utility>
 
@@ -69,6 +70,12 @@ ClipFrame makeStatisticsFrame(QWidget *parent);
 // when it holds a character that code page lacks, as the list readers
 // take them.
 QByteArray listFileBytes(const QString &text);
+
+// A saved list's bytes for a window to load; nothing, after the box that
+// says it cannot be opened, when the file cannot be read or holds a zero
+// byte (a picture or other file chosen under "All files", which would
+// replace the list with lines of garbage).
+std::optional<QByteArray> readListToLoad(const QString &path);
 
 // The text on the clipboard, then the hint how to paste it.
 void putTextOnClipboard(const QString &text);
