@@ -458,6 +458,41 @@ TEST_F(WordListOutputsTest, ASpreadsheetExportSaysWhichCellsWereCutToTheSheetsLi
                 QDir::toNativeSeparators(path("long.xlsx")));
 }
 
+// Rows whose word begins with the comment indicator are written, but a
+// list read back takes them for comments: the save says so.
+TEST_F(WordListOutputsTest, SavingRowsThatBeginWithTheCommentIndicatorSaysTheyReadBackAsComments) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  window->settings.set(wl_line::CommentIndicator, QStringLiteral("th"));
+  int commentRows = 0, rows = 0, reloaded = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    for (int r = 0; r < rows; ++r) commentRows += cell(w, r, 0).startsWith("th") ? 1 : 0;
+    ASSERT_GT(commentRows, 1);
+    answerOutputOptions({1});
+    dialogAnswer = {path("th.lst")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    dialogAnswer = {path("th.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    reloaded = w.WordListView->rowCount();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(reloaded, rows - commentRows);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QString::number(commentRows) +
+                                            " rows of the list begin with the comment indicator \"th\".\r\n\r\n"
+                                            "When the list is read back from the file, such rows are taken for comments "
+                                            "and left out.");
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text file " + path("th.lst") + " created."));
+}
+
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
