@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,7 +15,9 @@
 #include "corpus/frame/text_utilities.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
 #include "corpus/search/search_helpers.h"
 
 namespace vh::corpus {
@@ -288,6 +291,17 @@ bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowL
   if (!ok) {
     ReportSaveDeleteFailure(writer.path(), false, error);
     return false;
+  }
+  // A sheet whose long cells (a frequent word's locations) lost their ends
+  // would otherwise pass for the whole list.
+  if (const int cut = writer.cutTexts(); cut > 0) {
+    const QString cells = formatNumber(cut, QStringLiteral("#,##0")) +
+                          (cut == 1 ? QStringLiteral(" cell was") : QStringLiteral(" cells were"));
+    msgBox(vh::joinLines({QStringLiteral("A spreadsheet cell holds at most ") +
+                              formatNumber(kXlsxMaxCellText, QStringLiteral("#,##0")) + QStringLiteral(" characters."),
+                          QString(), cells + QStringLiteral(" cut to that length in:"), QString(),
+                          QDir::toNativeSeparators(writer.path())}),
+           mb::OkOnly | mb::Exclamation);
   }
   ShowExportedSpreadsheet(writer.path(), rowsWritten, cutAtRowLimit);
   return true;

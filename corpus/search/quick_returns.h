@@ -120,8 +120,9 @@ struct XlsxOutcome {
 // The header cells of the spreadsheet exports: Arial 10 bold, font colour
 // 5 on fill 35 of the palette.
 XlsxStyle spreadsheetHeaderStyle();
-// Writes the workbook (hourglass meanwhile) and says where it went, or
-// reports why it could not be written.  True when it was written.
+// Writes the workbook (hourglass meanwhile) and says where it went, and
+// how many cells were cut to what a cell holds, or reports why it could
+// not be written.  True when it was written.
 bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowLimit);
 // How the six columns of a returns workbook look: widths, and the
 // alignments of the titles and of the cells below them.

@@ -835,6 +835,25 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
+  if (!choice.html || plain) {
+    // Reading the file back would leave these rows out without a message.
+    QStringList words = lines;
+    QList<bool> chosen = selected;
+    if (!plain) {
+      words.clear();
+      for (int r = 0; r < t.rows.size(); ++r) words << t.cell(r, 0);
+      chosen = t.checked;
+    }
+    if (const int comments = linesReadAsComments(words, chosen, choice.onlySelectedRows, ci); comments > 0) {
+      const QString rows =
+          comments == 1 ? QStringLiteral(" row of the list begins") : QStringLiteral(" rows of the list begin");
+      msgBox(groupedNumber(comments) + rows + QStringLiteral(" with the comment indicator \"") + ci +
+                 QStringLiteral("\".") + kCommandsCrLf + kCommandsCrLf +
+                 QStringLiteral("When the list is read back from the file, such rows are taken for comments and left "
+                                "out."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    }
+  }
   if (choice.html && !plain) {
     if (msgBox(QStringLiteral("This HTML file created:") + kCommandsCrLf + kCommandsCrLf + path + kCommandsCrLf + kCommandsCrLf +
                    QStringLiteral("View it with the supplied browser?"),

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/file_interface/file_interface.h"
@@ -418,6 +420,77 @@ TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n"
                                         "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
+}
+
+// A cell longer than a spreadsheet cell holds is cut where the sheet is
+// written; the user is told so rather than handed a sheet that looks whole.
+TEST_F(WordListOutputsTest, ASpreadsheetExportSaysWhichCellsWereCutToTheSheetsLimit) {
+  QByteArray locations;
+  for (int i = 0; locations.size() <= kXlsxMaxCellText; ++i) locations += "12:" + QByteArray::number(i * 7) + ", ";
+  locations.chop(2);
+  writeFile("long.lst", "; Word Frequency Location\r\n;\r\nthe\t" + QByteArray::number(4000) + "\t" + locations +
+                            "\r\nshort\t1\t12:4\r\n");
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    dialogAnswer = {path("long.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    ASSERT_EQ(w.WordListView->rowCount(), 2);
+    answerOutputOptions({1, 6});
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("long.xls");
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    prompts().messages.clear();
+    w.menuAction("Export &returns to Excel")->trigger();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  const test::XlsxSheet sheet = test::readXlsx(path("long.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells.value("C1").text, "Location");
+  EXPECT_EQ(sheet.cells.value("C2").text.size(), kXlsxMaxCellText);
+  EXPECT_EQ(sheet.cells.value("C3").text, "12:4");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            "A spreadsheet cell holds at most 32,767 characters.\r\n\r\n1 cell was cut to that length in:\r\n\r\n" +
+                QDir::toNativeSeparators(path("long.xlsx")));
+}
+
+// Rows whose word begins with the comment indicator are written, but a
+// list read back takes them for comments: the save says so.
+TEST_F(WordListOutputsTest, SavingRowsThatBeginWithTheCommentIndicatorSaysTheyReadBackAsComments) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  window->settings.set(wl_line::CommentIndicator, QStringLiteral("th"));
+  int commentRows = 0, rows = 0, reloaded = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    for (int r = 0; r < rows; ++r) commentRows += cell(w, r, 0).startsWith("th") ? 1 : 0;
+    ASSERT_GT(commentRows, 1);
+    answerOutputOptions({1});
+    dialogAnswer = {path("th.lst")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    dialogAnswer = {path("th.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    reloaded = w.WordListView->rowCount();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(reloaded, rows - commentRows);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QString::number(commentRows) +
+                                            " rows of the list begin with the comment indicator \"th\".\r\n\r\n"
+                                            "When the list is read back from the file, such rows are taken for comments "
+                                            "and left out.");
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text file " + path("th.lst") + " created."));
 }
 
 TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {

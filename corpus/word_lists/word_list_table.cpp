@@ -211,6 +211,14 @@ QString plainListText(const QStringList &lines, const QList<bool> &selected, con
   return out + summaryText(summary, ci, choice.onlySelectedRows, written);
 }
 
+int linesReadAsComments(const QStringList &lines, const QList<bool> &selected, bool onlySelected, const QString &ci) {
+  if (ci.isEmpty()) return 0;
+  int count = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if ((!onlySelected || (i < selected.size() && selected[i])) && lines[i].trimmed().startsWith(ci)) ++count;
+  return count;
+}
+
 QString wordListHtml(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary) {
   const QList<int> columns = outputColumns(table.titles, choice);
   QString out = kTableCrLf + QStringLiteral("<TABLE cellpadding=6 border=") + QString::number(choice.border) +

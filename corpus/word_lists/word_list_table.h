@@ -107,6 +107,11 @@ QStringList plainListTitles(const WordListOptions &options);
 QString plainListText(const QStringList &lines, const QList<bool> &selected, const QStringList &titles,
                       const WordListOutputChoice &choice, const WordListSummary &summary,
                       const QString &commentIndicator, bool forFile);
+// How many of the lines an output writes (every one, or with
+// `onlySelected` those selected) begin, trimmed, with the comment
+// indicator: a list read back takes them for comments and leaves them out.
+int linesReadAsComments(const QStringList &lines, const QList<bool> &selected, bool onlySelected,
+                        const QString &commentIndicator);
 // The HTML table fragment, words and cells escaped.
 QString wordListHtml(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary);
 
