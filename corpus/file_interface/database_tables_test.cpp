@@ -767,6 +767,35 @@ TEST_F(DatabaseTablesTest, AReportFormOnACdRomIsNotReadAndTheOutputGoesOn) {
   EXPECT_FALSE(rtf.contains("[Smith]")) << rtf.constData();
 }
 
+// Each output reads its form over the entries the session holds: a form of
+// fewer entries than an earlier one leaves the later fields as that one set
+// them, and the entries it holds take its own values.
+TEST_F(DatabaseTablesTest, AShorterReportFormKeepsTheEntriesAnEarlierOutputRead) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "<", ">", 1};
+  form[2] = {1, 0, "(", ")", 2};
+  ASSERT_TRUE(WriteReportForm(path("long.dbr"), form, 3));
+  form[0] = {1, 0, "[", "]", 1};
+  ASSERT_TRUE(WriteReportForm(path("short.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  QString formChosen = path("long.dbr"), output = path("long.rtf");
+  setFileDialogRunner([&](const FileDialogAsk &ask) { return QStringList{ask.saving ? output : formChosen}; });
+  for (const char *run : {"long", "short"}) {
+    SCOPED_TRACE(run);
+    formChosen = path(QString::fromLatin1(run) + ".dbr");
+    output = path(QString::fromLatin1(run) + ".rtf");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // no numbering
+    prompts().queueAnswer(mb::No);  // no program for the file
+    window.menuAction("&Output all databases as text")->trigger();
+    ASSERT_TRUE(messages().last().startsWith("Output file :")) << messages().join("|").toStdString();
+  }
+  const QByteArray first = readFile("long.rtf"), second = readFile("short.rtf");
+  EXPECT_TRUE(first.contains("<Smith>\\tab (40)")) << first.constData();
+  EXPECT_TRUE(second.contains("[Smith]\\tab (40)")) << second.constData();
+}
+
 TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead) {
   // The second table's folder is missing, which the run would say first.
   const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf"}, ";");

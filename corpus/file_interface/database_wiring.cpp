@@ -260,9 +260,14 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
   // the session read; a form on a CD-ROM is not read at all.
   static QList<ReportField> form = emptyReportForm();
   QString error;
-  if (!refusedOnCdRom(formPath) && ReadReportForm(formPath, form, &error) != ReportFormRead::Ok) {
-    ShowCannotLoadFile(formPath, error);
-    return;
+  if (!refusedOnCdRom(formPath)) {
+    QByteArray bytes;
+    if (readReportFormFile(formPath, bytes, &error) != ReportFormRead::Ok) {
+      ShowCannotLoadFile(formPath, error);
+      return;
+    }
+    // Read over what the session holds, not over an emptied table.
+    parseReportForm(bytes, form);
   }
   FileDialogAsk ask;
   ask.title = QStringLiteral("Save database as text file");
