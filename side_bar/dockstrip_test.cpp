@@ -497,6 +497,18 @@ QAction *webListItem(frmWebList &w, const QString &caption) {
   return nullptr;
 }
 
+// Enter on `entry` of the list: the question that four ticks ask comes
+// once and is answered Yes.
+void enterAnsweringFourTicks(frmWebList &list, int entry) {
+  test::PromptRecorder &prompts = test::PromptRecorder::current();
+  list.selectEntry(entry);
+  prompts.clear();
+  prompts.queueAnswer(mb::Yes);
+  QTest::keyClick(list.ListView1, Qt::Key_Return);
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Load 4 selected websites from list?"));
+}
+
 const QByteArray kFiveSites =
     "; my sites\r\nA\r\nhttps://a.example\r\n1\r\nB\r\nhttps://b.example\r\n1\r\nC\r\nhttps://c.example\r\n1\r\n"
     "D\r\nhttps://d.example\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n***\r\nhttps://a.example https://b.example\r\n"
@@ -548,12 +560,7 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
 
     // Enter on the unticked fifth entry: the question counts the four
     // ticks, Yes opens the fifth alone.
-    list.selectEntry(4);
-    prompts().clear();
-    prompts().queueAnswer(mb::Yes);
-    QTest::keyClick(list.ListView1, Qt::Key_Return);
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Load 4 selected websites from list?"));
+    enterAnsweringFourTicks(list, 4);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].program, browser);
     EXPECT_EQ(starts[0].arguments, QStringList{QStringLiteral("https://e.example")});
@@ -568,6 +575,35 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
               QStringList({QStringLiteral("https://a.example"), QStringLiteral("https://b.example"),
                            QStringLiteral("https://c.example")}));
     list.ListView1->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    list.ListChanged = 0;
+  }));
+}
+
+TEST_F(DockstripTest, EnterOnASeparatorOpensTheTickedWebsites) {
+  const QString browser = program(QStringLiteral("browser"));
+  // Four ticks, then a separator (ticked too, never opened) and one more.
+  const QString sites = writeFile(QStringLiteral("sites.lst"),
+                                  QByteArray("A\r\nhttps://a.example\r\n1\r\nB\r\nhttps://b.example\r\n1\r\n"
+                                             "C\r\nhttps://c.example\r\n1\r\nD\r\nhttps://d.example\r\n1\r\n") +
+                                      kWebListSeparator.toLatin1() + "\r\n\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n");
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::BrowserPath, browser);
+  w.settings().setValue(line::WebsiteListFile, sites);
+  EXPECT_TRUE(withWebList(w, [&](frmWebList &list) {
+    enterAnsweringFourTicks(list, 4);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].program, browser);
+    EXPECT_EQ(starts[0].arguments,
+              QStringList({QStringLiteral("https://a.example"), QStringLiteral("https://b.example"),
+                           QStringLiteral("https://c.example"), QStringLiteral("https://d.example")}));
+    // No ticks: Enter on the separator opens nothing.
+    for (int i = 0; i < list.entryCount(); ++i) list.ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    list.selectEntry(4);
+    prompts().clear();
+    QTest::keyClick(list.ListView1, Qt::Key_Return);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(starts.size(), 1);
     list.ListChanged = 0;
   }));
 }

@@ -369,6 +369,7 @@ void frmDockstrip::WebsiteList() {
   o.editButton = true;
   o.titledCaption = false;
   o.askBeforeSelected = true;
+  o.separatorOpensTicked = true;
   o.listDesktopKeys = true;
   o.editsSeparators = true;
   o.moveDownNeedsHighlight = true;

@@ -529,7 +529,11 @@ bool frmWebList::LoadChecked() {
   if (groupFrameShown()) {
     if (const QListWidgetItem *line = lstGroup->currentItem()) addresses = groupLineAddresses(line->text());
   } else {
-    addresses = webListAddresses(currentList().entries, selectedEntry(), OpenSelectedOnly == 1, &ticked);
+    const WebList list = currentList();
+    const int selected = selectedEntry();
+    const bool onSeparator = selected >= 0 && selected < list.entries.size() && list.entries[selected].isSeparator();
+    const bool alone = OpenSelectedOnly == 1 && !(options_.separatorOpensTicked && onSeparator);
+    addresses = webListAddresses(list.entries, selected, alone, &ticked);
   }
   const bool selectedOnly = OpenSelectedOnly == 1;
   OpenSelectedOnly = 0;

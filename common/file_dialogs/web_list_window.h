@@ -90,6 +90,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // The question for four or more ticked entries also comes before the
     // selected entry is opened alone (a double click or Enter).
     bool askBeforeSelected = false;
+    // A double click or Enter on a separator opens the ticked entries, as
+    // the command does; without it, such a click opens nothing.
+    bool separatorOpensTicked = false;
     // Ctrl+Alt+D (desktop) and Ctrl+Alt+X (file manager) in the list too.
     bool listDesktopKeys = false;
     // "&Edit item" opens a separator entry too, so its text can be changed.
