@@ -14,11 +14,6 @@ namespace {
 // No file name of any file system is longer; a longer "line" is data.
 constexpr qsizetype kLongestPath = 4096;
 
-bool hasWindowsDriveForm(const QString &path) {
-  return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == QLatin1Char(':') &&
-         (path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
-}
-
 QString digitsOnly(const QString &text) {
   QString out;
   for (QChar c : text)

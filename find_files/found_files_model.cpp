@@ -189,7 +189,7 @@ QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(nati
 
 QString FoundFilesModel::nativeFolder(int row) const {
   const QString folder = text(row, FolderColumn);
-  if (folder.size() < 3 || folder[1] != QLatin1Char(':') || !isAbsoluteListPath(folder)) return folder;
+  if (!hasWindowsDriveForm(folder)) return folder;
   if (const auto known = nativeFolders_.constFind(folder); known != nativeFolders_.constEnd()) return *known;
   QString native = nativeListPath(folder);
   if (!native.startsWith(QLatin1Char('/')))
