@@ -14,10 +14,9 @@ namespace {
 // No file name of any file system is longer; a longer "line" is data.
 constexpr qsizetype kLongestPath = 4096;
 
-bool hasWindowsDriveForm(const QString &path) {
-  return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == QLatin1Char(':') &&
-         (path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
-}
+// The codes below blank that a text file holds; any other marks a binary
+// file, which is no list.
+bool marksBinaryFile(char16_t c) { return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != u'\f'; }
 
 QString digitsOnly(const QString &text) {
   QString out;
@@ -127,10 +126,8 @@ Entry entryFromDisk(const QString &path) {
 bool looksLikeListFile(const QByteArray &bytes) {
   QByteArrayView text(bytes);
   if (text.endsWith('\x1a')) text.chop(1);
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f') return false;
-  }
+  for (const char c : text)
+    if (marksBinaryFile(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
@@ -185,9 +182,10 @@ QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPat
 
 QString entryNameProblem(const QString &path) {
   if (QString problem = filledListEntryProblem(path); !problem.isEmpty()) return problem;
-  // The bytes below blank that looksLikeListFile takes for a binary file.
+  // Line breaks are refused above; a name holding another such code would
+  // make looksLikeListFile take the whole list for a binary file.
   for (QChar c : path)
-    if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
+    if (marksBinaryFile(c.unicode()))
       return QStringLiteral("A name cannot hold a control character: the list file would be taken for a binary "
                             "file and not be read.");
   return QString();

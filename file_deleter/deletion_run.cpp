@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <sys/stat.h>
-
+#include "common/core/file_helpers.h"
 #include "common/core/recycle_bin.h"
 #include "common/platform/system/drives.h"
 #include "file_deleter/deletion_list.h"
@@ -20,15 +19,6 @@ struct EntryPlan {
   QHash<QString, QString> keep;   // candidate -> why it stays ("" when it goes)
 };
 
-// The same file under two names: a link, a hard link, or one folder
-// mounted in two places, which no path comparison sees.
-bool sameFile(const QString &a, const QString &b) {
-  struct stat sa {}, sb {};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-    return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 EntryPlan planEntry(const QString &native, const QList<QChar> &drives, const QList<Drive> &table) {
   EntryPlan plan;
   plan.listed = native;
@@ -36,7 +26,7 @@ EntryPlan planEntry(const QString &native, const QList<QChar> &drives, const QLi
   for (QChar letter : drives) {
     for (const Candidate &c : mirrorCandidates(native, letter, table)) {
       if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
-      if (sameFile(c.path, native)) {
+      if (pathsReachOneFile(c.path, native)) {
         plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
         continue;
       }

@@ -38,7 +38,7 @@ TEST_F(DeletionRunTest, PlainRunTrashesExactlyTheFoundCheckedFiles) {
   const QString b = file(QStringLiteral("driveC/Work/b.txt"));
   const QString keep = file(QStringLiteral("driveC/Work/keep.txt"));
   const QString hidden = file(QStringLiteral("driveC/Work/.secret"));
-  const RunResult r = run({{a, path(QStringLiteral("driveC/Work/gone.txt")), hidden, b}, {}, false});
+  const RunResult r = run({{a, path(QStringLiteral("driveC/Work/gone.txt")), hidden, b}, {}, false, std::nullopt});
   EXPECT_EQ(r.deleted, 2);
   EXPECT_EQ(log, QStringList({a, b}));
   EXPECT_FALSE(QFileInfo::exists(a));
@@ -52,7 +52,7 @@ TEST_F(DeletionRunTest, AFileTheTrashRefusesStaysAndIsLoggedWithTheReason) {
   const QString a = file(QStringLiteral("driveC/Work/a.txt"));
   const QString b = file(QStringLiteral("driveC/Work/b.txt"));
   refuse << a;
-  const RunResult r = run({{a, b}, {}, false});
+  const RunResult r = run({{a, b}, {}, false, std::nullopt});
   EXPECT_EQ(r.deleted, 1) << "the summary counts real deletions";
   EXPECT_TRUE(QFileInfo::exists(a)) << "never removed for good";
   EXPECT_EQ(log, QStringList({notDeletedLine(a, QStringLiteral("Permission denied")), b}));
@@ -79,7 +79,7 @@ TEST_F(DeletionRunTest, MirrorRunDeletesIdenticalCopiesAndKeepsADifferentFile) {
   const QString mirrorOnC = file(QStringLiteral("driveC/Drive_C/Work/a.txt"), "same bytes");
   const QString samePlaceG = file(QStringLiteral("driveG/Work/a.txt"), "other bytes");
   const QString shortG = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "same byte!");  // same size, other bytes
-  const RunResult r = run({{f}, {QLatin1Char('C'), QLatin1Char('G')}, true});
+  const RunResult r = run({{f}, {QLatin1Char('C'), QLatin1Char('G')}, true, std::nullopt});
   EXPECT_EQ(r.deleted, 2);
   EXPECT_FALSE(QFileInfo::exists(f));
   EXPECT_FALSE(QFileInfo::exists(mirrorOnC));
@@ -95,19 +95,20 @@ TEST_F(DeletionRunTest, MirrorRunDeletesIdenticalCopiesAndKeepsADifferentFile) {
 TEST_F(DeletionRunTest, MirrorRunWithTheOwnDriveUncheckedKeepsTheListedFile) {
   const QString f = file(QStringLiteral("driveC/Work/a.txt"), "x");
   const QString copy = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "x");
-  const RunResult r = run({{f}, {QLatin1Char('G')}, true});
+  const RunResult r = run({{f}, {QLatin1Char('G')}, true, std::nullopt});
   EXPECT_EQ(r.deleted, 1);
   EXPECT_TRUE(QFileInfo::exists(f));
   EXPECT_FALSE(QFileInfo::exists(copy));
   // With no drive checked nothing goes.
   const QString copy2 = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "x");
-  EXPECT_EQ(run({{f}, {}, true}).deleted, 0);
+  EXPECT_EQ(run({{f}, {}, true, std::nullopt}).deleted, 0);
   EXPECT_TRUE(QFileInfo::exists(copy2));
 }
 
 TEST_F(DeletionRunTest, CopiesOfAMissingListedFileAreNeverTouched) {
   const QString copy = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "x");
-  const RunResult r = run({{path(QStringLiteral("driveC/Work/a.txt"))}, {QLatin1Char('C'), QLatin1Char('G')}, true});
+  const RunResult r =
+      run({{path(QStringLiteral("driveC/Work/a.txt"))}, {QLatin1Char('C'), QLatin1Char('G')}, true, std::nullopt});
   EXPECT_EQ(r.deleted, 0);
   EXPECT_TRUE(QFileInfo::exists(copy));
   ASSERT_EQ(log.size(), 1);
@@ -118,7 +119,7 @@ TEST_F(DeletionRunTest, ALinkToTheListedFileIsNotTakenForACopy) {
   const QString f = file(QStringLiteral("driveC/Work/a.txt"), "x");
   QDir().mkpath(path(QStringLiteral("driveG/Work")));
   ASSERT_TRUE(QFile::link(f, path(QStringLiteral("driveG/Work/a.txt"))));
-  const RunResult r = run({{f}, {QLatin1Char('G')}, true});
+  const RunResult r = run({{f}, {QLatin1Char('G')}, true, std::nullopt});
   EXPECT_EQ(r.deleted, 0);
   EXPECT_TRUE(QFileInfo::exists(f));
 }
@@ -127,7 +128,7 @@ TEST_F(DeletionRunTest, StopEndsTheRunBetweenFilesAndSaysSo) {
   const QString a = file(QStringLiteral("driveC/a.txt"));
   const QString b = file(QStringLiteral("driveC/b.txt"));
   stopAfter = 1;
-  const RunResult r = run({{a, b}, {}, false});
+  const RunResult r = run({{a, b}, {}, false, std::nullopt});
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.deleted, 1);
   EXPECT_TRUE(QFileInfo::exists(b));

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"

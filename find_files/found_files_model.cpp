@@ -16,8 +16,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -187,19 +185,11 @@ bool namesFolder(const QString &path) {
   return info.isDir() && !info.isSymLink();
 }
 
-bool pathsReachOneFile(const QString &a, const QString &b) {
-  if (a.isEmpty() || b.isEmpty()) return false;
-  if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
-  struct stat sa {}, sb {};
-  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(nativeFolder(row), text(row, NameColumn)); }
 
 QString FoundFilesModel::nativeFolder(int row) const {
   const QString folder = text(row, FolderColumn);
-  if (folder.size() < 3 || folder[1] != QLatin1Char(':') || !isAbsoluteListPath(folder)) return folder;
+  if (!hasWindowsDriveForm(folder)) return folder;
   if (const auto known = nativeFolders_.constFind(folder); known != nativeFolders_.constEnd()) return *known;
   QString native = nativeListPath(folder);
   if (!native.startsWith(QLatin1Char('/')))

@@ -48,10 +48,6 @@ QString joinFolderAndName(const QString &folder, const QString &name);
 // stand for its folder): the commands on found files act on files only,
 // never on a folder whole.  A link to a folder is a file here.
 bool namesFolder(const QString &path);
-// Two paths that lead to one file: the same path, or one file reached
-// through a link, a linked folder or a second mount.  Rows of such paths
-// are no copies of one another, whatever their names say.
-bool pathsReachOneFile(const QString &a, const QString &b);
 
 // The number a "Size" text stands for: its digits ("1,234" is 1234); an
 // empty text is 0.

@@ -456,6 +456,14 @@ bool NameTakenInFolder(const QString &folder, const QString &name) {
   return false;
 }
 
+bool pathsReachOneFile(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own) {
   const QDir dir(folder);
   const QFileInfo target(dir.filePath(name));

@@ -23,6 +23,10 @@ bool NameTakenInFolder(const QString &folder, const QString &name);
 // The same test for renaming the entry `own`: the entry itself does not
 // count, so that a change of letter case only is allowed.
 bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own);
+// Two paths that lead to one file: the same path, or one file reached
+// through a link, a hard link, a linked folder or a second mount.  Such
+// paths are no copies of one another, whatever their names say.
+bool pathsReachOneFile(const QString &a, const QString &b);
 
 // Deletes the file when the path names one; a failure is reported (box of
 // ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.

@@ -9,6 +9,8 @@
 #include <QFileSystemModel>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "common/core/host.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/system/ansi.h"
@@ -112,6 +114,23 @@ TEST_F(FileHelpersTest, APathWithALineBreakIsRefusedForTheSettings) {
       EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
     }
   }
+}
+
+TEST_F(FileHelpersTest, PathsReachOneFileThroughLinksAndHardLinksOnly) {
+  const QString file = writeFile("c/a.txt", "same");
+  const QString copy = writeFile("c/copy.txt", "same");
+  const QString hard = path("c/hard.txt");
+  ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
+  const QString soft = path("c/soft.txt");
+  ASSERT_TRUE(QFile::link(file, soft));
+  ASSERT_TRUE(QFile::link(path("c"), path("linked")));
+  EXPECT_TRUE(pathsReachOneFile(file, path("c/../c/a.txt")));
+  EXPECT_TRUE(pathsReachOneFile(file, hard));
+  EXPECT_TRUE(pathsReachOneFile(soft, file));
+  EXPECT_TRUE(pathsReachOneFile(path("linked/a.txt"), file));
+  EXPECT_FALSE(pathsReachOneFile(file, copy));
+  EXPECT_FALSE(pathsReachOneFile(file, path("c/gone.txt")));
+  EXPECT_FALSE(pathsReachOneFile(file, QString()));
 }
 
 TEST_F(FileHelpersTest, KillFileIfPresent) {

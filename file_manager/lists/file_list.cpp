@@ -25,7 +25,8 @@ qsizetype lastPathSeparator(const QString &path) {
 }
 
 QString localListPath(const QString &path) {
-  return path.startsWith(u'/') || !isWindowsFormPath(path) ? path : localListPath(path, driveTable());
+  // The mounts are read only for a path that names a drive.
+  return localListPath(path, hasWindowsDriveForm(path) ? driveTable() : QList<Drive>{});
 }
 
 QString localListPath(const QString &path, const QList<Drive> &drives) {
@@ -46,9 +47,8 @@ namespace {
 class LocalPaths {
  public:
   QString operator()(const QString &path) {
-    if (path.startsWith(u'/') || !isWindowsFormPath(path)) return path;
-    if (!drives_) drives_ = driveTable();
-    return localListPath(path, *drives_);
+    if (!drives_ && hasWindowsDriveForm(path)) drives_ = driveTable();
+    return localListPath(path, drives_.value_or(QList<Drive>{}));
   }
 
  private:

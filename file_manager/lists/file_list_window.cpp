@@ -477,14 +477,14 @@ bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
 
 bool frmMaintainFiles::WriteMaintainFilesList(int fullInfo) {
   if (rows_.isEmpty()) return true;
-  // A new list carries the default name; a list kept under that name is
-  // not replaced unasked.
-  if (!listFromItsFile_ && !MayReplaceUnreadFile(FileListPath, QStringLiteral("this list"))) return false;
   const QString problem = fileListRowsProblem(rows_, fullInfo == 1);
   if (!problem.isEmpty()) {
     msgBox(problem + kCrLf + kCrLf + QStringLiteral("The list is not saved."), mb::OkOnly | mb::Exclamation);
     return false;
   }
+  // A new list carries the default name; a list kept under that name is
+  // not replaced unasked.  Asked only of rows that can be written.
+  if (!listFromItsFile_ && !MayReplaceUnreadFile(FileListPath, QStringLiteral("this list"))) return false;
   QString error;
   if (!writeListFile(FileListPath, fullInfo == 1 ? fullFormLines(rows_, closingComments_)
                                                    : pathFormLines(rows_, closingComments_), &error)) {

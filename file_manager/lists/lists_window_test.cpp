@@ -578,6 +578,28 @@ TEST_F(ListsWindowTest, ANewListDoesNotReplaceAListKeptUnderTheDefaultNameUnaske
   EXPECT_EQ(readFile(QStringLiteral("NewFileList.lst")), earlier);
 }
 
+// Rows that cannot be written are refused before anything is asked: a Yes
+// to replacing the list under the default name would save nothing.
+TEST_F(ListsWindowTest, ANewListThatCannotBeWrittenIsNotOfferedToReplaceTheDefaultList) {
+  const QByteArray earlier("kept.txt\t/texts/\t\t\t\r\n");
+  writeFile(QStringLiteral("NewFileList.lst"), earlier);
+  writeFile(QStringLiteral("texts/;odd.txt"), "odd");
+  frmMaintainFiles *w = fileListOn(QStringLiteral("other.lst"), "other.txt\t/texts/\t\t\t\r\n");
+  ASSERT_TRUE(w);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->ListView1, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(w->FileListPath, path(QStringLiteral("NewFileList.lst")));
+  retrieveFromClipboard(*w, texts(QStringLiteral(";odd.txt")));
+  ASSERT_EQ(names(*w), QStringList{";odd.txt"});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);  // close all the same
+  vh::test::runCaptionedCommand(w, QStringLiteral("E&xit this level"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This entry would be read back as a comment:"));
+  EXPECT_EQ(prompts().messages[1].text, "The list was not saved. Close the window all the same?");
+  EXPECT_EQ(readFile(QStringLiteral("NewFileList.lst")), earlier);
+}
+
 // Settings brought from Windows name the list and the set the Windows way:
 // the windows open the files the drive table puts there.
 TEST_F(ListsWindowTest, TheListAndTheSetNamedTheWindowsWayInTheSettingsAreOpened) {

@@ -242,12 +242,10 @@ QString driveFolderPath(const Drive &on, QChar letter, const QString &rest) {
                        QStringLiteral("Drive_") + letter + (rest.isEmpty() ? QString() : QString(QLatin1Char('/') + rest)));
 }
 
-namespace {
 bool hasWindowsDriveForm(const QString &path) {
   return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == QLatin1Char(':') &&
          (path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
 }
-}  // namespace
 
 bool isAbsoluteListPath(const QString &path) {
   return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) || hasWindowsDriveForm(path);

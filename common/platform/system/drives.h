@@ -96,6 +96,9 @@ std::optional<DrivePathParts> splitDriveFolderForm(const QString &nativePath);
 // <root of on>/Drive_<letter>/rest.
 QString driveFolderPath(const Drive &on, QChar letter, const QString &rest);
 
+// True for a path that begins with a drive letter, a colon and a slash of
+// either kind (X:\ or X:/): the only paths that need the drive table.
+bool hasWindowsDriveForm(const QString &path);
 // True for a path that begins with "/" or has the Windows form X:\ (or X:/).
 bool isAbsoluteListPath(const QString &path);
 // X:\a\b -> <mount of X>/a/b, L:\Drive_X\rest -> <mount of L>/Drive_X/rest,
