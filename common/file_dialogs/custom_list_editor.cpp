@@ -274,6 +274,11 @@ bool frmCustomList::WriteCustomList() {
                                          QStringLiteral("Write the list shown here over it?")}),
                               mb::YesNo | mb::Question | mb::DefaultButton2);
     if (answer != mb::Yes) return false;
+    // What the editor found in the file when it read it (no list, lines
+    // past the list) no longer stands, and writing over it is agreed: the
+    // question below would ask the same again.
+    damaged_ = false;
+    list.moreLinesInFile = false;
   }
   if (damaged_ || list.moreLinesInFile) {
     const QStringList why =
