@@ -252,17 +252,14 @@ void frmCustomList::AddRemoveX86() {
 }
 
 void frmCustomList::noteListFile() {
-  const QFileInfo info(nativeListPath(listFile()));
-  stamp_ = {info.absoluteFilePath(), info.exists(), info.exists() ? info.size() : -1,
-            info.exists() ? info.lastModified() : QDateTime()};
+  const QString native = nativeListPath(listFile());
+  stampedPath_ = QFileInfo(native).absoluteFilePath();
+  stamp_ = fileStampOf(native);
 }
 
 bool frmCustomList::changedOnDisk(const QString &path) const {
   const QString native = nativeListPath(path);
-  if (!WritesOverLoadedFile(native, stamp_.path)) return false;
-  const QFileInfo now(native);
-  if (now.exists() != stamp_.existed) return true;
-  return now.exists() && (now.size() != stamp_.size || now.lastModified() != stamp_.modified);
+  return WritesOverLoadedFile(native, stampedPath_) && fileStampOf(native) != stamp_;
 }
 
 bool frmCustomList::WriteCustomList() {
