@@ -17,9 +17,7 @@ namespace vh::chore {
 
 namespace {
 
-QString nativeOf(const QString &path) { return isWindowsFormPath(path) ? nativeListPath(path) : path; }
-
-bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(nativeOf(path)).isFile(); }
+bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(nativeFormPath(path)).isFile(); }
 
 void restoreCursor() {
   if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -43,7 +41,7 @@ bool runBrowser(const QString &argument, const QString &caption, bool inItsFolde
   const QString a = argument.trimmed();
   const QStringList arguments = a.isEmpty() ? QStringList() : QStringList{a};
   if (inItsFolder) return ExecuteProcess(browser, arguments, launchElevated());
-  return startAsUser(nativeOf(browser), arguments, QString());
+  return startAsUser(nativeFormPath(browser), arguments, QString());
 }
 
 bool openFileIn(const QString &storedFile, const QString &programDefault) {
@@ -53,7 +51,7 @@ bool openFileIn(const QString &storedFile, const QString &programDefault) {
     return false;
   }
   const QString program = resolveLauncherProgram(programDefault);
-  return ExecuteProcess(program, {QFileInfo(nativeOf(file)).absoluteFilePath()}, launchElevated());
+  return ExecuteProcess(program, {QFileInfo(nativeFormPath(file)).absoluteFilePath()}, launchElevated());
 }
 
 }  // namespace
@@ -84,7 +82,7 @@ bool launchElevated() { return false; }
 
 bool ExecuteProcess(const QString &programPath, const QStringList &parameters, bool elevated) {
   QString program;
-  if (!programFileExists(nativeOf(programPath), &program)) {
+  if (!programFileExists(nativeFormPath(programPath), &program)) {
     ShowCannotLocate(programPath, QString());
     return false;
   }

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "common/core/custom_program_list.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/wallpaper_window.h"
-#include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "task_launcher/launcher_routines.h"

@@ -233,9 +233,6 @@ TEST_F(LauncherWindowsTest, ThePanelReopensWithEachGridsRowHighlighted) {
   EXPECT_EQ(settings().number(line::ProgramsGrid2Row), 2);
 }
 
-// A list file kept in the Windows form of an older settings file: "&Save
-// list" proposes that very file, so that pressing Save writes the list the
-// editor shows, not a new one beside the launcher.
 // The list editor writes a changed list at closing without asking; a list
 // file that another program changed meanwhile is asked about first, and
 // No keeps that program's list.
@@ -273,6 +270,9 @@ TEST_F(LauncherWindowsTest, TheListEditorAsksBeforeWritingOverAListChangedOnDisk
   }
 }
 
+// A list file kept in the Windows form of an older settings file: "&Save
+// list" proposes that very file, so that pressing Save writes the list the
+// editor shows, not a new one beside the launcher.
 TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   QDir().mkpath(path("c/Lists"));
   const QString list = "Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" + QString("\r\n").repeated(127);

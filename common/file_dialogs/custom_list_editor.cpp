@@ -252,17 +252,14 @@ void frmCustomList::AddRemoveX86() {
 }
 
 void frmCustomList::noteListFile() {
-  const QFileInfo info(nativeListPath(listFile()));
-  stamp_ = {info.absoluteFilePath(), info.exists(), info.exists() ? info.size() : -1,
-            info.exists() ? info.lastModified() : QDateTime()};
+  const QString native = nativeListPath(listFile());
+  stampedPath_ = QFileInfo(native).absoluteFilePath();
+  stamp_ = fileStampOf(native);
 }
 
 bool frmCustomList::changedOnDisk(const QString &path) const {
   const QString native = nativeListPath(path);
-  if (!WritesOverLoadedFile(native, stamp_.path)) return false;
-  const QFileInfo now(native);
-  if (now.exists() != stamp_.existed) return true;
-  return now.exists() && (now.size() != stamp_.size || now.lastModified() != stamp_.modified);
+  return WritesOverLoadedFile(native, stampedPath_) && fileStampOf(native) != stamp_;
 }
 
 bool frmCustomList::WriteCustomList() {
@@ -274,6 +271,11 @@ bool frmCustomList::WriteCustomList() {
                                          QStringLiteral("Write the list shown here over it?")}),
                               mb::YesNo | mb::Question | mb::DefaultButton2);
     if (answer != mb::Yes) return false;
+    // What the editor found in the file when it read it (no list, lines
+    // past the list) no longer stands, and writing over it is agreed: the
+    // question below would ask the same again.
+    damaged_ = false;
+    list.moreLinesInFile = false;
   }
   if (damaged_ || list.moreLinesInFile) {
     const QStringList why =

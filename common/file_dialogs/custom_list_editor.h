@@ -7,12 +7,12 @@
 // changed list there.  A list file holding binary data is said so, and
 // written over only when the user agrees.
 
-#include <QDateTime>
 #include <QDialog>
 #include <array>
 #include <functional>
 
 #include "common/core/custom_program_list.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLabel;
@@ -95,12 +95,7 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   // The list file as the editor last read or wrote it, so that a change made
   // on disk meanwhile (another program's editor of the same list) is not
   // written over unasked.
-  struct FileStamp {
-    QString path;
-    bool existed = false;
-    qint64 size = -1;
-    QDateTime modified;
-  };
+  QString stampedPath_;
   FileStamp stamp_;
   void noteListFile();
   bool changedOnDisk(const QString &path) const;

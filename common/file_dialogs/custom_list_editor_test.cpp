@@ -369,6 +369,28 @@ TEST_F(CustomListEditorTest, AFileLongerThanAListIsWrittenOverOnlyWhenAsked) {
   EXPECT_FALSE(back.moreLinesInFile);
 }
 
+// A list file changed on disk after the editor read it is asked about
+// once: its Yes covers also what the editor found in the file it read.
+TEST_F(CustomListEditorTest, AFileNotReadWholeAndChangedOnDiskSinceIsAskedAboutOnce) {
+  const QByteArray longer = original + "kept note\r\n";
+  writeFile("mine.lst", longer);
+  {
+    frmCustomList w({});
+    QTest::keyClicks(w.txtFileName[2], "Shell");
+    writeFile("mine.lst", longer + "their note\r\n");
+    prompts().queueAnswer(mb::Yes);
+    w.show();
+    w.close();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file was changed on disk after the editor read it:"))
+      << prompts().messages[0].text.toStdString();
+  CustomProgramList back;
+  ASSERT_EQ(readCustomProgramList(path("mine.lst"), back), CustomListRead::Read);
+  EXPECT_EQ(back.rows[2].name, "Shell");
+  EXPECT_FALSE(back.moreLinesInFile);
+}
+
 TEST_F(CustomListEditorTest, AFileLongerThanAListLoadedIntoTheEditorIsAskedAboutToo) {
   QByteArray longer = original + "\r\nmore text\r\n";
   writeFile("other.lst", longer);

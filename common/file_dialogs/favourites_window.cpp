@@ -79,8 +79,12 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   item(edit, "mnuSeparator", "&New entry", K(Qt::CTRL | Qt::Key_N), [this] { NewEntry(); });
   // "Text &editor" carries Ctrl+E as well; the key edits the entry.
   item(edit, "mnuEditEntry", "&Edit entry", K(Qt::CTRL | Qt::Key_E), [this] { EditEntry(); });
-  edit->addSeparator();
-  item(edit, "mnuFontForList", "F&ont for list", {}, [this] { FontForList(); });
+  // The find-files program's menus have no font item and one Small
+  // Explorer (Ctrl+Shift+F1).
+  if (!options_.findFilesForm) {
+    edit->addSeparator();
+    item(edit, "mnuFontForList", "F&ont for list", {}, [this] { FontForList(); });
+  }
   QMenu *listing = menuBar->addMenu(QStringLiteral("&Listing"));
   listing->setObjectName(QStringLiteral("mnuListing"));
   item(listing, "mnuViewFile", "&View/edit file", K(Qt::Key_F12), [this] { ViewFile(); });
@@ -93,7 +97,8 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   item(misc, "mnuSmallExplorer", "&Small Explorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), [this] { SmallExplorer(); });
   misc->addSeparator();
   item(misc, "mnuYourProgram", "&Your program", K(Qt::Key_F9), [] { Host::current().showYourProgram(); });
-  item(misc, "mnuScanner", "&Small Explorer", K(Qt::CTRL | Qt::Key_F1), [this] { SmallExplorer(); });
+  if (!options_.findFilesForm)
+    item(misc, "mnuScanner", "&Small Explorer", K(Qt::CTRL | Qt::Key_F1), [this] { SmallExplorer(); });
   item(misc, "mnuExplorer", "E&xplorer", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { Explorer(); });
   ApplyMenuFont(menuBar);
 
@@ -296,16 +301,6 @@ void frmFavouriteLocations::setUpFindFilesForm() {
   if (QAction *a = action("mnuLoadFile")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   if (QAction *a = action("mnuScratchpad")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
   if (QAction *a = action("mnuAddCurrentFolder")) a->setText(QStringLiteral("&Add folder of current find"));
-  // The find-files program's menus have no font item and one Small
-  // Explorer (Ctrl+Shift+F1).
-  if (QAction *font = action("mnuFontForList")) {
-    QMenu *edit = menuBar->findChild<QMenu *>(QStringLiteral("mnuEdit"));
-    const QList<QAction *> items = edit ? edit->actions() : QList<QAction *>();
-    const qsizetype at = items.indexOf(font);
-    if (at > 0 && items[at - 1]->isSeparator()) delete items[at - 1];
-    delete font;
-  }
-  delete action("mnuScanner");
   cmdAddFolder->setToolTip(QStringLiteral("Add folder of current find on main level to favourites"));
   // The splitter may come as close as 40 pixels to either edge.
   for (QListWidget *l : {List1, List2}) l->setMinimumWidth(30);

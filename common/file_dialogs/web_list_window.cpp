@@ -803,7 +803,7 @@ bool frmWebList::SaveWebListFile() {
   r.title = options_.saveTitle;
   // A list kept in Windows form ("C:\Lists\web.lst") lies where the drive
   // table puts it; the dialog knows only that place.
-  r.fileName = isWindowsFormPath(current) ? nativeListPath(current) : current;
+  r.fileName = nativeFormPath(current);
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen =

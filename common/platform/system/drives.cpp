@@ -298,4 +298,8 @@ bool isWindowsFormPath(const QString &path) {
   return path.contains(QLatin1Char('\\')) || (path.size() >= 2 && path[1] == QLatin1Char(':'));
 }
 
+QString nativeFormPath(const QString &path) {
+  return path.startsWith(QLatin1Char('/')) || !isWindowsFormPath(path) ? path : nativeListPath(path);
+}
+
 }  // namespace vh

@@ -116,5 +116,9 @@ QString nativeListPath(const QString &path);
 // A path written the Windows way: a backslash anywhere, or a drive colon
 // in second place ("C:", "E:\\texts").
 bool isWindowsFormPath(const QString &path);
+// A path kept in a list or a settings file as this machine finds it: one in
+// Windows form through nativeListPath; a native one ("/" first, where a
+// backslash belongs to a name) and any other as it stands, its case too.
+QString nativeFormPath(const QString &path);
 
 }  // namespace vh

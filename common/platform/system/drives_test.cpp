@@ -157,6 +157,12 @@ TEST_F(DrivePathTest, NamesResolveIgnoringCaseFolderByFolder) {
   touch("d/Texts/Old Letters/Mail.TXT");
   EXPECT_EQ(resolvePathCase(at("d/texts/old letters/mail.txt")), at("d/Texts/Old Letters/Mail.TXT"));
   EXPECT_EQ(nativeListPath("D:\\TEXTS\\OLD LETTERS\\mail.txt"), at("d/Texts/Old Letters/Mail.TXT"));
+  // Only a path in Windows form is mapped: a native one keeps its case and
+  // its backslash, which is part of a name there.
+  EXPECT_EQ(nativeFormPath("D:\\TEXTS\\OLD LETTERS\\mail.txt"), at("d/Texts/Old Letters/Mail.TXT"));
+  EXPECT_EQ(nativeFormPath(at("d/texts/old letters/mail.txt")), at("d/texts/old letters/mail.txt"));
+  EXPECT_EQ(nativeFormPath(at("d/Texts/a\\b.txt")), at("d/Texts/a\\b.txt"));
+  EXPECT_EQ(nativeFormPath("notes.txt"), "notes.txt");
   // Exact case is kept when it exists; a missing name leaves the path alone.
   EXPECT_EQ(resolvePathCase(at("d/Texts")), at("d/Texts"));
   EXPECT_EQ(resolvePathCase(at("d/texts/none.txt")), at("d/texts/none.txt"));

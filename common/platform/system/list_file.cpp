@@ -22,20 +22,11 @@ bool keepLine(const QString &line, const ListFileOptions &options) {
   return true;
 }
 
-// What a withheld file looked like when it could not be read; a file that
-// no longer looks so was removed or replaced and may be written again.
-struct FileStamp {
-  qint64 size = -1;
-  QDateTime modified;
-  bool folder = false;
-  bool operator==(const FileStamp &) const = default;
-};
-
-FileStamp stampOf(const QFileInfo &info) { return {info.size(), info.lastModified(), info.isDir()}; }
-
 QString withheldKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 QMutex withheldLock;
+// What each withheld file looked like when it could not be read; a file
+// that no longer looks so was removed or replaced and may be written again.
 QHash<QString, FileStamp> &withheldFiles() {
   static QHash<QString, FileStamp> files;
   return files;
@@ -43,12 +34,18 @@ QHash<QString, FileStamp> &withheldFiles() {
 
 }  // namespace
 
+FileStamp fileStampOf(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return {true, info.isDir(), info.size(), info.lastModified()};
+}
+
 void withholdListFile(const QString &path) {
   if (path.isEmpty()) return;
-  const QFileInfo info(path);
-  if (!info.exists()) return;
+  const FileStamp stamp = fileStampOf(path);
+  if (!stamp.exists) return;
   QMutexLocker lock(&withheldLock);
-  withheldFiles().insert(withheldKey(path), stampOf(info));
+  withheldFiles().insert(withheldKey(path), stamp);
 }
 
 bool isListFileWithheld(const QString &path) {
@@ -57,8 +54,7 @@ bool isListFileWithheld(const QString &path) {
   const QString key = withheldKey(path);
   const auto it = withheldFiles().constFind(key);
   if (it == withheldFiles().constEnd()) return false;
-  const QFileInfo info(path);
-  if (info.exists() && stampOf(info) == *it) return true;
+  if (fileStampOf(path) == *it) return true;
   withheldFiles().remove(key);
   return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +76,17 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
 // Once it is removed or changed by someone else, it may be written again.
 void withholdListFile(const QString &path);
 bool isListFileWithheld(const QString &path);
+
+// What a file looked like at one moment, a missing one too: a file whose
+// stamp differs later was changed, replaced or removed meanwhile.
+struct FileStamp {
+  bool exists = false;
+  bool folder = false;
+  qint64 size = -1;
+  QDateTime modified;
+  bool operator==(const FileStamp &) const = default;
+};
+FileStamp fileStampOf(const QString &path);
 // Why a write over a withheld list was refused, naming the list.
 QString withheldListFileReason(const QString &path);
 

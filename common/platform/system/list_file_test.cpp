@@ -1,6 +1,8 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -232,6 +234,23 @@ TEST_F(ListFileOnDisk, AListThatCouldNotBeReadIsNotWrittenOverUntilItChanges) {
   writeFile(QStringLiteral("binary.lst"), "replaced\r\n");
   EXPECT_TRUE(writeListFile(p, {QStringLiteral("new")}));
   EXPECT_EQ(readFile(p), QByteArray("new\r\n"));
+}
+
+TEST_F(ListFileOnDisk, AFileStampTellsAFileChangedRemovedOrReplacedByAFolder) {
+  const QString p = path(QStringLiteral("stamped.lst"));
+  const FileStamp none = fileStampOf(p);
+  EXPECT_FALSE(none.exists);
+  writeFile(QStringLiteral("stamped.lst"), "a\r\n");
+  const FileStamp first = fileStampOf(p);
+  EXPECT_TRUE(first.exists);
+  EXPECT_NE(first, none);
+  EXPECT_EQ(fileStampOf(p), first);
+  writeFile(QStringLiteral("stamped.lst"), "ab\r\n");
+  EXPECT_NE(fileStampOf(p), first);
+  ASSERT_TRUE(QFile::remove(p));
+  EXPECT_EQ(fileStampOf(p), none);
+  ASSERT_TRUE(QDir().mkpath(p));
+  EXPECT_NE(fileStampOf(p), none);
 }
 
 TEST_F(ListFileOnDisk, AFolderInThePlaceOfAListIsWithheldWhenReadingFails) {
