@@ -25,6 +25,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -1058,12 +1059,41 @@ TEST_F(GlyphAtlasTest, PipesAreNotCopiedAndThePasteGoesOn) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             QStringLiteral("These items could not be pasted:\r\n\r\n") + root + QStringLiteral("/Röhren: ") + root +
-                QStringLiteral("/Röhren/zu: It is a device or a pipe, not a file.\r\n") + root +
+                QStringLiteral("/Röhren/zu: It is a device or a pipe, not a file; what was copied so far is kept\r\n") +
+                root +
                 QStringLiteral("/Leitung: It is a device or a pipe, not a file."));
   EXPECT_TRUE(QFile::exists(target + QStringLiteral("/Röhren/a.txt")));
   EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Röhren/zu")));
   EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Leitung")));
   EXPECT_TRUE(QFile::exists(target + QStringLiteral("/später.txt")));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, AFolderCopiedPartWayNamesTheFileThatFailedAndWhatIsKept) {
+  const QString root = path(QStringLiteral("part"));
+  writeFile(QStringLiteral("part/Mappe/a.txt"), "a");
+  writeFile(QStringLiteral("part/Mappe/zu groß.bin"), QByteArray(4000, 'z'));
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("Mappe"))});
+  action(w.listContextMenu(), QStringLiteral("&Copy"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  {
+    test::WriteLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("These items could not be pasted:\r\n\r\n") + root + QStringLiteral("/Mappe: ") +
+                              root + QStringLiteral("/Mappe/zu groß.bin: ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("; what was copied so far is kept"))) << text.toStdString();
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral("/Mappe/a.txt")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Mappe/zu groß.bin"))) << "a file is copied whole or not at all";
   w.close();
 }
 

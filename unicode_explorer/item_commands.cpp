@@ -39,7 +39,8 @@ bool copyFile(const QString &from, const QString &to, QString *error, const Past
     failure = done.get();
   }
   if (failure.isEmpty()) return true;
-  *error = failure;
+  // Named, so that a failure inside a folder says which of its files it was.
+  *error = from + QStringLiteral(": ") + failure;
   return false;
 }
 
@@ -161,6 +162,11 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
                       .arg(path, files.cut ? QStringLiteral(", and so is the original") : QString());
     else if (error.startsWith(path + QStringLiteral(": ")))
       failures << error;  // the item itself is what could not be copied
+    else if (source.isDir() && QFileInfo(target).isDir())
+      // Made part way: the copy is not whole, and a cut has not moved it.
+      failures << QStringLiteral("%1: %2; what was copied so far is kept%3")
+                      .arg(path, error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error,
+                           files.cut ? QStringLiteral(", and so is the original") : QString());
     else
       failures << QStringLiteral("%1: %2").arg(path, error);
   }
