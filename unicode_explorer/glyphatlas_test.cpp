@@ -20,10 +20,12 @@
 #include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -1004,6 +1006,95 @@ TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
   EXPECT_TRUE(pasteFiles({{a}, true}, path(QStringLiteral("src/sub"))).isEmpty());
   EXPECT_FALSE(QFile::exists(a));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("src/sub/a.txt"))));
+}
+
+TEST_F(GlyphAtlasTest, AFolderPastedIntoItselfThroughALinkIsLeftAlone) {
+  const QString root = path(QStringLiteral("links"));
+  writeFile(QStringLiteral("links/Ordner/Unterordner/Grüße.txt"), "x");
+  ASSERT_TRUE(QFile::link(root + QStringLiteral("/Ordner/Unterordner"), root + QStringLiteral("/Verknüpfung")));
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("Ordner"))});
+  action(w.listContextMenu(), QStringLiteral("&Copy"))->trigger();
+  // The tree shows the link by its own path, as a folder of its folder.
+  ASSERT_TRUE(w.ShowFolder(root + QStringLiteral("/Verknüpfung")));
+  ASSERT_TRUE(waitForListing(w));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Ordner/Unterordner/Ordner")))
+      << "the copy went into itself, folder inside folder";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("These items could not be pasted:\r\n\r\n") + root +
+                                            QStringLiteral("/Ordner: a folder cannot go into itself"));
+  // Cut, too, leaves it where it is.
+  prompts().clear();
+  ASSERT_TRUE(w.ShowFolder(root));
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("Ordner"))});
+  action(w.listContextMenu(), QStringLiteral("Cu&t"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(root + QStringLiteral("/Verknüpfung")));
+  ASSERT_TRUE(waitForListing(w));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Ordner/Unterordner/Grüße.txt")));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, PipesAreNotCopiedAndThePasteGoesOn) {
+  const QString root = path(QStringLiteral("pipes"));
+  writeFile(QStringLiteral("pipes/Röhren/a.txt"), "a");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/Röhren/zu")).constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/Leitung")).constData(), 0600), 0);
+  writeFile(QStringLiteral("pipes/später.txt"), "b");
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("Röhren")), w.listModel()->rowOfName(QStringLiteral("Leitung")),
+                w.listModel()->rowOfName(QStringLiteral("später.txt"))});
+  action(w.listContextMenu(), QStringLiteral("&Copy"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  // A pipe read as a file would hold the paste until something wrote into it.
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("These items could not be pasted:\r\n\r\n") + root + QStringLiteral("/Röhren: ") + root +
+                QStringLiteral("/Röhren/zu: It is a device or a pipe, not a file; what was copied so far is kept\r\n") +
+                root +
+                QStringLiteral("/Leitung: It is a device or a pipe, not a file."));
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral("/Röhren/a.txt")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Röhren/zu")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Leitung")));
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral("/später.txt")));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, AFolderCopiedPartWayNamesTheFileThatFailedAndWhatIsKept) {
+  const QString root = path(QStringLiteral("part"));
+  writeFile(QStringLiteral("part/Mappe/a.txt"), "a");
+  writeFile(QStringLiteral("part/Mappe/zu groß.bin"), QByteArray(4000, 'z'));
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("Mappe"))});
+  action(w.listContextMenu(), QStringLiteral("&Copy"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  {
+    test::WriteLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("These items could not be pasted:\r\n\r\n") + root + QStringLiteral("/Mappe: ") +
+                              root + QStringLiteral("/Mappe/zu groß.bin: ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("; what was copied so far is kept"))) << text.toStdString();
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral("/Mappe/a.txt")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Mappe/zu groß.bin"))) << "a file is copied whole or not at all";
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, APasteStoppedInsideAFolderKeepsWhatItCopiedAndNamesTheRest) {

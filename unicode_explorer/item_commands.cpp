@@ -10,6 +10,8 @@
 #include <chrono>
 #include <future>
 
+#include "common/platform/system/positional_settings.h"
+
 namespace vh::glyphatlas {
 
 namespace {
@@ -37,7 +39,8 @@ bool copyFile(const QString &from, const QString &to, QString *error, const Past
     failure = done.get();
   }
   if (failure.isEmpty()) return true;
-  *error = failure;
+  // Named, so that a failure inside a folder says which of its files it was.
+  *error = from + QStringLiteral(": ") + failure;
   return false;
 }
 
@@ -58,7 +61,26 @@ bool copyTree(const QString &from, const QString &to, QString *error, const Past
     }
     return true;
   }
+  // A pipe blocks its reader until something writes into it, and a device
+  // such as /dev/zero never ends: copying either would hold the window for
+  // good, or fill the disk.
+  if (source.exists() && !source.isFile() && !source.isDir()) {
+    *error = from + QStringLiteral(": ") + notAFileReason();
+    return false;
+  }
   return copyFile(from, to, error, keepGoing, stopped);
+}
+
+// The folder, or a folder inside it, by any path: a link into the folder
+// being copied is the folder itself, and copying into it would copy the
+// copy again, deeper and deeper, until paths grow too long.
+bool insideOf(const QString &folder, const QFileInfo &source) {
+  const QString abs = source.absoluteFilePath();
+  if (folder == abs || folder.startsWith(abs + QLatin1Char('/'))) return true;
+  if (source.isSymLink()) return false;
+  const QString real = source.canonicalFilePath(), realFolder = QFileInfo(folder).canonicalFilePath();
+  return !real.isEmpty() && !realFolder.isEmpty() &&
+         (realFolder == real || realFolder.startsWith(real == QLatin1String("/") ? real : real + QLatin1Char('/')));
 }
 
 }  // namespace
@@ -114,8 +136,7 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
       failures << QStringLiteral("%1: the folder already holds an item of that name").arg(path);
       continue;
     }
-    const QString abs = source.absoluteFilePath();
-    if (source.isDir() && (targetFolder == abs || targetFolder.startsWith(abs + QLatin1Char('/')))) {
+    if (source.isDir() && insideOf(targetFolder, source)) {
       failures << QStringLiteral("%1: a folder cannot go into itself").arg(path);
       continue;
     }
@@ -139,6 +160,13 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
     if (stopped && error.isEmpty())
       failures << QStringLiteral("%1: stopped part way; what was copied so far is kept%2")
                       .arg(path, files.cut ? QStringLiteral(", and so is the original") : QString());
+    else if (error.startsWith(path + QStringLiteral(": ")))
+      failures << error;  // the item itself is what could not be copied
+    else if (source.isDir() && QFileInfo(target).isDir())
+      // Made part way: the copy is not whole, and a cut has not moved it.
+      failures << QStringLiteral("%1: %2; what was copied so far is kept%3")
+                      .arg(path, error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error,
+                           files.cut ? QStringLiteral(", and so is the original") : QString());
     else
       failures << QStringLiteral("%1: %2").arg(path, error);
   }

@@ -26,10 +26,11 @@ ClipboardFiles clipboardFiles(const QMimeData *data);
 using PasteGoing = std::function<bool(const QString &item)>;
 
 // Copies (or for a cut, moves) each file or folder into the folder.  An
-// item whose name is taken there, or that would go into itself, is left
-// alone.  A large file is copied beside the caller's thread while
-// keepGoing is asked; a stop ends the paste after the file under way,
-// which is written whole.  The texts of the failures, one an item; empty when all went.
+// item whose name is taken there, or that would go into itself by any path
+// (through a link too), is left alone; a pipe or a device is not copied.
+// A large file is copied beside the caller's thread while keepGoing is
+// asked; a stop ends the paste after the file under way, which is written
+// whole.  The texts of the failures, one an item; empty when all went.
 QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const PasteGoing &keepGoing = {});
 
 // Renames an entry inside its folder; "" when done, else why not.
