@@ -160,6 +160,9 @@ QByteArray readIniFile(const QString &file, bool *tooLarge, bool *unread) {
     if (unread) *unread = true;
     return {};
   }
+  // The text ends at a zero byte (a UTF-16 file has one in every character):
+  // what lies past it was never read, so the file is not written over.
+  if (unread && bytes.contains('\0')) *unread = true;
   return bytes;
 }
 
@@ -185,7 +188,10 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
   const auto plain = [](const QByteArray &line) {
     return decodeFileLine(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
   };
-  const auto isSection = [](const QString &line) { return line.startsWith(QLatin1Char('[')); };
+  // A "[" line without its "]" begins no section for the reader either.
+  const auto isSection = [](const QString &line) {
+    return line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']'));
+  };
   const auto sectionName = [](const QString &line) {
     const qsizetype close = line.indexOf(QLatin1Char(']'));
     return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
