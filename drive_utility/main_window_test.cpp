@@ -574,6 +574,19 @@ TEST_F(MainWindowTest, AnOpenBracketWithoutItsCloseIsNoSectionTheSettingsGoInto)
   EXPECT_TRUE(readFile("Disk_Probe.ini").startsWith("[Other]\r\nx=1\r\n[Disk Probe\r\ncmbSize=0\r\n[Disk Probe]\r\n"));
 }
 
+TEST_F(MainWindowTest, SettingsSavedWithLoneCrsAreReadAndWrittenLineByLine) {
+  writeFile("Disk_Probe.ini", "[Disk Probe]\rcmbSize=1\rDT_LEFT=300\rDT_TOP=450\r[Drives]\rE=Stick\r");
+  frmMain &w = startWindow();
+  EXPECT_EQ(w.cmbSize->currentText(), "MB");
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(20, 30));
+  w.cmbSize->setCurrentIndex(0);
+  w.move(40, 60);
+  w.mnuQuit->trigger();
+  EXPECT_EQ(readFile("Disk_Probe.ini"),
+            "[Disk Probe]\r\ncmbSize=0\r\nDT_LEFT=600\r\nDT_TOP=900\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\n"
+            "[Drives]\r\nE=Stick\r\n");
+}
+
 TEST_F(MainWindowTest, QuitCommandsCloseTheWindow) {
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
