@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <ini.h>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::drive_utility {
@@ -41,11 +42,17 @@ QByteArray parseable(const QByteArray &text) {
   const QByteArray plain = zero < 0 ? text : text.left(zero);
   QByteArray out;
   out.reserve(plain.size());
-  for (const char c : plain) {
-    if (c == kEscape) out.append(kEscape).append('\x02');
-    else if (c == ':') out.append(kEscape).append('\x03');
-    else out.append(c);
-  }
+  // libinih ends a line at LF alone; a file saved with lone CRs has its
+  // lines too.
+  forEachListLine(plain, [&out](QByteArrayView line) {
+    for (const char c : line) {
+      if (c == kEscape) out.append(kEscape).append('\x02');
+      else if (c == ':') out.append(kEscape).append('\x03');
+      else out.append(c);
+    }
+    out.append('\n');
+    return true;
+  });
   return out;
 }
 
@@ -160,6 +167,9 @@ QByteArray readIniFile(const QString &file, bool *tooLarge, bool *unread) {
     if (unread) *unread = true;
     return {};
   }
+  // The text ends at a zero byte (a UTF-16 file has one in every character):
+  // what lies past it was never read, so the file is not written over.
+  if (unread && bytes.contains('\0')) *unread = true;
   return bytes;
 }
 
@@ -180,12 +190,17 @@ QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries
 
 QByteArray iniTextWithSection(const QByteArray &existing, const QString &section, const QList<IniEntry> &entries) {
   if (existing.isEmpty()) return iniSectionText(section, entries);
-  QList<QByteArray> lines = existing.split('\n');
-  if (existing.endsWith('\n')) lines.removeLast();
-  const auto plain = [](const QByteArray &line) {
-    return decodeFileLine(line.endsWith('\r') ? line.chopped(1) : line).trimmed();
+  // Lines as the reader takes them; each is written back with CR LF.
+  QList<QByteArray> lines;
+  forEachListLine(existing, [&lines](QByteArrayView line) {
+    lines.append(line.toByteArray());
+    return true;
+  });
+  const auto plain = [](const QByteArray &line) { return decodeFileLine(line).trimmed(); };
+  // A "[" line without its "]" begins no section for the reader either.
+  const auto isSection = [](const QString &line) {
+    return line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']'));
   };
-  const auto isSection = [](const QString &line) { return line.startsWith(QLatin1Char('[')); };
   const auto sectionName = [](const QString &line) {
     const qsizetype close = line.indexOf(QLatin1Char(']'));
     return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
@@ -204,10 +219,7 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     if (sectionName(line).compare(section, Qt::CaseInsensitive) == 0) begin = i;
   }
   QByteArray out;
-  const auto appendLine = [&out](const QByteArray &line) {
-    out += line;
-    out += line.endsWith('\r') ? "\n" : "\r\n";
-  };
+  const auto appendLine = [&out](const QByteArray &line) { out += line + "\r\n"; };
   if (begin < 0) {
     for (const QByteArray &line : lines) appendLine(line);
     return out + iniSectionText(section, entries);
@@ -221,7 +233,7 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
     for (qsizetype k = 0; k < entries.size(); ++k) {
       if (written[k] || entries[k].key.compare(key, Qt::CaseInsensitive) != 0) continue;
-      lines[i] = iniEntryLine(entries[k]).chopped(1);
+      lines[i] = iniEntryLine(entries[k]).chopped(2);
       written[k] = true;
       break;
     }

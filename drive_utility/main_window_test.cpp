@@ -546,6 +546,47 @@ TEST_F(MainWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheClose) {
   EXPECT_EQ(QFileInfo(path("Disk_Probe.ini")).symLinkTarget(), "/proc/self/mem");
 }
 
+TEST_F(MainWindowTest, SettingsWithAZeroByteAreLeftAsTheyAreAtTheClose) {
+  // A UTF-16 file, and one whose text a zero byte cuts short.
+  const QList<QByteArray> files = {QByteArray::fromHex("fffe5b004400690073006b002000500072006f00620065005d000d000a00"
+                                                       "63006d006200530069007a0065003d0031000d000a00"),
+                                   QByteArray("[Disk Probe]\r\ncmbSize=1\r\n") + '\0' + "[Drives]\r\nE=Stick\r\n"};
+  for (const QByteArray &old : files) {
+    SCOPED_TRACE(old.toHex().toStdString());
+    writeFile("Disk_Probe.ini", old);
+    frmMain &w = startWindow();
+    prompts().clear();
+    w.mnuQuit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFile("Disk_Probe.ini"), old);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  }
+}
+
+TEST_F(MainWindowTest, AnOpenBracketWithoutItsCloseIsNoSectionTheSettingsGoInto) {
+  writeFile("Disk_Probe.ini", "[Other]\r\nx=1\r\n[Disk Probe\r\ncmbSize=0\r\n");
+  frmMain &w = startWindow();
+  w.cmbSize->setCurrentIndex(1);
+  w.mnuQuit->trigger();
+  frmMain &again = startWindow();
+  EXPECT_EQ(again.cmbSize->currentText(), "MB");
+  EXPECT_TRUE(readFile("Disk_Probe.ini").startsWith("[Other]\r\nx=1\r\n[Disk Probe\r\ncmbSize=0\r\n[Disk Probe]\r\n"));
+}
+
+TEST_F(MainWindowTest, SettingsSavedWithLoneCrsAreReadAndWrittenLineByLine) {
+  writeFile("Disk_Probe.ini", "[Disk Probe]\rcmbSize=1\rDT_LEFT=300\rDT_TOP=450\r[Drives]\rE=Stick\r");
+  frmMain &w = startWindow();
+  EXPECT_EQ(w.cmbSize->currentText(), "MB");
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(20, 30));
+  w.cmbSize->setCurrentIndex(0);
+  w.move(40, 60);
+  w.mnuQuit->trigger();
+  EXPECT_EQ(readFile("Disk_Probe.ini"),
+            "[Disk Probe]\r\ncmbSize=0\r\nDT_LEFT=600\r\nDT_TOP=900\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\n"
+            "[Drives]\r\nE=Stick\r\n");
+}
+
 TEST_F(MainWindowTest, QuitCommandsCloseTheWindow) {
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
