@@ -76,14 +76,13 @@ QByteArray listFileBytes(const QString &text) {
 }
 
 std::optional<QByteArray> readListToLoad(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    showCannotOpenFile(path, int(f.error()), f.errorString());
-    return std::nullopt;
-  }
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    showCannotOpenFile(path, int(f.error()), f.errorString());
+  // The list reader takes only plain files: a pipe chosen as a list would
+  // hold the window until something writes into it.
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    showCannotOpenFile(path, int(QFileDevice::OpenError),
+                       error.isEmpty() ? QStringLiteral("The file does not exist.") : error);
     return std::nullopt;
   }
   if (!isListFileBytes(bytes)) {

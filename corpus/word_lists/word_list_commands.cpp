@@ -923,13 +923,10 @@ void frmWordList::OpenWordListFromDisk() {
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) window_.fileDialog.FileDialogStartFolder = folder;
     const QString path = chooseFile(kFileModeOpenList, false, QString());
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-      QFile f(path);
-      if (!f.open(QIODevice::ReadOnly)) {
-        showCannotOpenFile(path, int(f.error()), f.errorString());
-        return;
-      }
+      const std::optional<QByteArray> bytes = readListToLoad(path);
+      if (!bytes) return;
       QString text;
-      for (const QByteArray &raw : f.readAll().split('\n')) text += decodeFileLine(raw) + u'\n';
+      for (const QByteArray &raw : bytes->split('\n')) text += decodeFileLine(raw) + u'\n';
       const LoadedWordList loaded = readWordListText(text, commentIndicator());
       static const std::pair<const char *, int> kSwitches[] = {
           {"Frequency", wl_line::FieldFrequency}, {"Percentage", wl_line::FieldPercentage},

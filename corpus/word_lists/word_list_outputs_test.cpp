@@ -422,6 +422,34 @@ TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
                                         "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
 }
 
+// A picture chosen under "All files" is no word list: the rows of the
+// list shown stay, rather than giving way to lines of garbage.
+TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("loaded.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n");
+  writeFile("picture.lst", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  QStringList shown;
+  int rowsAfter = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    ASSERT_EQ(w.WordListView->rowCount(), 2);
+    prompts().messages.clear();
+    dialogAnswer = {path("picture.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    rowsAfter = w.WordListView->rowCount();
+    for (const auto &m : prompts().messages) shown << m.text;
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(rowsAfter, 2);
+  ASSERT_EQ(shown.size(), 2);  // the load question, then the refusal
+  EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Can't open file : ") + path("picture.lst")));
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("it is not a list of lines")));
+}
+
 // A cell longer than a spreadsheet cell holds is cut where the sheet is
 // written; the user is told so rather than handed a sheet that looks whole.
 TEST_F(WordListOutputsTest, ASpreadsheetExportSaysWhichCellsWereCutToTheSheetsLimit) {
