@@ -43,6 +43,17 @@ struct HourglassCursor {
   ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+bool hasSeeThroughPixels(const QImage &image) {
+  if (!image.hasAlphaChannel()) return false;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(line[x]) != 255) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- Saving and rotating -------------------------------------------------------
@@ -55,6 +66,13 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   const bool overItself = WritesOverLoadedFile(target, G().CurrentImagePath);
   QByteArray exif;
   if (overItself) {
+    // Another program (the user's editor among them) may have written the
+    // file since it was read: the picture shown would replace its work.
+    if (const QFileInfo now(target); now.exists() && !read_.matches(target, now)) {
+      *refusal = QStringLiteral("This file was changed on disk after its picture was read; the picture shown would "
+                                "replace those changes, so the file is as it was. Open it again to turn or save it.");
+      return false;
+    }
     if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
       *refusal = loss;
       return false;
@@ -77,6 +95,13 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   }
   // A conversion that found no memory must not blank the picture shown.
   if (image.isNull()) return false;
+  // Qt's BMP writer keeps no see-through pixels: a file that held them
+  // would come back opaque.
+  if (overItself && format == QLatin1String("bmp") && hasSeeThroughPixels(image)) {
+    *refusal = QStringLiteral("This picture has see-through pixels, which a BMP written here cannot keep; written "
+                              "over its file they would be lost, so the file is as it was.");
+    return false;
+  }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
   // keeps it 8-bit grey and still carries the Exif block into it.
@@ -111,6 +136,7 @@ void frmViewImage::SaveImage(int askForName) {
     // The caption names the new file only once it is written.
     if (LastOperationOk) {
       g.CurrentImagePath = target;
+      read_.take(target);
       ShowCaption();
     }
   }

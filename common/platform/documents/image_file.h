@@ -100,6 +100,10 @@ int picturesInFile(const QString &path);
 // A JPEG file whose picture data stops before its end marker (cut off in a
 // copy or a download): the reader shows what there is, grey below.
 bool jpegEndsEarly(const QString &path);
+// The same for a JPEG, a BMP shorter than its rows need, or a GIF whose
+// blocks stop before its trailer (a picture or the frames after it cut
+// off): the readers show what there is and make up the rest.
+bool pictureEndsEarly(const QString &path);
 // Why one picture written over this file would lose some of it (a file of
 // several pictures, or one whose data ends early); empty when it would not.
 QString writeBackLoss(const QString &path);
