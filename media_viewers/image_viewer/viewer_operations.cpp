@@ -62,7 +62,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   const QString format = imageWriterFormat(target);
   // Written over the file it was read from, the picture shown must be all
   // that file holds: the other frames, pages or sizes, or the part of a
-  // cut-off JPEG past what could be read, would be gone for good.
+  // cut-off picture past what could be read, would be gone for good.
   const bool overItself = WritesOverLoadedFile(target, G().CurrentImagePath);
   QByteArray exif;
   if (overItself) {
@@ -82,6 +82,14 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target);
   }
   QImage image = ImageKit1->picture();
+  // Qt's BMP writer, like any JPEG, keeps no see-through pixels: a file
+  // that held them (a PNG named .jpg among them) would come back opaque.
+  if (overItself && (format == QLatin1String("bmp") || format == QLatin1String("jpeg")) &&
+      hasSeeThroughPixels(image)) {
+    *refusal = QStringLiteral("This picture has see-through pixels, which a BMP or JPEG file written here cannot "
+                              "keep; written over its file they would be lost, so the file is as it was.");
+    return false;
+  }
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
   // the converted picture is also the one shown.
   if (format == QLatin1String("jpeg")) {
@@ -95,13 +103,6 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   }
   // A conversion that found no memory must not blank the picture shown.
   if (image.isNull()) return false;
-  // Qt's BMP writer keeps no see-through pixels: a file that held them
-  // would come back opaque.
-  if (overItself && format == QLatin1String("bmp") && hasSeeThroughPixels(image)) {
-    *refusal = QStringLiteral("This picture has see-through pixels, which a BMP written here cannot keep; written "
-                              "over its file they would be lost, so the file is as it was.");
-    return false;
-  }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
   // keeps it 8-bit grey and still carries the Exif block into it.

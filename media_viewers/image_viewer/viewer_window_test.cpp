@@ -518,6 +518,18 @@ TEST_F(ViewerTest, ABmpWithSeeThroughPixelsIsNotWrittenBackOpaque) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("see-through")));
   EXPECT_EQ(readFile(QStringLiteral("images/clear.bmp")), clear);
+  // A PNG named .jpg is read as what it is; a JPEG would lose its clear parts too.
+  QImage half(4, 4, QImage::Format_ARGB32);
+  half.fill(Qt::transparent);
+  half.setPixel(0, 0, qRgba(255, 0, 0, 255));
+  const QByteArray png = pictureBytes(half, "PNG");
+  const QString misnamed = writeFile(QStringLiteral("images/clear.jpg"), png);
+  window->OpenImagePath(misnamed);
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSave"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("see-through")));
+  EXPECT_EQ(readFile(QStringLiteral("images/clear.jpg")), png);
   // Every pixel opaque: nothing is lost, and the turn is written.
   const QString opaque = writeFile(QStringLiteral("images/opaque.bmp"), bmpWithAlpha(255, 255));
   window->OpenImagePath(opaque);
