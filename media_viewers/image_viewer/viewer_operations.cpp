@@ -77,9 +77,10 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
       *refusal = loss;
       return false;
     }
-    // The camera, date and place of a JPEG stay with it; the picture is
-    // shown as stored, so its orientation still applies.
-    if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target);
+    // The camera, date and place of a JPEG stay with it, and its colour
+    // profile; the picture is shown as stored, so its orientation and its
+    // colours' profile still apply.
+    if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target) + jpegColourProfileSegments(target);
   }
   QImage image = ImageKit1->picture();
   // Qt's BMP writer, like any JPEG, keeps no see-through pixels: a file

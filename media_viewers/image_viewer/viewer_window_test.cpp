@@ -608,6 +608,28 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
   }
 }
 
+// A photo in a wider colour space than sRGB carries its profile in APP2
+// segments (split in parts when large); without them, turned, its colours
+// would come out dull.
+TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(20, 160, 90));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  ASSERT_FALSE(jpeg.isEmpty());
+  QByteArray profile;
+  for (const char part : {'\1', '\2'}) {
+    const QByteArray body = QByteArray("ICC_PROFILE\0", 12) + part + '\2' + QByteArray(40, char('A' + part));
+    profile += QByteArray("\xFF\xE2", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  }
+  const QString file = writeFile(QStringLiteral("images/wide.jpg"), jpeg.left(2) + profile + jpeg.mid(2));
+  ASSERT_EQ(jpegColourProfileSegments(file), profile);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegColourProfileSegments(file), profile);
+}
+
 TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
   // A GIF holds 256 colours at most: turned and written back, each pixel
   // keeps its own, the see-through ones included.  6 x 4 pixels: three

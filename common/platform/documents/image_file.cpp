@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -1280,9 +1281,16 @@ QString writeBackLoss(const QString &path) {
   return QString();
 }
 
-QByteArray jpegExifSegment(const QString &path) {
+namespace {
+
+// The header segments of a JPEG file (marker and length included) that
+// `wanted` takes by marker and body, in their order; with `firstOnly` the
+// first one alone.
+QByteArray jpegHeaderSegments(const QString &path, const std::function<bool(uchar, const QByteArray &)> &wanted,
+                              bool firstOnly) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArray("\xFF\xD8", 2)) return QByteArray();
+  QByteArray found;
   // Marker by marker up to the first scan: only the headers are read, not
   // the blocks passed over.
   for (int count = 0; count < 64; ++count) {
@@ -1292,15 +1300,35 @@ QByteArray jpegExifSegment(const QString &path) {
     if (marker == 0xDA || marker == 0xD9) break;
     const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
     if (length < 2) break;
-    if (marker == 0xE1) {
+    if (marker == 0xE1 || marker == 0xE2) {
       const QByteArray body = file.read(length - 2);
       if (body.size() != length - 2) break;
-      if (body.startsWith(QByteArray("Exif\0\0", 6))) return head + body;
+      if (wanted(marker, body)) {
+        found += head + body;
+        if (firstOnly) break;
+      }
       continue;
     }
     if (!file.seek(file.pos() + length - 2)) break;
   }
-  return QByteArray();
+  return found;
+}
+
+}  // namespace
+
+QByteArray jpegExifSegment(const QString &path) {
+  return jpegHeaderSegments(
+      path, [](uchar marker, const QByteArray &body) { return marker == 0xE1 && body.startsWith(QByteArray("Exif\0\0", 6)); },
+      true);
+}
+
+QByteArray jpegColourProfileSegments(const QString &path) {
+  return jpegHeaderSegments(
+      path,
+      [](uchar marker, const QByteArray &body) {
+        return marker == 0xE2 && body.startsWith(QByteArray("ICC_PROFILE\0", 12));
+      },
+      false);
 }
 
 QByteArray exifUpright(QByteArray segment) {
