@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -79,8 +80,12 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     }
     // The camera, date and place of a JPEG stay with it, and its colour
     // profile; the picture is shown as stored, so its orientation and its
-    // colours' profile still apply.
-    if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target) + jpegColourProfileSegments(target);
+    // colours' profile still apply.  Qt's writer puts in a profile it could
+    // read itself; one it could not is carried over as it stands.
+    if (format == QLatin1String("jpeg")) {
+      exif = jpegExifSegment(target);
+      if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);
+    }
   }
   QImage image = ImageKit1->picture();
   // Qt's BMP writer, like any JPEG, keeps no see-through pixels: a file

@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QMenuBar>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -628,6 +629,29 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
   EXPECT_EQ(jpegColourProfileSegments(file), profile);
+  // A profile Qt reads is written by Qt itself, once.
+  image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+  const QString adobe = writeFile(QStringLiteral("images/adobe.jpg"), pictureBytes(image, "JPEG"));
+  ASSERT_EQ(QImage(adobe).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  window->OpenImagePath(adobe);
+  prompts().clear();
+  for (const char *turn : {"mnuRotateRight", "mnuRotateRight"}) ASSERT_TRUE(trigger(turn));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImage(adobe).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  EXPECT_EQ(readFile(QStringLiteral("images/adobe.jpg")).count("ICC_PROFILE"), 1);
+}
+
+TEST_F(ViewerTest, ATurnedPngKeepsItsColourSpace) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(20, 160, 90));
+  image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+  const QString file = writeFile(QStringLiteral("images/wide.png"), pictureBytes(image, "PNG"));
+  ASSERT_EQ(QImage(file).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(QImage(file).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
 }
 
 TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
