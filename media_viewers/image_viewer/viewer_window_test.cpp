@@ -612,6 +612,27 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
 // A photo in a wider colour space than sRGB carries its profile in APP2
 // segments (split in parts when large); without them, turned, its colours
 // would come out dull.
+// Captions, keywords and ratings typed in by the user live in the XMP
+// block and the IPTC record.
+TEST_F(ViewerTest, ATurnedJpegKeepsItsCaptionsAndKeywords) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(120, 60, 30));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const auto segment = [](const char *marker, const QByteArray &body) -> QByteArray {
+    return QByteArray(marker, 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  };
+  const QByteArray xmp = segment("\xFF\xE1", QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                                                 "<x:xmpmeta><dc:subject>Gro\xC3\x9Fmutter</dc:subject></x:xmpmeta>");
+  const QByteArray iptc = segment("\xFF\xED", QByteArray("Photoshop 3.0\0", 14) + "8BIM\x04\x04\0\0\0\0\0\x05\x1c\x02\x19\0\x01K");
+  const QString file = writeFile(QStringLiteral("images/family.jpg"), jpeg.left(2) + xmp + iptc + jpeg.mid(2));
+  ASSERT_EQ(jpegDescriptionSegments(file), xmp + iptc);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegDescriptionSegments(file), xmp + iptc);
+}
+
 TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
   QImage image(30, 20, QImage::Format_RGB32);
   image.fill(QColor(20, 160, 90));

@@ -1300,7 +1300,7 @@ QByteArray jpegHeaderSegments(const QString &path, const std::function<bool(ucha
     if (marker == 0xDA || marker == 0xD9) break;
     const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
     if (length < 2) break;
-    if (marker == 0xE1 || marker == 0xE2) {
+    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) {
       const QByteArray body = file.read(length - 2);
       if (body.size() != length - 2) break;
       if (wanted(marker, body)) {
@@ -1320,6 +1320,16 @@ QByteArray jpegExifSegment(const QString &path) {
   return jpegHeaderSegments(
       path, [](uchar marker, const QByteArray &body) { return marker == 0xE1 && body.startsWith(QByteArray("Exif\0\0", 6)); },
       true);
+}
+
+QByteArray jpegDescriptionSegments(const QString &path) {
+  return jpegHeaderSegments(
+      path,
+      [](uchar marker, const QByteArray &body) {
+        return (marker == 0xE1 && body.startsWith(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29))) ||
+               (marker == 0xED && body.startsWith(QByteArray("Photoshop 3.0\0", 14)));
+      },
+      false);
 }
 
 QByteArray jpegColourProfileSegments(const QString &path) {

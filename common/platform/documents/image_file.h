@@ -136,6 +136,9 @@ QByteArray jpegExifSegment(const QString &path);
 // order), which Qt's writer leaves out: without it the colours of a photo
 // taken in a wider space than sRGB (Adobe RGB, Display P3) come out dull.
 QByteArray jpegColourProfileSegments(const QString &path);
+// Its descriptions (the XMP block and the IPTC record: captions, keywords,
+// ratings, rights), which Qt's writer leaves out too.
+QByteArray jpegDescriptionSegments(const QString &path);
 // The block with its orientation set to upright, for pixels that have been
 // turned by hand: the old orientation would turn them a second time.
 QByteArray exifUpright(QByteArray segment);
