@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +44,17 @@ struct HourglassCursor {
   ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+bool hasSeeThroughPixels(const QImage &image) {
+  if (!image.hasAlphaChannel()) return false;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(line[x]) != 255) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- Saving and rotating -------------------------------------------------------
@@ -51,19 +63,39 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   const QString format = imageWriterFormat(target);
   // Written over the file it was read from, the picture shown must be all
   // that file holds: the other frames, pages or sizes, or the part of a
-  // cut-off JPEG past what could be read, would be gone for good.
+  // cut-off picture past what could be read, would be gone for good.
   const bool overItself = WritesOverLoadedFile(target, G().CurrentImagePath);
   QByteArray exif;
   if (overItself) {
+    // Another program (the user's editor among them) may have written the
+    // file since it was read: the picture shown would replace its work.
+    if (const QFileInfo now(target); now.exists() && !read_.matches(target, now)) {
+      *refusal = QStringLiteral("This file was changed on disk after its picture was read; the picture shown would "
+                                "replace those changes, so the file is as it was. Open it again to turn or save it.");
+      return false;
+    }
     if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
       *refusal = loss;
       return false;
     }
-    // The camera, date and place of a JPEG stay with it; the picture is
-    // shown as stored, so its orientation still applies.
-    if (format == QLatin1String("jpeg")) exif = jpegExifSegment(target);
+    // The camera, date and place of a JPEG stay with it, its captions and
+    // keywords, and its colour profile; the picture is shown as stored, so its orientation and its
+    // colours' profile still apply.  Qt's writer puts in a profile it could
+    // read itself; one it could not is carried over as it stands.
+    if (format == QLatin1String("jpeg")) {
+      exif = jpegExifSegment(target) + jpegDescriptionSegments(target);
+      if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);
+    }
   }
   QImage image = ImageKit1->picture();
+  // Qt's BMP writer, like any JPEG, keeps no see-through pixels: a file
+  // that held them (a PNG named .jpg among them) would come back opaque.
+  if (overItself && (format == QLatin1String("bmp") || format == QLatin1String("jpeg")) &&
+      hasSeeThroughPixels(image)) {
+    *refusal = QStringLiteral("This picture has see-through pixels, which a BMP or JPEG file written here cannot "
+                              "keep; written over its file they would be lost, so the file is as it was.");
+    return false;
+  }
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
   // the converted picture is also the one shown.
   if (format == QLatin1String("jpeg")) {
@@ -111,6 +143,7 @@ void frmViewImage::SaveImage(int askForName) {
     // The caption names the new file only once it is written.
     if (LastOperationOk) {
       g.CurrentImagePath = target;
+      read_.take(target);
       ShowCaption();
     }
   }

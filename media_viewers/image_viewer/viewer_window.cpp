@@ -20,6 +20,7 @@
 
 #include "common/core/command_availability.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/keys.h"
@@ -65,6 +66,17 @@ QString folderOf(const QString &path) {
 QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 QString joinPath(const QString &folder, const QString &name) { return joinFolder(folder, name); }
+
+void frmViewImage::ReadStamp::take(const QString &file) {
+  const QFileInfo info(file);
+  path = file;
+  size = info.exists() ? info.size() : -1;
+  modified = info.exists() ? info.lastModified() : QDateTime();
+}
+
+bool frmViewImage::ReadStamp::matches(const QString &file, const QFileInfo &now) const {
+  return WritesOverLoadedFile(file, path) && now.size() == size && now.lastModified() == modified;
+}
 
 // --- The window --------------------------------------------------------------
 
@@ -370,6 +382,7 @@ void frmViewImage::LoadCurrentImage() {
   // A file that cannot be read shows no picture rather than the one before,
   // and says why instead of leaving an empty window; a folder without
   // pictures has no file to load and nothing to say.
+  read_.take(g.CurrentImagePath);
   if (!ImageKit1->load(g.CurrentImagePath) && !g.CurrentImagePath.isEmpty()) {
     if (ImageKit1->lastLoadTooLarge())
       msgBox(ImageKit1->lastError(), mb::OkOnly | mb::Exclamation);

@@ -5,6 +5,8 @@
 // the commands that change or hand on the image file; the button colour,
 // menu font and window placement.  Everything it opens is modal.
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -152,6 +154,16 @@ class frmViewImage : public QMainWindow {
   bool saveTo(const QString &target, QString *refusal);
   void loadPath(const QString &path);
   QString fillImageListFrame();
+  // The size and time of the file shown, as it was read or last written
+  // here; a save over a file that no longer has them would lose another
+  // program's changes.
+  struct ReadStamp {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    void take(const QString &file);
+    bool matches(const QString &file, const QFileInfo &now) const;
+  } read_;
   QList<QToolButton *> buttons_;
   QList<QAction *> actions_;
 };

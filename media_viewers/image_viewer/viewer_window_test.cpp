@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QMenuBar>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -426,6 +427,155 @@ TEST_F(ViewerTest, AJpegCutOffBeforeItsEndIsNeverWrittenBack) {
   EXPECT_EQ(readFile(QStringLiteral("images/cut.jpg")), cut);
 }
 
+// The bytes of a picture file as Qt writes it.
+QByteArray pictureBytes(const QImage &image, const char *format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+// A BMP or a GIF cut short reads without an error, the missing rows made
+// up; written back, the made-up rows would take the place of the rest.
+TEST_F(ViewerTest, ABmpOrGifCutShortIsNeverWrittenBack) {
+  QImage image(120, 80, QImage::Format_RGB32);
+  QPainter(&image).fillRect(image.rect(), QLinearGradient(0, 0, 120, 80));
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  // Qt writes no GIF; the suite's writer does.
+  ASSERT_TRUE(saveImageWhole(image, path(QStringLiteral("whole.gif"))));
+  const QByteArray wholeGif = readFile(QStringLiteral("whole.gif"));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"cut.bmp", pictureBytes(image, "BMP").left(pictureBytes(image, "BMP").size() * 2 / 3)},
+      {"cut.gif", wholeGif.left(wholeGif.size() * 2 / 3)},
+      // Its first frame whole, the second gone: shown as a still picture.
+      {"halfmoving.gif", gif.left(gif.indexOf(QByteArray::fromHex("21f90400000000002c"), 40))},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("images/") + QLatin1String(c.name), c.bytes);
+    start(file);
+    ASSERT_TRUE(window->ImageKit1->hasImage());
+    ASSERT_FALSE(window->ImageKit1->picture().isNull()) << "the reader shows the file";
+    ASSERT_TRUE(trigger("mnuRotateLeft"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("ends before its end")));
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QLatin1String(c.name)), c.bytes);
+    window.reset();
+  }
+  // Whole, the same pictures are turned and written at once.
+  const QString whole = writeFile(QStringLiteral("images/whole.bmp"), pictureBytes(image, "BMP"));
+  start(whole);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(whole).size(), QSize(80, 120));
+}
+
+// A 32-bit BMP with an alpha mask, 2 x 1 pixels: the alpha values given.
+QByteArray bmpWithAlpha(uchar left, uchar right) {
+  QByteArray b;
+  const auto put = [&b](quint32 value, int size) {
+    for (int i = 0; i < size; ++i) b += char((value >> (8 * i)) & 0xFF);
+  };
+  b += "BM";
+  put(14 + 108 + 8, 4);
+  put(0, 4);
+  put(14 + 108, 4);
+  put(108, 4);  // a version 4 header, which carries the alpha mask
+  put(2, 4);
+  put(1, 4);
+  put(1, 2);
+  put(32, 2);
+  put(3, 4);  // bit fields
+  put(8, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  put(0x00FF0000, 4);
+  put(0x0000FF00, 4);
+  put(0x000000FF, 4);
+  put(0xFF000000, 4);
+  put(0x73524742, 4);  // sRGB
+  b += QByteArray(48, '\0');
+  put(0x000000FF | quint32(left) << 24, 4);
+  put(0x0000FF00 | quint32(right) << 24, 4);
+  return b;
+}
+
+TEST_F(ViewerTest, ABmpWithSeeThroughPixelsIsNotWrittenBackOpaque) {
+  const QByteArray clear = bmpWithAlpha(0, 255);
+  const QString file = writeFile(QStringLiteral("images/clear.bmp"), clear);
+  start(file);
+  ASSERT_TRUE(window->ImageKit1->picture().hasAlphaChannel());
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("see-through")));
+  EXPECT_EQ(readFile(QStringLiteral("images/clear.bmp")), clear);
+  // A PNG named .jpg is read as what it is; a JPEG would lose its clear parts too.
+  QImage half(4, 4, QImage::Format_ARGB32);
+  half.fill(Qt::transparent);
+  half.setPixel(0, 0, qRgba(255, 0, 0, 255));
+  const QByteArray png = pictureBytes(half, "PNG");
+  const QString misnamed = writeFile(QStringLiteral("images/clear.jpg"), png);
+  window->OpenImagePath(misnamed);
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSave"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("see-through")));
+  EXPECT_EQ(readFile(QStringLiteral("images/clear.jpg")), png);
+  // Every pixel opaque: nothing is lost, and the turn is written.
+  const QString opaque = writeFile(QStringLiteral("images/opaque.bmp"), bmpWithAlpha(255, 255));
+  window->OpenImagePath(opaque);
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(opaque).size(), QSize(1, 2));
+}
+
+// The user's editor, or any other program, wrote the file after it was
+// shown: a turn or a save would put the old picture over that work.
+TEST_F(ViewerTest, AFileChangedOnDiskSinceItWasReadIsNotWrittenOver) {
+  const QString file = imagePath(QStringLiteral("a.png"));
+  start(file);
+  ASSERT_FALSE(window->ImageKit1->picture().isNull());
+  // Our own turn is no change by another program: a second one follows.
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  ASSERT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(60, 40));
+  // Then another program writes it.
+  picture(QStringLiteral("a.png"), 30, 30, qRgb(200, 10, 10));
+  QFile changed(file);
+  ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+  changed.close();
+  const QByteArray theirs = readFile(QStringLiteral("images/a.png"));
+  for (const char *command : {"mnuRotateLeft", "mnuSave"}) {
+    SCOPED_TRACE(command);
+    prompts().clear();
+    ASSERT_TRUE(trigger(command));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("changed on disk")));
+    EXPECT_EQ(readFile(QStringLiteral("images/a.png")), theirs);
+  }
+  // Shown again, it is theirs that is turned.
+  prompts().clear();
+  trigger("mnuNext");
+  trigger("mnuPrevious");
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QColor(QImage(file).pixel(0, 0)), QColor(200, 10, 10));
+}
+
 TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
   struct Case {
     const char *name;
@@ -457,6 +607,72 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsExifBlockInColourAndInGrey) {
     EXPECT_EQ(jpegExifSegment(file), segment);
     EXPECT_EQ(QImage(file).isGrayscale(), grey);
   }
+}
+
+// A photo in a wider colour space than sRGB carries its profile in APP2
+// segments (split in parts when large); without them, turned, its colours
+// would come out dull.
+// Captions, keywords and ratings typed in by the user live in the XMP
+// block and the IPTC record.
+TEST_F(ViewerTest, ATurnedJpegKeepsItsCaptionsAndKeywords) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(120, 60, 30));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const auto segment = [](const char *marker, const QByteArray &body) -> QByteArray {
+    return QByteArray(marker, 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  };
+  const QByteArray xmp = segment("\xFF\xE1", QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                                                 "<x:xmpmeta><dc:subject>Gro\xC3\x9Fmutter</dc:subject></x:xmpmeta>");
+  const QByteArray iptc = segment("\xFF\xED", QByteArray("Photoshop 3.0\0", 14) + "8BIM\x04\x04\0\0\0\0\0\x05\x1c\x02\x19\0\x01K");
+  const QString file = writeFile(QStringLiteral("images/family.jpg"), jpeg.left(2) + xmp + iptc + jpeg.mid(2));
+  ASSERT_EQ(jpegDescriptionSegments(file), xmp + iptc);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegDescriptionSegments(file), xmp + iptc);
+}
+
+TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(20, 160, 90));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  ASSERT_FALSE(jpeg.isEmpty());
+  QByteArray profile;
+  for (const char part : {'\1', '\2'}) {
+    const QByteArray body = QByteArray("ICC_PROFILE\0", 12) + part + '\2' + QByteArray(40, char('A' + part));
+    profile += QByteArray("\xFF\xE2", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  }
+  const QString file = writeFile(QStringLiteral("images/wide.jpg"), jpeg.left(2) + profile + jpeg.mid(2));
+  ASSERT_EQ(jpegColourProfileSegments(file), profile);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegColourProfileSegments(file), profile);
+  // A profile Qt reads is written by Qt itself, once.
+  image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+  const QString adobe = writeFile(QStringLiteral("images/adobe.jpg"), pictureBytes(image, "JPEG"));
+  ASSERT_EQ(QImage(adobe).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  window->OpenImagePath(adobe);
+  prompts().clear();
+  for (const char *turn : {"mnuRotateRight", "mnuRotateRight"}) ASSERT_TRUE(trigger(turn));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImage(adobe).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  EXPECT_EQ(readFile(QStringLiteral("images/adobe.jpg")).count("ICC_PROFILE"), 1);
+}
+
+TEST_F(ViewerTest, ATurnedPngKeepsItsColourSpace) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(20, 160, 90));
+  image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+  const QString file = writeFile(QStringLiteral("images/wide.png"), pictureBytes(image, "PNG"));
+  ASSERT_EQ(QImage(file).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(QImage(file).colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
 }
 
 TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -1177,6 +1178,95 @@ bool jpegEndsEarly(const QString &path) {
   return scan >= 0 && bytes.indexOf(QByteArray("\xFF\xD9", 2), scan) < 0;
 }
 
+namespace {
+
+quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size) {
+  quint32 value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | uchar(bytes[at + i]);
+  return value;
+}
+
+// A BMP shorter than its header's rows need: the reader fills the rows it
+// does not find with whatever its memory held.
+bool bmpEndsEarly(QFile &file) {
+  const QByteArray head = file.read(38);
+  if (head.size() < 26 || !head.startsWith("BM")) return false;
+  const qint64 offset = littleEndian(head, 10, 4);
+  const quint32 header = littleEndian(head, 14, 4);
+  qint64 width = 0, height = 0, bits = 0, compression = 0, dataSize = 0;
+  if (header == 12) {
+    width = littleEndian(head, 18, 2);
+    height = littleEndian(head, 20, 2);
+    bits = littleEndian(head, 24, 2);
+  } else if (header >= 40 && head.size() >= 38) {
+    width = qint32(littleEndian(head, 18, 4));
+    height = std::abs(qint64(qint32(littleEndian(head, 22, 4))));
+    bits = littleEndian(head, 28, 2);
+    compression = littleEndian(head, 30, 4);
+    dataSize = littleEndian(head, 34, 4);
+  } else {
+    return false;
+  }
+  if (width <= 0 || bits <= 0 || bits > 32) return false;
+  qint64 needed = 0;
+  if (compression == 0 || compression == 3 || compression == 6) {
+    // Some writers leave out the padding of the last row.
+    if (height > 0) needed = offset + (width * bits + 31) / 32 * 4 * (height - 1) + (width * bits + 7) / 8;
+  } else if ((compression == 1 || compression == 2) && dataSize > 0) {
+    needed = offset + dataSize;  // run-length rows: the header says how many bytes
+  } else {
+    return false;
+  }
+  return file.size() < needed;
+}
+
+// A GIF whose blocks stop before its trailer: the picture, or the frames
+// after the first, were cut off, and the reader shows what it found.
+bool gifEndsEarly(const QByteArray &bytes) {
+  const qsizetype size = bytes.size();
+  if (size < 13) return true;
+  const auto colourTable = [&bytes](qsizetype flagsAt) {
+    const uchar flags = uchar(bytes[flagsAt]);
+    return (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0;
+  };
+  qsizetype at = 13 + colourTable(10);
+  // The data sub-blocks of an extension or a picture, up to the empty one.
+  const auto passSubBlocks = [&]() {
+    while (at < size) {
+      const uchar length = uchar(bytes[at++]);
+      if (length == 0) return true;
+      at += length;
+    }
+    return false;
+  };
+  while (at < size) {
+    const uchar kind = uchar(bytes[at++]);
+    if (kind == 0x3B) return false;
+    if (kind == 0x21) {
+      if (++at > size || !passSubBlocks()) return true;
+    } else if (kind == 0x2C) {
+      if (at + 9 > size) return true;
+      at += 9 + colourTable(at + 8) + 1;  // the descriptor, its colour table, the code size
+      if (at > size || !passSubBlocks()) return true;
+    } else {
+      return false;  // bytes no GIF block begins with: not this check's to judge
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool pictureEndsEarly(const QString &path) {
+  if (jpegEndsEarly(path)) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray magic = file.peek(6);
+  if (magic.startsWith("BM")) return bmpEndsEarly(file);
+  if (magic == "GIF87a" || magic == "GIF89a") return gifEndsEarly(file.readAll());
+  return false;
+}
+
 QString writeBackLoss(const QString &path) {
   if (!QFileInfo::exists(path)) return QString();
   // Only the picture shown would be written back: the other frames, pages
@@ -1185,15 +1275,22 @@ QString writeBackLoss(const QString &path) {
     return QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
                           "could be written, so the file is as it was.");
   // What the reader could not read of it would be gone for good.
-  if (jpegEndsEarly(path))
+  if (pictureEndsEarly(path))
     return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
                           "written, so the file is as it was.");
   return QString();
 }
 
-QByteArray jpegExifSegment(const QString &path) {
+namespace {
+
+// The header segments of a JPEG file (marker and length included) that
+// `wanted` takes by marker and body, in their order; with `firstOnly` the
+// first one alone.
+QByteArray jpegHeaderSegments(const QString &path, const std::function<bool(uchar, const QByteArray &)> &wanted,
+                              bool firstOnly) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArray("\xFF\xD8", 2)) return QByteArray();
+  QByteArray found;
   // Marker by marker up to the first scan: only the headers are read, not
   // the blocks passed over.
   for (int count = 0; count < 64; ++count) {
@@ -1203,15 +1300,45 @@ QByteArray jpegExifSegment(const QString &path) {
     if (marker == 0xDA || marker == 0xD9) break;
     const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
     if (length < 2) break;
-    if (marker == 0xE1) {
+    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) {
       const QByteArray body = file.read(length - 2);
       if (body.size() != length - 2) break;
-      if (body.startsWith(QByteArray("Exif\0\0", 6))) return head + body;
+      if (wanted(marker, body)) {
+        found += head + body;
+        if (firstOnly) break;
+      }
       continue;
     }
     if (!file.seek(file.pos() + length - 2)) break;
   }
-  return QByteArray();
+  return found;
+}
+
+}  // namespace
+
+QByteArray jpegExifSegment(const QString &path) {
+  return jpegHeaderSegments(
+      path, [](uchar marker, const QByteArray &body) { return marker == 0xE1 && body.startsWith(QByteArray("Exif\0\0", 6)); },
+      true);
+}
+
+QByteArray jpegDescriptionSegments(const QString &path) {
+  return jpegHeaderSegments(
+      path,
+      [](uchar marker, const QByteArray &body) {
+        return (marker == 0xE1 && body.startsWith(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29))) ||
+               (marker == 0xED && body.startsWith(QByteArray("Photoshop 3.0\0", 14)));
+      },
+      false);
+}
+
+QByteArray jpegColourProfileSegments(const QString &path) {
+  return jpegHeaderSegments(
+      path,
+      [](uchar marker, const QByteArray &body) {
+        return marker == 0xE2 && body.startsWith(QByteArray("ICC_PROFILE\0", 12));
+      },
+      false);
 }
 
 QByteArray exifUpright(QByteArray segment) {

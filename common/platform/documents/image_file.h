@@ -100,6 +100,10 @@ int picturesInFile(const QString &path);
 // A JPEG file whose picture data stops before its end marker (cut off in a
 // copy or a download): the reader shows what there is, grey below.
 bool jpegEndsEarly(const QString &path);
+// The same for a JPEG, a BMP shorter than its rows need, or a GIF whose
+// blocks stop before its trailer (a picture or the frames after it cut
+// off): the readers show what there is and make up the rest.
+bool pictureEndsEarly(const QString &path);
 // Why one picture written over this file would lose some of it (a file of
 // several pictures, or one whose data ends early); empty when it would not.
 QString writeBackLoss(const QString &path);
@@ -114,7 +118,8 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::
 // Writes the image whole to the target: a temporary file beside it, then a
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
-// A JPEG carries the Exif block given (as jpegExifSegment returns it).
+// A JPEG carries the Exif block given (as jpegExifSegment returns it, and
+// any colour profile segments after it).
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
                     const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
@@ -127,6 +132,13 @@ bool saveJpegWhole(const QImage &image, const QString &target, int quality, QStr
 // included), so a picture written anew keeps its camera, date, place and
 // orientation; empty when the file has none or is no JPEG.
 QByteArray jpegExifSegment(const QString &path);
+// The colour profile of a JPEG file (its APP2 "ICC_PROFILE" segments, in
+// order), which Qt's writer leaves out: without it the colours of a photo
+// taken in a wider space than sRGB (Adobe RGB, Display P3) come out dull.
+QByteArray jpegColourProfileSegments(const QString &path);
+// Its descriptions (the XMP block and the IPTC record: captions, keywords,
+// ratings, rights), which Qt's writer leaves out too.
+QByteArray jpegDescriptionSegments(const QString &path);
 // The block with its orientation set to upright, for pixels that have been
 // turned by hand: the old orientation would turn them a second time.
 QByteArray exifUpright(QByteArray segment);

@@ -1,5 +1,6 @@
 #include "common/platform/widgets/image_view.h"
 
+#include <QColorSpace>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -170,7 +171,11 @@ bool ImageView::rotate(bool clockwise) {
   if (picture().isNull()) return false;
   QTransform turn;
   turn.rotate(clockwise ? 90 : -90);
+  // Qt's transform leaves the colour space behind: without it a picture
+  // written afterwards loses its profile, and its colours.
+  const QColorSpace space = full_.colorSpace();
   full_ = full_.transformed(turn);
+  full_.setColorSpace(space);
   size_ = full_.size();
   invalidateCache();
   updateScrollBars();
