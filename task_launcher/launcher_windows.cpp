@@ -220,6 +220,8 @@ void ShowCustomPrograms(QWidget *parent) {
   o.buildCommands = BuildPanelCommands;
   o.cannotLocate = cannotLocate;
   o.handCursorFile = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
+  // As many rows as the list names programs: a named entry past them is not shown.
+  o.namedEntriesOnly = true;
   frmCustomPrograms::setPreparer([](frmCustomPrograms &panel) { skinWindow(panel); });
   frmCustomPrograms::showModal(o, parent);
   frmCustomPrograms::setPreparer({});

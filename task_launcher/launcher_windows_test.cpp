@@ -233,6 +233,32 @@ TEST_F(LauncherWindowsTest, ThePanelReopensWithEachGridsRowHighlighted) {
   EXPECT_EQ(settings().number(line::ProgramsGrid2Row), 2);
 }
 
+// The grids take as many list entries as there are named ones, from the
+// first on: a blank name among them is an empty row, and the named entry
+// past them stays out.
+TEST_F(LauncherWindowsTest, ThePanelShowsAsManyEntriesAsTheListNames) {
+  QString list = "Alpha\r\n\r\nGamma\r\n" + QString("\r\n").repeated(61) + "/bin/a\r\n\r\n/bin/c\r\n" +
+                 QString("\r\n").repeated(61) + QString("\r\n").repeated(64);
+  writeFile("custom.lst", list.toUtf8());
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    ASSERT_EQ(panel.iGrid1->RowCount(), 1);
+    ASSERT_EQ(panel.iGrid2->RowCount(), 1);
+    EXPECT_EQ(panel.iGrid1->CellText(1, 2), "Alpha");
+    EXPECT_EQ(panel.iGrid2->CellText(1, 2), "");
+    // The blank row starts nothing and says nothing.
+    panel.iGrid2->setCurRow(1);
+    panel.iGrid2->setFocus();
+    QTest::keyClick(panel.iGrid2->view(), Qt::Key_Return);
+    QTest::keyClick(panel.iGrid2->view(), Qt::Key_Escape);
+  });
+  choose("C&ustom programs");
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The list editor writes a changed list at closing without asking; a list
 // file that another program changed meanwhile is asked about first, and
 // No keeps that program's list.
