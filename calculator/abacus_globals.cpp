@@ -8,6 +8,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -45,8 +46,12 @@ void Globals::ReadSettings() {
     return;
   }
   settings.readFile(path);
-  // The shipped file names the program's own files without a folder.
+  // The shipped file names the program's own files without a folder; one
+  // kept on Windows names them "C:\...": read and written where the drive
+  // table puts them, not under a name of that form in the current folder.
   for (int l : {line::TextBoxFile, line::GridFile}) settings.setValue(l, pathInProgramFolder(settings.text(l)));
+  for (int l : {line::TextBoxFile, line::GridFile, line::RunListFile})
+    if (hasWindowsDriveForm(settings.text(l))) settings.setValue(l, nativeFormPath(settings.text(l)));
 }
 
 bool Globals::WriteSettings() {

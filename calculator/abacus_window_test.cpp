@@ -35,6 +35,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -205,6 +206,36 @@ TEST_F(AbacusWindowTest, CalculateDepositCommentSaveAndRestartWithAutoload) {
   // The operand texts come back without their "%".
   EXPECT_EQ(again.txtOperand1->text(), "15");
   EXPECT_EQ(again.txtOperand2->text(), "200");
+}
+
+TEST_F(AbacusWindowTest, FilesNamedTheWindowsWayInTheSettingsAreTheDrivesOwn) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CE"), QStringLiteral("drive")));
+  const QString text = writeFile(QStringLiteral("driveE/Calc/Sums.txt"), "Stra\xdf" "e 12\r\n");
+  const QString list = writeFile(QStringLiteral("driveE/Calc/Sums.rtx"), "\r\n12\t\tRent\r\n----------\r\n12\r\n");
+  writeSettings({{line::AutoLoad, "1"},
+                 {line::AutoSave, "1"},
+                 {line::RunAutoLoad, "1"},
+                 {line::TextBoxFile, "E:\\Calc\\Sums.txt"},
+                 {line::RunListFile, "E:\\Calc\\Sums.rtx"}});
+  frmCalc &w = start();
+  EXPECT_EQ(w.txtSource->toPlainText(), QStringLiteral("Stra\u00dfe 12\n"));
+  w.ShowRunningTotal();
+  frmRunningTotal *running = w.findChild<frmRunningTotal *>();
+  ASSERT_NE(running, nullptr);
+  ASSERT_EQ(running->List2->count(), 1);
+  EXPECT_EQ(running->List2->item(0)->text(), "Rent");
+  w.txtSource->appendPlainText(QStringLiteral("more"));
+  closeWindow(w);
+  // The autosave at exit went into the file the drive holds, not into a
+  // new one named "E:\Calc\Sums.txt" in the current folder.
+  QFile saved(text);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  EXPECT_TRUE(bytes.startsWith("Stra\xdf" "e 12\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.endsWith("more")) << bytes.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("E:\\Calc\\Sums.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("E:\\Calc\\Sums.txt"))));
+  EXPECT_TRUE(QFileInfo::exists(list));
 }
 
 TEST_F(AbacusWindowTest, AutosaveWithoutGridFileNamesOneBesideTheText) {
