@@ -760,6 +760,37 @@ TEST_F(GlyphAtlasTest, FontsAskFirstAndACancelledTreeFontChangesNothing) {
   EXPECT_EQ(w.settings().number(line::ListFontBold), -1);
 }
 
+// The fonts shown are the fonts the settings file brings back: the dialog's
+// name, size and bold, not its italic, underline or strike-out.
+TEST_F(GlyphAtlasTest, TheFontsCommandTakesOnlyTheNameSizeAndBoldThatAreRemembered) {
+  writeSettingsFor(mixedFolder());
+  frmMain w;
+  w.startUp(QString());
+  setFontDialog([](QWidget *, const QFont &f) -> std::optional<QFont> {
+    QFont g = f;
+    g.setPointSize(13);
+    g.setBold(true);
+    g.setItalic(true);
+    g.setUnderline(true);
+    g.setStrikeOut(true);
+    return g;
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.mnuFonts->trigger();
+  for (const QFont &f : {w.ExTvw->font(), w.ExLvwDetails->font(), w.ExLvwIcons->font()}) {
+    EXPECT_EQ(f.pointSize(), 13);
+    EXPECT_TRUE(f.bold());
+    EXPECT_FALSE(f.italic());
+    EXPECT_FALSE(f.underline());
+    EXPECT_FALSE(f.strikeOut());
+  }
+  w.close();
+  frmMain again;
+  again.startUp(QString());
+  EXPECT_EQ(again.ExTvw->font(), w.ExTvw->font()) << "the next start shows the tree as it was";
+  EXPECT_EQ(again.ExLvwDetails->font(), w.ExLvwDetails->font());
+}
+
 TEST_F(GlyphAtlasTest, SplitterAndMinimumSize) {
   writeSettingsFor(mixedFolder(), 0, 99999);
   frmMain w;

@@ -47,6 +47,16 @@ constexpr int kDesignedTreeTwips = 5175;
 
 bool namesFolderOrFile(const QString &text) { return !text.isEmpty() && QFileInfo::exists(text); }
 
+// What the settings file keeps of a font, and so all a chosen font changes:
+// an italic or underline of this run alone would be gone at the next start.
+QFont nameSizeAndBold(const QFont &current, const QFont &chosen) {
+  QFont f = current;
+  f.setFamily(chosen.family());
+  if (chosen.pointSizeF() > 0) f.setPointSizeF(chosen.pointSizeF());
+  f.setBold(chosen.bold());
+  return f;
+}
+
 QString folderOf(const QString &text) {
   const QFileInfo info(text);
   return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
@@ -434,11 +444,12 @@ void frmMain::ChooseFonts() {
   if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   const std::optional<QFont> tree = ChooseFont(this, ExTvw->font());
   if (!tree) return;
-  ExTvw->setFont(*tree);
+  ExTvw->setFont(nameSizeAndBold(ExTvw->font(), *tree));
   const std::optional<QFont> list = ChooseFont(this, ExLvwDetails->font());
   if (!list) return;
-  ExLvwDetails->setFont(*list);
-  ExLvwIcons->setFont(*list);
+  const QFont listFont = nameSizeAndBold(ExLvwDetails->font(), *list);
+  ExLvwDetails->setFont(listFont);
+  ExLvwIcons->setFont(listFont);
 }
 
 QList<int> frmMain::selectedRows() const {
