@@ -372,6 +372,23 @@ TEST(QuickRows, SaveAndLoadKeepEveryRowAndTheReportName) {
   EXPECT_EQ(reportFileName(QStringLiteral("/d.x/Results")), QStringLiteral("/d.x/Results_(stats)"));
 }
 
+TEST(QuickRows, ReportSavesWithCrLfLinesReadsBackAndSaysWhenItCannotBeWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Results_(stats).lst"));
+  ASSERT_TRUE(saveReportFile(path, QStringLiteral("Search caf\u00e9\nHits 2\r\nFiles 1")));
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(written.readAll().contains("\n\n"));
+  QString report;
+  ASSERT_TRUE(loadReportFile(path, &report));
+  EXPECT_EQ(report, QStringLiteral("Search caf\u00e9\r\nHits 2\r\nFiles 1\r\n"));
+  // A folder that does not exist stops root as well as anyone.
+  QString error;
+  EXPECT_FALSE(saveReportFile(dir.filePath(QStringLiteral("gone/Results_(stats).lst")), report, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(loadReportFile(dir.filePath(QStringLiteral("none_(stats).lst")), &report));
+}
+
 TEST(QuickReportTest, SeriesAndTotals) {
   NodeTable nodes;
   for (const char *label : {"A", "A", "B"}) {

@@ -1473,7 +1473,10 @@ void frmQuickFind::saveReturns() {
   }
   if (settings_.number(quick_line::SaveReportFile) == 1) {
     showStatistics(0, 0);
-    saveReportFile(reportFileName(path), searchReport);
+    // The rows are saved; a report that could not be written beside them
+    // must not pass for written.
+    const QString report = reportFileName(path);
+    if (!saveReportFile(report, searchReport, &error)) reportSaveDeleteFailure(report, false, error);
   }
 }
 

@@ -986,10 +986,7 @@ void frmConcord::LoadList() {
   if (!path.isEmpty() && QFileInfo::exists(path)) {
     if (const std::optional<QByteArray> bytes = readListToLoad(path)) {
       QString text;
-      forEachListLine(*bytes, [&text](QByteArrayView raw) {
-        text += decodeFileLine(raw) + u'\n';
-        return true;
-      });
+      for (const QString &line : splitListLines(*bytes)) text += line + u'\n';
       const LoadedConcordance loaded = readConcordanceText(text, commentIndicator());
       list_.clear();
       for (const QStringList &row : loaded.rows) list_.addLoadedRow(row);

@@ -33,6 +33,7 @@
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -926,7 +927,9 @@ void frmWordList::OpenWordListFromDisk() {
       const std::optional<QByteArray> bytes = readListToLoad(path);
       if (!bytes) return;
       QString text;
-      for (const QByteArray &raw : bytes->split('\n')) text += decodeFileLine(raw) + u'\n';
+      // Each line decoded alone, a lone CR ending one too, so that one
+      // Windows-1252 line does not turn its UTF-8 neighbours to garbage.
+      for (const QString &line : splitListLines(*bytes)) text += line + u'\n';
       const LoadedWordList loaded = readWordListText(text, commentIndicator());
       static const std::pair<const char *, int> kSwitches[] = {
           {"Frequency", wl_line::FieldFrequency}, {"Percentage", wl_line::FieldPercentage},

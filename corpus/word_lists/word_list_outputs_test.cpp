@@ -450,6 +450,22 @@ TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
   EXPECT_TRUE(shown[1].contains(QStringLiteral("it is not a list of lines")));
 }
 
+// A list an old editor ended with lone CRs still reads line by line: a
+// Windows-1252 line does not turn the UTF-8 one after it to garbage.
+TEST_F(WordListOutputsTest, ALoneCrEndsALineAndEachLineKeepsItsOwnEncoding) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  writeFile("cr.lst", "; Word Frequency\r;\rStra\xdf" "e\t3\rcaf\xc3\xa9\t2\r");
+  QStringList words;
+  frmWordList::setRunner([&](frmWordList &w) {
+    dialogAnswer = {path("cr.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    for (int r = 0; r < w.WordListView->rowCount(); ++r) words << cell(w, r, 0);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(words, (QStringList{QStringLiteral("Stra\u00dfe"), QStringLiteral("caf\u00e9")}));
+}
+
 // A cell longer than a spreadsheet cell holds is cut where the sheet is
 // written; the user is told so rather than handed a sheet that looks whole.
 TEST_F(WordListOutputsTest, ASpreadsheetExportSaysWhichCellsWereCutToTheSheetsLimit) {

@@ -92,6 +92,18 @@ TEST(WordListTable, ListTextNamesTheWrittenColumnsAndReadsBack) {
   EXPECT_TRUE(clip.contains(";Selected for export  1\r\n"));
 }
 
+TEST(WordListTable, CountsTheWrittenRowsAReloadWouldTakeForComments) {
+  const QStringList lines = {QStringLiteral(";x"), QStringLiteral("  ;y"), QStringLiteral("z;"), QStringLiteral(";w")};
+  const QList<bool> selected = {true, false, true};
+  EXPECT_EQ(linesReadAsComments(lines, selected, false, QStringLiteral(";")), 3);
+  // The fourth line has no selection flag: it is not written.
+  EXPECT_EQ(linesReadAsComments(lines, selected, true, QStringLiteral(";")), 1);
+  EXPECT_EQ(linesReadAsComments(lines, selected, false, QString()), 0);
+  // What is counted is what the reload leaves out.
+  const LoadedWordList back = readWordListText(lines.join(u'\n').replace(QStringLiteral("  "), QString()), ";");
+  EXPECT_EQ(back.rows.size(), 1);
+}
+
 TEST(WordListTable, ReadingLimitsFieldsAndRows) {
   const LoadedWordList l = readWordListText("; Word Frequency\nalpha\t3\textra\tmore\nbeta", ";");
   ASSERT_EQ(l.rows.size(), 2);
