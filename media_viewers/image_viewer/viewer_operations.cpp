@@ -69,7 +69,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   if (overItself) {
     // Another program (the user's editor among them) may have written the
     // file since it was read: the picture shown would replace its work.
-    if (const QFileInfo now(target); now.exists() && !read_.matches(target, now)) {
+    if (QFileInfo::exists(target) && !read_.matches(target)) {
       *refusal = QStringLiteral("This file was changed on disk after its picture was read; the picture shown would "
                                 "replace those changes, so the file is as it was. Open it again to turn or save it.");
       return false;
