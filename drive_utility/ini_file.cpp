@@ -202,8 +202,7 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     return line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']'));
   };
   const auto sectionName = [](const QString &line) {
-    const qsizetype close = line.indexOf(QLatin1Char(']'));
-    return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
+    return line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed();
   };
   // The profile functions change the first section of that name in place:
   // a key found there is replaced on its own line, a new one follows the

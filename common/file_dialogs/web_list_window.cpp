@@ -526,17 +526,19 @@ void frmWebList::StoreBrowserChoice() {
 bool frmWebList::LoadChecked() {
   QStringList addresses;
   int ticked = 0;
+  bool selectedOnly = OpenSelectedOnly == 1;
+  OpenSelectedOnly = 0;
   if (groupFrameShown()) {
     if (const QListWidgetItem *line = lstGroup->currentItem()) addresses = groupLineAddresses(line->text());
   } else {
     const WebList list = currentList();
     const int selected = selectedEntry();
     const bool onSeparator = selected >= 0 && selected < list.entries.size() && list.entries[selected].isSeparator();
-    const bool alone = OpenSelectedOnly == 1 && !(options_.separatorOpensTicked && onSeparator);
-    addresses = webListAddresses(list.entries, selected, alone, &ticked);
+    // Opening the ticked entries from a separator is the command's work,
+    // and asks the command's question before four or more.
+    if (options_.separatorOpensTicked && onSeparator) selectedOnly = false;
+    addresses = webListAddresses(list.entries, selected, selectedOnly, &ticked);
   }
-  const bool selectedOnly = OpenSelectedOnly == 1;
-  OpenSelectedOnly = 0;
   addresses.removeAll(kWebListDeleted);
   if ((!selectedOnly || options_.askBeforeSelected) && !groupFrameShown() && ticked >= 4 &&
       msgBox(QStringLiteral("Load ") + QString::number(ticked) + QStringLiteral(" selected websites from list?"),

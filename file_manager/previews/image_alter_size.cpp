@@ -514,7 +514,7 @@ int frmImageAlterSize::RunResize() {
     }
     // Nor one whose data ends early: what the reader could not read of it
     // would be gone.
-    if (overItself && jpegEndsEarly(source)) {
+    if (overItself && pictureEndsEarly(source)) {
       unreadable << item->text(0) + QStringLiteral("  (its picture data ends before its end)");
       continue;
     }

@@ -251,6 +251,14 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
   const QByteArray photo = readFile("texts/photo.jpg");
   const QByteArray cut = photo.left(photo.size() / 2);
   writeFile("texts/cut.jpg", cut);
+  // A BMP cut off reads too, its missing rows made up.
+  QImage square(40, 40, QImage::Format_RGB32);
+  square.fill(Qt::red);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && square.save(&buffer, "BMP"));
+  const QByteArray cutBmp = bmp.left(bmp.size() * 2 / 3);
+  writeFile("texts/cut.bmp", cutBmp);
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);
     w.optSizeType1->setChecked(true);
@@ -262,6 +270,7 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
   EXPECT_EQ(readFile("texts/moving.gif"), gif);
   EXPECT_EQ(readFile("texts/broken.jpg"), "no picture at all");
   EXPECT_EQ(readFile("texts/cut.jpg"), cut) << "a JPEG cut off is not written over itself";
+  EXPECT_EQ(readFile("texts/cut.bmp"), cutBmp) << "nor is a BMP";
   // The run went on past the broken picture to the files after it.
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
   EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(32, 32));
@@ -271,6 +280,7 @@ TEST_F(ImageAlterSizeTest, ABrokenPictureIsPassedOverAndAFileOfSeveralPicturesIs
   EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
   EXPECT_TRUE(all.contains("These pictures cannot be read; they were passed over:\r\n\r\nbroken.jpg")) << all.toStdString();
   EXPECT_TRUE(all.contains("cut.jpg  (its picture data ends before its end)")) << all.toStdString();
+  EXPECT_TRUE(all.contains("cut.bmp  (its picture data ends before its end)")) << all.toStdString();
 }
 
 TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritten) {

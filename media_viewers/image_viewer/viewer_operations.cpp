@@ -69,7 +69,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   if (overItself) {
     // Another program (the user's editor among them) may have written the
     // file since it was read: the picture shown would replace its work.
-    if (const QFileInfo now(target); now.exists() && !read_.matches(target, now)) {
+    if (QFileInfo::exists(target) && !read_.matches(target)) {
       *refusal = QStringLiteral("This file was changed on disk after its picture was read; the picture shown would "
                                 "replace those changes, so the file is as it was. Open it again to turn or save it.");
       return false;
@@ -79,9 +79,10 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
       return false;
     }
     // The camera, date and place of a JPEG stay with it, its captions and
-    // keywords, and its colour profile; the picture is shown as stored, so its orientation and its
-    // colours' profile still apply.  Qt's writer puts in a profile it could
-    // read itself; one it could not is carried over as it stands.
+    // keywords, and its colour profile; the picture is shown as stored, so
+    // its orientation and its profile still apply.  Qt's writer puts in a
+    // profile it could read itself; one it could not is carried over as it
+    // stands.
     if (format == QLatin1String("jpeg")) {
       exif = jpegExifSegment(target) + jpegDescriptionSegments(target);
       if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);

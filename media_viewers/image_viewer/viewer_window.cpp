@@ -68,14 +68,12 @@ QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Ch
 QString joinPath(const QString &folder, const QString &name) { return joinFolder(folder, name); }
 
 void frmViewImage::ReadStamp::take(const QString &file) {
-  const QFileInfo info(file);
   path = file;
-  size = info.exists() ? info.size() : -1;
-  modified = info.exists() ? info.lastModified() : QDateTime();
+  stamp = fileStampOf(file);
 }
 
-bool frmViewImage::ReadStamp::matches(const QString &file, const QFileInfo &now) const {
-  return WritesOverLoadedFile(file, path) && now.size() == size && now.lastModified() == modified;
+bool frmViewImage::ReadStamp::matches(const QString &file) const {
+  return WritesOverLoadedFile(file, path) && fileStampOf(file) == stamp;
 }
 
 // --- The window --------------------------------------------------------------

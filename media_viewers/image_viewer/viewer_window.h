@@ -5,11 +5,11 @@
 // the commands that change or hand on the image file; the button colour,
 // menu font and window placement.  Everything it opens is modal.
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+
+#include "common/platform/system/list_file.h"
 
 class QAction;
 class QFrame;
@@ -159,10 +159,9 @@ class frmViewImage : public QMainWindow {
   // program's changes.
   struct ReadStamp {
     QString path;
-    qint64 size = -1;
-    QDateTime modified;
+    FileStamp stamp;
     void take(const QString &file);
-    bool matches(const QString &file, const QFileInfo &now) const;
+    bool matches(const QString &file) const;
   } read_;
   QList<QToolButton *> buttons_;
   QList<QAction *> actions_;

@@ -1371,8 +1371,8 @@ QByteArray exifUpright(QByteArray segment) {
 }
 
 namespace {
-// The Exif block goes straight after the writer's start marker and its
-// JFIF block, where readers look for it.
+// The segments given (the Exif block first) go straight after the writer's
+// start marker and its JFIF block, where readers look for them.
 QByteArray withExif(const QByteArray &jpeg, const QByteArray &exif) {
   if (exif.isEmpty() || !jpeg.startsWith(QByteArray("\xFF\xD8", 2))) return jpeg;
   qsizetype at = 2;

@@ -118,8 +118,9 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::
 // Writes the image whole to the target: a temporary file beside it, then a
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
-// A JPEG carries the Exif block given (as jpegExifSegment returns it, and
-// any colour profile segments after it).
+// A JPEG carries the header segments given: the Exif block as
+// jpegExifSegment returns it, then any description or colour profile
+// segments.
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
                     const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
