@@ -347,6 +347,10 @@ void frmMyGetFile::ListFolderFiles() {
       ProgressBar1->setRange(0, qMax(0, count - 1));
       ListView1->hide();
       cmdEscape->setFocus();
+      // Show the Stop button at once and take a key already pressed: a
+      // fast disk may list the whole folder before the first time slice.
+      QCoreApplication::processEvents();
+      sinceYield.restart();
     }
     if (sinceYield.elapsed() >= 30) {
       ProgressBar1->setValue(index);
