@@ -299,6 +299,22 @@ TEST_F(PanesTest, ShiftDelTrashesTheCheckedFilesAndTellsHowManyWent) {
   EXPECT_EQ(listTrash().size(), 2);
 }
 
+// A checked file that went before the delete is passed over but counted:
+// the message tells the names that were checked, only a file that stayed
+// is left out of it.
+TEST_F(PanesTest, ShiftDelCountsACheckedFileThatIsGoneAlready) {
+  QString told;
+  withPanes([&](frmDouble &w) {
+    checkNames(w, 1, {"Jan1.txt", "Jan4.txt"});
+    ASSERT_TRUE(QFile::remove(root + "/Jan4.txt"));
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+    told = messages().isEmpty() ? QString() : messages().last();
+  });
+  EXPECT_EQ(told, "The deleted files ( 2 ) can be retrieved from the Recycle Bin.\r\n");
+  EXPECT_EQ(listTrash().size(), 1);
+}
+
 // Alt+S in either list asks for a text and goes to the next name holding
 // it, letter case aside: the marks above the find go, those below stay.
 TEST_F(PanesTest, AltSInEitherListFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelowIt) {

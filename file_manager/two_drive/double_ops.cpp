@@ -68,7 +68,12 @@ void frmDouble::DeleteCheckedFiles() {
   for (const QString &name : reachable) {
     const QString path = copyMovePath(p.folder, name);
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) continue;
+    // A checked file that is gone already is counted with those deleted:
+    // it is not there any more, as the user asked.
+    if (!info.exists() && !info.isSymLink()) {
+      ++gone;
+      continue;
+    }
     QString reason;
     if (moveToRecycleBin(path, &reason)) ++gone;
     else kept << name + QStringLiteral(": ") + reason;
