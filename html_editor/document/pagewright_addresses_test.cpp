@@ -965,6 +965,24 @@ TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndR
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
 }
 
+TEST_F(PagewrightAddressesTest, AHistoryFileInUtf16IsNamedAndNotWrittenOverByARetrieval) {
+  const QByteArray utf16 = QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a00");
+  const QString file = writeFile(QStringLiteral("VH_Browse.lst"), utf16);
+  G().WebAddressListPath = file;
+  int rows = -1;
+  frmHistory::setRunner([&](frmHistory &w) {
+    rows = w.ListView1->topLevelItemCount();
+    if (rows > 0) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.cmdRetrieve->click();
+  });
+  G().ShowWebAddressHistory();
+  frmHistory::setRunner({});
+  G().SaveWebAddressList();
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file)));
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")), utf16);
+}
+
 TEST_F(PagewrightAddressesTest, AHistoryFileTooLargeIsNamedAndLeftAsItIs) {
   const QString file = writeFile(QStringLiteral("VH_Browse.lst"), kHistory);
   {
