@@ -110,12 +110,15 @@ void frmHistory::LoadHistoryList() {
   ListView1->setHeaderLabels({QStringLiteral("Address"), QStringLiteral("Last accessed"), QStringLiteral("Comment")});
   // A file that cannot be read leaves the list empty, and an empty list
   // is never written, so such a file is kept as it is.
-  const WebHistoryRead read = file_.isEmpty() ? WebHistoryRead::Missing : readWebHistory(file_, entries_);
+  QString error;
+  const WebHistoryRead read = file_.isEmpty() ? WebHistoryRead::Missing : readWebHistory(file_, entries_, &error);
   if (read != WebHistoryRead::Read) entries_.clear();
   if (form_.sayUnreadable && (read == WebHistoryRead::Unreadable || read == WebHistoryRead::TooLarge)) {
     QStringList lines{QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file_)};
     if (read == WebHistoryRead::TooLarge)
       lines << QString() << QStringLiteral("The file is too large for a list of web page addresses.");
+    else if (!error.isEmpty())
+      lines << QString() << error;
     msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Exclamation, QString(), this);
   }
   ListView1->setSortingEnabled(false);

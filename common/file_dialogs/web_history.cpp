@@ -26,12 +26,20 @@ WebHistoryRead readWebHistory(const QString &path, QList<WebHistoryEntry> &entri
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return WebHistoryRead::Missing;
   if (info.size() > kWebHistoryMaxBytes) return WebHistoryRead::TooLarge;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
+  QByteArray bytes;
+  QString reason;
+  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) {
+    if (error) *error = reason;
     return WebHistoryRead::Unreadable;
   }
-  entries = parseWebHistory(f.readAll());
+  // A zero byte makes it some other file (UTF-16 text, a picture): read as
+  // lines it gives garbage entries, which the first note or retrieval
+  // would write back over it.
+  if (!isListFileBytes(bytes)) {
+    if (error) *error = QStringLiteral("The file is not a list of web page addresses: it is left as it is.");
+    return WebHistoryRead::Unreadable;
+  }
+  entries = parseWebHistory(bytes);
   return WebHistoryRead::Read;
 }
 

@@ -31,6 +31,32 @@ TEST(WebHistory, TabsInsideAnEntryComeBackAsTheyWere) {
   EXPECT_EQ(parseWebHistory(serializeWebHistory(e)), e);
 }
 
+// Files that are not lists of addresses: read as lines they would give
+// entries that the window writes back over them at the first change.
+TEST(WebHistory, AFileWithZeroBytesIsNotTakenAsAList) {
+  QTemporaryDir dir;
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16", QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a00")},
+      {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = dir.filePath("VH_Browse.lst");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    QList<WebHistoryEntry> e;
+    QString error;
+    EXPECT_EQ(readWebHistory(file, e, &error), WebHistoryRead::Unreadable);
+    EXPECT_TRUE(e.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+  }
+}
+
 TEST(WebHistory, WritesWholeOrNotAtAllAndLeavesATooLargeFileUnread) {
   QTemporaryDir dir;
   const QString file = dir.filePath("MY_WEB.LST");

@@ -2,6 +2,8 @@
 // window, each reached through the program's own menu items, tool buttons
 // and keys.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -315,6 +317,62 @@ TEST_F(PagewrightAddressesTest, AnUnreadableListIsNamedAndTheWindowStaysUsable) 
   menu("mnuMacro_Email");
   EXPECT_EQ(rows, 0);
   EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + path(QStringLiteral("MY_EMAIL.LST"))));
+}
+
+// A list the window could not take is never replaced by the few entries
+// typed since, whatever name the save dialog is given back.
+TEST_F(PagewrightAddressesTest, AListNotTakenWholeIsNotWrittenOverByTheEntriesTypedSince) {
+  const QByteArray utf16 = QByteArray::fromHex("fffe41006400610000000d000a00");
+  QString fifo = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case {
+    const char *what;
+    QString file;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"zero bytes", QStringLiteral("MY_EMAIL.LST"), QByteArray("Ada\r\nada@\0example.org\r\n", 24)},
+      {"UTF-16", QStringLiteral("utf16.lst"), utf16},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = writeFile(c.file, c.bytes);
+    G().settings.setValue(line::EmailList, file);
+    setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+    prompts().messages.clear();
+    bool stayed = false;
+    frmEmailList::setRunner([&](frmEmailList &w) {
+      w.show();
+      EXPECT_EQ(w.entryCount(), 0);
+      w.cmdAdd->click();
+      w.cmdEdit1->click();
+      w.txtEdit->setText(QStringLiteral("Bea"));
+      w.cmdAccept->click();
+      w.cmdEdit2->click();
+      w.txtEdit->setText(QStringLiteral("bea@example.org"));
+      w.cmdAccept->click();
+      w.close();  // the close box writes an altered list unasked
+      stayed = w.isVisible();
+      prompts().queueAnswer(mb::No);
+      w.cmdCancel->click();
+    });
+    menu("mnuMacro_Email");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(readFile(c.file), c.bytes);
+    EXPECT_TRUE(asked(QStringLiteral("Cannot save")));
+  }
+  // A pipe named as the list is neither read (which would hang) nor replaced.
+  G().settings.setValue(line::EmailList, fifo);
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    w.cmdCancel->click();
+  });
+  prompts().messages.clear();
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + fifo));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(EmailListFile, ReadsPairsSkippingCommentsAndBlankLinesAndWritesThemBack) {
@@ -905,6 +963,24 @@ TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndR
   G().SaveWebAddressList();
   EXPECT_TRUE(asked(QStringLiteral("Cannot save this file"))) << (prompts().messages.isEmpty() ? std::string("none") : prompts().messages.first().text.toStdString());
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
+}
+
+TEST_F(PagewrightAddressesTest, AHistoryFileInUtf16IsNamedAndNotWrittenOverByARetrieval) {
+  const QByteArray utf16 = QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a00");
+  const QString file = writeFile(QStringLiteral("VH_Browse.lst"), utf16);
+  G().WebAddressListPath = file;
+  int rows = -1;
+  frmHistory::setRunner([&](frmHistory &w) {
+    rows = w.ListView1->topLevelItemCount();
+    if (rows > 0) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.cmdRetrieve->click();
+  });
+  G().ShowWebAddressHistory();
+  frmHistory::setRunner({});
+  G().SaveWebAddressList();
+  EXPECT_EQ(rows, 0);
+  EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(file)));
+  EXPECT_EQ(readFile(QStringLiteral("VH_Browse.lst")), utf16);
 }
 
 TEST_F(PagewrightAddressesTest, AHistoryFileTooLargeIsNamedAndLeftAsItIs) {

@@ -3,6 +3,8 @@
 // through the picker and the standard dialog; the text pad's file; the
 // timed backup.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -838,6 +840,46 @@ TEST_F(PagewrightFilesTest, OpeningRecordsTheWholePathOnTopAndAFullListDropsItsO
   EXPECT_TRUE(G().RecentFiles[1].startsWith(QDir::toNativeSeparators(page) + QStringLiteral(" | 1*")));
   ASSERT_TRUE(G().WriteSettingsFile());
   EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.rec")).count("\r\n"), 72);
+}
+
+// The recent list beside the program is read at every start and written at
+// every exit: a pipe there must not hang the start, and a file not read
+// whole must not be replaced by this run's one entry.
+TEST_F(PagewrightFilesTest, ARecentListThatIsAPipeOrNoTextStartsEmptyAndIsLeftAsItIs) {
+  writeSettings();
+  const QString rec = path(QStringLiteral("VH_Pagewright.rec"));
+  const QByteArray utf16 = QByteArray::fromHex("fffe2f0061002e00680074006d0020007c00200030002a000d000a00");
+  const QString page = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "pipe" : "UTF-16");
+    QFile::remove(rec);
+    if (pipe) ASSERT_EQ(::mkfifo(QFile::encodeName(rec).constData(), 0600), 0);
+    else writeFile(QStringLiteral("VH_Pagewright.rec"), utf16);
+    if (!pipe) {
+      // A second start, as the fixture made the first.
+      frame.reset();
+      Host::install(nullptr);
+      host.reset();
+      frame = std::make_unique<frmMDIParent>();
+      host = std::make_unique<PagewrightHost>(*frame);
+      Host::install(host.get());
+      installDocumentWindows(frame->GLOBAL);
+    }
+    start();
+    EXPECT_EQ(G().RecentFileNext, 1);
+    pickFiles({QStringLiteral("a.htm")});
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+    ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+    prompts().messages.clear();
+    EXPECT_FALSE(G().WriteSettingsFile());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
+    EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(rec)));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(rec).constData(), &st), 0);
+    if (pipe) EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    else EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.rec")), utf16);
+  }
 }
 
 TEST_F(PagewrightFilesTest, EmptyListWhenFullKeepsTheNewestAndAFolderNamedUntitledIsRecorded) {

@@ -52,15 +52,21 @@ EmailListRead readEmailListFile(const QString &path, QList<EmailEntry> &entries,
   const QString native = nativeListPath(path);
   const QFileInfo info(native);
   if (path.trimmed().isEmpty() || !info.exists()) return EmailListRead::Missing;
-  if (info.size() > kEmailListMaxBytes) return EmailListRead::TooLarge;
-  QFile file(native);
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return EmailListRead::Unreadable;
+  // A file not taken whole is left as it is: the window's list would
+  // replace the user's addresses with the few typed since.
+  const auto refused = [&native](EmailListRead why) {
+    withholdListFile(native);
+    return why;
+  };
+  if (info.size() > kEmailListMaxBytes) return refused(EmailListRead::TooLarge);
+  QByteArray bytes;
+  QString reason;
+  if (readListFileBytes(native, &bytes, &reason) != ListFileStatus::Ok) {
+    if (error) *error = reason;
+    return refused(EmailListRead::Unreadable);
   }
-  const QByteArray bytes = file.read(kEmailListMaxBytes + 1);
-  if (bytes.size() > kEmailListMaxBytes) return EmailListRead::TooLarge;
-  if (!isListFileBytes(bytes)) return EmailListRead::Damaged;
+  if (bytes.size() > kEmailListMaxBytes) return refused(EmailListRead::TooLarge);
+  if (!isListFileBytes(bytes)) return refused(EmailListRead::Damaged);
   entries = parseEmailList(bytes);
   return EmailListRead::Read;
 }
@@ -70,7 +76,12 @@ bool writeEmailListFile(const QString &path, const QList<EmailEntry> &entries, Q
     if (error) *error = QStringLiteral("No file name");
     return false;
   }
-  return writeWholeFile(nativeListPath(path), serializeEmailList(entries), error);
+  const QString native = nativeListPath(path);
+  if (isListFileWithheld(native)) {
+    if (error) *error = withheldListFileReason(native);
+    return false;
+  }
+  return writeWholeFile(native, serializeEmailList(entries), error);
 }
 
 }  // namespace vh::pagewright

@@ -122,9 +122,12 @@ void frmEmailList::ReadList() {
   const EmailListRead result = readEmailListFile(path, read, &error);
   if (result != EmailListRead::Read) {
     QStringList lines{QStringLiteral("Can't open file: ") + path};
-    if (result == EmailListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of addresses.");
+    if (result == EmailListRead::TooLarge)
+      lines << QString() << QStringLiteral("The file is too large for a list of addresses: it is left as it is.");
     if (result == EmailListRead::Damaged)
       lines << QString() << QStringLiteral("The file is not a list of addresses: it is left as it is.");
+    if (result == EmailListRead::Unreadable && !error.isEmpty())
+      lines << QString() << error << QStringLiteral("It is left as it is.");
     msgBox(joinLines(lines), mb::OkOnly);
     setWindowTitle(QString());
     return;

@@ -100,16 +100,20 @@ void Pagewright::SetStartValues(const QString &folder) {
 }
 
 void Pagewright::ReadRecentFileList() {
-  QFile f(QDir(programFolder).filePath(QStringLiteral("VH_Pagewright.rec")));
+  const QString path = QDir(programFolder).filePath(QStringLiteral("VH_Pagewright.rec"));
   int read = 0;
-  if (f.open(QIODevice::ReadOnly)) {
+  QByteArray bytes;
+  QString error;
+  // A pipe or a device here would hang the start; a file not read whole is
+  // withheld, so the exit does not write this run's few entries over it.
+  if (readListBytes(path, &bytes, &error, QStringLiteral("The file is not a list of recent files.")) ==
+      ListFileStatus::Ok) {
     // Whole lines, whatever their length; only the first 72 count.
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size() && read < kRecentBound - 1; ++i) {
       QByteArray l = lines[i];
       if (i == lines.size() - 1 && l.isEmpty()) break;
       if (l.endsWith('\r')) l.chop(1);
-      l.replace('\0', QByteArray());
       RecentFiles[++read] = decodeFileLine(l);
     }
   }
@@ -122,7 +126,8 @@ bool Pagewright::WriteRecentFileList() {
   for (int i = 1; i < kRecentBound; ++i)
     if (!RecentFiles[i].isEmpty()) bytes += encodeFileLine(RecentFiles[i]) + "\r\n";
   QString error;
-  if (writeWholeFile(path, bytes, &error)) return true;
+  if (isListFileWithheld(path)) error = withheldListFileReason(path);
+  else if (writeWholeFile(path, bytes, &error)) return true;
   msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
   return false;
 }
