@@ -137,6 +137,13 @@ bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QStr
   const QByteArray table = emptyTableBytes(fields, QDate::currentDate());
   const auto version = static_cast<unsigned char>(table[0]);
   const QString memoPath = dbase::memoPathOf(path);
+  // A table open in a window here or in another program would go on being
+  // edited in the file this one replaces, and every later edit be lost.
+  const dbase::ReplaceLock held(path);
+  if (!held.taken()) {
+    if (error) *error = QStringLiteral("The table is open in a program (this one or another); close it there first.");
+    return false;
+  }
   if (version != dbase::kVersionDbase3Memo) {
     const bool replacing = QFileInfo(path).isFile();
     if (!writeWholeFile(path, table, error)) return false;

@@ -78,6 +78,7 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
 // Writes it whole or not at all (an existing file is replaced), and with an
 // M field an empty memo file (".dbt") beside it, also whole; when the table
 // cannot be written, a memo file this call made is taken away again.
+// A table some program holds open (its lock) is not replaced.
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error = nullptr);
 
 }  // namespace vh

@@ -271,6 +271,54 @@ TEST_F(FoundryTest, ATableWithMemosReplacedByOneWithoutLeavesNoMemoFileBehind) {
   EXPECT_EQ(readFile("fresh.dbt"), "someone else's");
 }
 
+TEST_F(FoundryTest, ATableOpenInAProgramIsNotReplacedUnderIt) {
+  frmFoundry &w = start();
+  // A table with a record and its memo, open for editing as a table window
+  // holds it.
+  ASSERT_TRUE(dbase::Table::create(path("held.dbf"), {{"NAME", 'C', 8, 0}, {"NOTE", 'M', 10, 0}}));
+  {
+    auto t = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({"Wren", "a long note"}));
+  }
+  const QByteArray table = readFile("held.dbf"), memos = readFile("held.dbt");
+  auto holder = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(holder);
+  // With and without a memo field of its own, the new table is refused and
+  // the held table and its memo file stay as they were.
+  for (const FieldRow &row : {FieldRow{"CODE", "C", "4", "0"}, FieldRow{"TEXT", "M", "10", "0"}}) {
+    editRow(0, row);
+    prompts().clear();
+    answers.push_back(path("held.dbf"));
+    run("mnuSave");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains("open in a program")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile("held.dbf"), table);
+    EXPECT_EQ(readFile("held.dbt"), memos);
+    EXPECT_TRUE(w.StructureAltered);
+    EXPECT_EQ(w.CurrentTablePath, path("Untitled.dbf"));
+  }
+  // The holder's edits still reach the file.
+  ASSERT_TRUE(holder->writeRecord(0, {{0, QStringLiteral("Robin")}}));
+  holder.reset();
+  auto again = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->value(0, 0), "Robin");
+  EXPECT_EQ(again->value(0, 1), "a long note");
+  again.reset();
+  // Let go, it is replaced.
+  prompts().clear();
+  answers.push_back(path("held.dbf"));
+  run("mnuSave");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(w.StructureAltered);
+  auto replaced = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->recordCount(), 0u);
+  EXPECT_EQ(replaced->fields()[0].name, "TEXT");
+}
+
 TEST_F(FoundryTest, AMemoFileBesideANewNameIsReplacedOnlyAfterTheQuestion) {
   frmFoundry &w = start();
   editRow(0, {"NOTE", "M", "10", "0"});
