@@ -133,6 +133,21 @@ TEST_F(FoundryTest, TheEditorRefusesWhatNoTableCanHoldAndLeavesTheRow) {
   run("mnuEditField");
 }
 
+TEST_F(FoundryTest, ATypeTheEditorDoesNotOfferIsKeptWhenNoneIsChosen) {
+  frmFoundry &w = start();
+  // A model's float field: the editor lists no F, so no type is selected.
+  w.setRow(0, {"RATE", "F", "10", "2"});
+  editRow(0, {"PRICE", "", "10", "2"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
+  EXPECT_TRUE(w.StructureAltered);
+  // What the row's type cannot hold is still refused.
+  prompts().clear();
+  editRow(0, {"PRICE", "", "30", "2"});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
+}
+
 TEST_F(FoundryTest, AModelsFieldsFillTheFirstRowsAndTheRestHoldNone) {
   frmFoundry &w = start();
   for (int i = 0; i < 5; ++i) editRow(i, {QStringLiteral("OLD%1").arg(i), "C", "5", "0"});
