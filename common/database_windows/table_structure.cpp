@@ -126,7 +126,9 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
     const QByteArray type = toAnsi(f.type.left(1));
     d[11] = type.isEmpty() ? 'C' : type[0];
     d[16] = char(f.length & 0xFF);
-    d[17] = char(f.type == QLatin1String("N") ? f.decimals & 0xFF : 0);
+    // A float field has its decimals as a numeric one does; a model's F
+    // field keeps them.
+    d[17] = char(f.type == QLatin1String("N") || f.type == QLatin1String("F") ? f.decimals & 0xFF : 0);
     out += d;
   }
   out += QByteArray("\x0D\x00\x1A", 3);

@@ -148,6 +148,26 @@ TEST_F(FoundryTest, ATypeTheEditorDoesNotOfferIsKeptWhenNoneIsChosen) {
   EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
 }
 
+TEST_F(FoundryTest, AModelsNumberFieldsKeepTheirDecimalsAndOthersWriteNone) {
+  frmFoundry &w = start();
+  ASSERT_TRUE(dbase::Table::create(path("model.dbf"), {{"RATE", 'F', 10, 2}, {"PRICE", 'N', 8, 3}}));
+  answers.push_back(path("model.dbf"));
+  run("mnuModel");
+  EXPECT_EQ(w.rows()[0], (FieldRow{"RATE", "F", "10", "2"}));
+  // A character field keeps its decimals in the list only.
+  editRow(2, {"CODE", "C", "4", "2"});
+  answers.push_back(path("copy.dbf"));
+  run("mnuSave");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  auto table = dbase::Table::open(path("copy.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->fieldCount(), 3);
+  EXPECT_EQ(table->fields()[0].type, 'F');
+  EXPECT_EQ(table->fields()[0].decimals, 2);
+  EXPECT_EQ(table->fields()[1].decimals, 3);
+  EXPECT_EQ(static_cast<unsigned char>(readFile("copy.dbf")[32 * 3 + 17]), 0);
+}
+
 TEST_F(FoundryTest, AModelsFieldsFillTheFirstRowsAndTheRestHoldNone) {
   frmFoundry &w = start();
   for (int i = 0; i < 5; ++i) editRow(i, {QStringLiteral("OLD%1").arg(i), "C", "5", "0"});
