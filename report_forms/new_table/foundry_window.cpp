@@ -368,7 +368,7 @@ bool frmFoundry::SaveStructure() {
   QString error;
   if (QFileInfo(path).isDir()) error = QStringLiteral("A folder of this name exists.");
   if (!error.isEmpty() || !writeEmptyTable(path, fields, &error)) {
-    ReportFileSaveError(path, false, error);
+    ReportFileSaveError(path, false, error, false);
     return false;
   }
   StructureAltered = false;

@@ -247,6 +247,10 @@ TEST_F(FoundryTest, ASaveThatCannotBeWrittenIsReportedAndLeavesTheStructureAlter
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
     EXPECT_TRUE(prompts().messages[0].text.contains(target));
+    // This program's box ends with the reason.
+    EXPECT_TRUE(prompts().messages[0].text.contains("\r\n\r\nThe error was probably triggered for the following reason : "
+                                                    "\r\n\r\n\""));
+    EXPECT_TRUE(prompts().messages[0].text.endsWith("\"\r\n\r\n")) << prompts().messages[0].text.toStdString();
     EXPECT_TRUE(w.StructureAltered);
     EXPECT_EQ(w.CurrentTablePath, path("Untitled.dbf"));
   }
