@@ -47,7 +47,8 @@ QString editedFieldProblem(const QList<FieldRow> &rows, int index, const FieldRo
   // No type chosen keeps the row's own, one the editor does not offer
   // (a model's F field, say).
   const QString type = edit.type.isEmpty() ? rows.value(index).type : edit.type;
-  return fieldShapeProblem(type, edit.length.toInt(), edit.decimals.toInt());
+  const QString shape = fieldShapeProblem(type, edit.length.toInt(), edit.decimals.toInt());
+  return shape.isEmpty() ? shape : QStringLiteral("A field of ") + shape;
 }
 
 QString suggestedSaveName(const QString &currentPath) {

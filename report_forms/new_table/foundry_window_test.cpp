@@ -145,6 +145,8 @@ TEST_F(FoundryTest, ATypeTheEditorDoesNotOfferIsKeptWhenNoneIsChosen) {
   prompts().clear();
   editRow(0, {"PRICE", "", "30", "2"});
   ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A field of type \"F\", length 30, decimals 2 cannot be stored."))
+      << prompts().messages[0].text.toStdString();
   EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
 }
 
