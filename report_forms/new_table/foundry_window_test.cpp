@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "common/database_windows/table_structure.h"
 #include "common/platform/documents/dbase_table.h"
@@ -228,6 +229,16 @@ TEST_F(FoundryTest, ABrokenModelIsNamedAndChangesNothing) {
   run("mnuModel");
   EXPECT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(w.rows(), before);
+  // A pipe or a device is named as what it is, and not read.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dbf")).constData(), 0600), 0);
+  for (const QString &odd : {path("pipe.dbf"), QStringLiteral("/dev/zero")}) {
+    prompts().clear();
+    answers.push_back(odd);
+    run("mnuModel");
+    ASSERT_EQ(prompts().messages.size(), 1) << odd.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains("device or a pipe")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w.rows(), before);
+  }
   // Cancelling the question or the dialog takes nothing.
   prompts().clear();
   frmWarn::setRunner([](frmWarn &d) { d.cmdCancel->click(); });
