@@ -167,14 +167,18 @@ bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QStr
       return false;
     }
   }
+  // Only a memo file this call wrote is taken away: what stood there and
+  // was refused (a pipe, a folder) is not this call's to remove.
+  bool memoWritten = false;
   const auto restore = [&] {
-    QFile::remove(memoPath);
+    if (memoWritten) QFile::remove(memoPath);
     if (!aside.isEmpty()) QFile::rename(aside, memoPath);
   };
   if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) {
     restore();
     return false;
   }
+  memoWritten = true;
   if (!writeWholeFile(path, table, error)) {
     restore();
     return false;

@@ -269,6 +269,17 @@ TEST_F(FoundryTest, ASaveThatCannotBeWrittenIsReportedAndLeavesTheStructureAlter
   }
   // No memo file is left behind by a table that was not written.
   EXPECT_FALSE(QFileInfo::exists(path("taken.dbt")));
+  // A pipe where the memo file would go is refused and left where it is.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("piped.dbt")).constData(), 0600), 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("piped.dbf"));
+  EXPECT_FALSE(w.SaveStructure());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(QFileInfo(path("piped.dbt")).exists());
+  EXPECT_FALSE(QFileInfo::exists(path("piped.dbf")));
+  EXPECT_TRUE(w.StructureAltered);
 }
 
 TEST_F(FoundryTest, AnExistingTableIsReplacedWholeAndAnAppendedNameIsAskedAbout) {
