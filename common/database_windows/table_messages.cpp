@@ -81,7 +81,7 @@ QString writeFailureText(const QString &path, const dbase::Problem &problem, boo
   return joinLines(lines);
 }
 
-QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason) {
+QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason, bool advice) {
   const QString shown = name.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : name;
   const QString why = reason.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + reason + QLatin1Char('"');
   const QStringList lines = {
@@ -94,6 +94,9 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
       QString(),
       why,
       QString(),
+  };
+  if (!advice) return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const QStringList more = {
       QStringLiteral("Maybe permission to write to disk is not available here. Remember"),
       QStringLiteral("that with Windows NT/2000 you must log on as \"administrator\"."),
       QString(),
@@ -101,12 +104,12 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
       QStringLiteral("setting from within the Windows Explorer. Select file(s) and then choose"),
       QStringLiteral("\"File\", \"Properties\" and look at \"Attributes\"."),
   };
-  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  return (lines + more).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-void ReportFileSaveError(const QString &name, bool deleting, const QString &reason) {
+void ReportFileSaveError(const QString &name, bool deleting, const QString &reason, bool advice) {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
-  msgBox(reportFileSaveErrorText(name, deleting, reason), mb::OkOnly | mb::Critical);
+  msgBox(reportFileSaveErrorText(name, deleting, reason, advice), mb::OkOnly | mb::Critical);
 }
 
 QString tooManyFieldsText(const QString &path, int fields) {

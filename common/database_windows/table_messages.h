@@ -24,7 +24,9 @@ QString tooManyFieldsText(const QString &path, int fields);
 // deleted: the name (or a note that it is empty), the system's reason in
 // double quotes or "(unknown)", and the advice on permissions and the
 // read-only attribute.
-QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason);
-void ReportFileSaveError(const QString &name, bool deleting = false, const QString &reason = QString());
+// VH_Foundry's box (`advice` false) ends after the reason.
+QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason, bool advice = true);
+void ReportFileSaveError(const QString &name, bool deleting = false, const QString &reason = QString(),
+                         bool advice = true);
 
 }  // namespace vh

@@ -126,7 +126,9 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
     const QByteArray type = toAnsi(f.type.left(1));
     d[11] = type.isEmpty() ? 'C' : type[0];
     d[16] = char(f.length & 0xFF);
-    d[17] = char(f.type == QLatin1String("N") ? f.decimals & 0xFF : 0);
+    // A float field has its decimals as a numeric one does; a model's F
+    // field keeps them.
+    d[17] = char(f.type == QLatin1String("N") || f.type == QLatin1String("F") ? f.decimals & 0xFF : 0);
     out += d;
   }
   out += QByteArray("\x0D\x00\x1A", 3);
@@ -137,6 +139,13 @@ bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QStr
   const QByteArray table = emptyTableBytes(fields, QDate::currentDate());
   const auto version = static_cast<unsigned char>(table[0]);
   const QString memoPath = dbase::memoPathOf(path);
+  // A table open in a window here or in another program would go on being
+  // edited in the file this one replaces, and every later edit be lost.
+  const dbase::ReplaceLock held(path);
+  if (!held.taken()) {
+    if (error) *error = QStringLiteral("The table is open in a program (this one or another); close it there first.");
+    return false;
+  }
   if (version != dbase::kVersionDbase3Memo) {
     const bool replacing = QFileInfo(path).isFile();
     if (!writeWholeFile(path, table, error)) return false;
@@ -158,14 +167,18 @@ bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QStr
       return false;
     }
   }
+  // Only a memo file this call wrote is taken away: what stood there and
+  // was refused (a pipe, a folder) is not this call's to remove.
+  bool memoWritten = false;
   const auto restore = [&] {
-    QFile::remove(memoPath);
+    if (memoWritten) QFile::remove(memoPath);
     if (!aside.isEmpty()) QFile::rename(aside, memoPath);
   };
   if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) {
     restore();
     return false;
   }
+  memoWritten = true;
   if (!writeWholeFile(path, table, error)) {
     restore();
     return false;

@@ -71,13 +71,14 @@ QString tableFieldsProblem(const QList<HeaderField> &fields);
 // the date of `today` (two-digit year, month, day), no records, header
 // length 32 n + 34, record length 1 + the field lengths, one descriptor per
 // field (the name without trailing blanks zero-padded to 11 bytes, the type
-// letter, the length, the decimals for N only), then 0x0D, 0 and 0x1A.
+// letter, the length, the decimals for N and F only), then 0x0D, 0 and 0x1A.
 // A name longer than ten bytes is cut to ten.  With an M field the version
 // is 0x83, a dBASE III table with a memo file.
 QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today);
 // Writes it whole or not at all (an existing file is replaced), and with an
 // M field an empty memo file (".dbt") beside it, also whole; when the table
 // cannot be written, a memo file this call made is taken away again.
+// A table some program holds open (its lock) is not replaced.
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error = nullptr);
 
 }  // namespace vh

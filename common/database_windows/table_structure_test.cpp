@@ -26,9 +26,10 @@ TEST(EmptyTable, BytesOfTheHeaderAndTheDescriptors) {
   EXPECT_EQ(recordLength, 1 + 10 + 5 + 10 + 8 + 4);
   // The ten-letter name fills its ten bytes, the eleventh is zero.
   EXPECT_EQ(b.mid(32 * 5, 11), QByteArray("TENLETTERS\0", 11));
-  // Decimals only for N; the memo keeps its letter and length.
+  // Decimals only for N and F; the memo keeps its letter and length.
   EXPECT_EQ(int(b[32 * 2 + 17]), 2);
-  EXPECT_EQ(int(b[32 * 4 + 17]), 0);
+  EXPECT_EQ(int(b[32 * 4 + 17]), 3);
+  EXPECT_EQ(int(emptyTableBytes({{"CODE", "C", 4, 2}}, QDate(2024, 3, 5))[32 + 17]), 0);
   EXPECT_EQ(b[32 * 3 + 11], 'M');
   EXPECT_EQ(int(b[32 * 3 + 16]), 10);
   EXPECT_EQ(b.right(3), QByteArray("\x0D\x00\x1A", 3));

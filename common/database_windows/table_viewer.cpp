@@ -680,11 +680,15 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
   menuBar->setEnabled(false);
   grdDataGrid->setEnabled(false);
   const int total = int(records.size());
-  const QByteArray rtf = exportRecordsRtf(source_->table(), records, form, options, [this, total](int done) {
-    lblStatus->setText(QStringLiteral(" Exporting record %1 of %2  ( Esc = Stop )").arg(done).arg(total));
-    QCoreApplication::processEvents();
-    return !stopExport_;
-  });
+  int unreadMemos = 0;
+  const QByteArray rtf = exportRecordsRtf(
+      source_->table(), records, form, options,
+      [this, total](int done) {
+        lblStatus->setText(QStringLiteral(" Exporting record %1 of %2  ( Esc = Stop )").arg(done).arg(total));
+        QCoreApplication::processEvents();
+        return !stopExport_;
+      },
+      &unreadMemos);
   qApp->removeEventFilter(this);
   exporting_ = false;
   menuBar->setEnabled(true);
@@ -696,6 +700,19 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
     return;
   }
   PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
+  if (unreadMemos > 0) {
+    // The grid shows such a memo empty as well; the export must not pass
+    // for the table's whole text.
+    QApplication::beep();
+    msgBox(joinLines({QStringLiteral("%1 memo text(s) of the exported records could not be read; the memo file of "
+                                     "this table is damaged:")
+                          .arg(unreadMemos),
+                      QString(), source_->table().memoPath(), QString(),
+                      QStringLiteral("They are missing from the exported text (the fields were left out)."), QString(),
+                      QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")}),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   TellPasteFromClipboard();
 }
 

@@ -499,5 +499,35 @@ TEST_F(ViewerTest, ExportThroughTheLoadedFormToTheClipboard) {
   EXPECT_EQ(loadedReportForm().ReportFields[0], (ReportField{1, 1, "", ": ", 0}));
 }
 
+TEST_F(ViewerTest, AnExportWithMemoTextsThatCannotBeReadSaysSo) {
+  // The sample table beside a memo file cut short: the later records'
+  // notes are gone from it.
+  ASSERT_TRUE(QFile::copy(path("Sample/Birds.dbf"), path("Sample/Cut.dbf")));
+  writeFile("Sample/Cut.dbt", readFile("Sample/Birds.dbt").left(1100));
+  loadedReportForm().ReportFormPath = path("Birds.dbr");
+  QList<ReportField> &form = loadedReportForm().ReportFields;
+  form = emptyReportForm();
+  form[0] = {1, 0, "", ": ", 0};
+  form[5] = {1, 0, "", "", 0};
+  frmDatabase &v = open("Cut.dbf");
+  ASSERT_TRUE(v.tableOpen());
+  prompts().clear();
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  pressInGrid(Qt::Key_F6);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("could not be read")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("Sample/Cut.dbt"))) << prompts().messages[1].text.toStdString();
+  // What could be read is on the clipboard.
+  EXPECT_TRUE(clipboardRtfText().contains("Common Eider: Large sea duck")) << clipboardRtfText().toStdString();
+  // A whole memo file: the usual hint alone.
+  frmDatabase &whole = open();
+  prompts().clear();
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  pressInGrid(Qt::Key_F6);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  whole.close();
+}
+
 }  // namespace
 }  // namespace vh

@@ -70,13 +70,15 @@ QList<PreparedEntry> prepare(const QList<ReportField> &form) {
 }
 
 void appendRecordFields(QByteArray &t, const dbase::Table &table, quint32 record, const QList<PreparedEntry> &form,
-                        const QStringList &names, const RecordExportOptions &o) {
+                        const QStringList &names, const RecordExportOptions &o, int *unread) {
   bool delimiterSeen = false;
   const int fields = table.fieldCount();
   for (int p = 0; p < fields; ++p) {
     if (o.onlyVisibleFields && o.hiddenFields.value(p, false)) continue;
-    const QByteArray v = exportValue(table, record, p);
+    bool read = true;
+    const QByteArray v = exportValue(table, record, p, &read);
     if (o.layout == 1 || o.layout == 2) {
+      if (!read && unread) ++*unread;
       if (v.isEmpty()) continue;
       appendEscapedValue(t, v);
       t += o.layout == 1 ? QByteArrayLiteral("\\par \\ql ") : QByteArrayLiteral(" ");
@@ -85,7 +87,9 @@ void appendRecordFields(QByteArray &t, const dbase::Table &table, quint32 record
     const QString &name = names[p];
     if (!v.isEmpty() && nameIs(name, "DELIMIT_1")) delimiterSeen = true;
     // Positions beyond the form's entries have none to write them.
-    if (p >= form.size() || !form[p].include || v.isEmpty()) continue;
+    if (p >= form.size() || !form[p].include) continue;
+    if (!read && unread) ++*unread;
+    if (v.isEmpty()) continue;
     const PreparedEntry &e = form[p];
     bool groupOpen = false;
     if (nameIs(name, "OTHERS")) {
@@ -129,11 +133,12 @@ QStringList fieldNames(const dbase::Table &table) {
 
 }  // namespace
 
-QByteArray exportValue(const dbase::Table &table, quint32 record, int field) {
+QByteArray exportValue(const dbase::Table &table, quint32 record, int field, bool *ok) {
+  if (ok) *ok = true;
   if (field < 0 || field >= table.fieldCount()) return QByteArray();
   switch (table.fields()[field].type) {
     case 'C': return trimmedRight(table.rawValue(record, field));
-    case 'M': return trimmedRight(table.memoBytes(record, field));
+    case 'M': return trimmedRight(table.memoBytes(record, field, ok));
     default: return trimmedRight(toAnsi(table.value(record, field)));
   }
 }
@@ -217,12 +222,14 @@ QByteArray formatOpening(int code) {
 QByteArray recordRtf(const dbase::Table &table, quint32 record, const QList<ReportField> &form,
                      const RecordExportOptions &options) {
   QByteArray t;
-  appendRecordFields(t, table, record, prepare(form), fieldNames(table), options);
+  appendRecordFields(t, table, record, prepare(form), fieldNames(table), options, nullptr);
   return t;
 }
 
 QByteArray exportRecordsRtf(const dbase::Table &table, const QList<qint64> &records, const QList<ReportField> &form,
-                            const RecordExportOptions &options, const std::function<bool(int)> &progress) {
+                            const RecordExportOptions &options, const std::function<bool(int)> &progress,
+                            int *unreadMemos) {
+  if (unreadMemos) *unreadMemos = 0;
   const QList<PreparedEntry> prepared = prepare(form);
   const QStringList names = fieldNames(table);
   const QByteArray start = recordStart(options);
@@ -231,7 +238,7 @@ QByteArray exportRecordsRtf(const dbase::Table &table, const QList<qint64> &reco
   for (qint64 r : records) {
     if (r < 0 || r >= qint64(table.recordCount())) continue;
     out += start;
-    appendRecordFields(out, table, quint32(r), prepared, names, options);
+    appendRecordFields(out, table, quint32(r), prepared, names, options, unreadMemos);
     out += "\\par\r\n";
     if (progress && ++done % 1000 == 0 && !progress(done)) return QByteArray();
   }

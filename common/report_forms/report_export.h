@@ -40,8 +40,9 @@ struct RecordExportOptions {
 };
 
 // The value an export writes: as the grid shows it, without its trailing
-// blanks, in Windows-1252.
-QByteArray exportValue(const dbase::Table &table, quint32 record, int field);
+// blanks, in Windows-1252.  ok false for a memo whose text cannot be read
+// (a damaged memo file); the value is then empty.
+QByteArray exportValue(const dbase::Table &table, quint32 record, int field, bool *ok = nullptr);
 
 // A value's bytes as rich text (see above); appended to `out`.
 void appendEscapedValue(QByteArray &out, const QByteArray &value);
@@ -59,9 +60,11 @@ QByteArray recordRtf(const dbase::Table &table, quint32 record, const QList<Repo
 // The whole document for the records (record numbers of the table, in
 // the order given).  progress, when given, is called every 1,000 records
 // with the count done; returning false stops the export (an empty result).
+// unreadMemos, when given, counts the memo texts the export would write
+// but cannot read: they went out empty, which the caller has to say.
 QByteArray exportRecordsRtf(const dbase::Table &table, const QList<qint64> &records, const QList<ReportField> &form,
                             const RecordExportOptions &options,
-                            const std::function<bool(int done)> &progress = {});
+                            const std::function<bool(int done)> &progress = {}, int *unreadMemos = nullptr);
 
 // Straight quotes become typographic ones (\'93 \'94 \'91 \'92): opening
 // after a blank, "(", "[", a single quote or "\tab " / "\par ", and at the

@@ -1,5 +1,6 @@
 #include "common/report_forms/report_export.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -192,6 +193,45 @@ TEST(RecordExport, PlainTextOfRichText) {
   EXPECT_EQ(rtfPlainText(rtf), QString::fromUtf8("a\u00e9\u2192b\r\nc\td\r\nef}\\{\u20AC\u201Cq\u201D\f"));
   EXPECT_EQ(rtfPlainText(QByteArray()), QString());
   EXPECT_EQ(rtfPlainText("{\\rtf1 unclosed {\\b group"), QStringLiteral("unclosed group"));
+}
+
+TEST(RecordExport, MemoTextsThatCannotBeReadAreCountedWhereTheyWouldBeWritten) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("m.dbf");
+  ASSERT_TRUE(dbase::Table::create(path, {{"NOTE", 'M', 10, 0, 0}, {"MORE", 'M', 10, 0, 0}}));
+  {
+    auto t = dbase::Table::open(path, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({"first note", "second note"}));
+  }
+  QFile dbf(path), dbt(dir.filePath("m.dbt"));
+  ASSERT_TRUE(dbf.open(QIODevice::ReadOnly) && dbt.open(QIODevice::ReadOnly));
+  const QByteArray tableBytes = dbf.readAll(), memoBytes = dbt.readAll();
+  // The memo file cut back to its header: no memo text is left in it.
+  const auto cut = dbase::Table::fromBytes(tableBytes, memoBytes.left(512));
+  ASSERT_TRUE(cut);
+  const auto whole = dbase::Table::fromBytes(tableBytes, memoBytes);
+  ASSERT_TRUE(whole);
+  QList<ReportField> form = emptyReportForm();
+  form[0].Include = 1;
+  form[1].Include = 0;
+  struct Case {
+    int layout;
+    bool firstOnly;  // the form's entry or the hidden column leaves the second memo out
+    int unread;
+  };
+  for (const Case &c : {Case{0, true, 1}, Case{1, true, 1}, Case{2, false, 2}}) {
+    RecordExportOptions o;
+    o.layout = c.layout;
+    o.onlyVisibleFields = c.firstOnly && c.layout != 0;
+    o.hiddenFields = {false, true};
+    int unread = -1;
+    exportRecordsRtf(*cut, {0}, form, o, {}, &unread);
+    EXPECT_EQ(unread, c.unread) << c.layout;
+    const QByteArray rtf = exportRecordsRtf(*whole, {0}, form, o, {}, &unread);
+    EXPECT_EQ(unread, 0) << c.layout;
+    EXPECT_TRUE(rtf.contains("first note")) << c.layout;
+  }
 }
 
 TEST(RecordExport, StoppedExportGivesNothing) {

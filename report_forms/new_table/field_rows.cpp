@@ -44,7 +44,11 @@ QString editedFieldProblem(const QList<FieldRow> &rows, int index, const FieldRo
           .arg(i + 1)
           .arg(rows[i].name.trimmed());
   }
-  return fieldShapeProblem(edit.type, edit.length.toInt(), edit.decimals.toInt());
+  // No type chosen keeps the row's own, one the editor does not offer
+  // (a model's F field, say).
+  const QString type = edit.type.isEmpty() ? rows.value(index).type : edit.type;
+  const QString shape = fieldShapeProblem(type, edit.length.toInt(), edit.decimals.toInt());
+  return shape.isEmpty() ? shape : QStringLiteral("A field of ") + shape;
 }
 
 QString suggestedSaveName(const QString &currentPath) {

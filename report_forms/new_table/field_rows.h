@@ -33,8 +33,9 @@ QList<FieldRow> rowsOfModel(const QList<HeaderField> &fields);
 int fixedLengthOfType(const QString &type);
 // Why the row `index` cannot take these values: a name the header cannot
 // hold, the name of another row (case ignored), or a type, length and
-// decimals the table cannot store; "" when it can.  An empty name keeps
-// the row's own; "---" takes the row out of the fields and is not checked.
+// decimals the table cannot store; "" when it can.  An empty name or type
+// keeps the row's own; "---" takes the row out of the fields and is not
+// checked.
 QString editedFieldProblem(const QList<FieldRow> &rows, int index, const FieldRow &edit);
 
 // The save's proposed name: the path up to and including its last "."

@@ -31,6 +31,7 @@
 #include "common/database_windows/table_structure.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -368,7 +369,7 @@ bool frmFoundry::SaveStructure() {
   QString error;
   if (QFileInfo(path).isDir()) error = QStringLiteral("A folder of this name exists.");
   if (!error.isEmpty() || !writeEmptyTable(path, fields, &error)) {
-    ReportFileSaveError(path, false, error);
+    ReportFileSaveError(path, false, error, false);
     return false;
   }
   StructureAltered = false;
@@ -389,8 +390,15 @@ void frmFoundry::LoadModelDatabase() {
   const auto chosen = RunFileDialog(ask);
   if (!chosen) return;
   ModelPath = *chosen;
-  if (ModelPath.isEmpty() || !QFileInfo(ModelPath).isFile()) {
+  if (ModelPath.isEmpty() || !QFileInfo::exists(ModelPath)) {
     ShowCannotLocate(ModelPath);
+    return;
+  }
+  // A pipe or a device there would be read from without end, or hand on
+  // someone else's bytes.
+  if (!QFileInfo(ModelPath).isFile()) {
+    ShowCannotLoadFile(ModelPath, QFileInfo(ModelPath).isDir() ? QStringLiteral("It is a folder, not a file.")
+                                                               : notAFileReason());
     return;
   }
   const TableHeader header = readCheckedTableHeader(ModelPath);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "common/database_windows/table_structure.h"
 #include "common/platform/documents/dbase_table.h"
@@ -133,6 +134,43 @@ TEST_F(FoundryTest, TheEditorRefusesWhatNoTableCanHoldAndLeavesTheRow) {
   run("mnuEditField");
 }
 
+TEST_F(FoundryTest, ATypeTheEditorDoesNotOfferIsKeptWhenNoneIsChosen) {
+  frmFoundry &w = start();
+  // A model's float field: the editor lists no F, so no type is selected.
+  w.setRow(0, {"RATE", "F", "10", "2"});
+  editRow(0, {"PRICE", "", "10", "2"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
+  EXPECT_TRUE(w.StructureAltered);
+  // What the row's type cannot hold is still refused.
+  prompts().clear();
+  editRow(0, {"PRICE", "", "30", "2"});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A field of type \"F\", length 30, decimals 2 cannot be stored."))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.rows()[0], (FieldRow{"PRICE", "F", "10", "2"}));
+}
+
+TEST_F(FoundryTest, AModelsNumberFieldsKeepTheirDecimalsAndOthersWriteNone) {
+  frmFoundry &w = start();
+  ASSERT_TRUE(dbase::Table::create(path("model.dbf"), {{"RATE", 'F', 10, 2}, {"PRICE", 'N', 8, 3}}));
+  answers.push_back(path("model.dbf"));
+  run("mnuModel");
+  EXPECT_EQ(w.rows()[0], (FieldRow{"RATE", "F", "10", "2"}));
+  // A character field keeps its decimals in the list only.
+  editRow(2, {"CODE", "C", "4", "2"});
+  answers.push_back(path("copy.dbf"));
+  run("mnuSave");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  auto table = dbase::Table::open(path("copy.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->fieldCount(), 3);
+  EXPECT_EQ(table->fields()[0].type, 'F');
+  EXPECT_EQ(table->fields()[0].decimals, 2);
+  EXPECT_EQ(table->fields()[1].decimals, 3);
+  EXPECT_EQ(static_cast<unsigned char>(readFile("copy.dbf")[32 * 3 + 17]), 0);
+}
+
 TEST_F(FoundryTest, AModelsFieldsFillTheFirstRowsAndTheRestHoldNone) {
   frmFoundry &w = start();
   for (int i = 0; i < 5; ++i) editRow(i, {QStringLiteral("OLD%1").arg(i), "C", "5", "0"});
@@ -191,6 +229,16 @@ TEST_F(FoundryTest, ABrokenModelIsNamedAndChangesNothing) {
   run("mnuModel");
   EXPECT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(w.rows(), before);
+  // A pipe or a device is named as what it is, and not read.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dbf")).constData(), 0600), 0);
+  for (const QString &odd : {path("pipe.dbf"), QStringLiteral("/dev/zero")}) {
+    prompts().clear();
+    answers.push_back(odd);
+    run("mnuModel");
+    ASSERT_EQ(prompts().messages.size(), 1) << odd.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains("device or a pipe")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w.rows(), before);
+  }
   // Cancelling the question or the dialog takes nothing.
   prompts().clear();
   frmWarn::setRunner([](frmWarn &d) { d.cmdCancel->click(); });
@@ -212,11 +260,26 @@ TEST_F(FoundryTest, ASaveThatCannotBeWrittenIsReportedAndLeavesTheStructureAlter
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
     EXPECT_TRUE(prompts().messages[0].text.contains(target));
+    // This program's box ends with the reason.
+    EXPECT_TRUE(prompts().messages[0].text.contains("\r\n\r\nThe error was probably triggered for the following reason : "
+                                                    "\r\n\r\n\""));
+    EXPECT_TRUE(prompts().messages[0].text.endsWith("\"\r\n\r\n")) << prompts().messages[0].text.toStdString();
     EXPECT_TRUE(w.StructureAltered);
     EXPECT_EQ(w.CurrentTablePath, path("Untitled.dbf"));
   }
   // No memo file is left behind by a table that was not written.
   EXPECT_FALSE(QFileInfo::exists(path("taken.dbt")));
+  // A pipe where the memo file would go is refused and left where it is.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("piped.dbt")).constData(), 0600), 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("piped.dbf"));
+  EXPECT_FALSE(w.SaveStructure());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(QFileInfo(path("piped.dbt")).exists());
+  EXPECT_FALSE(QFileInfo::exists(path("piped.dbf")));
+  EXPECT_TRUE(w.StructureAltered);
 }
 
 TEST_F(FoundryTest, AnExistingTableIsReplacedWholeAndAnAppendedNameIsAskedAbout) {
@@ -269,6 +332,54 @@ TEST_F(FoundryTest, ATableWithMemosReplacedByOneWithoutLeavesNoMemoFileBehind) {
   answers.push_back(path("fresh.dbf"));
   w.findChild<QAction *>("mnuSave")->trigger();
   EXPECT_EQ(readFile("fresh.dbt"), "someone else's");
+}
+
+TEST_F(FoundryTest, ATableOpenInAProgramIsNotReplacedUnderIt) {
+  frmFoundry &w = start();
+  // A table with a record and its memo, open for editing as a table window
+  // holds it.
+  ASSERT_TRUE(dbase::Table::create(path("held.dbf"), {{"NAME", 'C', 8, 0}, {"NOTE", 'M', 10, 0}}));
+  {
+    auto t = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({"Wren", "a long note"}));
+  }
+  const QByteArray table = readFile("held.dbf"), memos = readFile("held.dbt");
+  auto holder = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(holder);
+  // With and without a memo field of its own, the new table is refused and
+  // the held table and its memo file stay as they were.
+  for (const FieldRow &row : {FieldRow{"CODE", "C", "4", "0"}, FieldRow{"TEXT", "M", "10", "0"}}) {
+    editRow(0, row);
+    prompts().clear();
+    answers.push_back(path("held.dbf"));
+    run("mnuSave");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains("open in a program")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile("held.dbf"), table);
+    EXPECT_EQ(readFile("held.dbt"), memos);
+    EXPECT_TRUE(w.StructureAltered);
+    EXPECT_EQ(w.CurrentTablePath, path("Untitled.dbf"));
+  }
+  // The holder's edits still reach the file.
+  ASSERT_TRUE(holder->writeRecord(0, {{0, QStringLiteral("Robin")}}));
+  holder.reset();
+  auto again = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->value(0, 0), "Robin");
+  EXPECT_EQ(again->value(0, 1), "a long note");
+  again.reset();
+  // Let go, it is replaced.
+  prompts().clear();
+  answers.push_back(path("held.dbf"));
+  run("mnuSave");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(w.StructureAltered);
+  auto replaced = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->recordCount(), 0u);
+  EXPECT_EQ(replaced->fields()[0].name, "TEXT");
 }
 
 TEST_F(FoundryTest, AMemoFileBesideANewNameIsReplacedOnlyAfterTheQuestion) {

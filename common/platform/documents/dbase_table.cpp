@@ -167,6 +167,27 @@ std::unique_ptr<Table> Table::fromBytes(const QByteArray &dbf, const QByteArray 
   return t;
 }
 
+ReplaceLock::ReplaceLock(const QString &path) {
+  if (!QFileInfo(path).isFile()) return;
+  const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd_);
+    fd_ = -1;
+    setProblem(&refused_, why == EWOULDBLOCK ? Error::InUse : Error::NoAccess, QString::fromLocal8Bit(strerror(why)));
+  }
+}
+
+ReplaceLock::~ReplaceLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReplaceLock::taken(Problem *problem) const {
+  if (problem) *problem = refused_;
+  return !refused_;
+}
+
 std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *problem) {
   std::unique_ptr<Table> t(new Table);
   t->path_ = QFileInfo(path).absoluteFilePath();
@@ -831,22 +852,10 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   }
   h[headerLength - 1] = char(kHeaderEnd);
   h += char(kFileEnd);
-  // A table that is open here or in another program holds its lock; it is
-  // not emptied under its holder.  The lock is kept while the file is laid.
-  int held = -1;
-  const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-  if (QFileInfo(path).isFile()) {
-    held = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0) {
-      const int why = errno;
-      ::close(held);
-      setProblem(problem, why == EWOULDBLOCK ? Error::InUse : Error::NoAccess, QString::fromLocal8Bit(strerror(why)));
-      return false;
-    }
-  }
-  const auto release = qScopeGuard([held] {
-    if (held >= 0) ::close(held);
-  });
+  // A table that is open here or in another program is not emptied under
+  // its holder.  The lock is kept while the file is laid.
+  const ReplaceLock held(path);
+  if (!held.taken(problem)) return false;
   // The table first: written over an older table, a failure leaves that
   // table and its memo file as they were, where a memo file emptied first
   // would leave the old records pointing into nothing.

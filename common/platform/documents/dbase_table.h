@@ -83,6 +83,24 @@ struct ValueCheck {
   bool fits() const { return kind == Fits; }
 };
 
+// A table's lock, taken for the time a new file takes the table's place.
+// A table open here or in another program holds its lock; replaced under
+// its holder, the holder's later writes would go into a file no longer
+// there and be lost.  With no file of the path there is nothing to hold.
+class ReplaceLock {
+ public:
+  explicit ReplaceLock(const QString &path);
+  ~ReplaceLock();
+  ReplaceLock(const ReplaceLock &) = delete;
+  ReplaceLock &operator=(const ReplaceLock &) = delete;
+  // False when the table is held open (Error::InUse) or cannot be locked.
+  bool taken(Problem *problem = nullptr) const;
+
+ private:
+  int fd_ = -1;
+  Problem refused_;
+};
+
 class Table {
  public:
   // ReadOnlyCopy is ReadOnly for a table looked at once and let go (a
