@@ -78,10 +78,27 @@ SnipwatchSettings::SnipwatchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::ButtonColour, T::Int32, qint64(kNoButtonColour));
 }
 
-void SnipwatchSettings::parse(const QByteArray &bytes) {
+namespace {
+
+// A file an editor saved in its "Unicode" form, as the UTF-8 its lines are
+// read from; false when its units make no text.
+bool wideFileLines(const QByteArray &bytes, QByteArray *utf8) {
+  return bytes.size() <= PositionalSettings::kMaxFileBytes &&
+         wideFileAsUtf8(bytes, utf8) == WideFileForm::Converted;
+}
+
+}  // namespace
+
+bool SnipwatchSettings::parse(const QByteArray &bytes) {
+  if (startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (!wideFileLines(bytes, &utf8)) return false;
+    return parse(utf8);
+  }
   int n = 0;
   LineSplitter splitter = settingsAssigner(lines_, n);
   if (splitter.feed(bytes.constData(), bytes.size())) splitter.finish();
+  return true;
 }
 
 void SnipwatchSettings::read(const QString &path) {
@@ -98,10 +115,23 @@ void SnipwatchSettings::read(const QString &path) {
   int n = 0;
   LineSplitter splitter = settingsAssigner(lines_, n);
   QByteArray chunk(1 << 16, Qt::Uninitialized);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const qint64 got = file.read(chunk.data(), chunk.size());
     if (got < 0) {
       lines_.keepUnreadFile(path);
+      return;
+    }
+    // A UTF-16 or UTF-32 file is read whole and by its characters; one
+    // that cannot be (damaged, or larger than any settings file) is left
+    // as it is at the exit.
+    if (first && startsWithWideMark(QByteArrayView(chunk.constData(), got))) {
+      QByteArray whole = chunk.left(got) + file.read(PositionalSettings::kMaxFileBytes + 1 - got);
+      QByteArray utf8;
+      if (file.error() != QFileDevice::NoError || !wideFileLines(whole, &utf8)) {
+        lines_.keepUnreadFile(path);
+        return;
+      }
+      parse(utf8);
       return;
     }
     if (got == 0) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -108,6 +109,77 @@ TEST_F(SnipwatchSettingsTest, ShortLongAndJunkFiles) {
     SnipwatchSettings f;
     f.read(writeFile("junk.ini", c.bytes));
     EXPECT_EQ(f.lines().value(c.line).toString(), c.expected.toString()) << c.what;
+  }
+}
+
+// The same lines as an editor's "Unicode" forms save them.
+QByteArray inForm(const QString &text, QStringConverter::Encoding form) {
+  return QStringEncoder(form, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+TEST_F(SnipwatchSettingsTest, AFileSavedAsUtf16OrUtf32IsReadByItsCharacters) {
+  const QString browser = QString::fromUtf8("/home/Дмитрий/Мой браузер ü");
+  QStringList values;
+  for (int l = 1; l <= kSettingsLines; ++l) values << QString::number(l);
+  values[line::ButtonColour - 1] = "8388607";
+  values[line::YourBrowser - 1] = browser;
+  values[line::StorageFolder - 1] = "/tmp/a b";
+  const QString text = values.join("\r\n") + "\r\n";
+  struct Case {
+    const char *form;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"UTF-16 LE", inForm(text, QStringConverter::Utf16LE)},
+      {"UTF-16 BE", inForm(text, QStringConverter::Utf16BE)},
+      {"UTF-32 LE", inForm(text, QStringConverter::Utf32LE)},
+      {"UTF-32 BE", inForm(text, QStringConverter::Utf32BE)},
+      {"UTF-8 with its mark", inForm(text, QStringConverter::Utf8)},
+      {"UTF-16 LE, LF alone", inForm(values.join("\n") + "\n", QStringConverter::Utf16LE)},
+      {"UTF-16 LE, CR alone, no last end", inForm(values.join("\r"), QStringConverter::Utf16LE)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.form);
+    SnipwatchSettings parsed;
+    EXPECT_TRUE(parsed.parse(c.bytes));
+    SnipwatchSettings read;
+    read.read(writeFile("VH_Snipwatch.ini", c.bytes));
+    for (const SnipwatchSettings *s : {&parsed, &read}) {
+      EXPECT_EQ(s->number(line::MainWindowTop), 1) << "the mark is no part of the first line";
+      EXPECT_EQ(s->number(line::MainWindowLeft), 2);
+      EXPECT_EQ(s->text(line::StorageFolder), "/tmp/a b");
+      EXPECT_EQ(s->number(line::ButtonColour), 8388607);
+      EXPECT_EQ(s->text(line::YourBrowser), browser);
+      EXPECT_EQ(s->number(line::ClipFormatsWindowHeight), 42);
+    }
+    // Read whole: the exit writes the same settings in the program's form.
+    ASSERT_TRUE(read.write(path("VH_Snipwatch.ini")));
+    SnipwatchSettings back;
+    back.read(path("VH_Snipwatch.ini"));
+    EXPECT_EQ(back.text(line::YourBrowser), browser);
+    EXPECT_EQ(readFile("VH_Snipwatch.ini").count("\r\n"), 42);
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(SnipwatchSettingsTest, ADamagedUtf16FileIsLeftAsItIs) {
+  const QByteArray cases[] = {
+      QByteArray("\xff\xfe" "1\0\r\0\n\0\x00\xd8" "2\0", 12),  // a lone high surrogate
+      QByteArray("\xff\xfe" "1\0\r\0\n\0" "2", 9),                // an odd last byte
+      QByteArray("\xff\xfe\0\0" "1\0\0\0\xff\xff\xff\xff", 12),     // no UTF-32 character
+  };
+  for (const QByteArray &bytes : cases) {
+    const QString file = writeFile("VH_Snipwatch.ini", bytes);
+    SnipwatchSettings s;
+    EXPECT_FALSE(s.parse(bytes));
+    s.read(file);
+    EXPECT_EQ(s.number(line::MainWindowTop), 0) << "no line of it is taken";
+    EXPECT_EQ(s.text(line::CumulativeTextFile), "Snipwatch_Contents.rtf");
+    prompts().clear();
+    EXPECT_FALSE(s.write(file));
+    EXPECT_EQ(readFile("VH_Snipwatch.ini"), bytes);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
   }
 }
 

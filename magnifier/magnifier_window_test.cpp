@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,23 @@ TEST_F(MagnifierWindowTest, SavedZoomReachesBothBoxesAsTheVerticalValue) {
   EXPECT_EQ(placementOf(&w), (TwipsRect{450, 300, 6000, 4500}));
   w.close();
   EXPECT_EQ(readFile("Magnifier.ini"), "300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n");
+}
+
+TEST_F(MagnifierWindowTest, AFileSavedAsUtf16GivesThePlaceAndTheZoom) {
+  for (QStringConverter::Encoding form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+    writeFile("Magnifier.ini", QStringEncoder(form, QStringConverter::Flag::WriteBom)
+                                   .encode(QStringLiteral("300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n")));
+    frmMagnifier w;
+    w.startUp();
+    w.show();
+    EXPECT_EQ(w.VScroll1->value(), 250);
+    EXPECT_EQ(w.HScroll1->value(), 400);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("250"));
+    EXPECT_EQ(placementOf(&w), (TwipsRect{450, 300, 6000, 4500}));
+    menuItem(w, QStringLiteral("E&xit"))->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(readFile("Magnifier.ini"), "300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n");
+  }
 }
 
 TEST_F(MagnifierWindowTest, OutOfRangeBarValuesAndWordsAreRefused) {
