@@ -33,12 +33,17 @@ class LineSplitter {
         const bool more = onLine_(line_);
         line_.clear();
         if (!more) return false;
-      } else if (b != '\0' && line_.size() < kLongestSettingsLine) {
-        line_.append(b);
+      } else if (b != '\0') {
+        if (line_.size() < kLongestSettingsLine)
+          line_.append(b);
+        else
+          cut_ = true;
       }
     }
     return true;
   }
+  // A line longer than the limit was cut: its setting is not the file's.
+  bool cut() const { return cut_; }
   // The bytes after the last line end form the last line.
   void finish() {
     if (!line_.isEmpty()) onLine_(line_);
@@ -49,6 +54,7 @@ class LineSplitter {
   std::function<bool(const QByteArray &)> onLine_;
   QByteArray line_;
   bool afterCr_ = false;
+  bool cut_ = false;
   enum { Unknown, Yes, No } lfEndsLines_ = Unknown;
 };
 
@@ -98,7 +104,7 @@ bool SnipwatchSettings::parse(const QByteArray &bytes) {
   int n = 0;
   LineSplitter splitter = settingsAssigner(lines_, n);
   if (splitter.feed(bytes.constData(), bytes.size())) splitter.finish();
-  return true;
+  return !splitter.cut();
 }
 
 void SnipwatchSettings::read(const QString &path) {
@@ -127,19 +133,18 @@ void SnipwatchSettings::read(const QString &path) {
     if (first && startsWithWideMark(QByteArrayView(chunk.constData(), got))) {
       QByteArray whole = chunk.left(got) + file.read(PositionalSettings::kMaxFileBytes + 1 - got);
       QByteArray utf8;
-      if (file.error() != QFileDevice::NoError || !wideFileLines(whole, &utf8)) {
+      if (file.error() != QFileDevice::NoError || !wideFileLines(whole, &utf8) || !parse(utf8))
         lines_.keepUnreadFile(path);
-        return;
-      }
-      parse(utf8);
       return;
     }
     if (got == 0) {
       splitter.finish();
-      return;
+      break;
     }
-    if (!splitter.feed(chunk.constData(), got)) return;
+    if (!splitter.feed(chunk.constData(), got)) break;
   }
+  // Written back, a cut line would replace the user's whole value.
+  if (splitter.cut()) lines_.keepUnreadFile(path);
 }
 
 bool SnipwatchSettings::write(const QString &path) const {

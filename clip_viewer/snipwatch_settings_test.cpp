@@ -187,8 +187,26 @@ TEST_F(SnipwatchSettingsTest, AHugeLineIsCutAndTheRestStillRead) {
   QByteArray bytes = "1\r\n2\r\n3\r\n4\r\n5\r\n" + QByteArray(200000, 'x') + "\r\n7\r\n";
   SnipwatchSettings s;
   s.read(writeFile("big.ini", bytes));
+  EXPECT_FALSE(SnipwatchSettings().parse(bytes));
   EXPECT_EQ(s.text(line::StorageFolder).size(), kLongestSettingsLine);
   EXPECT_EQ(s.number(7), 7);
+  // Not read whole, the file is left as it is at the exit.
+  EXPECT_FALSE(s.write(path("big.ini")));
+  EXPECT_EQ(readFile("big.ini"), bytes);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  // A line of the longest length taken is read whole and written again.
+  const QByteArray longest = "1\r\n2\r\n3\r\n4\r\n5\r\n" + QByteArray(kLongestSettingsLine, 'y') + "\r\n";
+  SnipwatchSettings whole;
+  whole.read(writeFile("longest.ini", longest));
+  EXPECT_TRUE(whole.write(path("longest.ini")));
+  EXPECT_EQ(whole.text(line::StorageFolder), QString(kLongestSettingsLine, 'y'));
+  // The same in a UTF-16 file.
+  SnipwatchSettings wide;
+  wide.read(writeFile("wide.ini", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                      .encode(QString::fromLatin1(bytes))));
+  EXPECT_EQ(wide.number(7), 7);
+  EXPECT_FALSE(wide.write(path("wide.ini")));
 }
 
 TEST_F(SnipwatchSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
