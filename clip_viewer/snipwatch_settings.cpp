@@ -33,12 +33,17 @@ class LineSplitter {
         const bool more = onLine_(line_);
         line_.clear();
         if (!more) return false;
-      } else if (b != '\0' && line_.size() < kLongestSettingsLine) {
-        line_.append(b);
+      } else if (b != '\0') {
+        if (line_.size() < kLongestSettingsLine)
+          line_.append(b);
+        else
+          cut_ = true;
       }
     }
     return true;
   }
+  // A line longer than the limit was cut: its setting is not the file's.
+  bool cut() const { return cut_; }
   // The bytes after the last line end form the last line.
   void finish() {
     if (!line_.isEmpty()) onLine_(line_);
@@ -49,6 +54,7 @@ class LineSplitter {
   std::function<bool(const QByteArray &)> onLine_;
   QByteArray line_;
   bool afterCr_ = false;
+  bool cut_ = false;
   enum { Unknown, Yes, No } lfEndsLines_ = Unknown;
 };
 
@@ -78,10 +84,27 @@ SnipwatchSettings::SnipwatchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::ButtonColour, T::Int32, qint64(kNoButtonColour));
 }
 
-void SnipwatchSettings::parse(const QByteArray &bytes) {
+namespace {
+
+// A file an editor saved in its "Unicode" form, as the UTF-8 its lines are
+// read from; false when its units make no text.
+bool wideFileLines(const QByteArray &bytes, QByteArray *utf8) {
+  return bytes.size() <= PositionalSettings::kMaxFileBytes &&
+         wideFileAsUtf8(bytes, utf8) == WideFileForm::Converted;
+}
+
+}  // namespace
+
+bool SnipwatchSettings::parse(const QByteArray &bytes) {
+  if (startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (!wideFileLines(bytes, &utf8)) return false;
+    return parse(utf8);
+  }
   int n = 0;
   LineSplitter splitter = settingsAssigner(lines_, n);
   if (splitter.feed(bytes.constData(), bytes.size())) splitter.finish();
+  return !splitter.cut();
 }
 
 void SnipwatchSettings::read(const QString &path) {
@@ -98,18 +121,30 @@ void SnipwatchSettings::read(const QString &path) {
   int n = 0;
   LineSplitter splitter = settingsAssigner(lines_, n);
   QByteArray chunk(1 << 16, Qt::Uninitialized);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const qint64 got = file.read(chunk.data(), chunk.size());
     if (got < 0) {
       lines_.keepUnreadFile(path);
       return;
     }
-    if (got == 0) {
-      splitter.finish();
+    // A UTF-16 or UTF-32 file is read whole and by its characters; one
+    // that cannot be (damaged, or larger than any settings file) is left
+    // as it is at the exit.
+    if (first && startsWithWideMark(QByteArrayView(chunk.constData(), got))) {
+      QByteArray whole = chunk.left(got) + file.read(PositionalSettings::kMaxFileBytes + 1 - got);
+      QByteArray utf8;
+      if (file.error() != QFileDevice::NoError || !wideFileLines(whole, &utf8) || !parse(utf8))
+        lines_.keepUnreadFile(path);
       return;
     }
-    if (!splitter.feed(chunk.constData(), got)) return;
+    if (got == 0) {
+      splitter.finish();
+      break;
+    }
+    if (!splitter.feed(chunk.constData(), got)) break;
   }
+  // Written back, a cut line would replace the user's whole value.
+  if (splitter.cut()) lines_.keepUnreadFile(path);
 }
 
 bool SnipwatchSettings::write(const QString &path) const {

@@ -39,7 +39,8 @@ inline const QString kDefaultCumulativeTextFile = QStringLiteral("Snipwatch_Cont
 inline const QString kDefaultCumulativeSaveName = QStringLiteral("Snipwatch_CumulativeContents.rtf");
 // -1: no colour chosen; the window keeps the system's colours.
 inline constexpr long kNoButtonColour = -1;
-// The longest line the reader takes; the rest of a longer one is dropped.
+// The longest line the reader takes; the rest of a longer one is dropped
+// and the file is left as it is at the exit.
 inline constexpr int kLongestSettingsLine = 65536;
 
 class SnipwatchSettings {
@@ -56,9 +57,14 @@ class SnipwatchSettings {
   // Line N to setting N; a line ends at CR or CR LF, zero bytes are
   // dropped, lines after the 42nd are ignored and a shorter file leaves the
   // other settings as they are.  A number line without a number gives 0;
-  // one out of its setting's range leaves the setting as it was.
-  void parse(const QByteArray &bytes);
-  // A missing or unreadable file leaves every setting as it is, silently.
+  // one out of its setting's range leaves the setting as it was.  A file
+  // saved as UTF-16 or UTF-32 is read by its characters; false, with no
+  // setting changed, when its units make no text.  A line longer than the
+  // longest taken keeps its beginning, and the file counts as not read
+  // whole: false.
+  bool parse(const QByteArray &bytes);
+  // A missing or unreadable file leaves every setting as it is, silently;
+  // one not read whole is left as it is at the exit.
   void read(const QString &path);
   // Written whole or not at all: on failure the old file stays and the
   // failed-save box names the path.  True when written.

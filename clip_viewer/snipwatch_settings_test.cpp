@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -111,12 +112,101 @@ TEST_F(SnipwatchSettingsTest, ShortLongAndJunkFiles) {
   }
 }
 
+// The same lines as an editor's "Unicode" forms save them.
+QByteArray inForm(const QString &text, QStringConverter::Encoding form) {
+  return QStringEncoder(form, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+TEST_F(SnipwatchSettingsTest, AFileSavedAsUtf16OrUtf32IsReadByItsCharacters) {
+  const QString browser = QString::fromUtf8("/home/Дмитрий/Мой браузер ü");
+  QStringList values;
+  for (int l = 1; l <= kSettingsLines; ++l) values << QString::number(l);
+  values[line::ButtonColour - 1] = "8388607";
+  values[line::YourBrowser - 1] = browser;
+  values[line::StorageFolder - 1] = "/tmp/a b";
+  const QString text = values.join("\r\n") + "\r\n";
+  struct Case {
+    const char *form;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"UTF-16 LE", inForm(text, QStringConverter::Utf16LE)},
+      {"UTF-16 BE", inForm(text, QStringConverter::Utf16BE)},
+      {"UTF-32 LE", inForm(text, QStringConverter::Utf32LE)},
+      {"UTF-32 BE", inForm(text, QStringConverter::Utf32BE)},
+      {"UTF-8 with its mark", inForm(text, QStringConverter::Utf8)},
+      {"UTF-16 LE, LF alone", inForm(values.join("\n") + "\n", QStringConverter::Utf16LE)},
+      {"UTF-16 LE, CR alone, no last end", inForm(values.join("\r"), QStringConverter::Utf16LE)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.form);
+    SnipwatchSettings parsed;
+    EXPECT_TRUE(parsed.parse(c.bytes));
+    SnipwatchSettings read;
+    read.read(writeFile("VH_Snipwatch.ini", c.bytes));
+    for (const SnipwatchSettings *s : {&parsed, &read}) {
+      EXPECT_EQ(s->number(line::MainWindowTop), 1) << "the mark is no part of the first line";
+      EXPECT_EQ(s->number(line::MainWindowLeft), 2);
+      EXPECT_EQ(s->text(line::StorageFolder), "/tmp/a b");
+      EXPECT_EQ(s->number(line::ButtonColour), 8388607);
+      EXPECT_EQ(s->text(line::YourBrowser), browser);
+      EXPECT_EQ(s->number(line::ClipFormatsWindowHeight), 42);
+    }
+    // Read whole: the exit writes the same settings in the program's form.
+    ASSERT_TRUE(read.write(path("VH_Snipwatch.ini")));
+    SnipwatchSettings back;
+    back.read(path("VH_Snipwatch.ini"));
+    EXPECT_EQ(back.text(line::YourBrowser), browser);
+    EXPECT_EQ(readFile("VH_Snipwatch.ini").count("\r\n"), 42);
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(SnipwatchSettingsTest, ADamagedUtf16FileIsLeftAsItIs) {
+  const QByteArray cases[] = {
+      QByteArray("\xff\xfe" "1\0\r\0\n\0\x00\xd8" "2\0", 12),  // a lone high surrogate
+      QByteArray("\xff\xfe" "1\0\r\0\n\0" "2", 9),                // an odd last byte
+      QByteArray("\xff\xfe\0\0" "1\0\0\0\xff\xff\xff\xff", 12),     // no UTF-32 character
+  };
+  for (const QByteArray &bytes : cases) {
+    const QString file = writeFile("VH_Snipwatch.ini", bytes);
+    SnipwatchSettings s;
+    EXPECT_FALSE(s.parse(bytes));
+    s.read(file);
+    EXPECT_EQ(s.number(line::MainWindowTop), 0) << "no line of it is taken";
+    EXPECT_EQ(s.text(line::CumulativeTextFile), "Snipwatch_Contents.rtf");
+    prompts().clear();
+    EXPECT_FALSE(s.write(file));
+    EXPECT_EQ(readFile("VH_Snipwatch.ini"), bytes);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  }
+}
+
 TEST_F(SnipwatchSettingsTest, AHugeLineIsCutAndTheRestStillRead) {
   QByteArray bytes = "1\r\n2\r\n3\r\n4\r\n5\r\n" + QByteArray(200000, 'x') + "\r\n7\r\n";
   SnipwatchSettings s;
   s.read(writeFile("big.ini", bytes));
+  EXPECT_FALSE(SnipwatchSettings().parse(bytes));
   EXPECT_EQ(s.text(line::StorageFolder).size(), kLongestSettingsLine);
   EXPECT_EQ(s.number(7), 7);
+  // Not read whole, the file is left as it is at the exit.
+  EXPECT_FALSE(s.write(path("big.ini")));
+  EXPECT_EQ(readFile("big.ini"), bytes);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+  // A line of the longest length taken is read whole and written again.
+  const QByteArray longest = "1\r\n2\r\n3\r\n4\r\n5\r\n" + QByteArray(kLongestSettingsLine, 'y') + "\r\n";
+  SnipwatchSettings whole;
+  whole.read(writeFile("longest.ini", longest));
+  EXPECT_TRUE(whole.write(path("longest.ini")));
+  EXPECT_EQ(whole.text(line::StorageFolder), QString(kLongestSettingsLine, 'y'));
+  // The same in a UTF-16 file.
+  SnipwatchSettings wide;
+  wide.read(writeFile("wide.ini", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                      .encode(QString::fromLatin1(bytes))));
+  EXPECT_EQ(wide.number(7), 7);
+  EXPECT_FALSE(wide.write(path("wide.ini")));
 }
 
 TEST_F(SnipwatchSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QToolButton>
 
 #include "clip_viewer/test_snipwatch_window.h"
@@ -360,6 +361,30 @@ TEST_F(WindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
   EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"))
       << prompts().messages[0].text.toStdString();
   EXPECT_EQ(QFileInfo(path("VH_Snipwatch.ini")).symLinkTarget(), "/proc/self/mem");
+}
+
+TEST_F(WindowTest, ASettingsFileSavedAsUtf16ReachesTheProgramAndIsWrittenBackWithItsValues) {
+  SnipwatchSettings s = placedAt900By1200();
+  const QString notes = QString::fromUtf8("/home/Дмитрий/Заметки ü.rtf");
+  s.set(line::TopicalNotesFile, notes);
+  s.set(line::ButtonColour, 0x7FFFFF);
+  s.set(line::AutoLoadLastFile, 1);
+  QString text;
+  for (int l = 1; l <= kSettingsLines; ++l) text += s.lines().lineText(l) + "\r\n";
+  writeFile("VH_Snipwatch.ini", QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text));
+  frmSnipwatch &w = start();
+  EXPECT_EQ(w.settings.text(line::TopicalNotesFile), notes);
+  EXPECT_EQ(w.settings.number(line::AutoLoadLastFile), 1);
+  EXPECT_EQ(w.settings.number(line::ButtonColour), 0x7FFFFF);
+  EXPECT_EQ(w.frameGeometry(), twipsToPixels(QRect(1200, 900, 9000, 10500))) << "the mark is no part of line 1";
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.text(line::TopicalNotesFile), notes);
+  EXPECT_EQ(back.number(line::AutoLoadLastFile), 1);
+  EXPECT_EQ(back.number(line::ButtonColour), 0x7FFFFF);
+  EXPECT_EQ(back.text(line::CumulativeTextFile), "Snipwatch_Contents.rtf");
 }
 
 TEST_F(WindowTest, AlteredBoxesAreAskedAboutAndCancelKeepsTheProgramRunning) {

@@ -55,6 +55,12 @@ SampleRect sampleRectFor(QPoint mouse, QSize view, const QString &horizontalZoom
   return r;
 }
 
+int barValueToKeep(const QString &zoomText, int barValue, int barMin, int barMax) {
+  bool whole = false;
+  const int typed = zoomText.trimmed().toInt(&whole);
+  return whole && typed >= barMin && typed <= barMax ? typed : barValue;
+}
+
 QString mouseCaption(QPoint mouse) {
   return QStringLiteral("Mouse Coordinates: X: %1, Y: %2").arg(mouse.x()).arg(mouse.y());
 }

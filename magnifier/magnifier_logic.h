@@ -40,6 +40,11 @@ struct SampleRect {
 SampleRect sampleRectFor(QPoint mouse, QSize view, const QString &horizontalZoom, const QString &verticalZoom,
                          SampleRect previous);
 
+// The value a bar is kept with at the exit: the zoom typed into the boxes
+// when it is a whole number the bar can take (the boxes, not the bars,
+// set the view), else the bar's own value.
+int barValueToKeep(const QString &zoomText, int barValue, int barMin, int barMax);
+
 // "Mouse Coordinates: X: 12, Y: 34".
 QString mouseCaption(QPoint mouse);
 

@@ -73,13 +73,18 @@ frmMagnifier::frmMagnifier(QWidget *parent) : QMainWindow(parent) {
   connect(Text2, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (Text1->text() != t) Text1->setText(t);
   });
+  // The user's typing, not the mirroring or a bar, sets the zoom kept.
+  for (QLineEdit *box : {Text1, Text2})
+    connect(box, &QLineEdit::textEdited, this, [this] { zoomTyped_ = true; });
   // Only a dragged thumb sets the zoom; arrows and track move a bar alone.
   connect(HScroll1, &QScrollBar::sliderMoved, this, [this](int v) {
+    zoomTyped_ = false;
     Text1->setText(QString::number(v));
     Text2->setText(QString::number(v));
     VScroll1->setValue(v);
   });
   connect(VScroll1, &QScrollBar::sliderMoved, this, [this](int v) {
+    zoomTyped_ = false;
     Text2->setText(QString::number(v));
     Text1->setText(QString::number(v));
     if (v >= kHorizontalMin) HScroll1->setValue(v);
@@ -149,6 +154,7 @@ void frmMagnifier::grabSample() {
 }
 
 void frmMagnifier::DefaultSize() {
+  zoomTyped_ = false;
   Text1->setText(QStringLiteral("100"));
   Text2->setText(QStringLiteral("100"));
   HScroll1->setValue(kBarStart);
@@ -186,8 +192,13 @@ void frmMagnifier::saveSettings() {
   Timer1->stop();
   // The place the window returns to, also when it is minimised or maximised.
   const TwipsRect place = placementOf(this);
-  settings_.setValue(line::VerticalBar, VScroll1->value());
-  settings_.setValue(line::HorizontalBar, HScroll1->value());
+  // A zoom typed into the boxes leaves the bars where they were; kept as
+  // the bars' values, it is the zoom the next start shows.
+  const auto kept = [this](const QLineEdit *box, const QScrollBar *bar) {
+    return zoomTyped_ ? barValueToKeep(box->text(), bar->value(), bar->minimum(), bar->maximum()) : bar->value();
+  };
+  settings_.setValue(line::VerticalBar, kept(Text2, VScroll1));
+  settings_.setValue(line::HorizontalBar, kept(Text1, HScroll1));
   settings_.setValue(line::Top, place.top);
   settings_.setValue(line::Left, place.left);
   settings_.setValue(line::Width, place.width);

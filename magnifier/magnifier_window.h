@@ -75,6 +75,8 @@ class frmMagnifier : public QMainWindow {
   bool firstActivation_ = true;
   bool readable_ = true;
   bool saved_ = false;
+  // The zoom shown was typed, not set by a bar: the exit keeps it.
+  bool zoomTyped_ = false;
   CommandAvailability *availability_ = nullptr;
 };
 

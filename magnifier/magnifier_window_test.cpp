@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringEncoder>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,80 @@ TEST_F(MagnifierWindowTest, SavedZoomReachesBothBoxesAsTheVerticalValue) {
   EXPECT_EQ(placementOf(&w), (TwipsRect{450, 300, 6000, 4500}));
   w.close();
   EXPECT_EQ(readFile("Magnifier.ini"), "300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n");
+}
+
+TEST_F(MagnifierWindowTest, AFileSavedAsUtf16GivesThePlaceAndTheZoom) {
+  for (QStringConverter::Encoding form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+    writeFile("Magnifier.ini", QStringEncoder(form, QStringConverter::Flag::WriteBom)
+                                   .encode(QStringLiteral("300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n")));
+    frmMagnifier w;
+    w.startUp();
+    w.show();
+    EXPECT_EQ(w.VScroll1->value(), 250);
+    EXPECT_EQ(w.HScroll1->value(), 400);
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("250"));
+    EXPECT_EQ(placementOf(&w), (TwipsRect{450, 300, 6000, 4500}));
+    menuItem(w, QStringLiteral("E&xit"))->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(readFile("Magnifier.ini"), "300\r\n450\r\n6000\r\n4500\r\n250\r\n400\r\n");
+  }
+}
+
+TEST_F(MagnifierWindowTest, AZoomTypedIntoTheBoxesIsTheZoomOfTheNextStart) {
+  struct Case {
+    const char *typed;
+    const char *kept;   // lines 5 and 6
+    const char *shown;  // the boxes at the next start
+  };
+  const Case cases[] = {
+      {"300", "300\r\n300\r\n", "300"},
+      {" 450 ", "450\r\n450\r\n", "450"},
+      {"1", "1\r\n100\r\n", "1"},           // below the horizontal bar's range
+      {"2500", "100\r\n100\r\n", "100"},    // beyond both bars
+      {"150.5", "100\r\n100\r\n", "100"},   // no whole number
+      {"abc", "100\r\n100\r\n", "100"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    writeFile("Magnifier.ini", "300\r\n450\r\n6000\r\n4500\r\n100\r\n100\r\n");
+    {
+      frmMagnifier w;
+      w.startUp();
+      w.show();
+      w.Text1->selectAll();
+      QTest::keyClicks(w.Text1, QString::fromLatin1(c.typed));
+      EXPECT_EQ(w.Text2->text(), QString::fromLatin1(c.typed));
+      menuItem(w, QStringLiteral("E&xit"))->trigger();
+    }
+    EXPECT_TRUE(readFile("Magnifier.ini").endsWith(c.kept)) << readFile("Magnifier.ini").toStdString();
+    frmMagnifier again;
+    again.startUp();
+    again.show();
+    EXPECT_EQ(again.Text1->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(again.Text2->text(), QString::fromLatin1(c.shown));
+    again.hide();
+  }
+  // Default size after the typing is the zoom kept.
+  writeFile("Magnifier.ini", "300\r\n450\r\n6000\r\n4500\r\n300\r\n300\r\n");
+  {
+    frmMagnifier w;
+    w.startUp();
+    w.show();
+    QTest::keyClicks(w.Text2, QStringLiteral("5"));
+    menuItem(w, QStringLiteral("&Default size"))->trigger();
+    menuItem(w, QStringLiteral("E&xit"))->trigger();
+    EXPECT_TRUE(readFile("Magnifier.ini").endsWith("100\r\n100\r\n"));
+  }
+  // A thumb dragged after the typing sets both again, and that is kept.
+  frmMagnifier w;
+  w.startUp();
+  w.show();
+  QTest::keyClicks(w.Text1, QStringLiteral("7"));
+  w.HScroll1->setSliderDown(true);
+  w.HScroll1->setSliderPosition(250);
+  w.HScroll1->setSliderDown(false);
+  menuItem(w, QStringLiteral("E&xit"))->trigger();
+  EXPECT_TRUE(readFile("Magnifier.ini").endsWith("250\r\n250\r\n"));
 }
 
 TEST_F(MagnifierWindowTest, OutOfRangeBarValuesAndWordsAreRefused) {

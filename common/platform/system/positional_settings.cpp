@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #if defined(Q_OS_LINUX)
@@ -177,6 +178,45 @@ QByteArray encodeBeyondAscii(const QString &text) {
 }
 
 }  // namespace
+
+namespace {
+
+// The encoding a byte-order mark names and the mark's length; UTF-32's
+// little-endian mark begins with UTF-16's, so it is looked for first.
+std::optional<std::pair<QStringConverter::Encoding, int>> wideMarkOf(QByteArrayView b) {
+  auto startsWith = [&b](const char *mark, qsizetype n) { return b.size() >= n && b.first(n) == QByteArrayView(mark, n); };
+  if (startsWith("\xff\xfe\0\0", 4)) return std::pair{QStringConverter::Utf32LE, 4};
+  if (startsWith("\0\0\xfe\xff", 4)) return std::pair{QStringConverter::Utf32BE, 4};
+  if (startsWith("\xff\xfe", 2)) return std::pair{QStringConverter::Utf16LE, 2};
+  if (startsWith("\xfe\xff", 2)) return std::pair{QStringConverter::Utf16BE, 2};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool startsWithWideMark(QByteArrayView bytes) { return wideMarkOf(bytes).has_value(); }
+
+WideFileForm wideFileAsUtf8(QByteArrayView bytes, QByteArray *utf8) {
+  const auto mark = wideMarkOf(bytes);
+  if (!mark) return WideFileForm::None;
+  const QByteArrayView units = bytes.sliced(mark->second);
+  const int unit = mark->first == QStringConverter::Utf32LE || mark->first == QStringConverter::Utf32BE ? 4 : 2;
+  if (units.size() % unit != 0) return WideFileForm::Undecodable;
+  QStringDecoder decoder(mark->first, QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(units);
+  if (decoder.hasError()) return WideFileForm::Undecodable;
+  // The decoder lets a surrogate without its partner through, which no
+  // UTF-8 can hold: written back it would be another character.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (text[i].isSurrogate()) return WideFileForm::Undecodable;
+  }
+  if (utf8) *utf8 = text.toUtf8();
+  return WideFileForm::Converted;
+}
 
 bool appendFileLine(QByteArray &out, const QString &text) {
   const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
@@ -493,7 +533,7 @@ PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path)
   if (f.error() != QFileDevice::NoError) return report;
   ReadReport parsed = parse(bytes);
   parsed.found = true;
-  if (!parsed.tooLarge) unreadPath_.clear();
+  if (!parsed.tooLarge && !parsed.undecodable) unreadPath_.clear();
   return parsed;
 }
 
@@ -513,6 +553,22 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
   ReadReport report;
   report.found = true;
   report.opened = true;
+  // A file an editor saved in its "Unicode" form: its characters, not its
+  // bytes, make the lines (taken byte by byte every line but the first
+  // splits in two and a path outside Latin-1 turns to control codes).
+  if (startsWithWideMark(all)) {
+    // Too large to convert is too large to read.
+    if (all.size() > kMaxFileBytes) {
+      report.tooLarge = true;
+      return report;
+    }
+    QByteArray utf8;
+    if (wideFileAsUtf8(all, &utf8) != WideFileForm::Converted) {
+      report.undecodable = true;
+      return report;
+    }
+    return parse(utf8);
+  }
   const qsizetype size = std::min(all.size(), kMaxFileBytes);
   report.tooLarge = all.size() > kMaxFileBytes;
   const char *bytes = all.constData();

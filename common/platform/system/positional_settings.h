@@ -93,13 +93,18 @@ class PositionalSettings {
     bool found = false;     // the file exists
     bool opened = false;    // and could be read
     bool tooLarge = false;  // no settings file is that large; its tail kept defaults
+    // A UTF-16 or UTF-32 file whose units do not all make characters: no
+    // line of it is taken.
+    bool undecodable = false;
     int linesAssigned = 0;
   };
   // Far beyond any file a program writes (512 lines of long paths stay
   // under 300 KB); only keeps a wrong file from being read into memory.
   static constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
 
-  // Reads the file line by line.  A line ends at CR, CR LF or a lone LF (a
+  // Reads the file line by line.  A file saved as UTF-16 or UTF-32 (its
+  // byte-order mark first, as an editor's "Unicode" form writes it) is read
+  // by its characters.  A line ends at CR, CR LF or a lone LF (a
   // file edited on Linux or saved with lone CRs); the byte after a CR is
   // skipped only when it is that LF.  Zero bytes are
   // dropped; bytes after the last line end form no line; lines past the
@@ -175,6 +180,20 @@ QString unreadFileReason();
 // Why a device or a pipe standing at a path is neither read as a file nor
 // replaced by one.
 QString notAFileReason();
+
+// How a settings or list file is told from the bytes it begins with.
+enum class WideFileForm {
+  None,         // no UTF-16 or UTF-32 byte-order mark: bytes as they stand
+  Converted,    // a UTF-16 or UTF-32 file, now in UTF-8
+  Undecodable,  // marked so, but units that make no character follow
+};
+// A file saved as UTF-16 or UTF-32 after its byte-order mark, put into the
+// UTF-8 that the line readers take (decodeFileLine reads it back as the
+// characters it held); the mark itself is dropped.  `utf8` is set only when
+// the form is Converted.
+WideFileForm wideFileAsUtf8(QByteArrayView bytes, QByteArray *utf8);
+// True when `bytes` begin with a UTF-16 or UTF-32 byte-order mark.
+bool startsWithWideMark(QByteArrayView bytes);
 
 // Decodes one line of a settings or list file: UTF-8 when it holds bytes
 // above 127 and is valid UTF-8, else Windows-1252.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <cmath>
@@ -532,6 +533,34 @@ TEST_F(PositionalSettingsFile, AFileNotReadWholeIsNeverWrittenOver) {
   EXPECT_TRUE(s.unreadFile().isEmpty());
   EXPECT_TRUE(s.writeFile(whole));
   EXPECT_TRUE(s.writeFile(linked + QStringLiteral(".new")));
+}
+
+// A file an editor saved in its "Unicode" form reads as the characters it
+// holds; one whose units make no text is left as it is.
+TEST_F(PositionalSettingsFile, AUtf16OrUtf32FileIsReadByItsCharacters) {
+  const QString text = QString::fromUtf8("/home/Дмитрий/a b\r\n\u00fc\r\nthree");
+  for (QStringConverter::Encoding form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                          QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+    const QByteArray bytes = QStringEncoder(form, QStringConverter::Flag::WriteBom).encode(text + "\r\n");
+    const QString p = writeFile(QStringLiteral("Wide.ini"), bytes);
+    PositionalSettings s = threeTextLines();
+    const auto r = s.readFile(p);
+    EXPECT_EQ(r.linesAssigned, 3) << int(form);
+    EXPECT_EQ(texts(s), text.split(QStringLiteral("\r\n"))) << int(form);
+    EXPECT_TRUE(s.unreadFile().isEmpty());
+    EXPECT_TRUE(s.writeFile(p));
+    PositionalSettings back = threeTextLines();
+    back.readFile(p);
+    EXPECT_EQ(texts(back), texts(s));
+  }
+  const QByteArray damaged("\xff\xfe" "a\0\r\0\n\0\x00\xdc", 10);
+  const QString p = writeFile(QStringLiteral("Damaged.ini"), damaged);
+  PositionalSettings s = threeTextLines();
+  const auto r = s.readFile(p);
+  EXPECT_TRUE(r.undecodable);
+  EXPECT_EQ(texts(s), (QStringList{"d1", "d2", "d3"}));
+  EXPECT_FALSE(s.writeFile(p));
+  EXPECT_EQ(readFile(QStringLiteral("Damaged.ini")), damaged);
 }
 
 TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
