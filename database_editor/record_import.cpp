@@ -7,6 +7,7 @@
 
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
@@ -48,14 +49,26 @@ QString leadingNumber(const QString &value) {
 }
 
 // The lines of a text the imports read, or nothing after the message that
-// it cannot be opened.
+// it cannot be opened.  A text marked as UTF-16 or UTF-32 is decoded as
+// such, its mark dropped; read byte by byte it would put a zero byte
+// between the letters of every value written to the table.  Zero bytes
+// without such a mark are no text at all, and nothing of them is taken.
 std::optional<QStringList> importLines(const QString &path) {
-  const ListFileContents read = readListFile(path);
-  if (!read.ok() || !QFileInfo(path).isFile()) {
-    TellCannotOpenFile(path);
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !QFileInfo(path).isFile()) {
+    TellCannotOpenFile(path, error);
     return std::nullopt;
   }
-  return read.lines;
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    TellCannotOpenFile(path, QStringLiteral("It holds zero bytes: it is no text file."));
+    return std::nullopt;
+  }
+  // Without a mark each line is UTF-8 when it reads as such, else ANSI.
+  const DecodedText decoded = decodePlainText(bytes);
+  if (decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8)
+    return splitListLines(decoded.text.toUtf8());
+  return splitListLines(bytes);
 }
 
 }  // namespace
@@ -103,10 +116,11 @@ QList<QStringList> indexCards(const QStringList &lines) {
   return cards;
 }
 
-void TellCannotOpenFile(const QString &path) {
+void TellCannotOpenFile(const QString &path, const QString &reason) {
   QApplication::beep();
-  msgBox(QStringLiteral("Cannot open the following file :\r\n\r\n") + path + QStringLiteral("\r\n"),
-         mb::OkOnly | mb::Exclamation);
+  QString text = QStringLiteral("Cannot open the following file :\r\n\r\n") + path + QStringLiteral("\r\n");
+  if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason + QStringLiteral("\r\n");
+  msgBox(text, mb::OkOnly | mb::Exclamation);
 }
 
 QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {

@@ -3,6 +3,7 @@
 // through the program's menu commands, fields by position.
 
 #include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/dbase_table.h"
@@ -104,6 +105,58 @@ TEST_F(RecordImportTest, ACancelledDelimiterWindowOrAMissingFileAddsNothing) {
   EXPECT_EQ(t->source()->rowCount(), 0);
   ASSERT_EQ(messageTexts().size(), 1);
   EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("Cannot open the following file :\r\n\r\n")));
+}
+
+TEST_F(RecordImportTest, ATextMarkedAsUnicodeIsDecodedAndOneWithZeroBytesTakesNothing) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  const QString text = QStringLiteral("|M\u00fcller|,7\r\n|K\u00f6ln|,8\r\n");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"utf16le.txt", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)},
+      {"utf16be.txt", QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text))},
+      {"utf8bom.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+  };
+  int rows = 0;
+  for (const auto &c : cases) {
+    writeFile(c.name, c.bytes);
+    answers = {path(c.name)};
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    ASSERT_EQ(t->source()->rowCount(), rows + 2) << c.name;
+    EXPECT_EQ(row(t, rows), (QStringList{QStringLiteral("M\u00fcller"), "7", ""})) << c.name;
+    EXPECT_EQ(row(t, rows + 1), (QStringList{QStringLiteral("K\u00f6ln"), "8", ""})) << c.name;
+    rows += 2;
+  }
+  // Index cards are read the same way.
+  const QString card = QStringLiteral("Z\u00fcrich\r\n9\r\n=====\r\n");
+  writeFile("card16.txt", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(card.utf16()), card.size() * 2));
+  answers = {path("card16.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), rows + 1);
+  EXPECT_EQ(row(t, rows), (QStringList{QStringLiteral("Z\u00fcrich"), "9", ""}));
+  const QByteArray before = readFile("Sample/People.dbf");
+  // No zero byte among the records' letters.
+  EXPECT_FALSE(before.mid(t->source()->table().headerLength()).contains('\0'));
+  // Zero bytes with no mark: neither a delimited text nor index cards.
+  writeFile("binary.txt", QByteArray("|ab\0cd|,1\r\n\0\0\r\n", 14));
+  prompts().clear();
+  answers = {path("binary.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  answers = {path("binary.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  EXPECT_EQ(t->source()->rowCount(), rows + 1);
+  EXPECT_EQ(readFile("Sample/People.dbf"), before);
+  ASSERT_EQ(messageTexts().size(), 2);
+  for (const QString &m : messageTexts())
+    EXPECT_EQ(m, QStringLiteral("Cannot open the following file :\r\n\r\n") + path("binary.txt") +
+                     QStringLiteral("\r\n\r\nIt holds zero bytes: it is no text file.\r\n"));
 }
 
 TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {
