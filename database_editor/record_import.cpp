@@ -144,17 +144,44 @@ bool TableWindow::readyForImport() {
 int TableWindow::appendImported(const QList<QStringList> &records, bool applyWidths) {
   QStringList refused;
   int added = 0;
+  bool failed = false;
+  // An import is whole or none of it: a table left with the first part of
+  // a file would take it twice once the import is made again.
+  const dbase::Table::End before = source_->table().end();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const QStringList &values : records) {
     // A record the table cannot take (the reason is told) ends the import:
     // the next ones would fail alike.
-    if (!source_->appendRecord(values, &refused)) break;
+    if (!source_->appendRecord(values, &refused)) {
+      failed = true;
+      break;
+    }
     ++added;
+  }
+  bool takenBack = false;
+  if (failed && added > 0) {
+    takenBack = source_->table().takeBackTo(before);
+    source_->refresh();
   }
   QApplication::restoreOverrideCursor();
   showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
   // The widths of the file the user keeps for tables, when one is kept.
   if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
+  if (failed && added > 0) {
+    const QString stopped = QStringLiteral("The import stopped at record ") + QString::number(added + 1) +
+                            QStringLiteral(" of ") + QString::number(records.size()) + QStringLiteral(".\r\n\r\n");
+    QApplication::beep();
+    if (takenBack)
+      msgBox(stopped + QStringLiteral("The ") + QString::number(added) +
+                 QStringLiteral(" records added before were taken back:\r\n\r\n") + tablePath() +
+                 QStringLiteral("\r\n\r\nis as it was before the import."),
+             mb::OkOnly | mb::Exclamation);
+    else
+      msgBox(stopped + QStringLiteral("The ") + QString::number(added) +
+                 QStringLiteral(" records added before could not be taken back and stay in:\r\n\r\n") + tablePath(),
+             mb::OkOnly | mb::Critical);
+    return takenBack ? 0 : added;
+  }
   TellRefusedValues(refused);
   return added;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/test_write_limit.h"
 #include "database_editor/record_import.h"
 #include "database_editor/test_vault.h"
 
@@ -157,6 +158,58 @@ TEST_F(RecordImportTest, ATextMarkedAsUnicodeIsDecodedAndOneWithZeroBytesTakesNo
   for (const QString &m : messageTexts())
     EXPECT_EQ(m, QStringLiteral("Cannot open the following file :\r\n\r\n") + path("binary.txt") +
                      QStringLiteral("\r\n\r\nIt holds zero bytes: it is no text file.\r\n"));
+}
+
+// A write that fails part way (here the file-size limit) takes back the
+// records the import added before it: table and memo file stay byte for
+// byte as they were, and the user is told so rather than left with half
+// of the file imported.
+TEST_F(RecordImportTest, AnImportThatFailsPartWayIsTakenBackWhole) {
+  startWith({{line::StandardFileDialog, "1"}});
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  QByteArray lines;
+  for (int i = 0; i < 40; ++i) lines += "|name" + QByteArray::number(i) + "|,|note " + QByteArray::number(i) + "|\r\n";
+  writeFile("in.txt", lines);
+  const struct {
+    const char *table;
+    bool memo;
+  } cases[] = {{"Plain.dbf", false}, {"Memo.dbf", true}};
+  for (const auto &c : cases) {
+    const QString p = path(QStringLiteral("Sample/") + c.table);
+    ASSERT_TRUE(dbase::Table::create(p, {{"NAME", 'C', 12, 0}, {"NOTE", c.memo ? 'M' : 'C', c.memo ? 10 : 12, 0}}));
+    TableWindow *t = frame->OpenTable(p);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->source()->appendRecord({"kept", "first"}, nullptr));
+    t->showRecordsAgain(-1);
+    const QString memoPath = t->source()->table().memoPath();
+    const QByteArray dbf = readFile(p), dbt = c.memo ? readFile(memoPath) : QByteArray();
+    // Room for three more records in the file that grows fastest.
+    const qint64 room = c.memo ? dbt.size() + 3 * 512 : dbf.size() + 3 * t->source()->table().recordLength();
+    prompts().clear();
+    answers = {path("in.txt")};
+    {
+      vh::test::WriteLimit limit{rlim_t(room)};
+      ASSERT_TRUE(limit.active());
+      ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    }
+    EXPECT_EQ(t->source()->rowCount(), 1) << c.table;
+    EXPECT_EQ(t->grdDataGrid->view()->model()->rowCount(), 1) << c.table;
+    EXPECT_EQ(readFile(p), dbf) << c.table;
+    if (c.memo) EXPECT_EQ(readFile(memoPath), dbt);
+    ASSERT_EQ(messageTexts().size(), 2) << c.table;
+    EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("The record could not be written to:")));
+    EXPECT_EQ(messageTexts()[1], QStringLiteral("The import stopped at record 4 of 40.\r\n\r\nThe 3 records added before "
+                                                "were taken back:\r\n\r\n") +
+                                     p + QStringLiteral("\r\n\r\nis as it was before the import."));
+    // The table goes on taking records.
+    answers = {path("in.txt")};
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    EXPECT_EQ(t->source()->rowCount(), 41) << c.table;
+    EXPECT_EQ(row(t, 40), (QStringList{"name39", "note 39"})) << c.table;
+  }
 }
 
 TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {

@@ -779,6 +779,46 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
   return true;
 }
 
+Table::End Table::end() const {
+  End e;
+  e.records = recordCount_;
+  e.size = size_;
+  e.memoSize = memoSize_;
+  e.nextMemoBlock = nextMemoBlock_;
+  if (base_ && size_ >= 8) e.header = QByteArray(reinterpret_cast<const char *>(base_ + 1), 7);
+  const qint64 offset = headerLength_ + qint64(recordCount_) * recordLength_;
+  if (base_ && offset < size_) e.tail = QByteArray(reinterpret_cast<const char *>(base_ + offset), size_ - offset);
+  return e;
+}
+
+bool Table::takeBackTo(const End &e, Problem *problem) {
+  if (fd_ < 0 || e.records > recordCount_ || e.header.size() != 7) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  // The memo file first: a table cut back while its memo file is not
+  // still reads, where the other way round a record could point past it.
+  if (memoFd_ >= 0 && nextMemoBlock_ != e.nextMemoBlock) {
+    QByteArray head(4, '\0');
+    putLe32(head, 0, e.nextMemoBlock);
+    if (!cutFile(memoFd_, e.memoSize)) {
+      setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+      return false;
+    }
+    if (!writeAt(memoFd_, 0, head, problem)) return false;
+    nextMemoBlock_ = e.nextMemoBlock;
+  }
+  if (!cutFile(fd_, e.size)) {
+    setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  const qint64 offset = headerLength_ + qint64(e.records) * recordLength_;
+  if (!e.tail.isEmpty() && !writeAt(fd_, offset, e.tail, problem)) return false;
+  if (!writeAt(fd_, 1, e.header, problem)) return false;
+  recordCount_ = e.records;
+  return mapFiles(problem);
+}
+
 bool Table::setDeleted(quint32 record, bool deleted, Problem *problem) {
   if (fd_ < 0 || record >= recordCount_) {
     setProblem(problem, Error::WriteFailed);
