@@ -295,6 +295,38 @@ TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {
   EXPECT_EQ(recordsOf(path("Sample/Held.dbf")), 1);
 }
 
+// A name that is a link to the open table or to its memo file names that
+// file: neither a shell copy nor a new second table is written into it.
+TEST_F(CopyCommandsTest, ALinkToTheOpenTableOrItsMemoFileIsNeverTheCopy) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  const QByteArray table = readFile("Sample/Address.dbf"), memo = readFile("Sample/Address.dbt");
+  ASSERT_TRUE(QFile::link(t->tablePath(), path("Sample/ToTable.dbf")));
+  ASSERT_TRUE(QFile::link(path("Sample/Address.dbt"), path("Sample/ToMemo.dbf")));
+  // A link beside a new table's memo file leads there as well.
+  ASSERT_TRUE(QFile::link(path("Sample/Address.dbt"), path("Sample/Fresh.dbt")));
+  for (const char *name : {"ToTable", "ToMemo", "Fresh"}) {
+    prompts().clear();
+    prompts().queueInput(QString::fromLatin1(name));
+    prompts().queueAnswer(mb::Yes);  // the overwrite question, should it come
+    ASSERT_TRUE(trigger("mnuCopy_Shell"));
+    ASSERT_FALSE(messageTexts().isEmpty()) << name;
+    EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+    t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+    outputTo(QString::fromLatin1(name) + QStringLiteral(".dbf"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    ASSERT_TRUE(trigger("mnuCopy_Clone"));
+    ASSERT_FALSE(messageTexts().isEmpty()) << name;
+    EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+    EXPECT_TRUE(t->FrameClone->isHidden());
+  }
+  EXPECT_EQ(readFile("Sample/Address.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Address.dbt"), memo);
+  EXPECT_EQ(t->source()->rowCount(), 9);
+}
+
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   start();
   // CITY is ten wide in the source, four in the second table.

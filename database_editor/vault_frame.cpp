@@ -686,9 +686,12 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
 namespace {
 
 // Open tables are compared by their whole paths, ignoring case as the
-// table files' own names are.
+// table files' own names are, and by the file a path leads to: a link to
+// an open table or its memo file is that file, and a file written under
+// the link's name is written into it.
 bool sameOpenTablePath(const QString &wanted, const QString &p) {
-  return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
+  return !p.isEmpty() &&
+         (QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0 || pathsReachOneFile(wanted, p));
 }
 
 }  // namespace
@@ -716,7 +719,11 @@ bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf
   for (const TableSlot &s : TableSlots) {
     if (s.Free || !s.window) continue;
     if (sameOpenTablePath(wanted, s.window->tablePath())) return true;
-    if (s.window != skipSecondOf && sameOpenTablePath(wanted, s.window->secondTablePath())) return true;
+    if (s.window->source() && sameOpenTablePath(wanted, s.window->source()->table().memoPath())) return true;
+    if (s.window == skipSecondOf || s.window->secondTablePath().isEmpty()) continue;
+    if (sameOpenTablePath(wanted, s.window->secondTablePath()) ||
+        sameOpenTablePath(wanted, dbase::memoPathOf(s.window->secondTablePath())))
+      return true;
   }
   return false;
 }

@@ -87,8 +87,8 @@ class VaultFrame : public QMainWindow {
   TableWindow *activeTable() const;
   TableWindow *tableInSlot(int slot) const;
   // Whether a file is a table some window holds open, as its table or its
-  // second table; the second table of `skipSecondOf` does not count (that
-  // window lets it go before writing).
+  // second table, or the memo file of one; the second table of
+  // `skipSecondOf` does not count (that window lets it go before writing).
   bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
   // Whether a file is an open table or the memo file of one: no text may
   // be written over it.
