@@ -16,6 +16,7 @@
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "database_editor/test_vault.h"
 
@@ -325,6 +326,28 @@ TEST_F(CopyCommandsTest, ALinkToTheOpenTableOrItsMemoFileIsNeverTheCopy) {
   EXPECT_EQ(readFile("Sample/Address.dbf"), table);
   EXPECT_EQ(readFile("Sample/Address.dbt"), memo);
   EXPECT_EQ(t->source()->rowCount(), 9);
+}
+
+// Past a file-size limit that the new table's header fits under but not
+// its memo file, no half of the copy is left: neither file is written.
+TEST_F(CopyCommandsTest, AShellCopyThatCannotBeWrittenWholeLeavesNoFile) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->source()->table().hasMemo());
+  ASSERT_LT(t->source()->table().headerLength(), 400);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Shell.dbf"));
+  {
+    vh::test::WriteLimit limit(400);
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  }
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Error creating copy of: ") + path("Sample/Shell.dbf")))
+      << messageTexts().back().toStdString();
+  EXPECT_FALSE(QFile::exists(path("Sample/Shell.dbf")));
+  EXPECT_FALSE(QFile::exists(path("Sample/Shell.dbt")));
 }
 
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {

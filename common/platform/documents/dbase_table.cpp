@@ -887,13 +887,21 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   const auto release = qScopeGuard([held] {
     if (held >= 0) ::close(held);
   });
-  // The table first: written over an older table, a failure leaves that
-  // table and its memo file as they were, where a memo file emptied first
-  // would leave the old records pointing into nothing.
+  // Both files are written out before either is put in place: a table
+  // without its memo file is no table, and an older table emptied while
+  // its memo file stayed would be reported as not written at all.  The
+  // table goes in place first, so that a memo file emptied before it could
+  // never leave old records pointing into nothing.
   QString error;
-  if (!writeWholeFile(path, h, &error) ||
-      (memo && !writeWholeFile(memoPathOf(path), emptyMemoFileBytes(version, path), &error))) {
+  WholeFileBatch files;
+  if (!files.add(path, h, &error) ||
+      (memo && !files.add(memoPathOf(path), emptyMemoFileBytes(version, path), &error))) {
     setProblem(problem, Error::WriteFailed, error);
+    return false;
+  }
+  for (const QString &why : files.commit()) {
+    if (why.isEmpty()) continue;
+    setProblem(problem, Error::WriteFailed, why);
     return false;
   }
   if (problem) *problem = Problem{};

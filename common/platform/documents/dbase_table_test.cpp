@@ -210,6 +210,33 @@ TEST_F(DbaseTableTest, RecordsAppendedSinceAnEndAreTakenBackToTheSameBytes) {
   EXPECT_FALSE(again->holdsUncountedRecords());
 }
 
+// A table with memo fields is two files: one written without the other
+// is no table (or an older table emptied under a failed copy).
+TEST_F(DbaseTableTest, ANewTableIsWrittenWithItsMemoFileOrNotAtAll) {
+  // Its header fits under the limit, the memo file's first block does not.
+  ASSERT_LT(32 * (sampleFields().size() + 1) + 2, 300);
+  ASSERT_TRUE(Table::create(path("old.dbf"), sampleFields()));
+  {
+    auto t = Table::open(path("old.dbf"), Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(t->appendRecord({QStringLiteral("r%1").arg(i), "1", "", "", "memo"}));
+  }
+  const QByteArray oldTable = readAll(path("old.dbf")), oldMemo = readAll(path("old.dbt"));
+  for (const char *name : {"new", "old"}) {
+    Problem p;
+    {
+      vh::test::WriteLimit limit(300);
+      ASSERT_TRUE(limit.active());
+      EXPECT_FALSE(Table::create(path(QString::fromLatin1(name) + ".dbf"), sampleFields(), 0, &p)) << name;
+    }
+    EXPECT_EQ(p.error, Error::WriteFailed) << name;
+  }
+  EXPECT_FALSE(QFile::exists(path("new.dbf")));
+  EXPECT_FALSE(QFile::exists(path("new.dbt")));
+  EXPECT_EQ(readAll(path("old.dbf")), oldTable);
+  EXPECT_EQ(readAll(path("old.dbt")), oldMemo);
+}
+
 TEST_F(DbaseTableTest, ValueChecks) {
   ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
   auto t = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
