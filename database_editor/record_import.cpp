@@ -11,6 +11,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_file_dialog.h"
@@ -22,6 +23,8 @@ namespace vh::vault {
 namespace {
 
 constexpr int kImportCardLines = 24;
+// Records added between two looks at the window's events.
+constexpr int kImportEventsEvery = 256;
 
 // The number a value begins with, as the program always read numbers from
 // text: blanks skipped, a sign, digits with "." as decimal point.
@@ -148,8 +151,19 @@ int TableWindow::appendImported(const QList<QStringList> &records, bool applyWid
   // An import is whole or none of it: a table left with the first part of
   // a file would take it twice once the import is made again.
   const dbase::Table::End before = source_->table().end();
+  bool escaped = false, closing = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const QStringList &values : records) {
+    // Esc stops a long import.  The watch lives only while pending events
+    // run: a box a failed record shows must still take the user's keys.
+    if (added > 0 && added % kImportEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(this);
+      QCoreApplication::processEvents();
+      escaped = escape.stopped;
+      closing = escape.closing();
+      if (escaped) break;
+    }
     // A record the table cannot take (the reason is told) ends the import:
     // the next ones would fail alike.
     if (!source_->appendRecord(values, &refused)) {
@@ -159,17 +173,20 @@ int TableWindow::appendImported(const QList<QStringList> &records, bool applyWid
     ++added;
   }
   bool takenBack = false;
-  if (failed && added > 0) {
+  if ((failed || escaped) && added > 0) {
     takenBack = source_->table().takeBackTo(before);
     source_->refresh();
   }
   QApplication::restoreOverrideCursor();
+  // The window is on its way out: nothing more to show or say.
+  if (closing) return takenBack ? 0 : added;
   showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
   // The widths of the file the user keeps for tables, when one is kept.
   if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
-  if (failed && added > 0) {
-    const QString stopped = QStringLiteral("The import stopped at record ") + QString::number(added + 1) +
-                            QStringLiteral(" of ") + QString::number(records.size()) + QStringLiteral(".\r\n\r\n");
+  if ((failed || escaped) && added > 0) {
+    const QString stopped = QString::fromLatin1(escaped ? "The import was stopped at record " : "The import stopped at record ") +
+                            QString::number(added + 1) + QStringLiteral(" of ") + QString::number(records.size()) +
+                            QStringLiteral(".\r\n\r\n");
     QApplication::beep();
     if (takenBack)
       msgBox(stopped + QStringLiteral("The ") + QString::number(added) +

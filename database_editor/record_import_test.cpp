@@ -3,6 +3,8 @@
 // through the program's menu commands, fields by position.
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -210,6 +212,40 @@ TEST_F(RecordImportTest, AnImportThatFailsPartWayIsTakenBackWhole) {
     EXPECT_EQ(t->source()->rowCount(), 41) << c.table;
     EXPECT_EQ(row(t, 40), (QStringList{"name39", "note 39"})) << c.table;
   }
+}
+
+// Esc during a long import stops it, and what it added is taken back.
+TEST_F(RecordImportTest, EscStopsALongImportAndTakesItBack) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QByteArray lines;
+  for (int i = 0; i < 600; ++i) lines += "|name" + QByteArray::number(i) + "|," + QByteArray::number(i) + "\r\n";
+  writeFile("in.txt", lines);
+  const QByteArray before = readFile("Sample/People.dbf");
+  frmDelimDb::setRunner([t](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+    // Pressed while the records are being added.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  answers = {path("in.txt")};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  EXPECT_EQ(t->source()->rowCount(), 0);
+  EXPECT_EQ(readFile("Sample/People.dbf"), before);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("The import was stopped at record 257 of 600.\r\n\r\nThe 256 records added "
+                                              "before were taken back:\r\n\r\n") +
+                                   t->tablePath() + QStringLiteral("\r\n\r\nis as it was before the import."));
+  // Without Esc the whole file comes in.
+  frmDelimDb::setRunner([](frmDelimDb &w) { w.cmdProceed->click(); });
+  answers = {path("in.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  EXPECT_EQ(t->source()->rowCount(), 600);
 }
 
 TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {

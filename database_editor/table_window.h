@@ -224,8 +224,8 @@ class TableWindow : public QWidget {
   bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
   // Appends the records, tells the values their fields refused and shows
   // the first record (with the kept column widths when applyWidths); the
-  // count added.  A record the table cannot take takes back the ones this
-  // import added before it, and says so.
+  // count added.  A record the table cannot take, or Esc, takes back the
+  // ones this import added before, and says so.
   int appendImported(const QList<QStringList> &records, bool applyWidths);
 
  protected:
