@@ -120,6 +120,8 @@ void TableWindow::ShowSecondDatabase() {
 
 QString TableWindow::secondTablePath() const { return secondSource_ ? secondSource_->table().path() : QString(); }
 
+const dbase::Table *TableWindow::secondTable() const { return secondSource_ ? &secondSource_->table() : nullptr; }
+
 bool TableWindow::HideSecondDatabase() {
   // What was typed into the second table's grid is written before it
   // goes, as the table's own grid writes its row.

@@ -350,6 +350,23 @@ TEST_F(CopyCommandsTest, AShellCopyThatCannotBeWrittenWholeLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(path("Sample/Shell.dbt")));
 }
 
+// The second table is held by the window that shows it: its records are
+// read from there, not refused as a table in use by another program.
+TEST_F(CopyCommandsTest, RecordsComeInFromTheSecondTableTheWindowShows) {
+  writeFile("VH_Vault.ini", settingsFile({{line::StandardFileDialog, "1"}}));
+  TableWindow *t = secondTableOfTwoPeople();
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->secondTablePath(), path("Sample/Out.dbf"));
+  prompts().clear();
+  answers = {path("Sample/Out.dbf")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+  ASSERT_EQ(t->source()->rowCount(), 4);
+  EXPECT_EQ(t->source()->text(2, 0), QStringLiteral("Smith"));
+  EXPECT_EQ(t->source()->text(3, 1), QStringLiteral("Rome"));
+  EXPECT_FALSE(t->FrameClone->isHidden());
+}
+
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   start();
   // CITY is ten wide in the source, four in the second table.

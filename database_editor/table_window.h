@@ -82,6 +82,8 @@ class TableWindow : public QWidget {
   QString tablePath() const;
   // The second table shown below the grid; empty when none is open.
   QString secondTablePath() const;
+  // That table as the window holds it; null when none is open.
+  const dbase::Table *secondTable() const;
 
   // Runs a forwarded command ("mnuDisplay_StoreWidths_Clack", ...); false
   // when the window has no such command.

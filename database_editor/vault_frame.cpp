@@ -698,9 +698,14 @@ bool sameOpenTablePath(const QString &wanted, const QString &p) {
 
 const dbase::Table *VaultFrame::heldTable(const QString &path) const {
   const QString wanted = QFileInfo(path).absoluteFilePath();
-  for (const TableSlot &slot : TableSlots)
-    if (!slot.Free && slot.window && slot.window->source() && sameOpenTablePath(wanted, slot.window->tablePath()))
+  for (const TableSlot &slot : TableSlots) {
+    if (slot.Free || !slot.window) continue;
+    if (slot.window->source() && sameOpenTablePath(wanted, slot.window->tablePath()))
       return &slot.window->source()->table();
+    // A second table is held as firmly: opened again, it is in use.
+    if (const dbase::Table *second = slot.window->secondTable(); second && sameOpenTablePath(wanted, second->path()))
+      return second;
+  }
   return nullptr;
 }
 

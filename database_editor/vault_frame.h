@@ -93,8 +93,8 @@ class VaultFrame : public QMainWindow {
   // Whether a file is an open table or the memo file of one: no text may
   // be written over it.
   bool holdsTableFile(const QString &path) const;
-  // The table a window shows under this path, as it holds it; nothing when
-  // none does.
+  // The table a window shows under this path (as its table or its second
+  // table), as it holds it; nothing when none does.
   const dbase::Table *heldTable(const QString &path) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.
