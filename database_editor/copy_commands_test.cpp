@@ -367,6 +367,37 @@ TEST_F(CopyCommandsTest, RecordsComeInFromTheSecondTableTheWindowShows) {
   EXPECT_FALSE(t->FrameClone->isHidden());
 }
 
+// A second table the disk stops taking records ends the copy at the first
+// record refused, with one box for it rather than one for every record
+// after it; the records not copied stay and are counted.
+TEST_F(CopyCommandsTest, ACopyTheSecondTableCannotTakeStopsAtTheFirstFailure) {
+  start();
+  QList<QStringList> five;
+  for (int i = 0; i < 5; ++i) five.push_back({QStringLiteral("name%1").arg(i), QStringLiteral("city")});
+  TableWindow *t = frame->OpenTable(people("People.dbf", five));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(dbase::Table::create(path("Sample/Out.dbf"), t->source()->table().fields()));
+  const qint64 room = QFileInfo(path("Sample/Out.dbf")).size() + 2 * t->source()->table().recordLength();
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1, 2, 3, 4});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // appended to, not made anew
+  prompts().queueAnswer(mb::Ok);  // the record that could not be written
+  prompts().queueAnswer(mb::Yes);  // the records copied are deleted
+  {
+    vh::test::WriteLimit limit{rlim_t(room)};
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  }
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The record could not be written to:")));
+  EXPECT_EQ(texts[2], QStringLiteral("Delete >  2  < records which were copied ?\r\n\r\n3 records could not be added "
+                                     "to the copy and stay in this database.\r\n"));
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("name2"));
+}
+
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   start();
   // CITY is ten wide in the source, four in the second table.

@@ -329,14 +329,18 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   QList<qint64> stored;
   QStringList refused;
   int partial = 0, lost = 0;
-  for (qint64 b : selected) {
-    const int row = t.source->rowOfBookmark(b);
+  for (qsizetype i = 0; i < selected.size(); ++i) {
+    const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;
     const qsizetype refusedBefore = refused.size();
+    // A table that cannot take a record (a full disk) takes none after it:
+    // one box says why, not one for every record left.
     if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
-      ++lost;
-      continue;
+      for (qsizetype j = i; j < selected.size(); ++j)
+        if (t.source->rowOfBookmark(selected[j]) >= 0) ++lost;
+      break;
     }
+    const qint64 b = selected[i];
     // A copy that lost a value is no copy to delete the record for.
     if (refused.size() == refusedBefore) stored.push_back(b);
     else ++partial;
