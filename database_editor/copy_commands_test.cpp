@@ -457,6 +457,34 @@ TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("not deleted"))) << messageTexts().back().toStdString();
 }
 
+TEST_F(CopyCommandsTest, StoredRecordsChosenForAReadOnlyTableAreSaidToStayInTheStorage) {
+  const QString p = people("Locked.dbf", {{"Smith", "Paris"}});
+  recordStorage().records.push_back({{"Jones", "Rome"}, false});
+  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(path, mode, problem);
+  });
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+  ASSERT_EQ(recordStorage().records.size(), 1);
+  EXPECT_FALSE(recordStorage().records[0].deleted);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("This database is opened read-only: the 1 stored records chosen were not "
+                                              "added to it and stay in the storage."));
+}
+
 TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList) {
   start();
   TableWindow *t = frame->OpenTable(people("Wide.dbf", {{"Smith", "Paris"}}));

@@ -221,7 +221,18 @@ void TakeFromStorage(const RecordTarget &t) {
   if (!ready(t)) return;
   if (t.showStorage) t.showStorage(true);
   RecordStorage &s = recordStorage();
-  if (!s.transferRequested || t.readOnly) return;
+  if (!s.transferRequested) return;
+  if (t.readOnly) {
+    // Chosen in the window and then dropped without a word, the transfer
+    // would look done.
+    s.transferRequested = false;
+    s.clearAfterRetrieval = false;
+    beep();
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(s.marked.size()) +
+               QStringLiteral(" stored records chosen were not added to it and stay in the storage."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   QStringList refused;
   qint64 last = -1;
   for (int i : std::as_const(s.marked)) {
