@@ -140,8 +140,16 @@ QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {
 }
 
 bool TableWindow::readyForImport() {
-  // A table opened for reading only takes no records.
-  return source_ && !ReadOnly && CommitEdits();
+  if (!source_) return false;
+  // A table opened for reading only takes no records; said before a file
+  // is chosen, so the choice is not made for nothing.
+  if (ReadOnly) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This database is opened read-only: no records can be imported into it.\r\n\r\n") + tablePath(),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return CommitEdits();
 }
 
 int TableWindow::appendImported(const QList<QStringList> &records, bool applyWidths) {

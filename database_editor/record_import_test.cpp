@@ -298,9 +298,14 @@ TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {
   const QByteArray before = readFile("Sample/People.dbf");
   writeFile("cards.ixc", "Ann\r\n");
   answers = {path("cards.ixc")};
+  prompts().clear();
   ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
   EXPECT_EQ(readFile("Sample/People.dbf"), before);
   EXPECT_TRUE(dialogs.isEmpty());
+  // Said, not a command that does nothing.
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("This database is opened read-only: no records can be imported into "
+                                              "it.\r\n\r\n") + t->tablePath());
 }
 
 }  // namespace
