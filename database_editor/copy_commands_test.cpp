@@ -398,6 +398,36 @@ TEST_F(CopyCommandsTest, ACopyTheSecondTableCannotTakeStopsAtTheFirstFailure) {
   EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("name2"));
 }
 
+// The second table is user data as much as the first: an export is never
+// written over it or its memo file.
+TEST_F(CopyCommandsTest, TheSecondTableAndItsMemoFileAreNeverTheExportFile) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().queueAnswer(mb::No);  // the copied record stays
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_EQ(t->secondTablePath(), path("Sample/Out.dbf"));
+  const QByteArray table = readFile("Sample/Out.dbf"), memo = readFile("Sample/Out.dbt");
+  ASSERT_FALSE(memo.isEmpty());
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(1);
+    d.cmdExport->click();
+  });
+  for (const char *target : {"Sample/Out.dbf", "Sample/Out.dbt"}) {
+    setFileDialogHook([this, target](const FileDialogRequest &) -> std::optional<QString> { return path(target); });
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuEdit_Export"));
+    ASSERT_EQ(messageTexts().size(), 1) << target;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("cannot take the exported records"))) << target;
+  }
+  frmExpType::setRunner(nullptr);
+  EXPECT_EQ(readFile("Sample/Out.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Out.dbt"), memo);
+}
+
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   start();
   // CITY is ten wide in the source, four in the second table.

@@ -715,6 +715,8 @@ bool VaultFrame::holdsTableFile(const QString &path) const {
     if (slot.Free || !slot.window) continue;
     if (sameOpenTablePath(wanted, slot.window->tablePath()) || sameOpenTablePath(wanted, slot.window->secondTablePath())) return true;
     if (slot.window->source() && sameOpenTablePath(wanted, slot.window->source()->table().memoPath())) return true;
+    if (const dbase::Table *second = slot.window->secondTable(); second && sameOpenTablePath(wanted, second->memoPath()))
+      return true;
   }
   return false;
 }
