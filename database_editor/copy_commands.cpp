@@ -36,8 +36,10 @@ bool samePath(const QString &a, const QString &b) {
 QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts) {
   const QString target = vh::secondTablePath(name, TableFolder, tablePath(), cutAtFirstDot);
   if (target.isEmpty()) return QString();
-  // A table some window shows would be emptied or changed under it.
-  if (frame_.holdsTable(target, ownSecondCounts ? nullptr : this)) {
+  // A table some window shows would be emptied or changed under it; a new
+  // table's memo file is written beside it too.
+  const TableWindow *skip = ownSecondCounts ? nullptr : this;
+  if (frame_.holdsTable(target, skip) || frame_.holdsTable(dbase::memoPathOf(target), skip)) {
     QApplication::beep();
     msgBox(QStringLiteral("This database is open in ") + QLatin1String(kProgramTitle) +
                QStringLiteral(" and cannot be the copy:\r\n\r\n") + target +
@@ -117,6 +119,8 @@ void TableWindow::ShowSecondDatabase() {
 }
 
 QString TableWindow::secondTablePath() const { return secondSource_ ? secondSource_->table().path() : QString(); }
+
+const dbase::Table *TableWindow::secondTable() const { return secondSource_ ? &secondSource_->table() : nullptr; }
 
 bool TableWindow::HideSecondDatabase() {
   // What was typed into the second table's grid is written before it

@@ -16,6 +16,7 @@
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "database_editor/test_vault.h"
 
@@ -295,6 +296,138 @@ TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {
   EXPECT_EQ(recordsOf(path("Sample/Held.dbf")), 1);
 }
 
+// A name that is a link to the open table or to its memo file names that
+// file: neither a shell copy nor a new second table is written into it.
+TEST_F(CopyCommandsTest, ALinkToTheOpenTableOrItsMemoFileIsNeverTheCopy) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  const QByteArray table = readFile("Sample/Address.dbf"), memo = readFile("Sample/Address.dbt");
+  ASSERT_TRUE(QFile::link(t->tablePath(), path("Sample/ToTable.dbf")));
+  ASSERT_TRUE(QFile::link(path("Sample/Address.dbt"), path("Sample/ToMemo.dbf")));
+  // A link beside a new table's memo file leads there as well.
+  ASSERT_TRUE(QFile::link(path("Sample/Address.dbt"), path("Sample/Fresh.dbt")));
+  for (const char *name : {"ToTable", "ToMemo", "Fresh"}) {
+    prompts().clear();
+    prompts().queueInput(QString::fromLatin1(name));
+    prompts().queueAnswer(mb::Yes);  // the overwrite question, should it come
+    ASSERT_TRUE(trigger("mnuCopy_Shell"));
+    ASSERT_FALSE(messageTexts().isEmpty()) << name;
+    EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+    t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+    outputTo(QString::fromLatin1(name) + QStringLiteral(".dbf"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    ASSERT_TRUE(trigger("mnuCopy_Clone"));
+    ASSERT_FALSE(messageTexts().isEmpty()) << name;
+    EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+    EXPECT_TRUE(t->FrameClone->isHidden());
+  }
+  EXPECT_EQ(readFile("Sample/Address.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Address.dbt"), memo);
+  EXPECT_EQ(t->source()->rowCount(), 9);
+}
+
+// Past a file-size limit that the new table's header fits under but not
+// its memo file, no half of the copy is left: neither file is written.
+TEST_F(CopyCommandsTest, AShellCopyThatCannotBeWrittenWholeLeavesNoFile) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->source()->table().hasMemo());
+  ASSERT_LT(t->source()->table().headerLength(), 400);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Shell.dbf"));
+  {
+    vh::test::WriteLimit limit(400);
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  }
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Error creating copy of: ") + path("Sample/Shell.dbf")))
+      << messageTexts().back().toStdString();
+  EXPECT_FALSE(QFile::exists(path("Sample/Shell.dbf")));
+  EXPECT_FALSE(QFile::exists(path("Sample/Shell.dbt")));
+}
+
+// The second table is held by the window that shows it: its records are
+// read from there, not refused as a table in use by another program.
+TEST_F(CopyCommandsTest, RecordsComeInFromTheSecondTableTheWindowShows) {
+  writeFile("VH_Vault.ini", settingsFile({{line::StandardFileDialog, "1"}}));
+  TableWindow *t = secondTableOfTwoPeople();
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->secondTablePath(), path("Sample/Out.dbf"));
+  prompts().clear();
+  answers = {path("Sample/Out.dbf")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+  ASSERT_EQ(t->source()->rowCount(), 4);
+  EXPECT_EQ(t->source()->text(2, 0), QStringLiteral("Smith"));
+  EXPECT_EQ(t->source()->text(3, 1), QStringLiteral("Rome"));
+  EXPECT_FALSE(t->FrameClone->isHidden());
+}
+
+// A second table the disk stops taking records ends the copy at the first
+// record refused, with one box for it rather than one for every record
+// after it; the records not copied stay and are counted.
+TEST_F(CopyCommandsTest, ACopyTheSecondTableCannotTakeStopsAtTheFirstFailure) {
+  start();
+  QList<QStringList> five;
+  for (int i = 0; i < 5; ++i) five.push_back({QStringLiteral("name%1").arg(i), QStringLiteral("city")});
+  TableWindow *t = frame->OpenTable(people("People.dbf", five));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(dbase::Table::create(path("Sample/Out.dbf"), t->source()->table().fields()));
+  const qint64 room = QFileInfo(path("Sample/Out.dbf")).size() + 2 * t->source()->table().recordLength();
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1, 2, 3, 4});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // appended to, not made anew
+  prompts().queueAnswer(mb::Ok);  // the record that could not be written
+  prompts().queueAnswer(mb::Yes);  // the records copied are deleted
+  {
+    vh::test::WriteLimit limit{rlim_t(room)};
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  }
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The record could not be written to:")));
+  EXPECT_EQ(texts[2], QStringLiteral("Delete >  2  < records which were copied ?\r\n\r\n3 records could not be added "
+                                     "to the copy and stay in this database.\r\n"));
+  EXPECT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("name2"));
+}
+
+// The second table is user data as much as the first: an export is never
+// written over it or its memo file.
+TEST_F(CopyCommandsTest, TheSecondTableAndItsMemoFileAreNeverTheExportFile) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().queueAnswer(mb::No);  // the copied record stays
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_EQ(t->secondTablePath(), path("Sample/Out.dbf"));
+  const QByteArray table = readFile("Sample/Out.dbf"), memo = readFile("Sample/Out.dbt");
+  ASSERT_FALSE(memo.isEmpty());
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(1);
+    d.cmdExport->click();
+  });
+  for (const char *target : {"Sample/Out.dbf", "Sample/Out.dbt"}) {
+    setFileDialogHook([this, target](const FileDialogRequest &) -> std::optional<QString> { return path(target); });
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuEdit_Export"));
+    ASSERT_EQ(messageTexts().size(), 1) << target;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("cannot take the exported records"))) << target;
+  }
+  frmExpType::setRunner(nullptr);
+  EXPECT_EQ(readFile("Sample/Out.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Out.dbt"), memo);
+}
+
 TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   start();
   // CITY is ten wide in the source, four in the second table.
@@ -352,6 +485,34 @@ TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   EXPECT_EQ(recordStorage().records.size(), 1);
   EXPECT_EQ(t->source()->rowCount(), 2);
   EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("not deleted"))) << messageTexts().back().toStdString();
+}
+
+TEST_F(CopyCommandsTest, StoredRecordsChosenForAReadOnlyTableAreSaidToStayInTheStorage) {
+  const QString p = people("Locked.dbf", {{"Smith", "Paris"}});
+  recordStorage().records.push_back({{"Jones", "Rome"}, false});
+  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(path, mode, problem);
+  });
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+  ASSERT_EQ(recordStorage().records.size(), 1);
+  EXPECT_FALSE(recordStorage().records[0].deleted);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("This database is opened read-only: the 1 stored records chosen were not "
+                                              "added to it and stay in the storage."));
 }
 
 TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList) {

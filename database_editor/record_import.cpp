@@ -7,9 +7,11 @@
 
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_file_dialog.h"
@@ -21,6 +23,8 @@ namespace vh::vault {
 namespace {
 
 constexpr int kImportCardLines = 24;
+// Records added between two looks at the window's events.
+constexpr int kImportEventsEvery = 256;
 
 // The number a value begins with, as the program always read numbers from
 // text: blanks skipped, a sign, digits with "." as decimal point.
@@ -48,14 +52,26 @@ QString leadingNumber(const QString &value) {
 }
 
 // The lines of a text the imports read, or nothing after the message that
-// it cannot be opened.
+// it cannot be opened.  A text marked as UTF-16 or UTF-32 is decoded as
+// such, its mark dropped; read byte by byte it would put a zero byte
+// between the letters of every value written to the table.  Zero bytes
+// without such a mark are no text at all, and nothing of them is taken.
 std::optional<QStringList> importLines(const QString &path) {
-  const ListFileContents read = readListFile(path);
-  if (!read.ok() || !QFileInfo(path).isFile()) {
-    TellCannotOpenFile(path);
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !QFileInfo(path).isFile()) {
+    TellCannotOpenFile(path, error);
     return std::nullopt;
   }
-  return read.lines;
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    TellCannotOpenFile(path, QStringLiteral("It holds zero bytes: it is no text file."));
+    return std::nullopt;
+  }
+  // Without a mark each line is UTF-8 when it reads as such, else ANSI.
+  const DecodedText decoded = decodePlainText(bytes);
+  if (decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8)
+    return splitListLines(decoded.text.toUtf8());
+  return splitListLines(bytes);
 }
 
 }  // namespace
@@ -103,10 +119,11 @@ QList<QStringList> indexCards(const QStringList &lines) {
   return cards;
 }
 
-void TellCannotOpenFile(const QString &path) {
+void TellCannotOpenFile(const QString &path, const QString &reason) {
   QApplication::beep();
-  msgBox(QStringLiteral("Cannot open the following file :\r\n\r\n") + path + QStringLiteral("\r\n"),
-         mb::OkOnly | mb::Exclamation);
+  QString text = QStringLiteral("Cannot open the following file :\r\n\r\n") + path + QStringLiteral("\r\n");
+  if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason + QStringLiteral("\r\n");
+  msgBox(text, mb::OkOnly | mb::Exclamation);
 }
 
 QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {
@@ -123,24 +140,73 @@ QString TableWindow::ChooseImportFile(int mode, const QString &pattern) {
 }
 
 bool TableWindow::readyForImport() {
-  // A table opened for reading only takes no records.
-  return source_ && !ReadOnly && CommitEdits();
+  if (!source_) return false;
+  // A table opened for reading only takes no records; said before a file
+  // is chosen, so the choice is not made for nothing.
+  if (ReadOnly) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This database is opened read-only: no records can be imported into it.\r\n\r\n") + tablePath(),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return CommitEdits();
 }
 
 int TableWindow::appendImported(const QList<QStringList> &records, bool applyWidths) {
   QStringList refused;
   int added = 0;
+  bool failed = false;
+  // An import is whole or none of it: a table left with the first part of
+  // a file would take it twice once the import is made again.
+  const dbase::Table::End before = source_->table().end();
+  bool escaped = false, closing = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const QStringList &values : records) {
+    // Esc stops a long import.  The watch lives only while pending events
+    // run: a box a failed record shows must still take the user's keys.
+    if (added > 0 && added % kImportEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(this);
+      QCoreApplication::processEvents();
+      escaped = escape.stopped;
+      closing = escape.closing();
+      if (escaped) break;
+    }
     // A record the table cannot take (the reason is told) ends the import:
     // the next ones would fail alike.
-    if (!source_->appendRecord(values, &refused)) break;
+    if (!source_->appendRecord(values, &refused)) {
+      failed = true;
+      break;
+    }
     ++added;
   }
+  bool takenBack = false;
+  if ((failed || escaped) && added > 0) {
+    takenBack = source_->table().takeBackTo(before);
+    source_->refresh();
+  }
   QApplication::restoreOverrideCursor();
+  // The window is on its way out: nothing more to show or say.
+  if (closing) return takenBack ? 0 : added;
   showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
   // The widths of the file the user keeps for tables, when one is kept.
   if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
+  if ((failed || escaped) && added > 0) {
+    const QString stopped = QString::fromLatin1(escaped ? "The import was stopped at record " : "The import stopped at record ") +
+                            QString::number(added + 1) + QStringLiteral(" of ") + QString::number(records.size()) +
+                            QStringLiteral(".\r\n\r\n");
+    QApplication::beep();
+    if (takenBack)
+      msgBox(stopped + QStringLiteral("The ") + QString::number(added) +
+                 QStringLiteral(" records added before were taken back:\r\n\r\n") + tablePath() +
+                 QStringLiteral("\r\n\r\nis as it was before the import."),
+             mb::OkOnly | mb::Exclamation);
+    else
+      msgBox(stopped + QStringLiteral("The ") + QString::number(added) +
+                 QStringLiteral(" records added before could not be taken back and stay in:\r\n\r\n") + tablePath(),
+             mb::OkOnly | mb::Critical);
+    return takenBack ? 0 : added;
+  }
   TellRefusedValues(refused);
   return added;
 }

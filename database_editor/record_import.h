@@ -23,7 +23,7 @@ QStringList splitImportLine(const QString &line, QChar quote, const QList<bool> 
 // the lines.
 QList<QStringList> indexCards(const QStringList &lines);
 
-// "Cannot open the following file :" with the path.
-void TellCannotOpenFile(const QString &path);
+// "Cannot open the following file :" with the path, and why when known.
+void TellCannotOpenFile(const QString &path, const QString &reason = QString());
 
 }  // namespace vh::vault

@@ -3,9 +3,13 @@
 // through the program's menu commands, fields by position.
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/test_write_limit.h"
 #include "database_editor/record_import.h"
 #include "database_editor/test_vault.h"
 
@@ -106,6 +110,144 @@ TEST_F(RecordImportTest, ACancelledDelimiterWindowOrAMissingFileAddsNothing) {
   EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("Cannot open the following file :\r\n\r\n")));
 }
 
+TEST_F(RecordImportTest, ATextMarkedAsUnicodeIsDecodedAndOneWithZeroBytesTakesNothing) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  const QString text = QStringLiteral("|M\u00fcller|,7\r\n|K\u00f6ln|,8\r\n");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"utf16le.txt", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)},
+      {"utf16be.txt", QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text))},
+      {"utf8bom.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+  };
+  int rows = 0;
+  for (const auto &c : cases) {
+    writeFile(c.name, c.bytes);
+    answers = {path(c.name)};
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    ASSERT_EQ(t->source()->rowCount(), rows + 2) << c.name;
+    EXPECT_EQ(row(t, rows), (QStringList{QStringLiteral("M\u00fcller"), "7", ""})) << c.name;
+    EXPECT_EQ(row(t, rows + 1), (QStringList{QStringLiteral("K\u00f6ln"), "8", ""})) << c.name;
+    rows += 2;
+  }
+  // Index cards are read the same way.
+  const QString card = QStringLiteral("Z\u00fcrich\r\n9\r\n=====\r\n");
+  writeFile("card16.txt", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(card.utf16()), card.size() * 2));
+  answers = {path("card16.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), rows + 1);
+  EXPECT_EQ(row(t, rows), (QStringList{QStringLiteral("Z\u00fcrich"), "9", ""}));
+  const QByteArray before = readFile("Sample/People.dbf");
+  // No zero byte among the records' letters.
+  EXPECT_FALSE(before.mid(t->source()->table().headerLength()).contains('\0'));
+  // Zero bytes with no mark: neither a delimited text nor index cards.
+  writeFile("binary.txt", QByteArray("|ab\0cd|,1\r\n\0\0\r\n", 14));
+  prompts().clear();
+  answers = {path("binary.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  answers = {path("binary.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  EXPECT_EQ(t->source()->rowCount(), rows + 1);
+  EXPECT_EQ(readFile("Sample/People.dbf"), before);
+  ASSERT_EQ(messageTexts().size(), 2);
+  for (const QString &m : messageTexts())
+    EXPECT_EQ(m, QStringLiteral("Cannot open the following file :\r\n\r\n") + path("binary.txt") +
+                     QStringLiteral("\r\n\r\nIt holds zero bytes: it is no text file.\r\n"));
+}
+
+// A write that fails part way (here the file-size limit) takes back the
+// records the import added before it: table and memo file stay byte for
+// byte as they were, and the user is told so rather than left with half
+// of the file imported.
+TEST_F(RecordImportTest, AnImportThatFailsPartWayIsTakenBackWhole) {
+  startWith({{line::StandardFileDialog, "1"}});
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  QByteArray lines;
+  for (int i = 0; i < 40; ++i) lines += "|name" + QByteArray::number(i) + "|,|note " + QByteArray::number(i) + "|\r\n";
+  writeFile("in.txt", lines);
+  const struct {
+    const char *table;
+    bool memo;
+  } cases[] = {{"Plain.dbf", false}, {"Memo.dbf", true}};
+  for (const auto &c : cases) {
+    const QString p = path(QStringLiteral("Sample/") + c.table);
+    ASSERT_TRUE(dbase::Table::create(p, {{"NAME", 'C', 12, 0}, {"NOTE", c.memo ? 'M' : 'C', c.memo ? 10 : 12, 0}}));
+    TableWindow *t = frame->OpenTable(p);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->source()->appendRecord({"kept", "first"}, nullptr));
+    t->showRecordsAgain(-1);
+    const QString memoPath = t->source()->table().memoPath();
+    const QByteArray dbf = readFile(p), dbt = c.memo ? readFile(memoPath) : QByteArray();
+    // Room for three more records in the file that grows fastest.
+    const qint64 room = c.memo ? dbt.size() + 3 * 512 : dbf.size() + 3 * t->source()->table().recordLength();
+    prompts().clear();
+    answers = {path("in.txt")};
+    {
+      vh::test::WriteLimit limit{rlim_t(room)};
+      ASSERT_TRUE(limit.active());
+      ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    }
+    EXPECT_EQ(t->source()->rowCount(), 1) << c.table;
+    EXPECT_EQ(t->grdDataGrid->view()->model()->rowCount(), 1) << c.table;
+    EXPECT_EQ(readFile(p), dbf) << c.table;
+    if (c.memo) EXPECT_EQ(readFile(memoPath), dbt);
+    ASSERT_EQ(messageTexts().size(), 2) << c.table;
+    EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("The record could not be written to:")));
+    EXPECT_EQ(messageTexts()[1], QStringLiteral("The import stopped at record 4 of 40.\r\n\r\nThe 3 records added before "
+                                                "were taken back:\r\n\r\n") +
+                                     p + QStringLiteral("\r\n\r\nis as it was before the import."));
+    // The table goes on taking records.
+    answers = {path("in.txt")};
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+    EXPECT_EQ(t->source()->rowCount(), 41) << c.table;
+    EXPECT_EQ(row(t, 40), (QStringList{"name39", "note 39"})) << c.table;
+  }
+}
+
+// Esc during a long import stops it, and what it added is taken back.
+TEST_F(RecordImportTest, EscStopsALongImportAndTakesItBack) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QByteArray lines;
+  for (int i = 0; i < 600; ++i) lines += "|name" + QByteArray::number(i) + "|," + QByteArray::number(i) + "\r\n";
+  writeFile("in.txt", lines);
+  const QByteArray before = readFile("Sample/People.dbf");
+  frmDelimDb::setRunner([t](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+    // Pressed while the records are being added.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  answers = {path("in.txt")};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  EXPECT_EQ(t->source()->rowCount(), 0);
+  EXPECT_EQ(readFile("Sample/People.dbf"), before);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("The import was stopped at record 257 of 600.\r\n\r\nThe 256 records added "
+                                              "before were taken back:\r\n\r\n") +
+                                   t->tablePath() + QStringLiteral("\r\n\r\nis as it was before the import."));
+  // Without Esc the whole file comes in.
+  frmDelimDb::setRunner([](frmDelimDb &w) { w.cmdProceed->click(); });
+  answers = {path("in.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  EXPECT_EQ(t->source()->rowCount(), 600);
+}
+
 TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {
   startWith({{line::StandardFileDialog, "1"}});
   TableWindow *t = frame->OpenTable(people("People.dbf"));
@@ -156,9 +298,14 @@ TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {
   const QByteArray before = readFile("Sample/People.dbf");
   writeFile("cards.ixc", "Ann\r\n");
   answers = {path("cards.ixc")};
+  prompts().clear();
   ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
   EXPECT_EQ(readFile("Sample/People.dbf"), before);
   EXPECT_TRUE(dialogs.isEmpty());
+  // Said, not a command that does nothing.
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("This database is opened read-only: no records can be imported into "
+                                              "it.\r\n\r\n") + t->tablePath());
 }
 
 }  // namespace

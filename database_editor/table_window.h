@@ -82,6 +82,8 @@ class TableWindow : public QWidget {
   QString tablePath() const;
   // The second table shown below the grid; empty when none is open.
   QString secondTablePath() const;
+  // That table as the window holds it; null when none is open.
+  const dbase::Table *secondTable() const;
 
   // Runs a forwarded command ("mnuDisplay_StoreWidths_Clack", ...); false
   // when the window has no such command.
@@ -224,7 +226,8 @@ class TableWindow : public QWidget {
   bool refusedOpenTableAsTarget(const QString &path, const QString &cannotTake);
   // Appends the records, tells the values their fields refused and shows
   // the first record (with the kept column widths when applyWidths); the
-  // count added.
+  // count added.  A record the table cannot take, or Esc, takes back the
+  // ones this import added before, and says so.
   int appendImported(const QList<QStringList> &records, bool applyWidths);
 
  protected:

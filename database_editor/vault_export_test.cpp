@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -109,6 +110,31 @@ TEST_F(VaultExportTest, AnOpenTableOrItsMemoFileIsNeverTheExportFile) {
   EXPECT_EQ(readFile("Sample/Kept.dbf"), table);
   EXPECT_EQ(readFile("Sample/Kept.dbt"), memo);
   EXPECT_EQ(t->source()->rowCount(), 9);
+}
+
+// A link is the file it leads to: an export written under its name would
+// go into the open table or its memo file.
+TEST_F(VaultExportTest, AnExportFileThatLeadsToAnOpenTableIsRefusedToo) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Kept"));
+  ASSERT_TRUE(t);
+  const QByteArray table = readFile("Sample/Kept.dbf"), memo = readFile("Sample/Kept.dbt");
+  ASSERT_TRUE(QFile::link(t->tablePath(), path("ToTable.txt")));
+  ASSERT_TRUE(QFile::link(path("Sample/Kept.dbt"), path("ToMemo.rtf")));
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(1);
+    d.cmdExport->click();
+  });
+  for (const QString &target : {path("ToTable.txt"), path("ToMemo.rtf")}) {
+    answers = {target};
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuEdit_Export"));
+    ASSERT_EQ(prompts().messages.size(), 1) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot take the exported records")));
+  }
+  EXPECT_EQ(readFile("Sample/Kept.dbf"), table);
+  EXPECT_EQ(readFile("Sample/Kept.dbt"), memo);
 }
 
 }  // namespace

@@ -686,18 +686,26 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
 namespace {
 
 // Open tables are compared by their whole paths, ignoring case as the
-// table files' own names are.
+// table files' own names are, and by the file a path leads to: a link to
+// an open table or its memo file is that file, and a file written under
+// the link's name is written into it.
 bool sameOpenTablePath(const QString &wanted, const QString &p) {
-  return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
+  return !p.isEmpty() &&
+         (QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0 || pathsReachOneFile(wanted, p));
 }
 
 }  // namespace
 
 const dbase::Table *VaultFrame::heldTable(const QString &path) const {
   const QString wanted = QFileInfo(path).absoluteFilePath();
-  for (const TableSlot &slot : TableSlots)
-    if (!slot.Free && slot.window && slot.window->source() && sameOpenTablePath(wanted, slot.window->tablePath()))
+  for (const TableSlot &slot : TableSlots) {
+    if (slot.Free || !slot.window) continue;
+    if (slot.window->source() && sameOpenTablePath(wanted, slot.window->tablePath()))
       return &slot.window->source()->table();
+    // A second table is held as firmly: opened again, it is in use.
+    if (const dbase::Table *second = slot.window->secondTable(); second && sameOpenTablePath(wanted, second->path()))
+      return second;
+  }
   return nullptr;
 }
 
@@ -707,6 +715,8 @@ bool VaultFrame::holdsTableFile(const QString &path) const {
     if (slot.Free || !slot.window) continue;
     if (sameOpenTablePath(wanted, slot.window->tablePath()) || sameOpenTablePath(wanted, slot.window->secondTablePath())) return true;
     if (slot.window->source() && sameOpenTablePath(wanted, slot.window->source()->table().memoPath())) return true;
+    if (const dbase::Table *second = slot.window->secondTable(); second && sameOpenTablePath(wanted, second->memoPath()))
+      return true;
   }
   return false;
 }
@@ -716,7 +726,11 @@ bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf
   for (const TableSlot &s : TableSlots) {
     if (s.Free || !s.window) continue;
     if (sameOpenTablePath(wanted, s.window->tablePath())) return true;
-    if (s.window != skipSecondOf && sameOpenTablePath(wanted, s.window->secondTablePath())) return true;
+    if (s.window->source() && sameOpenTablePath(wanted, s.window->source()->table().memoPath())) return true;
+    if (s.window == skipSecondOf || s.window->secondTablePath().isEmpty()) continue;
+    if (sameOpenTablePath(wanted, s.window->secondTablePath()) ||
+        sameOpenTablePath(wanted, dbase::memoPathOf(s.window->secondTablePath())))
+      return true;
   }
   return false;
 }

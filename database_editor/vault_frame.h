@@ -87,14 +87,14 @@ class VaultFrame : public QMainWindow {
   TableWindow *activeTable() const;
   TableWindow *tableInSlot(int slot) const;
   // Whether a file is a table some window holds open, as its table or its
-  // second table; the second table of `skipSecondOf` does not count (that
-  // window lets it go before writing).
+  // second table, or the memo file of one; the second table of
+  // `skipSecondOf` does not count (that window lets it go before writing).
   bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
   // Whether a file is an open table or the memo file of one: no text may
   // be written over it.
   bool holdsTableFile(const QString &path) const;
-  // The table a window shows under this path, as it holds it; nothing when
-  // none does.
+  // The table a window shows under this path (as its table or its second
+  // table), as it holds it; nothing when none does.
   const dbase::Table *heldTable(const QString &path) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.

@@ -221,7 +221,18 @@ void TakeFromStorage(const RecordTarget &t) {
   if (!ready(t)) return;
   if (t.showStorage) t.showStorage(true);
   RecordStorage &s = recordStorage();
-  if (!s.transferRequested || t.readOnly) return;
+  if (!s.transferRequested) return;
+  if (t.readOnly) {
+    // Chosen in the window and then dropped without a word, the transfer
+    // would look done.
+    s.transferRequested = false;
+    s.clearAfterRetrieval = false;
+    beep();
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(s.marked.size()) +
+               QStringLiteral(" stored records chosen were not added to it and stay in the storage."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   QStringList refused;
   qint64 last = -1;
   for (int i : std::as_const(s.marked)) {
@@ -329,14 +340,18 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   QList<qint64> stored;
   QStringList refused;
   int partial = 0, lost = 0;
-  for (qint64 b : selected) {
-    const int row = t.source->rowOfBookmark(b);
+  for (qsizetype i = 0; i < selected.size(); ++i) {
+    const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;
     const qsizetype refusedBefore = refused.size();
+    // A table that cannot take a record (a full disk) takes none after it:
+    // one box says why, not one for every record left.
     if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
-      ++lost;
-      continue;
+      for (qsizetype j = i; j < selected.size(); ++j)
+        if (t.source->rowOfBookmark(selected[j]) >= 0) ++lost;
+      break;
     }
+    const qint64 b = selected[i];
     // A copy that lost a value is no copy to delete the record for.
     if (refused.size() == refusedBefore) stored.push_back(b);
     else ++partial;

@@ -800,6 +800,46 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
   return true;
 }
 
+Table::End Table::end() const {
+  End e;
+  e.records = recordCount_;
+  e.size = size_;
+  e.memoSize = memoSize_;
+  e.nextMemoBlock = nextMemoBlock_;
+  if (base_ && size_ >= 8) e.header = QByteArray(reinterpret_cast<const char *>(base_ + 1), 7);
+  const qint64 offset = headerLength_ + qint64(recordCount_) * recordLength_;
+  if (base_ && offset < size_) e.tail = QByteArray(reinterpret_cast<const char *>(base_ + offset), size_ - offset);
+  return e;
+}
+
+bool Table::takeBackTo(const End &e, Problem *problem) {
+  if (fd_ < 0 || e.records > recordCount_ || e.header.size() != 7) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  // The memo file first: a table cut back while its memo file is not
+  // still reads, where the other way round a record could point past it.
+  if (memoFd_ >= 0 && nextMemoBlock_ != e.nextMemoBlock) {
+    QByteArray head(4, '\0');
+    putLe32(head, 0, e.nextMemoBlock);
+    if (!cutFile(memoFd_, e.memoSize)) {
+      setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+      return false;
+    }
+    if (!writeAt(memoFd_, 0, head, problem)) return false;
+    nextMemoBlock_ = e.nextMemoBlock;
+  }
+  if (!cutFile(fd_, e.size)) {
+    setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  const qint64 offset = headerLength_ + qint64(e.records) * recordLength_;
+  if (!e.tail.isEmpty() && !writeAt(fd_, offset, e.tail, problem)) return false;
+  if (!writeAt(fd_, 1, e.header, problem)) return false;
+  recordCount_ = e.records;
+  return mapFiles(problem);
+}
+
 bool Table::setDeleted(quint32 record, bool deleted, Problem *problem) {
   if (fd_ < 0 || record >= recordCount_) {
     setProblem(problem, Error::WriteFailed);
@@ -856,13 +896,21 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   // its holder.  The lock is kept while the file is laid.
   const ReplaceLock held(path);
   if (!held.taken(problem)) return false;
-  // The table first: written over an older table, a failure leaves that
-  // table and its memo file as they were, where a memo file emptied first
-  // would leave the old records pointing into nothing.
+  // Both files are written out before either is put in place: a table
+  // without its memo file is no table, and an older table emptied while
+  // its memo file stayed would be reported as not written at all.  The
+  // table goes in place first, so that a memo file emptied before it could
+  // never leave old records pointing into nothing.
   QString error;
-  if (!writeWholeFile(path, h, &error) ||
-      (memo && !writeWholeFile(memoPathOf(path), emptyMemoFileBytes(version, path), &error))) {
+  WholeFileBatch files;
+  if (!files.add(path, h, &error) ||
+      (memo && !files.add(memoPathOf(path), emptyMemoFileBytes(version, path), &error))) {
     setProblem(problem, Error::WriteFailed, error);
+    return false;
+  }
+  for (const QString &why : files.commit()) {
+    if (why.isEmpty()) continue;
+    setProblem(problem, Error::WriteFailed, why);
     return false;
   }
   if (problem) *problem = Problem{};

@@ -175,6 +175,19 @@ class Table {
   // Appends a record (fields by position; missing ones blank).
   bool appendRecord(const QStringList &values, quint32 *record = nullptr, Problem *problem = nullptr);
   bool setDeleted(quint32 record, bool deleted, Problem *problem = nullptr);
+  // Where both files end now: records appended afterwards (an import that
+  // fails part way) can be taken back to leave the table as it was.
+  struct End {
+    quint32 records = 0;
+    qint64 size = 0, memoSize = 0;
+    quint32 nextMemoBlock = 0;
+    QByteArray header;  // the date and the record count, as they stand
+    QByteArray tail;    // what follows the last record (its end mark)
+  };
+  End end() const;
+  // Cuts both files back to `end` and puts back its header bytes; false
+  // when the records appended since could not all be taken back.
+  bool takeBackTo(const End &end, Problem *problem = nullptr);
 
   // The table rewritten as sort and purge need it: the header as it
   // stands (version byte, every descriptor, the terminator and what

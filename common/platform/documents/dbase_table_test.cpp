@@ -176,6 +176,67 @@ TEST_F(DbaseTableTest, ARecordTheDiskCannotTakeWholeLeavesBothFilesAsTheyWere) {
   EXPECT_EQ(again->memo(40, 4), "a memo");
 }
 
+TEST_F(DbaseTableTest, RecordsAppendedSinceAnEndAreTakenBackToTheSameBytes) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t->appendRecord({"kept", "1", "", "", "its memo"}));
+  // A header dated some other day keeps that date once taken back.
+  QFile f(path("t.dbf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(1);
+  f.write(QByteArray("\x5A\x01\x02", 3));
+  f.close();
+  t.reset();
+  t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  const QByteArray before = readAll(path("t.dbf")), memoBefore = readAll(path("t.dbt"));
+  const Table::End end = t->end();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(t->appendRecord({QStringLiteral("r%1").arg(i), "2", "", "", "memo"}));
+  ASSERT_NE(readAll(path("t.dbt")), memoBefore);
+  Problem p;
+  ASSERT_TRUE(t->takeBackTo(end, &p)) << p.detail.toStdString();
+  EXPECT_EQ(t->recordCount(), 1u);
+  EXPECT_EQ(readAll(path("t.dbf")), before);
+  EXPECT_EQ(readAll(path("t.dbt")), memoBefore);
+  // What comes next goes where the taken-back records were.
+  quint32 added = 0;
+  ASSERT_TRUE(t->appendRecord({"next", "3", "", "", "new memo"}, &added));
+  EXPECT_EQ(added, 1u);
+  t.reset();
+  auto again = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->recordCount(), 2u);
+  EXPECT_EQ(again->memo(0, 4), "its memo");
+  EXPECT_EQ(again->memo(1, 4), "new memo");
+  EXPECT_FALSE(again->holdsUncountedRecords());
+}
+
+// A table with memo fields is two files: one written without the other
+// is no table (or an older table emptied under a failed copy).
+TEST_F(DbaseTableTest, ANewTableIsWrittenWithItsMemoFileOrNotAtAll) {
+  // Its header fits under the limit, the memo file's first block does not.
+  ASSERT_LT(32 * (sampleFields().size() + 1) + 2, 300);
+  ASSERT_TRUE(Table::create(path("old.dbf"), sampleFields()));
+  {
+    auto t = Table::open(path("old.dbf"), Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(t->appendRecord({QStringLiteral("r%1").arg(i), "1", "", "", "memo"}));
+  }
+  const QByteArray oldTable = readAll(path("old.dbf")), oldMemo = readAll(path("old.dbt"));
+  for (const char *name : {"new", "old"}) {
+    Problem p;
+    {
+      vh::test::WriteLimit limit(300);
+      ASSERT_TRUE(limit.active());
+      EXPECT_FALSE(Table::create(path(QString::fromLatin1(name) + ".dbf"), sampleFields(), 0, &p)) << name;
+    }
+    EXPECT_EQ(p.error, Error::WriteFailed) << name;
+  }
+  EXPECT_FALSE(QFile::exists(path("new.dbf")));
+  EXPECT_FALSE(QFile::exists(path("new.dbt")));
+  EXPECT_EQ(readAll(path("old.dbf")), oldTable);
+  EXPECT_EQ(readAll(path("old.dbt")), oldMemo);
+}
+
 TEST_F(DbaseTableTest, ValueChecks) {
   ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
   auto t = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
