@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -422,6 +423,18 @@ void frmCommentFile::GotoAndDeleteComment() {
   t->setSelLength(0);
 }
 
+bool frmCommentFile::refuseOpenText(const QString &path) {
+  // A text open in a document window is that window's file: the comments
+  // written there would replace the text on disk, and the window's next
+  // save would replace the comments.
+  if (SlotHoldingFile(path) == 0) return false;
+  msgBox(QDir::toNativeSeparators(path) +
+             QStringLiteral("\r\n\r\nThis file is open as a text; the comments are not written over it.\r\n\r\n"
+                            "Save them with \"Save text\" under another name."),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
+}
+
 bool frmCommentFile::SaveCommentFileDirect() {
   const QString set = G().settings.text(kPathLine).trimmed();
   const QString path = set.isEmpty() ? windowTitle() : set;
@@ -429,6 +442,7 @@ bool frmCommentFile::SaveCommentFileDirect() {
   if (path.trimmed().isEmpty()) return SaveText();
   // A file that was not read is not written over: a name is asked.
   if (!readWhole_ && QFileInfo(path).isFile()) return SaveText();
+  if (refuseOpenText(path)) return false;
   // Written whole or not at all; a failed save keeps the altered mark.
   if (!saveTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0))) return false;
   TXTextControl1->setDataChanged(false);
@@ -446,7 +460,7 @@ QString frmCommentFile::chooseFile(bool save, const QString &proposed) {
 
 bool frmCommentFile::SaveText() {
   const QString chosen = chooseFile(true, windowTitle());
-  if (chosen.isEmpty()) return false;
+  if (chosen.isEmpty() || refuseOpenText(chosen)) return false;
   G().settings.set(kPathLine, chosen);
   setWindowTitle(chosen);
   // The chosen name is written over as the user asked.

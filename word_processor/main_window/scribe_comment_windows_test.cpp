@@ -589,6 +589,72 @@ TEST_F(ScribeCommentWindowsTest, AnAlteredCommentFileIsAskedAboutWhenTheProgramE
   EXPECT_TRUE(readFile(QStringLiteral("comments.rtf")).contains("unsaved words"));
 }
 
+// A comment file named like a text that is open in a document window is
+// that window's file: written there, the comments would replace the text
+// on disk and go again at the text's next save.  Neither the autosave, a
+// direct save nor a save under a chosen name writes over it.
+TEST_F(ScribeCommentWindowsTest, TheCommentFileIsNeverWrittenOverATextThatIsOpen) {
+  const QString other = writeFile(QStringLiteral("b.txt"), "the other text");
+  start(other);
+  main->show();
+  const QString doc = writeFile(QStringLiteral("a.txt"), "one two three");
+  LoadTextFiles(doc);
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), doc);
+  TextControl *t = active()->TXTextControl1;
+  struct Case {
+    const char *how;
+    QString setting;  // the comment file's name when the window opens
+    QString chosen;   // the name given when one is asked
+  } cases[] = {{"autosave onto the text itself", doc, QString()},
+               {"autosave onto another open text", other, QString()},
+               {"a name asked, the open text chosen", QString(), other}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.how);
+    G().settings.set(972, c.setting);
+    G().settings.set(971, 1);
+    QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+    frmCommentFile *w = frmCommentFile::loaded();
+    ASSERT_TRUE(w);
+    if (c.setting.isEmpty()) w->setWindowTitle(QString());
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("a comment"));
+    int asked = 0;
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      ++asked;
+      Host::current().ChosenFile = c.chosen;
+      Host::current().DialogResult = c.chosen.isEmpty() ? 0 : 1;
+    });
+    prompts().clear();
+    w->close();
+    frmMyGetFile::setRunner({});
+    EXPECT_EQ(frmCommentFile::loaded(), w) << "nothing written: the window stays";
+    EXPECT_TRUE(w->TXTextControl1->dataChanged());
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("open as a text"))) << said.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("one two three"));
+    EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("the other text"));
+    // Saved under a free name, the comments are kept and the window goes.
+    const QString free = path(QStringLiteral("comments %1.rtf").arg(int(&c - cases)));
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = free;
+      Host::current().DialogResult = 1;
+    });
+    prompts().queueAnswer(mb::Yes);
+    G().settings.set(971, 0);
+    w->close();
+    frmMyGetFile::setRunner({});
+    EXPECT_FALSE(frmCommentFile::loaded());
+    EXPECT_TRUE(QFileInfo(free).isFile());
+    if (frmCommentFile *left = frmCommentFile::loaded()) {
+      left->TXTextControl1->setDataChanged(false);
+      left->close();
+    }
+  }
+}
+
 TEST_F(ScribeCommentWindowsTest, AFieldInTheCommentFileNamesItselfAndAPlainClickClearsTheName) {
   TextControl *t = startWithComment(QStringLiteral("Note"));
   ASSERT_TRUE(t);
