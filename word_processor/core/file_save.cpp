@@ -162,7 +162,13 @@ bool SaveDocument(const QString &path, int slot) {
   const bool written = tx->save(path, format);
   bool backupWritten = true;
   QString backupReason;
-  if (written && backup) {
+  if (written && backup && (SlotHoldingFile(backupName) != 0 || SameFile(backupName, path))) {
+    // A file of the copy's name open as a text is that window's: the copy
+    // would replace it on disk, and the window's next save the copy.
+    backupWritten = false;
+    backupReason = QStringLiteral("The file is open as a text; it was left as it is.");
+    lastBackupOfSave().error = backupReason;
+  } else if (written && backup) {
     g.SaveErrorFlag = 0;
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
     backupWritten = tx->save(backupName, backupFormat);
