@@ -216,6 +216,33 @@ TEST_F(ScribeBackupTest, TypingAFolderFollowsItAndAMissingOneShowsNoInRed) {
   EXPECT_EQ(openWindows(), 0);  // closing loads nothing
 }
 
+// Typed key by key, as the user types it: a folder that lists files on
+// the way must not take the keys that follow, where Space would view a file
+// and Enter open one.
+TEST_F(ScribeBackupTest, AFolderTypedKeyByKeyStaysInTheFolderBox) {
+  start();
+  QDir(folder()).mkdir(QStringLiteral("sub"));
+  writeFile(QStringLiteral("sub/_VH_Scribe_BackUp_1.TXT"), "copy");
+  G().settings.set(line::BackupFolder, folder());
+  QString typed, shown;
+  int rows = -1;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    w.Text1->setFocus();
+    w.Text1->end(false);
+    for (const QChar c : QStringLiteral("/sub")) QTest::keyClick(w.focusWidget(), c.toLatin1());
+    typed = w.Text1->text();
+    shown = w.lblDirectory->text();
+    rows = w.ListView1->topLevelItemCount();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(typed, folder() + QStringLiteral("/sub"));
+  EXPECT_EQ(shown, QStringLiteral("YES"));
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(G().settings.text(line::BackupFolder), folder() + QStringLiteral("/sub"));
+}
+
 TEST_F(ScribeBackupTest, DeleteAsksWithTheCountTrashesTheTickedAndKeepsTheRowOfAFailure) {
   start();
   QDir().mkpath(path(QStringLiteral("bk")));
