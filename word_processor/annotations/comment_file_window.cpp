@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +15,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -86,8 +89,20 @@ bool loadCommentText(TextControl &box, const QString &path, bool *whole) {
   QString problem;
   const QMetaObject::Connection hearing =
       QObject::connect(&box, &TextControl::Error, &box, [&problem](int, const QString &d) { problem = d; });
-  const bool loaded = loadTextWithPage(box, path, TextFormatFromExtension(path, 0));
+  const int format = TextFormatFromExtension(path, 0);
+  const bool loaded = loadTextWithPage(box, path, format);
   QObject::disconnect(hearing);
+  if (loaded && problem.isEmpty() && (format == textformat::Plain || format == textformat::Rtf)) {
+    // A plain text (or one named as rich text) whose bytes a decode and
+    // encode would change was not read as it is: written back, those bytes
+    // would be gone.
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!rtf::looksLikeRtf(bytes) && !plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
+      problem = QDir::toNativeSeparators(path) +
+                QStringLiteral("\r\n\r\nSome bytes of this file fit no character of its encoding and were read as "
+                               "other characters.\r\nIt is not saved over without a name you give.");
+  }
   if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), box.window());
   *whole = loaded && problem.isEmpty();
   return loaded;

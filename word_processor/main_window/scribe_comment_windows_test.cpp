@@ -357,6 +357,39 @@ TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUna
   EXPECT_EQ(back.readAll(), cut);
 }
 
+// A plain-text comment file whose bytes would not come back as they are (a
+// broken UTF-16 pair) is shown, but neither a direct save nor the autosave
+// writes over it without a name the user gives.
+TEST_F(ScribeCommentWindowsTest, APlainCommentFileWhoseBytesWouldNotComeBackIsNeverWrittenOverUnasked) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  const QByteArray broken("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8);
+  const QString file = writeFile(QStringLiteral("notes.txt"), broken);
+  G().settings.set(972, file);
+  G().settings.set(971, 1);
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
+  EXPECT_TRUE(said.contains(QStringLiteral("fit no character of its encoding"))) << said.toStdString();
+  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+  w->TXTextControl1->setSelText(QStringLiteral("more"));
+  int asked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    ++asked;
+    Host::current().DialogResult = 0;  // cancelled
+  });
+  ASSERT_TRUE(inFront(w));
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+  EXPECT_EQ(asked, 1);
+  w->close();  // the autosave at closing
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
+  EXPECT_EQ(readFile(QStringLiteral("notes.txt")), broken);
+}
+
 // A text file's comment file is a text file too: opened again, its section
 // for the text is found, not appended a second time.
 TEST_F(ScribeCommentWindowsTest, APlainTextCommentFileKeepsOneSectionPerTextWhenOpenedAgain) {
