@@ -412,13 +412,22 @@ void frmCommentFile::GotoAndDeleteComment() {
   DocumentWindowBase *w = ActiveDocument();
   if (marker.isEmpty() || !w || !chars.usable()) return;
   TextControl *doc = w->TXTextControl1;
+  const int markerStart = int(t->text().lastIndexOf(chars.begin, std::max(0, t->selStart())));
+  // The numbers run per text: an entry of another text's section names a
+  // marker of that text, and the text in front has its own of that number.
+  const int section = findCommentSection(t->text(), w->caption());
+  if (section < 0 || markerStart < section || markerStart >= commentSectionEnd(t->text(), section)) {
+    msgBox(QStringLiteral("This comment belongs to another text, not to the text in front:\r\n\r\n") +
+               QDir::toNativeSeparators(w->caption()) + QStringLiteral("\r\n\r\nNothing was deleted."),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
   if (doc->find(marker, 0) < 0) {
     msgBox(noFindText(marker), mb::OkOnly | mb::Information, QString(), this);
     return;
   }
   const int docAt = doc->selStart();
   ControlCommentText ct = commentText();
-  const int markerStart = int(t->text().lastIndexOf(chars.begin, std::max(0, t->selStart())));
   const CommentEntrySpan span = commentEntrySpan(ct, markerStart, chars);
   if (!span.valid()) return;
   t->setSelStart(span.start);
