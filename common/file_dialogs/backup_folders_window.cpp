@@ -386,7 +386,10 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
     if (k.shift == 0 && k.key == vk::F6) return Target(), true;
     if (k.shift == 0 && k.key == vk::Delete) return DeleteItem(), true;
     if (k.shift == 0 && k.key == vk::Escape) return close(), true;
-    if (k.shift == 3 && k.key == vk::F1) return Host::current().runSmallExplorer(QString()), true;
+    if (k.shift == 3 && k.key == vk::F1) {
+      Host &host = Host::current();
+      return host.runSmallExplorer(host.folderOfActiveText()), true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

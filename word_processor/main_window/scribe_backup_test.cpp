@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/units.h"
@@ -241,6 +242,37 @@ TEST_F(ScribeBackupTest, AFolderTypedKeyByKeyStaysInTheFolderBox) {
   EXPECT_EQ(shown, QStringLiteral("YES"));
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(G().settings.text(line::BackupFolder), folder() + QStringLiteral("/sub"));
+}
+
+// Ctrl+Shift+F1 in the backup folders list starts the Small Explorer on
+// the folder of the text in front.
+TEST_F(ScribeBackupTest, CtrlShiftF1InTheBackupFoldersListExploresTheFolderOfTheText) {
+  QDir(folder()).mkdir(QStringLiteral("texts"));
+  start(writeFile(QStringLiteral("texts/a.txt"), "text"));
+  ASSERT_TRUE(active());
+  writeFile(QStringLiteral("SmallExplorer"), "a program");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  bool reached = false;
+  frmBackupDirs::setRunner([&](frmBackupDirs &dirs) {
+    reached = true;
+    QTest::keyClick(dirs.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    dirs.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.findChild<QPushButton *>(QStringLiteral("cmdBackupDirs"))->click();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  setProgramStarter({});
+  ASSERT_TRUE(reached);
+  ASSERT_EQ(started.size(), 1) << allMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("SmallExplorer")));
+  EXPECT_TRUE(started[0].arguments.join(QLatin1Char(' ')).contains(path(QStringLiteral("texts"))))
+      << started[0].arguments.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ScribeBackupTest, DeleteAsksWithTheCountTrashesTheTickedAndKeepsTheRowOfAFailure) {
