@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QFileInfo>
 
@@ -450,7 +451,10 @@ void BackupAlteredTexts() {
     (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
     notice.resize(480, notice.sizeHint().height());
     notice.show();
+    // The user's input runs here: a text closed now is passed over.
+    QPointer<DocumentWindowBase> alive(w);
     QApplication::processEvents();
+    if (!alive || !w->TXTextControl1) continue;
     // The copy is a copy: a failure here must not mark the text saved.  It
     // is written whole, so the last good copy stays when this one fails.
     const bool altered = w->TXTextControl1->dataChanged();
@@ -460,6 +464,7 @@ void BackupAlteredTexts() {
     // The copy is written with the switches of its format, as a save is.
     SetLoadSaveAttributes(w->TXTextControl1, format);
     QApplication::processEvents();
+    if (!alive || !w->TXTextControl1) continue;
     if (!w->TXTextControl1->save(target, format))
       failed.append(QDir::toNativeSeparators(target) + (reason.isEmpty() ? QString() : QStringLiteral("\r\n   ") + reason));
     QObject::disconnect(quiet);

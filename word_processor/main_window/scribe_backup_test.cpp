@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -577,6 +579,33 @@ TEST_F(ScribeBackupTest, CopiesThatFailAreSaidOncePerPassAndTheLastGoodCopyStays
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("_VH_Scribe_BackUp_2.HTML")));
   EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_3.TXT")), QByteArray("New gamma"));
   for (int slot : {1, 2, 3}) EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+}
+
+// The pass lets the window's messages run before each copy; a text closed
+// by the user in that moment is passed over, and the texts after it are
+// still copied.
+TEST_F(ScribeBackupTest, ATextClosedWhileThePassRunsIsPassedOverAndTheOthersAreCopied) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  G().settings.set(line::DeleteBackupsAtExit, 0);
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "beta"));
+  for (int slot : {1, 2}) DocumentInSlot(slot)->TXTextControl1->setSelText(QStringLiteral("New "));
+  answerSaveQuestion(closedecision::NoSave);
+  QPointer<QMdiSubWindow> second = static_cast<DocumentWindow *>(DocumentInSlot(1))->subWindow();
+  ASSERT_TRUE(second);
+  second->setAttribute(Qt::WA_DeleteOnClose);
+  // Closed the moment the pass lets the messages run for the first text.
+  QMetaObject::invokeMethod(second.data(), [second] {
+    if (second) {
+      second->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }, Qt::QueuedConnection);
+  BackupAlteredTexts();
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.TXT"))));
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_2.TXT")), QByteArray("New beta"));
 }
 
 // --- The PDF preview ---------------------------------------------------
