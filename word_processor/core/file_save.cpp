@@ -431,10 +431,10 @@ void BackupAlteredTexts() {
         format != textformat::Html)
       format = textformat::Plain;
     const QString target = timedBackupName(slot, format);
-    if (IsTextFileOfRun(target)) {
-      // The copy's name is a text of the user's: a copy of a text onto its
-      // own file would be a save nobody asked for, and another text's copy
-      // would replace it.
+    if (IsTextFileOfRun(target) || SlotHoldingFile(target) != 0) {
+      // The copy's name is a text of the user's, or leads to one by a
+      // link: a copy of a text onto its own file would be a save nobody
+      // asked for, and another text's copy would replace it.
       if (runFileKey(target) != runFileKey(w->caption()))
         failed.append(QDir::toNativeSeparators(target) +
                       QStringLiteral("\r\n   This file is one of your texts; it was left as it is."));

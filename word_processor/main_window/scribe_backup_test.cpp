@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
@@ -606,6 +607,30 @@ TEST_F(ScribeBackupTest, ATextClosedWhileThePassRunsIsPassedOverAndTheOthersAreC
   EXPECT_FALSE(second);
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.TXT"))));
   EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_2.TXT")), QByteArray("New beta"));
+}
+
+// A copy's name that leads to a text open in the program (a link, or a
+// second name of the same file) is that text: the copy, written there,
+// would put the unsaved words over the text on disk.
+TEST_F(ScribeBackupTest, ACopyWhoseNameLeadsToAnOpenTextLeavesTheTextOnDiskAsItIs) {
+  start();
+  QDir(folder()).mkdir(QStringLiteral("copies"));
+  G().settings.set(line::BackupFolder, path(QStringLiteral("copies")));
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha");
+  const QString b = writeFile(QStringLiteral("b.txt"), "beta");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(DocumentInSlot(1)->caption(), a);
+  ASSERT_TRUE(QFile::link(a, path(QStringLiteral("copies/_VH_Scribe_BackUp_1.TXT"))));
+  ASSERT_EQ(::link(QFile::encodeName(b).constData(), QFile::encodeName(path(QStringLiteral("copies/_VH_Scribe_BackUp_2.TXT"))).constData()), 0);
+  for (int slot : {1, 2}) DocumentInSlot(slot)->TXTextControl1->setSelText(QStringLiteral("New "));
+  prompts().clear();
+  BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("alpha"));
+  EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("beta"));
+  for (int slot : {1, 2}) EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+  EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("_VH_Scribe_BackUp_1.TXT")))
+      << allMessages(prompts().messages).toStdString();
 }
 
 // --- The PDF preview ---------------------------------------------------
