@@ -298,6 +298,13 @@ void frmBackupDirs::Target() {
 void frmBackupDirs::Open() {
   const QString path = askFile(backupFoldersForm().openTitle, false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  // The rows shown are the user's work: they go to their list's file, as
+  // closing would write them, before another list takes their place.
+  if (changed_ && ListView1->topLevelItemCount() > 0) {
+    if (listFile().isEmpty()) Save();
+    else SaveList();
+    if (changed_) return;
+  }
   Host::current().setSetting(backupFoldersForm().listFileRole, path);
   FillList();
   changed_ = false;

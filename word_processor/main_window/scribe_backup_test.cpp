@@ -381,6 +381,42 @@ TEST_F(ScribeBackupTest, SourceAndTargetRowsAreAskedANameOnClosingAndReadBackAsT
   EXPECT_EQ(BackupFolderFor(path(QStringLiteral("SRC"))), QStringLiteral("/general"));
 }
 
+// Rows added to a list and then "&Open" of another list: the rows go to
+// the first list's file, as closing would write them, before the other
+// list is shown.
+TEST_F(ScribeBackupTest, OpeningAnotherListKeepsTheRowsAddedToTheFirstInItsFile) {
+  start();
+  QDir().mkpath(path(QStringLiteral("src")));
+  const QString first = writeFile(QStringLiteral("first.bkp"), "/texts|/copies\r\n");
+  writeFile(QStringLiteral("second.bkp"), "/other|/place\r\n");
+  G().settings.set(line::BackupFoldersFile, first);
+  QStringList answers = {QStringLiteral("folder"), QStringLiteral("second.bkp")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (answer == QLatin1String("folder")) {
+      p.SetTreePath(path(QStringLiteral("src")));
+    } else {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(answer);
+    }
+    p.Accept();
+  });
+  QStringList shown;
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    ASSERT_EQ(w.rows().size(), 1);
+    w.findChild<QPushButton *>(QStringLiteral("cmdSource"))->click();
+    ASSERT_EQ(w.rows().size(), 2);
+    w.findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
+    for (const BackupFolderRow &r : w.rows()) shown << r.source;
+    w.close();
+  });
+  prompts().clear();
+  frmBackupDirs::showModal(main.get());
+  EXPECT_EQ(shown, QStringList{QStringLiteral("/other")});
+  EXPECT_EQ(readFile(QStringLiteral("first.bkp")), ("/texts|/copies\r\n" + path(QStringLiteral("src")) + "|\r\n").toUtf8());
+  EXPECT_EQ(G().settings.text(line::BackupFoldersFile), path(QStringLiteral("second.bkp")));
+}
+
 // "&Open" of the backup folders window asks for a backup list by the
 // program's own title and shows the rows of the list chosen.
 TEST_F(ScribeBackupTest, OpenAsksForABackupListByItsTitleAndShowsItsRows) {
