@@ -15,6 +15,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
@@ -24,6 +25,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/annotations/comment_box_tools.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -93,15 +95,17 @@ bool loadCommentText(TextControl &box, const QString &path, bool *whole) {
   const bool loaded = loadTextWithPage(box, path, format);
   QObject::disconnect(hearing);
   if (loaded && problem.isEmpty() && (format == textformat::Plain || format == textformat::Rtf)) {
-    // A plain text (or one named as rich text) whose bytes a decode and
-    // encode would change was not read as it is: written back, those bytes
-    // would be gone.
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (!rtf::looksLikeRtf(bytes) && !plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
-      problem = QDir::toNativeSeparators(path) +
-                QStringLiteral("\r\n\r\nSome bytes of this file fit no character of its encoding and were read as "
-                               "other characters.\r\nIt is not saved over without a name you give.");
+    // What the box does not keep of the file (binary data, pictures, the
+    // bytes of a plain text that a decode and encode would change) would be
+    // gone once the comments are written back over it.
+    QString loss = WriteBackLoss(box, path, format);
+    if (loss.isEmpty()) {
+      QFile file(path);
+      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      if (!rtf::looksLikeRtf(bytes) && !plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
+        loss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other characters.");
+    }
+    if (!loss.isEmpty()) problem = NotReadWholeText(path, loss);
   }
   if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), box.window());
   *whole = loaded && problem.isEmpty();

@@ -363,31 +363,45 @@ TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUna
 TEST_F(ScribeCommentWindowsTest, APlainCommentFileWhoseBytesWouldNotComeBackIsNeverWrittenOverUnasked) {
   TextControl *t = startWithComment(QStringLiteral("Note"));
   ASSERT_TRUE(t);
-  const QByteArray broken("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8);
-  const QString file = writeFile(QStringLiteral("notes.txt"), broken);
-  G().settings.set(972, file);
-  G().settings.set(971, 1);
-  prompts().clear();
-  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
-  frmCommentFile *w = frmCommentFile::loaded();
-  ASSERT_TRUE(w);
-  QString said;
-  for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
-  EXPECT_TRUE(said.contains(QStringLiteral("fit no character of its encoding"))) << said.toStdString();
-  w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
-  w->TXTextControl1->setSelText(QStringLiteral("more"));
-  int asked = 0;
-  frmMyGetFile::setRunner([&](frmMyGetFile &) {
-    ++asked;
-    Host::current().DialogResult = 0;  // cancelled
-  });
-  ASSERT_TRUE(inFront(w));
-  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
-  EXPECT_EQ(asked, 1);
-  w->close();  // the autosave at closing
-  EXPECT_EQ(asked, 2);
-  EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
-  EXPECT_EQ(readFile(QStringLiteral("notes.txt")), broken);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *said;
+  } cases[] = {
+      {"notes.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), "fit no character of its encoding"},
+      {"binary.txt", QByteArray("ab\x01\x02\x03 cd\r\n"), "binary data"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.bytes);
+    G().settings.set(972, file);
+    G().settings.set(971, 1);
+    prompts().clear();
+    QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+    frmCommentFile *w = frmCommentFile::loaded();
+    ASSERT_TRUE(w);
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
+    EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("more"));
+    int asked = 0;
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      ++asked;
+      Host::current().DialogResult = 0;  // cancelled
+    });
+    ASSERT_TRUE(inFront(w));
+    QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+    EXPECT_EQ(asked, 1);
+    w->close();  // the autosave at closing
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    frmMyGetFile::setRunner({});
+    w->TXTextControl1->setDataChanged(false);
+    w->close();
+    ASSERT_FALSE(frmCommentFile::loaded());
+  }
 }
 
 // A text file's comment file is a text file too: opened again, its section
