@@ -298,6 +298,13 @@ void frmBackupDirs::Target() {
 void frmBackupDirs::Open() {
   const QString path = askFile(backupFoldersForm().openTitle, false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  // The rows shown are the user's work: they go to their list's file, as
+  // closing would write them, before another list takes their place.
+  if (changed_ && ListView1->topLevelItemCount() > 0) {
+    if (listFile().isEmpty()) Save();
+    else SaveList();
+    if (changed_) return;
+  }
   Host::current().setSetting(backupFoldersForm().listFileRole, path);
   FillList();
   changed_ = false;
@@ -386,7 +393,10 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
     if (k.shift == 0 && k.key == vk::F6) return Target(), true;
     if (k.shift == 0 && k.key == vk::Delete) return DeleteItem(), true;
     if (k.shift == 0 && k.key == vk::Escape) return close(), true;
-    if (k.shift == 3 && k.key == vk::F1) return Host::current().runSmallExplorer(QString()), true;
+    if (k.shift == 3 && k.key == vk::F1) {
+      Host &host = Host::current();
+      return host.runSmallExplorer(host.folderOfActiveText()), true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

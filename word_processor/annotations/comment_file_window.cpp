@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +15,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -20,6 +25,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/annotations/comment_box_tools.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -85,8 +91,22 @@ bool loadCommentText(TextControl &box, const QString &path, bool *whole) {
   QString problem;
   const QMetaObject::Connection hearing =
       QObject::connect(&box, &TextControl::Error, &box, [&problem](int, const QString &d) { problem = d; });
-  const bool loaded = loadTextWithPage(box, path, TextFormatFromExtension(path, 0));
+  const int format = TextFormatFromExtension(path, 0);
+  const bool loaded = loadTextWithPage(box, path, format);
   QObject::disconnect(hearing);
+  if (loaded && problem.isEmpty() && (format == textformat::Plain || format == textformat::Rtf)) {
+    // What the box does not keep of the file (binary data, pictures, the
+    // bytes of a plain text that a decode and encode would change) would be
+    // gone once the comments are written back over it.
+    QString loss = WriteBackLoss(box, path, format);
+    if (loss.isEmpty()) {
+      QFile file(path);
+      const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      if (!rtf::looksLikeRtf(bytes) && !plainTextReadsBackExactly(bytes, decodePlainText(bytes)))
+        loss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other characters.");
+    }
+    if (!loss.isEmpty()) problem = NotReadWholeText(path, loss);
+  }
   if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), box.window());
   *whole = loaded && problem.isEmpty();
   return loaded;
@@ -396,13 +416,22 @@ void frmCommentFile::GotoAndDeleteComment() {
   DocumentWindowBase *w = ActiveDocument();
   if (marker.isEmpty() || !w || !chars.usable()) return;
   TextControl *doc = w->TXTextControl1;
+  const int markerStart = int(t->text().lastIndexOf(chars.begin, std::max(0, t->selStart())));
+  // The numbers run per text: an entry of another text's section names a
+  // marker of that text, and the text in front has its own of that number.
+  const int section = findCommentSection(t->text(), w->caption());
+  if (section < 0 || markerStart < section || markerStart >= commentSectionEnd(t->text(), section)) {
+    msgBox(QStringLiteral("This comment belongs to another text, not to the text in front:\r\n\r\n") +
+               QDir::toNativeSeparators(w->caption()) + QStringLiteral("\r\n\r\nNothing was deleted."),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
   if (doc->find(marker, 0) < 0) {
     msgBox(noFindText(marker), mb::OkOnly | mb::Information, QString(), this);
     return;
   }
   const int docAt = doc->selStart();
   ControlCommentText ct = commentText();
-  const int markerStart = int(t->text().lastIndexOf(chars.begin, std::max(0, t->selStart())));
   const CommentEntrySpan span = commentEntrySpan(ct, markerStart, chars);
   if (!span.valid()) return;
   t->setSelStart(span.start);
@@ -422,6 +451,18 @@ void frmCommentFile::GotoAndDeleteComment() {
   t->setSelLength(0);
 }
 
+bool frmCommentFile::refuseOpenText(const QString &path) {
+  // A text open in a document window is that window's file: the comments
+  // written there would replace the text on disk, and the window's next
+  // save would replace the comments.
+  if (SlotHoldingFile(path) == 0) return false;
+  msgBox(QDir::toNativeSeparators(path) +
+             QStringLiteral("\r\n\r\nThis file is open as a text; the comments are not written over it.\r\n\r\n"
+                            "Save them with \"Save text\" under another name."),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
+}
+
 bool frmCommentFile::SaveCommentFileDirect() {
   const QString set = G().settings.text(kPathLine).trimmed();
   const QString path = set.isEmpty() ? windowTitle() : set;
@@ -429,6 +470,7 @@ bool frmCommentFile::SaveCommentFileDirect() {
   if (path.trimmed().isEmpty()) return SaveText();
   // A file that was not read is not written over: a name is asked.
   if (!readWhole_ && QFileInfo(path).isFile()) return SaveText();
+  if (refuseOpenText(path)) return false;
   // Written whole or not at all; a failed save keeps the altered mark.
   if (!saveTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0))) return false;
   TXTextControl1->setDataChanged(false);
@@ -446,7 +488,7 @@ QString frmCommentFile::chooseFile(bool save, const QString &proposed) {
 
 bool frmCommentFile::SaveText() {
   const QString chosen = chooseFile(true, windowTitle());
-  if (chosen.isEmpty()) return false;
+  if (chosen.isEmpty() || refuseOpenText(chosen)) return false;
   G().settings.set(kPathLine, chosen);
   setWindowTitle(chosen);
   // The chosen name is written over as the user asked.

@@ -109,6 +109,8 @@ class frmCommentFile : public QDialog, public ModalDriver<frmCommentFile> {
   void applyBackColour();
   // The file picker under "Save text to disk", for saving or opening.
   static QString chooseFile(bool save, const QString &proposed);
+  // True, and said, when path is a text open in a document window.
+  bool refuseOpenText(const QString &path);
   std::unique_ptr<CommentBoxTools> tools_;
   ControlCommentText commentText() const;
   QString markerAtCaret() const;

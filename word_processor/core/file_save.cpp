@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QFileInfo>
 
@@ -162,7 +163,13 @@ bool SaveDocument(const QString &path, int slot) {
   const bool written = tx->save(path, format);
   bool backupWritten = true;
   QString backupReason;
-  if (written && backup) {
+  if (written && backup && (SlotHoldingFile(backupName) != 0 || SameFile(backupName, path))) {
+    // A file of the copy's name open as a text is that window's: the copy
+    // would replace it on disk, and the window's next save the copy.
+    backupWritten = false;
+    backupReason = QStringLiteral("The file is open as a text; it was left as it is.");
+    lastBackupOfSave().error = backupReason;
+  } else if (written && backup) {
     g.SaveErrorFlag = 0;
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
     backupWritten = tx->save(backupName, backupFormat);
@@ -424,10 +431,10 @@ void BackupAlteredTexts() {
         format != textformat::Html)
       format = textformat::Plain;
     const QString target = timedBackupName(slot, format);
-    if (IsTextFileOfRun(target)) {
-      // The copy's name is a text of the user's: a copy of a text onto its
-      // own file would be a save nobody asked for, and another text's copy
-      // would replace it.
+    if (IsTextFileOfRun(target) || SlotHoldingFile(target) != 0) {
+      // The copy's name is a text of the user's, or leads to one by a
+      // link: a copy of a text onto its own file would be a save nobody
+      // asked for, and another text's copy would replace it.
       if (runFileKey(target) != runFileKey(w->caption()))
         failed.append(QDir::toNativeSeparators(target) +
                       QStringLiteral("\r\n   This file is one of your texts; it was left as it is."));
@@ -444,7 +451,10 @@ void BackupAlteredTexts() {
     (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
     notice.resize(480, notice.sizeHint().height());
     notice.show();
+    // The user's input runs here: a text closed now is passed over.
+    QPointer<DocumentWindowBase> alive(w);
     QApplication::processEvents();
+    if (!alive || !w->TXTextControl1) continue;
     // The copy is a copy: a failure here must not mark the text saved.  It
     // is written whole, so the last good copy stays when this one fails.
     const bool altered = w->TXTextControl1->dataChanged();
@@ -454,6 +464,7 @@ void BackupAlteredTexts() {
     // The copy is written with the switches of its format, as a save is.
     SetLoadSaveAttributes(w->TXTextControl1, format);
     QApplication::processEvents();
+    if (!alive || !w->TXTextControl1) continue;
     if (!w->TXTextControl1->save(target, format))
       failed.append(QDir::toNativeSeparators(target) + (reason.isEmpty() ? QString() : QStringLiteral("\r\n   ") + reason));
     QObject::disconnect(quiet);

@@ -170,7 +170,7 @@ frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   ShowFolderState();
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString &text) {
     G().settings.set(line::BackupFolder, text);
-    ShowFolderState();
+    ShowFolderState(false);
   });
   connect(chkAutoDelete, &QCheckBox::toggled, this, [](bool on) { G().settings.set(line::DeleteBackupsAtExit, on ? 1 : 0); });
   connect(chkAlwaysRTFBackup, &QCheckBox::toggled, this, [](bool on) { G().settings.set(line::BackupAsRtf, on ? 1 : 0); });
@@ -193,7 +193,7 @@ QString frmBackup::rowPath(const QTreeWidgetItem *item) const {
 
 QString frmBackup::selectedPath() const { return rowPath(ListView1->currentItem()); }
 
-void frmBackup::FillBackupList() {
+void frmBackup::FillBackupList(bool focusList) {
   ListView1->clear();
   const QDir dir(Text1->text());
   if (!Text1->text().isEmpty() && dir.exists()) {
@@ -210,18 +210,18 @@ void frmBackup::FillBackupList() {
   lblItems->setText(QString::number(ListView1->topLevelItemCount()));
   if (ListView1->topLevelItemCount() > 0) {
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
-    ListView1->setFocus();
+    if (focusList) ListView1->setFocus();
     ListView1->scrollToItem(ListView1->currentItem());
   }
 }
 
-void frmBackup::ShowFolderState() {
+void frmBackup::ShowFolderState(bool focusList) {
   const QString folder = G().settings.text(line::BackupFolder);
   const bool exists = !folder.isEmpty() && QFileInfo(folder).isDir();
   lblDirectory->setText(exists ? QStringLiteral("YES") : QStringLiteral("NO"));
   lblDirectory->setStyleSheet(exists ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
   if (Text1->text() != folder) Text1->setText(folder);
-  FillBackupList();
+  FillBackupList(focusList);
 }
 
 void frmBackup::FolderForBackups() {

@@ -46,8 +46,10 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
   int DialogResult = 0;
   QString LastFileToLoad;
 
-  void FillBackupList();
-  void ShowFolderState();
+  // The list takes the focus, except while the folder is typed: the keys
+  // after a folder that lists files belong to the folder box still.
+  void FillBackupList(bool focusList = true);
+  void ShowFolderState(bool focusList = true);
   void FolderForBackups();
   void CustomBackupDirs();
   void ViewCurrentFile();

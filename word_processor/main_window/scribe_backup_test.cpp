@@ -15,10 +15,14 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/units.h"
@@ -216,6 +220,64 @@ TEST_F(ScribeBackupTest, TypingAFolderFollowsItAndAMissingOneShowsNoInRed) {
   EXPECT_EQ(openWindows(), 0);  // closing loads nothing
 }
 
+// Typed key by key, as the user types it: a folder that lists files on
+// the way must not take the keys that follow, where Space would view a file
+// and Enter open one.
+TEST_F(ScribeBackupTest, AFolderTypedKeyByKeyStaysInTheFolderBox) {
+  start();
+  QDir(folder()).mkdir(QStringLiteral("sub"));
+  writeFile(QStringLiteral("sub/_VH_Scribe_BackUp_1.TXT"), "copy");
+  G().settings.set(line::BackupFolder, folder());
+  QString typed, shown;
+  int rows = -1;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    w.Text1->setFocus();
+    w.Text1->end(false);
+    for (const QChar c : QStringLiteral("/sub")) QTest::keyClick(w.focusWidget(), c.toLatin1());
+    typed = w.Text1->text();
+    shown = w.lblDirectory->text();
+    rows = w.ListView1->topLevelItemCount();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(typed, folder() + QStringLiteral("/sub"));
+  EXPECT_EQ(shown, QStringLiteral("YES"));
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(G().settings.text(line::BackupFolder), folder() + QStringLiteral("/sub"));
+}
+
+// Ctrl+Shift+F1 in the backup folders list starts the Small Explorer on
+// the folder of the text in front.
+TEST_F(ScribeBackupTest, CtrlShiftF1InTheBackupFoldersListExploresTheFolderOfTheText) {
+  QDir(folder()).mkdir(QStringLiteral("texts"));
+  start(writeFile(QStringLiteral("texts/a.txt"), "text"));
+  ASSERT_TRUE(active());
+  writeFile(QStringLiteral("SmallExplorer"), "a program");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  bool reached = false;
+  frmBackupDirs::setRunner([&](frmBackupDirs &dirs) {
+    reached = true;
+    QTest::keyClick(dirs.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    dirs.close();
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.findChild<QPushButton *>(QStringLiteral("cmdBackupDirs"))->click();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  setProgramStarter({});
+  ASSERT_TRUE(reached);
+  ASSERT_EQ(started.size(), 1) << allMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("SmallExplorer")));
+  EXPECT_TRUE(started[0].arguments.join(QLatin1Char(' ')).contains(path(QStringLiteral("texts"))))
+      << started[0].arguments.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ScribeBackupTest, DeleteAsksWithTheCountTrashesTheTickedAndKeepsTheRowOfAFailure) {
   start();
   QDir().mkpath(path(QStringLiteral("bk")));
@@ -317,6 +379,42 @@ TEST_F(ScribeBackupTest, SourceAndTargetRowsAreAskedANameOnClosingAndReadBackAsT
   // A source written in other letters is another folder.
   G().settings.set(line::BackupFolder, QStringLiteral("/general"));
   EXPECT_EQ(BackupFolderFor(path(QStringLiteral("SRC"))), QStringLiteral("/general"));
+}
+
+// Rows added to a list and then "&Open" of another list: the rows go to
+// the first list's file, as closing would write them, before the other
+// list is shown.
+TEST_F(ScribeBackupTest, OpeningAnotherListKeepsTheRowsAddedToTheFirstInItsFile) {
+  start();
+  QDir().mkpath(path(QStringLiteral("src")));
+  const QString first = writeFile(QStringLiteral("first.bkp"), "/texts|/copies\r\n");
+  writeFile(QStringLiteral("second.bkp"), "/other|/place\r\n");
+  G().settings.set(line::BackupFoldersFile, first);
+  QStringList answers = {QStringLiteral("folder"), QStringLiteral("second.bkp")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (answer == QLatin1String("folder")) {
+      p.SetTreePath(path(QStringLiteral("src")));
+    } else {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(answer);
+    }
+    p.Accept();
+  });
+  QStringList shown;
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    ASSERT_EQ(w.rows().size(), 1);
+    w.findChild<QPushButton *>(QStringLiteral("cmdSource"))->click();
+    ASSERT_EQ(w.rows().size(), 2);
+    w.findChild<QPushButton *>(QStringLiteral("cmdOpen"))->click();
+    for (const BackupFolderRow &r : w.rows()) shown << r.source;
+    w.close();
+  });
+  prompts().clear();
+  frmBackupDirs::showModal(main.get());
+  EXPECT_EQ(shown, QStringList{QStringLiteral("/other")});
+  EXPECT_EQ(readFile(QStringLiteral("first.bkp")), ("/texts|/copies\r\n" + path(QStringLiteral("src")) + "|\r\n").toUtf8());
+  EXPECT_EQ(G().settings.text(line::BackupFoldersFile), path(QStringLiteral("second.bkp")));
 }
 
 // "&Open" of the backup folders window asks for a backup list by the
@@ -518,6 +616,57 @@ TEST_F(ScribeBackupTest, CopiesThatFailAreSaidOncePerPassAndTheLastGoodCopyStays
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("_VH_Scribe_BackUp_2.HTML")));
   EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_3.TXT")), QByteArray("New gamma"));
   for (int slot : {1, 2, 3}) EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+}
+
+// The pass lets the window's messages run before each copy; a text closed
+// by the user in that moment is passed over, and the texts after it are
+// still copied.
+TEST_F(ScribeBackupTest, ATextClosedWhileThePassRunsIsPassedOverAndTheOthersAreCopied) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  G().settings.set(line::DeleteBackupsAtExit, 0);
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "beta"));
+  for (int slot : {1, 2}) DocumentInSlot(slot)->TXTextControl1->setSelText(QStringLiteral("New "));
+  answerSaveQuestion(closedecision::NoSave);
+  QPointer<QMdiSubWindow> second = static_cast<DocumentWindow *>(DocumentInSlot(1))->subWindow();
+  ASSERT_TRUE(second);
+  second->setAttribute(Qt::WA_DeleteOnClose);
+  // Closed the moment the pass lets the messages run for the first text.
+  QMetaObject::invokeMethod(second.data(), [second] {
+    if (second) {
+      second->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }, Qt::QueuedConnection);
+  BackupAlteredTexts();
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.TXT"))));
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_2.TXT")), QByteArray("New beta"));
+}
+
+// A copy's name that leads to a text open in the program (a link, or a
+// second name of the same file) is that text: the copy, written there,
+// would put the unsaved words over the text on disk.
+TEST_F(ScribeBackupTest, ACopyWhoseNameLeadsToAnOpenTextLeavesTheTextOnDiskAsItIs) {
+  start();
+  QDir(folder()).mkdir(QStringLiteral("copies"));
+  G().settings.set(line::BackupFolder, path(QStringLiteral("copies")));
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha");
+  const QString b = writeFile(QStringLiteral("b.txt"), "beta");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(DocumentInSlot(1)->caption(), a);
+  ASSERT_TRUE(QFile::link(a, path(QStringLiteral("copies/_VH_Scribe_BackUp_1.TXT"))));
+  ASSERT_EQ(::link(QFile::encodeName(b).constData(), QFile::encodeName(path(QStringLiteral("copies/_VH_Scribe_BackUp_2.TXT"))).constData()), 0);
+  for (int slot : {1, 2}) DocumentInSlot(slot)->TXTextControl1->setSelText(QStringLiteral("New "));
+  prompts().clear();
+  BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("alpha"));
+  EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("beta"));
+  for (int slot : {1, 2}) EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+  EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("_VH_Scribe_BackUp_1.TXT")))
+      << allMessages(prompts().messages).toStdString();
 }
 
 // --- The PDF preview ---------------------------------------------------

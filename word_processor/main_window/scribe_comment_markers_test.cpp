@@ -17,6 +17,7 @@
 #include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/annotations/comment_file_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -256,6 +257,49 @@ TEST_F(ScribeCommentMarkersTest, NewMarkersGetEntriesInTheCommentFileAndAnEntryG
   EXPECT_EQ(frmCommentFile::loaded(), w);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
+}
+
+// One comment file serves two texts; browsing it from the second, the
+// entry at the caret may be one of the first text's.  Its marker number is
+// the number of another marker in the text in front: neither that marker
+// nor the entry is deleted.
+TEST_F(ScribeCommentMarkersTest, GotoAndDeleteTouchesNoMarkerOfAnotherTextsSection) {
+  TextControl *a = startWith("one two");
+  ASSERT_TRUE(a);
+  G().settings.set(972, path(QStringLiteral("comments.rtf")));
+  G().settings.set(969, 0x00FFFF);
+  G().settings.set(970, 0xFF0000);
+  frmCommentFile::setRunner([](frmCommentFile &w) {
+    EXPECT_TRUE(w.SaveCommentFileDirect());
+    w.close();
+  });
+  a->setSelStart(0);
+  shiftAltN(a);
+  const QString b = writeFile(QStringLiteral("b.txt"), "three four");
+  LoadTextFiles(b);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), b);
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  shiftAltN(t);
+  ASSERT_EQ(t->text(), QStringLiteral("{1}three four"));
+  frmCommentFile::setRunner({});
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+  frmCommentFile *w = frmCommentFile::loaded();
+  ASSERT_TRUE(w);
+  TextControl *box = w->TXTextControl1;
+  const QString before = box->text();
+  const qsizetype firstSection = before.indexOf(QStringLiteral("=>FILE: ") + path(QStringLiteral("a.txt")));
+  ASSERT_GE(firstSection, 0);
+  box->setSelStart(int(before.indexOf(QStringLiteral("{1}"), firstSection)) + 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->action(QStringLiteral("mnuGotoDelete"))->trigger();
+  EXPECT_EQ(t->text(), QStringLiteral("{1}three four"));
+  EXPECT_EQ(box->text(), before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("another text"))) << prompts().messages[0].text.toStdString();
+  box->setDataChanged(false);
 }
 
 // With the comment file's window open for browsing, Shift+Alt+N puts no

@@ -357,6 +357,53 @@ TEST_F(ScribeCommentWindowsTest, ACommentFileReadOnlyInPartIsNeverWrittenOverUna
   EXPECT_EQ(back.readAll(), cut);
 }
 
+// A plain-text comment file whose bytes would not come back as they are (a
+// broken UTF-16 pair) is shown, but neither a direct save nor the autosave
+// writes over it without a name the user gives.
+TEST_F(ScribeCommentWindowsTest, APlainCommentFileWhoseBytesWouldNotComeBackIsNeverWrittenOverUnasked) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *said;
+  } cases[] = {
+      {"notes.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), "fit no character of its encoding"},
+      {"binary.txt", QByteArray("ab\x01\x02\x03 cd\r\n"), "binary data"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QLatin1String(c.name), c.bytes);
+    G().settings.set(972, file);
+    G().settings.set(971, 1);
+    prompts().clear();
+    QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+    frmCommentFile *w = frmCommentFile::loaded();
+    ASSERT_TRUE(w);
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
+    EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("more"));
+    int asked = 0;
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      ++asked;
+      Host::current().DialogResult = 0;  // cancelled
+    });
+    ASSERT_TRUE(inFront(w));
+    QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F8);  // "&Direct save "
+    EXPECT_EQ(asked, 1);
+    w->close();  // the autosave at closing
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(frmCommentFile::loaded(), w) << "no name: the window stays";
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    frmMyGetFile::setRunner({});
+    w->TXTextControl1->setDataChanged(false);
+    w->close();
+    ASSERT_FALSE(frmCommentFile::loaded());
+  }
+}
+
 // A text file's comment file is a text file too: opened again, its section
 // for the text is found, not appended a second time.
 TEST_F(ScribeCommentWindowsTest, APlainTextCommentFileKeepsOneSectionPerTextWhenOpenedAgain) {
@@ -587,6 +634,72 @@ TEST_F(ScribeCommentWindowsTest, AnAlteredCommentFileIsAskedAboutWhenTheProgramE
   prompts().clear();
   EXPECT_TRUE(main->close());
   EXPECT_TRUE(readFile(QStringLiteral("comments.rtf")).contains("unsaved words"));
+}
+
+// A comment file named like a text that is open in a document window is
+// that window's file: written there, the comments would replace the text
+// on disk and go again at the text's next save.  Neither the autosave, a
+// direct save nor a save under a chosen name writes over it.
+TEST_F(ScribeCommentWindowsTest, TheCommentFileIsNeverWrittenOverATextThatIsOpen) {
+  const QString other = writeFile(QStringLiteral("b.txt"), "the other text");
+  start(other);
+  main->show();
+  const QString doc = writeFile(QStringLiteral("a.txt"), "one two three");
+  LoadTextFiles(doc);
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), doc);
+  TextControl *t = active()->TXTextControl1;
+  struct Case {
+    const char *how;
+    QString setting;  // the comment file's name when the window opens
+    QString chosen;   // the name given when one is asked
+  } cases[] = {{"autosave onto the text itself", doc, QString()},
+               {"autosave onto another open text", other, QString()},
+               {"a name asked, the open text chosen", QString(), other}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.how);
+    G().settings.set(972, c.setting);
+    G().settings.set(971, 1);
+    QTest::keyClick(t->editor(), Qt::Key_L, Qt::ShiftModifier | Qt::AltModifier);
+    frmCommentFile *w = frmCommentFile::loaded();
+    ASSERT_TRUE(w);
+    if (c.setting.isEmpty()) w->setWindowTitle(QString());
+    w->TXTextControl1->setSelStart(w->TXTextControl1->textLength());
+    w->TXTextControl1->setSelText(QStringLiteral("a comment"));
+    int asked = 0;
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      ++asked;
+      Host::current().ChosenFile = c.chosen;
+      Host::current().DialogResult = c.chosen.isEmpty() ? 0 : 1;
+    });
+    prompts().clear();
+    w->close();
+    frmMyGetFile::setRunner({});
+    EXPECT_EQ(frmCommentFile::loaded(), w) << "nothing written: the window stays";
+    EXPECT_TRUE(w->TXTextControl1->dataChanged());
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text + QLatin1Char('\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("open as a text"))) << said.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("one two three"));
+    EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("the other text"));
+    // Saved under a free name, the comments are kept and the window goes.
+    const QString free = path(QStringLiteral("comments %1.rtf").arg(int(&c - cases)));
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = free;
+      Host::current().DialogResult = 1;
+    });
+    prompts().queueAnswer(mb::Yes);
+    G().settings.set(971, 0);
+    w->close();
+    frmMyGetFile::setRunner({});
+    EXPECT_FALSE(frmCommentFile::loaded());
+    EXPECT_TRUE(QFileInfo(free).isFile());
+    if (frmCommentFile *left = frmCommentFile::loaded()) {
+      left->TXTextControl1->setDataChanged(false);
+      left->close();
+    }
+  }
 }
 
 TEST_F(ScribeCommentWindowsTest, AFieldInTheCommentFileNamesItselfAndAPlainClickClearsTheName) {

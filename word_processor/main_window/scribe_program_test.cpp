@@ -582,6 +582,39 @@ TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("no such folder/c_(backup).txt"))));
 }
 
+// The backup copy of a save is named after the text; a file of that name
+// opened as a text of its own is that window's, and a copy written over it
+// would go again at the window's next save.
+TEST_F(ScribeTest, ABackupCopyIsNeverWrittenOverATextOpenInAnotherWindow) {
+  const QString copy = writeFile(QStringLiteral("d_(backup).txt"), "my own words");
+  start(copy);
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  G().settings.set(line::BackupAsRtf, 0);
+  G().BackupFolders = {folder() + QStringLiteral("|") + folder()};
+  const QString file = writeFile(QStringLiteral("d.txt"), "old");
+  LoadTextFiles(file);
+  ASSERT_EQ(active()->caption(), file);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_EQ(readFile(QStringLiteral("d.txt")), QByteArray("new old"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0) << "the text itself is saved";
+  EXPECT_EQ(readFile(QStringLiteral("d_(backup).txt")), QByteArray("my own words"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")))
+      << messagesText(prompts().messages).toStdString();
+  // Save all names the copy among the files not saved.
+  active()->TXTextControl1->setSelText(QStringLiteral("all "));
+  QStringList failed;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) {
+    for (int i = 0; i < report.lstNotSaved->topLevelItemCount(); ++i)
+      failed << report.lstNotSaved->topLevelItem(i)->text(0);
+  });
+  main->runCommand(QStringLiteral("mnuFile_SaveAll"));
+  frmSavedAlteredFiles::setRunner({});
+  EXPECT_EQ(failed, QStringList{QStringLiteral("d_(backup).txt")});
+  EXPECT_EQ(readFile(QStringLiteral("d_(backup).txt")), QByteArray("my own words"));
+}
+
 TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {
   start();
   G().settings.set(line::ShowErrorMessages, 0);
