@@ -409,7 +409,8 @@ ExportChoices &TableWindow::exportChoicesFromSettings() {
   return c;
 }
 
-QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden) {
+QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden,
+                                    int *unreadMemos) {
   const VaultSettings &s = frame_.settings;
   RecordExportOptions options = recordExportOptions(c, hidden);
   options.fontName = QStringLiteral("Cambria");
@@ -417,9 +418,21 @@ QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> 
   options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
   options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
+  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options, {}, unreadMemos);
   QApplication::restoreOverrideCursor();
   return rtf;
+}
+
+bool TableWindow::warnUnreadMemos(int unreadMemos, bool onClipboard) {
+  if (unreadMemos <= 0) return false;
+  // The grid shows such a memo empty as well; the export must not pass for
+  // the table's whole text.
+  QStringList lines = unreadMemoLines(unreadMemos, source_->table().memoPath());
+  if (onClipboard)
+    lines << QString() << QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  QApplication::beep();
+  msgBox(joinLines(lines), mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void TableWindow::ExportCurrentRecord() {
@@ -434,7 +447,8 @@ void TableWindow::ExportCurrentRecord() {
   QList<bool> hidden;
   for (int f = 0; f < FieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
   grdDataGrid->SelBookmarksAdd(QList<qint64>{record});
-  const QByteArray rtf = exportedRtf(c, {record}, hidden);
+  int unreadMemos = 0;
+  const QByteArray rtf = exportedRtf(c, {record}, hidden, &unreadMemos);
   // Into the program's text window, after what it holds.
   frame_.OpenScratchpad();
   frmScratchpad *pad = frame_.scratchpad();
@@ -444,6 +458,7 @@ void TableWindow::ExportCurrentRecord() {
   pad->TXTextControl1->setDataChanged(true);
   pad->ScratchpadAltered = 1;
   pad->TXTextControl1->setFocus();
+  warnUnreadMemos(unreadMemos, false);
 }
 
 void TableWindow::ExportRecords() {
@@ -483,10 +498,11 @@ void TableWindow::ExportRecords() {
     WarnNoItemsSelected();
     return;
   }
-  const QByteArray rtf = exportedRtf(c, records, hidden);
+  int unreadMemos = 0;
+  const QByteArray rtf = exportedRtf(c, records, hidden, &unreadMemos);
   if (exportPath.isEmpty()) {
     PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
-    TellPasteFromClipboard();
+    if (!warnUnreadMemos(unreadMemos, true)) TellPasteFromClipboard();
     return;
   }
   QByteArray bytes = rtf;
@@ -499,7 +515,7 @@ void TableWindow::ExportRecords() {
     ReportFailedSave(exportPath, error);
     return;
   }
-  QApplication::beep();
+  if (!warnUnreadMemos(unreadMemos, false)) QApplication::beep();
   const QString program = s.text(line::YourProgram);
   if (msgBox(joinLines({QStringLiteral("Load output file with your text editor?"), QString(), program}) +
                  QStringLiteral("\r\n"),

@@ -219,7 +219,11 @@ class TableWindow : public QWidget {
   // The export choices with the export settings of the program.
   vh::ExportChoices &exportChoicesFromSettings();
   // The records as the export's rich text.
-  QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden);
+  // unreadMemos counts the memo texts that could not be read (they went out
+  // empty); warnUnreadMemos says so when there were any.
+  QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden,
+                         int *unreadMemos);
+  bool warnUnreadMemos(int unreadMemos, bool onClipboard);
   // A file that is a table open here, or its memo file, is never written
   // over: true after the message that says what (`cannotTake`) it cannot
   // take.

@@ -137,5 +137,47 @@ TEST_F(VaultExportTest, AnExportFileThatLeadsToAnOpenTableIsRefusedToo) {
   EXPECT_EQ(readFile("Sample/Kept.dbt"), memo);
 }
 
+// A memo file cut short: the notes of the later records cannot be read and
+// would go out empty, as if the table had none.
+TEST_F(VaultExportTest, AnExportWithMemoTextsThatCannotBeReadSaysSo) {
+  QByteArray form = "yes\r\n1\r\n\r\n: \r\n0\r\n~~~\r\n";
+  for (int f = 1; f < 5; ++f) form += "no\r\n0\r\n\r\n\r\n0\r\n~~~\r\n";
+  form += "yes\r\n0\r\n\r\n\r\n0\r\n~~~\r\n";
+  writeFile("Notes.dbr", form);
+  startWith({{17, path("Notes.dbr").toUtf8()}, {32, "1"}, {52, "1"}});
+  const QString cut = copyOfSample("Cut");
+  writeFile("Sample/Cut.dbt", readFile("Sample/Cut.dbt").left(1100));
+  ASSERT_TRUE(frame->OpenTable(cut));
+  frmChooseReport::setRunner([](frmChooseReport &d) { d.cmdContinue->click(); });
+  frmExpType::setRunner([](frmExpType &d) {
+    d.lstClient->setCurrentRow(0);
+    d.cmdExport->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString told = prompts().messages.last().text;
+  EXPECT_TRUE(told.contains("could not be read")) << told.toStdString();
+  EXPECT_TRUE(told.contains(path("Sample/Cut.dbt"))) << told.toStdString();
+  EXPECT_TRUE(told.contains("Ctrl-V")) << told.toStdString();
+  // What could be read is on the clipboard.
+  EXPECT_TRUE(clipboardRtfText().contains("Common Eider: Large sea duck")) << clipboardRtfText().toStdString();
+
+  // Into a file: the same warning, and the file is written.
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(0);
+    d.cmdExport->click();
+  });
+  answers = {path("Out.rtf")};
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  EXPECT_TRUE(QFileInfo(path("Out.rtf")).isFile());
+  bool warned = false;
+  for (const auto &m : prompts().messages) warned = warned || m.text.contains("could not be read");
+  EXPECT_TRUE(warned);
+}
+
 }  // namespace
 }  // namespace vh::vault::test

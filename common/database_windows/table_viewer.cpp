@@ -704,12 +704,9 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
     // The grid shows such a memo empty as well; the export must not pass
     // for the table's whole text.
     QApplication::beep();
-    msgBox(joinLines({QStringLiteral("%1 memo text(s) of the exported records could not be read; the memo file of "
-                                     "this table is damaged:")
-                          .arg(unreadMemos),
-                      QString(), source_->table().memoPath(), QString(),
-                      QStringLiteral("They are missing from the exported text (the fields were left out)."), QString(),
-                      QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")}),
+    msgBox(joinLines(unreadMemoLines(unreadMemos, source_->table().memoPath())
+                     << QString()
+                     << QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")),
            mb::OkOnly | mb::Exclamation);
     return;
   }
