@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -368,6 +370,54 @@ TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatS
   EXPECT_EQ(after, QStringList{"Jan2.txt"});
   ASSERT_EQ(messages().size(), 2);
   EXPECT_TRUE(messages()[1].contains("Jan2.txt")) << qPrintable(messages()[1]);
+}
+
+// Trashing many marked files from the question window shows how far the
+// run has got; Esc stops it between two files, and the files not reached
+// keep their names and their marks.
+TEST_F(PreviewCommandsTest, DeletingManyFilesShowsProgressAndEscStopsBetweenTwoFiles) {
+  constexpr int kFiles = 200;
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("texts/m%1.txt").arg(i, 3, 10, QChar('0')), "x");
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < w->List1->count(); ++i)
+    if (w->List1->item(i)->text().startsWith(QLatin1Char('m'))) w->List1->item(i)->setSelected(true);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  int stillMarked = -1, placeholders = 0;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    EXPECT_TRUE(d.optDelete->isChecked());
+    QTimer::singleShot(0, stopWhenUnderWay);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    finished = true;
+    stillMarked = int(d.lstSelectedFiles->selectedItems().size());
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i)
+      if (d.lstSelectedFiles->item(i)->text() == kPreviewPlaceholder) ++placeholders;
+    d.close();
+  });
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  QApplication::processEvents();
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(root).entryList({"m*.txt"}, QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(stillMarked, left);
+  EXPECT_EQ(placeholders, kFiles - left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList({"m*.txt"}, QDir::Files).size()), kFiles - left);
 }
 
 TEST_F(PreviewCommandsTest, CopyAndMoveHandEachFileByItsFullPathAndMovedOnesBecomeThePlaceholder) {

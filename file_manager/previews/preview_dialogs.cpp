@@ -573,15 +573,20 @@ void frmAskWhichOp::DeleteSelected() {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  QList<int> marked;
+  for (int i = 0; i < lstSelectedFiles->count(); ++i)
+    if (lstSelectedFiles->item(i)->isSelected() && lstSelectedFiles->item(i)->text() != kPreviewPlaceholder) marked << i;
   bool any = false;
-  for (int i = 0; i < lstSelectedFiles->count(); ++i) {
+  // Many files take a while: the run shows how far it has got, and the
+  // files Esc leaves unreached keep their names and marks.
+  runTrashSteps(int(marked.size()), kTrashProgressFrom, this, [&](int n) {
+    const int i = marked[n];
     QListWidgetItem *e = lstSelectedFiles->item(i);
-    if (!e->isSelected() || e->text() == kPreviewPlaceholder) continue;
     QString reason;
     // Only a file that went becomes the placeholder; the others are named.
     if (!moveToRecycleBin(entryPath(i), &reason)) {
       stayed << e->text() + QStringLiteral(": ") + reason;
-      continue;
+      return;
     }
     any = true;
     const int row = itemOfEntry_.value(i, -1);
@@ -591,7 +596,7 @@ void frmAskWhichOp::DeleteSelected() {
     }
     e->setText(kPreviewPlaceholder);
     e->setSelected(false);
-  }
+  });
   QApplication::restoreOverrideCursor();
   if (any) h.DialogResult = -1;
   ShowSelectionInfo();

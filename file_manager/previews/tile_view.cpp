@@ -355,11 +355,14 @@ void frmTilePreview::DeleteSelectedFiles() {
     return;
   QStringList failures;
   QStringList trashed;
-  for (const QString &name : selected) {
+  // Many files take a while: the run shows how far it has got, and the
+  // files Esc leaves unreached keep their tiles and marks.
+  runTrashSteps(int(selected.size()), kTrashProgressFrom, this, [&](int i) {
+    const QString &name = selected[i];
     QString reason;
     if (moveToRecycleBin(QDir(folder_).filePath(name), &reason)) trashed << name;
     else failures << name + QStringLiteral(": ") + reason;
-  }
+  });
   // Only what went to the trash leaves the tiles and the list; a file the
   // trash would not take keeps its tile and its mark.
   for (const QString &name : trashed) {

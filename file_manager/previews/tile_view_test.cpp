@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -28,6 +29,7 @@
 #include "common/platform/widgets/text_control.h"
 #include <QClipboard>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -323,6 +325,47 @@ TEST_F(TileViewTest, DeleteTrashesTheMarkedFilesAndOnlyThoseTheTrashTookLeave) {
   EXPECT_TRUE(w->Check[tile]->isChecked());
   EXPECT_EQ(tileOf(*w, "t00.txt"), -1);
   EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 28 )");
+  w->lstMarkedFiles->clearSelection();
+  setTrashFolders({});
+}
+
+// Trashing many marked files shows how far the run has got; Esc stops it
+// between two files, and the files not reached keep their tiles and marks.
+TEST_F(TileViewTest, DeletingManyMarkedFilesShowsProgressAndEscStopsBetweenTwoFiles) {
+  test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  constexpr int kFiles = 200;
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("many/m%1.txt").arg(i, 3, 10, QChar('0')), "x");
+  frmTilePreview *w = openByKey(path("many"));
+  ASSERT_NE(w, nullptr);
+  w->lstMarkedFiles->selectAll();
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  QTimer::singleShot(0, stopWhenUnderWay);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuDelete->trigger();
+  finished = true;
+  EXPECT_EQ(messages(), QStringList{"Delete 200 selected files ?\r\n"});
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(path("many")).entryList(QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(int(w->selectedNames().size()), left);
+  EXPECT_EQ(w->lstMarkedFiles->count(), left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList(QDir::Files).size()), kFiles - left);
   w->lstMarkedFiles->clearSelection();
   setTrashFolders({});
 }
