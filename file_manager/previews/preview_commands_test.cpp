@@ -240,6 +240,25 @@ TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
       << qPrintable(w->windowTitle());
 }
 
+// The new name is typed in the user's input-line font of the settings.
+TEST_F(PreviewCommandsTest, TheRenameBoxTakesTheInputLineFontOfTheSettings) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  window->settings.set(285, QStringLiteral("Liberation Mono"));
+  window->settings.set(286, 17);
+  QFont shown;
+  frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+    shown = d.txtNewName->font();
+    d.cmdReject->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_EQ(shown.family(), "Liberation Mono");
+  EXPECT_EQ(shown.pointSize(), 17);
+  EXPECT_FALSE(shown.bold());
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
 // A new name that sorts elsewhere in the folder: the renamed file stays the
 // current item and the one shown, whichever rows the others now take.
 TEST_F(PreviewCommandsTest, ARenamedFileStaysCurrentAndShownWhereverItsNameSorts) {

@@ -205,9 +205,9 @@ frmRenameListFile::frmRenameListFile(QWidget *parent) : QDialog(parent) {
   layout->addWidget(new QLabel(QStringLiteral("New file name (only file name, no path specification)"), this));
   txtNewName = objectNamed(new QLineEdit(oldName_, this), "txtNewName");
   QFont font = txtNewName->font();
-  if (const QString name = h.value(QStringLiteral("InputLineFontName")).toString(); !name.isEmpty())
+  if (const QString name = h.setting(QStringLiteral("InputLineFontName")).toString().trimmed(); !name.isEmpty())
     font.setFamily(name);
-  if (const int size = h.value(QStringLiteral("InputLineFontSize")).toInt(); size > 0) font.setPointSize(size);
+  if (const int size = h.setting(QStringLiteral("InputLineFontSize"), 0).toInt(); size > 0) font.setPointSize(size);
   font.setBold(false);
   txtNewName->setFont(font);
   layout->addWidget(txtNewName);
