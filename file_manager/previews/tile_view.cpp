@@ -333,13 +333,18 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-    auto *w = qobject_cast<QWidget *>(watched);
-    for (int k = 0; k < kTilesPerPage; ++k)
-      if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
-        TileClicked(k, static_cast<QMouseEvent *>(event)->modifiers());
-        return true;
-      }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const Qt::KeyboardModifiers m = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Ctrl with any button takes the path; only the left button opens.
+    if (mouse->button() == Qt::LeftButton || m == Qt::ControlModifier) {
+      auto *w = qobject_cast<QWidget *>(watched);
+      for (int k = 0; k < kTilesPerPage; ++k)
+        if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
+          TileClicked(k, mouse->modifiers());
+          return true;
+        }
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -526,6 +526,28 @@ TEST_F(TileViewTest, CtrlClickPutsThePathOnTheClipboardAndAClickOpensTheTextInTh
   EXPECT_TRUE(w->TXTextControl[text]->text().contains("edited there")) << "the clicked tile is read again";
 }
 
+// Ctrl with any mouse button puts the tile's path on the clipboard; the
+// other buttons alone open nothing.
+TEST_F(TileViewTest, CtrlWithTheRightOrMiddleButtonAlsoPutsThePathOnTheClipboard) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  const int text = tileOf(*w, "t05.txt");
+  ASSERT_GE(text, 0);
+  int shows = 0;
+  frmTileShow::setRunner([&](frmTileShow &) { ++shows; });
+  QApplication::clipboard()->setText("before");
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::RightButton);
+  QTest::mouseClick(w->Image[0], Qt::MiddleButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_EQ(shows, 0);
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::RightButton, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/t05.txt");
+  QTest::mouseClick(w->Image[0], Qt::MiddleButton, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/a picture.JPEG");
+  frmTileShow::setRunner({});
+  EXPECT_EQ(shows, 0);
+}
+
 TEST_F(TileViewTest, ToClipboardInTheTileShowWindowTakesTheWholeTextWhateverIsSelected) {
   const QString folder = path("rich");
   writeFile("rich/doc.rtf", "{\\rtf1 Hello \\b bold\\b0  world}");
