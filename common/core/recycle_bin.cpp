@@ -1,19 +1,17 @@
 #include "common/core/recycle_bin.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
@@ -77,30 +75,8 @@ bool DeleteToRecycleBin(const QString &path, int confirm, int silent) {
 }
 
 int runTrashSteps(int count, int showFrom, QWidget *parent, const std::function<void(int item)> &step) {
-  std::unique_ptr<QProgressDialog> progress;
-  if (count >= showFrom) {
-    progress = std::make_unique<QProgressDialog>(kTrashProgressText, QStringLiteral("&Stop"), 0, count, parent);
-    if (parent) progress->setWindowTitle(parent->window()->windowTitle());
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    QObject::connect(progress.get(), &QDialog::rejected, progress.get(), &QProgressDialog::cancel);
-    // Shown before the first yield: a click that came meanwhile must not
-    // reach the window whose files are going.
-    progress->show();
-  }
-  constexpr int kProgressStep = 16;
-  int item = 0;
-  for (; item < count; ++item) {
-    if (progress && item % kProgressStep == 0) {
-      progress->setValue(item);
-      QCoreApplication::processEvents();
-      if (progress->wasCanceled()) break;
-    }
-    step(item);
-  }
-  return item;
+  // Each move is quick: the window is brought up to date every 16 files.
+  return runStepsWithProgress(count, showFrom, 16, kTrashProgressText, parent, step);
 }
 
 void WarnCannotDeleteRoot() {

@@ -224,6 +224,53 @@ TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts
   w->lstMarkedFiles->clearSelection();
 }
 
+// Turning many marked pictures shows how far the run has got; Esc stops it
+// between two pictures, each one turned whole or not at all.
+TEST_F(TileViewTest, TurningManyPicturesShowsProgressAndEscStopsBetweenTwoPictures) {
+  constexpr int kPictures = 40;
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QDir().mkpath(path("pictures"));
+  for (int i = 0; i < kPictures; ++i)
+    ASSERT_TRUE(picture.save(path(QStringLiteral("pictures/p%1.png").arg(i, 2, 10, QChar('0'))), "PNG"));
+  frmTilePreview *w = openByKey(path("pictures"));
+  ASSERT_NE(w, nullptr);
+  w->lstMarkedFiles->selectAll();
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 5) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  frmRotateInfo::setRunner([&](frmRotateInfo &i) {
+    i.Option1->setChecked(true);
+    i.cmdProceed->click();
+    QTimer::singleShot(0, stopWhenUnderWay);
+  });
+  prompts().messages.clear();
+  w->RotateSelectedFiles->trigger();
+  finished = true;
+  frmRotateInfo::setRunner({});
+  EXPECT_EQ(shownText, "Turning the pictures (Esc stops) ...");
+  int turned = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    const QSize size = QImage(path(QStringLiteral("pictures/p%1.png").arg(i, 2, 10, QChar('0')))).size();
+    EXPECT_TRUE(size == QSize(48, 64) || size == QSize(64, 48)) << i;
+    if (size == QSize(48, 64)) ++turned;
+  }
+  EXPECT_GE(turned, 5);
+  EXPECT_LT(turned, kPictures);
+  EXPECT_TRUE(messages().isEmpty());
+  w->lstMarkedFiles->clearSelection();
+}
+
 // A page that opens with a text tile takes no turn, not even of the
 // pictures marked on it: no question, no message, the files as they were.
 TEST_F(TileViewTest, RotateImagesDoesNothingWhileTheFirstTileShowsAText) {
