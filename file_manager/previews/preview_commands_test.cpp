@@ -1326,6 +1326,27 @@ TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainFor
   }
 }
 
+// Backspace on a picture copies the picture shown, also when its file was
+// changed or deleted by another program since.
+TEST_F(PreviewCommandsTest, BackspaceCopiesThePictureShownWhateverHappenedToItsFileSince) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("pic.png");
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->viewer->ImageKit1->picture().isNull());
+  QImage other(40, 30, QImage::Format_RGB32);
+  other.fill(Qt::green);
+  ASSERT_TRUE(other.save(root + "/pic.png"));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(w->List1, Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(24, 12));
+  ASSERT_TRUE(QFile::remove(root + "/pic.png"));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(w->List1, Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(24, 12));
+}
+
 TEST_F(PreviewCommandsTest, TheMenusStandInOrderAndDirectoryListerOpensTheBrowsingPickerOnTheListsFolder) {
   QImage picture(24, 12, QImage::Format_RGB32);
   picture.fill(Qt::green);
