@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QShowEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -333,6 +334,18 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
+  // A text tile's menu comes with the right button's press: with Ctrl the
+  // button takes the path instead.
+  if (event->type() == QEvent::ContextMenu &&
+      (static_cast<QContextMenuEvent *>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+          Qt::ControlModifier) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    for (int k = 0; k < kTilesPerPage; ++k)
+      if (w && (w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
+        TileClicked(k, Qt::ControlModifier);
+        return true;
+      }
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const Qt::KeyboardModifiers m = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

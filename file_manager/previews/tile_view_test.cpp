@@ -28,6 +28,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -591,6 +592,22 @@ TEST_F(TileViewTest, CtrlWithTheRightOrMiddleButtonAlsoPutsThePathOnTheClipboard
   EXPECT_EQ(QApplication::clipboard()->text(), root + "/t05.txt");
   QTest::mouseClick(w->Image[0], Qt::MiddleButton, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), root + "/a picture.JPEG");
+  // The right button's press asks the text for its menu first: with Ctrl
+  // it takes the path instead.
+  QWidget *viewport = w->TXTextControl[text]->editor()->viewport();
+  bool popped = false;
+  QTimer::singleShot(0, [&popped] {
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+      popped = true;
+      menu->close();
+    }
+  });
+  QApplication::clipboard()->setText("before");
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4), viewport->mapToGlobal(QPoint(4, 4)), Qt::ControlModifier);
+  QApplication::sendEvent(viewport, &menu);
+  QApplication::processEvents();
+  EXPECT_FALSE(popped);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/t05.txt");
   frmTileShow::setRunner({});
   EXPECT_EQ(shows, 0);
 }
