@@ -31,10 +31,12 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -45,6 +47,34 @@
 #include "common/platform/system/units.h"
 
 namespace vh {
+
+int runStepsWithProgress(int count, int showFrom, int every, const QString &label, QWidget *parent,
+                         const std::function<void(int item)> &step) {
+  std::unique_ptr<QProgressDialog> progress;
+  if (count >= showFrom) {
+    progress = std::make_unique<QProgressDialog>(label, QStringLiteral("&Stop"), 0, count, parent);
+    if (parent) progress->setWindowTitle(parent->window()->windowTitle());
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    QObject::connect(progress.get(), &QDialog::rejected, progress.get(), &QProgressDialog::cancel);
+    // Shown before the first yield: a click that came meanwhile must not
+    // reach the window whose files the run works on.
+    progress->show();
+  }
+  every = std::max(every, 1);
+  int item = 0;
+  for (; item < count; ++item) {
+    if (progress && item % every == 0) {
+      progress->setValue(item);
+      QCoreApplication::processEvents();
+      if (progress->wasCanceled()) break;
+    }
+    step(item);
+  }
+  return item;
+}
 
 QAction *actionForKey(const QList<QAction *> &actions, const QKeyEvent *key, bool enabledOnly) {
   const QKeySequence pressed(key->keyCombination());

@@ -29,6 +29,14 @@ namespace vh {
 
 class Grid;
 
+// A run over `count` items, `step` doing item i (0 to count - 1).  From
+// `showFrom` items on a modal window shows `label` and how far the run has
+// got, under the parent window's title, and Esc or its "&Stop" ends the run
+// between two items (looked at every `every` items).  Returns the number of
+// items run, less than `count` when stopped.
+int runStepsWithProgress(int count, int showFrom, int every, const QString &label, QWidget *parent,
+                         const std::function<void(int item)> &step);
+
 class TextControl;
 
 // The action among `actions` whose shortcut is the key pressed (only an

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
@@ -71,6 +72,11 @@ bool DeleteToRecycleBin(const QString &path, int confirm, int silent) {
   if (moveToRecycleBin(path, &reason)) return true;
   msgBox(recycleBinFailureText(path, reason), mb::OkOnly | mb::Exclamation);
   return false;
+}
+
+int runTrashSteps(int count, int showFrom, QWidget *parent, const std::function<void(int item)> &step) {
+  // Each move is quick: the window is brought up to date every 16 files.
+  return runStepsWithProgress(count, showFrom, 16, kTrashProgressText, parent, step);
 }
 
 void WarnCannotDeleteRoot() {

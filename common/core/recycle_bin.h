@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace vh {
 
@@ -19,6 +22,17 @@ bool DeleteToRecycleBin(const QString &path, int confirm = 0, int silent = 0);
 
 // The move alone, without a word to the user: false with the reason.
 bool moveToRecycleBin(const QString &path, QString *reason = nullptr);
+
+// A run that moves many files to the trash: `step` moves item i (0 to
+// count - 1).  From `showFrom` items on a window says how far the run has
+// got (kTrashProgressText, the parent's title) and Esc or its "&Stop" ends
+// the run between two items; the window is modal, so nothing else runs
+// meanwhile.  Returns the number of items run, less than `count` when
+// stopped.
+inline const QString kTrashProgressText = QStringLiteral("Moving the files to the Recycle Bin (Esc stops) ...");
+// Where a file window shows its trash run: about a second's moving.
+inline constexpr int kTrashProgressFrom = 50;
+int runTrashSteps(int count, int showFrom, QWidget *parent, const std::function<void(int item)> &step);
 
 QString recycleBinQuestionText(const QString &path);
 

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -267,29 +266,12 @@ void frmGetFileFromTree::recycleListedFiles(const QStringList &names) {
   const int row = currentRow();
   // Thousands of files take a while to go: the deletion shows how far it
   // has got and stops between two files on Esc, leaving the rest listed.
-  std::unique_ptr<QProgressDialog> progress;
-  if (names.size() >= kYieldingListSize) {
-    progress = std::make_unique<QProgressDialog>(QStringLiteral("Moving the files to the Recycle Bin (Esc stops) ..."),
-                                                 QStringLiteral("&Stop"), 0, int(names.size()), this);
-    progress->setWindowTitle(windowTitle());
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    connect(progress.get(), &QDialog::rejected, progress.get(), &QProgressDialog::cancel);
-  }
-  constexpr int kProgressStep = 16;
-  for (int i = 0; i < names.size(); ++i) {
-    if (progress && i % kProgressStep == 0) {
-      progress->setValue(i);
-      QCoreApplication::processEvents();
-      if (progress->wasCanceled()) break;
-    }
+  runTrashSteps(int(names.size()), kYieldingListSize, this, [&](int i) {
     const QString path = joinFolder(currentFolder_, names[i]);
     // A name that has gone meanwhile is passed over; a failed move is
     // reported, and nothing is deleted for good instead.
     if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
-  }
+  });
   RefreshFileList();
   if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
   ListView1->setFocus();

@@ -393,14 +393,19 @@ QImage rotatedByCode(const QImage &image, int code) {
 int rotateFiles(const QStringList &files, int code, int jpegQuality, QWidget *parent) {
   int written = 0;
   frmImageRotate::direction() = code == 90 ? 0 : code == 91 ? 2 : -1;
-  for (const QString &file : files) {
+  // Large pictures take a while each: from a few on the run shows how far
+  // it has got, and Esc stops it between two pictures.
+  constexpr int kTurnProgressFrom = 5;
+  runStepsWithProgress(int(files.size()), kTurnProgressFrom, 1, QStringLiteral("Turning the pictures (Esc stops) ..."),
+                       parent, [&](int i) {
+    const QString &file = files[i];
     QString error;
     const ImageHeader header = readImageHeader(file);
     std::optional<QImage> image = header.readable && !header.tooLarge ? decodeImage(file, QSize(), &error) : std::nullopt;
     if (!image) {
       msgBox(QStringLiteral("Error: ") + file + QStringLiteral("\r\n\r\n") + (header.error.isEmpty() ? error : header.error),
              mb::OkOnly | mb::Exclamation, QString(), parent);
-      continue;
+      return;
     }
     // Written whole over the file (a temporary file of its own renamed
     // over it), so a failure leaves the file as it was.
@@ -409,10 +414,10 @@ int rotateFiles(const QStringList &files, int code, int jpegQuality, QWidget *pa
       msgBox(QStringLiteral("Save failed!\r\n\r\nCheck all parameters and try again.\t\r\n\r\n") + file +
                  QStringLiteral("\r\n") + error,
              mb::OkOnly | mb::Critical, QString(), parent);
-      continue;
+      return;
     }
     ++written;
-  }
+  });
   return written;
 }
 

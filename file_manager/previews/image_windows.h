@@ -134,7 +134,8 @@ class frmRotateInfo : public QDialog, public ModalDriver<frmRotateInfo> {
 QImage rotatedByCode(const QImage &image, int code);
 // A batch: each file read, turned or flipped and written whole over
 // itself; a file that cannot be read or written is named in a box and the
-// batch goes on.  The number of files written.
+// batch goes on; from five files on a window shows how far the batch has
+// got and Esc stops it between two files.  The number of files written.
 int rotateFiles(const QStringList &files, int code, int jpegQuality, QWidget *parent);
 
 // The rotate window with the processor's picture: turn and flip, then

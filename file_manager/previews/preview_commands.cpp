@@ -664,7 +664,8 @@ void frmFilePreview::QuickCopyContents() {
   QClipboard *clip = QApplication::clipboard();
   clip->clear();
   if (picture) {
-    clip->setImage(QImage(ShownFile));
+    // The picture shown: its file may have changed or gone since.
+    clip->setImage(viewer->ImageKit1->picture());
   } else {
     TextControl &t = *viewer->TXTextControl1;
     t.selectAll();

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -238,6 +240,25 @@ TEST_F(PreviewCommandsTest, F2RenamesTheCurrentFileThroughTheRenameDialog) {
       << qPrintable(w->windowTitle());
 }
 
+// The new name is typed in the user's input-line font of the settings.
+TEST_F(PreviewCommandsTest, TheRenameBoxTakesTheInputLineFontOfTheSettings) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  window->settings.set(285, QStringLiteral("Liberation Mono"));
+  window->settings.set(286, 17);
+  QFont shown;
+  frmRenameListFile::setRunner([&](frmRenameListFile &d) {
+    shown = d.txtNewName->font();
+    d.cmdReject->click();
+  });
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_EQ(shown.family(), "Liberation Mono");
+  EXPECT_EQ(shown.pointSize(), 17);
+  EXPECT_FALSE(shown.bold());
+  EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
+}
+
 // A new name that sorts elsewhere in the folder: the renamed file stays the
 // current item and the one shown, whichever rows the others now take.
 TEST_F(PreviewCommandsTest, ARenamedFileStaysCurrentAndShownWhereverItsNameSorts) {
@@ -368,6 +389,54 @@ TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatS
   EXPECT_EQ(after, QStringList{"Jan2.txt"});
   ASSERT_EQ(messages().size(), 2);
   EXPECT_TRUE(messages()[1].contains("Jan2.txt")) << qPrintable(messages()[1]);
+}
+
+// Trashing many marked files from the question window shows how far the
+// run has got; Esc stops it between two files, and the files not reached
+// keep their names and their marks.
+TEST_F(PreviewCommandsTest, DeletingManyFilesShowsProgressAndEscStopsBetweenTwoFiles) {
+  constexpr int kFiles = 200;
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("texts/m%1.txt").arg(i, 3, 10, QChar('0')), "x");
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < w->List1->count(); ++i)
+    if (w->List1->item(i)->text().startsWith(QLatin1Char('m'))) w->List1->item(i)->setSelected(true);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  int stillMarked = -1, placeholders = 0;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    EXPECT_TRUE(d.optDelete->isChecked());
+    QTimer::singleShot(0, stopWhenUnderWay);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    finished = true;
+    stillMarked = int(d.lstSelectedFiles->selectedItems().size());
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i)
+      if (d.lstSelectedFiles->item(i)->text() == kPreviewPlaceholder) ++placeholders;
+    d.close();
+  });
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  QApplication::processEvents();
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(root).entryList({"m*.txt"}, QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(stillMarked, left);
+  EXPECT_EQ(placeholders, kFiles - left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList({"m*.txt"}, QDir::Files).size()), kFiles - left);
 }
 
 TEST_F(PreviewCommandsTest, CopyAndMoveHandEachFileByItsFullPathAndMovedOnesBecomeThePlaceholder) {
@@ -1255,6 +1324,27 @@ TEST_F(PreviewCommandsTest, BackspaceCopiesTheContentsRichForRtfNamesAndPlainFor
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->cmdCopy->isVisible(); }, 5000));
     EXPECT_FALSE(w->lblFileName->isVisible());
   }
+}
+
+// Backspace on a picture copies the picture shown, also when its file was
+// changed or deleted by another program since.
+TEST_F(PreviewCommandsTest, BackspaceCopiesThePictureShownWhateverHappenedToItsFileSince) {
+  QImage picture(24, 12, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(root + "/pic.png"));
+  frmFilePreview *w = preview("pic.png");
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->viewer->ImageKit1->picture().isNull());
+  QImage other(40, 30, QImage::Format_RGB32);
+  other.fill(Qt::green);
+  ASSERT_TRUE(other.save(root + "/pic.png"));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(w->List1, Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(24, 12));
+  ASSERT_TRUE(QFile::remove(root + "/pic.png"));
+  QApplication::clipboard()->clear();
+  QTest::keyClick(w->List1, Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(24, 12));
 }
 
 TEST_F(PreviewCommandsTest, TheMenusStandInOrderAndDirectoryListerOpensTheBrowsingPickerOnTheListsFolder) {

@@ -205,9 +205,9 @@ frmRenameListFile::frmRenameListFile(QWidget *parent) : QDialog(parent) {
   layout->addWidget(new QLabel(QStringLiteral("New file name (only file name, no path specification)"), this));
   txtNewName = objectNamed(new QLineEdit(oldName_, this), "txtNewName");
   QFont font = txtNewName->font();
-  if (const QString name = h.value(QStringLiteral("InputLineFontName")).toString(); !name.isEmpty())
+  if (const QString name = h.setting(QStringLiteral("InputLineFontName")).toString().trimmed(); !name.isEmpty())
     font.setFamily(name);
-  if (const int size = h.value(QStringLiteral("InputLineFontSize")).toInt(); size > 0) font.setPointSize(size);
+  if (const int size = h.setting(QStringLiteral("InputLineFontSize"), 0).toInt(); size > 0) font.setPointSize(size);
   font.setBold(false);
   txtNewName->setFont(font);
   layout->addWidget(txtNewName);
@@ -573,15 +573,20 @@ void frmAskWhichOp::DeleteSelected() {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  QList<int> marked;
+  for (int i = 0; i < lstSelectedFiles->count(); ++i)
+    if (lstSelectedFiles->item(i)->isSelected() && lstSelectedFiles->item(i)->text() != kPreviewPlaceholder) marked << i;
   bool any = false;
-  for (int i = 0; i < lstSelectedFiles->count(); ++i) {
+  // Many files take a while: the run shows how far it has got, and the
+  // files Esc leaves unreached keep their names and marks.
+  runTrashSteps(int(marked.size()), kTrashProgressFrom, this, [&](int n) {
+    const int i = marked[n];
     QListWidgetItem *e = lstSelectedFiles->item(i);
-    if (!e->isSelected() || e->text() == kPreviewPlaceholder) continue;
     QString reason;
     // Only a file that went becomes the placeholder; the others are named.
     if (!moveToRecycleBin(entryPath(i), &reason)) {
       stayed << e->text() + QStringLiteral(": ") + reason;
-      continue;
+      return;
     }
     any = true;
     const int row = itemOfEntry_.value(i, -1);
@@ -591,7 +596,7 @@ void frmAskWhichOp::DeleteSelected() {
     }
     e->setText(kPreviewPlaceholder);
     e->setSelected(false);
-  }
+  });
   QApplication::restoreOverrideCursor();
   if (any) h.DialogResult = -1;
   ShowSelectionInfo();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QShowEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -333,13 +334,30 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+  // A text tile's menu comes with the right button's press: with Ctrl the
+  // button takes the path instead.
+  if (event->type() == QEvent::ContextMenu &&
+      (static_cast<QContextMenuEvent *>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+          Qt::ControlModifier) {
     auto *w = qobject_cast<QWidget *>(watched);
     for (int k = 0; k < kTilesPerPage; ++k)
-      if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
-        TileClicked(k, static_cast<QMouseEvent *>(event)->modifiers());
+      if (w && (w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
+        TileClicked(k, Qt::ControlModifier);
         return true;
       }
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const Qt::KeyboardModifiers m = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Ctrl with any button takes the path; only the left button opens.
+    if (mouse->button() == Qt::LeftButton || m == Qt::ControlModifier) {
+      auto *w = qobject_cast<QWidget *>(watched);
+      for (int k = 0; k < kTilesPerPage; ++k)
+        if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
+          TileClicked(k, mouse->modifiers());
+          return true;
+        }
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -355,11 +373,14 @@ void frmTilePreview::DeleteSelectedFiles() {
     return;
   QStringList failures;
   QStringList trashed;
-  for (const QString &name : selected) {
+  // Many files take a while: the run shows how far it has got, and the
+  // files Esc leaves unreached keep their tiles and marks.
+  runTrashSteps(int(selected.size()), kTrashProgressFrom, this, [&](int i) {
+    const QString &name = selected[i];
     QString reason;
     if (moveToRecycleBin(QDir(folder_).filePath(name), &reason)) trashed << name;
     else failures << name + QStringLiteral(": ") + reason;
-  }
+  });
   // Only what went to the trash leaves the tiles and the list; a file the
   // trash would not take keeps its tile and its mark.
   for (const QString &name : trashed) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -27,7 +28,9 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -222,6 +225,53 @@ TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts
   w->lstMarkedFiles->clearSelection();
 }
 
+// Turning many marked pictures shows how far the run has got; Esc stops it
+// between two pictures, each one turned whole or not at all.
+TEST_F(TileViewTest, TurningManyPicturesShowsProgressAndEscStopsBetweenTwoPictures) {
+  constexpr int kPictures = 40;
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QDir().mkpath(path("pictures"));
+  for (int i = 0; i < kPictures; ++i)
+    ASSERT_TRUE(picture.save(path(QStringLiteral("pictures/p%1.png").arg(i, 2, 10, QChar('0'))), "PNG"));
+  frmTilePreview *w = openByKey(path("pictures"));
+  ASSERT_NE(w, nullptr);
+  w->lstMarkedFiles->selectAll();
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 5) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  frmRotateInfo::setRunner([&](frmRotateInfo &i) {
+    i.Option1->setChecked(true);
+    i.cmdProceed->click();
+    QTimer::singleShot(0, stopWhenUnderWay);
+  });
+  prompts().messages.clear();
+  w->RotateSelectedFiles->trigger();
+  finished = true;
+  frmRotateInfo::setRunner({});
+  EXPECT_EQ(shownText, "Turning the pictures (Esc stops) ...");
+  int turned = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    const QSize size = QImage(path(QStringLiteral("pictures/p%1.png").arg(i, 2, 10, QChar('0')))).size();
+    EXPECT_TRUE(size == QSize(48, 64) || size == QSize(64, 48)) << i;
+    if (size == QSize(48, 64)) ++turned;
+  }
+  EXPECT_GE(turned, 5);
+  EXPECT_LT(turned, kPictures);
+  EXPECT_TRUE(messages().isEmpty());
+  w->lstMarkedFiles->clearSelection();
+}
+
 // A page that opens with a text tile takes no turn, not even of the
 // pictures marked on it: no question, no message, the files as they were.
 TEST_F(TileViewTest, RotateImagesDoesNothingWhileTheFirstTileShowsAText) {
@@ -323,6 +373,47 @@ TEST_F(TileViewTest, DeleteTrashesTheMarkedFilesAndOnlyThoseTheTrashTookLeave) {
   EXPECT_TRUE(w->Check[tile]->isChecked());
   EXPECT_EQ(tileOf(*w, "t00.txt"), -1);
   EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 28 )");
+  w->lstMarkedFiles->clearSelection();
+  setTrashFolders({});
+}
+
+// Trashing many marked files shows how far the run has got; Esc stops it
+// between two files, and the files not reached keep their tiles and marks.
+TEST_F(TileViewTest, DeletingManyMarkedFilesShowsProgressAndEscStopsBetweenTwoFiles) {
+  test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  constexpr int kFiles = 200;
+  for (int i = 0; i < kFiles; ++i) writeFile(QStringLiteral("many/m%1.txt").arg(i, 3, 10, QChar('0')), "x");
+  frmTilePreview *w = openByKey(path("many"));
+  ASSERT_NE(w, nullptr);
+  w->lstMarkedFiles->selectAll();
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 64) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  QTimer::singleShot(0, stopWhenUnderWay);
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuDelete->trigger();
+  finished = true;
+  EXPECT_EQ(messages(), QStringList{"Delete 200 selected files ?\r\n"});
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int left = int(QDir(path("many")).entryList(QDir::Files).size());
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, kFiles - 60);
+  EXPECT_EQ(int(w->selectedNames().size()), left);
+  EXPECT_EQ(w->lstMarkedFiles->count(), left);
+  EXPECT_EQ(int(QDir(path("data/Trash/files")).entryList(QDir::Files).size()), kFiles - left);
   w->lstMarkedFiles->clearSelection();
   setTrashFolders({});
 }
@@ -481,6 +572,44 @@ TEST_F(TileViewTest, CtrlClickPutsThePathOnTheClipboardAndAClickOpensTheTextInTh
   frmTileShow::setRunner({});
   EXPECT_EQ(shown, root + "/t03.txt");
   EXPECT_TRUE(w->TXTextControl[text]->text().contains("edited there")) << "the clicked tile is read again";
+}
+
+// Ctrl with any mouse button puts the tile's path on the clipboard; the
+// other buttons alone open nothing.
+TEST_F(TileViewTest, CtrlWithTheRightOrMiddleButtonAlsoPutsThePathOnTheClipboard) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  const int text = tileOf(*w, "t05.txt");
+  ASSERT_GE(text, 0);
+  int shows = 0;
+  frmTileShow::setRunner([&](frmTileShow &) { ++shows; });
+  QApplication::clipboard()->setText("before");
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::RightButton);
+  QTest::mouseClick(w->Image[0], Qt::MiddleButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_EQ(shows, 0);
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::RightButton, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/t05.txt");
+  QTest::mouseClick(w->Image[0], Qt::MiddleButton, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/a picture.JPEG");
+  // The right button's press asks the text for its menu first: with Ctrl
+  // it takes the path instead.
+  QWidget *viewport = w->TXTextControl[text]->editor()->viewport();
+  bool popped = false;
+  QTimer::singleShot(0, [&popped] {
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+      popped = true;
+      menu->close();
+    }
+  });
+  QApplication::clipboard()->setText("before");
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 4), viewport->mapToGlobal(QPoint(4, 4)), Qt::ControlModifier);
+  QApplication::sendEvent(viewport, &menu);
+  QApplication::processEvents();
+  EXPECT_FALSE(popped);
+  EXPECT_EQ(QApplication::clipboard()->text(), root + "/t05.txt");
+  frmTileShow::setRunner({});
+  EXPECT_EQ(shows, 0);
 }
 
 TEST_F(TileViewTest, ToClipboardInTheTileShowWindowTakesTheWholeTextWhateverIsSelected) {
