@@ -144,7 +144,19 @@ QString spreadsheetWithoutProgramText(const QString &path) {
                     QStringLiteral("The table was written to:"), QString(), QDir::toNativeSeparators(path)});
 }
 
-bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRowLimit) {
+QString spreadsheetCutTextsText(const QString &path, int cutTexts) {
+  const QString cells = formatNumber(cutTexts, QStringLiteral("#,##0")) +
+                        (cutTexts == 1 ? QStringLiteral(" cell was") : QStringLiteral(" cells were"));
+  return joinLines({QStringLiteral("A spreadsheet cell holds at most ") +
+                        formatNumber(kXlsxMaxCellText, QStringLiteral("#,##0")) + QStringLiteral(" characters."),
+                    QString(), cells + QStringLiteral(" cut to that length in:"), QString(),
+                    QDir::toNativeSeparators(path)});
+}
+
+bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRowLimit, int cutTexts) {
+  // A sheet whose long cells lost their ends would otherwise pass for the
+  // whole table.
+  if (cutTexts > 0) msgBox(spreadsheetCutTextsText(path, cutTexts), mb::OkOnly | mb::Exclamation);
   if (cutAtRowLimit) msgBox(spreadsheetRowLimitText(path, rowsWritten), mb::OkOnly | mb::Exclamation);
   const OfficeProgram office = LocateOfficeProgram(QStringLiteral("EXCEL.EXE"));
   if (office.found && startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))

@@ -44,12 +44,13 @@ struct OfficeProgram {
   bool found = false;
 };
 OfficeProgram LocateOfficeProgram(const QString &exeName);
-// After a spreadsheet export: says first when the sheet's row limit cut
-// the table short, then opens the file in the spreadsheet program; without
-// one the file stays written and a message says where.  True when the
-// program was started.
-bool ShowExportedSpreadsheet(const QString &path, int rowsWritten = 0, bool cutAtRowLimit = false);
+// After a spreadsheet export: says first how many cells lost their ends to
+// a cell's limit and when the sheet's row limit cut the table short, then
+// opens the file in the spreadsheet program; without one the file stays
+// written and a message says where.  True when the program was started.
+bool ShowExportedSpreadsheet(const QString &path, int rowsWritten = 0, bool cutAtRowLimit = false, int cutTexts = 0);
 QString spreadsheetRowLimitText(const QString &path, int rowsWritten);
+QString spreadsheetCutTextsText(const QString &path, int cutTexts);
 QString spreadsheetWithoutProgramText(const QString &path);
 // Starts that office program with a file; the cannot-locate box when there
 // is none or it does not start.

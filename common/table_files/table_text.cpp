@@ -189,7 +189,7 @@ bool sheetNumber(const QString &text, double &value) {
 }  // namespace
 
 bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
-                     QString *writtenPath) {
+                     QString *writtenPath, TableSheetReport *report) {
   XlsxWriter writer(path, XlsxWriter::Options{true, {}});
   if (writtenPath) *writtenPath = writer.path();
   XlsxStyle title;
@@ -210,7 +210,12 @@ bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QSt
     }
     ++n;
   }
-  if (sheetRows) *sheetRows = n;
+  // Rows past the sheet's last one were not written, and are not counted.
+  if (sheetRows) *sheetRows = std::min(n, kXlsxMaxRows);
+  if (report) {
+    report->rowLimitReached = writer.rowLimitReached();
+    report->cutTexts = writer.cutTexts();
+  }
   return writer.close(error);
 }
 

@@ -54,9 +54,15 @@ QString totalText(double sum);
 // fill of palette colour 35 in columns 32 wide, then each row's cells, a
 // number as a number, any other text as a text (never a formula).  Written
 // whole or not at all; false with the reason.  `sheetRows` receives the
-// rows written, the title row included.
+// rows written, the title row included.  What the sheet could not hold is
+// told in `report`: rows past its last row, and cell texts cut to a
+// cell's length.
+struct TableSheetReport {
+  bool rowLimitReached = false;
+  int cutTexts = 0;
+};
 bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
-                     QString *writtenPath = nullptr);
+                     QString *writtenPath = nullptr, TableSheetReport *report = nullptr);
 
 // A table made from tab-separated text: LF or CR LF ends a row (a CR
 // alone stays in its field as a line break), TAB a

@@ -1,6 +1,10 @@
 #include "common/table_files/table_text.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/widgets/grid.h"
 
 namespace vh {
 namespace {
@@ -67,6 +71,32 @@ TEST(TabbedText, ShortTextsKeepTheirRules) {
     if (!t.rows.isEmpty()) {
       EXPECT_EQ(t.rows.last(), c.lastRow) << c.name;
     }
+  }
+}
+
+// A sheet holds 1,048,576 rows, the title row among them: a table that
+// fills it exactly is whole, one row more is told as cut, and the rows
+// counted as written are those the sheet holds.
+TEST(TableSheet, RowsPastTheSheetsLastAreToldAndNotCounted) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    int dataRows;
+    bool cut;
+  } cases[] = {{3, false}, {kXlsxMaxRows - 1, false}, {kXlsxMaxRows, true}};
+  for (const auto &c : cases) {
+    Grid g;
+    g.AddCol();
+    g.setRowCount(c.dataRows);
+    g.setCellValue(c.dataRows, 1, QStringLiteral("last"));
+    QString error;
+    int rows = 0;
+    TableSheetReport report;
+    ASSERT_TRUE(writeTableSheet(g, 0, dir.filePath(QStringLiteral("sheet.xlsx")), &error, &rows, nullptr, &report))
+        << error.toStdString();
+    EXPECT_EQ(report.rowLimitReached, c.cut) << c.dataRows;
+    EXPECT_EQ(rows, std::min(c.dataRows + 1, kXlsxMaxRows)) << c.dataRows;
+    EXPECT_EQ(report.cutTexts, 0);
   }
 }
 

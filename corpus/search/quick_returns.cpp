@@ -293,17 +293,8 @@ bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowL
     return false;
   }
   // A sheet whose long cells (a frequent word's locations) lost their ends
-  // would otherwise pass for the whole list.
-  if (const int cut = writer.cutTexts(); cut > 0) {
-    const QString cells = formatNumber(cut, QStringLiteral("#,##0")) +
-                          (cut == 1 ? QStringLiteral(" cell was") : QStringLiteral(" cells were"));
-    msgBox(vh::joinLines({QStringLiteral("A spreadsheet cell holds at most ") +
-                              formatNumber(kXlsxMaxCellText, QStringLiteral("#,##0")) + QStringLiteral(" characters."),
-                          QString(), cells + QStringLiteral(" cut to that length in:"), QString(),
-                          QDir::toNativeSeparators(writer.path())}),
-           mb::OkOnly | mb::Exclamation);
-  }
-  ShowExportedSpreadsheet(writer.path(), rowsWritten, cutAtRowLimit);
+  // is said to have lost them.
+  ShowExportedSpreadsheet(writer.path(), rowsWritten, cutAtRowLimit, writer.cutTexts());
   return true;
 }
 

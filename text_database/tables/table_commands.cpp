@@ -212,17 +212,18 @@ void TableWindow::mnuExport_Excel_Clack() {
   if (chosen.isEmpty()) return;
   QString error, written;
   int sheetRows = 0;
+  TableSheetReport report;
   bool ok = false;
   {
     WaitCursor wait;
     QCoreApplication::processEvents();
-    ok = writeTableSheet(*iGrid1, range, chosen, &error, &sheetRows, &written);
+    ok = writeTableSheet(*iGrid1, range, chosen, &error, &sheetRows, &written, &report);
   }
   if (!ok) {
     ReportSaveDeleteFailure(written, false, error);
     return;
   }
-  ShowExportedSpreadsheet(written, sheetRows, sheetRows >= kXlsxMaxRows);
+  ShowExportedSpreadsheet(written, sheetRows, report.rowLimitReached, report.cutTexts);
 }
 
 // --- Finding -------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include <QStatusBar>
 #include <QTabBar>
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_grid_dialogs.h"
@@ -657,6 +658,36 @@ TEST_F(TableRowsTest, TheExportWritesNumbersAsNumbersAndTextsAsTexts) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(target)) ||
               prompts().messages.last().text.contains(target));
+}
+
+// A cell longer than a spreadsheet cell holds is cut in the sheet: the
+// export says so, so that the sheet does not pass for the whole table.
+TEST_F(TableRowsTest, TheExportSaysHowManyCellsTheSheetCutShort) {
+  openCopy();
+  Grid &g = grid();
+  const struct {
+    int longCells;
+    const char *said;  // empty: no word of cut cells
+  } cases[] = {{0, ""}, {1, "1 cell was cut to that length in:"}, {2, "2 cells were cut to that length in:"}};
+  for (const auto &c : cases) {
+    for (int r = 1; r <= 2; ++r)
+      g.setCellValue(r, 2, r <= c.longCells ? QString(kXlsxMaxCellText + 10, QLatin1Char('y')) : QStringLiteral("short"));
+    const QString target = path(QStringLiteral("cut%1.xlsx").arg(c.longCells));
+    prompts().clear();
+    chooseAnswer(target);
+    run("mnuExport_Excel");
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(target);
+    ASSERT_TRUE(sheet.ok) << c.longCells;
+    const QString cutBox = QStringLiteral("A spreadsheet cell holds at most 32,767 characters.\r\n\r\n") +
+                           QString::fromLatin1(c.said) + QStringLiteral("\r\n\r\n") +
+                           QDir::toNativeSeparators(target);
+    bool told = false;
+    for (const auto &m : prompts().messages) told = told || m.text == cutBox;
+    EXPECT_EQ(told, *c.said != '\0') << c.longCells;
+    if (c.longCells > 0) {
+      EXPECT_EQ(sheet.cells.value("B2").text.size(), kXlsxMaxCellText);
+    }
+  }
 }
 
 // Ctrl+F12 proposes the workbook beside the table: the chooser opens in the

@@ -221,16 +221,17 @@ void frmTxtDb::ExportToSpreadsheet() {
   if (name.isEmpty()) return;
   QString error, written;
   int sheetRows = 0;
+  TableSheetReport report;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QCoreApplication::processEvents();
   // The sheet's range 1 is this window's ticked rows (2).
-  const bool ok = writeTableSheet(*g, range == 2 ? 1 : 0, name, &error, &sheetRows, &written);
+  const bool ok = writeTableSheet(*g, range == 2 ? 1 : 0, name, &error, &sheetRows, &written, &report);
   QApplication::restoreOverrideCursor();
   if (!ok) {
     ReportFileError(written, false, error, true);
     return g->setFocus();
   }
-  ShowExportedSpreadsheet(written, sheetRows, sheetRows >= kXlsxMaxRows);
+  ShowExportedSpreadsheet(written, sheetRows, report.rowLimitReached, report.cutTexts);
   g->setFocus();
 }
 
