@@ -974,6 +974,35 @@ TEST_F(ScribeTextDatabaseTest, CopiesGoIntoTheTextAndTheExportIsAWorkbook) {
   EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("sheet.xlsx")));
 }
 
+// The workbook is written under its ".xlsx" name: a chosen ".xls" name, or
+// one without an ending, must not replace a workbook of that name unasked.
+TEST_F(ScribeTextDatabaseTest, TheExportAsksBeforeItReplacesTheWorkbookItRenamesTo) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("out.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  frmChooseRange::setRunner([](frmChooseRange &d) { d.cmdProceed_Click(); });
+  setOfficeSuiteLookup([] { return QString(); });
+  const struct {
+    const char *chosen;
+    int answer;
+    bool replaced;
+  } cases[] = {{"kept.xls", mb::No, false}, {"kept", mb::No, false}, {"kept.xls", mb::Yes, true}};
+  for (const auto &c : cases) {
+    const QString workbook = writeFile(QStringLiteral("kept.xlsx"), "precious");
+    answerPickerWith(path(QLatin1String(c.chosen)));
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_Excel")));  // Ctrl+F12
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.chosen;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook)
+        << c.chosen;
+    EXPECT_EQ(readFile(QStringLiteral("kept.xlsx")) == "precious", !c.replaced) << c.chosen;
+  }
+  frmChooseRange::setRunner({});
+  setOfficeSuiteLookup({});
+}
+
 // The cell viewer (F4 in the grid) opens in the font and place of the last
 // run, and the exit keeps those it closed with.
 TEST_F(ScribeTextDatabaseTest, TheCellViewersFontAndPlaceAreKeptFromRunToRun) {

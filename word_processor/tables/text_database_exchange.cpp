@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
@@ -219,6 +220,9 @@ void frmTxtDb::ExportToSpreadsheet() {
       PickFileFromTree(this, QStringLiteral("Save database as Excel table"), QStringLiteral("*.xls;*.xlsx"), QString(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
+  // The workbook goes under its ".xlsx" name, which the picker's question
+  // did not name when another was chosen.
+  if (!mayReplaceRenamed(name, xlsxFileName(name), this)) return g->setFocus();
   QString error, written;
   int sheetRows = 0;
   QApplication::setOverrideCursor(Qt::WaitCursor);
