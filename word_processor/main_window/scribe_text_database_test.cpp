@@ -26,6 +26,7 @@
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/cell_viewer.h"
+#include "common/text_windows/format_table_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/core/window_placement.h"
@@ -498,7 +499,7 @@ TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
 TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
-  for (const char *name : {"mnuExport_TextTable", "mnuMisc_YourProgram"}) {
+  for (const char *name : {"mnuMisc_YourProgram"}) {
     prompts().clear();
     ASSERT_TRUE(w->runCommand(QLatin1String(name))) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -1001,6 +1002,79 @@ TEST_F(ScribeTextDatabaseTest, TheExportAsksBeforeItReplacesTheWorkbookItRenames
   }
   frmChooseRange::setRunner({});
   setOfficeSuiteLookup({});
+}
+
+// Ctrl+F9 puts the rows in range at the caret of the active document as a
+// table: with the titles asked for, the headers head it and the grid's
+// first row comes even unticked; a row marked for deletion stays an empty
+// row; each cell is six times its column wide, 1800 twips for a column of
+// no width.  Inside a table of the text nothing is made.
+TEST_F(ScribeTextDatabaseTest, ConvertToTextTablePutsTheRowsInRangeIntoTheText) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  ASSERT_EQ(g->RowCount(), 3);
+  ASSERT_EQ(g->ColCount(), 2);
+  g->setCellCheckState(1, 1, 0);
+  g->setCellCheckState(2, 1, 1);
+  g->setCellCheckState(3, 1, 1);
+  g->setCellValue(3, 1, kTxtDbDeletedRow);
+  g->setColWidth(2, 0);
+  const struct {
+    bool tickedOnly, titles;
+    QStringList firstColumn;
+  } cases[] = {
+      {false, false, {QStringLiteral("alpha"), QStringLiteral("beta"), QString()}},
+      {true, true, {g->ColHeaderText(1), QStringLiteral("alpha"), QStringLiteral("beta"), QString()}},
+  };
+  for (const auto &c : cases) {
+    TextControl *t = active()->TXTextControl1;
+    t->setText(QString());
+    t->setDataChanged(false);
+    frmChooseRange::setRunner([&c](frmChooseRange &d) {
+      (c.tickedOnly ? d.Option2 : d.Option1)->setChecked(true);
+      d.cmdProceed_Click();
+    });
+    frmFormatTable::setRunner([&c](frmFormatTable &f) {
+      f.chkColumnToFirstRow->setChecked(c.titles);
+      f.cmdProceed->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_TextTable")));  // Ctrl+F9
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    int table = 0;
+    for (int at = 0; at <= t->text().size() && table == 0; ++at) {
+      t->setSelStart(at);
+      table = t->tableAtInputPos();
+    }
+    ASSERT_NE(table, 0) << c.titles;
+    ASSERT_EQ(t->tableRows(table), c.firstColumn.size());
+    ASSERT_EQ(t->tableColumns(table), 2);
+    for (int r = 1; r <= c.firstColumn.size(); ++r)
+      EXPECT_EQ(t->tableCellText(table, r, 1), c.firstColumn[r - 1]) << r;
+    EXPECT_EQ(t->tableCellAttribute(table, 1, 1, 1), g->ColWidth(1) * 6);
+    EXPECT_EQ(t->tableCellAttribute(table, 1, 2, 1), 1800);
+    EXPECT_TRUE(t->dataChanged());
+  }
+  // The caret in the table just made: a warning, and nothing more.
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  int chosen = 0;
+  frmChooseRange::setRunner([&chosen](frmChooseRange &d) {
+    ++chosen;
+    d.cmdProceed_Click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_TextTable")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("The text cursor is currently inside a table.\r\nMove it outside and try again."));
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(t->text(), before);
+  frmChooseRange::setRunner({});
+  frmFormatTable::setRunner({});
 }
 
 // The cell viewer (F4 in the grid) opens in the font and place of the last

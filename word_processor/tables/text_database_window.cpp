@@ -309,7 +309,7 @@ void frmTxtDb::buildMenus() {
   command(mnuExport, "mnuExport_TableToText", QStringLiteral("Copy &whole table to text"), QStringLiteral("Ctrl+Shift+F6"), [this] { CopyRowsAsText(1, 3); });
   command(mnuExport, "mnuExport_TableToClipboard", QStringLiteral("Copy whole table to clip&board"),
           QStringLiteral("Ctrl+Shift+F7"), [this] { CopyRowsAsText(2, 4); });
-  command(mnuExport, "mnuExport_TextTable", QStringLiteral("Convert to text &table"), QStringLiteral("Ctrl+F9"), na());
+  command(mnuExport, "mnuExport_TextTable", QStringLiteral("Convert to text &table"), QStringLiteral("Ctrl+F9"), [this] { ConvertToTextTable(); });
   command(mnuExport, "mnuExport_Excel", QStringLiteral("Export to E&xcel table"), QStringLiteral("Ctrl+F12"), [this] { ExportToSpreadsheet(); });
 
   mnuCalculation = menu("mnuCalculation", "&Calculation");

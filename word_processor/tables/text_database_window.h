@@ -163,6 +163,9 @@ class frmTxtDb : public QMainWindow {
   // take every row, the others the ticked ones.
   void CopyRowsAsText(int destination, int range);
   void ExportToSpreadsheet();
+  // "Convert to text &table": the rows in range as a formatted table at the
+  // caret of the active document.
+  void ConvertToTextTable();
   // 0 all rows, 2 the ticked ones, -1 cancelled.
   int ChooseRange();
 
