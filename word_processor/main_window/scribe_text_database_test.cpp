@@ -26,6 +26,7 @@
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/cell_viewer.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
@@ -87,6 +88,13 @@ class ScribeTextDatabaseTest : public ScribeTest {
       p.txtFileName->setText(QFileInfo(file).fileName());
       p.Accept();
     });
+  }
+  // Ctrl+F1 and the paste of the clipboard window it shows.
+  static bool importThroughClipboardWindow(frmTxtDb *w) {
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.Retrieve(); });
+    const bool ran = w->runCommand(QStringLiteral("mnuImport_Clipboard"));
+    ClipboardViewerWindow::setRunner({});
+    return ran;
   }
   TableFile fileTable(const QString &name) const { return readTableFile(readFile(name)).table; }
   QStringList answers;
@@ -514,9 +522,26 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextFromTheClipboardIsAnUntitledTableUntilS
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
   QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+  const QString text = active()->TXTextControl1->text();
+  // The clipboard is shown first; closed without its paste, nothing is made.
+  int shown = 0;
+  ClipboardViewerWindow::setRunner([&shown](ClipboardViewerWindow &) { ++shown; });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));  // Ctrl+F1
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->grid()->RowCount(), 0);
+  // Its paste makes the table; the text under the window gets nothing.
+  ClipboardViewerWindow::setRunner([&shown](ClipboardViewerWindow &v) {
+    ++shown;
+    v.Retrieve();
+  });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(active()->TXTextControl1->text(), text);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A new database with the clipboard contents will be made. Continue?"));
   Grid *g = w->grid();
@@ -553,7 +578,7 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextTooWideForATableNamesWhatWasLeftOut) {
                                      QChar(0) + QStringLiteral("y\tz\n"));
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
-  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_TRUE(importThroughClipboardWindow(w));
   ASSERT_EQ(prompts().messages.size(), 2);
   const QString said = prompts().messages[1].text;
   EXPECT_TRUE(said.contains(QStringLiteral("at most 24 columns"))) << said.toStdString();
@@ -577,7 +602,7 @@ TEST_F(ScribeTextDatabaseTest, ATickOnAnImportedRowIsShownWithItsBox) {
   QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\ne\tf\n"));
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
-  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_TRUE(importThroughClipboardWindow(w));
   Grid *g = w->grid();
   ASSERT_EQ(g->RowCount(), 3);
   for (int r = 1; r <= 3; ++r) EXPECT_FALSE(g->CellCheckVisible(r, 1)) << r;

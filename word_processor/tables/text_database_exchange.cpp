@@ -18,6 +18,7 @@
 #include "common/table_files/table_text.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/text_windows/grid_text_table.h"
+#include "common/text_windows/storage_area_text.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -31,6 +32,8 @@ namespace vh::scribe {
 namespace {
 
 const QString kExchangeCrLf = QStringLiteral("\r\n");
+// The clipboard window's mode for the text database's import.
+constexpr int kClipboardImportMode = 73;
 
 // Text into the active document at its caret; without one nothing happens.
 void insertIntoActiveText(const QString &text) {
@@ -97,6 +100,12 @@ void keepTableFormat(const TableFormatValues &v) {
 }
 
 }  // namespace
+
+void frmTxtDb::ImportFromClipboardWindow() {
+  // The paste of the clipboard window in this mode pastes nothing: it closes
+  // with 1, and the table is made of the clipboard's plain text.
+  if (showClipboardViewerFor(0, kClipboardImportMode) == 1) ImportTabbedText();
+}
 
 void frmTxtDb::ImportTabbedText() {
   if (AskSaveChangedTable() == 0) return;

@@ -295,7 +295,7 @@ void frmTxtDb::buildMenus() {
   command(mnuEdit, "mnuEdit_RefreshWidths", QStringLiteral("Refresh column wi&dths"), QString(), [this] { RefreshColumnWidths(); });
 
   mnuImport = menu("mnuImport", "&Import");
-  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), [this] { ImportTabbedText(); });
+  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), [this] { ImportFromClipboardWindow(); });
   command(mnuImport, "mnuImport_ShowClipboard", QStringLiteral("Show &Windows clipboard    ( Ctrl-Alt-V )"),
           QStringLiteral("Ctrl+Alt+V"), [] { ShowClipboardContents(); });
 
