@@ -26,6 +26,8 @@
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/cell_viewer.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/format_table_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/core/window_placement.h"
@@ -86,6 +88,13 @@ class ScribeTextDatabaseTest : public ScribeTest {
       p.txtFileName->setText(QFileInfo(file).fileName());
       p.Accept();
     });
+  }
+  // Ctrl+F1 and the paste of the clipboard window it shows.
+  static bool importThroughClipboardWindow(frmTxtDb *w) {
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.Retrieve(); });
+    const bool ran = w->runCommand(QStringLiteral("mnuImport_Clipboard"));
+    ClipboardViewerWindow::setRunner({});
+    return ran;
   }
   TableFile fileTable(const QString &name) const { return readTableFile(readFile(name)).table; }
   QStringList answers;
@@ -498,7 +507,7 @@ TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
 TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
-  for (const char *name : {"mnuExport_TextTable", "mnuMisc_YourProgram"}) {
+  for (const char *name : {"mnuMisc_YourProgram"}) {
     prompts().clear();
     ASSERT_TRUE(w->runCommand(QLatin1String(name))) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -513,9 +522,26 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextFromTheClipboardIsAnUntitledTableUntilS
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
   QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+  const QString text = active()->TXTextControl1->text();
+  // The clipboard is shown first; closed without its paste, nothing is made.
+  int shown = 0;
+  ClipboardViewerWindow::setRunner([&shown](ClipboardViewerWindow &) { ++shown; });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));  // Ctrl+F1
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->grid()->RowCount(), 0);
+  // Its paste makes the table; the text under the window gets nothing.
+  ClipboardViewerWindow::setRunner([&shown](ClipboardViewerWindow &v) {
+    ++shown;
+    v.Retrieve();
+  });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(active()->TXTextControl1->text(), text);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A new database with the clipboard contents will be made. Continue?"));
   Grid *g = w->grid();
@@ -552,7 +578,7 @@ TEST_F(ScribeTextDatabaseTest, TabbedTextTooWideForATableNamesWhatWasLeftOut) {
                                      QChar(0) + QStringLiteral("y\tz\n"));
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
-  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_TRUE(importThroughClipboardWindow(w));
   ASSERT_EQ(prompts().messages.size(), 2);
   const QString said = prompts().messages[1].text;
   EXPECT_TRUE(said.contains(QStringLiteral("at most 24 columns"))) << said.toStdString();
@@ -576,7 +602,7 @@ TEST_F(ScribeTextDatabaseTest, ATickOnAnImportedRowIsShownWithItsBox) {
   QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\ne\tf\n"));
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
-  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ASSERT_TRUE(importThroughClipboardWindow(w));
   Grid *g = w->grid();
   ASSERT_EQ(g->RowCount(), 3);
   for (int r = 1; r <= 3; ++r) EXPECT_FALSE(g->CellCheckVisible(r, 1)) << r;
@@ -972,6 +998,108 @@ TEST_F(ScribeTextDatabaseTest, CopiesGoIntoTheTextAndTheExportIsAWorkbook) {
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("sheet.xlsx"))).size() > 0);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("sheet.xlsx")));
+}
+
+// The workbook is written under its ".xlsx" name: a chosen ".xls" name, or
+// one without an ending, must not replace a workbook of that name unasked.
+TEST_F(ScribeTextDatabaseTest, TheExportAsksBeforeItReplacesTheWorkbookItRenamesTo) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("out.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  frmChooseRange::setRunner([](frmChooseRange &d) { d.cmdProceed_Click(); });
+  setOfficeSuiteLookup([] { return QString(); });
+  const struct {
+    const char *chosen;
+    int answer;
+    bool replaced;
+  } cases[] = {{"kept.xls", mb::No, false}, {"kept", mb::No, false}, {"kept.xls", mb::Yes, true}};
+  for (const auto &c : cases) {
+    const QString workbook = writeFile(QStringLiteral("kept.xlsx"), "precious");
+    answerPickerWith(path(QLatin1String(c.chosen)));
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_Excel")));  // Ctrl+F12
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.chosen;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook)
+        << c.chosen;
+    EXPECT_EQ(readFile(QStringLiteral("kept.xlsx")) == "precious", !c.replaced) << c.chosen;
+  }
+  frmChooseRange::setRunner({});
+  setOfficeSuiteLookup({});
+}
+
+// Ctrl+F9 puts the rows in range at the caret of the active document as a
+// table: with the titles asked for, the headers head it and the grid's
+// first row comes even unticked; a row marked for deletion stays an empty
+// row; each cell is six times its column wide, 1800 twips for a column of
+// no width.  Inside a table of the text nothing is made.
+TEST_F(ScribeTextDatabaseTest, ConvertToTextTablePutsTheRowsInRangeIntoTheText) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  ASSERT_EQ(g->RowCount(), 3);
+  ASSERT_EQ(g->ColCount(), 2);
+  g->setCellCheckState(1, 1, 0);
+  g->setCellCheckState(2, 1, 1);
+  g->setCellCheckState(3, 1, 1);
+  g->setCellValue(3, 1, kTxtDbDeletedRow);
+  g->setColWidth(2, 0);
+  const struct {
+    bool tickedOnly, titles;
+    QStringList firstColumn;
+  } cases[] = {
+      {false, false, {QStringLiteral("alpha"), QStringLiteral("beta"), QString()}},
+      {true, true, {g->ColHeaderText(1), QStringLiteral("alpha"), QStringLiteral("beta"), QString()}},
+  };
+  for (const auto &c : cases) {
+    TextControl *t = active()->TXTextControl1;
+    t->setText(QString());
+    t->setDataChanged(false);
+    frmChooseRange::setRunner([&c](frmChooseRange &d) {
+      (c.tickedOnly ? d.Option2 : d.Option1)->setChecked(true);
+      d.cmdProceed_Click();
+    });
+    frmFormatTable::setRunner([&c](frmFormatTable &f) {
+      f.chkColumnToFirstRow->setChecked(c.titles);
+      f.cmdProceed->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_TextTable")));  // Ctrl+F9
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    int table = 0;
+    for (int at = 0; at <= t->text().size() && table == 0; ++at) {
+      t->setSelStart(at);
+      table = t->tableAtInputPos();
+    }
+    ASSERT_NE(table, 0) << c.titles;
+    ASSERT_EQ(t->tableRows(table), c.firstColumn.size());
+    ASSERT_EQ(t->tableColumns(table), 2);
+    for (int r = 1; r <= c.firstColumn.size(); ++r)
+      EXPECT_EQ(t->tableCellText(table, r, 1), c.firstColumn[r - 1]) << r;
+    EXPECT_EQ(t->tableCellAttribute(table, 1, 1, 1), g->ColWidth(1) * 6);
+    EXPECT_EQ(t->tableCellAttribute(table, 1, 2, 1), 1800);
+    EXPECT_TRUE(t->dataChanged());
+  }
+  // The caret in the table just made: a warning, and nothing more.
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  int chosen = 0;
+  frmChooseRange::setRunner([&chosen](frmChooseRange &d) {
+    ++chosen;
+    d.cmdProceed_Click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuExport_TextTable")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("The text cursor is currently inside a table.\r\nMove it outside and try again."));
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(t->text(), before);
+  frmChooseRange::setRunner({});
+  frmFormatTable::setRunner({});
 }
 
 // The cell viewer (F4 in the grid) opens in the font and place of the last

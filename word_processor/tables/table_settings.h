@@ -12,6 +12,7 @@ namespace line {
 inline constexpr int TableLeftMargin = 119, TableBorderWidth = 120, TableTextOffset = 121;
 inline constexpr int TableFirstLineColoured = 123, TableFirstLineBack = 124, TableFirstLineFore = 125;
 inline constexpr int TableAlternateLines = 126, TableAlternateColour = 127;
+inline constexpr int TableTitlesRow = 139;
 inline constexpr int TableGridlinesShown = 230, TableAutoSpacing = 263;
 inline constexpr int TableColumnChoice = 446, TableCellWidthChoice = 447;
 inline constexpr int TableEntireColour = 589, TablePositionLeft = 1021, TablePositionTop = 1022;

@@ -9,17 +9,22 @@
 #include <QGuiApplication>
 
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_file_grid.h"
 #include "common/table_files/table_text.h"
+#include "common/text_windows/format_table_window.h"
+#include "common/text_windows/grid_text_table.h"
+#include "common/text_windows/storage_area_text.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/tables/table_settings.h"
 #include "word_processor/tables/text_database_window.h"
 
 namespace vh::scribe {
@@ -27,6 +32,8 @@ namespace vh::scribe {
 namespace {
 
 const QString kExchangeCrLf = QStringLiteral("\r\n");
+// The clipboard window's mode for the text database's import.
+constexpr int kClipboardImportMode = 73;
 
 // Text into the active document at its caret; without one nothing happens.
 void insertIntoActiveText(const QString &text) {
@@ -62,7 +69,43 @@ QString importLossText(const TabbedTable &t) {
   return text;
 }
 
+// The "Format parameters" of the program's tables (the trim option is not
+// offered here).
+TableFormatValues tableFormatFromSettings() {
+  const auto value = [](int line) { return G().settings.number(line); };
+  TableFormatValues v;
+  v.leftMargin = int(value(line::TableLeftMargin));
+  v.borderWidth = int(value(line::TableBorderWidth));
+  v.textGap = int(value(line::TableTextOffset));
+  v.firstLineDark = value(line::TableFirstLineColoured) == 1 ? 1 : 0;
+  v.firstLineBack = long(value(line::TableFirstLineBack));
+  v.firstLineFore = long(value(line::TableFirstLineFore));
+  v.alternateLines = value(line::TableAlternateLines) == 1 ? 1 : 0;
+  v.alternateColour = long(value(line::TableAlternateColour));
+  v.titlesRow = value(line::TableTitlesRow) == 1 ? 1 : 0;
+  return v;
+}
+
+void keepTableFormat(const TableFormatValues &v) {
+  auto &s = G().settings;
+  s.set(line::TableLeftMargin, v.leftMargin);
+  s.set(line::TableBorderWidth, v.borderWidth);
+  s.set(line::TableTextOffset, v.textGap);
+  s.set(line::TableFirstLineColoured, v.firstLineDark);
+  s.set(line::TableFirstLineBack, qint64(v.firstLineBack));
+  s.set(line::TableFirstLineFore, qint64(v.firstLineFore));
+  s.set(line::TableAlternateLines, v.alternateLines);
+  s.set(line::TableAlternateColour, qint64(v.alternateColour));
+  s.set(line::TableTitlesRow, v.titlesRow);
+}
+
 }  // namespace
+
+void frmTxtDb::ImportFromClipboardWindow() {
+  // The paste of the clipboard window in this mode pastes nothing: it closes
+  // with 1, and the table is made of the clipboard's plain text.
+  if (showClipboardViewerFor(0, kClipboardImportMode) == 1) ImportTabbedText();
+}
 
 void frmTxtDb::ImportTabbedText() {
   if (AskSaveChangedTable() == 0) return;
@@ -219,6 +262,9 @@ void frmTxtDb::ExportToSpreadsheet() {
       PickFileFromTree(this, QStringLiteral("Save database as Excel table"), QStringLiteral("*.xls;*.xlsx"), QString(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
+  // The workbook goes under its ".xlsx" name, which the picker's question
+  // did not name when another was chosen.
+  if (!mayReplaceRenamed(name, xlsxFileName(name), this)) return g->setFocus();
   QString error, written;
   int sheetRows = 0;
   TableSheetReport report;
@@ -232,6 +278,52 @@ void frmTxtDb::ExportToSpreadsheet() {
     return g->setFocus();
   }
   ShowExportedSpreadsheet(written, sheetRows, report.rowLimitReached, report.cutTexts);
+  g->setFocus();
+}
+
+void frmTxtDb::ConvertToTextTable() {
+  Grid *g = grid();
+  const int cols = g->ColCount();
+  if (cols < 1) return;
+  // A table inside a table cell is not what the text can hold; asked before
+  // anything is chosen.
+  DocumentWindowBase *doc = ActiveDocument();
+  if (doc && doc->TXTextControl1 && doc->TXTextControl1->tableAtInputPos() != 0) {
+    msgBox(QStringLiteral("The text cursor is currently inside a table.\r\nMove it outside and try again."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const int range = ChooseRange();
+  SetDialogStatus(0);
+  if (range < 0) return;
+  TableFormatValues format = tableFormatFromSettings();
+  const int proceed = frmFormatTable::ask(format, this);
+  keepTableFormat(format);
+  if (proceed != 1) return;
+
+  const bool titles = format.titlesRow == 1;
+  GridTextTable table;
+  // The grid's first row comes too when the titles are asked for, ticked or not.
+  for (int r = 1; r <= g->RowCount(); ++r)
+    if (rowInRange(*g, r, range == 2 ? 1 : 0) || (r == 1 && titles)) table.rows << r;
+  if (table.rows.isEmpty() && !titles) return ReportNoRowsSelected();
+  // The headers stand for the column names: a table imported or designed
+  // here has no names of its own yet.
+  for (int c = 1; c <= cols; ++c) table.titles << g->ColHeaderText(c);
+  table.leftEmpty = [g](int r) { return rowMarkedForDeletion(*g, r, kTxtDbDeletedRow); };
+  QString error;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QByteArray rtf = gridTextTableRtf(*g, table, format, &error);
+  QApplication::restoreOverrideCursor();
+  if (rtf.isEmpty()) {
+    msgBox(error, mb::OkOnly | mb::Exclamation);
+    return g->setFocus();
+  }
+  doc = ActiveDocument();
+  if (doc && doc->TXTextControl1) {
+    doc->TXTextControl1->setRtfSelText(rtf);
+    MarkActiveTextAltered();
+  }
   g->setFocus();
 }
 

@@ -295,7 +295,7 @@ void frmTxtDb::buildMenus() {
   command(mnuEdit, "mnuEdit_RefreshWidths", QStringLiteral("Refresh column wi&dths"), QString(), [this] { RefreshColumnWidths(); });
 
   mnuImport = menu("mnuImport", "&Import");
-  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), [this] { ImportTabbedText(); });
+  command(mnuImport, "mnuImport_Clipboard", QStringLiteral("&Tabbed text from clipboard"), QStringLiteral("Ctrl+F1"), [this] { ImportFromClipboardWindow(); });
   command(mnuImport, "mnuImport_ShowClipboard", QStringLiteral("Show &Windows clipboard    ( Ctrl-Alt-V )"),
           QStringLiteral("Ctrl+Alt+V"), [] { ShowClipboardContents(); });
 
@@ -309,7 +309,7 @@ void frmTxtDb::buildMenus() {
   command(mnuExport, "mnuExport_TableToText", QStringLiteral("Copy &whole table to text"), QStringLiteral("Ctrl+Shift+F6"), [this] { CopyRowsAsText(1, 3); });
   command(mnuExport, "mnuExport_TableToClipboard", QStringLiteral("Copy whole table to clip&board"),
           QStringLiteral("Ctrl+Shift+F7"), [this] { CopyRowsAsText(2, 4); });
-  command(mnuExport, "mnuExport_TextTable", QStringLiteral("Convert to text &table"), QStringLiteral("Ctrl+F9"), na());
+  command(mnuExport, "mnuExport_TextTable", QStringLiteral("Convert to text &table"), QStringLiteral("Ctrl+F9"), [this] { ConvertToTextTable(); });
   command(mnuExport, "mnuExport_Excel", QStringLiteral("Export to E&xcel table"), QStringLiteral("Ctrl+F12"), [this] { ExportToSpreadsheet(); });
 
   mnuCalculation = menu("mnuCalculation", "&Calculation");

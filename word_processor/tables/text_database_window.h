@@ -162,7 +162,13 @@ class frmTxtDb : public QMainWindow {
   // Destination 1 the active document, 2 the clipboard; ranges 3 and 4
   // take every row, the others the ticked ones.
   void CopyRowsAsText(int destination, int range);
+  // "&Tabbed text from clipboard": the clipboard shown in its import mode;
+  // its paste makes the new table.
+  void ImportFromClipboardWindow();
   void ExportToSpreadsheet();
+  // "Convert to text &table": the rows in range as a formatted table at the
+  // caret of the active document.
+  void ConvertToTextTable();
   // 0 all rows, 2 the ticked ones, -1 cancelled.
   int ChooseRange();
 
