@@ -509,7 +509,25 @@ QString unreadFileReason() {
   return QStringLiteral("The file could not be read when the program started; it is left as it is.");
 }
 
-PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) {
+namespace {
+// A settings file saved again as "Unicode" by an editor holds UTF-16 with
+// its byte-order mark: read byte by byte its zero bytes vanish, every line
+// after the first begins with the LF of the one before and each number
+// reads as 0, which the next exit would write back.  Its text is taken as
+// the UTF-8 that the reader knows; the lines then keep their values.
+QByteArray asEightBitText(const QByteArray &all) {
+  const bool little = all.startsWith("\xFF\xFE") && !all.startsWith(QByteArray("\xFF\xFE\x00\x00", 4));
+  const bool big = all.startsWith("\xFE\xFF");
+  if (!little && !big) return all;
+  QStringDecoder decode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                        QStringConverter::Flag::Stateless);
+  const QString text = decode(QByteArrayView(all).sliced(2));
+  return text.toUtf8();
+}
+}  // namespace
+
+PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &eightOrSixteen) {
+  const QByteArray all = asEightBitText(eightOrSixteen);
   ReadReport report;
   report.found = true;
   report.opened = true;
