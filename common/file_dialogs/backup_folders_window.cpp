@@ -291,6 +291,14 @@ void frmBackupDirs::Target() {
   if (!item) return;
   const QString folder = askFolder(QStringLiteral("Select target folder"));
   if (folder.isEmpty()) return;
+  // A backup beside the texts it keeps is lost with that folder, and only
+  // its name would stand between it and the text itself.
+  if (QDir::cleanPath(folder) == item->text(0) || pathsReachOneFile(folder, item->text(0))) {
+    msgBox(QStringLiteral("The target folder is the source folder itself:\r\n\r\n") + QDir::toNativeSeparators(folder) +
+               QStringLiteral("\r\n\r\nThe backups of a folder go into another folder."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   item->setText(1, QDir::cleanPath(folder));
   changed_ = true;
 }

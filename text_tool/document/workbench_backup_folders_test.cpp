@@ -3,6 +3,8 @@
 // files", over the list file of settings line 453.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -84,6 +86,36 @@ TEST_F(WorkbenchBackupFoldersTest, SourceAndTargetAreWrittenWholeOnClosingAndBec
   EXPECT_EQ(titles, (QStringList{"Select source folder", "Select target folder"}));
   EXPECT_EQ(readFile(list), ("/a|/b\r\n" + path("src") + "|" + path("dst") + "\r\n").toUtf8());
   EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), path("dst"));
+}
+
+TEST_F(WorkbenchBackupFoldersTest, ATargetThatIsTheSourceFolderItselfIsRefused) {
+  const QString list = writeFile("dirs.bkp", "/a|/b\r\n");
+  QDir().mkpath(path("texts"));
+  QFile::link(path("texts"), path("link"));
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  // The folder itself, then the same folder through a link, then another.
+  QStringList answers = {path("texts"), path("texts"), path("link"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    QTreeWidgetItem *row = w.ListView1->currentItem();
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      w.Target();
+      EXPECT_EQ(row->text(1), QString()) << i;
+    }
+    EXPECT_EQ(prompts().messages.size(), 2u);
+    for (const MessageRequest &m : prompts().messages)
+      EXPECT_TRUE(m.text.startsWith(QStringLiteral("The target folder is the source folder itself:")));
+    w.Target();
+    EXPECT_EQ(row->text(1), path("dst"));
+    w.close();
+  });
+  EXPECT_EQ(readFile(list), ("/a|/b\r\n" + path("texts") + "|" + path("dst") + "\r\n").toUtf8());
 }
 
 TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
