@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/backup_folders_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "text_tool/document/parameters_window.h"
@@ -116,6 +117,45 @@ TEST_F(WorkbenchBackupFoldersTest, ATargetThatIsTheSourceFolderItselfIsRefused) 
     w.close();
   });
   EXPECT_EQ(readFile(list), ("/a|/b\r\n" + path("texts") + "|" + path("dst") + "\r\n").toUtf8());
+}
+
+TEST_F(WorkbenchBackupFoldersTest, OpenAndSaveAskWithTheTreePickerForBkpFiles) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  const QString other = writeFile("other.bkp", "/c|/d\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  struct Asked {
+    QString title, pattern, proposed;
+    int save;
+  };
+  QList<Asked> asked;
+  QStringList answers = {other, path("saved.bkp")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    asked.append({h.value(QStringLiteral("PickerTitle")).toString(), h.value(QStringLiteral("PickerPattern")).toString(),
+                  h.value(QStringLiteral("PickerPath")).toString(), h.value(QStringLiteral("PickerSaveMode")).toInt()});
+    h.setValue(QStringLiteral("PickerPath"), answers.takeFirst());
+    h.DialogResult = 1;
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Open")) a->trigger();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/c"));
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Save")) a->trigger();
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Get list from disk"));
+  EXPECT_EQ(asked[0].pattern, QStringLiteral("*.bkp"));
+  EXPECT_EQ(asked[0].save, 0);
+  EXPECT_EQ(asked[1].title, QStringLiteral("Save list to disk"));
+  EXPECT_EQ(asked[1].pattern, QStringLiteral("*.bkp"));
+  EXPECT_EQ(asked[1].save, 1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), path("saved.bkp"));
+  EXPECT_EQ(readFile(path("saved.bkp")), QByteArray("/c|/d\r\n"));
 }
 
 TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
