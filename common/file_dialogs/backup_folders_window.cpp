@@ -315,8 +315,12 @@ void frmBackupDirs::Open() {
 void frmBackupDirs::Save() {
   const QString path = askFile(QStringLiteral("Save list to disk"), true);
   if (path.isEmpty()) return;
-  Host::current().setSetting(backupFoldersForm().listFileRole, path);
-  SaveList();
+  Host &host = Host::current();
+  const QString before = listFile();
+  host.setSetting(backupFoldersForm().listFileRole, path);
+  // A list that could not be written there is not the list: the next start
+  // would read nothing from that name, while the old list holds the pairs.
+  if (!SaveList()) host.setSetting(backupFoldersForm().listFileRole, before);
   showCaption();
 }
 

@@ -158,6 +158,37 @@ TEST_F(WorkbenchBackupFoldersTest, OpenAndSaveAskWithTheTreePickerForBkpFiles) {
   EXPECT_EQ(readFile(path("saved.bkp")), QByteArray("/c|/d\r\n"));
 }
 
+TEST_F(WorkbenchBackupFoldersTest, ASaveThatFailsKeepsTheListFileItHad) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  writeFile("plain.txt", "a text, not a folder");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), path("plain.txt/dirs.bkp"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList answers = {path("src"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Save")) a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1u);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("plain.txt/dirs.bkp"))));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Directories for file backups; ") + QDir::toNativeSeparators(first));
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), first);
+  // Closing wrote the rows into the list the program still names.
+  EXPECT_EQ(readFile(first), ("/a|/b\r\n" + path("src") + "|" + path("dst") + "\r\n").toUtf8());
+  EXPECT_EQ(prompts().messages.size(), 1u);
+}
+
 TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
   const QString list = writeFile("dirs.bkp", "/texts|/b1\r\n/texts/old|/b2\r\n");
   start();
