@@ -306,6 +306,10 @@ void frmBackupDirs::Target() {
 void frmBackupDirs::Open() {
   const QString path = askFile(backupFoldersForm().openTitle, false);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  // The rows changed here go into their list first, as on closing: the
+  // list opened next would otherwise replace them unsaved.  A list that
+  // could not be written keeps its rows in the window.
+  if (changed_ && !listFile().isEmpty() && !SaveList()) return;
   Host::current().setSetting(backupFoldersForm().listFileRole, path);
   FillList();
   changed_ = false;

@@ -189,6 +189,34 @@ TEST_F(WorkbenchBackupFoldersTest, ASaveThatFailsKeepsTheListFileItHad) {
   EXPECT_EQ(prompts().messages.size(), 1u);
 }
 
+TEST_F(WorkbenchBackupFoldersTest, OpeningAnotherListFirstWritesTheRowsChangedHere) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  const QString other = writeFile("other.bkp", "/c|/d\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), other);
+    Host::current().DialogResult = 1;
+  });
+  QStringList answers = {path("src")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Open")) a->trigger();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/c"));
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(readFile(first), ("/a|/b\r\n" + path("src") + "|\r\n").toUtf8());
+  EXPECT_EQ(readFile(other), QByteArray("/c|/d\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), other);
+}
+
 TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
   const QString list = writeFile("dirs.bkp", "/texts|/b1\r\n/texts/old|/b2\r\n");
   start();
