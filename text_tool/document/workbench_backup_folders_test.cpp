@@ -261,6 +261,29 @@ TEST_F(WorkbenchBackupFoldersTest, AListThatCannotBeWrittenIsSaidAndRowsWithoutA
   EXPECT_TRUE(frame->GLOBAL.settings.text(line::BackupFoldersList).isEmpty());
 }
 
+TEST_F(WorkbenchBackupFoldersTest, RowsKeptWithoutAListFilePairTheirFoldersInThisRun) {
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, QString());
+  QStringList answers = {path("src"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    w.close();
+  });
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), path("dst"));
+  // A row deleted again pairs nothing any more.
+  openFromSettings([](frmBackupDirs &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.DeleteItem();
+    w.close();
+  });
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), frame->GLOBAL.settings.text(line::BackupFolder));
+}
+
 // A line without "|" shows no row and is said; a changed list written
 // back keeps it, so that nothing of the file is lost.
 TEST_F(WorkbenchBackupFoldersTest, LinesWithoutABarAreSaidAndStayInTheFileWhenTheListIsWritten) {

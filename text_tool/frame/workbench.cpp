@@ -980,6 +980,12 @@ void Workbench::DropFiles(const QStringList &paths) {
 
 void Workbench::ReadBackupFolderList() {
   const QString path = settings.text(line::BackupFoldersList);
+  if (path.isEmpty()) {
+    // Rows the backup folders window keeps for this run without a list
+    // file still pair their folders in this run.
+    BackupFolders = parseBackupFolderLines(BackupFolderRows).entries;
+    return;
+  }
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   const ListFileContents file = readListFile(path);
   if (!file.ok()) return;
