@@ -291,6 +291,14 @@ void frmBackupDirs::Target() {
   if (!item) return;
   const QString folder = askFolder(QStringLiteral("Select target folder"));
   if (folder.isEmpty()) return;
+  // A backup beside the texts it keeps is lost with that folder, and only
+  // its name would stand between it and the text itself.
+  if (QDir::cleanPath(folder) == item->text(0) || pathsReachOneFile(folder, item->text(0))) {
+    msgBox(QStringLiteral("The target folder is the source folder itself:\r\n\r\n") + QDir::toNativeSeparators(folder) +
+               QStringLiteral("\r\n\r\nThe backups of a folder go into another folder."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   item->setText(1, QDir::cleanPath(folder));
   changed_ = true;
 }
@@ -314,8 +322,12 @@ void frmBackupDirs::Open() {
 void frmBackupDirs::Save() {
   const QString path = askFile(QStringLiteral("Save list to disk"), true);
   if (path.isEmpty()) return;
-  Host::current().setSetting(backupFoldersForm().listFileRole, path);
-  SaveList();
+  Host &host = Host::current();
+  const QString before = listFile();
+  host.setSetting(backupFoldersForm().listFileRole, path);
+  // A list that could not be written there is not the list: the next start
+  // would read nothing from that name, while the old list holds the pairs.
+  if (!SaveList()) host.setSetting(backupFoldersForm().listFileRole, before);
   showCaption();
 }
 

@@ -100,7 +100,9 @@ void frmShowText::showModalHtml(const QString &title, const QString &html, QWidg
 
 void frmShowText::showModalFile(const QString &path, QWidget *parent) {
   const bool textTool = showTextProgramForm().textTool;
-  frmShowText w(textTool ? path : QStringLiteral("File :  ") + path, QString(), parent);
+  // The text tool's viewer takes the path as its caption once the file is
+  // shown, not for a file it could not find or read.
+  frmShowText w(textTool ? QString() : QStringLiteral("File :  ") + path, QString(), parent);
   ApplyMenuFont(w.menuBar);
   if (!textTool) {
     // A help text keeps the window's designed size: the text a little in
@@ -113,9 +115,10 @@ void frmShowText::showModalFile(const QString &path, QWidget *parent) {
   } else {
     QTextDocument read;
     const IoResult loaded = loadTextDocument(path, TextFormatFromExtension(path, 0), &read);
-    if (loaded.ok)
+    if (loaded.ok) {
       w.rtfText->setDocument(read.clone(w.rtfText));
-    else
+      if (textTool) w.setWindowTitle(path);
+    } else
       msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loaded.error,
              mb::OkOnly | mb::Exclamation);
   }

@@ -1126,8 +1126,12 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
   DocumentSlot *record = slot() >= 1 && slot() < wb_.DocSlots.size() ? &wb_.DocSlots[slot()] : nullptr;
   if (wb_.settings.number(line::DeleteBackupsAtExit) == 1) {
     const QString base = QDir(wb_.backupFolder()).filePath(QLatin1String(kBackupPrefix) + QString::number(slot()));
-    KillFileIfPresent(base + QStringLiteral(".RTF"), 0);
-    KillFileIfPresent(base + QStringLiteral(".ASC"), 0);
+    // This window has left the table already; its own file counts too.
+    const auto loaded = [this](const QString &path) {
+      return path == Caption() || pathsReachOneFile(Caption(), path) || wb_.isLoadedText(path);
+    };
+    for (const QString extension : {QStringLiteral(".RTF"), QStringLiteral(".ASC")})
+      if (!loaded(base + extension)) KillFileIfPresent(base + extension, 0);
   }
   if (wb_.settings.number(line::ConfirmExit) == 1 && rtfRichTextBox1->textLength() > 0 && wb_.ProgramClosing == 1) {
     Host &h = Host::current();

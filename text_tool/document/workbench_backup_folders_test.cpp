@@ -3,6 +3,8 @@
 // files", over the list file of settings line 453.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/backup_folders_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "text_tool/document/parameters_window.h"
@@ -86,6 +89,134 @@ TEST_F(WorkbenchBackupFoldersTest, SourceAndTargetAreWrittenWholeOnClosingAndBec
   EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), path("dst"));
 }
 
+TEST_F(WorkbenchBackupFoldersTest, ATargetThatIsTheSourceFolderItselfIsRefused) {
+  const QString list = writeFile("dirs.bkp", "/a|/b\r\n");
+  QDir().mkpath(path("texts"));
+  QFile::link(path("texts"), path("link"));
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  // The folder itself, then the same folder through a link, then another.
+  QStringList answers = {path("texts"), path("texts"), path("link"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    QTreeWidgetItem *row = w.ListView1->currentItem();
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      w.Target();
+      EXPECT_EQ(row->text(1), QString()) << i;
+    }
+    EXPECT_EQ(prompts().messages.size(), 2u);
+    for (const MessageRequest &m : prompts().messages)
+      EXPECT_TRUE(m.text.startsWith(QStringLiteral("The target folder is the source folder itself:")));
+    w.Target();
+    EXPECT_EQ(row->text(1), path("dst"));
+    w.close();
+  });
+  EXPECT_EQ(readFile(list), ("/a|/b\r\n" + path("texts") + "|" + path("dst") + "\r\n").toUtf8());
+}
+
+TEST_F(WorkbenchBackupFoldersTest, OpenAndSaveAskWithTheTreePickerForBkpFiles) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  const QString other = writeFile("other.bkp", "/c|/d\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  struct Asked {
+    QString title, pattern, proposed;
+    int save;
+  };
+  QList<Asked> asked;
+  QStringList answers = {other, path("saved.bkp")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    asked.append({h.value(QStringLiteral("PickerTitle")).toString(), h.value(QStringLiteral("PickerPattern")).toString(),
+                  h.value(QStringLiteral("PickerPath")).toString(), h.value(QStringLiteral("PickerSaveMode")).toInt()});
+    h.setValue(QStringLiteral("PickerPath"), answers.takeFirst());
+    h.DialogResult = 1;
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Open")) a->trigger();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/c"));
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Save")) a->trigger();
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Get list from disk"));
+  EXPECT_EQ(asked[0].pattern, QStringLiteral("*.bkp"));
+  EXPECT_EQ(asked[0].save, 0);
+  EXPECT_EQ(asked[1].title, QStringLiteral("Save list to disk"));
+  EXPECT_EQ(asked[1].pattern, QStringLiteral("*.bkp"));
+  EXPECT_EQ(asked[1].save, 1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), path("saved.bkp"));
+  EXPECT_EQ(readFile(path("saved.bkp")), QByteArray("/c|/d\r\n"));
+}
+
+TEST_F(WorkbenchBackupFoldersTest, ASaveThatFailsKeepsTheListFileItHad) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  writeFile("plain.txt", "a text, not a folder");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), path("plain.txt/dirs.bkp"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList answers = {path("src"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Save")) a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1u);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("plain.txt/dirs.bkp"))));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Directories for file backups; ") + QDir::toNativeSeparators(first));
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), first);
+  // Closing wrote the rows into the list the program still names.
+  EXPECT_EQ(readFile(first), ("/a|/b\r\n" + path("src") + "|" + path("dst") + "\r\n").toUtf8());
+  EXPECT_EQ(prompts().messages.size(), 1u);
+}
+
+TEST_F(WorkbenchBackupFoldersTest, OpeningAnotherListFirstWritesTheRowsChangedHere) {
+  const QString first = writeFile("first.bkp", "/a|/b\r\n");
+  const QString other = writeFile("other.bkp", "/c|/d\r\n");
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, first);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), other);
+    Host::current().DialogResult = 1;
+  });
+  QStringList answers = {path("src")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([&](frmBackupDirs &w) {
+    w.Source();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Open")) a->trigger();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), QStringLiteral("/c"));
+    w.close();
+  });
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(readFile(first), ("/a|/b\r\n" + path("src") + "|\r\n").toUtf8());
+  EXPECT_EQ(readFile(other), QByteArray("/c|/d\r\n"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::BackupFoldersList), other);
+}
+
 TEST_F(WorkbenchBackupFoldersTest, DeletingAFolderForgetsOnlyThatFolderNotThoseItsNameBegins) {
   const QString list = writeFile("dirs.bkp", "/texts|/b1\r\n/texts/old|/b2\r\n");
   start();
@@ -128,6 +259,29 @@ TEST_F(WorkbenchBackupFoldersTest, AListThatCannotBeWrittenIsSaidAndRowsWithoutA
   });
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(frame->GLOBAL.settings.text(line::BackupFoldersList).isEmpty());
+}
+
+TEST_F(WorkbenchBackupFoldersTest, RowsKeptWithoutAListFilePairTheirFoldersInThisRun) {
+  start();
+  frame->GLOBAL.settings.set(line::BackupFoldersList, QString());
+  QStringList answers = {path("src"), path("dst")};
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  });
+  openFromSettings([](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    w.close();
+  });
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), path("dst"));
+  // A row deleted again pairs nothing any more.
+  openFromSettings([](frmBackupDirs &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.DeleteItem();
+    w.close();
+  });
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("src")), frame->GLOBAL.settings.text(line::BackupFolder));
 }
 
 // A line without "|" shows no row and is said; a changed list written

@@ -234,5 +234,32 @@ TEST_F(WorkbenchSettingsFileTest, TheIntervalBackupsGoAtExitWhenAsked) {
   EXPECT_TRUE(QFile::exists(path("bk/keep.txt")));
 }
 
+TEST_F(WorkbenchSettingsFileTest, AnIntervalBackupOpenedAsATextIsNeitherWrittenOverNorDeleted) {
+  // After a crash the user opens the backup left by slot 2 to recover it.
+  QDir().mkpath(path("bk"));
+  const QByteArray recovered = "{\\rtf1\\ansi recovered\\par}";
+  writeFile(QStringLiteral("bk/VH_Workbench_BackUp_2.RTF"), recovered);
+  writeFile(QStringLiteral("bk/VH_Workbench_BackUp_5.ASC"), "an old backup");
+  writeFile(QStringLiteral("first.rtf"), "{\\rtf1\\ansi first\\par}");
+  frame->GLOBAL.settings.set(line::BackupFolder, path("bk"));
+  start();
+  openEach({path("first.rtf"), path("bk/VH_Workbench_BackUp_2.RTF")});
+  ASSERT_EQ(inSlot(2)->Caption(), path("bk/VH_Workbench_BackUp_2.RTF"));
+  // The recovered text is altered, and so is the other one: the backup run
+  // writes neither over the recovered file.
+  frame->GLOBAL.MarkTextAltered(inSlot(1));
+  inSlot(1)->rtfRichTextBox1->setSelText(QStringLiteral("more "));
+  inSlot(2)->rtfRichTextBox1->setSelText(QStringLiteral("edited "));
+  frame->GLOBAL.MarkTextAltered(inSlot(2));
+  frame->GLOBAL.BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("bk/VH_Workbench_BackUp_2.RTF")), recovered);
+  EXPECT_TRUE(QFile::exists(path("bk/VH_Workbench_BackUp_1.RTF"))) << "the other text is backed up as ever";
+  closingAnswer = 0;  // "No": the texts are not saved
+  exitProgram();
+  EXPECT_EQ(readFile(QStringLiteral("bk/VH_Workbench_BackUp_2.RTF")), recovered);
+  EXPECT_FALSE(QFile::exists(path("bk/VH_Workbench_BackUp_1.RTF")));
+  EXPECT_FALSE(QFile::exists(path("bk/VH_Workbench_BackUp_5.ASC")));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -83,12 +83,16 @@ TEST_F(WorkbenchTextViewerTest, AMissingAdviceFileIsNamedAndTheWindowStaysEmpty)
   bool empty = false;
   int shown = 0;
   prompts().clear();
+  QString caption = QStringLiteral("-");
   fromTaggingHelp([&](frmShowText &w) {
     ++shown;
     empty = w.rtfText->document()->isEmpty();
+    caption = w.windowTitle();
   });
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(empty);
+  // The caption names a file only when the window shows it.
+  EXPECT_EQ(caption, QString());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
 }

@@ -1093,10 +1093,18 @@ void frmMDIParent::SaveParameterFile() {
   s.write(WorkbenchSettings::defaultPath());
   if (s.number(line::DeleteBackupsAtExit) != 1) return;
   const QDir folder(GLOBAL.backupFolder());
+  // The texts were closed before: those still open at the exit's start
+  // are the loaded ones, a backup among them the user's own text.
+  auto loadedAtExit = [this](const QString &path) {
+    for (const QString &caption : closingTexts_)
+      if (caption == path || pathsReachOneFile(caption, path)) return true;
+    return false;
+  };
   for (int n = 1; n <= 32; ++n)
-    for (const char *extension : {".RTF", ".ASC"})
-      KillFileIfPresent(folder.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(extension)),
-                        99);
+    for (const char *extension : {".RTF", ".ASC"}) {
+      const QString path = folder.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(extension));
+      if (!loadedAtExit(path)) KillFileIfPresent(path, 99);
+    }
 }
 
 void frmMDIParent::MDIForm_Unload() {

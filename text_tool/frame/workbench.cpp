@@ -836,6 +836,7 @@ void Workbench::BackupAlteredTexts() {
       const QString base = QDir(folder).filePath(QLatin1String(kBackupPrefix) + QString::number(slot));
       const bool rich = w->TextFormat == textformat::Rtf;
       const QString path = base + (rich ? QStringLiteral(".RTF") : QStringLiteral(".ASC"));
+      if (isLoadedText(path)) continue;
       frmSaving *notice = frmSaving::showNotice(QStringLiteral("\r\n") + fileNameOf(path) + QStringLiteral("\r\n"), &main_);
       QString error;
       // The backup leaves the text's altered state as it is.
@@ -979,6 +980,12 @@ void Workbench::DropFiles(const QStringList &paths) {
 
 void Workbench::ReadBackupFolderList() {
   const QString path = settings.text(line::BackupFoldersList);
+  if (path.isEmpty()) {
+    // Rows the backup folders window keeps for this run without a list
+    // file still pair their folders in this run.
+    BackupFolders = parseBackupFolderLines(BackupFolderRows).entries;
+    return;
+  }
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   const ListFileContents file = readListFile(path);
   if (!file.ok()) return;
@@ -1029,6 +1036,12 @@ QStringList Workbench::openTextCaptions() const {
   for (int s = 1; s < DocSlots.size(); ++s)
     if (const DocumentWindow *w = windowOfSlot(s)) captions << w->Caption();
   return captions;
+}
+
+bool Workbench::isLoadedText(const QString &path) const {
+  for (const QString &caption : openTextCaptions())
+    if (caption == path || pathsReachOneFile(caption, path)) return true;
+  return false;
 }
 
 void Workbench::SaveOpenTextsList(const QStringList &captions) {

@@ -230,6 +230,10 @@ class Workbench : public QObject {
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);
   QStringList openTextCaptions() const;
+  // An interval backup's name that is the file of a loaded text (one
+  // opened from the backup folder after a crash) is the user's text now:
+  // no backup is written over it and it is not deleted.
+  bool isLoadedText(const QString &path) const;
   // Records of opened, saved and closed texts.
   void AddToRecentFiles(const QString &path, int caret);
   void UpdateRecentFileEntry(const QString &path, int caret);

@@ -510,6 +510,11 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("BackupFolders.ListFile"), line::BackupFoldersList);
   BackupFoldersForm backupForm;
   backupForm.table = [this]() -> QStringList & { return frame_.GLOBAL.BackupFolderRows; };
+  // Its list files are asked for as the program's other list files are, by
+  // the tree file picker with the window's own title and "*.bkp".
+  backupForm.pickFile = [](QWidget *, const QString &title, const QString &pattern, const QString &start, bool save) {
+    return askFileFromTree(title, pattern, start, save);
+  };
   backupForm.showInfo = [this](const QString &path) { ShowFileInfo(frame_.GLOBAL, path, true); };
   backupForm.reportFailedSave = [](const QString &path, const QString &reason) { ReportFailedSave(path, reason); };
   setBackupFoldersForm(std::move(backupForm));

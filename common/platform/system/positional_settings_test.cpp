@@ -136,6 +136,32 @@ TEST(PositionalSettings, LineFeedsInsideValuesOfAFileWithCrLines) {
   EXPECT_EQ(texts(b), texts(a));
 }
 
+TEST(PositionalSettings, AFileSavedAsUtf16KeepsEveryLineAndItsValue) {
+  auto utf16 = [](const QString &text, bool little) {
+    QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+      const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+      out.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    return out;
+  };
+  const QString file = QString::fromUtf8("/home/\u0416\u00e4 b\r\n 42\r\n-7\r\n");
+  for (const bool little : {true, false}) {
+    for (const bool lineFeedsStay : {false, true}) {
+      PositionalSettings s(3);
+      s.declare(1, SettingType::Text, QStringLiteral("d1"));
+      s.declare(2, SettingType::Int16, 1);
+      s.declare(3, SettingType::Int32, 1);
+      s.setLineFeedsStayInCrLines(lineFeedsStay);
+      const PositionalSettings::ReadReport r = s.parse(utf16(file, little));
+      EXPECT_EQ(r.linesAssigned, 3) << little << lineFeedsStay;
+      EXPECT_EQ(s.text(1), QString::fromUtf8("/home/\u0416\u00e4 b")) << little << lineFeedsStay;
+      EXPECT_EQ(s.number(2), 42) << little << lineFeedsStay;
+      EXPECT_EQ(s.number(3), -7) << little << lineFeedsStay;
+    }
+  }
+}
+
 TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
   PositionalSettings s;
   s.declareRange(1, 512, SettingType::Int32, 7);
