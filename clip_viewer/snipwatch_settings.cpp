@@ -84,21 +84,13 @@ SnipwatchSettings::SnipwatchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::ButtonColour, T::Int32, qint64(kNoButtonColour));
 }
 
-namespace {
-
-// A file an editor saved in its "Unicode" form, as the UTF-8 its lines are
-// read from; false when its units make no text.
-bool wideFileLines(const QByteArray &bytes, QByteArray *utf8) {
-  return bytes.size() <= PositionalSettings::kMaxFileBytes &&
-         wideFileAsUtf8(bytes, utf8) == WideFileForm::Converted;
-}
-
-}  // namespace
-
 bool SnipwatchSettings::parse(const QByteArray &bytes) {
   if (startsWithWideMark(bytes)) {
+    // A file an editor saved in its "Unicode" form: its lines are read from
+    // the UTF-8 of its characters.
     QByteArray utf8;
-    if (!wideFileLines(bytes, &utf8)) return false;
+    if (bytes.size() > PositionalSettings::kMaxFileBytes || wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted)
+      return false;
     return parse(utf8);
   }
   int n = 0;
@@ -131,10 +123,8 @@ void SnipwatchSettings::read(const QString &path) {
     // that cannot be (damaged, or larger than any settings file) is left
     // as it is at the exit.
     if (first && startsWithWideMark(QByteArrayView(chunk.constData(), got))) {
-      QByteArray whole = chunk.left(got) + file.read(PositionalSettings::kMaxFileBytes + 1 - got);
-      QByteArray utf8;
-      if (file.error() != QFileDevice::NoError || !wideFileLines(whole, &utf8) || !parse(utf8))
-        lines_.keepUnreadFile(path);
+      const QByteArray whole = chunk.left(got) + file.read(PositionalSettings::kMaxFileBytes + 1 - got);
+      if (file.error() != QFileDevice::NoError || !parse(whole)) lines_.keepUnreadFile(path);
       return;
     }
     if (got == 0) {

@@ -334,29 +334,31 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
+  const auto onlyCtrl = [](Qt::KeyboardModifiers m) {
+    return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  };
+  const auto tileOf = [this, watched](bool textOnly) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    for (int k = 0; w && k < kTilesPerPage; ++k)
+      if ((!textOnly && w == Image[k]) || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w)) return k;
+    return -1;
+  };
   // A text tile's menu comes with the right button's press: with Ctrl the
   // button takes the path instead.
-  if (event->type() == QEvent::ContextMenu &&
-      (static_cast<QContextMenuEvent *>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-          Qt::ControlModifier) {
-    auto *w = qobject_cast<QWidget *>(watched);
-    for (int k = 0; k < kTilesPerPage; ++k)
-      if (w && (w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
-        TileClicked(k, Qt::ControlModifier);
-        return true;
-      }
+  if (event->type() == QEvent::ContextMenu && onlyCtrl(static_cast<QContextMenuEvent *>(event)->modifiers())) {
+    if (const int k = tileOf(true); k >= 0) {
+      TileClicked(k, Qt::ControlModifier);
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    const Qt::KeyboardModifiers m = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // Ctrl with any button takes the path; only the left button opens.
-    if (mouse->button() == Qt::LeftButton || m == Qt::ControlModifier) {
-      auto *w = qobject_cast<QWidget *>(watched);
-      for (int k = 0; k < kTilesPerPage; ++k)
-        if (w && (w == Image[k] || w == TXTextControl[k] || TXTextControl[k]->isAncestorOf(w))) {
-          TileClicked(k, mouse->modifiers());
-          return true;
-        }
+    if (mouse->button() == Qt::LeftButton || onlyCtrl(mouse->modifiers())) {
+      if (const int k = tileOf(false); k >= 0) {
+        TileClicked(k, mouse->modifiers());
+        return true;
+      }
     }
   }
   return QDialog::eventFilter(watched, event);
