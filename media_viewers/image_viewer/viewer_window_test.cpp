@@ -701,6 +701,86 @@ TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
   EXPECT_EQ(differing, 0);
 }
 
+// A turn is written back over the file at once: a file whose picture the
+// writers cannot hold whole (printing inks, tags, an animation's frames, a
+// motion photo's video) stays as it was, and the box says why.
+TEST_F(ViewerTest, ATurnNeverWritesBackWhatThePictureCannotHold) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(QColor(200, 40, 40));
+  const QByteArray png = pictureBytes(image, "PNG");
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const QByteArray animation = QByteArray::fromHex("000000086163544c") + QByteArray::fromHex("0000000200000000");
+  // acTL with its CRC, after the header chunk.
+  const auto crc = [](const QByteArray &bytes) -> QByteArray {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      c ^= uchar(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    c = ~c;
+    return QByteArray(1, char(c >> 24)) + char(c >> 16) + char(c >> 8) + char(c);
+  };
+  const QByteArray moving = png.left(33) + animation + crc(animation.mid(4)) + png.mid(33);
+  // A 2 x 1 grey TIFF with an Artist tag ("me").
+  const QByteArray tiff = QByteArray::fromHex(
+      "49492a00080000000a0000010300010000000200000001010300010000000100000002010300010000000800000003010300010000000100"
+      "0000060103000100000001000000110104000100000086000000150103000100000001000000160103000100000001000000170104000100"
+      "0000020000003b010200030000006d6500000000000010f0");
+  const QByteArray inks = QByteArray::fromHex(
+      "ffd8ffee000e41646f626500640000000002ffdb0043000302020302020303030304030304050805050404050a070706080c0a0c0c0b0a0b"
+      "0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb00430103040405040509050509140d0b0d141414141414"
+      "1414141414141414141414141414141414141414141414141414141414141414141414141414141414141414ffc000140800040006040111"
+      "00021101031101041100ffc4001500010100000000000000000000000000000809ffc40014100100000000000000000000000000000000ff"
+      "c4001501010100000000000000000000000000000709ffc40014110100000000000000000000000000000000ffda000e0401000211031104"
+      "00003f00441cd2a954dfffd9");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"inks.jpg", inks, "printing inks"},
+      {"artist.tif", tiff, "(Artist)"},
+      {"moving.png", moving, "more than one picture"},
+      {"motion.jpg", jpeg + QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24), "motion photo"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("images/") + QLatin1String(c.name), c.bytes);
+    start(file);
+    ASSERT_FALSE(window->ImageKit1->picture().isNull()) << "the reader shows the file";
+    ASSERT_TRUE(trigger("mnuRotateRight"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QLatin1String(c.name)), c.bytes);
+    window.reset();
+  }
+}
+
+// 16-bit and palette pictures are held as they are stored: turned, every
+// pixel keeps its value and the file its depth.
+TEST_F(ViewerTest, ATurnedDeepOrPalettePngKeepsItsDepthAndPixels) {
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) deep.setPixelColor(x, y, QColor::fromRgba64(x * 1001 + 7, y * 30011 + 3, 65535 - x, 65535));
+  QImage palette(3, 2, QImage::Format_Indexed8);
+  palette.setColorTable({qRgb(10, 20, 30), qRgba(250, 0, 0, 128), qRgb(0, 250, 0)});
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) palette.setPixel(x, y, (x + y) % 3);
+  for (const QImage &source : {deep, palette}) {
+    SCOPED_TRACE(int(source.format()));
+    const QString file = writeFile(QStringLiteral("images/held.png"), pictureBytes(source, "PNG"));
+    const QImage before(file);
+    start(file);
+    ASSERT_TRUE(trigger("mnuRotateLeft"));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    const QImage after(file);
+    EXPECT_EQ(after.format(), before.format());
+    EXPECT_EQ(after, before.transformed(QTransform().rotate(-90)));
+    window.reset();
+  }
+}
+
 TEST_F(ViewerTest, ATurnThatFillsTheDiskSaysItFailedAndLeavesThePictureWhole) {
   // Pictures smaller than a file stream's buffer: all of one meets the
   // full disk at once, when the file is closed.

@@ -104,8 +104,15 @@ bool jpegEndsEarly(const QString &path);
 // blocks stop before its trailer (a picture or the frames after it cut
 // off): the readers show what there is and make up the rest.
 bool pictureEndsEarly(const QString &path);
-// Why one picture written over this file would lose some of it (a file of
-// several pictures, or one whose data ends early); empty when it would not.
+// Why one picture written over this file would lose some of it: a file of
+// several pictures (an animated PNG, a JPEG with further pictures or a
+// motion photo's video after its end among them), one whose data ends
+// early, one in printing inks (a CMYK JPEG or TIFF, read in RGB), or one
+// holding data the writers do not carry (TIFF tags beyond the coding, the
+// resolution and the colour profile, an upright orientation only; JPEG
+// application segments beyond JFIF, Exif, XMP, the colour profile and
+// IPTC; PNG chunks beyond the pixels, text, colour space and resolution;
+// GIF comments and other programs' blocks); empty when it would not.
 QString writeBackLoss(const QString &path);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
