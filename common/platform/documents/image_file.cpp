@@ -1430,7 +1430,10 @@ QString tiffFileLoss(QFile &file) {
 
 // A PNG's chunks: an animation (only its first frame is read) or chunks
 // Qt's writer does not write back.  Its text, colour space and resolution
-// it does.  tIME is left out: the file's time changes with the write anyway.
+// it does.  Hints to the showing program of how the old file was made are
+// let go: its time (tIME, which the write changes anyway), a background
+// colour (bKGD), the significant bits (sBIT), a histogram and suggested
+// palettes (hIST, sPLT); nothing of the picture or about it is in them.
 QString pngFileLoss(QFile &file) {
   if (!file.seek(8)) return QString();
   QStringList lost;
@@ -1443,7 +1446,8 @@ QString pngFileLoss(QFile &file) {
     if (type == "IEND") break;
     if (type == "acTL") return moreThanOnePictureText();
     static const QList<QByteArray> kept = {"IHDR", "PLTE", "IDAT", "tRNS", "gAMA", "cHRM", "sRGB",
-                                           "iCCP", "tEXt", "zTXt", "iTXt", "pHYs", "tIME"};
+                                           "iCCP", "tEXt", "zTXt", "iTXt", "pHYs", "tIME", "bKGD", "sBIT",
+                                           "hIST", "sPLT"};
     if (!kept.contains(type) && !lost.contains(QString::fromLatin1(type))) lost << QString::fromLatin1(type);
     if (!file.seek(file.pos() + qint64(length) + 4)) break;
   }

@@ -111,8 +111,9 @@ bool pictureEndsEarly(const QString &path);
 // holding data the writers do not carry (TIFF tags beyond the coding, the
 // resolution and the colour profile, an upright orientation only; JPEG
 // application segments beyond JFIF, Exif, XMP, the colour profile and
-// IPTC; PNG chunks beyond the pixels, text, colour space and resolution;
-// GIF comments and other programs' blocks); empty when it would not.
+// IPTC; PNG chunks beyond the pixels, text, colour space, resolution and
+// display hints; GIF comments and other programs' blocks); empty when it
+// would not.
 QString writeBackLoss(const QString &path);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A

@@ -764,6 +764,8 @@ TEST_F(ImageFileTest, WriteBackLossNamesWhatOnePictureCannotCarry) {
       {"plain.png", png, ""},
       {"deep.png", deepPng, ""},
       {"stamped.png", pngWithChunk(png, "tIME", QByteArray::fromHex("07e6010203040506")), ""},
+      {"backed.png", pngWithChunk(png, "bKGD", QByteArray::fromHex("ffffffffffff")), ""},
+      {"private.png", pngWithChunk(png, "prVt", QByteArray("data")), "(prVt)"},
       {"moving.png", pngWithChunk(png, "acTL", QByteArray::fromHex("0000000200000000")), "more than one picture"},
       {"camera.png", pngWithChunk(png, "eXIf", QByteArray("MM\0*\0\0\0\x08\0\0", 10)), "(eXIf)"},
       {"plain.jpg", jpeg, ""},
