@@ -781,6 +781,45 @@ TEST_F(ViewerTest, ATurnedDeepOrPalettePngKeepsItsDepthAndPixels) {
   }
 }
 
+// A file whose name asks for another format than it holds is written in
+// the format of its name: a picture that format cannot hold (16 bits a
+// colour, more than a GIF's 256 colours) stays in its file.
+TEST_F(ViewerTest, ATurnNeverWritesAPictureIntoAFormatThatCannotHoldIt) {
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  deep.fill(QColor::fromRgba64(1001, 30011, 65000, 65535));
+  QImage photo(20, 20, QImage::Format_RGB32);
+  for (int i = 0; i < 400; ++i) photo.setPixel(i % 20, i / 20, qRgb(i % 256, i / 256 * 60, 90));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"deep.jpg", pictureBytes(deep, "PNG"), "16 bits a colour"},
+      {"deep.bmp", pictureBytes(deep, "PNG"), "16 bits a colour"},
+      {"photo.gif", pictureBytes(photo, "PNG"), "256 colours"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("images/") + QLatin1String(c.name), c.bytes);
+    start(file);
+    ASSERT_FALSE(window->ImageKit1->picture().isNull());
+    ASSERT_TRUE(trigger("mnuRotateRight"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QLatin1String(c.name)), c.bytes);
+    window.reset();
+  }
+  // 256 colours or fewer go into the GIF exactly.
+  QImage few(20, 20, QImage::Format_RGB32);
+  for (int i = 0; i < 400; ++i) few.setPixel(i % 20, i / 20, qRgb(i % 200, 10, 90));
+  const QString file = writeFile(QStringLiteral("images/few.gif"), pictureBytes(few, "PNG"));
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), few.transformed(QTransform().rotate(90)));
+}
+
 TEST_F(ViewerTest, ATurnThatFillsTheDiskSaysItFailedAndLeavesThePictureWhole) {
   // Pictures smaller than a file stream's buffer: all of one meets the
   // full disk at once, when the file is closed.
