@@ -89,7 +89,8 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
                                 "replace those changes, so the file is as it was. Open it again to turn or save it.");
       return false;
     }
-    if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
+    // Nor is a picture in printing inks put back in screen colours.
+    if (QString loss = writeBackLoss(target); !loss.isEmpty() || !(loss = inksWriteBackLoss(target)).isEmpty()) {
       *refusal = loss;
       return false;
     }
@@ -101,6 +102,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     if (format == QLatin1String("jpeg")) {
       exif = jpegExifSegment(target) + jpegDescriptionSegments(target);
       if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);
+      exif += jpegCommentSegments(target);
     }
   }
   QImage image = ImageKit1->picture();
@@ -147,6 +149,15 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
   // keeps it 8-bit grey and still carries the Exif block into it.
+  if (overItself && format == QLatin1String("jpeg")) {
+    // The comments go over as they stand; the text the reader made of them
+    // would be written as a second, altered comment.
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    bare.setColorSpace(image.colorSpace());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    return saveImageWhole(bare, target, nullptr, exif);
+  }
   return saveImageWhole(image, target, nullptr, exif);
 }
 

@@ -633,6 +633,23 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsCaptionsAndKeywords) {
   EXPECT_EQ(jpegDescriptionSegments(file), xmp + iptc);
 }
 
+// A JPEG's comment is the user's text: turned, it stays as it was written
+// (Qt's writer would put "Description: " before it).
+TEST_F(ViewerTest, ATurnedJpegKeepsItsCommentAsWritten) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(120, 60, 30));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const QByteArray body = "Gr\xC3\xBC\xC3\x9F" "e aus Wien";
+  const QByteArray comment = QByteArray("\xFF\xFE", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  const QString file = writeFile(QStringLiteral("images/note.jpg"), jpeg.left(2) + comment + jpeg.mid(2));
+  ASSERT_EQ(jpegCommentSegments(file), comment);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegCommentSegments(file), comment);
+}
+
 TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
   QImage image(30, 20, QImage::Format_RGB32);
   image.fill(QColor(20, 160, 90));

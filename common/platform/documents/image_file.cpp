@@ -1288,12 +1288,12 @@ QString partsLostText(const QString &kind, const QStringList &parts) {
          parts.join(QStringLiteral(", ")) + QStringLiteral("); it would be lost, so the file is as it was.");
 }
 
-// A JPEG's header segments and scans walked marker by marker: its frame's
-// number of colour components (4 for CMYK or YCCK), the application
+// A JPEG's header segments and scans walked marker by marker: whether its
+// frame has 4 colour components (CMYK or YCCK), the application
 // segments the writer would not carry over, and whether anything but
 // padding follows the picture's end marker (a motion photo's video, the
 // further pictures of a multi-picture file).
-QString jpegFileLoss(const QByteArray &bytes) {
+QString jpegFileLoss(const QByteArray &bytes, bool *inksOut) {
   const qsizetype size = bytes.size();
   QStringList lost;
   bool inks = false, more = false;
@@ -1345,7 +1345,7 @@ QString jpegFileLoss(const QByteArray &bytes) {
         ++at;
     }
   }
-  if (inks) return inksLostText();
+  *inksOut = inks;
   if (end >= 0) {
     for (qsizetype i = end; i < size; ++i)
       if (bytes[i] != 0 && uchar(bytes[i]) != 0xFF) {
@@ -1393,10 +1393,10 @@ QString tiffTagName(quint16 tag) {
   return found != names.constEnd() ? QString::fromLatin1(found.value()) : QStringLiteral("tag ") + QString::number(tag);
 }
 
-// The first directory of a TIFF: a file in printing inks, or one with tags
+// The first directory of a TIFF: whether it is in printing inks, and tags
 // a rewrite would drop (its orientation among them unless upright, as the
 // picture is shown and turned as stored and written upright).
-QString tiffFileLoss(QFile &file) {
+QString tiffFileLoss(QFile &file, bool *inksOut) {
   const QByteArray head = file.read(8);
   const bool little = head.startsWith("II");
   const auto number = [little](const QByteArray &b, qsizetype at, int width) {
@@ -1423,7 +1423,7 @@ QString tiffFileLoss(QFile &file) {
     if (tag == 274 && shortValue == 1) continue;
     if (!tiffTagRewritten(tag)) lost << tiffTagName(tag);
   }
-  if (inks) return inksLostText();
+  *inksOut = inks;
   if (!lost.isEmpty()) return partsLostText(QStringLiteral("TIFF"), lost);
   return QString();
 }
@@ -1506,12 +1506,13 @@ QString gifFileLoss(const QByteArray &bytes) {
   return QString();
 }
 
-QString formatWriteBackLoss(const QString &path) {
+QString formatWriteBackLoss(const QString &path, bool *inks) {
+  *inks = false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
   const QByteArray magic = file.peek(8);
-  if (magic.startsWith("\xFF\xD8")) return jpegFileLoss(file.readAll());
-  if (magic.startsWith("II*\0") || magic.startsWith("MM\0*")) return tiffFileLoss(file);
+  if (magic.startsWith("\xFF\xD8")) return jpegFileLoss(file.readAll(), inks);
+  if (magic.startsWith("II*\0") || magic.startsWith("MM\0*")) return tiffFileLoss(file, inks);
   if (magic == QByteArray("\x89PNG\r\n\x1A\n", 8)) return pngFileLoss(file);
   if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a")) return gifFileLoss(file.readAll());
   return QString();
@@ -1528,7 +1529,15 @@ QString writeBackLoss(const QString &path) {
   if (pictureEndsEarly(path))
     return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
                           "written, so the file is as it was.");
-  return formatWriteBackLoss(path);
+  bool inks = false;
+  return formatWriteBackLoss(path, &inks);
+}
+
+QString inksWriteBackLoss(const QString &path) {
+  if (!QFileInfo(path).isFile()) return QString();
+  bool inks = false;
+  formatWriteBackLoss(path, &inks);
+  return inks ? inksLostText() : QString();
 }
 
 namespace {
@@ -1550,7 +1559,7 @@ QByteArray jpegHeaderSegments(const QString &path, const std::function<bool(ucha
     if (marker == 0xDA || marker == 0xD9) break;
     const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
     if (length < 2) break;
-    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) {
+    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED || marker == 0xFE) {
       const QByteArray body = file.read(length - 2);
       if (body.size() != length - 2) break;
       if (wanted(marker, body)) {
@@ -1580,6 +1589,10 @@ QByteArray jpegDescriptionSegments(const QString &path) {
                (marker == 0xED && body.startsWith(QByteArray("Photoshop 3.0\0", 14)));
       },
       false);
+}
+
+QByteArray jpegCommentSegments(const QString &path) {
+  return jpegHeaderSegments(path, [](uchar marker, const QByteArray &) { return marker == 0xFE; }, false);
 }
 
 QByteArray jpegColourProfileSegments(const QString &path) {

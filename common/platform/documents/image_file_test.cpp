@@ -788,7 +788,12 @@ TEST_F(ImageFileTest, WriteBackLossNamesWhatOnePictureCannotCarry) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = write(QString::fromLatin1(c.name), c.bytes);
-    const QString loss = writeBackLoss(file);
+    // Printing inks are told apart: a window may mean to save an edited
+    // picture in RGB.
+    const QString loss = QString(c.reason).contains(QLatin1String("printing inks")) ? inksWriteBackLoss(file)
+                                                                                    : writeBackLoss(file);
+    if (QString(c.reason).contains(QLatin1String("printing inks"))) EXPECT_EQ(writeBackLoss(file), QString());
+    if (*c.reason == '\0') EXPECT_EQ(inksWriteBackLoss(file), QString());
     if (*c.reason == '\0') {
       EXPECT_EQ(loss, QString());
     } else {
