@@ -55,6 +55,21 @@ bool hasSeeThroughPixels(const QImage &image) {
   return false;
 }
 
+// Each pixel the same colour and opacity; clear pixels match whatever
+// colour they carry.
+bool sameVisiblePixels(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) return false;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  for (int row = 0; row < x.height(); ++row) {
+    const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+    const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      if (p[col] != q[col] && (qAlpha(p[col]) != 0 || qAlpha(q[col]) != 0)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // --- Saving and rotating -------------------------------------------------------
@@ -74,7 +89,8 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
                                 "replace those changes, so the file is as it was. Open it again to turn or save it.");
       return false;
     }
-    if (const QString loss = writeBackLoss(target); !loss.isEmpty()) {
+    // Nor is a picture in printing inks put back in screen colours.
+    if (QString loss = writeBackLoss(target); !loss.isEmpty() || !(loss = inksWriteBackLoss(target)).isEmpty()) {
       *refusal = loss;
       return false;
     }
@@ -86,6 +102,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     if (format == QLatin1String("jpeg")) {
       exif = jpegExifSegment(target) + jpegDescriptionSegments(target);
       if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);
+      exif += jpegCommentSegments(target);
     }
   }
   QImage image = ImageKit1->picture();
@@ -110,9 +127,37 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   }
   // A conversion that found no memory must not blank the picture shown.
   if (image.isNull()) return false;
+  // Written over its own file, the picture must come back as it was read
+  // (a file whose ending names another format than it holds, a 16-bit PNG
+  // named .jpg or a photo named .gif, among them): only JPEG's own coding
+  // may change its pixels.
+  if (overItself) {
+    const QImage &shown = ImageKit1->picture();
+    const bool deep = shown.depth() > 32 || shown.format() == QImage::Format_Grayscale16;
+    if (deep && format != QLatin1String("png") && format != QLatin1String("tiff")) {
+      *refusal = QStringLiteral("This picture holds 16 bits a colour, which a file of the format its name asks "
+                                "for cannot keep; written over its file they would be lost, so the file is as it "
+                                "was.");
+      return false;
+    }
+    if (format == QLatin1String("gif") && !sameVisiblePixels(image, shown)) {
+      *refusal = QStringLiteral("This picture holds more than the 256 colours of a GIF file; written over its file "
+                                "its colours would be reduced, so the file is as it was.");
+      return false;
+    }
+  }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
   // keeps it 8-bit grey and still carries the Exif block into it.
+  if (overItself && format == QLatin1String("jpeg")) {
+    // The comments go over as they stand; the text the reader made of them
+    // would be written as a second, altered comment.
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    bare.setColorSpace(image.colorSpace());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    return saveImageWhole(bare, target, nullptr, exif);
+  }
   return saveImageWhole(image, target, nullptr, exif);
 }
 

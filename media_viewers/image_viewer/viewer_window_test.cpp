@@ -633,6 +633,23 @@ TEST_F(ViewerTest, ATurnedJpegKeepsItsCaptionsAndKeywords) {
   EXPECT_EQ(jpegDescriptionSegments(file), xmp + iptc);
 }
 
+// A JPEG's comment is the user's text: turned, it stays as it was written
+// (Qt's writer would put "Description: " before it).
+TEST_F(ViewerTest, ATurnedJpegKeepsItsCommentAsWritten) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(QColor(120, 60, 30));
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const QByteArray body = "Gr\xC3\xBC\xC3\x9F" "e aus Wien";
+  const QByteArray comment = QByteArray("\xFF\xFE", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+  const QString file = writeFile(QStringLiteral("images/note.jpg"), jpeg.left(2) + comment + jpeg.mid(2));
+  ASSERT_EQ(jpegCommentSegments(file), comment);
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateLeft"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImageReader(file).size(), QSize(20, 30));
+  EXPECT_EQ(jpegCommentSegments(file), comment);
+}
+
 TEST_F(ViewerTest, ATurnedJpegKeepsItsColourProfile) {
   QImage image(30, 20, QImage::Format_RGB32);
   image.fill(QColor(20, 160, 90));
@@ -699,6 +716,125 @@ TEST_F(ViewerTest, ATurnedGifWithAClearBackgroundKeepsItsColours) {
       if (qAlpha(a) != qAlpha(e) || (qAlpha(e) != 0 && a != e)) ++differing;
     }
   EXPECT_EQ(differing, 0);
+}
+
+// A turn is written back over the file at once: a file whose picture the
+// writers cannot hold whole (printing inks, tags, an animation's frames, a
+// motion photo's video) stays as it was, and the box says why.
+TEST_F(ViewerTest, ATurnNeverWritesBackWhatThePictureCannotHold) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(QColor(200, 40, 40));
+  const QByteArray png = pictureBytes(image, "PNG");
+  const QByteArray jpeg = pictureBytes(image, "JPEG");
+  const QByteArray animation = QByteArray::fromHex("000000086163544c") + QByteArray::fromHex("0000000200000000");
+  // acTL with its CRC, after the header chunk.
+  const auto crc = [](const QByteArray &bytes) -> QByteArray {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      c ^= uchar(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    c = ~c;
+    return QByteArray(1, char(c >> 24)) + char(c >> 16) + char(c >> 8) + char(c);
+  };
+  const QByteArray moving = png.left(33) + animation + crc(animation.mid(4)) + png.mid(33);
+  // A 2 x 1 grey TIFF with an Artist tag ("me").
+  const QByteArray tiff = QByteArray::fromHex(
+      "49492a00080000000a0000010300010000000200000001010300010000000100000002010300010000000800000003010300010000000100"
+      "0000060103000100000001000000110104000100000086000000150103000100000001000000160103000100000001000000170104000100"
+      "0000020000003b010200030000006d6500000000000010f0");
+  const QByteArray inks = QByteArray::fromHex(
+      "ffd8ffee000e41646f626500640000000002ffdb0043000302020302020303030304030304050805050404050a070706080c0a0c0c0b0a0b"
+      "0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb00430103040405040509050509140d0b0d141414141414"
+      "1414141414141414141414141414141414141414141414141414141414141414141414141414141414141414ffc000140800040006040111"
+      "00021101031101041100ffc4001500010100000000000000000000000000000809ffc40014100100000000000000000000000000000000ff"
+      "c4001501010100000000000000000000000000000709ffc40014110100000000000000000000000000000000ffda000e0401000211031104"
+      "00003f00441cd2a954dfffd9");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"inks.jpg", inks, "printing inks"},
+      {"artist.tif", tiff, "(Artist)"},
+      {"moving.png", moving, "more than one picture"},
+      {"motion.jpg", jpeg + QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24), "motion photo"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("images/") + QLatin1String(c.name), c.bytes);
+    start(file);
+    ASSERT_FALSE(window->ImageKit1->picture().isNull()) << "the reader shows the file";
+    ASSERT_TRUE(trigger("mnuRotateRight"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QLatin1String(c.name)), c.bytes);
+    window.reset();
+  }
+}
+
+// 16-bit and palette pictures are held as they are stored: turned, every
+// pixel keeps its value and the file its depth.
+TEST_F(ViewerTest, ATurnedDeepOrPalettePngKeepsItsDepthAndPixels) {
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) deep.setPixelColor(x, y, QColor::fromRgba64(x * 1001 + 7, y * 30011 + 3, 65535 - x, 65535));
+  QImage palette(3, 2, QImage::Format_Indexed8);
+  palette.setColorTable({qRgb(10, 20, 30), qRgba(250, 0, 0, 128), qRgb(0, 250, 0)});
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) palette.setPixel(x, y, (x + y) % 3);
+  for (const QImage &source : {deep, palette}) {
+    SCOPED_TRACE(int(source.format()));
+    const QString file = writeFile(QStringLiteral("images/held.png"), pictureBytes(source, "PNG"));
+    const QImage before(file);
+    start(file);
+    ASSERT_TRUE(trigger("mnuRotateLeft"));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    const QImage after(file);
+    EXPECT_EQ(after.format(), before.format());
+    EXPECT_EQ(after, before.transformed(QTransform().rotate(-90)));
+    window.reset();
+  }
+}
+
+// A file whose name asks for another format than it holds is written in
+// the format of its name: a picture that format cannot hold (16 bits a
+// colour, more than a GIF's 256 colours) stays in its file.
+TEST_F(ViewerTest, ATurnNeverWritesAPictureIntoAFormatThatCannotHoldIt) {
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  deep.fill(QColor::fromRgba64(1001, 30011, 65000, 65535));
+  QImage photo(20, 20, QImage::Format_RGB32);
+  for (int i = 0; i < 400; ++i) photo.setPixel(i % 20, i / 20, qRgb(i % 256, i / 256 * 60, 90));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  } cases[] = {
+      {"deep.jpg", pictureBytes(deep, "PNG"), "16 bits a colour"},
+      {"deep.bmp", pictureBytes(deep, "PNG"), "16 bits a colour"},
+      {"photo.gif", pictureBytes(photo, "PNG"), "256 colours"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("images/") + QLatin1String(c.name), c.bytes);
+    start(file);
+    ASSERT_FALSE(window->ImageKit1->picture().isNull());
+    ASSERT_TRUE(trigger("mnuRotateRight"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Saving this file failed!\r\n\r\n") + file));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("images/") + QLatin1String(c.name)), c.bytes);
+    window.reset();
+  }
+  // 256 colours or fewer go into the GIF exactly.
+  QImage few(20, 20, QImage::Format_RGB32);
+  for (int i = 0; i < 400; ++i) few.setPixel(i % 20, i / 20, qRgb(i % 200, 10, 90));
+  const QString file = writeFile(QStringLiteral("images/few.gif"), pictureBytes(few, "PNG"));
+  start(file);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), few.transformed(QTransform().rotate(90)));
 }
 
 TEST_F(ViewerTest, ATurnThatFillsTheDiskSaysItFailedAndLeavesThePictureWhole) {

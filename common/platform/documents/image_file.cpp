@@ -1267,18 +1267,277 @@ bool pictureEndsEarly(const QString &path) {
   return false;
 }
 
+namespace {
+
+// What the one picture a writer puts out cannot carry of the file it came
+// from, by format.  Each returns the reason, or "" when nothing is lost.
+
+QString inksLostText() {
+  return QStringLiteral("This picture is stored in printing inks (CMYK); it could only be written back in screen "
+                        "colours (RGB), so the file is as it was.");
+}
+
+QString moreThanOnePictureText() {
+  return QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
+                        "could be written, so the file is as it was.");
+}
+
+QString partsLostText(const QString &kind, const QStringList &parts) {
+  return QStringLiteral("This ") + kind + QStringLiteral(" file holds data the picture written back could not "
+                                                        "carry (") +
+         parts.join(QStringLiteral(", ")) + QStringLiteral("); it would be lost, so the file is as it was.");
+}
+
+// A JPEG's header segments and scans walked marker by marker: whether its
+// frame has 4 colour components (CMYK or YCCK), the application
+// segments the writer would not carry over, and whether anything but
+// padding follows the picture's end marker (a motion photo's video, the
+// further pictures of a multi-picture file).
+QString jpegFileLoss(const QByteArray &bytes, bool *inksOut) {
+  const qsizetype size = bytes.size();
+  QStringList lost;
+  bool inks = false, more = false;
+  qsizetype at = 2;
+  qsizetype end = -1;
+  while (at + 2 <= size) {
+    if (uchar(bytes[at]) != 0xFF) return QString();  // not this check's to judge (the reader may cope)
+    const uchar marker = uchar(bytes[at + 1]);
+    if (marker == 0xFF) {  // fill bytes before a marker
+      ++at;
+      continue;
+    }
+    if (marker == 0xD9) {
+      end = at + 2;
+      break;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;
+      continue;
+    }
+    if (at + 4 > size) return QString();
+    const qsizetype length = (qsizetype(uchar(bytes[at + 2])) << 8) | uchar(bytes[at + 3]);
+    if (length < 2 || at + 2 + length > size) return QString();
+    const QByteArray body = bytes.mid(at + 4, length - 2);
+    const bool frame = (marker >= 0xC0 && marker <= 0xCF) && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame && body.size() >= 6 && uchar(body[5]) >= 4) inks = true;
+    if (marker >= 0xE0 && marker <= 0xEF) {
+      const bool carried =
+          (marker == 0xE0 && (body.startsWith(QByteArray("JFIF\0", 5)) || body.startsWith(QByteArray("JFXX\0", 5)))) ||
+          (marker == 0xE1 && (body.startsWith(QByteArray("Exif\0", 5)) ||
+                              body.startsWith(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)))) ||
+          (marker == 0xE2 && body.startsWith(QByteArray("ICC_PROFILE\0", 12))) ||
+          (marker == 0xED && body.startsWith(QByteArray("Photoshop 3.0\0", 14))) ||
+          (marker == 0xEE && body.startsWith("Adobe"));  // its colour transform describes the old coding only
+      if (marker == 0xE2 && body.startsWith(QByteArray("MPF\0", 4))) {
+        more = true;
+      } else if (!carried) {
+        const QString name = QString::fromLatin1(body.left(body.indexOf('\0') < 0 ? 0 : body.indexOf('\0')).left(32));
+        const QString part = QStringLiteral("APP") + QString::number(marker - 0xE0) +
+                             (name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"'));
+        if (!lost.contains(part)) lost << part;
+      }
+    }
+    at += 2 + length;
+    if (marker == 0xDA) {
+      // The coded data: a 0xFF in it is followed by 0 or a restart mark.
+      while (at + 1 < size && !(uchar(bytes[at]) == 0xFF && bytes[at + 1] != 0 &&
+                                !(uchar(bytes[at + 1]) >= 0xD0 && uchar(bytes[at + 1]) <= 0xD7)))
+        ++at;
+    }
+  }
+  *inksOut = inks;
+  if (end >= 0) {
+    for (qsizetype i = end; i < size; ++i)
+      if (bytes[i] != 0 && uchar(bytes[i]) != 0xFF) {
+        more = true;
+        break;
+      }
+  }
+  if (more)
+    return QStringLiteral("This file holds more after its picture (a second picture, or the video of a motion "
+                          "photo); only the picture shown could be written, so the file is as it was.");
+  if (!lost.isEmpty()) return partsLostText(QStringLiteral("JPEG"), lost);
+  return QString();
+}
+
+// The tags of a TIFF's first directory that describe only how its pixels
+// are coded (the writer codes them anew) or that Qt's writer writes back
+// from what its reader took in: the resolution and the colour profile.
+bool tiffTagRewritten(quint16 tag) {
+  switch (tag) {
+    case 254: case 255:                                   // subfile type
+    case 256: case 257: case 258: case 259: case 262:     // size, samples, compression, photometric
+    case 263: case 266: case 273: case 277: case 278:     // thresholding, fill order, strips
+    case 279: case 280: case 281: case 282: case 283:     // strips, sample range, resolution
+    case 284: case 292: case 293: case 296: case 317:     // planar, fax options, unit, predictor
+    case 320: case 322: case 323: case 324: case 325:     // colour map, tiles
+    case 338: case 339: case 340: case 341: case 347:     // extra samples, sample format, JPEG tables
+    case 512: case 513: case 514: case 515: case 517:     // old-style JPEG
+    case 518: case 519: case 520: case 521:
+    case 529: case 530: case 531: case 532:               // YCbCr coding
+    case 34675:                                           // ICC profile
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString tiffTagName(quint16 tag) {
+  static const QHash<quint16, const char *> names = {
+      {269, "DocumentName"}, {270, "ImageDescription"}, {271, "Make"}, {272, "Model"}, {274, "Orientation"},
+      {285, "PageName"}, {286, "XPosition"}, {287, "YPosition"}, {297, "PageNumber"}, {305, "Software"},
+      {306, "DateTime"}, {315, "Artist"}, {316, "HostComputer"}, {330, "SubIFDs"}, {332, "InkSet"},
+      {700, "XMP"}, {33432, "Copyright"}, {33723, "IPTC"}, {34377, "Photoshop"}, {34665, "Exif"},
+      {34853, "GPS"}, {37724, "ImageSourceData"}};
+  const auto found = names.constFind(tag);
+  return found != names.constEnd() ? QString::fromLatin1(found.value()) : QStringLiteral("tag ") + QString::number(tag);
+}
+
+// The first directory of a TIFF: whether it is in printing inks, and tags
+// a rewrite would drop (its orientation among them unless upright, as the
+// picture is shown and turned as stored and written upright).
+QString tiffFileLoss(QFile &file, bool *inksOut) {
+  const QByteArray head = file.read(8);
+  const bool little = head.startsWith("II");
+  const auto number = [little](const QByteArray &b, qsizetype at, int width) {
+    quint32 value = 0;
+    for (int i = 0; i < width; ++i) value |= quint32(uchar(b[at + (little ? i : width - 1 - i)])) << (8 * i);
+    return value;
+  };
+  if (head.size() < 8 || number(head, 2, 2) != 42) return QString();  // BigTIFF and the rest: the reader decides
+  if (!file.seek(number(head, 4, 4))) return QString();
+  const QByteArray countBytes = file.read(2);
+  if (countBytes.size() < 2) return QString();
+  const int count = int(number(countBytes, 0, 2));
+  const QByteArray entries = file.read(qint64(count) * 12);
+  if (entries.size() < qsizetype(count) * 12) return QString();
+  QStringList lost;
+  bool inks = false;
+  for (int i = 0; i < count; ++i) {
+    const qsizetype entry = qsizetype(i) * 12;
+    const quint16 tag = quint16(number(entries, entry, 2));
+    const quint16 type = quint16(number(entries, entry + 2, 2));
+    // A SHORT held in the entry itself.
+    const quint32 shortValue = type == 3 ? number(entries, entry + 8, 2) : number(entries, entry + 8, 4);
+    if (tag == 262 && shortValue == 5) inks = true;
+    if (tag == 274 && shortValue == 1) continue;
+    if (!tiffTagRewritten(tag)) lost << tiffTagName(tag);
+  }
+  *inksOut = inks;
+  if (!lost.isEmpty()) return partsLostText(QStringLiteral("TIFF"), lost);
+  return QString();
+}
+
+// A PNG's chunks: an animation (only its first frame is read) or chunks
+// Qt's writer does not write back.  Its text, colour space and resolution
+// it does.  Hints to the showing program of how the old file was made are
+// let go: its time (tIME, which the write changes anyway), a background
+// colour (bKGD), the significant bits (sBIT), a histogram and suggested
+// palettes (hIST, sPLT); nothing of the picture or about it is in them.
+QString pngFileLoss(QFile &file) {
+  if (!file.seek(8)) return QString();
+  QStringList lost;
+  for (int count = 0; count < 100000; ++count) {
+    const QByteArray head = file.read(8);
+    if (head.size() < 8) break;
+    const quint32 length = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16) |
+                           (quint32(uchar(head[2])) << 8) | uchar(head[3]);
+    const QByteArray type = head.mid(4, 4);
+    if (type == "IEND") break;
+    if (type == "acTL") return moreThanOnePictureText();
+    static const QList<QByteArray> kept = {"IHDR", "PLTE", "IDAT", "tRNS", "gAMA", "cHRM", "sRGB",
+                                           "iCCP", "tEXt", "zTXt", "iTXt", "pHYs", "tIME", "bKGD", "sBIT",
+                                           "hIST", "sPLT"};
+    if (!kept.contains(type) && !lost.contains(QString::fromLatin1(type))) lost << QString::fromLatin1(type);
+    if (!file.seek(file.pos() + qint64(length) + 4)) break;
+  }
+  if (!lost.isEmpty()) return partsLostText(QStringLiteral("PNG"), lost);
+  return QString();
+}
+
+// A GIF's extensions besides the frame's control block and the loop count
+// (which a single picture does not need): comments, plain text and other
+// programs' data (XMP among them), which the writer leaves out.
+QString gifFileLoss(const QByteArray &bytes) {
+  const qsizetype size = bytes.size();
+  if (size < 13) return QString();
+  const auto colourTable = [&bytes](qsizetype flagsAt) {
+    const uchar flags = uchar(bytes[flagsAt]);
+    return (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0;
+  };
+  qsizetype at = 13 + colourTable(10);
+  QStringList lost;
+  const auto passSubBlocks = [&]() {
+    while (at < size) {
+      const uchar length = uchar(bytes[at++]);
+      if (length == 0) return true;
+      at += length;
+    }
+    return false;
+  };
+  while (at < size) {
+    const uchar kind = uchar(bytes[at++]);
+    if (kind == 0x3B) break;
+    if (kind == 0x21) {
+      if (at >= size) break;
+      const uchar label = uchar(bytes[at++]);
+      if (label == 0xFE) {
+        if (!lost.contains(QStringLiteral("comment"))) lost << QStringLiteral("comment");
+      } else if (label == 0x01) {
+        if (!lost.contains(QStringLiteral("plain text"))) lost << QStringLiteral("plain text");
+      } else if (label == 0xFF && at + 12 <= size) {
+        const QByteArray application = bytes.mid(at + 1, 11);
+        if (application != "NETSCAPE2.0" && application != "ANIMEXTS1.0") {
+          const QString part = QStringLiteral("\"") + QString::fromLatin1(application.left(8)).trimmed() +
+                               QLatin1Char('"');
+          if (!lost.contains(part)) lost << part;
+        }
+      }
+      if (!passSubBlocks()) break;
+    } else if (kind == 0x2C) {
+      if (at + 9 > size) break;
+      at += 9 + colourTable(at + 8) + 1;
+      if (at > size || !passSubBlocks()) break;
+    } else {
+      break;
+    }
+  }
+  if (!lost.isEmpty()) return partsLostText(QStringLiteral("GIF"), lost);
+  return QString();
+}
+
+QString formatWriteBackLoss(const QString &path, bool *inks) {
+  *inks = false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray magic = file.peek(8);
+  if (magic.startsWith("\xFF\xD8")) return jpegFileLoss(file.readAll(), inks);
+  if (magic.startsWith("II*\0") || magic.startsWith("MM\0*")) return tiffFileLoss(file, inks);
+  if (magic == QByteArray("\x89PNG\r\n\x1A\n", 8)) return pngFileLoss(file);
+  if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a")) return gifFileLoss(file.readAll());
+  return QString();
+}
+
+}  // namespace
+
 QString writeBackLoss(const QString &path) {
   if (!QFileInfo::exists(path)) return QString();
   // Only the picture shown would be written back: the other frames, pages
   // or sizes of the file would be gone.
-  if (picturesInFile(path) > 1)
-    return QStringLiteral("This file holds more than one picture (frames, pages or sizes); only the one shown "
-                          "could be written, so the file is as it was.");
+  if (picturesInFile(path) > 1) return moreThanOnePictureText();
   // What the reader could not read of it would be gone for good.
   if (pictureEndsEarly(path))
     return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
                           "written, so the file is as it was.");
-  return QString();
+  bool inks = false;
+  return formatWriteBackLoss(path, &inks);
+}
+
+QString inksWriteBackLoss(const QString &path) {
+  if (!QFileInfo(path).isFile()) return QString();
+  bool inks = false;
+  formatWriteBackLoss(path, &inks);
+  return inks ? inksLostText() : QString();
 }
 
 namespace {
@@ -1300,7 +1559,7 @@ QByteArray jpegHeaderSegments(const QString &path, const std::function<bool(ucha
     if (marker == 0xDA || marker == 0xD9) break;
     const qint64 length = (qint64(uchar(head[2])) << 8) | uchar(head[3]);
     if (length < 2) break;
-    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED) {
+    if (marker == 0xE1 || marker == 0xE2 || marker == 0xED || marker == 0xFE) {
       const QByteArray body = file.read(length - 2);
       if (body.size() != length - 2) break;
       if (wanted(marker, body)) {
@@ -1330,6 +1589,10 @@ QByteArray jpegDescriptionSegments(const QString &path) {
                (marker == 0xED && body.startsWith(QByteArray("Photoshop 3.0\0", 14)));
       },
       false);
+}
+
+QByteArray jpegCommentSegments(const QString &path) {
+  return jpegHeaderSegments(path, [](uchar marker, const QByteArray &) { return marker == 0xFE; }, false);
 }
 
 QByteArray jpegColourProfileSegments(const QString &path) {

@@ -104,9 +104,21 @@ bool jpegEndsEarly(const QString &path);
 // blocks stop before its trailer (a picture or the frames after it cut
 // off): the readers show what there is and make up the rest.
 bool pictureEndsEarly(const QString &path);
-// Why one picture written over this file would lose some of it (a file of
-// several pictures, or one whose data ends early); empty when it would not.
+// Why one picture written over this file would lose some of it: a file of
+// several pictures (an animated PNG, a JPEG with further pictures or a
+// motion photo's video after its end among them), one whose data ends
+// early, or one holding data the writers do not carry (TIFF tags beyond
+// the coding, the resolution and the colour profile, an upright
+// orientation only; JPEG application segments beyond JFIF, Exif, XMP, the
+// colour profile and IPTC; PNG chunks beyond the pixels, text, colour
+// space, resolution and display hints; GIF comments and other programs'
+// blocks); empty when it would not.
 QString writeBackLoss(const QString &path);
+// Why this file's picture, stored in printing inks (a CMYK or YCCK JPEG, a
+// separated TIFF), cannot be written back as it is: the readers give it in
+// RGB.  Empty for any other file.  Not part of writeBackLoss: a window
+// that saves an edited picture may mean to write it in RGB.
+QString inksWriteBackLoss(const QString &path);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
 // picture of 256 colours or fewer, every mostly see-through pixel counted
@@ -140,6 +152,10 @@ QByteArray jpegColourProfileSegments(const QString &path);
 // Its descriptions (the XMP block and the IPTC record: captions, keywords,
 // ratings, rights), which Qt's writer leaves out too.
 QByteArray jpegDescriptionSegments(const QString &path);
+// Its comments (COM segments) as they stand: Qt's reader takes them in as
+// the picture's text and its writer puts that back as "Description: " and
+// the text, so a comment would change with every write.
+QByteArray jpegCommentSegments(const QString &path);
 // The block with its orientation set to upright, for pixels that have been
 // turned by hand: the old orientation would turn them a second time.
 QByteArray exifUpright(QByteArray segment);

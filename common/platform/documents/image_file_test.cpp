@@ -640,6 +640,169 @@ TEST_F(ImageFileTest, NoPixelsDrawNothingAndBadFilesSayWhich) {
 }
 
 
+quint32 crcOfPngChunk(const QByteArray &bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char c : bytes) {
+    crc ^= uchar(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray pngNumber32(quint32 v) {
+  return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+}
+
+// The PNG given with one more chunk after its header chunk.
+QByteArray pngWithChunk(const QByteArray &png, const QByteArray &type, const QByteArray &data) {
+  const QByteArray body = type + data;
+  return png.left(8 + 25) + pngNumber32(quint32(data.size())) + body + pngNumber32(crcOfPngChunk(body)) + png.mid(8 + 25);
+}
+
+// The JPEG given with one more segment after its start marker.
+QByteArray jpegWithSegment(const QByteArray &jpeg, uchar marker, const QByteArray &body) {
+  return jpeg.left(2) + char(0xFF) + char(marker) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) +
+         body + jpeg.mid(2);
+}
+
+// A 2 x 1 TIFF of one sample a pixel, uncompressed, in the byte order
+// given, with the entries given beside the ones it needs (tag, type, value
+// held in the entry).
+struct TiffEntry {
+  quint16 tag, type;
+  quint32 value;
+};
+QByteArray tiffBytes(bool little, quint16 photometric, std::vector<TiffEntry> extra) {
+  const int samples = photometric == 5 ? 4 : 1;
+  std::vector<TiffEntry> entries = {{256, 3, 2},       {257, 3, 1},       {258, 3, 8},      {259, 3, 1},
+                                    {262, 3, photometric}, {273, 4, 0},   {277, 3, quint32(samples)},
+                                    {278, 3, 1},       {279, 4, quint32(2 * samples)}};
+  entries.insert(entries.end(), extra.begin(), extra.end());
+  std::sort(entries.begin(), entries.end(), [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
+  const auto put = [little](QByteArray &b, quint32 v, int width) {
+    for (int i = 0; i < width; ++i) b += char((v >> (8 * (little ? i : width - 1 - i))) & 0xFF);
+  };
+  const quint32 dataAt = 8 + 2 + 12 * quint32(entries.size()) + 4;
+  QByteArray b = little ? QByteArray("II") : QByteArray("MM");
+  put(b, 42, 2);
+  put(b, 8, 4);
+  put(b, quint32(entries.size()), 2);
+  for (const TiffEntry &e : entries) {
+    put(b, e.tag, 2);
+    put(b, e.type, 2);
+    put(b, e.type == 2 ? 3 : 1, 4);
+    const quint32 value = e.tag == 273 ? dataAt : e.value;
+    if (e.type == 3) {
+      put(b, value, 2);
+      put(b, 0, 2);
+    } else if (e.type == 2) {
+      b += QByteArray::fromRawData(reinterpret_cast<const char *>(&e.value), 4);  // up to three letters and a nul
+    } else {
+      put(b, value, 4);
+    }
+  }
+  put(b, 0, 4);
+  b += QByteArray(2 * samples, char(0x80));
+  return b;
+}
+
+// A picture written over its own file is all the file keeps: whatever the
+// one picture shown cannot carry (inks, tags, segments, chunks, frames,
+// what follows the picture) must make the write refuse with its reason,
+// and a file written by the writers themselves must not.
+TEST_F(ImageFileTest, WriteBackLossNamesWhatOnePictureCannotCarry) {
+  const QImage image = sample(6, 4);
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+  }
+  QImage deep(6, 4, QImage::Format_RGBA64);
+  deep.fill(QColor::fromRgba64(1000, 20000, 65535, 65535));
+  QByteArray jpeg;
+  {
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+  }
+  QByteArray tiff, deepPng;
+  {
+    QBuffer buffer(&tiff);
+    buffer.open(QIODevice::WriteOnly);
+    QImage scaled = image;
+    scaled.setDotsPerMeterX(5000);
+    scaled.setDotsPerMeterY(5000);
+    QImageWriter writer(&buffer, "tiff");
+    writer.setCompression(1);
+    ASSERT_TRUE(writer.write(scaled));
+  }
+  {
+    QBuffer buffer(&deepPng);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(deep.save(&buffer, "PNG"));
+  }
+  ASSERT_TRUE(saveImageWhole(image, path(QStringLiteral("written.gif"))));
+  QFile gifFile(path(QStringLiteral("written.gif")));
+  ASSERT_TRUE(gifFile.open(QIODevice::ReadOnly));
+  const QByteArray gif = gifFile.readAll();
+  // "GIF89a", the screen and its table, then a comment before the rest.
+  const qsizetype afterTable = 13 + (qsizetype(3) << ((uchar(gif[10]) & 7) + 1));
+  const QByteArray commentedGif = gif.left(afterTable) + QByteArray("\x21\xFE\x02hi\x00", 6) + gif.mid(afterTable);
+  const QByteArray cmykJpeg = QByteArray::fromHex(
+      "ffd8ffee000e41646f626500640000000002ffdb0043000302020302020303030304030304050805050404050a070706080c0a0c0c0b0a0b"
+      "0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb00430103040405040509050509140d0b0d141414141414"
+      "1414141414141414141414141414141414141414141414141414141414141414141414141414141414141414ffc000140800040006040111"
+      "00021101031101041100ffc4001500010100000000000000000000000000000809ffc40014100100000000000000000000000000000000ff"
+      "c4001501010100000000000000000000000000000709ffc40014110100000000000000000000000000000000ffda000e0401000211031104"
+      "00003f00441cd2a954dfffd9");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;  // "" for none
+  } cases[] = {
+      {"plain.png", png, ""},
+      {"deep.png", deepPng, ""},
+      {"stamped.png", pngWithChunk(png, "tIME", QByteArray::fromHex("07e6010203040506")), ""},
+      {"backed.png", pngWithChunk(png, "bKGD", QByteArray::fromHex("ffffffffffff")), ""},
+      {"private.png", pngWithChunk(png, "prVt", QByteArray("data")), "(prVt)"},
+      {"moving.png", pngWithChunk(png, "acTL", QByteArray::fromHex("0000000200000000")), "more than one picture"},
+      {"camera.png", pngWithChunk(png, "eXIf", QByteArray("MM\0*\0\0\0\x08\0\0", 10)), "(eXIf)"},
+      {"plain.jpg", jpeg, ""},
+      {"padded.jpg", jpeg + QByteArray(16, '\0'), ""},
+      {"inks.jpg", cmykJpeg, "printing inks"},
+      {"motion.jpg", jpeg + QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24), "motion photo"},
+      {"multi.jpg", jpegWithSegment(jpeg, 0xE2, QByteArray("MPF\0MM\0*\0\0\0\x08", 12)), "a second picture"},
+      {"ducky.jpg", jpegWithSegment(jpeg, 0xEC, QByteArray("Ducky\0\x01\0\x04\0\0\0\x50", 13)), "APP12 \"Ducky\""},
+      {"qt.tif", tiff, ""},
+      {"plain.tif", tiffBytes(true, 1, {}), ""},
+      {"upright.tif", tiffBytes(true, 1, {{274, 3, 1}}), ""},
+      {"turned.tif", tiffBytes(true, 1, {{274, 3, 6}}), "(Orientation)"},
+      {"artist.tif", tiffBytes(true, 1, {{315, 2, quint32('m') | quint32('e') << 8}}), "(Artist)"},
+      {"motorola.tif", tiffBytes(false, 1, {{33432, 2, quint32('c') | quint32('c') << 8}, {306, 2, 0}}),
+       "(DateTime, Copyright)"},
+      {"inks.tif", tiffBytes(true, 5, {}), "printing inks"},
+      {"written.gif", gif, ""},
+      {"commented.gif", commentedGif, "(comment)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = write(QString::fromLatin1(c.name), c.bytes);
+    // Printing inks are told apart: a window may mean to save an edited
+    // picture in RGB.
+    const QString loss = QString(c.reason).contains(QLatin1String("printing inks")) ? inksWriteBackLoss(file)
+                                                                                    : writeBackLoss(file);
+    if (QString(c.reason).contains(QLatin1String("printing inks"))) EXPECT_EQ(writeBackLoss(file), QString());
+    if (*c.reason == '\0') EXPECT_EQ(inksWriteBackLoss(file), QString());
+    if (*c.reason == '\0') {
+      EXPECT_EQ(loss, QString());
+    } else {
+      EXPECT_TRUE(loss.contains(QLatin1String(c.reason))) << loss.toStdString();
+      EXPECT_TRUE(loss.endsWith(QStringLiteral("so the file is as it was."))) << loss.toStdString();
+    }
+  }
+}
+
 // A GIF's table holds 256 colours: a picture of that many, see-through pixels
 // among them, keeps each colour exactly; one of more is reduced; a picture
 // already of 8 bits goes through as it is.
