@@ -25,6 +25,7 @@ BranchCollection CollectBranchFolders(const QString &startFolder, const QString 
     return true;
   });
   out.skippedFolders = r.unreadableFolders;
+  out.unspellableNames = r.unreadableNames;
   if (r.stopped) out.stopped = true;
   return out;
 }

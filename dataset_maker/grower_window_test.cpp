@@ -24,6 +24,8 @@
 #include <QMenu>
 #include "common/platform/system/units.h"
 #include <deque>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 
 #include "common/file_dialogs/edit_node_window.h"
@@ -1480,6 +1482,81 @@ TEST_F(GrowerWindowTest, WhileAFolderIsReadNeitherMakeDatasetNorProceedActOnTheL
   EXPECT_EQ(asked, 0);
   EXPECT_FALSE(accepted);
   EXPECT_FALSE(result.endsWith("a.txt")) << result.toStdString();
+}
+
+// A file whose name's bytes are not valid in the system's encoding: the
+// listing shows a stand-in character, and that name leads to no file.
+static QString makeUnspellableFile(const QString &folder) {
+  const QByteArray raw = QFile::encodeName(folder) + "/lat\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  EXPECT_GE(fd, 0);
+  if (fd >= 0) {
+    EXPECT_EQ(::write(fd, "x\n", 2), 2);
+    ::close(fd);
+  }
+  return QFile::decodeName(QByteArray("lat\xe9.txt"));
+}
+
+TEST_F(GrowerWindowTest, AFlatDatasetNeverNamesAFileByAStandInName) {
+  const QString odd = makeUnspellableFile(path("corpus"));
+  ASSERT_FALSE(QFileInfo::exists(path("corpus/") + odd));
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?", were it asked
+  saveAnswers.push_back(path("corpus/odd.vhx"));
+  makeDataset(w, path("corpus"), {"a.txt", odd}, 1);
+  EXPECT_FALSE(QFileInfo::exists(path("corpus/odd.vhx")));
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages)
+    told |= m.text.startsWith("This file name is not valid in the system's encoding") && m.text.contains(odd);
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, ABranchDatasetNamesTheFilesItLeavesOutForTheirNames) {
+  const QString odd = makeUnspellableFile(path("corpus/sub"));
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers.push_back(path("out/branch.vhx"));
+  makeDataset(w, path("corpus"), {}, 2);
+  ASSERT_TRUE(QFileInfo::exists(path("out/branch.vhx")));
+  for (const NodeRecord &n : parseDataset(readFile("out/branch.vhx"), ";", QString()).nodes)
+    EXPECT_FALSE(n.Label.contains(QChar::ReplacementCharacter)) << n.Label.toStdString();
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages)
+    told |= m.text.contains("left out") && m.text.contains(path("corpus/sub/") + odd);
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, ANameTheSystemCannotSpellIsNeverHandedToTheMainWindow) {
+  const QString odd = makeUnspellableFile(path("corpus"));
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(0);
+  bool stayed = false;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"a.txt", odd});
+    p.mnuProceed->trigger();
+    stayed = p.isVisible();
+    p.Exit();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(w.items().size(), 1);
+  // Opening a dataset takes no such name either.
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({odd});
+    p.mnuProceed->trigger();
+    stayed = p.isVisible();
+    p.Exit();
+  });
+  w.action("&Open dataset")->trigger();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
 }
 
 }  // namespace
