@@ -29,6 +29,12 @@ struct BranchCollection {
 BranchCollection CollectBranchFolders(const QString &startFolder, const QString &templates,
                                       const std::function<bool(const QString &folder)> &keepGoing = {});
 
+// The sentence that refuses a branch whose dataset would not read back as
+// the branch: a folder name that splits its label, a first subfolder whose
+// name begins with the comment indicator (it begins its files' lines), a
+// file name that cannot stand as a line; "" when the dataset can be made.
+QString BranchDatasetProblem(const QString &startFolder, const QList<BranchFolder> &folders);
+
 // The walk, the dataset text and the write in one: what the branch
 // command does once the name is chosen.  False with the reason when the
 // file could not be written.

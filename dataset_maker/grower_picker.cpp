@@ -805,13 +805,9 @@ void frmMyGetFile::makeBranch() {
                           "left out:\r\n\r\n") +
                c.unspellableNames.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
-  for (const BranchFolder &f : c.folders) {
-    for (const QString &n : f.files) {
-      if (const QString problem = datasetItemNameProblem(n, joinFolder(f.path, n)); !problem.isEmpty()) {
-        msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
-        return;
-      }
-    }
+  if (const QString problem = BranchDatasetProblem(folder_, c.folders); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
   const QString path = chooseNewDatasetPath(int(c.fileCount), false);
   if (path.isEmpty()) return;

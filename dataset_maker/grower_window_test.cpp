@@ -1559,5 +1559,33 @@ TEST_F(GrowerWindowTest, ANameTheSystemCannotSpellIsNeverHandedToTheMainWindow) 
   EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
 }
 
+TEST_F(GrowerWindowTest, ABranchWhoseFolderNamesWouldReadAsCommentsOrBreakLinesIsRefused) {
+  // ";notes" would begin the file lines of its files, "two\nlines" would
+  // split its label: either shifts every node after it.
+  for (const char *folder : {";notes", "two\nlines"}) {
+    SCOPED_TRACE(folder);
+    QDir(path("odd")).removeRecursively();
+    QDir().mkpath(path("odd/") + QString::fromUtf8(folder));
+    writeFile("odd/top.txt", "t\r\n");
+    writeFile(QStringLiteral("odd/") + QString::fromUtf8(folder) + "/in.txt", "i\r\n");
+    QFile::remove(path("out/odd.vhx"));
+    prompts().messages.clear();
+    frmGrower w;
+    w.startUp(QString());
+    saveAnswers = {path("out/odd.vhx")};
+    makeDataset(w, path("odd"), {}, 2);
+    if (QFileInfo::exists(path("out/odd.vhx"))) {
+      // Written: then it must read back as the branch it was made from.
+      const QList<std::pair<int, QString>> expected = {
+          {1, "odd"}, {2, "top.txt"}, {2, QString::fromUtf8(folder)}, {3, "in.txt"}};
+      EXPECT_EQ(tree(readFile("out/odd.vhx")), expected);
+    } else {
+      bool told = false;
+      for (const MessageRequest &m : prompts().messages) told |= m.text.contains("cannot be an item of a dataset");
+      EXPECT_TRUE(told);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::grower
