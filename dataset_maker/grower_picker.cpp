@@ -796,6 +796,12 @@ void frmMyGetFile::makeBranch() {
            mb::OkOnly | mb::Information, QString(), this);
     return;
   }
+  // Not even the start folder was read: a dataset of it would hold no item.
+  if (c.folders.isEmpty()) {
+    msgBox(joinLines({QStringLiteral("This folder could not be read; no dataset was made:"), QString(), folder_}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (!c.skippedFolders.isEmpty())
     msgBox(QStringLiteral("These folders could not be read and are left out:\r\n\r\n") +
                c.skippedFolders.join(QStringLiteral("\r\n")),

@@ -1587,5 +1587,30 @@ TEST_F(GrowerWindowTest, ABranchWhoseFolderNamesWouldReadAsCommentsOrBreakLinesI
   }
 }
 
+TEST_F(GrowerWindowTest, ABranchWhoseStartFolderCannotBeReadMakesNoDataset) {
+  // The listed folder is gone by the time the branch is walked.
+  QDir().mkpath(path("gone/inner"));
+  writeFile("gone/inner/x.txt", "x\r\n");
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers = {path("out/empty.vhx")};
+  frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) { d.cmdBranch->click(); });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("gone"));
+    QDir(path("gone")).removeRecursively();
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(path("out/empty.vhx")));
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  bool made = false, told = false;
+  for (const MessageRequest &m : prompts().messages) {
+    made |= m.text.contains("successfuly created");
+    told |= m.text.contains(path("gone")) && m.text.contains("no dataset was made");
+  }
+  EXPECT_FALSE(made);
+  EXPECT_TRUE(told);
+}
+
 }  // namespace
 }  // namespace vh::grower
