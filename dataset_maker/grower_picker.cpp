@@ -745,6 +745,19 @@ void frmMyGetFile::makeFlat() {
     return;
   }
   if (!rowsReachable(rows)) return;
+  // The list is the folder as it was read: a file deleted or renamed since
+  // would be an item that names nothing.
+  QStringList gone;
+  for (const QString &n : names)
+    if (!QFileInfo(joinFolder(folder_, n)).isFile()) gone << n;
+  if (!gone.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("These files are no longer in the folder, so no dataset was made:\r\n\r\n") +
+               gone.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n\r\n( Press Insert key to reread directory. )"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (const QString problem = datasetItemNamesProblem(names); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     return;

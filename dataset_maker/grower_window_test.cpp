@@ -1612,5 +1612,25 @@ TEST_F(GrowerWindowTest, ABranchWhoseStartFolderCannotBeReadMakesNoDataset) {
   EXPECT_TRUE(told);
 }
 
+TEST_F(GrowerWindowTest, AFlatDatasetNamesNoFileThatLeftTheFolderSinceItWasListed) {
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?", were it asked
+  saveAnswers = {path("corpus/flat.vhx")};
+  frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) { d.cmdFlat->click(); });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({"a.txt", "b.txt"});
+    QFile::remove(path("corpus/b.txt"));
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(path("corpus/flat.vhx")));
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages) told |= m.text.contains("b.txt") && !m.text.contains("a.txt");
+  EXPECT_TRUE(told);
+}
+
 }  // namespace
 }  // namespace vh::grower
