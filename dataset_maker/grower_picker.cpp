@@ -767,7 +767,8 @@ void frmMyGetFile::makeFlat() {
     return;
   const QString path = chooseNewDatasetPath(int(names.size()), true);
   if (path.isEmpty()) return;
-  const QString name = datasetBaseName(path);
+  // Only the ending goes: "Goethe.Faust.vhx" is the dataset "Goethe.Faust".
+  const QString name = QFileInfo(path).completeBaseName();
   if (const QString problem = datasetNameProblem(name); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     return;

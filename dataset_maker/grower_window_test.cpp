@@ -1632,5 +1632,18 @@ TEST_F(GrowerWindowTest, AFlatDatasetNamesNoFileThatLeftTheFolderSinceItWasListe
   EXPECT_TRUE(told);
 }
 
+TEST_F(GrowerWindowTest, AFlatDatasetsTopItemIsItsFileNameWithoutTheEndingOnly) {
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 1 files ?"
+  saveAnswers.push_back(path("corpus/Goethe.Faust.vhx"));
+  makeDataset(w, path("corpus"), {"a.txt"}, 1);
+  const QList<std::pair<int, QString>> expected = {{1, "Goethe.Faust"}, {2, "a.txt"}};
+  EXPECT_EQ(tree(readFile("corpus/Goethe.Faust.vhx")), expected);
+  bool made = false;
+  for (const MessageRequest &m : prompts().messages) made |= m.text.startsWith("Goethe.Faust\r\n\r\nsuccessfuly created.");
+  EXPECT_TRUE(made);
+}
+
 }  // namespace
 }  // namespace vh::grower
