@@ -451,13 +451,28 @@ int frmMyGetFile::currentRow() const {
   return i.isValid() ? i.row() : -1;
 }
 
-QStringList frmMyGetFile::selectedNames() const {
+QList<int> frmMyGetFile::selectedRows() const {
   QList<int> rows;
   for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows << i.row();
   std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+QStringList frmMyGetFile::selectedNames() const {
   QStringList out;
-  for (int r : rows) out << listModel->row(r).name;
+  for (int r : selectedRows()) out << listModel->row(r).name;
   return out;
+}
+
+bool frmMyGetFile::rowsReachable(const QList<int> &rows) {
+  QStringList unreachable;
+  for (int r : rows)
+    if (!listModel->row(r).nameReachable()) unreachable << listModel->row(r).name;
+  if (unreachable.isEmpty()) return true;
+  QApplication::beep();
+  msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation, QString(),
+         this);
+  return false;
 }
 
 void frmMyGetFile::selectNames(const QStringList &names) {
@@ -568,13 +583,14 @@ void frmMyGetFile::Proceed() {
     return;
   }
   if (mode_ == 9) {
+    if (!rowsReachable(selectedRows())) return;
     g.DirectLoadNames = selectedNames();
     g.DialogState = 1;
     finish(true);
     return;
   }
   const int r = currentRow();
-  if (r < 0) return;
+  if (r < 0 || !rowsReachable({r})) return;
   g.GetFileResult = joinFolder(folder_, listModel->row(r).name);
   g.DialogState = 1;
   finish(true);
@@ -583,6 +599,7 @@ void frmMyGetFile::Proceed() {
 void frmMyGetFile::TestInCorpusProgram() {
   if (listing_) return;  // the list is not yet the listed folder's
   const int r = currentRow();
+  if (r >= 0 && !rowsReachable({r})) return;
   const QString file = r < 0 ? QString() : joinFolder(folder_, listModel->row(r).name);
   StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), file, QString(), this);
 }
@@ -607,7 +624,7 @@ void frmMyGetFile::FileInformation() {
 
 void frmMyGetFile::ViewFile() {
   const int r = currentRow();
-  if (r < 0) return;
+  if (r < 0 || !rowsReachable({r})) return;
   const QString path = joinFolder(folder_, listModel->row(r).name);
   GrowerGlobals &g = globals();
   g.ViewFileName = path;
@@ -715,12 +732,30 @@ QString frmMyGetFile::chooseNewDatasetPath(int fileCount, bool flat) {
 
 void frmMyGetFile::makeFlat() {
   QStringList names;
-  for (const QString &n : selectedNames())
-    if (!n.trimmed().isEmpty()) names << n;
+  QList<int> rows;
+  for (int r : selectedRows())
+    if (!listModel->row(r).name.trimmed().isEmpty()) {
+      names << listModel->row(r).name;
+      rows << r;
+    }
   if (names.isEmpty()) {
     QApplication::beep();
     msgBox(QStringLiteral("You must select at least one file to make a dataset"), mb::OkOnly | mb::Exclamation,
            QString(), this);
+    return;
+  }
+  if (!rowsReachable(rows)) return;
+  // The list is the folder as it was read: a file deleted or renamed since
+  // would be an item that names nothing.
+  QStringList gone;
+  for (const QString &n : names)
+    if (!QFileInfo(joinFolder(folder_, n)).isFile()) gone << n;
+  if (!gone.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("These files are no longer in the folder, so no dataset was made:\r\n\r\n") +
+               gone.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\n\r\n( Press Insert key to reread directory. )"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   if (const QString problem = datasetItemNamesProblem(names); !problem.isEmpty()) {
@@ -732,7 +767,8 @@ void frmMyGetFile::makeFlat() {
     return;
   const QString path = chooseNewDatasetPath(int(names.size()), true);
   if (path.isEmpty()) return;
-  const QString name = datasetBaseName(path);
+  // Only the ending goes: "Goethe.Faust.vhx" is the dataset "Goethe.Faust".
+  const QString name = QFileInfo(path).completeBaseName();
   if (const QString problem = datasetNameProblem(name); !problem.isEmpty()) {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     return;
@@ -774,17 +810,24 @@ void frmMyGetFile::makeBranch() {
            mb::OkOnly | mb::Information, QString(), this);
     return;
   }
+  // Not even the start folder was read: a dataset of it would hold no item.
+  if (c.folders.isEmpty()) {
+    msgBox(joinLines({QStringLiteral("This folder could not be read; no dataset was made:"), QString(), folder_}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (!c.skippedFolders.isEmpty())
     msgBox(QStringLiteral("These folders could not be read and are left out:\r\n\r\n") +
                c.skippedFolders.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
-  for (const BranchFolder &f : c.folders) {
-    for (const QString &n : f.files) {
-      if (const QString problem = datasetItemNameProblem(n, joinFolder(f.path, n)); !problem.isEmpty()) {
-        msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
-        return;
-      }
-    }
+  if (!c.unspellableNames.isEmpty())
+    msgBox(QStringLiteral("These files and folders have names that are not valid in the system's encoding and are "
+                          "left out:\r\n\r\n") +
+               c.unspellableNames.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (const QString problem = BranchDatasetProblem(folder_, c.folders); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
   const QString path = chooseNewDatasetPath(int(c.fileCount), false);
   if (path.isEmpty()) return;

@@ -101,6 +101,10 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void setColumnWidths();
   void fitTreeToNames();
   void finish(bool accepted);
+  // False, after saying so, when one of the rows has a name the system
+  // cannot spell: taken as shown it would name another file or none.
+  bool rowsReachable(const QList<int> &rows);
+  QList<int> selectedRows() const;
   void makeFlat();
   void makeBranch();
   // The save dialog of a new dataset; empty when cancelled.

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include "common/platform/system/units.h"
 #include <deque>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 
 #include "common/file_dialogs/edit_node_window.h"
@@ -1480,6 +1482,167 @@ TEST_F(GrowerWindowTest, WhileAFolderIsReadNeitherMakeDatasetNorProceedActOnTheL
   EXPECT_EQ(asked, 0);
   EXPECT_FALSE(accepted);
   EXPECT_FALSE(result.endsWith("a.txt")) << result.toStdString();
+}
+
+// A file whose name's bytes are not valid in the system's encoding: the
+// listing shows a stand-in character, and that name leads to no file.
+static QString makeUnspellableFile(const QString &folder) {
+  const QByteArray raw = QFile::encodeName(folder) + "/lat\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  EXPECT_GE(fd, 0);
+  if (fd >= 0) {
+    EXPECT_EQ(::write(fd, "x\n", 2), 2);
+    ::close(fd);
+  }
+  return QFile::decodeName(QByteArray("lat\xe9.txt"));
+}
+
+TEST_F(GrowerWindowTest, AFlatDatasetNeverNamesAFileByAStandInName) {
+  const QString odd = makeUnspellableFile(path("corpus"));
+  ASSERT_FALSE(QFileInfo::exists(path("corpus/") + odd));
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?", were it asked
+  saveAnswers.push_back(path("corpus/odd.vhx"));
+  makeDataset(w, path("corpus"), {"a.txt", odd}, 1);
+  EXPECT_FALSE(QFileInfo::exists(path("corpus/odd.vhx")));
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages)
+    told |= m.text.startsWith("This file name is not valid in the system's encoding") && m.text.contains(odd);
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, ABranchDatasetNamesTheFilesItLeavesOutForTheirNames) {
+  const QString odd = makeUnspellableFile(path("corpus/sub"));
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers.push_back(path("out/branch.vhx"));
+  makeDataset(w, path("corpus"), {}, 2);
+  ASSERT_TRUE(QFileInfo::exists(path("out/branch.vhx")));
+  for (const NodeRecord &n : parseDataset(readFile("out/branch.vhx"), ";", QString()).nodes)
+    EXPECT_FALSE(n.Label.contains(QChar::ReplacementCharacter)) << n.Label.toStdString();
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages)
+    told |= m.text.contains("left out") && m.text.contains(path("corpus/sub/") + odd);
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, ANameTheSystemCannotSpellIsNeverHandedToTheMainWindow) {
+  const QString odd = makeUnspellableFile(path("corpus"));
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(0);
+  bool stayed = false;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"a.txt", odd});
+    p.mnuProceed->trigger();
+    stayed = p.isVisible();
+    p.Exit();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(w.items().size(), 1);
+  // Opening a dataset takes no such name either.
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({odd});
+    p.mnuProceed->trigger();
+    stayed = p.isVisible();
+    p.Exit();
+  });
+  w.action("&Open dataset")->trigger();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
+}
+
+TEST_F(GrowerWindowTest, ABranchWhoseFolderNamesWouldReadAsCommentsOrBreakLinesIsRefused) {
+  // ";notes" would begin the file lines of its files, "two\nlines" would
+  // split its label: either shifts every node after it.
+  for (const char *folder : {";notes", "two\nlines"}) {
+    SCOPED_TRACE(folder);
+    QDir(path("odd")).removeRecursively();
+    QDir().mkpath(path("odd/") + QString::fromUtf8(folder));
+    writeFile("odd/top.txt", "t\r\n");
+    writeFile(QStringLiteral("odd/") + QString::fromUtf8(folder) + "/in.txt", "i\r\n");
+    QFile::remove(path("out/odd.vhx"));
+    prompts().messages.clear();
+    frmGrower w;
+    w.startUp(QString());
+    saveAnswers = {path("out/odd.vhx")};
+    makeDataset(w, path("odd"), {}, 2);
+    if (QFileInfo::exists(path("out/odd.vhx"))) {
+      // Written: then it must read back as the branch it was made from.
+      const QList<std::pair<int, QString>> expected = {
+          {1, "odd"}, {2, "top.txt"}, {2, QString::fromUtf8(folder)}, {3, "in.txt"}};
+      EXPECT_EQ(tree(readFile("out/odd.vhx")), expected);
+    } else {
+      bool told = false;
+      for (const MessageRequest &m : prompts().messages) told |= m.text.contains("cannot be an item of a dataset");
+      EXPECT_TRUE(told);
+    }
+  }
+}
+
+TEST_F(GrowerWindowTest, ABranchWhoseStartFolderCannotBeReadMakesNoDataset) {
+  // The listed folder is gone by the time the branch is walked.
+  QDir().mkpath(path("gone/inner"));
+  writeFile("gone/inner/x.txt", "x\r\n");
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers = {path("out/empty.vhx")};
+  frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) { d.cmdBranch->click(); });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("gone"));
+    QDir(path("gone")).removeRecursively();
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(path("out/empty.vhx")));
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  bool made = false, told = false;
+  for (const MessageRequest &m : prompts().messages) {
+    made |= m.text.contains("successfuly created");
+    told |= m.text.contains(path("gone")) && m.text.contains("no dataset was made");
+  }
+  EXPECT_FALSE(made);
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, AFlatDatasetNamesNoFileThatLeftTheFolderSinceItWasListed) {
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?", were it asked
+  saveAnswers = {path("corpus/flat.vhx")};
+  frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) { d.cmdFlat->click(); });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({"a.txt", "b.txt"});
+    QFile::remove(path("corpus/b.txt"));
+    p.mnuMakeDataset->trigger();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(path("corpus/flat.vhx")));
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages) told |= m.text.contains("b.txt") && !m.text.contains("a.txt");
+  EXPECT_TRUE(told);
+}
+
+TEST_F(GrowerWindowTest, AFlatDatasetsTopItemIsItsFileNameWithoutTheEndingOnly) {
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 1 files ?"
+  saveAnswers.push_back(path("corpus/Goethe.Faust.vhx"));
+  makeDataset(w, path("corpus"), {"a.txt"}, 1);
+  const QList<std::pair<int, QString>> expected = {{1, "Goethe.Faust"}, {2, "a.txt"}};
+  EXPECT_EQ(tree(readFile("corpus/Goethe.Faust.vhx")), expected);
+  bool made = false;
+  for (const MessageRequest &m : prompts().messages) made |= m.text.startsWith("Goethe.Faust\r\n\r\nsuccessfuly created.");
+  EXPECT_TRUE(made);
 }
 
 }  // namespace
