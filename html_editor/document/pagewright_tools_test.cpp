@@ -619,6 +619,24 @@ TEST_F(PagewrightToolsTest, ScriptFileIsInsertedAndABinaryOneRefused) {
   menu("mnuMacro_Java");
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("binary"))) << lastMessage().toStdString();
   EXPECT_EQ(box()->text(), QStringLiteral("[<script>x()</script>]"));
+  // A page in UTF-16 with its byte-order mark holds zero bytes and is text
+  // all the same; the file itself is left as it was.
+  const QByteArray wide("\xFF\xFE<\0b\0>\0\xE9\0<\0/\0b\0>\0", 18);
+  writeFile(QStringLiteral("wide.htm"), wide);
+  frmJava::setRunner([](frmJava &w) {
+    auto *files = w.findChild<QListWidget *>(QStringLiteral("filFileName"));
+    files->setCurrentItem(files->findItems(QStringLiteral("wide.htm"), Qt::MatchExactly).value(0));
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  setSource(QStringLiteral("[]"), 1, 0);
+  menu("mnuMacro_Java");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(box()->text(), QStringLiteral("[<b>\u00E9</b>]"));
+  QFile kept(path(QStringLiteral("wide.htm")));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), wide);
+  setSource(QStringLiteral("[<script>x()</script>]"), 1, 0);
   // Accepted with no file chosen: the folder, which is no file to insert.
   frmJava::setRunner([](frmJava &w) {
     w.findChild<QListWidget *>(QStringLiteral("filFileName"))->setCurrentRow(-1);
