@@ -1,6 +1,8 @@
 // VH_Pagewright's insertion tools, each opened from the program's own menu
 // command or key and answered through its own controls.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -597,6 +599,35 @@ TEST_F(PagewrightToolsTest, PictureInItsOwnTargetFolderIsNeverDeleted) {
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("site/logo.gif"))));
   EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
+}
+
+TEST_F(PagewrightToolsTest, PictureReachedTwiceUnderTheTargetIsNeitherReplacedNorDeleted) {
+  // The target's file of that name is the picture itself under a second
+  // name: replacing it and deleting the "source" would leave one copy at
+  // best, none where the folder is mounted twice.
+  QDir(folder()).mkdir(QStringLiteral("pics"));
+  QDir(folder()).mkdir(QStringLiteral("site"));
+  writeFile(QStringLiteral("pics/logo.gif"), "picture");
+  ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("pics/logo.gif"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("site/logo.gif"))).constData()),
+            0);
+  G().settings.setValue(90, path(QStringLiteral("pics")));
+  G().settings.setValue(91, path(QStringLiteral("site")));
+  G().settings.setValue(92, 1);
+  G().settings.setValue(93, 1);
+  prompts().queueAnswer(mb::Yes);
+  frmImage::setRunner([](frmImage &w) {
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_Picture");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
+  for (const char *name : {"pics/logo.gif", "site/logo.gif"}) {
+    QFile f(path(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(f.readAll(), QByteArray("picture")) << name;
+  }
 }
 
 TEST_F(PagewrightToolsTest, ScriptFileIsInsertedAndABinaryOneRefused) {
