@@ -166,6 +166,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  if (!options_.deleteFolderCaption.isEmpty()) cmdDelDir->setText(options_.deleteFolderCaption);
   // The program's own file picker serves the file manager's form unless the
   // caller brings its own window on the target's files.
   if (options_.fileManagerForm && !options_.filesAtTarget) options_.filesAtTarget = programCommandsSlot().filesAtTarget;

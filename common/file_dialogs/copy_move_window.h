@@ -92,6 +92,9 @@ struct CopyMoveOptions {
   // copy from its list): "&Proceed" keeps the folder as the last target and
   // returns it, copying nothing; the newer-only box is disabled.
   bool chooseTargetOnly = false;
+  // The caption of the button that deletes the target folder; empty: the
+  // form's own.
+  QString deleteFolderCaption;
 };
 
 // The notice the file manager's form shows after a run the user stopped

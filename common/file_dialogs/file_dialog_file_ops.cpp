@@ -162,6 +162,8 @@ void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
   CopyMoveOptions options;
   options.visited = visitedFolders();
   options.pathBox = txtFullPath->text();
+  if (const FileDialogForm *form = fileDialogForm(); form && form->copyMoveDeleteCaption)
+    options.deleteFolderCaption = QString::fromLatin1(form->copyMoveDeleteCaption);
   frmCopyMove::showModal(options, this);
   if (mode == 2) RefreshFileList();
 }

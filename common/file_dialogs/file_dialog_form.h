@@ -178,6 +178,9 @@ struct FileDialogForm {
   const char *enterFileNameSave = nullptr;
   // The program's own way of opening its favourite-locations window.
   std::function<void(FavouritesOptions &options)> favourites;
+  // The caption of the copy-move window's button that deletes the target
+  // folder, where the program words it otherwise; null: "&Delete".
+  const char *copyMoveDeleteCaption = nullptr;
   // A file the program holds open (a table it edits): deleting, copying,
   // moving or renaming it is refused and the file named, and a copy or move
   // never writes over it, so that nothing is taken from under the program.

@@ -26,6 +26,7 @@
 #include "common/core/quick_undelete.h"
 #include "common/core/text_receivers.h"
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/spell_checker.h"
@@ -73,8 +74,9 @@ QString insertRefusal(const QString &path, int format) {
   if (format == 1) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Cannot read this file :\r\n\r\n") + path;
-    // A zero byte says binary data, which no text holds.
-    if (f.read(1 << 16).contains('\0'))
+    // Zero bytes say binary data unless a byte-order mark says two or four
+    // bytes a character: a UTF-16 page is text like any other.
+    if (textFileKind(f.read(64 * 1024)) == TextFileKind::Binary)
       return QStringLiteral("This file holds binary data and is not inserted :\r\n\r\n") + path;
   }
   if (format == 5) {

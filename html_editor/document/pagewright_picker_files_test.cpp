@@ -497,13 +497,19 @@ TEST_F(PagewrightPickerFilesTest, TheMenusKeysReachTheirCommandsFromTheList) {
 TEST_F(PagewrightPickerFilesTest, F10AndShiftF10CopyAndMoveTheSelectedFiles) {
   writeFile(QStringLiteral("a.htm"), "a");
   QStringList captions;
-  frmCopyMove::setRunner([&](frmCopyMove &w) { captions << w.windowTitle(); });
+  QStringList deleteCaptions;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    captions << w.windowTitle();
+    deleteCaptions << w.findChild<QPushButton *>(QStringLiteral("cmdDelDir"))->text();
+  });
   inPicker(QStringLiteral("a.htm"), [](frmMyGetFile &d) {
     keyIn(d.ListView1, Qt::Key_F10);
     keyIn(d.ListView1, Qt::Key_F10, Qt::ShiftModifier);
   });
   EXPECT_EQ(captions, QStringList({QStringLiteral(" [ Copy ]  Target for: a.htm"),
                                    QStringLiteral(" [ Move ]  Target for: a.htm")}));
+  // The button that deletes the target folder says so.
+  EXPECT_EQ(deleteCaptions, QStringList({QStringLiteral("&Delete folder"), QStringLiteral("&Delete folder")}));
   EXPECT_NE(lastMessage(), kPickerUnavailable);
 }
 

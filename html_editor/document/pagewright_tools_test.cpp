@@ -1,6 +1,8 @@
 // VH_Pagewright's insertion tools, each opened from the program's own menu
 // command or key and answered through its own controls.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -599,6 +601,35 @@ TEST_F(PagewrightToolsTest, PictureInItsOwnTargetFolderIsNeverDeleted) {
   EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
 }
 
+TEST_F(PagewrightToolsTest, PictureReachedTwiceUnderTheTargetIsNeitherReplacedNorDeleted) {
+  // The target's file of that name is the picture itself under a second
+  // name: replacing it and deleting the "source" would leave one copy at
+  // best, none where the folder is mounted twice.
+  QDir(folder()).mkdir(QStringLiteral("pics"));
+  QDir(folder()).mkdir(QStringLiteral("site"));
+  writeFile(QStringLiteral("pics/logo.gif"), "picture");
+  ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("pics/logo.gif"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("site/logo.gif"))).constData()),
+            0);
+  G().settings.setValue(90, path(QStringLiteral("pics")));
+  G().settings.setValue(91, path(QStringLiteral("site")));
+  G().settings.setValue(92, 1);
+  G().settings.setValue(93, 1);
+  prompts().queueAnswer(mb::Yes);
+  frmImage::setRunner([](frmImage &w) {
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_Picture");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
+  for (const char *name : {"pics/logo.gif", "site/logo.gif"}) {
+    QFile f(path(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(f.readAll(), QByteArray("picture")) << name;
+  }
+}
+
 TEST_F(PagewrightToolsTest, ScriptFileIsInsertedAndABinaryOneRefused) {
   writeFile(QStringLiteral("part.htm"), "<script>x()</script>");
   writeFile(QStringLiteral("data.htm"), QByteArray("ab\0cd", 5));
@@ -619,6 +650,24 @@ TEST_F(PagewrightToolsTest, ScriptFileIsInsertedAndABinaryOneRefused) {
   menu("mnuMacro_Java");
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("binary"))) << lastMessage().toStdString();
   EXPECT_EQ(box()->text(), QStringLiteral("[<script>x()</script>]"));
+  // A page in UTF-16 with its byte-order mark holds zero bytes and is text
+  // all the same; the file itself is left as it was.
+  const QByteArray wide("\xFF\xFE<\0b\0>\0\xE9\0<\0/\0b\0>\0", 18);
+  writeFile(QStringLiteral("wide.htm"), wide);
+  frmJava::setRunner([](frmJava &w) {
+    auto *files = w.findChild<QListWidget *>(QStringLiteral("filFileName"));
+    files->setCurrentItem(files->findItems(QStringLiteral("wide.htm"), Qt::MatchExactly).value(0));
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  setSource(QStringLiteral("[]"), 1, 0);
+  menu("mnuMacro_Java");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(box()->text(), QStringLiteral("[<b>\u00E9</b>]"));
+  QFile kept(path(QStringLiteral("wide.htm")));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), wide);
+  setSource(QStringLiteral("[<script>x()</script>]"), 1, 0);
   // Accepted with no file chosen: the folder, which is no file to insert.
   frmJava::setRunner([](frmJava &w) {
     w.findChild<QListWidget *>(QStringLiteral("filFileName"))->setCurrentRow(-1);

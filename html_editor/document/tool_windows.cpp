@@ -1212,9 +1212,11 @@ void frmImage::copyPicture(const QString &name) {
   if (!chkDoCopy->isChecked() || target.isEmpty() || !QFileInfo(target).isDir()) return;
   const QString source = QDir(pane->folder()).filePath(name);
   const QString copy = QDir(target).filePath(name);
-  const QFileInfo sourceInfo(source), copyInfo(copy);
-  // The picture itself: nothing to copy, and never deleted.
-  if (copyInfo.exists() && copyInfo.canonicalFilePath() == sourceInfo.canonicalFilePath()) return;
+  const QFileInfo copyInfo(copy);
+  // The picture itself, reached through a link, a hard link or the same
+  // folder mounted twice: nothing to copy, and never deleted, for the
+  // "copy" would be the only file there is.
+  if (copyInfo.exists() && pathsReachOneFile(source, copy)) return;
   if (copyInfo.exists()) {
     if (msgBox(QStringLiteral("A file of this name is already in the target folder :\r\n\r\n") + copy +
                    QStringLiteral("\r\n\r\nDo you wish to replace it ?"),

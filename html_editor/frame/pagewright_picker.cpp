@@ -665,6 +665,7 @@ void installPagewrightPicker(Pagewright &g) {
   };
   form.typeColumn = true;
   form.typeFilters = true;
+  form.copyMoveDeleteCaption = "&Delete folder";
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
