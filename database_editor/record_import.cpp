@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <optional>
 
 #include "common/database_windows/table_messages.h"
@@ -59,7 +58,7 @@ QString leadingNumber(const QString &value) {
 std::optional<QStringList> importLines(const QString &path) {
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !QFileInfo(path).isFile()) {
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
     TellCannotOpenFile(path, error);
     return std::nullopt;
   }

@@ -28,6 +28,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_keys.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/table_messages.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
@@ -423,18 +424,6 @@ QByteArray TableWindow::exportedRtf(const ExportChoices &c, const QList<qint64> 
   return rtf;
 }
 
-bool TableWindow::warnUnreadMemos(int unreadMemos, bool onClipboard) {
-  if (unreadMemos <= 0) return false;
-  // The grid shows such a memo empty as well; the export must not pass for
-  // the table's whole text.
-  QStringList lines = unreadMemoLines(unreadMemos, source_->table().memoPath());
-  if (onClipboard)
-    lines << QString() << QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
-  QApplication::beep();
-  msgBox(joinLines(lines), mb::OkOnly | mb::Exclamation);
-  return true;
-}
-
 void TableWindow::ExportCurrentRecord() {
   if (!source_ || !CommitEdits()) return;
   const qint64 record = currentRecord();
@@ -458,7 +447,7 @@ void TableWindow::ExportCurrentRecord() {
   pad->TXTextControl1->setDataChanged(true);
   pad->ScratchpadAltered = 1;
   pad->TXTextControl1->setFocus();
-  warnUnreadMemos(unreadMemos, false);
+  WarnUnreadMemos(unreadMemos, source_->table().memoPath(), false);
 }
 
 void TableWindow::ExportRecords() {
@@ -502,7 +491,7 @@ void TableWindow::ExportRecords() {
   const QByteArray rtf = exportedRtf(c, records, hidden, &unreadMemos);
   if (exportPath.isEmpty()) {
     PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
-    if (!warnUnreadMemos(unreadMemos, true)) TellPasteFromClipboard();
+    if (!WarnUnreadMemos(unreadMemos, source_->table().memoPath(), true)) TellPasteFromClipboard();
     return;
   }
   QByteArray bytes = rtf;
@@ -515,7 +504,7 @@ void TableWindow::ExportRecords() {
     ReportFailedSave(exportPath, error);
     return;
   }
-  if (!warnUnreadMemos(unreadMemos, false)) QApplication::beep();
+  if (!WarnUnreadMemos(unreadMemos, source_->table().memoPath(), false)) QApplication::beep();
   const QString program = s.text(line::YourProgram);
   if (msgBox(joinLines({QStringLiteral("Load output file with your text editor?"), QString(), program}) +
                  QStringLiteral("\r\n"),

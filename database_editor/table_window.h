@@ -220,10 +220,9 @@ class TableWindow : public QWidget {
   vh::ExportChoices &exportChoicesFromSettings();
   // The records as the export's rich text.
   // unreadMemos counts the memo texts that could not be read (they went out
-  // empty); warnUnreadMemos says so when there were any.
+  // empty); WarnUnreadMemos says so when there were any.
   QByteArray exportedRtf(const vh::ExportChoices &c, const QList<qint64> &records, const QList<bool> &hidden,
                          int *unreadMemos);
-  bool warnUnreadMemos(int unreadMemos, bool onClipboard);
   // A file that is a table open here, or its memo file, is never written
   // over: true after the message that says what (`cannotTake`) it cannot
   // take.

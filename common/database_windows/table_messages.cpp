@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/platform/system/message_box.h"
+#include "common/report_forms/report_export.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
@@ -110,6 +111,18 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
 void ReportFileSaveError(const QString &name, bool deleting, const QString &reason, bool advice) {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
   msgBox(reportFileSaveErrorText(name, deleting, reason, advice), mb::OkOnly | mb::Critical);
+}
+
+bool WarnUnreadMemos(int unreadMemos, const QString &memoPath, bool onClipboard) {
+  if (unreadMemos <= 0) return false;
+  // The grid shows such a memo empty as well; the export must not pass for
+  // the table's whole text.
+  QStringList lines = unreadMemoLines(unreadMemos, memoPath);
+  if (onClipboard)
+    lines << QString() << QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  QApplication::beep();
+  msgBox(joinLines(lines), mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 QString tooManyFieldsText(const QString &path, int fields) {

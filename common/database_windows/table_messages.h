@@ -29,4 +29,9 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
 void ReportFileSaveError(const QString &name, bool deleting = false, const QString &reason = QString(),
                          bool advice = true);
 
+// After an export that left out memo texts it could not read (unreadMemoLines
+// of report_export.h), with the paste hint when the export went to the
+// clipboard.  False, and nothing said, when there were none.
+bool WarnUnreadMemos(int unreadMemos, const QString &memoPath, bool onClipboard);
+
 }  // namespace vh

@@ -700,17 +700,7 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
     return;
   }
   PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
-  if (unreadMemos > 0) {
-    // The grid shows such a memo empty as well; the export must not pass
-    // for the table's whole text.
-    QApplication::beep();
-    msgBox(joinLines(unreadMemoLines(unreadMemos, source_->table().memoPath())
-                     << QString()
-                     << QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.")),
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  TellPasteFromClipboard();
+  if (!WarnUnreadMemos(unreadMemos, source_->table().memoPath(), true)) TellPasteFromClipboard();
 }
 
 }  // namespace vh

@@ -29,6 +29,7 @@
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
@@ -101,6 +102,22 @@ TEST_F(ViewerTest, ATableThatCannotBeOpenedIsSaid) {
   prompts().clear();
   v.runCommand("mnuExport");
   EXPECT_TRUE(messageTexts().contains("No database loaded yet !"));
+}
+
+// Both table programs say so after an export that left memo texts out; the
+// paste hint only when the export went to the clipboard.
+TEST_F(ViewerTest, MemoTextsAnExportCouldNotReadAreSaid) {
+  EXPECT_FALSE(WarnUnreadMemos(0, path("Sample/Birds.dbt"), true));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QString paste = "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.";
+  EXPECT_TRUE(WarnUnreadMemos(2, path("Sample/Birds.dbt"), true));
+  EXPECT_TRUE(WarnUnreadMemos(1, path("Sample/Birds.dbt"), false));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  const QString said = joinLines(unreadMemoLines(2, path("Sample/Birds.dbt")));
+  EXPECT_EQ(prompts().messages[0].text, said + "\r\n\r\n" + paste);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(prompts().messages[1].text, joinLines(unreadMemoLines(1, path("Sample/Birds.dbt"))));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("2 memo text(s) of the exported records could not be read"));
 }
 
 TEST_F(ViewerTest, CellSizesAndFontFromTheSettingsAtOpening) {

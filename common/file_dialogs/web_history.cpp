@@ -28,15 +28,13 @@ WebHistoryRead readWebHistory(const QString &path, QList<WebHistoryEntry> &entri
   if (info.size() > kWebHistoryMaxBytes) return WebHistoryRead::TooLarge;
   QByteArray bytes;
   QString reason;
-  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) {
-    if (error) *error = reason;
-    return WebHistoryRead::Unreadable;
-  }
   // A zero byte makes it some other file (UTF-16 text, a picture): read as
   // lines it gives garbage entries, which the first note or retrieval
   // would write back over it.
-  if (!isListFileBytes(bytes)) {
-    if (error) *error = QStringLiteral("The file is not a list of web page addresses: it is left as it is.");
+  if (readListBytes(path, &bytes, &reason,
+                    QStringLiteral("The file is not a list of web page addresses: it is left as it is.")) !=
+      ListFileStatus::Ok) {
+    if (error) *error = reason;
     return WebHistoryRead::Unreadable;
   }
   entries = parseWebHistory(bytes);

@@ -5,7 +5,6 @@
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
-#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/text_windows/grid_text_table.h"
 #include "text_database/frame/cabinet_frame.h"
@@ -64,12 +63,9 @@ void TableWindow::mnuEdit_MakeTable_Clack() {
     msgBox(QStringLiteral("No rows contain checks."), mb::OkOnly | mb::Information);
     return;
   }
-  QList<int> taken;
-  for (int r = 1; r <= rows; ++r)
-    if (rowInRange(g, r, range) || (r == 1 && titles == 1)) taken << r;
-
   GridTextTable table;
-  table.rows = taken;
+  for (int r = 1; r <= rows; ++r)
+    if (rowInRange(g, r, range) || (r == 1 && titles == 1)) table.rows << r;
   for (int c = 1; c <= cols; ++c) table.titles << ColumnNames.value(c - 1);
   // A row marked for deletion keeps its place as an empty row.
   table.leftEmpty = [&g](int r) { return rowMarkedForDeletion(g, r); };

@@ -381,16 +381,9 @@ bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decod
   return encodePlainText(decoded.text, again) == bytes && again == decoded.encoding;
 }
 
-namespace {
-bool hasUnicodeByteOrderMark(const QByteArray &bytes) {
-  return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-         bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4));
-}
-}  // namespace
-
 TextFileKind textFileKind(const QByteArray &bytes) {
   if (rtf::looksLikeRtf(bytes)) return TextFileKind::Rtf;
-  if (hasUnicodeByteOrderMark(bytes)) {
+  if (startsWithWideMark(bytes)) {
     // Zero bytes are part of UTF-16 and UTF-32, a zero character is not
     // text; and a UTF-16 text beginning with one would be saved as the mark
     // of UTF-32 and read back as something else.
@@ -413,7 +406,7 @@ bool formatReadsOwnBytes(int format) {
 
 QString plainBytesLineEnd(const QByteArray &bytes) {
   // Without a byte-order mark a line feed byte is a line feed.
-  if (hasUnicodeByteOrderMark(bytes)) return QStringLiteral("\r\n");
+  if (startsWithWideMark(bytes)) return QStringLiteral("\r\n");
   const bool cr = bytes.contains('\r'), lf = bytes.contains('\n');
   if (lf && !cr) return QStringLiteral("\n");
   if (cr && !lf) return QStringLiteral("\r");
