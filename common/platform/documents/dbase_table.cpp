@@ -819,6 +819,17 @@ bool Table::takeBackTo(const End &e, Problem *problem) {
   }
   // The memo file first: a table cut back while its memo file is not
   // still reads, where the other way round a record could point past it.
+  // Once a file is cut, its old mapping reaches past its end, and a read
+  // there would end the program: a failure after a cut maps the files
+  // again before it is told.
+  bool cut = false;
+  const auto fail = [this, &cut] {
+    if (cut) {
+      Problem ignored;
+      mapFiles(&ignored);
+    }
+    return false;
+  };
   if (memoFd_ >= 0 && nextMemoBlock_ != e.nextMemoBlock) {
     QByteArray head(4, '\0');
     putLe32(head, 0, e.nextMemoBlock);
@@ -826,17 +837,19 @@ bool Table::takeBackTo(const End &e, Problem *problem) {
       setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
       return false;
     }
-    if (!writeAt(memoFd_, 0, head, problem)) return false;
+    cut = true;
+    if (!writeAt(memoFd_, 0, head, problem)) return fail();
     nextMemoBlock_ = e.nextMemoBlock;
   }
   if (!cutFile(fd_, e.size)) {
     setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
-    return false;
+    return fail();
   }
-  const qint64 offset = headerLength_ + qint64(e.records) * recordLength_;
-  if (!e.tail.isEmpty() && !writeAt(fd_, offset, e.tail, problem)) return false;
-  if (!writeAt(fd_, 1, e.header, problem)) return false;
+  cut = true;
   recordCount_ = e.records;
+  const qint64 offset = headerLength_ + qint64(e.records) * recordLength_;
+  if (!e.tail.isEmpty() && !writeAt(fd_, offset, e.tail, problem)) return fail();
+  if (!writeAt(fd_, 1, e.header, problem)) return fail();
   return mapFiles(problem);
 }
 
