@@ -509,12 +509,23 @@ QString unreadFileReason() {
   return QStringLiteral("The file could not be read when the program started; it is left as it is.");
 }
 
-PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) {
+PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &given) {
   ReadReport report;
   report.found = true;
   report.opened = true;
-  const qsizetype size = std::min(all.size(), kMaxFileBytes);
-  report.tooLarge = all.size() > kMaxFileBytes;
+  report.tooLarge = given.size() > kMaxFileBytes;
+  // A file saved as UTF-16 (an editor's "Unicode") would lose its zero
+  // bytes and so every character beyond Latin-1, and its byte-order mark
+  // would stand in the first value: it is read as the text it holds.
+  QByteArray fromUtf16;
+  const bool little = given.startsWith("\xff\xfe"), big = given.startsWith("\xfe\xff");
+  if (little || big) {
+    QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    const QString text = utf16.decode(QByteArrayView(given).first(std::min(given.size(), kMaxFileBytes) & ~qsizetype(1)));
+    if (!utf16.hasError()) fromUtf16 = text.toUtf8();
+  }
+  const QByteArray &all = fromUtf16.isNull() ? given : fromUtf16;
+  const qsizetype size = fromUtf16.isNull() ? std::min(all.size(), kMaxFileBytes) : all.size();
   const char *bytes = all.constData();
   QByteArray line;
   int n = 1;
