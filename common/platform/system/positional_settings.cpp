@@ -160,6 +160,18 @@ QString decodeFileLine(QByteArrayView bytes) {
   return fromAnsi(bytes.data(), bytes.size());
 }
 
+QByteArray utf16FileAsUtf8(QByteArrayView bytes) {
+  const bool little = bytes.startsWith("\xff\xfe"), big = bytes.startsWith("\xfe\xff");
+  if (!little && !big) return QByteArray();
+  QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+  // A file cut short after half a character keeps the characters before.
+  const QString text = utf16.decode(bytes.first(bytes.size() & ~qsizetype(1)));
+  if (utf16.hasError()) return QByteArray();
+  QByteArray out = text.toUtf8();
+  if (out.isNull()) out = QByteArray("");
+  return out;
+}
+
 namespace {
 
 // What encodeFileLine writes for a text that is not all ASCII.
@@ -517,13 +529,7 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &given
   // A file saved as UTF-16 (an editor's "Unicode") would lose its zero
   // bytes and so every character beyond Latin-1, and its byte-order mark
   // would stand in the first value: it is read as the text it holds.
-  QByteArray fromUtf16;
-  const bool little = given.startsWith("\xff\xfe"), big = given.startsWith("\xfe\xff");
-  if (little || big) {
-    QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-    const QString text = utf16.decode(QByteArrayView(given).first(std::min(given.size(), kMaxFileBytes) & ~qsizetype(1)));
-    if (!utf16.hasError()) fromUtf16 = text.toUtf8();
-  }
+  const QByteArray fromUtf16 = utf16FileAsUtf8(QByteArrayView(given).first(std::min(given.size(), kMaxFileBytes)));
   const QByteArray &all = fromUtf16.isNull() ? given : fromUtf16;
   const qsizetype size = fromUtf16.isNull() ? std::min(all.size(), kMaxFileBytes) : all.size();
   const char *bytes = all.constData();

@@ -179,6 +179,10 @@ QString notAFileReason();
 // Decodes one line of a settings or list file: UTF-8 when it holds bytes
 // above 127 and is valid UTF-8, else Windows-1252.
 QString decodeFileLine(QByteArrayView bytes);
+// The bytes of a file saved as UTF-16 (it begins with a byte-order mark,
+// either way round) as UTF-8 without the mark, which decodeFileLine reads
+// back as the same text; null for any other file (or a broken UTF-16 one).
+QByteArray utf16FileAsUtf8(QByteArrayView bytes);
 // Encodes one line: Windows-1252 when it can hold the text (and the text
 // reads back from it), else UTF-8.
 QByteArray encodeFileLine(const QString &text);
