@@ -55,7 +55,10 @@ bool readValueFile(const QString &path, QByteArray *bytes) {
   const QFileInfo info(path);
   if (info.isFile() && info.size() > kMaxFileBytes) return false;
   QString error;
-  return readListFileBytes(path, bytes, &error) == ListFileStatus::Ok && bytes->size() <= kMaxFileBytes;
+  if (readListFileBytes(path, bytes, &error) != ListFileStatus::Ok || bytes->size() > kMaxFileBytes) return false;
+  // One saved as UTF-16 by an editor holds the same values.
+  if (const QByteArray text = utf16FileAsUtf8(*bytes); !text.isNull()) *bytes = text;
+  return true;
 }
 
 // A line that holds no number gives 0 (vh::leadingNumber).

@@ -1084,6 +1084,30 @@ TEST_F(ScribeHeadingsTest, AHeadingFontFileWithLoneCarriageReturnsIsReadAndWritt
   EXPECT_EQ(lines[21], QByteArray("1\r"));
 }
 
+// An editor's "Unicode" heading-font file holds the same values.
+TEST_F(ScribeHeadingsTest, AHeadingFontFileSavedAsUtf16IsReadAsItsValues) {
+  TextControl *t = startWith("Intro\r\nThe start");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString text = QStringLiteral("Caf\u00e9 \u0421\u0435\u0440\u0438\u0444\r\n20\r\n1\r\n0\r\n255\r\n"
+                                      "Mono\r\n16\r\n0\r\n1\r\n0\r\nSerif\r\n14\r\n1\r\n0\r\n0\r\n"
+                                      "Serif\r\n12\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n");
+  QByteArray utf16("\xff\xfe");
+  for (const QChar c : text) utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+  G().settings.set(898, writeFile(QStringLiteral("unicode.hfn"), utf16));
+  G().settings.set(624, 1);
+  t->setSelStart(9);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7"));
+  t->setSelStart(10);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Caf\u00e9 \u0421\u0435\u0440\u0438\u0444"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->foreColor(), 255);
+}
+
 TEST_F(ScribeHeadingsTest, ShiftAltRCollectsTheCommentFileMarkersAndShiftAltGFindsThem) {
   TextControl *t = startWith("See {1} here and {12} there");
   ASSERT_TRUE(t);
