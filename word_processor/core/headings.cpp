@@ -541,8 +541,8 @@ QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignme
 
 bool WriteStyleSheetFile(const QString &path) { return WriteStyleSheetFile(path, CollectStyleSheet()); }
 
-bool WriteStyleSheetFile(const QString &path, const QStringList &sheet) {
-  return !path.isEmpty() && writeWholeFile(path, styleSheetBytes(sheet));
+bool WriteStyleSheetFile(const QString &path, const QStringList &sheet, QString *error) {
+  return !path.isEmpty() && writeWholeFile(path, styleSheetBytes(sheet), error);
 }
 
 QString tabEntryText(int twips, bool metricFirst) {

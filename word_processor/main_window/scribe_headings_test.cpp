@@ -858,6 +858,8 @@ TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
   EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  // The system's reason is given, not left unknown.
+  EXPECT_FALSE(prompts().messages[0].text.contains(QStringLiteral("(unknown)"))) << prompts().messages[0].text.toStdString();
   // The sheet as the program holds it: bold and italic as -1 or 0.
   EXPECT_EQ(readFile(QStringLiteral("copy.sty")),
             "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
