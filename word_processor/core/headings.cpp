@@ -1,12 +1,14 @@
 #include "word_processor/core/headings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <limits>
 
 #include "common/core/text_helpers.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -32,19 +34,31 @@ constexpr int kCustomFontLines[4] = {97, 325, 824, 825};
 constexpr int kMarkerSizes[6] = {6, 8, 9, 10, 11, 12};
 constexpr int kMaxFileBytes = 1 << 20;
 
+// A line ends at CR LF, a lone LF or a lone CR: a file saved with lone
+// CRs is still one value a line, not one long font name.
 QStringList fileLines(const QByteArray &bytes, int count) {
   QStringList lines;
-  qsizetype at = 0;
-  while (at < bytes.size() && lines.size() < count) {
-    qsizetype end = bytes.indexOf('\n', at);
-    if (end < 0) end = bytes.size();
-    QByteArray one = bytes.mid(at, end - at);
-    if (one.endsWith('\r')) one.chop(1);
+  forEachListLine(bytes, [&](QByteArrayView one) {
+    if (lines.size() >= count) return false;
     // A line the writer could not put in the code page is UTF-8.
     lines.append(decodeFileLine(one));
-    at = end + 1;
-  }
+    return true;
+  });
   return lines;
+}
+
+// The whole of a heading-font file or a style sheet; false for anything
+// that cannot be read as one: no file, a pipe or a device (which would
+// block or never end), a folder, a read that fails, a size no such file has.
+bool readValueFile(const QString &path, QByteArray *bytes) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(path);
+  if (info.isFile() && info.size() > kMaxFileBytes) return false;
+  QString error;
+  if (readListFileBytes(path, bytes, &error) != ListFileStatus::Ok || bytes->size() > kMaxFileBytes) return false;
+  // One saved as UTF-16 by an editor holds the same values.
+  if (QByteArray text; wideFileAsUtf8(*bytes, &text) == WideFileForm::Converted) *bytes = text;
+  return true;
 }
 
 // A line that holds no number gives 0 (vh::leadingNumber).
@@ -144,8 +158,10 @@ QByteArray headingFontFileBytes(const HeadingFontSet &set) {
         << set.plainMarker << QString::number(set.plain.colour);
   // A font name or marker that the code page cannot hold goes as UTF-8,
   // not as question marks.
+  // A line break inside a name or the marker would shift every line after it.
   QByteArray out;
-  for (const QString &l : lines) out += encodeFileLine(l) + "\r\n";
+  for (const QString &l : lines)
+    out += encodeFileLine(QString(l).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))) + "\r\n";
   return out;
 }
 
@@ -398,11 +414,10 @@ HeadingOptions currentHeadingOptions() {
 bool ReadHeadingFontFile(ValueFileCheck *check) {
   Global &g = G();
   const QString path = g.settings.text(kHeadingFontFileLine);
-  QFile file(path);
   HeadingFontSet set = currentHeadingFonts();
-  bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes;
+  QByteArray bytes;
+  bool ok = readValueFile(path, &bytes);
   if (ok) {
-    const QByteArray bytes = file.read(kMaxFileBytes);
     ok = parseHeadingFontFile(bytes, set);
     if (ok && check) *check = checkHeadingFontFile(bytes);
   }
@@ -432,12 +447,11 @@ void ApplyHeadingLevel(int level, bool withMarker) {
 bool ReadStyleSheetFile(bool apply) { return ReadStyleSheetFileAt(G().settings.text(line::StyleSheetFile), apply); }
 
 bool ReadStyleSheetFileAt(const QString &path, bool apply, ValueFileCheck *check) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+  QByteArray bytes;
+  if (!readValueFile(path, &bytes)) {
     msgBox(QStringLiteral("Can't open style sheet file: ") + path, mb::OkOnly | mb::Exclamation);
     return false;
   }
-  const QByteArray bytes = file.read(kMaxFileBytes);
   if (bytes.left(4096).contains('\0')) {
     msgBox(QStringLiteral("Not a style sheet file: ") + path, mb::OkOnly | mb::Exclamation);
     return false;
@@ -527,8 +541,8 @@ QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignme
 
 bool WriteStyleSheetFile(const QString &path) { return WriteStyleSheetFile(path, CollectStyleSheet()); }
 
-bool WriteStyleSheetFile(const QString &path, const QStringList &sheet) {
-  return !path.isEmpty() && writeWholeFile(path, styleSheetBytes(sheet));
+bool WriteStyleSheetFile(const QString &path, const QStringList &sheet, QString *error) {
+  return !path.isEmpty() && writeWholeFile(path, styleSheetBytes(sheet), error);
 }
 
 QString tabEntryText(int twips, bool metricFirst) {

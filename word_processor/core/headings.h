@@ -151,7 +151,7 @@ bool WriteStyleSheetFile(const QString &path);
 // paragraph spacing of settings lines 826 and 827 and the window's line
 // spacing, alignment and tab texts.
 QStringList CollectStyleSheet(const QString &lineSpacing, const QString &alignment, const QString &tabSetting);
-bool WriteStyleSheetFile(const QString &path, const QStringList &sheet);
+bool WriteStyleSheetFile(const QString &path, const QStringList &sheet, QString *error = nullptr);
 // The tab-width list entry of a width ("1 cm", "½ ins"); empty when no
 // entry has it.
 QString tabEntryText(int twips, bool metricFirst = true);

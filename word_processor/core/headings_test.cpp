@@ -32,6 +32,44 @@ TEST(Headings, AHeadingFontFileOverTheValuesThereWere) {
   EXPECT_EQ(untouched.fonts[0].name, QStringLiteral("Arial"));
 }
 
+// Lone CRs, lone LFs and CR LF all end a line of either file.
+TEST(Headings, EveryLineEndSplitsTheFilesIntoTheirValues) {
+  const char *const files[] = {"Arial\r16\r1\r0\r255\rTimes\r14\r", "Arial\n16\n1\n0\n255\nTimes\n14\n",
+                               "Arial\r\n16\r\n1\r\n0\r\n255\r\nTimes\r\n14\r\n", "Arial\r16\n1\r\n0\r255\nTimes\r14"};
+  for (const char *file : files) {
+    HeadingFontSet set;
+    ASSERT_TRUE(parseHeadingFontFile(file, set)) << file;
+    EXPECT_EQ(set.fonts[0].name, QStringLiteral("Arial")) << file;
+    EXPECT_EQ(set.fonts[0].size, 16) << file;
+    EXPECT_EQ(set.fonts[0].colour, 255) << file;
+    EXPECT_EQ(set.fonts[1].name, QStringLiteral("Times")) << file;
+    EXPECT_EQ(set.fonts[1].size, 14) << file;
+    const QStringList sheet = parseStyleSheet(file);
+    EXPECT_EQ(sheet[1], QStringLiteral("Arial")) << file;
+    EXPECT_EQ(sheet[6], QStringLiteral("Times")) << file;
+    EXPECT_EQ(sheet[7], QStringLiteral("14")) << file;
+  }
+  // Empty lines keep their places.
+  EXPECT_EQ(parseStyleSheet("a\r\rc\r")[3], QStringLiteral("c"));
+}
+
+// A font name or marker holding a line break would move every later value.
+TEST(Headings, ALineBreakInANameDoesNotShiftTheHeadingFontFile) {
+  HeadingFontSet set;
+  for (int i = 0; i < 4; ++i) set.fonts[i] = {QStringLiteral("Font %1").arg(i), 10 + i, 0, 0, 0};
+  set.fonts[0].name = QStringLiteral("Two\r\nlines");
+  set.plainMarker = QStringLiteral("*\n*");
+  const QByteArray bytes = headingFontFileBytes(set);
+  EXPECT_EQ(bytes.count('\n'), 35);
+  EXPECT_EQ(bytes.count('\r'), 35);
+  HeadingFontSet read;
+  ASSERT_TRUE(parseHeadingFontFile(bytes, read));
+  EXPECT_EQ(read.fonts[0].name, QStringLiteral("Twolines"));
+  EXPECT_EQ(read.fonts[0].size, 10);
+  EXPECT_EQ(read.fonts[1].name, QStringLiteral("Font 1"));
+  EXPECT_EQ(read.plainMarker, QStringLiteral("**"));
+}
+
 TEST(Headings, TheFileWrittenIsReadBackAsItWas) {
   HeadingFontSet set;
   for (int i = 0; i < 4; ++i) set.fonts[i] = {QStringLiteral("Font %1").arg(i), 10 + i, i % 2, 1 - i % 2, 100L * i};

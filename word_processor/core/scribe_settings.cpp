@@ -1,6 +1,7 @@
 #include "word_processor/core/scribe_settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/core/text_helpers.h"
 #include "common/platform/system/password_hash.h"
@@ -1300,11 +1301,17 @@ ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsL
 
 ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
   const PositionalSettings::ReadReport r = lines_.readFile(path);
+  // A pipe, a device or a folder at the file's name is no missing file: it
+  // is there but holds no settings, and nothing is written in its place.
+  const QFileInfo there(path);
+  const bool notAFile = !r.found && !path.isEmpty() && there.exists() && !there.isFile();
+  if (notAFile) lines_.keepUnreadFile(path);
   resolveProgramFiles();
   // A screen-lock password that an older file kept in plain form is
   // protected at once, so that only the record stays in memory and goes
   // back to the file.
   set(line::ScreenLockPassword, protectedPassword(text(line::ScreenLockPassword)));
+  if (notAFile) return {true, false, true};
   return {r.found, r.tooLarge, r.found && !r.opened};
 }
 

@@ -35,6 +35,38 @@ TEST_F(ScribeSettingsTest, AFirstExitWritesAll1245Lines) {
   EXPECT_EQ(lines[60 - 1], QByteArray("567\r"));
 }
 
+// An editor's "Unicode" (UTF-16 either way round, with its byte-order
+// mark) holds the same values: a folder in Cyrillic and a text with
+// umlauts come back whole, and the mark is no part of line 1.
+TEST_F(ScribeSettingsTest, AFileSavedAsUtf16IsReadAsTheTextItHolds) {
+  const QString folderName = QStringLiteral("/home/\u041f\u0430\u043f\u043a\u0430");
+  const QString footer = QStringLiteral("Fu\u00dfzeile \u00e4\u00f6\u00fc");
+  QString text = folderName + QStringLiteral("\r\n1\r\n");
+  for (int i = 3; i < 22; ++i) text += QStringLiteral("\r\n");
+  text += footer + QStringLiteral("\r\n");
+  for (const bool little : {true, false}) {
+    QByteArray bytes = little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+    for (const QChar c : text) {
+      const char lo = char(c.unicode() & 0xff), hi = char(c.unicode() >> 8);
+      bytes.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    writeFile(kSettingsFileName, bytes);
+    ScribeSettings s(folder());
+    const ScribeSettings::ReadOutcome r = s.read(path(kSettingsFileName));
+    EXPECT_TRUE(r.found);
+    EXPECT_FALSE(r.unreadable);
+    EXPECT_EQ(s.text(line::DefaultFolder), folderName) << little;
+    EXPECT_EQ(s.number(line::ShowToolBar), 1) << little;
+    EXPECT_EQ(s.text(22), footer) << little;
+    // Written back, the values read again as they were.
+    ASSERT_TRUE(s.write(path(kSettingsFileName)));
+    ScribeSettings again(folder());
+    again.read(path(kSettingsFileName));
+    EXPECT_EQ(again.text(line::DefaultFolder), folderName);
+    EXPECT_EQ(again.text(22), footer);
+  }
+}
+
 TEST_F(ScribeSettingsTest, LinesReadByTheirKinds) {
   struct Case {
     int line;

@@ -315,8 +315,9 @@ void frmStyleSheets::mnuHelpText_Click() {
 
 bool frmStyleSheets::writeStyleSheet() {
   const QStringList sheet = CollectStyleSheet(lblLineSpacing->text(), lblAlignment->text(), lblTabSetting->text());
-  if (!WriteStyleSheetFile(currentPath_, sheet)) {
-    ReportFileError(currentPath_, false, QString(), true);
+  QString error;
+  if (!WriteStyleSheetFile(currentPath_, sheet, &error)) {
+    ReportFileError(currentPath_, false, error, true);
     return false;
   }
   G().StyleSheetLines = sheet;

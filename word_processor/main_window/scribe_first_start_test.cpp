@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
@@ -132,6 +133,38 @@ TEST_F(ScribeFirstStartTest, ASettingsFileThatCannotBeReadWholeIsNotWrittenOverA
   // Not even tried: no failed save is reported, the link is as it was.
   EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
   EXPECT_EQ(QFileInfo(settings).symLinkTarget(), unreadable);
+}
+
+// A pipe or a folder where the settings file belongs is there, not
+// missing: the start says it cannot be read, and the exit writes nothing
+// in its place (a pipe would even swallow the write).
+TEST_F(ScribeFirstStartTest, APipeOrAFolderAtTheSettingsFilesNameIsSaidAndLeftAsItIs) {
+  const QString settings = path(kSettingsFileName);
+  for (const bool pipe : {true, false}) {
+    if (pipe) ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    else ASSERT_TRUE(QDir().mkpath(settings));
+    prompts().clear();
+    start();
+    ASSERT_EQ(prompts().messages.size(), 1) << firstStartMessages(prompts().messages).toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The settings file cannot be read")));
+    EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral("the settings of this session are not saved.")));
+    prompts().clear();
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
+    const QFileInfo after(settings);
+    EXPECT_TRUE(after.exists());
+    EXPECT_FALSE(after.isFile());
+    if (pipe) ASSERT_TRUE(QFile::remove(settings));
+    else ASSERT_TRUE(QDir(settings).removeRecursively());
+    // A fresh main window for the next case, as the fixture makes one.
+    G().RedundantCopy = 1;
+    main.reset();
+    Host::install(nullptr);
+    host.reset();
+    main = std::make_unique<ScribeMainWindow>();
+    host = std::make_unique<ScribeHost>(main.get());
+    Host::install(host.get());
+  }
 }
 
 TEST_F(ScribeFirstStartTest, ASettingsFileLargerThanAnyTheProgramWritesKeepsItsTail) {

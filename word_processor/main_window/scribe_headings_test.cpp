@@ -2,6 +2,7 @@
 // driven through the program's keys and menus.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/text_windows/character_table.h"
 
@@ -857,6 +858,8 @@ TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
   EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  // The system's reason is given, not left unknown.
+  EXPECT_FALSE(prompts().messages[0].text.contains(QStringLiteral("(unknown)"))) << prompts().messages[0].text.toStdString();
   // The sheet as the program holds it: bold and italic as -1 or 0.
   EXPECT_EQ(readFile(QStringLiteral("copy.sty")),
             "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
@@ -1030,6 +1033,81 @@ TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open heading font file: ")));
   w->cmdClose->click();
   EXPECT_EQ(readFile(QStringLiteral("broken.txt")), broken);
+}
+
+// A pipe at the file's name would block the heading key for good, waiting
+// for a writer; it is refused as no file, and the heading fonts stay unread.
+TEST_F(ScribeHeadingsTest, AHeadingFontFileThatIsAPipeIsRefusedAndTheKeyReturns) {
+  TextControl *t = startWith("Intro\r\nThe start");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString pipe = path(QStringLiteral("headings.pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  G().settings.set(898, pipe);
+  G().settings.set(624, 1);  // Alt+digit = heading
+  t->setSelStart(9);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open heading font file: ") + pipe);
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\nThe start"));
+  EXPECT_EQ(G().HeadingFontsLoaded, 0);
+}
+
+// A file saved with lone CRs is read one value a line; the window that
+// writes it back as it closes keeps every value where it was.
+TEST_F(ScribeHeadingsTest, AHeadingFontFileWithLoneCarriageReturnsIsReadAndWrittenBackWhole) {
+  TextControl *t = startWith("Intro\r\nThe start");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  G().settings.set(898, writeFile(QStringLiteral("cr.hfn"),
+                                  "Serif\r20\r1\r0\r255\rMono\r16\r0\r1\r16711680\r"
+                                  "Serif\r14\r1\r0\r0\rSerif\r12\r1\r0\r0\r0\r1\r0\r1\r"));
+  G().settings.set(624, 1);
+  t->setSelStart(9);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7"));
+  t->setSelStart(10);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->foreColor(), 255);
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  w->cmdClose->click();
+  const QList<QByteArray> lines = readFile(QStringLiteral("cr.hfn")).split('\n');
+  ASSERT_GE(lines.size(), 24);
+  EXPECT_EQ(lines[0], QByteArray("Serif\r"));
+  EXPECT_EQ(lines[5], QByteArray("Mono\r"));
+  EXPECT_EQ(lines[9], QByteArray("16711680\r"));
+  EXPECT_EQ(lines[21], QByteArray("1\r"));
+}
+
+// An editor's "Unicode" heading-font file holds the same values.
+TEST_F(ScribeHeadingsTest, AHeadingFontFileSavedAsUtf16IsReadAsItsValues) {
+  TextControl *t = startWith("Intro\r\nThe start");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString text = QStringLiteral("Caf\u00e9 \u0421\u0435\u0440\u0438\u0444\r\n20\r\n1\r\n0\r\n255\r\n"
+                                      "Mono\r\n16\r\n0\r\n1\r\n0\r\nSerif\r\n14\r\n1\r\n0\r\n0\r\n"
+                                      "Serif\r\n12\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n");
+  QByteArray utf16("\xff\xfe");
+  for (const QChar c : text) utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+  G().settings.set(898, writeFile(QStringLiteral("unicode.hfn"), utf16));
+  G().settings.set(624, 1);
+  t->setSelStart(9);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7"));
+  t->setSelStart(10);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Caf\u00e9 \u0421\u0435\u0440\u0438\u0444"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->foreColor(), 255);
 }
 
 TEST_F(ScribeHeadingsTest, ShiftAltRCollectsTheCommentFileMarkersAndShiftAltGFindsThem) {

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -504,6 +505,67 @@ TEST_F(ScribeReferenceCheckTest, ClosingAsksFirst) {
   EXPECT_TRUE(!second || !second->isVisible());
   EXPECT_GE(G().settings.number(744), pixelsToTwips(twipsToPixels(10000)));
   EXPECT_GE(G().settings.number(745), pixelsToTwips(twipsToPixels(8000)));
+}
+
+// The ticked rows of list [1] go to a list file from the File menu, and a
+// list file comes back from it: also one an editor saved as UTF-16, which
+// holds the same rows (its comment line skipped, its Cyrillic kept).
+TEST_F(ScribeReferenceCheckTest, TickedRowsGoToAListFileAndAUtf16ListIsReadBack) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 3);
+  auto action = [w](const char *text) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == QLatin1String(text)) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  QStringList names;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(names.takeFirst());
+    p.Accept();
+  });
+  QTreeWidgetItem *alder = w->lvRefsInText->topLevelItem(0), *elm = w->lvRefsInText->topLevelItem(2);
+  alder->setCheckState(0, Qt::Checked);
+  elm->setCheckState(0, Qt::Checked);
+  names << QStringLiteral("refs.lst");
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // Save [ 2 ] Text references to disk ?
+  ASSERT_NE(action("Sa&ve text references"), nullptr);
+  action("Sa&ve text references")->trigger();
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Save [ 2 ] Text references to disk ?"));
+  const QByteArray expected = "Alder 2003|" + alder->text(1).toLatin1() + "|" + alder->text(2).toLatin1() +
+                              "\r\nElm 1999|" + elm->text(1).toLatin1() + "|" + elm->text(2).toLatin1() + "\r\n";
+  EXPECT_EQ(readFile(QStringLiteral("refs.lst")), expected);
+
+  const QString text = QStringLiteral(";kept by hand\r\nAlder 2003|3|10\r\n\u041f\u0451\u0442\u0440 2000|40|9\r\n");
+  for (const bool little : {true, false}) {
+    QByteArray utf16 = little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+    for (const QChar c : text) {
+      const char lo = char(c.unicode() & 0xff), hi = char(c.unicode() >> 8);
+      utf16.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    writeFile(QStringLiteral("unicode.lst"), utf16);
+    names << QStringLiteral("unicode.lst");
+    PromptRecorder::current().clear();
+    action("L&oad text references")->trigger();
+    EXPECT_TRUE(PromptRecorder::current().messages.isEmpty()) << little;
+    EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", QStringLiteral("\u041f\u0451\u0442\u0440 2000")}))
+        << little;
+    ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(1), QStringLiteral("40"));
+    EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(2), QStringLiteral("9"));
+  }
+  frmGetFileFromTree::setRunner({});
 }
 
 }  // namespace

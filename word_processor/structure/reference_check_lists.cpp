@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -241,17 +242,21 @@ void frmCollectRefs::LoadList(int k) {
                                              k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), kept, false);
   if (path.isEmpty() || (k == 2 && !QFileInfo::exists(path))) return;
   kept = path;
-  QFile f(path);
-  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-    ReportMissingFile(path, 0);
-    return;
-  }
-  if (f.size() > kRcLargestList) {
+  const QFileInfo info(path);
+  if (info.isFile() && info.size() > kRcLargestList) {
     msgBox(QStringLiteral("\"") + path + QStringLiteral("\" is too large for a list file.\r\n\r\nThe list stays as it was."),
            mb::Exclamation);
     return;
   }
-  const QByteArray bytes = f.readAll();
+  // A pipe, a device or a read that fails part way fills no list.
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    ReportMissingFile(path, 0);
+    return;
+  }
+  // A list saved as UTF-16 by an editor holds the same rows.
+  if (QByteArray text; wideFileAsUtf8(bytes, &text) == WideFileForm::Converted) bytes = text;
   // A list file is text, one row a line: anything else (a document, a
   // program) would fill the list with rubbish.
   if (bytes.contains('\0') || bytes.startsWith("{\\rtf") || bytes.startsWith("PK\x03\x04")) {
