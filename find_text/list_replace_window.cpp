@@ -435,11 +435,11 @@ void frmReplace::cmdProceed_Click() {
 
   setWindowTitle(QDir::toNativeSeparators(startFolder_));
   lblNoOfReplacements->setText(QString::number(outcome_.replacements));
-  if (!outcome_.terminated) {
-    ShowRunView(false);
-    lstFilesFound->addItems(outcome_.saved);
-    txtResults->setText(listReplaceResultText(outcome_));
-  }
+  // A terminated run has changed the files before it for good: the user
+  // is shown which, as after a whole run.
+  ShowRunView(false);
+  lstFilesFound->addItems(outcome_.saved);
+  txtResults->setText(listReplaceResultText(outcome_));
   EndRun();
   // What was not written is named, once, after the run.
   QStringList lines;
@@ -478,6 +478,15 @@ void frmReplace::closeEvent(QCloseEvent *event) {
     return;
   }
   QDialog::closeEvent(event);
+}
+
+void frmReplace::reject() {
+  // Esc during a run stops it, as Stop does; the window stays.
+  if (running_) {
+    cmdStop_Click();
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmReplace::done(int result) {
