@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,6 +67,13 @@ int boxIndexOf(const QString &control, qint64 position) {
 class frmReplace::Questions : public ListReplaceQuestions {
  public:
   explicit Questions(frmReplace &w) : w_(w) {}
+  void collecting(const QString &folder) override {
+    // Painted and asked for Stop now and then, not for each of many folders.
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 100) return;
+    w_.txtCurrentFile->setText(QDir::toNativeSeparators(folder));
+    QCoreApplication::processEvents();
+    sinceEvents_.start();
+  }
   void currentFile(const QString &path, const QString &text) override {
     const QFileInfo info(path);
     w_.txtCurrentFile->setText(QDir::toNativeSeparators(info.path()) + QDir::separator() + info.fileName());
@@ -111,6 +119,7 @@ class frmReplace::Questions : public ListReplaceQuestions {
 
  private:
   frmReplace &w_;
+  QElapsedTimer sinceEvents_;
 };
 
 frmReplace::frmReplace(SeekerSettings &settings, const QString &startFolder, const QString &templates,

@@ -1440,6 +1440,37 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceTerminatedByCancelListsTheFiles
   EXPECT_EQ(results, "1 replacements made for 1 strings in 1 files of 2 examined.");
 }
 
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceStoppedWhileTheTreeIsReadChangesNothing) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}, {line::ListAutoReplace, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  QStringList asked;
+  QString results;
+  bool stillOpen = false;
+  frmReplace::setRunner([&](frmReplace &r) {
+    r.show();
+    r.mnuSelectAll->trigger();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // find and replace the chosen item
+    // Esc as soon as the window takes events again.
+    QTimer::singleShot(0, &r, [&r] { QTest::keyClick(&r, Qt::Key_Escape); });
+    r.mnuProceed->trigger();
+    for (const MessageRequest &m : prompts().messages) asked << m.text.section(QLatin1Char('\r'), 0, 0);
+    results = r.txtResults->text();
+    stillOpen = r.isVisible() && !r.running();
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  EXPECT_EQ(asked, QStringList({"Find [ 1 ] items in left list"}));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(results, "0 replacements made for 1 strings in 0 files of 0 examined.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the harbour is full.");
+}
+
 TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceQuestionsThatChangeFilesHaveNoAsTheirDefault) {
   writeFile("find.lst", "harbour\r\n");
   writeFile("replace.lst", "port\r\n");

@@ -83,10 +83,15 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
   FolderWalkOptions walk;
   walk.templates = options.templates;
   walk.stop = stop;
-  walkFolderTree(options.startFolder, walk, [&](const WalkedFolder &folder) {
-    folders << folder;
-    return true;
+  walkFolderTree(options.startFolder, walk, [&](WalkedFolder &folder) {
+    questions.collecting(folder.path);
+    folders << std::move(folder);
+    return !(stop && stop->load());
   });
+  if (stop && stop->load()) {
+    out.terminated = true;
+    return out;
+  }
   std::sort(folders.begin(), folders.end(),
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
 
