@@ -449,6 +449,8 @@ void frmReplace::cmdProceed_Click() {
   ShowRunView(false);
   lstFilesFound->addItems(outcome_.saved);
   txtResults->setText(listReplaceResultText(outcome_));
+  // The counts stand at the line's start, where a narrow box shows them.
+  txtResults->setCursorPosition(0);
   EndRun();
   // What was not written is named, once, after the run.
   QStringList lines;

@@ -1431,6 +1431,8 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceTerminatedByCancelListsTheFiles
     for (int i = 0; i < r.lstFilesFound->count(); ++i)
       if (r.lstFilesFound->isVisibleTo(&r)) listed << r.lstFilesFound->item(i)->text();
     results = r.txtResults->text();
+    // The counts, at the start of the line, are what the box shows.
+    EXPECT_EQ(r.txtResults->cursorPosition(), 0);
   });
   w.mnuGlobalReplace->trigger();
   frmReplace::setRunner({});
