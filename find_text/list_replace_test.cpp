@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/platform/system/positional_settings.h"
@@ -266,6 +268,78 @@ TEST_F(ListReplaceTest, ADiskFilledByTheWaitingFilesStillTakesEveryFile) {
     EXPECT_EQ(out.saved[i], numbered(i) + "  |  " + path("full"));
     EXPECT_EQ(readFile("full/" + numbered(i)), "a cow") << i;
   }
+}
+
+// Read-only files are written as the user asked, by someone who owns them
+// but is not root (root writes any file), so the run goes in a child that
+// has given root up.
+TEST(ListReplaceReadOnly, AReadOnlyFileIsMadeWritableAndSavedAndOneThatCannotBeSavedKeepsItsMode) {
+  char pattern[] = "/tmp/vh-list-replace-ro-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const QString top = QString::fromLocal8Bit(pattern);
+  const bool root = ::geteuid() == 0;
+  const uid_t user = root ? 65534 : ::geteuid();
+  const gid_t group = root ? 65534 : ::getegid();
+  const QString mine = top + "/mine", fixed = top + "/fixed";
+  ASSERT_TRUE(QDir().mkpath(mine) && QDir().mkpath(fixed));
+  struct Case {
+    QString path;
+    mode_t mode;
+    QByteArray after;
+    mode_t modeAfter;
+  } cases[] = {
+      {mine + "/a_readonly.txt", 0444, "port ro\n", 0644},
+      {mine + "/b_private.txt", 0640, "port rw\n", 0640},
+      // In a folder the user cannot write to: not saved, still read-only.
+      {fixed + "/c_readonly.txt", 0444, "harbour ro\n", 0444},
+  };
+  for (const Case &c : cases) {
+    QFile f(c.path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.mode == 0444 ? "harbour ro\n" : "harbour rw\n");
+    f.close();
+    ASSERT_EQ(::chown(QFile::encodeName(c.path).constData(), user, group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(c.path).constData(), c.mode), 0);
+  }
+  ASSERT_EQ(::chmod(pattern, 0755), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), user, group), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(fixed).constData(), root ? 0755 : 0555), 0);
+
+  auto run = [&] {
+    ListReplaceOptions o;
+    o.startFolder = top;
+    o.templates = "*.txt";
+    o.autoReplace = true;
+    ListReplaceQuestions quiet;
+    const ListReplaceOutcome out = runListReplace(o, {{"harbour", "port"}}, quiet);
+    return int(out.saved.size() * 10 + out.notSaved.size());
+  };
+  int result = -1;
+  if (root) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(99);
+      ::_exit(run());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    result = WEXITSTATUS(status);
+  } else {
+    result = run();
+  }
+  EXPECT_EQ(result, 21) << "two files saved, one named as not saved";
+  for (const Case &c : cases) {
+    QFile f(c.path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.after) << qPrintable(c.path);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(c.path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.modeAfter) << qPrintable(c.path);
+  }
+  ::chmod(QFile::encodeName(fixed).constData(), 0755);
+  QDir(top).removeRecursively();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,6 +67,13 @@ int boxIndexOf(const QString &control, qint64 position) {
 class frmReplace::Questions : public ListReplaceQuestions {
  public:
   explicit Questions(frmReplace &w) : w_(w) {}
+  void collecting(const QString &folder) override {
+    // Painted and asked for Stop now and then, not for each of many folders.
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 100) return;
+    w_.txtCurrentFile->setText(QDir::toNativeSeparators(folder));
+    QCoreApplication::processEvents();
+    sinceEvents_.start();
+  }
   void currentFile(const QString &path, const QString &text) override {
     const QFileInfo info(path);
     w_.txtCurrentFile->setText(QDir::toNativeSeparators(info.path()) + QDir::separator() + info.fileName());
@@ -111,6 +119,7 @@ class frmReplace::Questions : public ListReplaceQuestions {
 
  private:
   frmReplace &w_;
+  QElapsedTimer sinceEvents_;
 };
 
 frmReplace::frmReplace(SeekerSettings &settings, const QString &startFolder, const QString &templates,
@@ -435,11 +444,13 @@ void frmReplace::cmdProceed_Click() {
 
   setWindowTitle(QDir::toNativeSeparators(startFolder_));
   lblNoOfReplacements->setText(QString::number(outcome_.replacements));
-  if (!outcome_.terminated) {
-    ShowRunView(false);
-    lstFilesFound->addItems(outcome_.saved);
-    txtResults->setText(listReplaceResultText(outcome_));
-  }
+  // A terminated run has changed the files before it for good: the user
+  // is shown which, as after a whole run.
+  ShowRunView(false);
+  lstFilesFound->addItems(outcome_.saved);
+  txtResults->setText(listReplaceResultText(outcome_));
+  // The counts stand at the line's start, where a narrow box shows them.
+  txtResults->setCursorPosition(0);
   EndRun();
   // What was not written is named, once, after the run.
   QStringList lines;
@@ -478,6 +489,15 @@ void frmReplace::closeEvent(QCloseEvent *event) {
     return;
   }
   QDialog::closeEvent(event);
+}
+
+void frmReplace::reject() {
+  // Esc during a run stops it, as Stop does; the window stays.
+  if (running_) {
+    cmdStop_Click();
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmReplace::done(int result) {

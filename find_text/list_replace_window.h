@@ -70,6 +70,7 @@ class frmReplace : public QDialog, public ModalDriver<frmReplace> {
 
  protected:
   void done(int result) override;
+  void reject() override;
   void closeEvent(QCloseEvent *event) override;
 
  private:

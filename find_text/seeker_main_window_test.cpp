@@ -1351,6 +1351,128 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceShowsEachFindSelectedWhileItAsk
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus\r\nabout a harbour town.");
 }
 
+// Answers as the recorder does, and presses a key in the replace window
+// while the chosen question is open, as a user would between two files.
+class KeyAtQuestion : public vh::test::PromptRecorder {
+ public:
+  KeyAtQuestion(QWidget *&target, QString question, int nth, Qt::Key key)
+      : target_(target), question_(std::move(question)), nth_(nth), key_(key) {}
+  int message(const MessageRequest &request) override {
+    if (request.text.startsWith(question_) && ++seen_ == nth_ && target_) QTest::keyClick(target_, key_);
+    return PromptRecorder::message(request);
+  }
+
+ private:
+  QWidget *&target_;
+  QString question_;
+  int nth_, seen_ = 0;
+  Qt::Key key_;
+};
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceStopsOnEscAndListsTheFilesItChangedBefore) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}, {line::ListAutoSave, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  QWidget *window = nullptr;
+  // Esc while the second file's find is asked for.
+  KeyAtQuestion asker(window, QStringLiteral("Replace this form"), 2, Qt::Key_Escape);
+  setPromptInterceptor(&asker);
+  bool stillOpen = false;
+  QStringList listed, asked;
+  QString results;
+  frmReplace::setRunner([&](frmReplace &r) {
+    window = &r;
+    r.show();
+    r.mnuSelectAll->trigger();
+    asker.queueAnswer(mb::Yes);  // find and replace the chosen item
+    asker.queueAnswer(mb::Yes);  // readme.txt
+    asker.queueAnswer(mb::Yes);  // 1901.txt, with Esc pressed
+    asker.queueAnswer(mb::Yes);  // terminate
+    r.mnuProceed->trigger();
+    for (const MessageRequest &m : asker.messages) asked << m.text.section(QLatin1Char('\r'), 0, 0);
+    stillOpen = r.isVisible() && !r.running();
+    for (int i = 0; i < r.lstFilesFound->count(); ++i) listed << r.lstFilesFound->item(i)->text();
+    results = r.txtResults->text();
+    window = nullptr;
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  setPromptInterceptor(&prompts());
+  EXPECT_EQ(asked, QStringList({"Find [ 1 ] items in left list", "Replace this form", "Replace this form",
+                                "Terminate the Find / Replace operation ?"}));
+  EXPECT_TRUE(stillOpen) << "Esc during a run stops it, not the window";
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the harbour is full.") << "the file in hand stays";
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
+  EXPECT_EQ(listed, QStringList({"readme.txt  |  " + path("corpus")})) << "the stopped run names what it changed";
+  EXPECT_EQ(results, "1 replacements made for 1 strings in 1 files of 2 examined.");
+}
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceTerminatedByCancelListsTheFilesItChangedBefore) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}, {line::ListAutoSave, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  QStringList listed;
+  QString results;
+  frmReplace::setRunner([&](frmReplace &r) {
+    r.mnuSelectAll->trigger();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);     // find and replace the chosen item
+    prompts().queueAnswer(mb::Yes);     // readme.txt
+    prompts().queueAnswer(mb::Cancel);  // 1901.txt
+    prompts().queueAnswer(mb::Yes);     // terminate
+    r.mnuProceed->trigger();
+    for (int i = 0; i < r.lstFilesFound->count(); ++i)
+      if (r.lstFilesFound->isVisibleTo(&r)) listed << r.lstFilesFound->item(i)->text();
+    results = r.txtResults->text();
+    // The counts, at the start of the line, are what the box shows.
+    EXPECT_EQ(r.txtResults->cursorPosition(), 0);
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the harbour is full.");
+  EXPECT_EQ(listed, QStringList({"readme.txt  |  " + path("corpus")}));
+  EXPECT_EQ(results, "1 replacements made for 1 strings in 1 files of 2 examined.");
+}
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceStoppedWhileTheTreeIsReadChangesNothing) {
+  writeFile("find.lst", "harbour\r\n");
+  writeFile("replace.lst", "port\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("find.lst")},
+                 {line::ReplaceListFile, path("replace.lst")}, {line::ListAutoReplace, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  QStringList asked;
+  QString results;
+  bool stillOpen = false;
+  frmReplace::setRunner([&](frmReplace &r) {
+    r.show();
+    r.mnuSelectAll->trigger();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // find and replace the chosen item
+    // Esc as soon as the window takes events again.
+    QTimer::singleShot(0, &r, [&r] { QTest::keyClick(&r, Qt::Key_Escape); });
+    r.mnuProceed->trigger();
+    for (const MessageRequest &m : prompts().messages) asked << m.text.section(QLatin1Char('\r'), 0, 0);
+    results = r.txtResults->text();
+    stillOpen = r.isVisible() && !r.running();
+  });
+  w.mnuGlobalReplace->trigger();
+  frmReplace::setRunner({});
+  EXPECT_EQ(asked, QStringList({"Find [ 1 ] items in left list"}));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(results, "0 replacements made for 1 strings in 0 files of 0 examined.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the harbour is full.");
+}
+
 TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceQuestionsThatChangeFilesHaveNoAsTheirDefault) {
   writeFile("find.lst", "harbour\r\n");
   writeFile("replace.lst", "port\r\n");

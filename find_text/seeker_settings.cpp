@@ -101,6 +101,17 @@ bool SeekerSettings::read(const QString &path) {
     lines_.keepUnreadFile(path);
     return false;
   }
+  // Saved by an editor in its "Unicode" form: taken byte by byte, every
+  // character outside Latin-1 would turn into control codes, and the exit
+  // would write them over the user's paths.
+  if (startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      lines_.keepUnreadFile(path);
+      return false;
+    }
+    bytes = std::move(utf8);
+  }
   lines_.keepUnreadFile(QString());
   bytes.replace('\0', QByteArray());
   const qsizetype size = bytes.size();

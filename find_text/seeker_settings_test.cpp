@@ -125,5 +125,38 @@ TEST_F(SeekerSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
 }
 
+TEST_F(SeekerSettingsTest, AFileSavedAsUtf16IsReadByItsCharactersAndAnUndecodableOneIsLeftAsItIs) {
+  const QString folder = QStringLiteral("/home/\u041A\u0438\u0440\u0430/corpus");
+  const QString text = QStringLiteral("C:\r\n") + folder + QStringLiteral("\r\n*.*\r\n 1\r\n");
+  auto utf16 = [&](bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      bytes += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return bytes;
+  };
+  const struct {
+    const char *form;
+    QByteArray bytes;
+  } cases[] = {{"UTF-8", text.toUtf8()}, {"UTF-16 LE", utf16(false)}, {"UTF-16 BE", utf16(true)}};
+  for (const auto &c : cases) {
+    writeFile("VH_Seeker.INI", c.bytes);
+    SeekerSettings s;
+    EXPECT_TRUE(s.read(SeekerSettings::defaultPath())) << c.form;
+    EXPECT_EQ(s.text(line::StartFolder), folder) << c.form;
+    EXPECT_EQ(s.number(4), 1) << c.form;
+    ASSERT_TRUE(s.write(SeekerSettings::defaultPath())) << c.form;
+    EXPECT_EQ(fileLines(readFile("VH_Seeker.INI")).value(1), folder.toUtf8()) << c.form;
+  }
+  // Marked as UTF-16, but cut in the middle of a character.
+  const QByteArray cut = utf16(false).chopped(1);
+  writeFile("VH_Seeker.INI", cut);
+  SeekerSettings s;
+  EXPECT_FALSE(s.read(SeekerSettings::defaultPath()));
+  s.write(SeekerSettings::defaultPath());
+  EXPECT_EQ(readFile("VH_Seeker.INI"), cut) << "a file not read is never written over";
+}
+
 }  // namespace
 }  // namespace vh::seeker

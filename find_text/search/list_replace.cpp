@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/system/list_file.h"
@@ -63,6 +64,19 @@ bool isWholeWordAt(const QString &text, qsizetype at, qsizetype length, const QS
 
 namespace {
 
+// An altered file is written even where it is read-only, its attributes
+// set to normal first; a file left unsaved gets its mode back.
+std::optional<QFileDevice::Permissions> writableForSave(const QString &path) {
+  if (QFileInfo(path).isWritable()) return std::nullopt;
+  const QFileDevice::Permissions mode = QFile::permissions(path);
+  if (!QFile::setPermissions(path, mode | QFileDevice::WriteOwner)) return std::nullopt;
+  return mode;
+}
+
+void restoreModeOfUnsaved(const QString &path, const std::optional<QFileDevice::Permissions> &mode) {
+  if (mode) QFile::setPermissions(path, *mode);
+}
+
 QString canonical(const QString &path) {
   const QString c = QFileInfo(path).canonicalFilePath();
   return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
@@ -83,10 +97,15 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
   FolderWalkOptions walk;
   walk.templates = options.templates;
   walk.stop = stop;
-  walkFolderTree(options.startFolder, walk, [&](const WalkedFolder &folder) {
-    folders << folder;
-    return true;
+  walkFolderTree(options.startFolder, walk, [&](WalkedFolder &folder) {
+    questions.collecting(folder.path);
+    folders << std::move(folder);
+    return !(stop && stop->load());
   });
+  if (stop && stop->load()) {
+    out.terminated = true;
+    return out;
+  }
   std::sort(folders.begin(), folders.end(),
             [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
 
@@ -108,6 +127,7 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
     int replacements;
     dev_t device;
     ino_t inode;
+    std::optional<QFileDevice::Permissions> oldMode;
   };
   std::vector<Pending> pending;
   // Where the user answers for each find, each file is on the disk before
@@ -125,6 +145,7 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
         out.saved << pending[i].saved;
         out.replacements += pending[i].replacements;
       } else {
+        restoreModeOfUnsaved(pending[i].path, pending[i].oldMode);
         out.notSaved << pending[i].path + QStringLiteral("   (") + problem + QLatin1Char(')');
       }
     }
@@ -188,19 +209,22 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
       // them put in place, the file is tried once more alone, as a
       // one-at-a-time save would have had it.
       bool batched = false, alone = edit.isRich();
+      const std::optional<QFileDevice::Permissions> oldMode = writableForSave(path);
       if (!alone) {
         batched = edit.save(batch);
         alone = !batched && !pending.empty();
         if (alone) commitPending();
       }
       if (batched) {
-        pending.push_back({saved, path, edit.replacements(), known ? st.st_dev : dev_t(0), known ? st.st_ino : ino_t(0)});
+        pending.push_back(
+            {saved, path, edit.replacements(), known ? st.st_dev : dev_t(0), known ? st.st_ino : ino_t(0), oldMode});
         if (batch.size() >= batchFiles) commitPending();
       } else if (alone && edit.save()) {
         out.saved << saved;
         out.replacements += edit.replacements();
       } else {
         commitPending();
+        restoreModeOfUnsaved(path, oldMode);
         out.notSaved << path + QStringLiteral("   (") + edit.problem() + QLatin1Char(')');
       }
     }

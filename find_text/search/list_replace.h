@@ -55,6 +55,10 @@ inline constexpr int Yes = 0, No = 2, Cancel = 99;
 class ListReplaceQuestions {
  public:
   virtual ~ListReplaceQuestions() = default;
+  // Each folder as the tree is read, before any file is taken up: a large
+  // tree takes a while, and a stop asked for meanwhile ends the run with
+  // nothing changed.
+  virtual void collecting(const QString &folder) {}
   // Each file as it is taken up.
   virtual void currentFile(const QString &path, const QString &controlText) {}
   // The file's text as it now stands, with the occurrence about to be
