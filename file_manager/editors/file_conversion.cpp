@@ -75,6 +75,19 @@ bool readTextInput(const QString &path, bool plain, QByteArray &bytes, DecodedTe
   return true;
 }
 
+// Whether a Word input is one the converter reads as a document: a zip
+// (DOCX), a compound file (DOC) or a text (RTF or plain text saved under a
+// Word name).  Anything else the converter would take in as text, and the
+// output would be its bytes as characters.
+bool readWordInput(const QString &path, QString &error) {
+  QByteArray bytes;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) return false;
+  static const QByteArray zip("PK\x03\x04", 4), compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  if (bytes.startsWith(zip) || bytes.startsWith(compound) || textFileKind(bytes) != TextFileKind::Binary) return true;
+  error = QStringLiteral("it is not a Word document that can be read");
+  return false;
+}
+
 bool writeIfAbsent(const QString &output, int format, const QTextDocument &document, const PageAttributes &page,
                    QString &error) {
   const IoResult saved = saveTextDocument(output, format, document, pageOrA4(page));
@@ -291,7 +304,8 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
         if (read) setDocumentPlainText(&document, decoded.text);
       } else {
         // RTF and HTML are read as their own bytes; a Word file by its converter.
-        read = !formatReadsOwnBytes(format) || readTextInput(input, false, bytes, decoded, error);
+        read = formatReadsOwnBytes(format) ? readTextInput(input, false, bytes, decoded, error)
+                                           : readWordInput(input, error);
         // A file named .rtf that holds plain text is read as that text.
         if (read && format == textformat::Rtf && !rtf::looksLikeRtf(bytes))
           read = readTextInput(input, true, bytes, decoded, error);

@@ -219,6 +219,8 @@ TEST_F(ConversionRunTest, AnInputThatCannotBeReadFaithfullyWritesNoOutput) {
       {"plain.rtf", "\xef\xbb\xbf" "x\xc3", RtfToText, "plain.txt", "cannot be read faithfully"},
       {"cut.rtf", "{\\rtf1\\ansi Hello \\b wor", RtfToText, "cut.txt", "loaded as far as it could be read"},
       {"page.html", QByteArray("<p>a\0b</p>", 10), HtmlToText, "page.txt", "not a text file"},
+      {"noise.docx", QByteArray("\x13\x8a\0\0\xfe\x01 noise", 12), WordToText, "noise.txt", "not a Word document"},
+      {"noise.doc", QByteArray("\xd0\xcf\0\0 no compound", 15), WordToRtf, "noise.rtf", "not a Word document"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
