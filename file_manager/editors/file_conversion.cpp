@@ -245,10 +245,14 @@ bool readPdfPages(const QString &path, QStringList &pages, QString &error) {
 }
 
 ConversionResult runConversion(const QStringList &files, const ConversionOptions &options,
-                               const ConversionProgress &progress) {
+                               const ConversionProgress &progress, const std::function<bool()> &stopAsked) {
   ConversionResult result;
   int index = 0;
   for (const QString &input : files) {
+    if (stopAsked && stopAsked()) {
+      result.stopped = true;
+      break;
+    }
     const QFileInfo inputInfo(input);
     if (!inputInfo.isFile()) {
       // A pipe or a device is never read: it may never end.

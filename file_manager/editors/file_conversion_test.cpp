@@ -277,6 +277,26 @@ TEST_F(ConversionRunTest, APipeAsInputAndALinkAsOutputAreRefused) {
   EXPECT_FALSE(QFile::exists(dir.filePath("elsewhere/gone.txt")));
 }
 
+// A stop asked for while a file was written ends the run before the next
+// entry is looked at: neither an output already there nor inputs the
+// conversion skips hide it.
+TEST_F(ConversionRunTest, AStopAskedDuringAFileEndsTheRunBeforeTheNextEntry) {
+  const QStringList files{file("a.rtf", "{\\rtf1 a\\par}"), file("b.txt", "skipped"), file("c.rtf", "{\\rtf1 c\\par}"),
+                          file("c.txt", "keep")};
+  bool stop = false;
+  const ConversionResult r = runConversion(
+      files, {RtfToText},
+      [&stop](int, const QString &) {
+        stop = true;  // Esc typed while this file is written
+        return true;
+      },
+      [&stop] { return stop; });
+  EXPECT_EQ(r.written, 1);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_TRUE(r.existingOutput.isEmpty()) << qPrintable(r.existingOutput);
+  EXPECT_EQ(read("c.txt"), "keep");
+}
+
 TEST_F(ConversionRunTest, WithoutItsPdfReaderAPdfIsNamedWithTheReasonAndTheRunGoesOn) {
   const QString pdf = file("p.pdf", twoPagePdf());
   const QString xml = file("d.xml", "<r>kept</r>");
