@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/print_preview_window.h"
@@ -68,6 +69,14 @@ bool ExportShelverText(TextControl &t, const QString &filePath, QWidget *owner) 
   // Given up: nothing is written, and the output options close all the same.
   if (!chosen || chosen->isEmpty()) return true;
   const QString path = *chosen;
+  // The export is a copy: written over the file being edited, it would
+  // replace that file in another format, behind the editor's back.
+  if (pathsReachOneFile(path, filePath)) {
+    msgBox(QStringLiteral("The text cannot be exported over the file it was opened from:\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nChoose another name for the export."),
+           mb::OkOnly | mb::Exclamation, QString(), owner);
+    return true;
+  }
   const int format = TextFormatFromExtension(path, 0);
   if (format == textformat::Pdf && frmPDFOptions::showModal(&t, owner) == -1) return true;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -162,14 +162,20 @@ void frmConvert::Proceed() {
   cmdStop->setEnabled(true);
   cmdStop->setFocus();
   cmdGo->setEnabled(false);
-  const ConversionResult result = runConversion(files_, o, [this](int index, const QString &output) {
-    // A stop asked for while the last file was written is seen here.
-    QApplication::processEvents();
-    if (stopRequested_) return false;
-    lblCurrentFileNumber->setText(QString::number(index));
-    lblCurrentFile->setText(output);
-    return true;
-  });
+  // The labels tell of this run only.
+  lblCurrentFileNumber->clear();
+  lblCurrentFile->clear();
+  const ConversionResult result = runConversion(
+      files_, o,
+      [this](int index, const QString &output) {
+        // A stop asked for while the last file was written is seen here.
+        QApplication::processEvents();
+        if (stopRequested_) return false;
+        lblCurrentFileNumber->setText(QString::number(index));
+        lblCurrentFile->setText(output);
+        return true;
+      },
+      [this] { return stopRequested_; });
   if (result.stopped) msgBox(QStringLiteral("User interrupted file conversion!"), mb::OkOnly | mb::Exclamation, QString(), this);
   if (!result.existingOutput.isEmpty()) {
     const QString ext = QLatin1Char('.') + conversionOutputExtension(o.code, o.docx).toUpper();

@@ -83,6 +83,30 @@ TEST_F(ConversionWindowTest, NoSelectionIsSaidAndCancelConvertsNothing) {
   EXPECT_FALSE(QFile::exists(root + "/a.txt"));
 }
 
+// A second Proceed in one opening, ended at once by the output the first
+// wrote, shows no count or file of the first run.
+TEST_F(ConversionWindowTest, ASecondRunShowsOnlyItsOwnProgress) {
+  startShelver();
+  frmConversionType::setRunner([](frmConversionType &t) { t.cmdProceed->click(); });
+  QString numberAfter, fileAfter;
+  frmConvert::setRunner([&](frmConvert &w) {
+    w.show();
+    w.cmdGo->click();
+    EXPECT_EQ(w.lblCurrentFileNumber->text(), "1");
+    w.cmdGo->click();
+    numberAfter = w.lblCurrentFileNumber->text();
+    fileAfter = w.lblCurrentFile->text();
+  });
+  window->dirListView->setFocus();
+  window->selectNames({"a.rtf"});
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages().contains("1 files converted.\r\n"));
+  EXPECT_EQ(messages().last(), "0 files converted.\r\n");
+  EXPECT_EQ(numberAfter, "");
+  EXPECT_EQ(fileAfter, "");
+}
+
 TEST_F(ConversionWindowTest, EscapeStopsTheRunBeforeTheNextFile) {
   startShelver();
   frmConversionType::setRunner([](frmConversionType &t) { t.cmdProceed->click(); });

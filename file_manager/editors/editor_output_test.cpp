@@ -183,6 +183,36 @@ TEST_F(EditorOutputTest, CancelledPdfSettingsWriteNothingAndTheNameQuestionGiven
   EXPECT_EQ(Host::current().DialogResult, 77);
 }
 
+// The export is a copy: chosen over the edited file itself (answered yes
+// to the dialog's overwrite question), it is refused with the reason and
+// the file stays as it was, in whichever format the name asks for.
+TEST_F(EditorOutputTest, AnExportOverTheEditedFileIsRefusedAndTheFileKept) {
+  startShelver();
+  const QString edited = root + "/a.rtf";
+  const QByteArray before = readFrom(edited);
+  for (const QString &target : QStringList{edited, root + "/./a.rtf"}) {
+    SCOPED_TRACE(qPrintable(target));
+    setTextWindowPicker([target](const TextWindowPick &) -> std::optional<QString> { return target; });
+    frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdExportToPDF->click(); });
+    bool asked = false;
+    frmPDFOptions::setRunner([&asked](frmPDFOptions &p) {
+      asked = true;
+      p.cmdCancel->click();
+    });
+    prompts().messages.clear();
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(QStringLiteral("Changed in the editor"));
+      actionNamed(w, QStringLiteral("Print"))->trigger();
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(readFrom(edited), before);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).startsWith("The text cannot be exported over the file it was opened from:"))
+        << qPrintable(messages().at(0));
+    EXPECT_EQ(Host::current().DialogResult, 77);
+  }
+}
+
 TEST_F(EditorOutputTest, AnEmptyPasswordIsRefusedWithTheWarning) {
   startShelver();
   pickReturns(path("c.pdf"));

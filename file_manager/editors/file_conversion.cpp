@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_module.h"
 #include "file_manager/editors/pdf_text_module.h"
@@ -53,6 +54,38 @@ QString entityText(const QString &name) {
   for (const auto &[n, c] : named)
     if (name == QLatin1String(n)) return QString(QChar(c));
   return QString();
+}
+
+// The input's own bytes as text, or why they cannot be converted: a file
+// with zero bytes is no text, and one whose characters do not read back as
+// the same bytes (a cut-off or damaged encoding) would be converted with
+// characters it never held.
+bool readTextInput(const QString &path, bool plain, QByteArray &bytes, DecodedText &decoded, QString &error) {
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) return false;
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    error = QStringLiteral("it is not a text file (it holds zero bytes)");
+    return false;
+  }
+  if (!plain) return true;
+  decoded = decodePlainText(bytes);
+  if (!plainTextReadsBackExactly(bytes, decoded)) {
+    error = QStringLiteral("its characters cannot be read faithfully (a damaged or cut-off encoding)");
+    return false;
+  }
+  return true;
+}
+
+// Whether a Word input is one the converter reads as a document: a zip
+// (DOCX), a compound file (DOC) or a text (RTF or plain text saved under a
+// Word name).  Anything else the converter would take in as text, and the
+// output would be its bytes as characters.
+bool readWordInput(const QString &path, QString &error) {
+  QByteArray bytes;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) return false;
+  static const QByteArray zip("PK\x03\x04", 4), compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  if (bytes.startsWith(zip) || bytes.startsWith(compound) || textFileKind(bytes) != TextFileKind::Binary) return true;
+  error = QStringLiteral("it is not a Word document that can be read");
+  return false;
 }
 
 bool writeIfAbsent(const QString &output, int format, const QTextDocument &document, const PageAttributes &page,
@@ -212,17 +245,27 @@ bool readPdfPages(const QString &path, QStringList &pages, QString &error) {
 }
 
 ConversionResult runConversion(const QStringList &files, const ConversionOptions &options,
-                               const ConversionProgress &progress) {
+                               const ConversionProgress &progress, const std::function<bool()> &stopAsked) {
   ConversionResult result;
   int index = 0;
   for (const QString &input : files) {
-    if (!QFileInfo(input).isFile()) {
-      result.notConverted << input + QStringLiteral(": not found");
+    if (stopAsked && stopAsked()) {
+      result.stopped = true;
+      break;
+    }
+    const QFileInfo inputInfo(input);
+    if (!inputInfo.isFile()) {
+      // A pipe or a device is never read: it may never end.
+      result.notConverted << input + QStringLiteral(": ") +
+                                 (!inputInfo.exists() ? QStringLiteral("not found")
+                                  : inputInfo.isDir() ? QStringLiteral("a folder, not a file")
+                                                      : notAFileReason());
       continue;
     }
     if (!conversionTakes(options.code, input)) continue;
     const QString output = conversionOutputPath(input, options.code, options.docx);
-    if (QFileInfo::exists(output)) {
+    // A link whose target is missing is there too: a write would go through it.
+    if (QFileInfo::exists(output) || QFileInfo(output).isSymLink()) {
       // Nothing is written over: the user removes the outputs first.
       result.existingOutput = output;
       break;
@@ -239,10 +282,10 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
       // Plain text in, plain text out: no document between them.
       QString text;
       if (options.code == conversion::XmlToText) {
-        QFile file(input);
-        read = file.open(QIODevice::ReadOnly);
-        if (read) text = stripXmlMarkup(decodePlainText(file.readAll()).text);
-        else error = file.errorString();
+        QByteArray bytes;
+        DecodedText decoded;
+        read = readTextInput(input, true, bytes, decoded, error);
+        if (read) text = stripXmlMarkup(decoded.text);
       } else {
         QStringList pages;
         read = readPdfPages(input, pages, error);
@@ -257,10 +300,28 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
       result.notConverted << input + QStringLiteral(": ") + error;
       continue;
     } else {
-      const IoResult loaded = loadTextDocument(input, conversionInputFormat(options.code, input), &document);
-      read = loaded.ok;
-      if (!read) error = loaded.error;
-      page = loaded.page;
+      const int format = conversionInputFormat(options.code, input);
+      QByteArray bytes;
+      DecodedText decoded;
+      if (format == textformat::Plain) {
+        read = readTextInput(input, true, bytes, decoded, error);
+        if (read) setDocumentPlainText(&document, decoded.text);
+      } else {
+        // RTF and HTML are read as their own bytes; a Word file by its converter.
+        read = formatReadsOwnBytes(format) ? readTextInput(input, false, bytes, decoded, error)
+                                           : readWordInput(input, error);
+        // A file named .rtf that holds plain text is read as that text.
+        if (read && format == textformat::Rtf && !rtf::looksLikeRtf(bytes))
+          read = readTextInput(input, true, bytes, decoded, error);
+        if (read) {
+          const IoResult loaded = loadTextDocument(input, format, &document);
+          read = loaded.ok;
+          error = loaded.ok ? loaded.warning : loaded.error;
+          // A rich text read only in part would be converted as if whole.
+          if (!loaded.warning.isEmpty()) read = false;
+          page = loaded.page;
+        }
+      }
     }
     // An input that could not be read writes no output at all.
     if (read && writeIfAbsent(output, conversionOutputFormat(options.code, options.docx), document, page, error)) {

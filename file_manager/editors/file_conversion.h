@@ -70,8 +70,11 @@ struct ConversionResult {
 // the run before that file.
 using ConversionProgress = std::function<bool(int index, const QString &output)>;
 
+// `stopAsked` is looked at before each entry, so a stop asked for while a
+// file was written ends the run before anything else is looked at.
 ConversionResult runConversion(const QStringList &files, const ConversionOptions &options,
-                               const ConversionProgress &progress = {});
+                               const ConversionProgress &progress = {},
+                               const std::function<bool()> &stopAsked = {});
 
 // The closing message of a run: the count of files written and, below, the
 // files that were not converted with their reasons.

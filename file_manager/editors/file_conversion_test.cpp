@@ -3,14 +3,17 @@
 // converted named with their reasons.
 
 #include <QDir>
+#include <sys/stat.h>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_module.h"
 #include "common/text_windows/pdf_encryption.h"
 #include "file_manager/editors/file_conversion.h"
@@ -197,6 +200,101 @@ TEST_F(ConversionRunTest, APdfThatAsksForAPasswordIsNotConverted) {
                                          dir.filePath("cut.pdf") + ": not a PDF file that can be read"}));
   EXPECT_FALSE(QFile::exists(dir.filePath("locked.txt")));
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.txt")));
+}
+
+// Inputs that cannot be read whole and faithfully are named and leave no
+// output: converted, they would be garbage or a part taken for the whole.
+TEST_F(ConversionRunTest, AnInputThatCannotBeReadFaithfullyWritesNoOutput) {
+  struct Case {
+    const char *input;
+    QByteArray bytes;
+    int code;
+    const char *output;
+    const char *reason;
+  } cases[] = {
+      {"pic.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), TextToRtf, "pic.rtf", "not a text file"},
+      {"bin.xml", QByteArray("<r>\0\0\x01</r>", 10), XmlToText, "bin.txt", "not a text file"},
+      {"cut8.txt", "\xef\xbb\xbf" "abc \xc3", TextToHtml, "cut8.html", "cannot be read faithfully"},
+      {"cut16.txt", QByteArray("\xff\xfe" "a\0b\0c", 7), TextToRtf, "cut16.rtf", "cannot be read faithfully"},
+      {"plain.rtf", "\xef\xbb\xbf" "x\xc3", RtfToText, "plain.txt", "cannot be read faithfully"},
+      {"cut.rtf", "{\\rtf1\\ansi Hello \\b wor", RtfToText, "cut.txt", "loaded as far as it could be read"},
+      {"page.html", QByteArray("<p>a\0b</p>", 10), HtmlToText, "page.txt", "not a text file"},
+      {"noise.docx", QByteArray("\x13\x8a\0\0\xfe\x01 noise", 12), WordToText, "noise.txt", "not a Word document"},
+      {"noise.doc", QByteArray("\xd0\xcf\0\0 no compound", 15), WordToRtf, "noise.rtf", "not a Word document"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    const QString input = file(c.input, c.bytes);
+    const ConversionResult r = runConversion({input}, {c.code});
+    EXPECT_EQ(r.written, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(c.output)));
+    EXPECT_EQ(r.notConverted.size(), 1);
+    if (r.notConverted.size() != 1) continue;
+    EXPECT_TRUE(r.notConverted.at(0).startsWith(input + ": ")) << qPrintable(r.notConverted.at(0));
+    EXPECT_TRUE(r.notConverted.at(0).contains(QLatin1String(c.reason))) << qPrintable(r.notConverted.at(0));
+  }
+}
+
+TEST_F(ConversionRunTest, TextInEveryEncodingAndLineEndStillConverts) {
+  const struct {
+    const char *input;
+    QByteArray bytes;
+    const char *expected;  // the text output's start
+  } cases[] = {
+      {"w1252.txt", "Gr\xfc\xdf" "e\r\n\x81 x", "Gr\xc3\xbc\xc3\x9f" "e\r\n\xc2\x81 x"},
+      {"cr.txt", "eins\rzwei", "eins\r\nzwei"},
+      {"u16.txt", QByteArray("\xff\xfe\xe4\0\r\0\n\0b\0", 10), "\xc3\xa4\r\nb"},
+      {"empty.txt", "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.input);
+    const QString input = file(c.input, c.bytes);
+    const ConversionResult r = runConversion({input}, {TextToRtf});
+    ASSERT_EQ(r.written, 1) << qPrintable(r.notConverted.join(QLatin1Char('\n')));
+    const QString rtf = dir.filePath(QString::fromLatin1(c.input).replace(QLatin1String(".txt"), QLatin1String(".rtf")));
+    QTextDocument d;
+    ASSERT_TRUE(loadTextDocument(rtf, textformat::Rtf, &d).ok);
+    EXPECT_TRUE(documentPlainText(d).startsWith(QString::fromUtf8(c.expected))) << qPrintable(documentPlainText(d));
+  }
+}
+
+// A pipe is never read (it would hang the run) and a link standing at the
+// output's name, its target missing, is an output that is there.
+TEST_F(ConversionRunTest, APipeAsInputAndALinkAsOutputAreRefused) {
+  const QString pipe = dir.filePath("fifo.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString rtf = file("linked.rtf", "{\\rtf1 kept\\par}");
+  ASSERT_TRUE(QFile::link(dir.filePath("elsewhere/gone.txt"), dir.filePath("linked.txt")));
+  QDir(dir.path()).mkdir("elsewhere");
+  const ConversionResult piped = runConversion({pipe}, {TextToRtf});
+  EXPECT_EQ(piped.written, 0);
+  ASSERT_EQ(piped.notConverted.size(), 1);
+  EXPECT_EQ(piped.notConverted.at(0), pipe + ": " + notAFileReason());
+  EXPECT_FALSE(QFile::exists(dir.filePath("fifo.rtf")));
+  const ConversionResult linked = runConversion({rtf}, {RtfToText});
+  EXPECT_EQ(linked.written, 0);
+  EXPECT_EQ(linked.existingOutput, dir.filePath("linked.txt"));
+  EXPECT_FALSE(QFile::exists(dir.filePath("elsewhere/gone.txt")));
+}
+
+// A stop asked for while a file was written ends the run before the next
+// entry is looked at: neither an output already there nor inputs the
+// conversion skips hide it.
+TEST_F(ConversionRunTest, AStopAskedDuringAFileEndsTheRunBeforeTheNextEntry) {
+  const QStringList files{file("a.rtf", "{\\rtf1 a\\par}"), file("b.txt", "skipped"), file("c.rtf", "{\\rtf1 c\\par}"),
+                          file("c.txt", "keep")};
+  bool stop = false;
+  const ConversionResult r = runConversion(
+      files, {RtfToText},
+      [&stop](int, const QString &) {
+        stop = true;  // Esc typed while this file is written
+        return true;
+      },
+      [&stop] { return stop; });
+  EXPECT_EQ(r.written, 1);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_TRUE(r.existingOutput.isEmpty()) << qPrintable(r.existingOutput);
+  EXPECT_EQ(read("c.txt"), "keep");
 }
 
 TEST_F(ConversionRunTest, WithoutItsPdfReaderAPdfIsNamedWithTheReasonAndTheRunGoesOn) {

@@ -83,6 +83,11 @@ IoResult readFile(const QString &path, QByteArray &bytes) {
   QFile file(path);
   if (!file.exists())
     return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+  // A pipe would hold the window until someone writes to it, a device
+  // such as /dev/zero never ends.
+  if (!QFileInfo(path).isFile() && !QFileInfo(path).isDir())
+    return failure(textioerror::CannotRead,
+                   QStringLiteral("The file \"%1\" could not be read: %2").arg(path, notAFileReason()));
   if (!file.open(QIODevice::ReadOnly))
     return failure(textioerror::CannotRead,
                    QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));

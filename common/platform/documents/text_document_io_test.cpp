@@ -11,6 +11,9 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,6 +23,7 @@
 #include <QTextDocument>
 
 #include "common/platform/documents/test_office_stand_in.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 
 namespace vh {
@@ -113,6 +117,33 @@ TEST(TextFormatFromWholeExtension, OnlyAWholeKnownExtensionDecides) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TextFormatFromWholeExtension(c.name), c.format);
   }
+}
+
+// A pipe or a device is refused at once, in every format read as bytes:
+// the pipe's writer here keeps it open for a second and then gives a text,
+// which a load that waited for it would take for a file.
+TEST(TextDocumentIo, APipeOrADeviceIsRefusedWithoutWaiting) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe.rtf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  std::thread writer([&fifo] {
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+    if (fd < 0) return;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    (void)!::write(fd, "words", 5);
+    ::close(fd);
+  });
+  for (const int format : {textformat::Plain, textformat::Rtf, textformat::Html}) {
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+      SCOPED_TRACE(qPrintable(path + " " + QString::number(format)));
+      QTextDocument into;
+      const IoResult r = loadTextDocument(path, format, &into);
+      EXPECT_FALSE(r.ok);
+      EXPECT_EQ(r.errorNumber, textioerror::CannotRead);
+      EXPECT_TRUE(r.error.contains(notAFileReason())) << qPrintable(r.error);
+    }
+  }
+  writer.join();
 }
 
 TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
