@@ -205,7 +205,16 @@ void frmHunter::mnuRename_Click() {
   h.setValue(QStringLiteral("RenameOldName"), found_->text(row, 0));
   h.setValue(QStringLiteral("RenameNewName"), QString());
   frmRenFile::showModal(this, NameDialogForm::FindFiles);
-  if (h.DialogResult == 1) found_->setName(row, h.value(QStringLiteral("RenameNewName")).toString());
+  if (h.DialogResult == 1) {
+    // Every row of the file takes its new name: a row left with the old
+    // one would name a file that is no longer there, or another one that
+    // takes the name later.
+    const QString oldPath = found_->fullPath(row);
+    const QString newName = h.value(QStringLiteral("RenameNewName")).toString();
+    for (int r = 0; r < found_->rowCount(); ++r)
+      if (r != row && !found_->isRemoved(r) && found_->fullPath(r) == oldPath) found_->setName(r, newName);
+    found_->setName(row, newName);
+  }
   h.DialogResult = 0;
   QDir::setCurrent(before);
   ListView1->setFocus();

@@ -1160,5 +1160,30 @@ TEST_F(FoundFileCommandsTest, DeletingManyFindsShowsProgressAndEscStopsBetweenTw
   EXPECT_EQ(QDir(path("data/Trash/files")).entryList(QDir::Files).size(), marked);
 }
 
+
+// A find listed twice keeps one name: the rename gives both rows the new
+// one, and neither names the old file any more.
+TEST_F(FoundFileCommandsTest, F2OnAFileListedTwiceRenamesBothItsRows) {
+  frmHunter w;
+  start(w);
+  QList<ListRow> rows = w.foundFiles().listRows();
+  const int first = rowOf(w, "A/notes.txt");
+  ASSERT_GE(first, 0);
+  rows << rows.at(first);
+  w.foundFiles().clear();
+  w.foundFiles().appendListRows(rows);
+  const int second = int(rows.size()) - 1;
+  select(w, {"A/notes.txt"});
+  w.ListView1->setCurrentIndex(w.foundFiles().index(first, 0));
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.Text2->setText(QString::fromUtf8("Grüße ж.txt"));
+    r.AcceptNewName();
+  });
+  press(w, "mnuRenameFile");
+  EXPECT_TRUE(QFileInfo::exists(root + QString::fromUtf8("/A/Grüße ж.txt")));
+  EXPECT_EQ(w.foundFiles().fullPath(first), root + QString::fromUtf8("/A/Grüße ж.txt"));
+  EXPECT_EQ(w.foundFiles().fullPath(second), root + QString::fromUtf8("/A/Grüße ж.txt"));
+}
+
 }  // namespace
 }  // namespace vh::hunter
