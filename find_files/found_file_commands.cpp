@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
@@ -59,6 +61,16 @@ bool stampFile(const QString &path, const QDateTime &when, QString *reason) {
     return false;
   }
   return true;
+}
+
+// One entry of a folder as the drive knows it: the entry itself (a link
+// is its own entry, not what it leads to) and its name, whichever path
+// reaches it; "" when it cannot be looked at.
+QString oneFileKey(const QString &path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+  return QString::number(quint64(st.st_dev)) + QLatin1Char(':') + QString::number(quint64(st.st_ino)) +
+         QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
 }  // namespace
@@ -193,7 +205,16 @@ void frmHunter::mnuRename_Click() {
   h.setValue(QStringLiteral("RenameOldName"), found_->text(row, 0));
   h.setValue(QStringLiteral("RenameNewName"), QString());
   frmRenFile::showModal(this, NameDialogForm::FindFiles);
-  if (h.DialogResult == 1) found_->setName(row, h.value(QStringLiteral("RenameNewName")).toString());
+  if (h.DialogResult == 1) {
+    // Every row of the file takes its new name: a row left with the old
+    // one would name a file that is no longer there, or another one that
+    // takes the name later.
+    const QString oldPath = found_->fullPath(row);
+    const QString newName = h.value(QStringLiteral("RenameNewName")).toString();
+    for (int r = 0; r < found_->rowCount(); ++r)
+      if (r != row && !found_->isRemoved(r) && found_->fullPath(r) == oldPath) found_->setName(r, newName);
+    found_->setName(row, newName);
+  }
   h.DialogResult = 0;
   QDir::setCurrent(before);
   ListView1->setFocus();
@@ -216,16 +237,18 @@ void frmHunter::mnuDeleteFiles_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QStringList kept;
   QSet<QString> trashed;
-  for (int i = 0; i < rows.size(); ++i) {
-    if (found_->isRemoved(rows[i])) continue;
+  // Many files take a while: the run shows how far it has got, and the
+  // rows Esc leaves unreached keep their files and their texts.
+  runTrashSteps(int(rows.size()), kTrashProgressFrom, this, [&](int i) {
+    if (found_->isRemoved(rows[i])) return;
     // A file listed twice left with its first row.
     if (trashed.contains(paths[i])) {
       found_->markRemoved(rows[i]);
-      continue;
+      return;
     }
     if (namesFolder(paths[i])) {
       kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": not a file but a folder");
-      continue;
+      return;
     }
     QString reason;
     if (moveToRecycleBin(paths[i], &reason)) {
@@ -234,7 +257,7 @@ void frmHunter::mnuDeleteFiles_Click() {
     } else {
       kept << QDir::toNativeSeparators(paths[i]) + QStringLiteral(": ") + reason;
     }
-  }
+  });
   QApplication::restoreOverrideCursor();
   // Only the files the trash took are marked; the others are named.
   if (!kept.isEmpty())
@@ -341,11 +364,22 @@ void frmHunter::copyOrMove(int mode) {
     WarnNoItemsSelected();
     return;
   }
-  // Removed rows have no file to copy.
+  // Removed rows have no file to copy.  A file listed twice (a list read
+  // back, or one folder reached through a link) is handed over once: its
+  // second entry would otherwise meet its own fresh copy on the target.
   QList<int> rows;
   QStringList paths, names;
+  QList<int> liveRows;
+  QStringList livePaths;
+  QSet<QString> handed;
   for (int i = 0; i < selected.size(); ++i) {
     if (found_->isRemoved(selected[i])) continue;
+    liveRows << selected[i];
+    livePaths << all[i];
+    if (const QString key = oneFileKey(all[i]); !key.isEmpty()) {
+      if (handed.contains(key)) continue;
+      handed.insert(key);
+    }
     rows << selected[i];
     paths << all[i];
     names << found_->text(selected[i], 0);
@@ -390,8 +424,8 @@ void frmHunter::copyOrMove(int mode) {
   // A moved file's row is marked only when the file left its place: one
   // skipped, declined or not deleted keeps its row.
   if (mode == 2 && h.value(QStringLiteral("CopyMoveRan")).toInt() == 1)
-    for (int i = 0; i < rows.size(); ++i)
-      if (!QFileInfo::exists(paths[i])) found_->markRemoved(rows[i]);
+    for (int i = 0; i < liveRows.size(); ++i)
+      if (!QFileInfo::exists(livePaths[i]) && !QFileInfo(livePaths[i]).isSymLink()) found_->markRemoved(liveRows[i]);
   ListView1->setFocus();
 }
 

@@ -15,10 +15,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QCheckBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -1054,6 +1056,133 @@ TEST_F(FoundFileCommandsTest, AFoundPageIsShownInTheQuickViewPaneOnceItsModuleIs
   QSignalSpy finished(shown, SIGNAL(loadFinished(bool)));
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_EQ(shown->property("title").toString(), "static") << "no script runs in the box";
+}
+
+// A find listed twice (here a list read back that names it twice) is one
+// file: the copy takes it once, with no second copy beside the first and
+// no question about its own fresh copy; a move marks both of its rows.
+TEST_F(FoundFileCommandsTest, AFileListedTwiceIsCopiedOnceAndAMoveMarksBothItsRows) {
+  QDir().mkpath(path("target"));
+  frmHunter w;
+  start(w);
+  QList<ListRow> rows = w.foundFiles().listRows();
+  const int first = rowOf(w, "A/notes.txt");
+  ASSERT_GE(first, 0);
+  rows << rows.at(first);
+  w.foundFiles().clear();
+  w.foundFiles().appendListRows(rows);
+  const int second = int(rows.size()) - 1;
+  ASSERT_EQ(w.foundFiles().fullPath(second), root + "/A/notes.txt");
+  auto selectBoth = [&] {
+    w.ListView1->clearSelection();
+    for (int r : {first, second})
+      w.ListView1->selectionModel()->select(w.foundFiles().index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  };
+  selectBoth();
+  QString caption;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    c.txtFullPath->setText(path("target"));
+    ASSERT_TRUE(c.chkAutoRenameIfTargetExists);
+    c.chkAutoRenameIfTargetExists->setChecked(true);
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().queueAnswer(mb::No);  // no explorer on the target
+  press(w, "mnuCopyFiles");
+  EXPECT_EQ(caption, " [ Copy ]  Target for: notes.txt");
+  EXPECT_EQ(QDir(path("target")).entryList(QDir::Files), QStringList({"notes.txt"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("1 file(s) copied to this folder:"))
+      << prompts().messages[0].text.toStdString();
+
+  QDir().mkpath(path("target2"));
+  selectBoth();
+  prompts().clear();
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.txtFullPath->setText(path("target2"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().queueAnswer(mb::No);
+  press(w, "mnuMoveFiles");
+  EXPECT_EQ(QFileInfo(path("target2/notes.txt")).size(), 1234);
+  EXPECT_FALSE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_EQ(w.foundFiles().text(first, 0), "- - -");
+  EXPECT_EQ(w.foundFiles().text(second, 0), "- - -");
+}
+
+// Many selected finds go to the trash with the run's progress shown; Esc
+// stops it between two files, and every row not reached keeps its file
+// and its texts.
+TEST_F(FoundFileCommandsTest, DeletingManyFindsShowsProgressAndEscStopsBetweenTwoFiles) {
+  constexpr int kFiles = 400;
+  for (int i = 0; i < kFiles; ++i)
+    ASSERT_TRUE(test::makeFile(root + QStringLiteral("/C/many notes %1.txt").arg(i, 3, 10, QChar('0')), 4, when));
+  frmHunter w;
+  start(w);
+  w.ListView1->clearSelection();
+  for (int r = 0; r < w.foundFiles().rowCount(); ++r)
+    if (w.foundFiles().fullPath(r).contains("/C/"))
+      w.ListView1->selectionModel()->select(w.foundFiles().index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 20) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, stopWhenUnderWay);
+  press(w, "mnuDeleteFile");
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const QStringList left = QDir(root + "/C").entryList(QDir::Files);
+  EXPECT_GT(left.size(), 0);
+  EXPECT_LT(left.size(), kFiles - 16);
+  int marked = 0, kept = 0;
+  for (int r = 0; r < w.foundFiles().rowCount(); ++r) {
+    if (w.foundFiles().text(r, 0) == "- - -") {
+      ++marked;
+    } else if (w.foundFiles().text(r, 0).startsWith("many notes")) {
+      ++kept;
+      EXPECT_TRUE(QFileInfo::exists(w.foundFiles().fullPath(r))) << r;
+    }
+  }
+  EXPECT_EQ(kept, left.size());
+  EXPECT_EQ(marked + kept, kFiles);
+  EXPECT_EQ(QDir(path("data/Trash/files")).entryList(QDir::Files).size(), marked);
+}
+
+
+// A find listed twice keeps one name: the rename gives both rows the new
+// one, and neither names the old file any more.
+TEST_F(FoundFileCommandsTest, F2OnAFileListedTwiceRenamesBothItsRows) {
+  frmHunter w;
+  start(w);
+  QList<ListRow> rows = w.foundFiles().listRows();
+  const int first = rowOf(w, "A/notes.txt");
+  ASSERT_GE(first, 0);
+  rows << rows.at(first);
+  w.foundFiles().clear();
+  w.foundFiles().appendListRows(rows);
+  const int second = int(rows.size()) - 1;
+  select(w, {"A/notes.txt"});
+  w.ListView1->setCurrentIndex(w.foundFiles().index(first, 0));
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.Text2->setText(QString::fromUtf8("Grüße ж.txt"));
+    r.AcceptNewName();
+  });
+  press(w, "mnuRenameFile");
+  EXPECT_TRUE(QFileInfo::exists(root + QString::fromUtf8("/A/Grüße ж.txt")));
+  EXPECT_EQ(w.foundFiles().fullPath(first), root + QString::fromUtf8("/A/Grüße ж.txt"));
+  EXPECT_EQ(w.foundFiles().fullPath(second), root + QString::fromUtf8("/A/Grüße ж.txt"));
 }
 
 }  // namespace
