@@ -986,7 +986,7 @@ void Workbench::ReadBackupFolderList() {
     BackupFolders = parseBackupFolderLines(BackupFolderRows).entries;
     return;
   }
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (!QFileInfo(path).isFile()) return;
   const ListFileContents file = readListFile(path);
   if (!file.ok()) return;
   const BackupFolderList list = parseBackupFolderLines(file.lines);
