@@ -1503,7 +1503,7 @@ QString formatWriteBackLoss(const QString &path, bool *inks) {
 
 }  // namespace
 
-QString writeBackLoss(const QString &path) {
+QString writeBackLoss(const QString &path, bool inksLost) {
   if (!QFileInfo::exists(path)) return QString();
   // Only the picture shown would be written back: the other frames, pages
   // or sizes of the file would be gone.
@@ -1513,7 +1513,8 @@ QString writeBackLoss(const QString &path) {
     return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
                           "written, so the file is as it was.");
   bool inks = false;
-  return formatWriteBackLoss(path, &inks);
+  const QString loss = formatWriteBackLoss(path, &inks);
+  return loss.isEmpty() && inksLost && inks ? inksLostText() : loss;
 }
 
 QString inksWriteBackLoss(const QString &path) {
