@@ -117,7 +117,7 @@ void frmShowText::showModalFile(const QString &path, QWidget *parent) {
     const IoResult loaded = loadTextDocument(path, TextFormatFromExtension(path, 0), &read);
     if (loaded.ok) {
       w.rtfText->setDocument(read.clone(w.rtfText));
-      w.setWindowTitle(path);
+      if (textTool) w.setWindowTitle(path);
     } else
       msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loaded.error,
              mb::OkOnly | mb::Exclamation);
