@@ -90,7 +90,7 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
       return false;
     }
     // Nor is a picture in printing inks put back in screen colours.
-    if (QString loss = writeBackLoss(target); !loss.isEmpty() || !(loss = inksWriteBackLoss(target)).isEmpty()) {
+    if (const QString loss = writeBackLoss(target, true); !loss.isEmpty()) {
       *refusal = loss;
       return false;
     }

@@ -1127,11 +1127,9 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
   if (wb_.settings.number(line::DeleteBackupsAtExit) == 1) {
     const QString base = QDir(wb_.backupFolder()).filePath(QLatin1String(kBackupPrefix) + QString::number(slot()));
     // This window has left the table already; its own file counts too.
-    const auto loaded = [this](const QString &path) {
-      return path == Caption() || pathsReachOneFile(Caption(), path) || wb_.isLoadedText(path);
-    };
+    const QStringList loaded = wb_.openTextCaptions() << Caption();
     for (const QString extension : {QStringLiteral(".RTF"), QStringLiteral(".ASC")})
-      if (!loaded(base + extension)) KillFileIfPresent(base + extension, 0);
+      if (!Workbench::isLoadedText(loaded, base + extension)) KillFileIfPresent(base + extension, 0);
   }
   if (wb_.settings.number(line::ConfirmExit) == 1 && rtfRichTextBox1->textLength() > 0 && wb_.ProgramClosing == 1) {
     Host &h = Host::current();

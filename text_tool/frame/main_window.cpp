@@ -1095,15 +1095,10 @@ void frmMDIParent::SaveParameterFile() {
   const QDir folder(GLOBAL.backupFolder());
   // The texts were closed before: those still open at the exit's start
   // are the loaded ones, a backup among them the user's own text.
-  auto loadedAtExit = [this](const QString &path) {
-    for (const QString &caption : closingTexts_)
-      if (caption == path || pathsReachOneFile(caption, path)) return true;
-    return false;
-  };
   for (int n = 1; n <= 32; ++n)
     for (const char *extension : {".RTF", ".ASC"}) {
       const QString path = folder.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(extension));
-      if (!loadedAtExit(path)) KillFileIfPresent(path, 99);
+      if (!Workbench::isLoadedText(closingTexts_, path)) KillFileIfPresent(path, 99);
     }
 }
 

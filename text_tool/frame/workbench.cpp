@@ -986,7 +986,7 @@ void Workbench::ReadBackupFolderList() {
     BackupFolders = parseBackupFolderLines(BackupFolderRows).entries;
     return;
   }
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (!QFileInfo(path).isFile()) return;
   const ListFileContents file = readListFile(path);
   if (!file.ok()) return;
   const BackupFolderList list = parseBackupFolderLines(file.lines);
@@ -1038,8 +1038,10 @@ QStringList Workbench::openTextCaptions() const {
   return captions;
 }
 
-bool Workbench::isLoadedText(const QString &path) const {
-  for (const QString &caption : openTextCaptions())
+bool Workbench::isLoadedText(const QString &path) const { return isLoadedText(openTextCaptions(), path); }
+
+bool Workbench::isLoadedText(const QStringList &captions, const QString &path) {
+  for (const QString &caption : captions)
     if (caption == path || pathsReachOneFile(caption, path)) return true;
   return false;
 }

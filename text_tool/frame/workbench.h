@@ -234,6 +234,9 @@ class Workbench : public QObject {
   // opened from the backup folder after a crash) is the user's text now:
   // no backup is written over it and it is not deleted.
   bool isLoadedText(const QString &path) const;
+  // The same rule over captions taken earlier (those open at the exit's
+  // start, or with a closing window's own).
+  static bool isLoadedText(const QStringList &captions, const QString &path);
   // Records of opened, saved and closed texts.
   void AddToRecentFiles(const QString &path, int caret);
   void UpdateRecentFileEntry(const QString &path, int caret);

@@ -1220,11 +1220,21 @@ bool bmpEndsEarly(QFile &file) {
   return file.size() < needed;
 }
 
-// A GIF whose blocks stop before its trailer: the picture, or the frames
-// after the first, were cut off, and the reader shows what it found.
-bool gifEndsEarly(const QByteArray &bytes) {
+// A GIF's blocks walked up to its trailer: whether they stop before it
+// (the picture, or the frames after the first, were cut off, and the
+// reader shows what it found), and the extensions besides the frame's
+// control block and the loop count (which a single picture does not
+// need) that the writer leaves out: comments, plain text and other
+// programs' data (XMP among them).
+struct GifBlocks {
+  bool endsEarly = true;
+  QStringList lost;
+};
+
+GifBlocks walkGifBlocks(const QByteArray &bytes) {
+  GifBlocks walk;
   const qsizetype size = bytes.size();
-  if (size < 13) return true;
+  if (size < 13) return walk;
   const auto colourTable = [&bytes](qsizetype flagsAt) {
     const uchar flags = uchar(bytes[flagsAt]);
     return (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0;
@@ -1239,20 +1249,38 @@ bool gifEndsEarly(const QByteArray &bytes) {
     }
     return false;
   };
+  const auto lose = [&walk](const QString &part) {
+    if (!walk.lost.contains(part)) walk.lost << part;
+  };
   while (at < size) {
     const uchar kind = uchar(bytes[at++]);
-    if (kind == 0x3B) return false;
+    if (kind == 0x3B) {
+      walk.endsEarly = false;
+      return walk;
+    }
     if (kind == 0x21) {
-      if (++at > size || !passSubBlocks()) return true;
+      if (at >= size) return walk;
+      const uchar label = uchar(bytes[at++]);
+      if (label == 0xFE) {
+        lose(QStringLiteral("comment"));
+      } else if (label == 0x01) {
+        lose(QStringLiteral("plain text"));
+      } else if (label == 0xFF && at + 12 <= size) {
+        const QByteArray application = bytes.mid(at + 1, 11);
+        if (application != "NETSCAPE2.0" && application != "ANIMEXTS1.0")
+          lose(QStringLiteral("\"") + QString::fromLatin1(application.left(8)).trimmed() + QLatin1Char('"'));
+      }
+      if (!passSubBlocks()) return walk;
     } else if (kind == 0x2C) {
-      if (at + 9 > size) return true;
+      if (at + 9 > size) return walk;
       at += 9 + colourTable(at + 8) + 1;  // the descriptor, its colour table, the code size
-      if (at > size || !passSubBlocks()) return true;
+      if (at > size || !passSubBlocks()) return walk;
     } else {
-      return false;  // bytes no GIF block begins with: not this check's to judge
+      walk.endsEarly = false;  // bytes no GIF block begins with: not this check's to judge
+      return walk;
     }
   }
-  return true;
+  return walk;
 }
 
 }  // namespace
@@ -1263,7 +1291,7 @@ bool pictureEndsEarly(const QString &path) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray magic = file.peek(6);
   if (magic.startsWith("BM")) return bmpEndsEarly(file);
-  if (magic == "GIF87a" || magic == "GIF89a") return gifEndsEarly(file.readAll());
+  if (magic == "GIF87a" || magic == "GIF89a") return walkGifBlocks(file.readAll()).endsEarly;
   return false;
 }
 
@@ -1455,53 +1483,8 @@ QString pngFileLoss(QFile &file) {
   return QString();
 }
 
-// A GIF's extensions besides the frame's control block and the loop count
-// (which a single picture does not need): comments, plain text and other
-// programs' data (XMP among them), which the writer leaves out.
 QString gifFileLoss(const QByteArray &bytes) {
-  const qsizetype size = bytes.size();
-  if (size < 13) return QString();
-  const auto colourTable = [&bytes](qsizetype flagsAt) {
-    const uchar flags = uchar(bytes[flagsAt]);
-    return (flags & 0x80) ? qsizetype(3) << ((flags & 7) + 1) : 0;
-  };
-  qsizetype at = 13 + colourTable(10);
-  QStringList lost;
-  const auto passSubBlocks = [&]() {
-    while (at < size) {
-      const uchar length = uchar(bytes[at++]);
-      if (length == 0) return true;
-      at += length;
-    }
-    return false;
-  };
-  while (at < size) {
-    const uchar kind = uchar(bytes[at++]);
-    if (kind == 0x3B) break;
-    if (kind == 0x21) {
-      if (at >= size) break;
-      const uchar label = uchar(bytes[at++]);
-      if (label == 0xFE) {
-        if (!lost.contains(QStringLiteral("comment"))) lost << QStringLiteral("comment");
-      } else if (label == 0x01) {
-        if (!lost.contains(QStringLiteral("plain text"))) lost << QStringLiteral("plain text");
-      } else if (label == 0xFF && at + 12 <= size) {
-        const QByteArray application = bytes.mid(at + 1, 11);
-        if (application != "NETSCAPE2.0" && application != "ANIMEXTS1.0") {
-          const QString part = QStringLiteral("\"") + QString::fromLatin1(application.left(8)).trimmed() +
-                               QLatin1Char('"');
-          if (!lost.contains(part)) lost << part;
-        }
-      }
-      if (!passSubBlocks()) break;
-    } else if (kind == 0x2C) {
-      if (at + 9 > size) break;
-      at += 9 + colourTable(at + 8) + 1;
-      if (at > size || !passSubBlocks()) break;
-    } else {
-      break;
-    }
-  }
+  const QStringList lost = walkGifBlocks(bytes).lost;
   if (!lost.isEmpty()) return partsLostText(QStringLiteral("GIF"), lost);
   return QString();
 }
@@ -1520,7 +1503,7 @@ QString formatWriteBackLoss(const QString &path, bool *inks) {
 
 }  // namespace
 
-QString writeBackLoss(const QString &path) {
+QString writeBackLoss(const QString &path, bool inksLost) {
   if (!QFileInfo::exists(path)) return QString();
   // Only the picture shown would be written back: the other frames, pages
   // or sizes of the file would be gone.
@@ -1530,7 +1513,8 @@ QString writeBackLoss(const QString &path) {
     return QStringLiteral("The picture data of this file ends before its end; only the part shown could be "
                           "written, so the file is as it was.");
   bool inks = false;
-  return formatWriteBackLoss(path, &inks);
+  const QString loss = formatWriteBackLoss(path, &inks);
+  return loss.isEmpty() && inksLost && inks ? inksLostText() : loss;
 }
 
 QString inksWriteBackLoss(const QString &path) {

@@ -112,8 +112,9 @@ bool pictureEndsEarly(const QString &path);
 // orientation only; JPEG application segments beyond JFIF, Exif, XMP, the
 // colour profile and IPTC; PNG chunks beyond the pixels, text, colour
 // space, resolution and display hints; GIF comments and other programs'
-// blocks); empty when it would not.
-QString writeBackLoss(const QString &path);
+// blocks); empty when it would not.  With inksLost, a picture in printing
+// inks (inksWriteBackLoss) is one such loss too, found in the same read.
+QString writeBackLoss(const QString &path, bool inksLost = false);
 // Why this file's picture, stored in printing inks (a CMYK or YCCK JPEG, a
 // separated TIFF), cannot be written back as it is: the readers give it in
 // RGB.  Empty for any other file.  Not part of writeBackLoss: a window

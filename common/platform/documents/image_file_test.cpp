@@ -794,6 +794,8 @@ TEST_F(ImageFileTest, WriteBackLossNamesWhatOnePictureCannotCarry) {
                                                                                     : writeBackLoss(file);
     if (QString(c.reason).contains(QLatin1String("printing inks"))) EXPECT_EQ(writeBackLoss(file), QString());
     if (*c.reason == '\0') EXPECT_EQ(inksWriteBackLoss(file), QString());
+    // A window that keeps the inks asks for both at once.
+    EXPECT_EQ(writeBackLoss(file, true), loss);
     if (*c.reason == '\0') {
       EXPECT_EQ(loss, QString());
     } else {
