@@ -266,11 +266,22 @@ bool frmDataBase::ExportRecords() {
   QList<bool> hidden(DbFieldCount, false);
   if (c.OnlyVisibleFields == 1)
     for (int f = 0; f < DbFieldCount; ++f) hidden[f] = !grdDataGrid->ColumnVisible(f);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray text = exportRecordsText(source_->table(), records, layout, c.ReportFields, hidden);
+  // The save dialog's overwrite question does not know the tables this
+  // window holds: replaced by the export, a table and its records are gone.
+  QStringList held{CurrentDbPath, source_->table().memoPath()};
+  if (secondSource_) held << secondSource_->table().path() << secondSource_->table().memoPath();
+  bool overHeld = false;
+  for (const QString &h : held) overHeld = overHeld || (!h.isEmpty() && pathsReachOneFile(ExportPath, h));
   QString error;
-  const bool written = writeWholeFile(ExportPath, text, &error);
-  QApplication::restoreOverrideCursor();
+  bool written = false;
+  if (overHeld) {
+    error = QStringLiteral("It is a table open in this window, which the export would replace.");
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QByteArray text = exportRecordsText(source_->table(), records, layout, c.ReportFields, hidden);
+    written = writeWholeFile(ExportPath, text, &error);
+    QApplication::restoreOverrideCursor();
+  }
   if (!written) ReportSaveDeleteFailure(ExportPath, false, error);
   if (written && msgBox(QStringLiteral("Load output file with text editor?"), mb::YesNoCancel | mb::Exclamation,
                         QString()) == mb::Yes) {

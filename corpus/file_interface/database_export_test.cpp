@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QFile>
+#include <unistd.h>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -347,6 +349,45 @@ TEST_F(TableExportTest, ACopyNameThatBecomesTheTablesOwnIsSaidToBeTheSame) {
                                   "copy\tA\r\n"))
       << messages().join("|").toStdString();
   EXPECT_EQ(tableRows("Tables/a.dbf").size(), 3);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The save dialog's overwrite question knows nothing of the tables the
+// window holds: an export aimed at one of them, by its own name, a link or
+// as the second table on show, is refused and the table keeps its records.
+TEST_F(TableExportTest, AnExportOverATableTheWindowHoldsIsRefused) {
+  loadTables();
+  ASSERT_EQ(::link(QFile::encodeName(path("Tables/a.dbf")).constData(),
+                   QFile::encodeName(path("Tables/linked.txt")).constData()),
+            0);
+  const QStringList rows = tableRows("Tables/a.dbf");
+  const QStringList targets{path("Tables/a.dbf"), path("Tables/linked.txt"), path("Tables/Second.DBF")};
+  QStringList stillOpen;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Second.DBF"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.secondSource());
+    for (const QString &target : targets) {
+      answerExport(1, true, false);
+      dialogAnswer = {target};
+      prompts().clear();
+      w.action("mnuExport")->trigger();
+      if (w.isVisible()) stillOpen << target;
+      const QString said = messages().join("|");
+      EXPECT_TRUE(said.contains("It is a table open in this window")) << said.toStdString();
+      EXPECT_FALSE(said.contains("Load output file with text editor?")) << said.toStdString();
+    }
+  });
+  EXPECT_EQ(stillOpen, targets);
+  EXPECT_EQ(tableRows("Tables/a.dbf"), rows);
+  EXPECT_EQ(tableRows("Tables/Second.DBF"), QStringList{rows.first()});
 }
 
 }  // namespace
