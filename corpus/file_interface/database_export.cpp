@@ -147,9 +147,30 @@ void frmDataBase::CopySelectedRecords() {
     SecondTableName.clear();
   }
   if (secondSource_) {
-    for (qint64 b : selected) appendRecordByPosition(secondSource_->table(), source_->table(), quint32(b));
-    secondSource_->refresh();
-    grdDataGridTwo->Rebind();
+    // A record the disk will not take (a full disk, a file-size limit) is
+    // said: a copy that seems made while records are missing from it is
+    // worse than none.  A copy made here holds all of them or is not left.
+    int missing = 0;
+    dbase::Problem problem;
+    for (qint64 b : selected)
+      if (!appendRecordByPosition(secondSource_->table(), source_->table(), quint32(b), &problem)) ++missing;
+    if (missing > 0 && create) {
+      HideSecondDatabase();
+      dropCopy();
+      SecondTableName.clear();
+    } else {
+      secondSource_->refresh();
+      grdDataGridTwo->Rebind();
+    }
+    QApplication::restoreOverrideCursor();
+    if (missing > 0)
+      msgBox(QStringLiteral("[ ") + QString::number(missing) + QStringLiteral(" ] of [ ") +
+                 QString::number(selected.size()) + QStringLiteral(" ] selected records could not be copied to:\r\n\r\n") +
+                 QDir::toNativeSeparators(target) + QStringLiteral("\r\n\r\n") +
+                 (problem.detail.isEmpty() ? QString() : problem.detail + QStringLiteral("\r\n")) +
+                 (create ? QStringLiteral("\r\nNo copy was made.") : QStringLiteral("\r\nThe others were appended.")),
+             mb::OkOnly | mb::Exclamation);
+    return;
   }
   QApplication::restoreOverrideCursor();
 }
