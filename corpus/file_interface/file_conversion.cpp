@@ -247,7 +247,9 @@ bool decodeSourceText(const QByteArray &bytes, bool xml, QString *text, QString 
   }
   QByteArray named = xmlDeclaredEncoding(bytes);
   if (named.isEmpty() && !xml) named = htmlDeclaredCharset(bytes);
-  if (named.isEmpty()) {
+  // A file that says UTF-8 and is not was most often saved in the Windows
+  // code page under an old header: read so, as an undeclared one is.
+  if (named.isEmpty() || named == "utf-8" || named == "utf8") {
     *text = decodePlainText(bytes).text;
     return true;
   }

@@ -600,8 +600,10 @@ TEST(FileConversionRules, SourcesAreReadInTheirOwnCharacterSetOrRefused) {
       {"zero.rtf", QByteArray("{\\rtf1 a\0b}", 11), RtfToText, "", "is not rich text"},
       {"odd.xml", "<?xml version=\"1.0\" encoding=\"x-no-such-set\"?><r>a</r>", XmlToText, "",
        "Its character set \"x-no-such-set\" cannot be read here."},
-      {"lie.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>K\xE4se</r>", XmlToText, "",
-       "It holds bytes that are not of its character set \"utf-8\"."},
+      {"lie.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>K\xE4se</r>", XmlToText, "K\xE4se", ""},
+      {"koi.htm", "<meta charset=\"koi8-r\"><p>\xF0\xD2\xC9</p>", HtmlToText, "\xD0\x9F\xD1\x80\xD0\xB8", ""},
+      {"badcyr.xml", "<?xml version=\"1.0\" encoding=\"shift_jis\"?><r>\x81</r>", XmlToText, "",
+       "It holds bytes that are not of its character set \"shift_jis\"."},
       {"cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello \\par cut", RtfToText, "", "could be read"},
   };
   for (const Case &c : cases) {
