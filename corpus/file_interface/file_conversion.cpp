@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/core/file_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -538,6 +539,16 @@ void frm_HTML_convert::runConversion() {
     // A file made earlier in the run is on the disk before it is read or
     // asked about again, as it would be had it been saved alone.
     if (saves.waitsFor(target) || saves.waitsFor(source)) saves.commit();
+    // An output name that leads to the source (a link) would put the
+    // converted text in the original's place.
+    if (pathsReachOneFile(target, source)) {
+      saves.commit();
+      msgBox(fileErrorText(QDir::toNativeSeparators(target), false,
+                           QStringLiteral("It leads to the file to be converted, ") + name +
+                               QStringLiteral(", which is left as it is.")),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
     if (QFileInfo::exists(target) && askEachOverwrite) {
       saves.commit();
       if (msgBox(QStringLiteral("This file exists in the current directory.\r\n\r\n") + output +

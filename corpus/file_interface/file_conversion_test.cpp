@@ -653,3 +653,32 @@ TEST_F(FileConversionTest, CtrlF12ConvertsByTheDeclaredCharsetAndSaysWhatItCanno
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// An output name that is a link to the source is not written through: the
+// original stays, and the run says why.
+TEST_F(FileConversionTest, AnOutputThatLeadsToTheSourceLeavesTheSourceAlone) {
+  writeFile("data/m.xml", "<r>keep me</r>");
+  ASSERT_EQ(::symlink("m.xml", QFile::encodeName(path("data/m.TXT")).constData()), 0);
+  settings.set(kConversionTypeLine, XmlToText);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::Yes);  // overwrite m.TXT, were it asked
+    prompts().queueAnswer(mb::Yes);  // each one
+    c.cmdProceed->click();
+    const QString said = prompts().messages.size() > 1 ? prompts().messages[prompts().messages.size() - 2].text : QString();
+    EXPECT_TRUE(said.contains("It leads to the file to be converted, m.xml")) << said.toStdString();
+    EXPECT_EQ(prompts().messages.last().text, "0 files converted.\r\n");
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_EQ(read("data/m.xml"), "<r>keep me</r>");
+}
+
+}  // namespace
+}  // namespace vh::corpus
