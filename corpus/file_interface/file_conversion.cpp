@@ -288,7 +288,7 @@ bool convertedFileBytes(const QString &source, int type, bool reduceWhiteSpace, 
       readable = false;
     }
     if (!readable) {
-      *error = QStringLiteral("\"%1\" cannot be converted. %2").arg(QDir::toNativeSeparators(source), why);
+      *error = why + QStringLiteral(" It is not converted: ") + QDir::toNativeSeparators(source);
       return false;
     }
   }
