@@ -211,10 +211,16 @@ QByteArray xmlDeclaredEncoding(const QByteArray &bytes) {
   return close < 0 ? QByteArray() : declaration.mid(at + 1, close - at - 1).trimmed().toLower();
 }
 
-// The charset an HTML file's head names, or nothing.
+// The charset a meta tag of an HTML file's head names, or nothing; a page
+// whose text speaks of charsets names none by that.
 QByteArray htmlDeclaredCharset(const QByteArray &bytes) {
   const QByteArray head = bytes.left(4096).toLower();
-  qsizetype at = head.indexOf("charset=");
+  qsizetype at = -1;
+  for (qsizetype meta = head.indexOf("<meta"); meta >= 0 && at < 0; meta = head.indexOf("<meta", meta + 5)) {
+    const qsizetype close = head.indexOf('>', meta);
+    const qsizetype found = head.indexOf("charset=", meta);
+    if (found >= 0 && (close < 0 || found < close)) at = found;
+  }
   if (at < 0) return {};
   at += 8;
   while (at < head.size() && (head[at] == '"' || head[at] == '\'' || head[at] == ' ')) ++at;

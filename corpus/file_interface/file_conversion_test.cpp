@@ -601,6 +601,7 @@ TEST(FileConversionRules, SourcesAreReadInTheirOwnCharacterSetOrRefused) {
       {"odd.xml", "<?xml version=\"1.0\" encoding=\"x-no-such-set\"?><r>a</r>", XmlToText, "",
        "Its character set \"x-no-such-set\" cannot be read here."},
       {"lie.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>K\xE4se</r>", XmlToText, "K\xE4se", ""},
+      {"about.htm", "<p>Write charset=koi9-z in the head: K\xE4se</p>", HtmlToText, "Write charset=koi9-z in the head: K\xE4se", ""},
       {"koi.htm", "<meta charset=\"koi8-r\"><p>\xF0\xD2\xC9</p>", HtmlToText, "\xD0\x9F\xD1\x80\xD0\xB8", ""},
       {"badcyr.xml", "<?xml version=\"1.0\" encoding=\"shift_jis\"?><r>\x81</r>", XmlToText, "",
        "It holds bytes that are not of its character set \"shift_jis\"."},
