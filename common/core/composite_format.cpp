@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -147,6 +148,10 @@ CompositeSplit splitCompositeFile(const QTextDocument &composite, int format, co
     }
     seen << part.name;
     const QString path = QDir(folder).filePath(part.name);
+    if (!options.source.isEmpty() && pathsReachOneFile(path, options.source)) {
+      split.overSource << part.name;
+      continue;
+    }
     if (QFileInfo::exists(path) &&
         msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name + options.overwriteTail,
                mb::YesNo | mb::Question, QString(), options.parent) != mb::Yes)
@@ -175,6 +180,9 @@ QString compositeSplitNotes(const CompositeSplit &split) {
   if (!split.repeated.isEmpty())
     text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
             split.repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!split.overSource.isEmpty())
+    text += QStringLiteral("\r\nNot written, the name is the composite file's own:\r\n") +
+            split.overSource.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   if (!split.failed.isEmpty())
     text += QStringLiteral("\r\nCould not be written:\r\n") + split.failed.join(QStringLiteral("\r\n")) +
             QStringLiteral("\r\n");

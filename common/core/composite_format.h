@@ -72,10 +72,13 @@ struct CompositeSplitOptions {
   // What follows the name in the overwrite question.
   QString overwriteTail;
   QWidget *parent = nullptr;
+  // The composite's own file: a part that would land on it is not written,
+  // or the parts not yet split would be lost with it.
+  QString source;
 };
 struct CompositeSplit {
   int written = 0;  // only the parts written whole
-  QStringList refused, repeated, failed;
+  QStringList refused, repeated, failed, overSource;
 };
 // Writes each part of `composite` (read in `format`) into `folder` under
 // its name, in that format.  Only plain names are used, a name repeated is

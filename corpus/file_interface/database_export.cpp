@@ -147,9 +147,30 @@ void frmDataBase::CopySelectedRecords() {
     SecondTableName.clear();
   }
   if (secondSource_) {
-    for (qint64 b : selected) appendRecordByPosition(secondSource_->table(), source_->table(), quint32(b));
-    secondSource_->refresh();
-    grdDataGridTwo->Rebind();
+    // A record the disk will not take (a full disk, a file-size limit) is
+    // said: a copy that seems made while records are missing from it is
+    // worse than none.  A copy made here holds all of them or is not left.
+    int missing = 0;
+    dbase::Problem problem;
+    for (qint64 b : selected)
+      if (!appendRecordByPosition(secondSource_->table(), source_->table(), quint32(b), &problem)) ++missing;
+    if (missing > 0 && create) {
+      HideSecondDatabase();
+      dropCopy();
+      SecondTableName.clear();
+    } else {
+      secondSource_->refresh();
+      grdDataGridTwo->Rebind();
+    }
+    QApplication::restoreOverrideCursor();
+    if (missing > 0)
+      msgBox(QStringLiteral("[ ") + QString::number(missing) + QStringLiteral(" ] of [ ") +
+                 QString::number(selected.size()) + QStringLiteral(" ] selected records could not be copied to:\r\n\r\n") +
+                 QDir::toNativeSeparators(target) + QStringLiteral("\r\n\r\n") +
+                 (problem.detail.isEmpty() ? QString() : problem.detail + QStringLiteral("\r\n")) +
+                 (create ? QStringLiteral("\r\nNo copy was made.") : QStringLiteral("\r\nThe others were appended.")),
+             mb::OkOnly | mb::Exclamation);
+    return;
   }
   QApplication::restoreOverrideCursor();
 }
@@ -266,11 +287,22 @@ bool frmDataBase::ExportRecords() {
   QList<bool> hidden(DbFieldCount, false);
   if (c.OnlyVisibleFields == 1)
     for (int f = 0; f < DbFieldCount; ++f) hidden[f] = !grdDataGrid->ColumnVisible(f);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray text = exportRecordsText(source_->table(), records, layout, c.ReportFields, hidden);
+  // The save dialog's overwrite question does not know the tables this
+  // window holds: replaced by the export, a table and its records are gone.
+  QStringList held{CurrentDbPath, source_->table().memoPath()};
+  if (secondSource_) held << secondSource_->table().path() << secondSource_->table().memoPath();
+  bool overHeld = false;
+  for (const QString &h : held) overHeld = overHeld || (!h.isEmpty() && pathsReachOneFile(ExportPath, h));
   QString error;
-  const bool written = writeWholeFile(ExportPath, text, &error);
-  QApplication::restoreOverrideCursor();
+  bool written = false;
+  if (overHeld) {
+    error = QStringLiteral("It is a table open in this window, which the export would replace.");
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QByteArray text = exportRecordsText(source_->table(), records, layout, c.ReportFields, hidden);
+    written = writeWholeFile(ExportPath, text, &error);
+    QApplication::restoreOverrideCursor();
+  }
   if (!written) ReportSaveDeleteFailure(ExportPath, false, error);
   if (written && msgBox(QStringLiteral("Load output file with text editor?"), mb::YesNoCancel | mb::Exclamation,
                         QString()) == mb::Yes) {

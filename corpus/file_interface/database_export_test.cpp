@@ -1,10 +1,13 @@
 #include <QCheckBox>
+#include <QFile>
+#include <unistd.h>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/test_open_limit.h"
+#include "common/platform/system/test_write_limit.h"
 #include "corpus/file_interface/test_database_tables.h"
 #include "corpus/frame/corpus_file_dialog.h"
 
@@ -347,6 +350,101 @@ TEST_F(TableExportTest, ACopyNameThatBecomesTheTablesOwnIsSaidToBeTheSame) {
                                   "copy\tA\r\n"))
       << messages().join("|").toStdString();
   EXPECT_EQ(tableRows("Tables/a.dbf").size(), 3);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The save dialog's overwrite question knows nothing of the tables the
+// window holds: an export aimed at one of them, by its own name, a link or
+// as the second table on show, is refused and the table keeps its records.
+TEST_F(TableExportTest, AnExportOverATableTheWindowHoldsIsRefused) {
+  loadTables();
+  ASSERT_EQ(::link(QFile::encodeName(path("Tables/a.dbf")).constData(),
+                   QFile::encodeName(path("Tables/linked.txt")).constData()),
+            0);
+  const QStringList rows = tableRows("Tables/a.dbf");
+  const QStringList targets{path("Tables/a.dbf"), path("Tables/linked.txt"), path("Tables/Second.DBF")};
+  QStringList stillOpen;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Second.DBF"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.secondSource());
+    for (const QString &target : targets) {
+      answerExport(1, true, false);
+      dialogAnswer = {target};
+      prompts().clear();
+      w.action("mnuExport")->trigger();
+      if (w.isVisible()) stillOpen << target;
+      const QString said = messages().join("|");
+      EXPECT_TRUE(said.contains("It is a table open in this window")) << said.toStdString();
+      EXPECT_FALSE(said.contains("Load output file with text editor?")) << said.toStdString();
+    }
+  });
+  EXPECT_EQ(stillOpen, targets);
+  EXPECT_EQ(tableRows("Tables/a.dbf"), rows);
+  EXPECT_EQ(tableRows("Tables/Second.DBF"), QStringList{rows.first()});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Records the disk will not take (here a file-size limit) are said: a new
+// copy that cannot hold them all is not left behind, and an append says
+// how many did not go in.
+TEST_F(TableExportTest, RecordsTheDiskWillNotTakeAreSaidAndANewCopyIsNotLeftHalfMade) {
+  loadTables();
+  const QByteArray original = readFile("Tables/a.dbf");
+  const qint64 headerLength = quint8(original[8]) | (quint8(original[9]) << 8);
+  const qint64 recordLength = quint8(original[10]) | (quint8(original[11]) << 8);
+  auto selectAll = [](frmDataBase &w) {
+    for (int r = 0; r < 3; ++r) w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(r));
+  };
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    selectAll(w);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Limited.dbf"));
+    {
+      vh::test::WriteLimit full(rlim_t(headerLength + 2 * recordLength + 1));
+      ASSERT_TRUE(full.active());
+      w.action("mnuCopy_Selected")->trigger();
+    }
+    EXPECT_FALSE(w.FrameClone->isVisible());
+    EXPECT_TRUE(w.SecondTableName.isEmpty());
+    const QString said = messages().join("|");
+    EXPECT_TRUE(said.contains(" of [ 3 ] selected records could not be copied to:")) << said.toStdString();
+    EXPECT_TRUE(said.contains("No copy was made.")) << said.toStdString();
+
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Kept.dbf"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.secondSource());
+    const qint64 keptSize = QFileInfo(path("Tables/Kept.DBF")).size();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Kept.dbf"));
+    prompts().queueAnswer(mb::No);  // append
+    {
+      vh::test::WriteLimit full(rlim_t(keptSize + recordLength));
+      ASSERT_TRUE(full.active());
+      w.action("mnuCopy_Selected")->trigger();
+    }
+    const QString appended = messages().join("|");
+    EXPECT_TRUE(appended.contains(" of [ 3 ] selected records could not be copied to:")) << appended.toStdString();
+    EXPECT_TRUE(appended.contains("The others were appended.")) << appended.toStdString();
+  });
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/Limited.DBF")));
+  EXPECT_EQ(tableRows("Tables/Kept.DBF").size(), 4);
+  EXPECT_EQ(readFile("Tables/a.dbf"), original);
 }
 
 }  // namespace

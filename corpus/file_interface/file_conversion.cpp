@@ -13,11 +13,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cctype>
+#include <cstring>
 
+#include "common/core/file_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_settings.h"
@@ -176,27 +181,141 @@ QString removeExcessWhiteSpace(const QString &text) {
   return out;
 }
 
-QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace) {
-  QString text = stripMarkup(decodePlainText(bytes).text);
+QByteArray xmlTextAsFile(const QString &source, bool reduceWhiteSpace) {
+  QString text = stripMarkup(source);
   if (reduceWhiteSpace) text = removeExcessWhiteSpace(text);
   TextEncoding encoding = TextEncoding::Ansi;
   return encodePlainText(text, encoding);
 }
 
+QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace) {
+  QString text, why;
+  if (!decodeSourceText(bytes, true, &text, &why)) text = decodePlainText(bytes).text;
+  return xmlTextAsFile(text, reduceWhiteSpace);
+}
+
+namespace {
+// The encoding an XML declaration at the very start names, or nothing.
+QByteArray xmlDeclaredEncoding(const QByteArray &bytes) {
+  if (!bytes.startsWith("<?xml")) return {};
+  const qsizetype end = bytes.indexOf("?>");
+  if (end < 0 || end > 1024) return {};
+  const QByteArray declaration = bytes.left(end);
+  qsizetype at = declaration.indexOf("encoding");
+  if (at < 0) return {};
+  at += 8;
+  while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '=')) ++at;
+  if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return {};
+  const char quote = declaration[at];
+  const qsizetype close = declaration.indexOf(quote, at + 1);
+  return close < 0 ? QByteArray() : declaration.mid(at + 1, close - at - 1).trimmed().toLower();
+}
+
+// The charset a meta tag of an HTML file's head names, or nothing; a page
+// whose text speaks of charsets names none by that.
+QByteArray htmlDeclaredCharset(const QByteArray &bytes) {
+  const QByteArray head = bytes.left(4096).toLower();
+  qsizetype at = -1;
+  for (qsizetype meta = head.indexOf("<meta"); meta >= 0 && at < 0; meta = head.indexOf("<meta", meta + 5)) {
+    const qsizetype close = head.indexOf('>', meta);
+    const qsizetype found = head.indexOf("charset=", meta);
+    if (found >= 0 && (close < 0 || found < close)) at = found;
+  }
+  if (at < 0) return {};
+  at += 8;
+  while (at < head.size() && (head[at] == '"' || head[at] == '\'' || head[at] == ' ')) ++at;
+  qsizetype end = at;
+  while (end < head.size() && (std::isalnum(uchar(head[end])) || strchr("-_.:", head[end]))) ++end;
+  return head.mid(at, end - at);
+}
+
+bool isWindows1252Name(const QByteArray &name) {
+  static const char *const names[] = {"windows-1252", "cp1252",     "iso-8859-1", "iso8859-1", "iso_8859-1",
+                                      "latin1",       "latin-1",    "l1",         "us-ascii",  "ascii"};
+  for (const char *n : names)
+    if (name == n) return true;
+  return false;
+}
+
+bool startsWithByteOrderMark(const QByteArray &bytes) {
+  return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+         bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4));
+}
+}  // namespace
+
+bool decodeSourceText(const QByteArray &bytes, bool xml, QString *text, QString *why) {
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    *why = QStringLiteral("It is not a text file.");
+    return false;
+  }
+  if (startsWithByteOrderMark(bytes)) {
+    *text = decodePlainText(bytes).text;
+    return true;
+  }
+  QByteArray named = xmlDeclaredEncoding(bytes);
+  if (named.isEmpty() && !xml) named = htmlDeclaredCharset(bytes);
+  // A file that says UTF-8 and is not was most often saved in the Windows
+  // code page under an old header: read so, as an undeclared one is.
+  if (named.isEmpty() || named == "utf-8" || named == "utf8") {
+    *text = decodePlainText(bytes).text;
+    return true;
+  }
+  // Old pages that name Latin-1 mean the Windows code page, as browsers read them.
+  const QByteArray decoderName = isWindows1252Name(named) ? QByteArray("windows-1252") : named;
+  QStringDecoder decoder(decoderName.constData());
+  if (!decoder.isValid()) {
+    *why = QStringLiteral("Its character set \"%1\" cannot be read here.").arg(QString::fromLatin1(named));
+    return false;
+  }
+  const QString decoded = decoder(bytes);
+  if (decoder.hasError()) {
+    *why = QStringLiteral("It holds bytes that are not of its character set \"%1\".").arg(QString::fromLatin1(named));
+    return false;
+  }
+  *text = decoded;
+  return true;
+}
+
 bool convertedFileBytes(const QString &source, int type, bool reduceWhiteSpace, QByteArray *bytes, QString *error) {
-  if (type == XmlToText) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-      *error = in.errorString();
+  const int format = loadFormatOf(type);
+  QByteArray sourceBytes;
+  QString text;
+  if (format != textformat::Docx) {
+    // A pipe or a device would hold the run for good; a file whose bytes
+    // are no text, or not of the character set it names, would be written
+    // out as garbage: each is said and passed over.
+    QString why;
+    const ListFileStatus read = readListFileBytes(source, &sourceBytes, &why);
+    if (read == ListFileStatus::Missing) why = QStringLiteral("It does not exist.");
+    bool readable = read == ListFileStatus::Ok;
+    if (readable && format != textformat::Rtf) readable = decodeSourceText(sourceBytes, type == XmlToText, &text, &why);
+    if (readable && format == textformat::Rtf && textFileKind(sourceBytes) == TextFileKind::Binary) {
+      why = QStringLiteral("It is not a text file.");
+      readable = false;
+    }
+    if (!readable) {
+      *error = why + QStringLiteral(" It is not converted: ") + QDir::toNativeSeparators(source);
       return false;
     }
-    *bytes = xmlFileAsText(in.readAll(), reduceWhiteSpace);
+  }
+  if (type == XmlToText) {
+    *bytes = xmlTextAsFile(text, reduceWhiteSpace);
     return true;
   }
   QTextDocument document;
-  const IoResult loaded = loadTextDocument(source, loadFormatOf(type), &document);
+  IoResult loaded;
+  if (format == textformat::Html)
+    document.setHtml(text);
+  else
+    loaded = loadTextDocument(source, format, &document);
   if (!loaded.ok) {
     *error = loaded.error;
+    return false;
+  }
+  // A rich text cut short converts to a part of itself, which nothing in
+  // the new file would tell from the whole.
+  if (!loaded.warning.isEmpty()) {
+    *error = loaded.warning;
     return false;
   }
   TextEncoding encoding = TextEncoding::Ansi;
@@ -426,6 +545,16 @@ void frm_HTML_convert::runConversion() {
     // A file made earlier in the run is on the disk before it is read or
     // asked about again, as it would be had it been saved alone.
     if (saves.waitsFor(target) || saves.waitsFor(source)) saves.commit();
+    // An output name that leads to the source (a link) would put the
+    // converted text in the original's place.
+    if (pathsReachOneFile(target, source)) {
+      saves.commit();
+      msgBox(fileErrorText(QDir::toNativeSeparators(target), false,
+                           QStringLiteral("It leads to the file to be converted, ") + name +
+                               QStringLiteral(", which is left as it is.")),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
     if (QFileInfo::exists(target) && askEachOverwrite) {
       saves.commit();
       if (msgBox(QStringLiteral("This file exists in the current directory.\r\n\r\n") + output +

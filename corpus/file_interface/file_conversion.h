@@ -49,6 +49,15 @@ QString removeExcessWhiteSpace(const QString &text);
 // markup stripped, the white space reduced when asked; Windows-1252 when
 // the result fits that code page, else UTF-8, so no character is lost.
 QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace);
+// The markup stripped from a text already read, written as xmlFileAsText
+// writes it.
+QByteArray xmlTextAsFile(const QString &text, bool reduceWhiteSpace);
+// The text of an HTML or XML source: by its byte-order mark, else by the
+// encoding it names for itself (an XML declaration's, an HTML charset),
+// else UTF-8 when valid, else Windows-1252.  False with the reason when the
+// bytes are no text at all, are not of the encoding they name, or name one
+// that cannot be read here: such a file would be written out as garbage.
+bool decodeSourceText(const QByteArray &bytes, bool xml, QString *text, QString *why);
 
 // The converted file's bytes, read from `source` and made as the type
 // writes them; false with the reason when the source could not be read.

@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -564,6 +566,119 @@ TEST_F(FileConversionTest, NoToConfirmingEachOverwriteOverwritesTheRestUnasked) 
   w->cmdHTMLConvert->click();
   EXPECT_TRUE(read("data/b.TXT").contains("Second"));
   EXPECT_TRUE(read("data/c.TXT").contains("Third"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A source whose bytes are no text, are not of the character set they name,
+// or name one that cannot be read, is said with its name and not written
+// out; a file that names its character set is read in it.
+TEST(FileConversionRules, SourcesAreReadInTheirOwnCharacterSetOrRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    int type;
+    QByteArray written;  // empty: refused
+    const char *reason;
+  };
+  const Case cases[] = {
+      {"cyr.htm", "<html><head><meta charset=\"windows-1251\"></head><body>\xCF\xF0\xE8</body></html>", HtmlToText,
+       "\xD0\x9F\xD1\x80\xD0\xB8", ""},
+      {"cyr.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-5\"?><r>\xBF\xE0\xD8 &amp; y</r>", XmlToText,
+       "\xD0\x9F\xD1\x80\xD0\xB8 & y", ""},
+      {"latin.xml", "<?xml version='1.0' encoding='iso-8859-1'?><r>K\xE4se</r>", XmlToText, "K\xE4se", ""},
+      {"plain.xml", "<r>K\xE4se</r>", XmlToText, "K\xE4se", ""},
+      {"bin.xml", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), XmlToText, "", "It is not a text file."},
+      {"bin.htm", QByteArray("<p>a\0\0b</p>", 11), HtmlToText, "", "It is not a text file."},
+      {"bin.rtf", QByteArray("MZ\x90\0\3\0\0\0", 8), RtfToText, "", "It is not a text file."},
+      {"zero.rtf", QByteArray("{\\rtf1 a\0b}", 11), RtfToText, "", "is not rich text"},
+      {"odd.xml", "<?xml version=\"1.0\" encoding=\"x-no-such-set\"?><r>a</r>", XmlToText, "",
+       "Its character set \"x-no-such-set\" cannot be read here."},
+      {"lie.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>K\xE4se</r>", XmlToText, "K\xE4se", ""},
+      {"about.htm", "<p>Write charset=koi9-z in the head: K\xE4se</p>", HtmlToText, "Write charset=koi9-z in the head: K\xE4se", ""},
+      {"koi.htm", "<meta charset=\"koi8-r\"><p>\xF0\xD2\xC9</p>", HtmlToText, "\xD0\x9F\xD1\x80\xD0\xB8", ""},
+      {"badcyr.xml", "<?xml version=\"1.0\" encoding=\"shift_jis\"?><r>\x81</r>", XmlToText, "",
+       "It holds bytes that are not of its character set \"shift_jis\"."},
+      {"cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello \\par cut", RtfToText, "", "could be read"},
+  };
+  for (const Case &c : cases) {
+    const QString source = dir.filePath(QString::fromLatin1(c.name));
+    ASSERT_TRUE(writeWholeFile(source, c.bytes));
+    QByteArray bytes;
+    QString error;
+    const bool made = convertedFileBytes(source, c.type, false, &bytes, &error);
+    if (c.written.isEmpty()) {
+      EXPECT_FALSE(made) << c.name << " gave " << bytes.toStdString();
+      EXPECT_TRUE(error.contains(QDir::toNativeSeparators(source))) << error.toStdString();
+      EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << c.name << ": " << error.toStdString();
+    } else {
+      EXPECT_TRUE(made) << c.name << ": " << error.toStdString();
+      EXPECT_EQ(bytes.trimmed(), c.written) << c.name;
+    }
+  }
+}
+
+// From the file window's Ctrl+F12: the page in its own character set is
+// converted, the binary one is said and no file is made for it.
+TEST_F(FileConversionTest, CtrlF12ConvertsByTheDeclaredCharsetAndSaysWhatItCannotRead) {
+  writeFile("data/a.htm", "<html><head><meta charset=windows-1251></head><body>\xCF\xF0\xE8</body></html>");
+  writeFile("data/b.htm", QByteArray("<p>x\0\0y</p>", 11));
+  settings.set(kConversionTypeLine, HtmlToText);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_TRUE(prompts().messages[1].text.contains("b.htm")) << prompts().messages[1].text.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains("It is not a text file.")) << prompts().messages[1].text.toStdString();
+    EXPECT_EQ(prompts().messages[2].text, "1 files converted.\r\n");
+    c.cmdClose->click();
+  });
+  QAction *convert = nullptr;
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QLatin1String("Convert &HTML files")) convert = a;
+  ASSERT_NE(convert, nullptr);
+  EXPECT_EQ(convert->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+  convert->trigger();
+  EXPECT_EQ(read("data/a.TXT").trimmed(), QByteArray("\xD0\x9F\xD1\x80\xD0\xB8"));
+  EXPECT_FALSE(QFileInfo::exists(path("data/b.TXT")));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// An output name that is a link to the source is not written through: the
+// original stays, and the run says why.
+TEST_F(FileConversionTest, AnOutputThatLeadsToTheSourceLeavesTheSourceAlone) {
+  writeFile("data/m.xml", "<r>keep me</r>");
+  ASSERT_EQ(::symlink("m.xml", QFile::encodeName(path("data/m.TXT")).constData()), 0);
+  settings.set(kConversionTypeLine, XmlToText);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::Yes);  // overwrite m.TXT, were it asked
+    prompts().queueAnswer(mb::Yes);  // each one
+    c.cmdProceed->click();
+    const QString said = prompts().messages.size() > 1 ? prompts().messages[prompts().messages.size() - 2].text : QString();
+    EXPECT_TRUE(said.contains("It leads to the file to be converted, m.xml")) << said.toStdString();
+    EXPECT_EQ(prompts().messages.last().text, "0 files converted.\r\n");
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_EQ(read("data/m.xml"), "<r>keep me</r>");
 }
 
 }  // namespace

@@ -177,7 +177,16 @@ void frmMyGetFile::DeconstructCompositeFile() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int format = textControlFormatOfFile(name);
   QTextDocument composite;
-  const IoResult loaded = loadTextDocument(QDir(listedFolder_).filePath(name), format, &composite);
+  const QString compositePath = QDir(listedFolder_).filePath(name);
+  // Bytes that are no text, or a rich text cut short, would split into
+  // parts that nothing tells from the files that were joined.
+  const bool binary = formatReadsOwnBytes(format) && fileTextKind(compositePath) == TextFileKind::Binary;
+  IoResult loaded;
+  if (!binary) loaded = loadTextDocument(compositePath, format, &composite);
+  if (binary || (loaded.ok && !loaded.warning.isEmpty())) {
+    loaded.ok = false;
+    loaded.error = binary ? QStringLiteral("It is not a text file.") : loaded.warning;
+  }
   QApplication::restoreOverrideCursor();
   if (!loaded.ok) {
     msgBox(QStringLiteral("Cannot load this file :\r\n\r\n") + name + QStringLiteral("\r\n\r\n") + loaded.error,
@@ -187,6 +196,7 @@ void frmMyGetFile::DeconstructCompositeFile() {
   CompositeSplitOptions options;
   options.namelessRefused = true;
   options.parent = this;
+  options.source = compositePath;
   const CompositeSplit split = splitCompositeFile(composite, format, listedFolder_, options);
   const QString text = QStringLiteral("[ ") + QString::number(split.written) +
                        QStringLiteral(" ] files extracted from this composite file: \r\n\r\n") + name +

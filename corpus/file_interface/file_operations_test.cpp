@@ -183,3 +183,50 @@ TEST_F(FileOperationsTest, CommandsWithNothingToActOnSayNoItemsSelected) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Shift+F11 never writes a part over the composite itself, even when Yes
+// is given to the overwrite question: the parts after it would go with it.
+TEST_F(FileOperationsTest, APartNamedLikeTheCompositeIsNotWrittenOverIt) {
+  const QString text = compositeHeaderLine("joined.txt").chopped(2) + "\nfirst\n" +
+                       compositeHeaderLine("two.txt").chopped(2) + "\nsecond";
+  prompts().queueAnswer(mb::Yes);  // overwrite, were it asked
+  splitComposite(text);
+  const QString report = prompts().messages.last().text;
+  EXPECT_TRUE(report.startsWith("[ 1 ] files extracted")) << report.toStdString();
+  EXPECT_TRUE(report.contains("Not written, the name is the composite file's own:\r\njoined.txt"))
+      << report.toStdString();
+  EXPECT_EQ(readFile("data/joined.txt"), text.toLatin1());
+  EXPECT_EQ(readFile("data/two.txt"), "second");
+}
+
+// A composite that cannot be read whole (bytes that are no text, a rich
+// text cut short) is said and split into nothing.
+TEST_F(FileOperationsTest, ACompositeThatCannotBeReadWholeIsNotSplit) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {"joined.txt", QByteArray("\xC2\xA7" "1 File: p.txt \xC2\xA7\r\nx\0\0y", 23), "It is not a text file."},
+      {"joined.rtf", "{\\rtf1\\ansi \\'a71 File: p.txt \\'a7\\par cut short", "could be read"},
+  };
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("data/") + c.name, c.bytes);
+    w->RefreshFileList();
+    w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf(c.name)), 0));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    w->mnuEdit_Deconstruct->trigger();
+    ASSERT_EQ(prompts().messages.size(), 2) << c.name;
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot load this file :")) << prompts().messages[1].text.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(c.reason)) << prompts().messages[1].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("data/p.txt"))) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -324,13 +324,14 @@ std::optional<LocateFind> locateInTables(const QString &baseFolder, const QStrin
   return std::nullopt;
 }
 
-bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record) {
+bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record,
+                            dbase::Problem *problem) {
   QStringList values;
   for (int f = 0; f < target.fieldCount(); ++f) {
     const QString v = f < table.fieldCount() ? table.value(record, f) : QString();
     values << (!v.isEmpty() && target.check(f, v).fits() ? v : QString());
   }
-  return target.appendRecord(values);
+  return target.appendRecord(values, nullptr, problem);
 }
 
 void appendReportRecord(QByteArray &rtf, const dbase::Table &table, quint32 r, const QList<ReportField> &form,

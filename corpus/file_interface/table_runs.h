@@ -15,6 +15,7 @@
 
 namespace vh::dbase {
 class Table;
+struct Problem;
 }
 
 namespace vh::corpus {
@@ -117,7 +118,8 @@ QStringList tableFieldNames(const QString &path);
 
 // Appends a record of `table` to `target`, values by position: an empty
 // value and one the target field cannot hold are left out.
-bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record);
+bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record,
+                            dbase::Problem *problem = nullptr);
 
 // The values are Windows-1252, so the documents say so.
 inline constexpr char kRecordsRtfOpening[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Cambria;}}\\f0 ";
