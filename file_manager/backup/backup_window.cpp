@@ -928,7 +928,7 @@ void frmBackup::afterRun(const BackupResult &result) {
   if (!result.specialEntries.isEmpty())
     notes << QStringLiteral("These are devices, pipes or sockets, not files, and were not copied:") << result.specialEntries << QString();
   if (!result.ontoSourceDrive.isEmpty())
-    notes << QStringLiteral("These target folders lead through a link back onto the source drive, and nothing was copied into them:")
+    notes << QStringLiteral("These target folders lead through a link or a second mount back onto the source drive, and nothing was copied into them:")
           << result.ontoSourceDrive << QString();
   if (!result.notTrashed.isEmpty())
     notes << QStringLiteral("These copied source files could not be moved to the trash and are still in place:")
