@@ -567,6 +567,9 @@ struct BackupRun::Impl {
     }
     int count = 0;
     bool endTarget = false;
+    // Where the copying to this target broke off for want of space or with
+    // a failed copy: that file and the chosen ones after it are named.
+    qsizetype unfinishedFolder = -1, unfinishedFile = 0;
     QString madeFolder;
     // The folders copied between stay open: each file is then found by its
     // name in them, not along its whole path at every step of its copy.
@@ -678,6 +681,8 @@ struct BackupRun::Impl {
                        formatCount(double(f.size), kSizePicture),
                    mb::OkOnly | mb::Exclamation);
             endTarget = true;
+            unfinishedFolder = fi;
+            unfinishedFile = k;
             break;
           }
           progress.freeSpace -= needed;
@@ -740,6 +745,8 @@ struct BackupRun::Impl {
                    mb::OkOnly | mb::Critical);
             r.majorError = true;
             endOpen();
+            unfinishedFolder = fi;
+            unfinishedFile = k;
             break;
           }
           if (p.deleteSources) ++completeCopies[source];
@@ -756,6 +763,23 @@ struct BackupRun::Impl {
       }
     }
     if (pass == 0) *selectedCount = count;
+    if (unfinishedFolder >= 0) noteNotCopied(folders, unfinishedFolder, unfinishedFile, targetPath);
+  }
+
+  void noteNotCopied(const QList<ScannedFolder> &folders, qsizetype fromFolder, qsizetype fromFile, const QString &targetPath) {
+    for (qsizetype fi = fromFolder; fi < folders.size() && size_t(fi) < decided.size(); ++fi) {
+      const ScannedFolder &folder = folders[fi];
+      const std::vector<char> &decisions = decided[size_t(fi)];
+      if (decisions.size() != size_t(folder.files.size())) continue;
+      const QString targetFolder = targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent, sourceRoot);
+      for (qsizetype k = fi == fromFolder ? fromFile : 0; k < folder.files.size(); ++k) {
+        if (decisions[size_t(k)] != 1) continue;
+        const QString &name = folder.files[k].name;
+        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + name)
+                                                                : QString(folder.path + QLatin1Char('/') + name);
+        r.notCopied << source + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
+      }
+    }
   }
 
   void writeSummary(const QString &targetPath, int examined) {
@@ -828,6 +852,7 @@ struct BackupRun::Impl {
     r.ignoredFiles.clear();
     r.ignoredCount = 0;
     r.rows.clear();
+    r.notCopied.clear();
     r.totalSize = 0;
     r.filesFound = 0;
     r.foldersExamined = 0;

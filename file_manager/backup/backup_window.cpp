@@ -930,6 +930,8 @@ void frmBackup::afterRun(const BackupResult &result) {
   if (!result.ontoSourceDrive.isEmpty())
     notes << QStringLiteral("These target folders lead through a link or a second mount back onto the source drive, and nothing was copied into them:")
           << result.ontoSourceDrive << QString();
+  if (!result.notCopied.isEmpty())
+    notes << QStringLiteral("The copying broke off, and these files were not copied:") << result.notCopied << QString();
   if (!result.notTrashed.isEmpty())
     notes << QStringLiteral("These copied source files could not be moved to the trash and are still in place:")
           << result.notTrashed << QString();
