@@ -1,4 +1,6 @@
 #include "file_manager/backup/backup_window.h"
+
+#include <algorithm>
 #include "common/text_windows/show_text_window.h"
 
 #include <QAction>
@@ -853,6 +855,19 @@ void frmBackup::RunBackup() {
     params.targetPath.clear();
   }
   const QStringList chosen = session.BackupSourceMode == 2 ? QStringList() : selectedDriveRoots();
+  // A drive taken out since the list was read leaves its mount folder behind
+  // on the drive it was mounted on: the copies would go there, to another
+  // drive than the one chosen (the source's, maybe).
+  const QList<Drive> drivesNow = driveTable();
+  for (const QString &root : chosen) {
+    const bool mounted = std::any_of(drivesNow.cbegin(), drivesNow.cend(), [&](const Drive &d) { return d.root == root; });
+    if (!mounted && !params.listOnly) {
+      msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + root +
+                 QStringLiteral("\r\n\r\nYou must now select a new target drive."),
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+  }
   if (chosen.size() == 1) {
     const std::optional<Drive> current = driveOfPath(txtTargetPath->text());
     if (!current || current->root != chosen.first()) txtTargetPath->setText(chosen.first());

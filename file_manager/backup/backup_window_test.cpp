@@ -209,6 +209,25 @@ TEST_F(BackupWindowTest, ACopyThatFailsPartWayNamesEveryFileTheTargetDidNotGet) 
   EXPECT_GE(named, 1);
 }
 
+TEST_F(BackupWindowTest, ATargetDriveTakenOutSinceItWasChosenGetsNothing) {
+  // D is unmounted after it was ticked: its folder stays, on another drive.
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    QList<Drive> left;
+    for (const Drive &drive : driveTable())
+      if (drive.letter != QLatin1Char('D')) left << drive;
+    setDriveTableOverride(left);
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.contains("The following backup target drive is not available:\r\n\r\n" + d)) << told.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(d + "/Data"));
+  EXPECT_TRUE(summary.isEmpty());
+}
+
 TEST_F(BackupWindowTest, TheMenuKeysActInTheTextBoxesToo) {
   // Ctrl+A and Ctrl+E choose the target drives wherever the focus stands,
   // also in the log path and the template, whose boxes know the keys too.
