@@ -855,6 +855,25 @@ TEST_F(BackupRunTest, MirrorCopyPassesOverFilesThatAreGone) {
   EXPECT_EQ(same.copied, 0);
 }
 
+TEST_F(BackupRunTest, AMirrorCopyThatFailsPartWayNamesTheFilesItDidNotCopy) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/large.bin", QByteArray(5000, 'x'), jan2));
+  MirrorCopyReport r;
+  {
+    // A file-size limit, as on a full disk.
+    const vh::test::WriteLimit limit(1000);
+    r = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/large.bin", c + "/Data/Sub/deep.rtf"}, e);
+  }
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.copied, 1);
+  EXPECT_EQ(r.notCopied, QStringList({c + "/Data/large.bin", c + "/Data/Sub/deep.rtf"}));
+  EXPECT_EQ(test::readBackupFile(e + "/Data/report.txt"), "report text");
+  EXPECT_FALSE(QFileInfo::exists(e + "/Data/large.bin"));
+  EXPECT_FALSE(QFileInfo::exists(e + "/Data/Sub/deep.rtf"));
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.startsWith("File: " + c + "/Data/large.bin\n\r\n")) << told.toStdString();
+  EXPECT_TRUE(told.contains("These files were not copied either:\r\n" + c + "/Data/Sub/deep.rtf")) << told.toStdString();
+}
+
 TEST_F(BackupRunTest, MirrorCopyNeverWritesThroughATargetFolderThatLeadsOffTheDrive) {
   // E's Data links back to the source folder, its Sub to a folder of D.
   ASSERT_TRUE(QFile::link(c + "/Data", e + "/Data"));

@@ -284,7 +284,16 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
     if (shown) shown(source);
     const WholeCopyResult c = copyWholeFile(source, target);
     if (!c.ok) {
-      msgBox(QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error, mb::OkOnly | mb::Critical);
+      // The copying ends here: the files after this one are named too, as
+      // no report follows a failed copy.
+      report.notCopied << source;
+      for (qsizetype rest = sources.indexOf(source) + 1; rest > 0 && rest < sources.size(); ++rest)
+        report.notCopied << sources.at(rest);
+      QString text = QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error;
+      if (report.notCopied.size() > 1)
+        text += QStringLiteral("\r\n\r\nThese files were not copied either:\r\n") +
+                report.notCopied.mid(1).join(QStringLiteral("\r\n"));
+      msgBox(text, mb::OkOnly | mb::Critical);
       report.failed = true;
       return report;
     }

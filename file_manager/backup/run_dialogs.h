@@ -79,6 +79,7 @@ struct MirrorCopyReport {
   int copied = 0;
   QStringList missing;
   QStringList offDrive;  // the targets not written
+  QStringList notCopied;  // after a failed copy: that source and those after it
   QString text;  // "source CRLF target CRLF CRLF" for each copy
   bool failed = false;
   bool sameDrive = false;
