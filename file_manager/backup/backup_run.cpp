@@ -12,6 +12,8 @@
 #include <climits>
 #include <vector>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -333,6 +335,12 @@ struct BackupRun::Impl {
   QString startParent;
   QString sourceRoot;  // the mount of the current item's drive
   QList<Drive> itemDrives;  // the drive table as the current item began
+  // The folders of the current item's source as the file system knows
+  // them (device and inode), whatever path leads to them: a second mount
+  // (a bind mount) shows a source folder under another drive's path, which
+  // neither the path nor its links give away.
+  std::set<std::pair<dev_t, ino_t>> sourceFolderIds;
+  QHash<QString, bool> reachesSource;  // target folders (and their parents) looked at
   QString lastSourceFile, lastTargetFile;
   // Per source item.
   int itemFiles = 0;
@@ -485,6 +493,33 @@ struct BackupRun::Impl {
     };
   }
 
+  void noteSourceFolders(const QList<ScannedFolder> &folders) {
+    sourceFolderIds.clear();
+    reachesSource.clear();
+    if (!copying()) return;
+    for (const ScannedFolder &f : folders) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(f.path).constData(), &st) == 0) sourceFolderIds.insert({st.st_dev, st.st_ino});
+    }
+  }
+
+  // True when the target folder, or a folder above it up to the target's
+  // drive, is one of the source's folders reached another way: copies made
+  // there would land on the sources themselves.
+  bool folderReachesSource(const QString &folder, const QString &targetRoot) {
+    if (sourceFolderIds.empty()) return false;
+    const auto known = reachesSource.constFind(folder);
+    if (known != reachesSource.constEnd()) return known.value();
+    bool reaches = false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
+      reaches = sourceFolderIds.count({st.st_dev, st.st_ino}) > 0;
+    const QString parent = QFileInfo(folder).path();
+    if (!reaches && !isSameOrBelow(targetRoot, folder) && parent != folder) reaches = folderReachesSource(parent, targetRoot);
+    reachesSource.insert(folder, reaches);
+    return reaches;
+  }
+
   QList<ScannedFolder> scan(const QString &branch, const QStringList &targetFolders) {
     QList<ScannedFolder> folders;
     FolderWalkOptions o;
@@ -532,6 +567,9 @@ struct BackupRun::Impl {
     }
     int count = 0;
     bool endTarget = false;
+    // Where the copying to this target broke off for want of space or with
+    // a failed copy: that file and the chosen ones after it are named.
+    qsizetype unfinishedFolder = -1, unfinishedFile = 0;
     QString madeFolder;
     // The folders copied between stay open: each file is then found by its
     // name in them, not along its whole path at every step of its copy.
@@ -556,7 +594,7 @@ struct BackupRun::Impl {
       // over other files of the source), and "Delete source files" would
       // then put the only copy in the trash.
       if (pass == 1 && copying() && !targetFolder.isEmpty() && !sourceRoot.isEmpty() &&
-          staysOnDrive(targetFolder, sourceRoot, itemDrives)) {
+          (staysOnDrive(targetFolder, sourceRoot, itemDrives) || folderReachesSource(targetFolder, targetRoot))) {
         r.ontoSourceDrive << targetFolder;
         continue;
       }
@@ -643,6 +681,8 @@ struct BackupRun::Impl {
                        formatCount(double(f.size), kSizePicture),
                    mb::OkOnly | mb::Exclamation);
             endTarget = true;
+            unfinishedFolder = fi;
+            unfinishedFile = k;
             break;
           }
           progress.freeSpace -= needed;
@@ -705,6 +745,8 @@ struct BackupRun::Impl {
                    mb::OkOnly | mb::Critical);
             r.majorError = true;
             endOpen();
+            unfinishedFolder = fi;
+            unfinishedFile = k;
             break;
           }
           if (p.deleteSources) ++completeCopies[source];
@@ -721,6 +763,23 @@ struct BackupRun::Impl {
       }
     }
     if (pass == 0) *selectedCount = count;
+    if (unfinishedFolder >= 0) noteNotCopied(folders, unfinishedFolder, unfinishedFile, targetPath);
+  }
+
+  void noteNotCopied(const QList<ScannedFolder> &folders, qsizetype fromFolder, qsizetype fromFile, const QString &targetPath) {
+    for (qsizetype fi = fromFolder; fi < folders.size() && size_t(fi) < decided.size(); ++fi) {
+      const ScannedFolder &folder = folders[fi];
+      const std::vector<char> &decisions = decided[size_t(fi)];
+      if (decisions.size() != size_t(folder.files.size())) continue;
+      const QString targetFolder = targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent, sourceRoot);
+      for (qsizetype k = fi == fromFolder ? fromFile : 0; k < folder.files.size(); ++k) {
+        if (decisions[size_t(k)] != 1) continue;
+        const QString &name = folder.files[k].name;
+        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + name)
+                                                                : QString(folder.path + QLatin1Char('/') + name);
+        r.notCopied << source + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
+      }
+    }
   }
 
   void writeSummary(const QString &targetPath, int examined) {
@@ -793,6 +852,7 @@ struct BackupRun::Impl {
     r.ignoredFiles.clear();
     r.ignoredCount = 0;
     r.rows.clear();
+    r.notCopied.clear();
     r.totalSize = 0;
     r.filesFound = 0;
     r.foldersExamined = 0;
@@ -890,6 +950,7 @@ struct BackupRun::Impl {
         if (h.caption) h.caption(caption);
         if (targets.size() < 2) boxHeading(source, p.listOnly ? p.targetPath : targets.constFirst());
         const QList<ScannedFolder> folders = scan(branch, targets);
+        noteSourceFolders(folders);
         for (const QString &target : std::as_const(targets)) {
           if (endRun || stop()) break;
           if (targets.size() >= 2) {

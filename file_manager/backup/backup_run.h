@@ -107,6 +107,9 @@ struct BackupResult {
   QStringList ignoredFiles;  // groups of source items end with the separator entry
   int ignoredCount = 0;
   QStringList longTargetPaths;
+  // "source  ->  target" of each chosen file that a target did not get
+  // because the copying to it broke off (no space left, a failed copy).
+  QStringList notCopied;
   QStringList skippedFolders;   // folders that could not be read, and names that are no text
   QStringList specialEntries;   // devices, pipes and sockets, not copied
   QStringList notTrashed;       // copied sources the trash did not take

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QProcess>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 #include "common/platform/system/test_write_limit.h"
@@ -9,13 +10,16 @@
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <unistd.h>
 
 #include "file_manager/backup/backup_log.h"
@@ -339,6 +343,66 @@ TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAnd
   }
   // A target of its own drive is copied as ever.
   QFile::remove(d + "/Data");
+  const BackupResult r = run(params());
+  EXPECT_TRUE(r.ontoSourceDrive.isEmpty());
+  EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/report.txt"), "Sub's own report");
+}
+
+// A second mount (a bind mount) shows a source folder again under the
+// target drive's path: neither the paths nor any link tell, yet a copy
+// there lands on the source.  The mount is made in a mount namespace of
+// the test's own (the test runs itself again inside one).
+TEST_F(BackupRunTest, ASourceFolderMountedAgainOnTheTargetGetsNothingAndNoSourceGoesToTheTrash) {
+  if (qEnvironmentVariableIsEmpty("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE")) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                 QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                 QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    return;
+  }
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "Sub's own report", jan2));
+  // The target's Data is the source folder itself, or a folder below it
+  // that holds a file of the same name.
+  for (const QString &mounted : QStringList{c + "/Data", c + "/Data/Sub"}) {
+    SCOPED_TRACE(mounted.toStdString());
+    ASSERT_TRUE(QDir().mkpath(d + "/Data"));
+    ASSERT_EQ(::mount(QFile::encodeName(mounted).constData(), QFile::encodeName(d + "/Data").constData(), nullptr,
+                      MS_BIND, nullptr),
+              0)
+        << std::strerror(errno);
+    auto unmount = qScopeGuard([this] { ::umount2(QFile::encodeName(d + "/Data").constData(), MNT_DETACH); });
+    const QStringList before = filesBelow(c);
+    BackupParams p = params();
+    p.deleteSources = true;
+    prompts().queueAnswer(mb::Yes);  // delete the sources
+    const BackupResult r = run(p);
+    EXPECT_EQ(filesBelow(c), before);
+    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
+    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    if (mounted == c + "/Data") {
+      // The mirror copy writes nothing over the file itself either.
+      const MirrorCopyReport m = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/Sub/deep.rtf"}, d);
+      EXPECT_EQ(m.copied, 0);
+      EXPECT_EQ(m.offDrive, QStringList({d + "/Data/report.txt", d + "/Data/Sub/deep.rtf"}));
+      EXPECT_EQ(filesBelow(c), before);
+      EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+    }
+  }
+  // Without the mount the same target is copied as ever.
   const BackupResult r = run(params());
   EXPECT_TRUE(r.ontoSourceDrive.isEmpty());
   EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/report.txt"), "Sub's own report");
@@ -789,6 +853,25 @@ TEST_F(BackupRunTest, MirrorCopyPassesOverFilesThatAreGone) {
   const MirrorCopyReport same = mirrorCopyFiles({c + "/Data/report.txt"}, c);
   EXPECT_TRUE(same.sameDrive);
   EXPECT_EQ(same.copied, 0);
+}
+
+TEST_F(BackupRunTest, AMirrorCopyThatFailsPartWayNamesTheFilesItDidNotCopy) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/large.bin", QByteArray(5000, 'x'), jan2));
+  MirrorCopyReport r;
+  {
+    // A file-size limit, as on a full disk.
+    const vh::test::WriteLimit limit(1000);
+    r = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/large.bin", c + "/Data/Sub/deep.rtf"}, e);
+  }
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.copied, 1);
+  EXPECT_EQ(r.notCopied, QStringList({c + "/Data/large.bin", c + "/Data/Sub/deep.rtf"}));
+  EXPECT_EQ(test::readBackupFile(e + "/Data/report.txt"), "report text");
+  EXPECT_FALSE(QFileInfo::exists(e + "/Data/large.bin"));
+  EXPECT_FALSE(QFileInfo::exists(e + "/Data/Sub/deep.rtf"));
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.startsWith("File: " + c + "/Data/large.bin\n\r\n")) << told.toStdString();
+  EXPECT_TRUE(told.contains("These files were not copied either:\r\n" + c + "/Data/Sub/deep.rtf")) << told.toStdString();
 }
 
 TEST_F(BackupRunTest, MirrorCopyNeverWritesThroughATargetFolderThatLeadsOffTheDrive) {

@@ -1,4 +1,6 @@
 #include "file_manager/backup/backup_window.h"
+
+#include <algorithm>
 #include "common/text_windows/show_text_window.h"
 
 #include <QAction>
@@ -853,6 +855,19 @@ void frmBackup::RunBackup() {
     params.targetPath.clear();
   }
   const QStringList chosen = session.BackupSourceMode == 2 ? QStringList() : selectedDriveRoots();
+  // A drive taken out since the list was read leaves its mount folder behind
+  // on the drive it was mounted on: the copies would go there, to another
+  // drive than the one chosen (the source's, maybe).
+  const QList<Drive> drivesNow = driveTable();
+  for (const QString &root : chosen) {
+    const bool mounted = std::any_of(drivesNow.cbegin(), drivesNow.cend(), [&](const Drive &d) { return d.root == root; });
+    if (!mounted && !params.listOnly) {
+      msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + root +
+                 QStringLiteral("\r\n\r\nYou must now select a new target drive."),
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+  }
   if (chosen.size() == 1) {
     const std::optional<Drive> current = driveOfPath(txtTargetPath->text());
     if (!current || current->root != chosen.first()) txtTargetPath->setText(chosen.first());
@@ -928,8 +943,10 @@ void frmBackup::afterRun(const BackupResult &result) {
   if (!result.specialEntries.isEmpty())
     notes << QStringLiteral("These are devices, pipes or sockets, not files, and were not copied:") << result.specialEntries << QString();
   if (!result.ontoSourceDrive.isEmpty())
-    notes << QStringLiteral("These target folders lead through a link back onto the source drive, and nothing was copied into them:")
+    notes << QStringLiteral("These target folders lead through a link or a second mount back onto the source drive, and nothing was copied into them:")
           << result.ontoSourceDrive << QString();
+  if (!result.notCopied.isEmpty())
+    notes << QStringLiteral("The copying broke off, and these files were not copied:") << result.notCopied << QString();
   if (!result.notTrashed.isEmpty())
     notes << QStringLiteral("These copied source files could not be moved to the trash and are still in place:")
           << result.notTrashed << QString();

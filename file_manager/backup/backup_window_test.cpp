@@ -175,6 +175,59 @@ TEST_F(BackupWindowTest, ALogThatCannotBeWrittenIsToldAndNeitherItNorTheOldOneIs
   EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
 }
 
+TEST_F(BackupWindowTest, ACopyThatFailsPartWayNamesEveryFileTheTargetDidNotGet) {
+  // A file-size limit, as on a full disk: the large file cannot be written.
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/large.bin", QByteArray(5000, 'x'), jan2));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/after.txt", "after the large one", jan2));
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    const vh::test::WriteLimit limit(1000);
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  const QStringList told = messageTexts();
+  const QString all = told.join("|");
+  EXPECT_TRUE(all.contains("A major error has occurred during backup.")) << all.toStdString();
+  // The summary never says the run went well.
+  EXPECT_TRUE(summary.isEmpty());
+  QString note;
+  for (const QString &t : told)
+    if (t.startsWith("The copying broke off, and these files were not copied:")) note = t;
+  ASSERT_FALSE(note.isEmpty()) << all.toStdString();
+  EXPECT_TRUE(note.contains(c + "/Data/large.bin  ->  " + d + "/Data/large.bin")) << note.toStdString();
+  // Each chosen file is either in the target whole or named as not copied.
+  int named = 0;
+  for (const char *name : {"report.txt", "old.txt", "notabak", "x.bak", "mytemp.doc", "Templates/letter.doc",
+                           "Sub/deep.rtf", "Sub/after.txt", "large.bin"}) {
+    const QString rel = QString::fromUtf8(name);
+    const bool inTarget = test::readBackupFile(d + "/Data/" + rel) == test::readBackupFile(c + "/Data/" + rel);
+    const bool inNote = note.contains(c + "/Data/" + rel + "  ->  ");
+    EXPECT_NE(inTarget, inNote) << name;
+    if (inNote) ++named;
+  }
+  EXPECT_GE(named, 1);
+}
+
+TEST_F(BackupWindowTest, ATargetDriveTakenOutSinceItWasChosenGetsNothing) {
+  // D is unmounted after it was ticked: its folder stays, on another drive.
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    QList<Drive> left;
+    for (const Drive &drive : driveTable())
+      if (drive.letter != QLatin1Char('D')) left << drive;
+    setDriveTableOverride(left);
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.contains("The following backup target drive is not available:\r\n\r\n" + d)) << told.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(d + "/Data"));
+  EXPECT_TRUE(summary.isEmpty());
+}
+
 TEST_F(BackupWindowTest, TheMenuKeysActInTheTextBoxesToo) {
   // Ctrl+A and Ctrl+E choose the target drives wherever the focus stands,
   // also in the log path and the template, whose boxes know the keys too.

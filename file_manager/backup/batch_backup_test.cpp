@@ -10,6 +10,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/file_dialogs/exclusion_window.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/show_text_window.h"
 #include "file_manager/backup/batch_backup_window.h"
@@ -98,6 +99,32 @@ TEST_F(BatchBackupTest, BatchCopyBacksUpTheListedFoldersEachToItsOwnTargetByteFo
   EXPECT_EQ(test::readBackupFile(e + "/Weekly/Letters/2024/june.txt"), QByteArray("dear\0binary\xff", 12));
   EXPECT_FALSE(QFileInfo(d + "/Nightly/Letters").exists());
   EXPECT_EQ(summary.size(), 5) << "the batch shows the summary once";
+  EXPECT_FALSE(backupSession().BatchBackupRunning);
+}
+
+TEST_F(BatchBackupTest, ABatchWhoseCopyFailedShowsNoBackupResults) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/large.bin", QByteArray(5000, 'x'), jan2));
+  QDir().mkpath(d + "/Nightly");
+  writeFile("Nightly.bks", ("0\r\n0\r\n" + c + "/Data\r\n1\r\n" + d + "/Nightly\r\n").toUtf8());
+  window->settings.set(batchline::ListPath, path("Nightly.bks"));
+  frmBackup::setRunner([&](frmBackup &w) {
+    {
+      // A file-size limit, as on a full disk.
+      const vh::test::WriteLimit limit(1000);
+      w.cmdOk->click();
+    }
+    w.cmdCancel->click();
+  });
+  frmBatchBackup::setRunner([&](frmBatchBackup &w) {
+    windowAction(w, "&Proceed")->trigger();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("Batc&h copy"))->trigger();
+  const QString told = messageTexts().join("|");
+  EXPECT_TRUE(told.contains("A major error has occurred during backup.")) << told.toStdString();
+  EXPECT_TRUE(told.contains(c + "/Data/large.bin  ->  " + d + "/Nightly/Data/large.bin")) << told.toStdString();
+  // No "Backup results" of a run that broke off, with counts of nothing.
+  EXPECT_TRUE(summary.isEmpty()) << summary.join('|').toStdString();
   EXPECT_FALSE(backupSession().BatchBackupRunning);
 }
 

@@ -622,6 +622,7 @@ void frmBatchBackup::RunBatch() {
   session.ShowBackupResults = 0;
   session.ArchiveMode = false;
   session.ListFilesOnly = false;
+  session.last = BackupResult();
   {
     frmBackup window(main_, this);
     window.run();
@@ -631,8 +632,14 @@ void frmBatchBackup::RunBatch() {
   session.BackupSourceMode = 0;
   session.BackupDriveLetters.clear();
   const BackupParams params = BackupParams::fromSettings(s);
-  frmWasBackup summary(params.onlyLog, false, params, this);
-  summary.run();
+  // A run that broke off with a failed copy has said so, and named what it
+  // did not copy: its totals were never counted, and a summary of them
+  // would read as the batch's results.
+  const bool failed = session.last.majorError;
+  if (!failed) {
+    frmWasBackup summary(params.onlyLog, false, params, this);
+    summary.run();
+  }
   if (session.ShowBackupResults == 1) {
     if (QFileInfo(params.logPath).isFile()) {
       frmBackupResults results(main_, params.logPath, false, this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <set>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -221,6 +226,37 @@ void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
 
 // --- Mirror copy ---
 
+namespace {
+
+// The folder and those above it up to the drive's root, as the file system
+// knows them (device and inode).
+std::set<std::pair<dev_t, ino_t>> folderChainIds(const QString &folder, const QString &root) {
+  std::set<std::pair<dev_t, ino_t>> ids;
+  QString at = QDir::cleanPath(folder);
+  const QString top = QDir::cleanPath(root);
+  for (;;) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(at).constData(), &st) == 0) ids.insert({st.st_dev, st.st_ino});
+    const QString parent = QFileInfo(at).path();
+    if (at == top || parent == at || !at.startsWith(top)) break;
+    at = parent;
+  }
+  return ids;
+}
+
+// True when the target's folder, or one above it on the target drive, is
+// the source's folder or one above it seen through a second mount (a bind
+// mount): its copy would be written over the source itself.
+bool folderShownAgainOnTarget(const QString &targetFolder, const QString &targetRoot, const QString &sourceFolder,
+                              const QString &sourceRoot) {
+  const std::set<std::pair<dev_t, ino_t>> source = folderChainIds(sourceFolder, sourceRoot);
+  for (const auto &id : folderChainIds(targetFolder, targetRoot))
+    if (source.count(id)) return true;
+  return false;
+}
+
+}  // namespace
+
 MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot,
                                  const std::function<void(const QString &source)> &shown) {
   MirrorCopyReport report;
@@ -239,7 +275,8 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
       continue;
     }
     const QString target = joinDrivePath(targetRoot, *below);
-    if (!staysOnDrive(QFileInfo(target).absolutePath(), targetRoot, drives)) {
+    if (!staysOnDrive(QFileInfo(target).absolutePath(), targetRoot, drives) ||
+        folderShownAgainOnTarget(QFileInfo(target).absolutePath(), targetRoot, QFileInfo(source).absolutePath(), drive.root)) {
       report.offDrive << target;
       continue;
     }
@@ -247,7 +284,16 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
     if (shown) shown(source);
     const WholeCopyResult c = copyWholeFile(source, target);
     if (!c.ok) {
-      msgBox(QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error, mb::OkOnly | mb::Critical);
+      // The copying ends here: the files after this one are named too, as
+      // no report follows a failed copy.
+      report.notCopied << source;
+      for (qsizetype rest = sources.indexOf(source) + 1; rest > 0 && rest < sources.size(); ++rest)
+        report.notCopied << sources.at(rest);
+      QString text = QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error;
+      if (report.notCopied.size() > 1)
+        text += QStringLiteral("\r\n\r\nThese files were not copied either:\r\n") +
+                report.notCopied.mid(1).join(QStringLiteral("\r\n"));
+      msgBox(text, mb::OkOnly | mb::Critical);
       report.failed = true;
       return report;
     }

@@ -73,11 +73,13 @@ class frmBackupIgnoredFiles : public QDialog, public ModalDriver<frmBackupIgnore
 // Copies files to the same folders on another drive, each whole or not at
 // all; a row whose file is gone is passed over and named, and so is one
 // whose folder on the target drive links off that drive (to the source,
-// say), which is never written through.
+// say), or is the source's own folder mounted there a second time, which is
+// never written through.
 struct MirrorCopyReport {
   int copied = 0;
   QStringList missing;
   QStringList offDrive;  // the targets not written
+  QStringList notCopied;  // after a failed copy: that source and those after it
   QString text;  // "source CRLF target CRLF CRLF" for each copy
   bool failed = false;
   bool sameDrive = false;
