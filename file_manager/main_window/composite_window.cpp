@@ -234,6 +234,7 @@ void frmFileManager::mnuEdit_Deconstruct_Click() {
   // Each part keeps its header line, so that it can be joined again.
   options.withHeaders = true;
   options.overwriteTail = QStringLiteral("\r\n");
+  options.source = compositePath;
   const CompositeSplit split = splitCompositeFile(composite, format, dirList, options);
   msgBox(compositeSplitReport(split, name), mb::OkOnly | mb::Information);
   RereadDir();

@@ -163,6 +163,24 @@ TEST_F(CompositeTest, DeconstructingWritesEachPartWithItsHeaderAsksBeforeOverwri
   EXPECT_TRUE(names().contains("new.txt"));
 }
 
+// A part named like the composite itself would take its place, and every
+// part not yet written would be lost with it, Yes to the question or not.
+TEST_F(CompositeTest, APartNamedLikeTheCompositeIsNotWrittenOverIt) {
+  const QByteArray composite = QByteArray(kJoined) + "\x0C\xA7" "1 File: all.txt \xA7\r\nSELF\r\n";
+  writeFile("texts/all.txt", composite);
+  start({root});
+  window->selectNames({"all.txt"});
+  prompts().queueAnswer(mb::Yes);  // deconstruct
+  prompts().queueAnswer(mb::Yes);  // a.txt exists: overwrite
+  prompts().queueAnswer(mb::Yes);  // b.txt exists: overwrite
+  prompts().queueAnswer(mb::Yes);  // anything further
+  run("&Deconstruct composite file");
+  EXPECT_EQ(bytes("all.txt"), composite);
+  const QStringList m = messages();
+  ASSERT_FALSE(m.isEmpty());
+  EXPECT_TRUE(m.last().contains("the composite file's own:\r\nall.txt")) << m.last().toStdString();
+}
+
 TEST_F(CompositeTest, AFileWithoutMarkersGivesNoParts) {
   writeFile("texts/plain.txt", "\xA7" "1 File: half a header");
   start({root});
