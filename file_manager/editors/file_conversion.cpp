@@ -56,23 +56,24 @@ QString entityText(const QString &name) {
   return QString();
 }
 
+// Characters that do not read back as the same bytes (a cut-off or damaged
+// encoding) would be converted as characters the input never held.
+bool decodeTextInput(const QByteArray &bytes, DecodedText &decoded, QString &error) {
+  decoded = decodePlainText(bytes);
+  if (plainTextReadsBackExactly(bytes, decoded)) return true;
+  error = QStringLiteral("its characters cannot be read faithfully (a damaged or cut-off encoding)");
+  return false;
+}
+
 // The input's own bytes as text, or why they cannot be converted: a file
-// with zero bytes is no text, and one whose characters do not read back as
-// the same bytes (a cut-off or damaged encoding) would be converted with
-// characters it never held.
+// with zero bytes is no text.
 bool readTextInput(const QString &path, bool plain, QByteArray &bytes, DecodedText &decoded, QString &error) {
   if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) return false;
   if (textFileKind(bytes) == TextFileKind::Binary) {
     error = QStringLiteral("it is not a text file (it holds zero bytes)");
     return false;
   }
-  if (!plain) return true;
-  decoded = decodePlainText(bytes);
-  if (!plainTextReadsBackExactly(bytes, decoded)) {
-    error = QStringLiteral("its characters cannot be read faithfully (a damaged or cut-off encoding)");
-    return false;
-  }
-  return true;
+  return !plain || decodeTextInput(bytes, decoded, error);
 }
 
 // Whether a Word input is one the converter reads as a document: a zip
@@ -312,7 +313,7 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
                                            : readWordInput(input, error);
         // A file named .rtf that holds plain text is read as that text.
         if (read && format == textformat::Rtf && !rtf::looksLikeRtf(bytes))
-          read = readTextInput(input, true, bytes, decoded, error);
+          read = decodeTextInput(bytes, decoded, error);
         if (read) {
           const IoResult loaded = loadTextDocument(input, format, &document);
           read = loaded.ok;

@@ -100,8 +100,10 @@ ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList
   walkFolderTree(options.startFolder, walk, [&](WalkedFolder &folder) {
     questions.collecting(folder.path);
     folders << std::move(folder);
-    return !(stop && stop->load());
+    return true;
   });
+  // The walk itself ends at the next folder once a stop is asked for; one
+  // asked for while the last folder was told of is seen here.
   if (stop && stop->load()) {
     out.terminated = true;
     return out;

@@ -80,14 +80,15 @@ IoResult failure(int number, const QString &text) {
 }
 
 IoResult readFile(const QString &path, QByteArray &bytes) {
-  QFile file(path);
-  if (!file.exists())
+  const QFileInfo info(path);
+  if (!info.exists())
     return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" does not exist.").arg(path));
   // A pipe would hold the window until someone writes to it, a device
   // such as /dev/zero never ends.
-  if (!QFileInfo(path).isFile() && !QFileInfo(path).isDir())
+  if (!info.isFile() && !info.isDir())
     return failure(textioerror::CannotRead,
                    QStringLiteral("The file \"%1\" could not be read: %2").arg(path, notAFileReason()));
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return failure(textioerror::CannotRead,
                    QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
