@@ -71,6 +71,12 @@ const QStringList kMonthNames = {QStringLiteral("January"), QStringLiteral("Febr
 
 QString withSlash(const QString &folder) { return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'); }
 
+// A file of a scanned folder; the root folder is the only one that ends
+// with its separator.
+QString scannedFilePath(const QString &folder, const QString &name) {
+  return folder == QLatin1String("/") ? QString(QLatin1Char('/') + name) : QString(folder + QLatin1Char('/') + name);
+}
+
 bool isSameOrBelow(const QString &path, const QString &folder) {
   const QString p = QDir::cleanPath(path), f = QDir::cleanPath(folder);
   return p == f || p.startsWith(withSlash(f));
@@ -624,8 +630,7 @@ struct BackupRun::Impl {
       for (qsizetype k = 0; k < folder.files.size(); ++k) {
         const WalkedFile &f = folder.files[k];
         if (stop() || endTarget || endRun) break;
-        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + f.name)
-                                                                : QString(folder.path + QLatin1Char('/') + f.name);
+        const QString source = scannedFilePath(folder.path, f.name);
         const QString target = targetFolder.isEmpty() ? QString() : targetFolder + QLatin1Char('/') + f.name;
         bool ignored = false;
         bool taken = false;
@@ -775,9 +780,7 @@ struct BackupRun::Impl {
       for (qsizetype k = fi == fromFolder ? fromFile : 0; k < folder.files.size(); ++k) {
         if (decisions[size_t(k)] != 1) continue;
         const QString &name = folder.files[k].name;
-        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + name)
-                                                                : QString(folder.path + QLatin1Char('/') + name);
-        r.notCopied << source + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
+        r.notCopied << scannedFilePath(folder.path, name) + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
       }
     }
   }
