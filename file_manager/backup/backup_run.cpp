@@ -160,6 +160,11 @@ QString readOnlyTargetText(const QString &targetPath) {
          QStringLiteral("\r\n\r\nNothing can be copied to it.  Choose another target drive.");
 }
 
+QString targetUnavailableText(const QString &targetPath) {
+  return QStringLiteral("The following backup target drive is not available:\r\n\r\n") + targetPath +
+         QStringLiteral("\r\n\r\nYou must now select a new target drive.");
+}
+
 namespace {
 
 struct ScannedFolder {
@@ -1040,9 +1045,7 @@ BackupResult BackupRun::run() {
     }
     if (p.targetPath.trimmed().isEmpty()) p.targetPath = driveRootOf(first);
     if (!QFileInfo(p.targetPath).isDir()) {
-      msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + p.targetPath +
-                 QStringLiteral("\r\n\r\nYou must now select a new target drive."),
-             mb::OkOnly | mb::Critical);
+      msgBox(targetUnavailableText(p.targetPath), mb::OkOnly | mb::Critical);
       run.r.endedWithWindowOpen = true;
       return run.r;
     }
