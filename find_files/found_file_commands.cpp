@@ -367,7 +367,6 @@ void frmHunter::copyOrMove(int mode) {
   // Removed rows have no file to copy.  A file listed twice (a list read
   // back, or one folder reached through a link) is handed over once: its
   // second entry would otherwise meet its own fresh copy on the target.
-  QList<int> rows;
   QStringList paths, names;
   QList<int> liveRows;
   QStringList livePaths;
@@ -380,17 +379,16 @@ void frmHunter::copyOrMove(int mode) {
       if (handed.contains(key)) continue;
       handed.insert(key);
     }
-    rows << selected[i];
     paths << all[i];
     names << found_->text(selected[i], 0);
   }
-  if (rows.isEmpty()) {
+  if (paths.isEmpty()) {
     WarnNoItemsSelected();
     return;
   }
   const QString before = QDir::currentPath();
   Host &h = Host::current();
-  h.MarkedFileCount = int(rows.size());
+  h.MarkedFileCount = int(paths.size());
   h.DialogResult = 0;
   h.setValue(QStringLiteral("CopyMoveMode"), mode);
   // Files of one folder: a target that is that folder is refused at once.

@@ -148,7 +148,7 @@ CompositeSplit splitCompositeFile(const QTextDocument &composite, int format, co
     }
     seen << part.name;
     const QString path = QDir(folder).filePath(part.name);
-    if (!options.source.isEmpty() && pathsReachOneFile(path, options.source)) {
+    if (pathsReachOneFile(path, options.source)) {
       split.overSource << part.name;
       continue;
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
@@ -291,8 +292,8 @@ bool frmDataBase::ExportRecords() {
   // window holds: replaced by the export, a table and its records are gone.
   QStringList held{CurrentDbPath, source_->table().memoPath()};
   if (secondSource_) held << secondSource_->table().path() << secondSource_->table().memoPath();
-  bool overHeld = false;
-  for (const QString &h : held) overHeld = overHeld || (!h.isEmpty() && pathsReachOneFile(ExportPath, h));
+  const bool overHeld =
+      std::any_of(held.cbegin(), held.cend(), [&](const QString &h) { return pathsReachOneFile(ExportPath, h); });
   QString error;
   bool written = false;
   if (overHeld) {

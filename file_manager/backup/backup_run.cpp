@@ -71,6 +71,12 @@ const QStringList kMonthNames = {QStringLiteral("January"), QStringLiteral("Febr
 
 QString withSlash(const QString &folder) { return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'); }
 
+// A file of a scanned folder; the root folder is the only one that ends
+// with its separator.
+QString scannedFilePath(const QString &folder, const QString &name) {
+  return folder == QLatin1String("/") ? QString(QLatin1Char('/') + name) : QString(folder + QLatin1Char('/') + name);
+}
+
 bool isSameOrBelow(const QString &path, const QString &folder) {
   const QString p = QDir::cleanPath(path), f = QDir::cleanPath(folder);
   return p == f || p.startsWith(withSlash(f));
@@ -152,6 +158,11 @@ QString readOnlyTargetText(const QString &targetPath) {
   const QString drive = d ? QString(d->letter) + QStringLiteral(":  ") + d->root : targetPath;
   return QStringLiteral("The target drive is read-only:\r\n\r\n") + drive +
          QStringLiteral("\r\n\r\nNothing can be copied to it.  Choose another target drive.");
+}
+
+QString targetUnavailableText(const QString &targetPath) {
+  return QStringLiteral("The following backup target drive is not available:\r\n\r\n") + targetPath +
+         QStringLiteral("\r\n\r\nYou must now select a new target drive.");
 }
 
 namespace {
@@ -624,8 +635,7 @@ struct BackupRun::Impl {
       for (qsizetype k = 0; k < folder.files.size(); ++k) {
         const WalkedFile &f = folder.files[k];
         if (stop() || endTarget || endRun) break;
-        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + f.name)
-                                                                : QString(folder.path + QLatin1Char('/') + f.name);
+        const QString source = scannedFilePath(folder.path, f.name);
         const QString target = targetFolder.isEmpty() ? QString() : targetFolder + QLatin1Char('/') + f.name;
         bool ignored = false;
         bool taken = false;
@@ -775,9 +785,7 @@ struct BackupRun::Impl {
       for (qsizetype k = fi == fromFolder ? fromFile : 0; k < folder.files.size(); ++k) {
         if (decisions[size_t(k)] != 1) continue;
         const QString &name = folder.files[k].name;
-        const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + name)
-                                                                : QString(folder.path + QLatin1Char('/') + name);
-        r.notCopied << source + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
+        r.notCopied << scannedFilePath(folder.path, name) + QStringLiteral("  ->  ") + targetFolder + QLatin1Char('/') + name;
       }
     }
   }
@@ -1037,9 +1045,7 @@ BackupResult BackupRun::run() {
     }
     if (p.targetPath.trimmed().isEmpty()) p.targetPath = driveRootOf(first);
     if (!QFileInfo(p.targetPath).isDir()) {
-      msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + p.targetPath +
-                 QStringLiteral("\r\n\r\nYou must now select a new target drive."),
-             mb::OkOnly | mb::Critical);
+      msgBox(targetUnavailableText(p.targetPath), mb::OkOnly | mb::Critical);
       run.r.endedWithWindowOpen = true;
       return run.r;
     }

@@ -151,6 +151,8 @@ bool isUserDataDrive(const Drive &drive, const QList<Drive> &table);
 bool targetIsReadOnly(const QString &targetPath);
 // The message of a target nothing can be written to.
 QString readOnlyTargetText(const QString &targetPath);
+// The message of a target drive that is not there (any more).
+QString targetUnavailableText(const QString &targetPath);
 
 // "temp" or "tmp" in the text, any case.
 bool holdsTempName(const QString &text);

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <cstring>
 #include <unistd.h>
 
@@ -876,6 +877,25 @@ TEST_F(BackupRunTest, AMirrorCopyThatFailsPartWayNamesTheFilesItDidNotCopy) {
   const QString told = messageTexts().join("|");
   EXPECT_TRUE(told.startsWith("File: " + c + "/Data/large.bin\n\r\n")) << told.toStdString();
   EXPECT_TRUE(told.contains("These files were not copied either:\r\n" + c + "/Data/Sub/deep.rtf")) << told.toStdString();
+}
+
+TEST_F(BackupRunTest, AMirrorCopyThatFailsAtAFileListedTwiceNamesOnlyWhatItDidNotCopy) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/large.bin", QByteArray(5000, 'x'), jan2));
+  // The disk fills only as the file listed twice comes round again: its
+  // first copy and the one between were made.
+  std::optional<vh::test::WriteLimit> limit;
+  int shown = 0;
+  const MirrorCopyReport r =
+      mirrorCopyFiles({c + "/Data/large.bin", c + "/Data/report.txt", c + "/Data/large.bin"}, e, [&](const QString &) {
+        if (++shown == 3) limit.emplace(1000);
+      });
+  limit.reset();
+  EXPECT_TRUE(r.failed);
+  EXPECT_EQ(r.copied, 2);
+  EXPECT_EQ(r.notCopied, QStringList({c + "/Data/large.bin"}));
+  EXPECT_EQ(test::readBackupFile(e + "/Data/report.txt"), "report text");
+  const QString told = messageTexts().join("|");
+  EXPECT_FALSE(told.contains("These files were not copied either:")) << told.toStdString();
 }
 
 TEST_F(BackupRunTest, MirrorCopyNeverWritesThroughATargetFolderThatLeadsOffTheDrive) {

@@ -862,9 +862,7 @@ void frmBackup::RunBackup() {
   for (const QString &root : chosen) {
     const bool mounted = std::any_of(drivesNow.cbegin(), drivesNow.cend(), [&](const Drive &d) { return d.root == root; });
     if (!mounted && !params.listOnly) {
-      msgBox(QStringLiteral("The following backup target drive is not available:\r\n\r\n") + root +
-                 QStringLiteral("\r\n\r\nYou must now select a new target drive."),
-             mb::OkOnly | mb::Critical);
+      msgBox(targetUnavailableText(root), mb::OkOnly | mb::Critical);
       return;
     }
   }

@@ -261,7 +261,8 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
                                  const std::function<void(const QString &source)> &shown) {
   MirrorCopyReport report;
   const QList<Drive> drives = driveTable();
-  for (const QString &source : sources) {
+  for (qsizetype at = 0; at < sources.size(); ++at) {
+    const QString &source = sources.at(at);
     Drive drive;
     const std::optional<QString> below = pathBelowDrive(source, &drive);
     if (!below) continue;
@@ -285,10 +286,9 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
     const WholeCopyResult c = copyWholeFile(source, target);
     if (!c.ok) {
       // The copying ends here: the files after this one are named too, as
-      // no report follows a failed copy.
-      report.notCopied << source;
-      for (qsizetype rest = sources.indexOf(source) + 1; rest > 0 && rest < sources.size(); ++rest)
-        report.notCopied << sources.at(rest);
+      // no report follows a failed copy.  Taken by place, not by name: a
+      // file listed twice may have been copied at its first place.
+      report.notCopied = sources.mid(at);
       QString text = QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error;
       if (report.notCopied.size() > 1)
         text += QStringLiteral("\r\n\r\nThese files were not copied either:\r\n") +
