@@ -549,7 +549,7 @@ QString unreadFileReason() {
   return QStringLiteral("The file could not be read when the program started; it is left as it is.");
 }
 
-PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &given) {
+PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) {
   ReadReport report;
   report.found = true;
   report.opened = true;
