@@ -304,6 +304,55 @@ TEST_F(RoamerListsTest, AnEditedBookmarkListAsksBeforeAnotherIsOpened) {
   EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Old\r\nhttp://127.0.0.1:1/o\r\n");
 }
 
+// More entries than the lists' 16-bit counts hold: the first ones are
+// shown, and the file keeps every one.
+QByteArray overfullPageList(int entries, bool history) {
+  QByteArray bytes;
+  for (int i = 0; i < entries; ++i) {
+    bytes += "N" + QByteArray::number(i) + "\r\nhttp://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+    if (history) bytes += "2024/01/01\r\n";
+  }
+  return bytes;
+}
+
+TEST_F(RoamerListsTest, OverfullHistoryAndBookmarkFilesAreSaidAndKeepEveryEntryAtExit) {
+  const QByteArray history = overfullPageList(kMaxHistoryEntries + 2, true);
+  const QByteArray bookmarks = overfullPageList(kMaxBookmarkEntries + 2, false);
+  writeFile("VH_Roamer_History.lst", history);
+  writeFile("VH_Roamer_Bookmarks.lst", bookmarks);
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->HistoryList.size(), kMaxHistoryEntries);
+  EXPECT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_History.lst"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("more than 32,767 entries"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("more than 32,767 bookmarks"));
+  frame->OpenAddressInNewTab(server.url("/a"));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), history);
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), bookmarks);
+}
+
+TEST_F(RoamerListsTest, AnOverfullBookmarkListOpenedInTheWindowIsNeverWrittenBackInPart) {
+  const QByteArray bookmarks = overfullPageList(kMaxBookmarkEntries + 1, false);
+  writeFile("big.lst", bookmarks);
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("big.lst"); });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdGetList->click();
+    EXPECT_EQ(w.lstBookmarks->topLevelItemCount(), kMaxBookmarkEntries);
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("more than 32,767 bookmarks"));
+  EXPECT_EQ(frame->BookmarkFilePath, path("big.lst"));
+  quit();
+  EXPECT_EQ(readFile("big.lst"), bookmarks);
+}
+
 TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
   writeFile("VH_Roamer_Bookmarks.lst", "Kept\r\nhttp://127.0.0.1:1/k\r\n");
   writeFile("broken.lst", QByteArray("x\0y", 3));

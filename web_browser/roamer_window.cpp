@@ -530,6 +530,13 @@ void frmMDIParent::ReadHistory() {
   HistoryList.clear();
   const PageListRead read = readPageListFields(HistoryFilePath);
   if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(HistoryFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  // The list takes the first entries of an overfull file; written back at
+  // exit it would lose every later one, so the file is left as it is.
+  if (pageListOverfull(read.fields, 3, kMaxHistoryEntries)) {
+    withholdListFile(HistoryFilePath);
+    msgBox(unreadableListText(HistoryFilePath, overfullPageListReason(kMaxHistoryEntries, QStringLiteral("entries"))),
+           mb::OkOnly | mb::Exclamation);
+  }
   HistoryList = historyFromFields(read.fields);
 }
 
@@ -537,6 +544,11 @@ void frmMDIParent::ReadBookmarks() {
   const PageListRead read = readPageListFields(BookmarkFilePath);
   if (read.status == PageListRead::Missing) return;
   if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(BookmarkFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  if (pageListOverfull(read.fields, 2, kMaxBookmarkEntries)) {
+    withholdListFile(BookmarkFilePath);
+    msgBox(unreadableListText(BookmarkFilePath, overfullPageListReason(kMaxBookmarkEntries, QStringLiteral("bookmarks"))),
+           mb::OkOnly | mb::Exclamation);
+  }
   BookmarkList = bookmarksFromFields(read.fields);
 }
 

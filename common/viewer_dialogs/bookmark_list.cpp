@@ -1,6 +1,7 @@
 #include "common/viewer_dialogs/bookmark_list.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include "common/platform/system/list_file.h"
 
@@ -75,6 +76,16 @@ QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields) {
   for (qsizetype i = 0; i + 1 < fields.size() && list.size() < kMaxBookmarkEntries; i += 2)
     list.append({fields[i], fields[i + 1]});
   return list;
+}
+
+bool pageListOverfull(const QStringList &fields, int fieldsPerEntry, int maxEntries) {
+  return fieldsPerEntry > 0 && fields.size() / fieldsPerEntry > maxEntries;
+}
+
+QString overfullPageListReason(int maxEntries, const QString &entries) {
+  const QString bound = QLocale(QLocale::English).toString(maxEntries);
+  return QStringLiteral("It holds more than ") + bound + QLatin1Char(' ') + entries + QStringLiteral("; the list takes the first ") +
+         bound + QLatin1Char('.');
 }
 
 QStringList bookmarkLines(const QList<BookmarkEntry> &list, int *leftOut) {
