@@ -353,6 +353,51 @@ TEST_F(RoamerListsTest, AnOverfullBookmarkListOpenedInTheWindowIsNeverWrittenBac
   EXPECT_EQ(readFile("big.lst"), bookmarks);
 }
 
+// As an editor saves a list in its "Unicode" form: a byte-order mark, then
+// two bytes a character.
+QByteArray utf16File(const QString &text, bool bigEndian) {
+  QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+  for (const QChar c : text) {
+    const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xff);
+    bytes.append(bigEndian ? hi : lo);
+    bytes.append(bigEndian ? lo : hi);
+  }
+  return bytes;
+}
+
+TEST_F(RoamerListsTest, HistoryAndBookmarkFilesSavedAsUtf16AreReadAsTheirEntries) {
+  writeFile("VH_Roamer_History.lst",
+            utf16File(QStringLiteral("Киев\r\nhttp://127.0.0.1:1/k\r\n2024/01/01\r\n"), true));
+  writeFile("VH_Roamer_Bookmarks.lst",
+            utf16File(QStringLiteral("Москва Grüße\r\nhttp://127.0.0.1:1/m\r\nB\r\nhttp://127.0.0.1:1/b\r\n"), false));
+  writeSettings();
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->HistoryList, (QList<HistoryEntry>{{"Киев", "http://127.0.0.1:1/k", "2024/01/01"}}));
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    ASSERT_EQ(w.lstBookmarks->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lstBookmarks->topLevelItem(0)->text(0), "Москва Grüße");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  quit();
+  // Written back in the lists' own form, every character kept.
+  EXPECT_EQ(QString::fromUtf8(readFile("VH_Roamer_Bookmarks.lst")).left(12), "Москва Grüße");
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), QStringLiteral("Киев\r\nhttp://127.0.0.1:1/k\r\n2024/01/01\r\n").toUtf8());
+}
+
+TEST_F(RoamerListsTest, AUtf16BookmarkFileCutInHalfACharacterIsSaidAndLeftAsItIs) {
+  const QByteArray cut = utf16File(QStringLiteral("A\r\nhttp://127.0.0.1:1/a\r\n"), false).chopped(1);
+  writeFile("VH_Roamer_Bookmarks.lst", cut);
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("It is not a list file."));
+  EXPECT_TRUE(frame->BookmarkList.isEmpty());
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), cut);
+}
+
 TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
   writeFile("VH_Roamer_Bookmarks.lst", "Kept\r\nhttp://127.0.0.1:1/k\r\n");
   writeFile("broken.lst", QByteArray("x\0y", 3));
