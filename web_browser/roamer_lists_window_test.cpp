@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -1114,6 +1115,53 @@ TEST_F(RoamerListsTest, TheChoosersListKeysAndButtonsViewSortRenameCopyAndDelete
   frmViewImage::setRunner({});
   frmCopyMove::setRunner({});
   frmRenFile::setRunner({});
+}
+
+// The browser's overwrite question decides file by file or for all to
+// come, but has no answer that declines every later file.
+TEST_F(RoamerListsTest, TheChoosersCopyAsksBeforeAnExistingTargetWithoutADeclineAllButton) {
+  QDir().mkpath(path("src"));
+  QDir().mkpath(path("dst"));
+  writeFile("src/Report one.txt", "new");
+  writeFile("dst/Report one.txt", "old target");
+  writeSettings();
+  start();
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+    ++asked;
+    EXPECT_TRUE(p.cmdNoToAll->isHidden());
+    for (QPushButton *b : {p.cmdYes, p.cmdYesToAll, p.cmdNo, p.cmdCancel, p.cmdRenameTarget, p.cmdAcceptRename, p.cmdReject})
+      EXPECT_FALSE(b->isHidden()) << b->text().toStdString();
+    p.cmdNo->click();
+  });
+  int copyWindows = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("src"));
+    ASSERT_TRUE(vh::test::waitUntil([&] { return !d.isListing(); }, 5000));
+    d.ListView1->setFocus();
+    d.ListView1->selectAll();  // the folder's one file
+    QAction *copy = d.findChild<QAction *>("mnuEdit_Copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(d.selectedNames(), QStringList{"Report one.txt"});
+    copy->trigger();
+    d.Cancel();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copyWindows;
+    w.txtFullPath->setText(path("dst"));
+    prompts().queueAnswer(mb::No);  // no look at the target folder
+    w.cmdOk->click();
+    if (w.isVisible()) w.cmdCancel->click();
+  });
+  press("Ctrl+O");
+  frmAskCopyMove::setRunner({});
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(copyWindows, 1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile("dst/Report one.txt"), "old target");
 }
 
 TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
