@@ -247,6 +247,33 @@ TEST_F(RoamerListsTest, BookmarkThisPageKeepsTheShownPageUnderItsTitleOnce) {
   EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), ("Page c\r\n" + c + "\r\n").toUtf8());
 }
 
+// More entries than the lists' 16-bit counts hold: the first ones are
+// shown, and the file keeps every one.
+QByteArray overfullPageList(int entries, bool history) {
+  QByteArray bytes;
+  for (int i = 0; i < entries; ++i) {
+    bytes += "N" + QByteArray::number(i) + "\r\nhttp://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+    if (history) bytes += "2024/01/01\r\n";
+  }
+  return bytes;
+}
+
+TEST_F(RoamerListsTest, BookmarkThisPageOnAFullListSaysThePageWasNotAdded) {
+  writeFile("VH_Roamer_Bookmarks.lst", overfullPageList(kMaxBookmarkEntries, false));
+  writeSettings();
+  start();
+  ASSERT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  const QString a = server.url("/a");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(a);
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
+  press("Ctrl+K");
+  EXPECT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The bookmark list is full (32,767 entries). This website has not been added:\r\n\r\n" + a + "\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
 TEST_F(RoamerListsTest, BookmarkEditsAfterASortChangeTheirOwnEntryAndTheLoadedOneOpens) {
   writeFile("VH_Roamer_Bookmarks.lst", "Zed\r\nhttp://127.0.0.1:1/z\r\nAlpha\r\nhttp://127.0.0.1:1/a\r\n");
   writeSettings();
@@ -303,17 +330,6 @@ TEST_F(RoamerListsTest, AnEditedBookmarkListAsksBeforeAnotherIsOpened) {
   EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Other", "http://127.0.0.1:1/x"}}));
   EXPECT_EQ(frame->BookmarkFilePath, path("other.lst"));
   EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Old\r\nhttp://127.0.0.1:1/o\r\n");
-}
-
-// More entries than the lists' 16-bit counts hold: the first ones are
-// shown, and the file keeps every one.
-QByteArray overfullPageList(int entries, bool history) {
-  QByteArray bytes;
-  for (int i = 0; i < entries; ++i) {
-    bytes += "N" + QByteArray::number(i) + "\r\nhttp://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
-    if (history) bytes += "2024/01/01\r\n";
-  }
-  return bytes;
 }
 
 TEST_F(RoamerListsTest, OverfullHistoryAndBookmarkFilesAreSaidAndKeepEveryEntryAtExit) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -655,7 +656,14 @@ void frmMDIParent::BookmarkThisPage() {
   bool listed = false;
   for (const BookmarkEntry &entry : std::as_const(BookmarkList))
     if (entry.Url == address) listed = true;
-  if (!listed && BookmarkList.size() < kMaxBookmarkEntries) {
+  if (!listed && BookmarkList.size() >= kMaxBookmarkEntries) {
+    // A full list takes no more; saying it was added would lose the page.
+    msgBox(QStringLiteral("The bookmark list is full (") + QLocale(QLocale::English).toString(kMaxBookmarkEntries) +
+               QStringLiteral(" entries). This website has not been added:") + kCrLf + kCrLf + address + kCrLf,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (!listed) {
     const QString title = tabCaption(tab);
     BookmarkList.append({title.trimmed().isEmpty() ? address : title, address});
   }
