@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
+#include <sys/stat.h>
 #include <QImage>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include "web_browser/new_page.h"
 #include "web_browser/address_list.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -208,6 +210,41 @@ TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) 
   EXPECT_EQ(frame->HistoryFilePath, path("VH_Roamer_History.lst"));
   quit();
   EXPECT_TRUE(QFileInfo(path("VH_Roamer_History.lst")).isFile());
+}
+
+// The browser gives the reason of a failed save as a sentence, in its
+// shared list windows as in its own.
+TEST_F(RoamerListsTest, FailedListSavesGiveTheReasonAsTheBrowsersSentence) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  writeFile("VH_Roamer_Bookmarks.lst", "K\r\nhttp://127.0.0.1:1/k\r\n");
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("pipe.lst"); });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_FALSE(w.SaveList());
+    w.close();
+  });
+  press("Ctrl+H");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    EXPECT_FALSE(w.SaveList());
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  const QString expected = "Cannot save this file :\r\n\r\n" + path("pipe.lst") +
+                           "\r\n\r\nThe error was probably triggered for the following reason : \r\n\r\n\"" +
+                           notAFileReason() + "\"\r\n";
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, expected);
+  EXPECT_EQ(prompts().messages[1].text, expected);
+  // At exit too, where a list cannot be written.
+  prompts().messages.clear();
+  frame->HistoryFilePath = path("VH_Roamer_Bookmarks.lst") + "/inner.lst";
+  quit();
+  bool sentence = false;
+  for (const MessageRequest &m : prompts().messages)
+    sentence = sentence || (m.text.contains("inner.lst") && m.text.contains("The error was probably triggered"));
+  EXPECT_TRUE(sentence);
 }
 
 TEST_F(RoamerListsTest, AHistoryFileThatCannotBeWrittenAtExitIsSaidAndTheOldOneStays) {

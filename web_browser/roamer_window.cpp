@@ -153,6 +153,8 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   // editing keys; the frame's menu keys come first wherever the focus is.
   keepMenuKeysFirst(this);
   installRoamerChooser();
+  // Every failed save or delete of the browser gives its reason as a sentence.
+  setProgramFailureWording(FailureWording::ReasonSentence);
 }
 
 frmMDIParent::~frmMDIParent() {
