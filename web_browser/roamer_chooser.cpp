@@ -385,6 +385,7 @@ void installRoamerChooser() {
   // "&Make folder": the listed folder stays listed, with the tree read
   // again to show the new folder under it.
   form.newFolderStaysListed = true;
+  form.overwriteDeclinesAll = false;
   form.patterns = [](int) { return chooserPatterns(); };
   form.listingTitle = [](int, int, int fileCount, double totalBytes) {
     return chooserTitle(chooserKind(), fileCount, totalBytes);

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QApplication>
 #include <cstdio>
+#include <sys/stat.h>
 #include <QImage>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include "web_browser/new_page.h"
 #include "web_browser/address_list.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/core/dispatcher.h"
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -209,6 +212,41 @@ TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) 
   EXPECT_TRUE(QFileInfo(path("VH_Roamer_History.lst")).isFile());
 }
 
+// The browser gives the reason of a failed save as a sentence, in its
+// shared list windows as in its own.
+TEST_F(RoamerListsTest, FailedListSavesGiveTheReasonAsTheBrowsersSentence) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  writeFile("VH_Roamer_Bookmarks.lst", "K\r\nhttp://127.0.0.1:1/k\r\n");
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("pipe.lst"); });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_FALSE(w.SaveList());
+    w.close();
+  });
+  press("Ctrl+H");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    EXPECT_FALSE(w.SaveList());
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  const QString expected = "Cannot save this file :\r\n\r\n" + path("pipe.lst") +
+                           "\r\n\r\nThe error was probably triggered for the following reason : \r\n\r\n\"" +
+                           notAFileReason() + "\"\r\n";
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, expected);
+  EXPECT_EQ(prompts().messages[1].text, expected);
+  // At exit too, where a list cannot be written.
+  prompts().messages.clear();
+  frame->HistoryFilePath = path("VH_Roamer_Bookmarks.lst") + "/inner.lst";
+  quit();
+  bool sentence = false;
+  for (const MessageRequest &m : prompts().messages)
+    sentence = sentence || (m.text.contains("inner.lst") && m.text.contains("The error was probably triggered"));
+  EXPECT_TRUE(sentence);
+}
+
 TEST_F(RoamerListsTest, AHistoryFileThatCannotBeWrittenAtExitIsSaidAndTheOldOneStays) {
   writeFile("VH_Roamer_History.lst", "old\r\nold\r\n2020/01/01\r\n");
   writeSettings();
@@ -244,6 +282,33 @@ TEST_F(RoamerListsTest, BookmarkThisPageKeepsTheShownPageUnderItsTitleOnce) {
   EXPECT_EQ(prompts().messages[1].text, "This website has been added to the bookmark list:\r\n\r\n" + c + "\r\n");
   quit();
   EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), ("Page c\r\n" + c + "\r\n").toUtf8());
+}
+
+// More entries than the lists' 16-bit counts hold: the first ones are
+// shown, and the file keeps every one.
+QByteArray overfullPageList(int entries, bool history) {
+  QByteArray bytes;
+  for (int i = 0; i < entries; ++i) {
+    bytes += "N" + QByteArray::number(i) + "\r\nhttp://127.0.0.1:1/" + QByteArray::number(i) + "\r\n";
+    if (history) bytes += "2024/01/01\r\n";
+  }
+  return bytes;
+}
+
+TEST_F(RoamerListsTest, BookmarkThisPageOnAFullListSaysThePageWasNotAdded) {
+  writeFile("VH_Roamer_Bookmarks.lst", overfullPageList(kMaxBookmarkEntries, false));
+  writeSettings();
+  start();
+  ASSERT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  const QString a = server.url("/a");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(a);
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
+  press("Ctrl+K");
+  EXPECT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The bookmark list is full (32,767 entries). This website has not been added:\r\n\r\n" + a + "\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
 }
 
 TEST_F(RoamerListsTest, BookmarkEditsAfterASortChangeTheirOwnEntryAndTheLoadedOneOpens) {
@@ -302,6 +367,89 @@ TEST_F(RoamerListsTest, AnEditedBookmarkListAsksBeforeAnotherIsOpened) {
   EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Other", "http://127.0.0.1:1/x"}}));
   EXPECT_EQ(frame->BookmarkFilePath, path("other.lst"));
   EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Old\r\nhttp://127.0.0.1:1/o\r\n");
+}
+
+TEST_F(RoamerListsTest, OverfullHistoryAndBookmarkFilesAreSaidAndKeepEveryEntryAtExit) {
+  const QByteArray history = overfullPageList(kMaxHistoryEntries + 2, true);
+  const QByteArray bookmarks = overfullPageList(kMaxBookmarkEntries + 2, false);
+  writeFile("VH_Roamer_History.lst", history);
+  writeFile("VH_Roamer_Bookmarks.lst", bookmarks);
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->HistoryList.size(), kMaxHistoryEntries);
+  EXPECT_EQ(frame->BookmarkList.size(), kMaxBookmarkEntries);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_History.lst"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("more than 32,767 entries"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("more than 32,767 bookmarks"));
+  frame->OpenAddressInNewTab(server.url("/a"));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), history);
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), bookmarks);
+}
+
+TEST_F(RoamerListsTest, AnOverfullBookmarkListOpenedInTheWindowIsNeverWrittenBackInPart) {
+  const QByteArray bookmarks = overfullPageList(kMaxBookmarkEntries + 1, false);
+  writeFile("big.lst", bookmarks);
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("big.lst"); });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdGetList->click();
+    EXPECT_EQ(w.lstBookmarks->topLevelItemCount(), kMaxBookmarkEntries);
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("more than 32,767 bookmarks"));
+  EXPECT_EQ(frame->BookmarkFilePath, path("big.lst"));
+  quit();
+  EXPECT_EQ(readFile("big.lst"), bookmarks);
+}
+
+// As an editor saves a list in its "Unicode" form: a byte-order mark, then
+// two bytes a character.
+QByteArray utf16File(const QString &text, bool bigEndian) {
+  QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+  for (const QChar c : text) {
+    const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xff);
+    bytes.append(bigEndian ? hi : lo);
+    bytes.append(bigEndian ? lo : hi);
+  }
+  return bytes;
+}
+
+TEST_F(RoamerListsTest, HistoryAndBookmarkFilesSavedAsUtf16AreReadAsTheirEntries) {
+  writeFile("VH_Roamer_History.lst",
+            utf16File(QStringLiteral("Киев\r\nhttp://127.0.0.1:1/k\r\n2024/01/01\r\n"), true));
+  writeFile("VH_Roamer_Bookmarks.lst",
+            utf16File(QStringLiteral("Москва Grüße\r\nhttp://127.0.0.1:1/m\r\nB\r\nhttp://127.0.0.1:1/b\r\n"), false));
+  writeSettings();
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->HistoryList, (QList<HistoryEntry>{{"Киев", "http://127.0.0.1:1/k", "2024/01/01"}}));
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    ASSERT_EQ(w.lstBookmarks->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lstBookmarks->topLevelItem(0)->text(0), "Москва Grüße");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  quit();
+  // Written back in the lists' own form, every character kept.
+  EXPECT_EQ(QString::fromUtf8(readFile("VH_Roamer_Bookmarks.lst")).left(12), "Москва Grüße");
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), QStringLiteral("Киев\r\nhttp://127.0.0.1:1/k\r\n2024/01/01\r\n").toUtf8());
+}
+
+TEST_F(RoamerListsTest, AUtf16BookmarkFileCutInHalfACharacterIsSaidAndLeftAsItIs) {
+  const QByteArray cut = utf16File(QStringLiteral("A\r\nhttp://127.0.0.1:1/a\r\n"), false).chopped(1);
+  writeFile("VH_Roamer_Bookmarks.lst", cut);
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("It is not a list file."));
+  EXPECT_TRUE(frame->BookmarkList.isEmpty());
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), cut);
 }
 
 TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
@@ -1020,6 +1168,53 @@ TEST_F(RoamerListsTest, TheChoosersListKeysAndButtonsViewSortRenameCopyAndDelete
   frmViewImage::setRunner({});
   frmCopyMove::setRunner({});
   frmRenFile::setRunner({});
+}
+
+// The browser's overwrite question decides file by file or for all to
+// come, but has no answer that declines every later file.
+TEST_F(RoamerListsTest, TheChoosersCopyAsksBeforeAnExistingTargetWithoutADeclineAllButton) {
+  QDir().mkpath(path("src"));
+  QDir().mkpath(path("dst"));
+  writeFile("src/Report one.txt", "new");
+  writeFile("dst/Report one.txt", "old target");
+  writeSettings();
+  start();
+  int asked = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+    ++asked;
+    EXPECT_TRUE(p.cmdNoToAll->isHidden());
+    for (QPushButton *b : {p.cmdYes, p.cmdYesToAll, p.cmdNo, p.cmdCancel, p.cmdRenameTarget, p.cmdAcceptRename, p.cmdReject})
+      EXPECT_FALSE(b->isHidden()) << b->text().toStdString();
+    p.cmdNo->click();
+  });
+  int copyWindows = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("src"));
+    ASSERT_TRUE(vh::test::waitUntil([&] { return !d.isListing(); }, 5000));
+    d.ListView1->setFocus();
+    d.ListView1->selectAll();  // the folder's one file
+    QAction *copy = d.findChild<QAction *>("mnuEdit_Copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(d.selectedNames(), QStringList{"Report one.txt"});
+    copy->trigger();
+    d.Cancel();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copyWindows;
+    w.txtFullPath->setText(path("dst"));
+    prompts().queueAnswer(mb::No);  // no look at the target folder
+    w.cmdOk->click();
+    if (w.isVisible()) w.cmdCancel->click();
+  });
+  press("Ctrl+O");
+  frmAskCopyMove::setRunner({});
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(copyWindows, 1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile("dst/Report one.txt"), "old target");
 }
 
 TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {

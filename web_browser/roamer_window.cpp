@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,8 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   // editing keys; the frame's menu keys come first wherever the focus is.
   keepMenuKeysFirst(this);
   installRoamerChooser();
+  // Every failed save or delete of the browser gives its reason as a sentence.
+  setProgramFailureWording(FailureWording::ReasonSentence);
 }
 
 frmMDIParent::~frmMDIParent() {
@@ -530,6 +533,13 @@ void frmMDIParent::ReadHistory() {
   HistoryList.clear();
   const PageListRead read = readPageListFields(HistoryFilePath);
   if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(HistoryFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  // The list takes the first entries of an overfull file; written back at
+  // exit it would lose every later one, so the file is left as it is.
+  if (pageListOverfull(read.fields, 3, kMaxHistoryEntries)) {
+    withholdListFile(HistoryFilePath);
+    msgBox(unreadableListText(HistoryFilePath, overfullPageListReason(kMaxHistoryEntries, QStringLiteral("entries"))),
+           mb::OkOnly | mb::Exclamation);
+  }
   HistoryList = historyFromFields(read.fields);
 }
 
@@ -537,6 +547,11 @@ void frmMDIParent::ReadBookmarks() {
   const PageListRead read = readPageListFields(BookmarkFilePath);
   if (read.status == PageListRead::Missing) return;
   if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(BookmarkFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  if (pageListOverfull(read.fields, 2, kMaxBookmarkEntries)) {
+    withholdListFile(BookmarkFilePath);
+    msgBox(unreadableListText(BookmarkFilePath, overfullPageListReason(kMaxBookmarkEntries, QStringLiteral("bookmarks"))),
+           mb::OkOnly | mb::Exclamation);
+  }
   BookmarkList = bookmarksFromFields(read.fields);
 }
 
@@ -643,7 +658,14 @@ void frmMDIParent::BookmarkThisPage() {
   bool listed = false;
   for (const BookmarkEntry &entry : std::as_const(BookmarkList))
     if (entry.Url == address) listed = true;
-  if (!listed && BookmarkList.size() < kMaxBookmarkEntries) {
+  if (!listed && BookmarkList.size() >= kMaxBookmarkEntries) {
+    // A full list takes no more; saying it was added would lose the page.
+    msgBox(QStringLiteral("The bookmark list is full (") + QLocale(QLocale::English).toString(kMaxBookmarkEntries) +
+               QStringLiteral(" entries). This website has not been added:") + kCrLf + kCrLf + address + kCrLf,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (!listed) {
     const QString title = tabCaption(tab);
     BookmarkList.append({title.trimmed().isEmpty() ? address : title, address});
   }

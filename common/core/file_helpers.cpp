@@ -170,8 +170,20 @@ bool takeJpegEnding(QString &name, QWidget *parent) {
   return true;
 }
 
+namespace {
+FailureWording &programFailureWording() {
+  static FailureWording wording = FailureWording::Short;
+  return wording;
+}
+}  // namespace
+
+void setProgramFailureWording(FailureWording wording) {
+  programFailureWording() = wording == FailureWording::ProgramWording ? FailureWording::Short : wording;
+}
+
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
                               FailureWording wording) {
+  if (wording == FailureWording::ProgramWording) wording = programFailureWording();
   const QString shown =
       path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
   const QString description =
@@ -183,6 +195,7 @@ QString saveDeleteFailureText(const QString &path, bool deleting, const QString 
       reason = QStringLiteral("The error was probably triggered for the following reason : \r\n\r\n") + description;
       break;
     case FailureWording::PossibleReason: reason = QStringLiteral("Possible reason :  ") + description; break;
+    case FailureWording::ProgramWording: break;
   }
   return joinLines({QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
                         QStringLiteral(" this file :"),

@@ -36,11 +36,15 @@ bool KillFileIfPresent(const QString &path, int mode = 0);
 // caller's path is not changed; an empty one is shown as
 // "( no name specified or name is empty ! )".  Some programs word the
 // reason's line as a sentence, some as the possible reason.
-enum class FailureWording { Short, ReasonSentence, PossibleReason };
+// ProgramWording takes the program's own (setProgramFailureWording), so
+// that the shared windows say it as the rest of the program does.
+enum class FailureWording { Short, ReasonSentence, PossibleReason, ProgramWording };
 void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription,
-                             FailureWording wording = FailureWording::Short);
+                             FailureWording wording = FailureWording::ProgramWording);
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
-                              FailureWording wording = FailureWording::Short);
+                              FailureWording wording = FailureWording::ProgramWording);
+// The wording ProgramWording stands for; Short unless the program says.
+void setProgramFailureWording(FailureWording wording);
 
 // Before a box (1 to 12) of a storage window is written over a file that
 // could not be read whole when the boxes were loaded: asks, No preset.

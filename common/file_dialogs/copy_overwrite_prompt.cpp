@@ -18,6 +18,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/copy_move.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -86,6 +87,7 @@ frmAskCopyMove::frmAskCopyMove(QWidget *parent, bool fileManagerForm) : QDialog(
     b->setAutoDefault(false);
     answers->addWidget(b);
   }
+  if (const FileDialogForm *form = fileDialogForm(); form && !form->overwriteDeclinesAll) cmdNoToAll->hide();
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   layout->addLayout(answers);

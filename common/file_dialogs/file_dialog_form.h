@@ -181,6 +181,9 @@ struct FileDialogForm {
   // The caption of the copy-move window's button that deletes the target
   // folder, where the program words it otherwise; null: "&Delete".
   const char *copyMoveDeleteCaption = nullptr;
+  // False: the overwrite question of a copy or move has no button that
+  // declines every later file at once.
+  bool overwriteDeclinesAll = true;
   // A file the program holds open (a table it edits): deleting, copying,
   // moving or renaming it is refused and the file named, and a copy or move
   // never writes over it, so that nothing is taken from under the program.

@@ -1,8 +1,10 @@
 #include "common/viewer_dialogs/bookmark_list.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh {
 
@@ -34,11 +36,27 @@ PageListRead readPageList(const QString &path, bool everyLine) {
     withholdListFile(path);
     return result;
   }
-  const ListFileContents read = readListFile(path);
+  ListFileContents read;
+  QByteArray bytes;
+  read.status = readListFileBytes(path, &bytes, &read.error);
+  if (read.status == ListFileStatus::ReadError) withholdListFile(path);
   if (!read.ok()) {
     result.error = read.error;
     return result;
   }
+  // A list an editor saved in its "Unicode" form holds its characters, not
+  // bytes with zeros between them; one whose units make no characters is
+  // no list.
+  if (startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      result.error = QStringLiteral("It is not a list file.");
+      withholdListFile(path);
+      return result;
+    }
+    bytes = utf8;
+  }
+  read.lines = splitListLines(bytes);
   // A zero byte makes it some other kind of file.
   for (const QString &line : read.lines)
     if (line.contains(QChar(0))) {
@@ -75,6 +93,16 @@ QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields) {
   for (qsizetype i = 0; i + 1 < fields.size() && list.size() < kMaxBookmarkEntries; i += 2)
     list.append({fields[i], fields[i + 1]});
   return list;
+}
+
+bool pageListOverfull(const QStringList &fields, int fieldsPerEntry, int maxEntries) {
+  return fieldsPerEntry > 0 && fields.size() / fieldsPerEntry > maxEntries;
+}
+
+QString overfullPageListReason(int maxEntries, const QString &entries) {
+  const QString bound = QLocale(QLocale::English).toString(maxEntries);
+  return QStringLiteral("It holds more than ") + bound + QLatin1Char(' ') + entries + QStringLiteral("; the list takes the first ") +
+         bound + QLatin1Char('.');
 }
 
 QStringList bookmarkLines(const QList<BookmarkEntry> &list, int *leftOut) {

@@ -40,6 +40,12 @@ PageListRead readPageListFields(const QString &path);
 // Name and address pairs; a name left without address at the end is
 // dropped; at most kMaxBookmarkEntries.
 QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields);
+// True when `fields` make more than `maxEntries` entries of
+// `fieldsPerEntry` fields: a list of 16-bit count takes the first ones, and
+// a file written back from it would lose all the others.
+bool pageListOverfull(const QStringList &fields, int fieldsPerEntry, int maxEntries);
+// Why such a file is left as it is; `entries` names what the list holds.
+QString overfullPageListReason(int maxEntries, const QString &entries);
 // The file's lines.  `leftOut` counts the entries without address.
 QStringList bookmarkLines(const QList<BookmarkEntry> &list, int *leftOut = nullptr);
 

@@ -316,6 +316,15 @@ void frmBookmarks::OpenList() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
+  // A file of more bookmarks than the list holds is shown in part and never
+  // written back, which would lose the rest.
+  if (!FieldsInTurn && pageListOverfull(read.fields, 2, kMaxBookmarkEntries)) {
+    withholdListFile(*chosen);
+    msgBox(QStringLiteral("This bookmark list cannot be read whole:") + kCrLf + kCrLf + QDir::toNativeSeparators(*chosen) +
+               kCrLf + kCrLf + overfullPageListReason(kMaxBookmarkEntries, QStringLiteral("bookmarks")) + kCrLf + kCrLf +
+               QStringLiteral("It is left as it is and will not be written over."),
+           mb::OkOnly | mb::Exclamation);
+  }
   path_ = *chosen;
   list_ = FieldsInTurn ? bookmarksInTurn(read.fields) : bookmarksFromFields(read.fields);
   fillRows();
