@@ -29,6 +29,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 
@@ -69,6 +70,10 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
     return QStringLiteral("Forbidden characters in file names");
   const QDir dir(folder);
   if (NameTakenInFolder(folder, copyName)) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
+  // Opening a pipe to copy it waits for a writer that never comes, and a
+  // device has no end: only a file is copied.
+  if (const QFileInfo from(dir.filePath(name)); from.exists() && !from.isFile())
+    return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + notAFileReason();
   QFile source(dir.filePath(name));
   if (!source.copy(dir.filePath(copyName)))
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/rename_window.h"
 #include "common/platform/system/positional_settings.h"
@@ -53,6 +54,15 @@ TEST_F(NameDialogsTest, DuplicateNeverReplacesAndNeverLeavesItsFolder) {
             "A file with this name already exists in the current directory!\r\rb.rtf\r");
   EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "a copy.rtf"), "");
   EXPECT_EQ(readFile("a copy.rtf"), "alpha");
+}
+
+TEST_F(NameDialogsTest, DuplicateOfAPipeIsRefusedInsteadOfWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("feed.txt")).constData(), 0600), 0);
+  // The old copy opened the pipe and hung there; the test's own timeout
+  // is the failure then.
+  EXPECT_EQ(duplicateFileIn(folder(), "feed.txt", "feed copy.txt"),
+            "File:   feed.txt\r\n\r\nError:   " + notAFileReason());
+  EXPECT_FALSE(QFileInfo::exists(path("feed copy.txt")));
 }
 
 TEST_F(NameDialogsTest, NewFolderAndRenameFolder) {

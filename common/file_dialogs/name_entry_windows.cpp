@@ -379,7 +379,9 @@ bool frmCreateNewFile::Proceed() {
   // The name must stay a name in this folder.
   if (!checkSaveName(made.name)) return false;
   const QString path = joinFolderName(folder_, made.name);
-  if (QFileInfo::exists(path)) {
+  // A link whose file is gone stands there too: written through, the new
+  // file would land wherever the link points.
+  if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
     msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
                                    : QStringLiteral("File already exists!"),
                       QString(), made.name}),

@@ -20,10 +20,12 @@
 #include <QTreeWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/lister_program_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/core/window_placement.h"
@@ -469,6 +471,38 @@ TEST_F(ChooserOperationsTest, TheTopicalListRenameAndThePanesCtrlFActOnTheChosen
   EXPECT_EQ(found, QStringLiteral("ea"));
   EXPECT_FALSE(otherWindow);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::QuickViewFindText), QStringLiteral("ea"));
+}
+
+// A new file is never written through a link standing under its name, not
+// even one whose file is gone: the file would appear where the link points.
+TEST_F(ChooserOperationsTest, ANewFileIsNotWrittenThroughALinkOfItsName) {
+  const QString elsewhere = QFileInfo(writeFile("elsewhere/keep.txt", "k")).absolutePath();
+  ASSERT_EQ(::symlink(QFile::encodeName(elsewhere + QStringLiteral("/made.txt")).constData(),
+                      QFile::encodeName(folder + QStringLiteral("/made.txt")).constData()),
+            0);
+  bool refused = false, madeOther = false;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.txtNewFile->setText(QStringLiteral("made"));
+    w.optPlainText->setChecked(true);
+    refused = !w.Proceed();
+    w.txtNewFile->setText(QStringLiteral("other"));
+    madeOther = w.Proceed();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    run(d, "mnuCreateNewFile");
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmCreateNewFile::setRunner({});
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("File already exists!\r\n\r\nmade.txt")))
+      << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/made.txt")));
+  EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/made.txt")).isSymLink());
+  EXPECT_TRUE(madeOther);
+  EXPECT_EQ(readFile("texts/other.txt"), QByteArray("\r\n\r\n"));
 }
 
 // A deposit from the pane into the cumulative clipboard that a text keeps
