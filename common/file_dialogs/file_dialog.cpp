@@ -1482,7 +1482,10 @@ void frmMyGetFile::AcceptChoice() {
     const QString path = joinFolderName(folder_, name);
     if (refusedFolderTarget(path)) return;
     h.setValue(QStringLiteral("FileDialogSaveName"), path);
-    if (QFileInfo::exists(path)) {
+    // A link whose target is gone is still a name in use: the save would
+    // write through it (or over it) with no question asked.
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
       const int answer = AskOverwrite(path);
       if (answer == mb::Cancel) {
         contract_.cancel();

@@ -619,6 +619,28 @@ TEST_F(TagscopeWindow, SaveAsAsksBeforeOverwritingAndWritesTheFileAsItCame) {
   EXPECT_TRUE(readFile(QStringLiteral("data/other.xml")).startsWith("<!-- a --><!--"));
 }
 
+// A link whose target is gone is a name in use all the same: saving under
+// it asks first, and No writes nothing, neither the link nor its target.
+TEST_F(TagscopeWindow, SaveAsOverALinkToNothingAsksFirst) {
+  w().startUp({});
+  openCatalog();
+  QDir().mkpath(path(QStringLiteral("elsewhere")));
+  const QString target = path(QStringLiteral("elsewhere/gone.xml"));
+  ASSERT_TRUE(QFile::link(target, data(QStringLiteral("link.xml"))));
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- a -->"));
+  chooseInData(QStringLiteral("link.xml"));
+  prompts().queueAnswer(mb::No);  // the window stays open: the test's driver then ends it
+  trigger("mnuFile_SaveAs");
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("The following file exists on disk :\r\n\r\nlink.xml\r\n\r\nDo you wish to overwrite it ?")));
+  EXPECT_FALSE(w().SavedByDialog);
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_TRUE(QFileInfo(data(QStringLiteral("link.xml"))).isSymLink());
+}
+
 TEST_F(TagscopeWindow, SaveAsNamesTheNewFileAndAFailedOneKeepsTheFileItHad) {
   w().startUp({});
   openCatalog();
