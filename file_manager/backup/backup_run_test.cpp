@@ -355,10 +355,6 @@ TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAnd
 // the test's own (the test runs itself again inside one).
 TEST_F(BackupRunTest, ASourceFolderMountedAgainOnTheTargetGetsNothingAndNoSourceGoesToTheTrash) {
   if (qEnvironmentVariableIsEmpty("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE")) {
-    // A container without the right to mount cannot make the second
-    // mount at all; there is nothing to run then.
-    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) != 0)
-      GTEST_SKIP() << "this system allows no mount namespace";
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
