@@ -58,6 +58,23 @@ class BackupRunTest : public test::BackupFixture {
     out.sort();
     return out;
   }
+  // A run that deletes its sources, onto a target folder that leads back
+  // onto them: nothing is copied, nothing goes to the trash, and the target
+  // is named as one onto the source drive.
+  BackupResult runDeletingSourcesOntoThemselves() {
+    const QStringList before = filesBelow(c);
+    BackupParams p = params();
+    p.deleteSources = true;
+    prompts().queueAnswer(mb::Yes);  // delete the sources
+    const BackupResult r = run(p);
+    EXPECT_EQ(filesBelow(c), before);
+    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
+    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
+    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    return r;
+  }
   QStringList messageTexts() const {
     QStringList out;
     for (const MessageRequest &m : prompts().messages) out << m.text;
@@ -329,17 +346,7 @@ TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAnd
     SCOPED_TRACE(linked.toStdString());
     QFile::remove(d + "/Data");
     ASSERT_TRUE(QFile::link(linked, d + "/Data"));
-    const QStringList before = filesBelow(c);
-    BackupParams p = params();
-    p.deleteSources = true;
-    prompts().queueAnswer(mb::Yes);  // delete the sources
-    const BackupResult r = run(p);
-    EXPECT_EQ(filesBelow(c), before);
-    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
-    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
-    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
-    EXPECT_TRUE(r.rows.isEmpty());
-    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    const BackupResult r = runDeletingSourcesOntoThemselves();
     EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data/Templates"));
   }
   // A target of its own drive is copied as ever.
@@ -384,16 +391,7 @@ TEST_F(BackupRunTest, ASourceFolderMountedAgainOnTheTargetGetsNothingAndNoSource
         << std::strerror(errno);
     auto unmount = qScopeGuard([this] { ::umount2(QFile::encodeName(d + "/Data").constData(), MNT_DETACH); });
     const QStringList before = filesBelow(c);
-    BackupParams p = params();
-    p.deleteSources = true;
-    prompts().queueAnswer(mb::Yes);  // delete the sources
-    const BackupResult r = run(p);
-    EXPECT_EQ(filesBelow(c), before);
-    EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "report text");
-    EXPECT_EQ(test::readBackupFile(c + "/Data/Sub/report.txt"), "Sub's own report");
-    EXPECT_FALSE(QFileInfo::exists(path("home/Trash/files/report.txt")));
-    EXPECT_TRUE(r.rows.isEmpty());
-    EXPECT_TRUE(r.ontoSourceDrive.contains(d + "/Data")) << qPrintable(r.ontoSourceDrive.join('|'));
+    runDeletingSourcesOntoThemselves();
     if (mounted == c + "/Data") {
       // The mirror copy writes nothing over the file itself either.
       const MirrorCopyReport m = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/Sub/deep.rtf"}, d);
