@@ -466,13 +466,7 @@ TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
 
 TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   const QString p = people("Locked.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}});
-  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
-    if (mode == dbase::Table::Mode::Exclusive) {
-      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
-      return std::unique_ptr<dbase::Table>();
-    }
-    return dbase::Table::open(path, mode, problem);
-  });
+  openTablesAsOnAReadOnlyMedium();
   start({p});
   TableWindow::setTableOpener(nullptr);
   TableWindow *t = active();
@@ -490,13 +484,7 @@ TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
 TEST_F(CopyCommandsTest, StoredRecordsChosenForAReadOnlyTableAreSaidToStayInTheStorage) {
   const QString p = people("Locked.dbf", {{"Smith", "Paris"}});
   recordStorage().records.push_back({{"Jones", "Rome"}, false});
-  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
-    if (mode == dbase::Table::Mode::Exclusive) {
-      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
-      return std::unique_ptr<dbase::Table>();
-    }
-    return dbase::Table::open(path, mode, problem);
-  });
+  openTablesAsOnAReadOnlyMedium();
   start({p});
   TableWindow::setTableOpener(nullptr);
   TableWindow *t = active();

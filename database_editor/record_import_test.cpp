@@ -284,13 +284,7 @@ TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnly
 TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {
   startWith({{line::StandardFileDialog, "1"}});
   const QString p = people("People.dbf");
-  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
-    if (mode == dbase::Table::Mode::Exclusive) {
-      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
-      return std::unique_ptr<dbase::Table>();
-    }
-    return dbase::Table::open(path, mode, problem);
-  });
+  openTablesAsOnAReadOnlyMedium();
   TableWindow *t = frame->OpenTable(p);
   TableWindow::setTableOpener(nullptr);
   ASSERT_TRUE(t);

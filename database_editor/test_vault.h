@@ -103,6 +103,17 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frame->startUp(arguments);
   }
   QString sample(const QString &name = QStringLiteral("Birds.dbf")) const { return path("Sample/" + name); }
+  // Tables open as on a read-only medium: the system refuses them for
+  // writing, whoever runs the test.  nullptr puts the usual opener back.
+  static void openTablesAsOnAReadOnlyMedium() {
+    TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+      if (mode == dbase::Table::Mode::Exclusive) {
+        if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+        return std::unique_ptr<dbase::Table>();
+      }
+      return dbase::Table::open(path, mode, problem);
+    });
+  }
   // A copy of the sample under another name, with its memo file.
   QString copyOfSample(const QString &base) {
     QFile::copy(sample("Birds.dbf"), path("Sample/" + base + ".dbf"));

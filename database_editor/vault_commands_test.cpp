@@ -136,13 +136,7 @@ TEST_F(VaultTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {
 TEST_F(VaultTest, ATableThatCannotBeWrittenOpensReadOnlyAndSaysSo) {
   // The system refuses the table for writing, as it does a file on a
   // read-only medium, whoever runs the program.
-  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
-    if (mode == dbase::Table::Mode::Exclusive) {
-      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
-      return std::unique_ptr<dbase::Table>();
-    }
-    return dbase::Table::open(path, mode, problem);
-  });
+  openTablesAsOnAReadOnlyMedium();
   QFile before(sample());
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
   const QByteArray bytes = before.readAll();
