@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "common/platform/system/message_box.h"
-#include "common/report_forms/report_export.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
@@ -111,6 +110,14 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
 void ReportFileSaveError(const QString &name, bool deleting, const QString &reason, bool advice) {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
   msgBox(reportFileSaveErrorText(name, deleting, reason, advice), mb::OkOnly | mb::Critical);
+}
+
+QStringList unreadMemoLines(int unreadMemos, const QString &memoPath) {
+  return {QStringLiteral("%1 memo text(s) of the exported records could not be read; the memo file of "
+                         "this table is damaged:")
+              .arg(unreadMemos),
+          QString(), memoPath, QString(),
+          QStringLiteral("They are missing from the exported text (the fields were left out).")};
 }
 
 bool WarnUnreadMemos(int unreadMemos, const QString &memoPath, bool onClipboard) {

@@ -3,6 +3,7 @@
 // of both database programs.
 
 #include <QString>
+#include <QStringList>
 
 #include "common/platform/documents/dbase_table.h"
 
@@ -29,9 +30,11 @@ QString reportFileSaveErrorText(const QString &name, bool deleting, const QStrin
 void ReportFileSaveError(const QString &name, bool deleting = false, const QString &reason = QString(),
                          bool advice = true);
 
-// After an export that left out memo texts it could not read (unreadMemoLines
-// of report_export.h), with the paste hint when the export went to the
-// clipboard.  False, and nothing said, when there were none.
+// The box after an export that left out memo texts it could not read: how
+// many are missing and which memo file is damaged (unreadMemoLines), with
+// the paste hint when the export went to the clipboard.  False, and nothing
+// said, when there were none.
+QStringList unreadMemoLines(int unreadMemos, const QString &memoPath);
 bool WarnUnreadMemos(int unreadMemos, const QString &memoPath, bool onClipboard);
 
 }  // namespace vh

@@ -226,14 +226,6 @@ QByteArray recordRtf(const dbase::Table &table, quint32 record, const QList<Repo
   return t;
 }
 
-QStringList unreadMemoLines(int unreadMemos, const QString &memoPath) {
-  return {QStringLiteral("%1 memo text(s) of the exported records could not be read; the memo file of "
-                         "this table is damaged:")
-              .arg(unreadMemos),
-          QString(), memoPath, QString(),
-          QStringLiteral("They are missing from the exported text (the fields were left out).")};
-}
-
 QByteArray exportRecordsRtf(const dbase::Table &table, const QList<qint64> &records, const QList<ReportField> &form,
                             const RecordExportOptions &options, const std::function<bool(int)> &progress,
                             int *unreadMemos) {

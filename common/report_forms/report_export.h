@@ -15,7 +15,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 #include "common/report_forms/report_form.h"
@@ -66,9 +65,6 @@ QByteArray recordRtf(const dbase::Table &table, quint32 record, const QList<Repo
 QByteArray exportRecordsRtf(const dbase::Table &table, const QList<qint64> &records, const QList<ReportField> &form,
                             const RecordExportOptions &options,
                             const std::function<bool(int done)> &progress = {}, int *unreadMemos = nullptr);
-// What the box after such an export says: how many memo texts are missing
-// and which memo file is damaged.
-QStringList unreadMemoLines(int unreadMemos, const QString &memoPath);
 
 // Straight quotes become typographic ones (\'93 \'94 \'91 \'92): opening
 // after a blank, "(", "[", a single quote or "\tab " / "\par ", and at the
