@@ -9,6 +9,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
 
@@ -87,9 +88,20 @@ FileListRow::Icon iconFor(const FileListRow &row) {
   return iconFor(row, local);
 }
 
-FileListRead parseFileList(const QByteArray &bytes) {
+bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {
+  switch (wideFileAsUtf8(bytes, text)) {
+    case WideFileForm::Converted: return true;
+    case WideFileForm::Undecodable: return false;
+    case WideFileForm::None: break;
+  }
+  *text = bytes;
+  return true;
+}
+
+FileListRead parseFileList(const QByteArray &given) {
   FileListRead read;
-  if (!isListFileBytes(bytes)) {
+  QByteArray bytes;
+  if (!listBytesAsRead(given, &bytes) || !isListFileBytes(bytes)) {
     read.problem = QStringLiteral("This file is not a list of files and cannot be read.");
     return read;
   }

@@ -59,6 +59,13 @@ FileListRow rowForPath(const QString &path);
 // both a name and a folder, none otherwise.
 FileListRow::Icon iconFor(const FileListRow &row);
 
+// The bytes of a list or set file as the line readers take them: a file an
+// editor saved in its "Unicode" form (UTF-16 or UTF-32 after a byte-order
+// mark) becomes the UTF-8 of its characters, where byte by byte it would
+// hold zero bytes and read as no list at all.  False when the mark is
+// followed by units that make no characters.
+bool listBytesAsRead(const QByteArray &bytes, QByteArray *text);
+
 struct FileListRead {
   QList<FileListRow> rows;
   // The comment lines after the last row.

@@ -4,6 +4,7 @@
 // lists and sets that cannot be read or written.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
@@ -970,6 +972,68 @@ TEST_F(ListsWindowTest, AFileOfOneLongParagraphIsShownInTheQuickViewBoxAsItOpens
   EXPECT_LT(text.documentLayout()->blockBoundingRect(text.firstBlock()).height(), double(1 << 22));
   w->close();
 }
+
+// An editor's "Unicode" form: UTF-16 (either byte order) after its mark.
+QByteArray utf16(const QString &text, bool bigEndian) {
+  QByteArray out = bigEndian ? QByteArray("\xfe\xff", 2) : QByteArray("\xff\xfe", 2);
+  for (const QChar c : text) {
+    const char low = char(c.unicode() & 0xff), high = char(c.unicode() >> 8);
+    out.append(bigEndian ? high : low);
+    out.append(bigEndian ? low : high);
+  }
+  return out;
+}
+
+TEST_F(ListsWindowTest, AListOrSetSavedInUnicodeFormIsReadByItsCharacters) {
+  writeFile(QStringLiteral("texts/Кириллица/Grüße am Kai.txt"), "Привет");
+  const QString cyrillic = texts(QStringLiteral("Кириллица/Grüße am Kai.txt"));
+  const QString letter = texts(QStringLiteral("A letter from the harbour.txt"));
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    frmMaintainFiles *w = fileListOn(QStringLiteral("unicode.lst"),
+                                     utf16(cyrillic + QStringLiteral("\r\n;harbour\r\n") + letter + QStringLiteral("\r\n"), bigEndian));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->FileListPath, path(QStringLiteral("unicode.lst")));
+    ASSERT_EQ(names(*w), (QStringList{QStringLiteral("Grüße am Kai.txt"), QStringLiteral("A letter from the harbour.txt")}));
+    EXPECT_EQ(w->rows()[0].folder, texts(QStringLiteral("Кириллица/")));
+    EXPECT_EQ(w->rows()[0].icon, FileListRow::Icon::Present);
+    EXPECT_EQ(w->rows()[0].size, "12");
+    // Changed and closed, the list is written with the same characters and
+    // its comment, and reads back as it was.
+    vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+    w->close();
+    QApplication::processEvents();
+    const QStringList lines = splitListLines(readFile(QStringLiteral("unicode.lst")));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Grüße am Kai.txt\t") + texts(QStringLiteral("Кириллица/\t"))));
+    EXPECT_EQ(lines[1], ";harbour");
+    shelver_.reset();
+  }
+
+  frmSetsOfFiles *sets = setsOn(
+      QStringLiteral("unicode.sof"),
+      utf16(QStringLiteral(";\r\n]Row: 1\r\nПисьма\r\n]Col: 1\r\nGrüße am Kai.txt\r\n]Col: 2\r\n") +
+                texts(QStringLiteral("Кириллица/")) + QStringLiteral("\r\n]Col: 3\r\n\r\n]Col: 4\r\n"),
+            false));
+  ASSERT_TRUE(sets);
+  EXPECT_EQ(sets->SetsOfFilesPath, path(QStringLiteral("unicode.sof")));
+  ASSERT_EQ(sets->rows().size(), 1);
+  EXPECT_EQ(sets->rows()[0].title, "Письма");
+  EXPECT_EQ(sets->rows()[0].files, "Grüße am Kai.txt");
+  EXPECT_EQ(pairedPaths(sets->rows()[0], true), QStringList{cyrillic});
+  sets->close();
+  shelver_.reset();
+
+  // Cut short inside a character: no list, shown as such and left as it is.
+  const QByteArray cut = utf16(letter, false).chopped(1);
+  frmMaintainFiles *w = fileListOn(QStringLiteral("cut.lst"), cut);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file is not a list of files"));
+  EXPECT_NE(w->FileListPath, path(QStringLiteral("cut.lst")));
+  w->close();
+  EXPECT_EQ(readFile(QStringLiteral("cut.lst")), cut);
+}
+
 
 }  // namespace
 }  // namespace vh::shelver

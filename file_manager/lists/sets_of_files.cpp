@@ -29,9 +29,10 @@ QString *cellOf(FileSet &row, int column) {
 
 }  // namespace
 
-SetsOfFilesRead parseSetsOfFiles(const QByteArray &bytes) {
+SetsOfFilesRead parseSetsOfFiles(const QByteArray &given) {
   SetsOfFilesRead read;
-  if (!isListFileBytes(bytes)) {
+  QByteArray bytes;
+  if (!listBytesAsRead(given, &bytes) || !isListFileBytes(bytes)) {
     read.problem = QStringLiteral("This file is not a set-of-files file and cannot be read.");
     return read;
   }
