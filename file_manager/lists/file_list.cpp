@@ -76,7 +76,24 @@ FileListRow::Icon iconFor(const FileListRow &row, LocalPaths &local) {
   return QFileInfo(local(row.path())).isFile() ? FileListRow::Icon::Present : FileListRow::Icon::Missing;
 }
 
+// A line of tabs: its fields fill the cells in column order.
+FileListRow rowForFields(const QString &line) {
+  FileListRow row;
+  const QStringList fields = line.split(kTab);
+  QString *cells[] = {&row.name, &row.folder, &row.size, &row.type, &row.date};
+  for (int k = 0; k < 5 && k < fields.size(); ++k) *cells[k] = fields[k];
+  if (fields.size() > 5) row.further = fields.mid(5).join(kTab);
+  return row;
+}
+
 }  // namespace
+
+FileListRow rowForClipboardEntry(const QString &entry) {
+  // Rows copied from a list come back as the rows they were, where split
+  // as one path at its last separator (the date's "/") they made a name
+  // of the time and a folder of every other cell, which no list can hold.
+  return entry.contains(kTab) ? rowForFields(entry) : rowForPath(entry);
+}
 
 FileListRow rowForPath(const QString &path) {
   LocalPaths local;
@@ -114,10 +131,7 @@ FileListRead parseFileList(const QByteArray &given) {
     }
     FileListRow row;
     if (line.contains(kTab)) {
-      const QStringList fields = line.split(kTab);
-      QString *cells[] = {&row.name, &row.folder, &row.size, &row.type, &row.date};
-      for (int k = 0; k < 5 && k < fields.size(); ++k) *cells[k] = fields[k];
-      if (fields.size() > 5) row.further = fields.mid(5).join(kTab);
+      row = rowForFields(line);
     } else if (!line.isEmpty()) {
       // A line of the path form: folder and name, and what the file says of
       // itself now.

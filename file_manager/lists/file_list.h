@@ -55,6 +55,11 @@ QString defaultFileListPath();
 // cannot be read.
 FileListRow rowForPath(const QString &path);
 
+// A row for one entry taken over from the clipboard: a path as rowForPath
+// makes it, or, for a line of tabs (rows copied from a list), the row of
+// those cells.
+FileListRow rowForClipboardEntry(const QString &entry);
+
 // The icon a row read from a list carries: present or missing when it has
 // both a name and a folder, none otherwise.
 FileListRow::Icon iconFor(const FileListRow &row);

@@ -572,7 +572,7 @@ void frmMaintainFiles::AddItemsFromClipboard() {
   if (!text) return;
   for (FileListRow &r : rows_) r.highlighted = false;
   for (const QString &entry : clipboardEntries(*text)) {
-    FileListRow row = rowForPath(entry);
+    FileListRow row = rowForClipboardEntry(entry);
     row.highlighted = true;
     rows_.append(row);
   }

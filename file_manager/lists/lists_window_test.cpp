@@ -1035,5 +1035,49 @@ TEST_F(ListsWindowTest, AListOrSetSavedInUnicodeFormIsReadByItsCharacters) {
 }
 
 
+TEST_F(ListsWindowTest, RowsCopiedFromAListAreTakenBackFromTheClipboardAsTheRowsTheyWere) {
+  frmMaintainFiles *w = openFileList(startShelver());
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                                texts(QStringLiteral("Evening at the quay.rtf")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  frmEditNode::setRunner([](frmEditNode &e) {
+    e.txtEditNode->setText(QStringLiteral("Harbour letters"));
+    e.cmdAccept->click();
+  });
+  w->setCurrentRow(2);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Edit row heading"));
+  for (int row = 0; row < 3; ++row) w->setTicked(row, true);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy rows to clipboard"));
+  QList<FileListRow> copied = w->rows();
+
+  // Into a new list, beside a path typed in the clipboard window.
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&New list"));
+  retrieveFromClipboard(*w, QApplication::clipboard()->text() + texts(QStringLiteral("Notes on the tides.txt")));
+  ASSERT_EQ(w->rows().size(), 4);
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(w->rows()[row].name, copied[row].name);
+    EXPECT_EQ(w->rows()[row].folder, copied[row].folder);
+    EXPECT_EQ(w->rows()[row].size, copied[row].size);
+    EXPECT_EQ(w->rows()[row].type, copied[row].type);
+    EXPECT_EQ(w->rows()[row].date, copied[row].date);
+  }
+  EXPECT_EQ(w->rows()[3].name, "Notes on the tides.txt");
+  EXPECT_EQ(w->rows()[3].folder, texts(QString()));
+
+  // And the list they make is saved.
+  pickerAnswers(path(QStringLiteral("again.lst")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save list"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("List saved to this:"));
+  const QStringList lines = splitListLines(readFile(QStringLiteral("again.lst")));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[2], "Harbour letters\t\t\t\t");
+  w->close();
+}
+
+
 }  // namespace
 }  // namespace vh::shelver
