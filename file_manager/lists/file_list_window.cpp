@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,9 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   txtFileInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setRootIsDecorated(false);
+  // Every row is one line: a long list is laid out by its count, not by
+  // asking each of its rows for its height.
+  ListView1->setUniformRowHeights(true);
   ListView1->setColumnCount(5);
   ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Path"), QStringLiteral("Size"), QStringLiteral("Type"),
                               QStringLiteral("yyyy/mm/dd hh:mm")});
@@ -390,11 +394,22 @@ void frmMaintainFiles::refresh() {
     item->setCheckState(0, r.ticked ? Qt::Checked : Qt::Unchecked);
     if (r.icon == FileListRow::Icon::Present) item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
     if (r.icon == FileListRow::Icon::Missing) item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    item->setSelected(r.highlighted);
     items << item;
   }
   ListView1->addTopLevelItems(items);
-  for (int i = 0; i < items.size(); ++i) items[i]->setSelected(rows_[i].highlighted);
+  // The highlighted rows by their numbers, runs of them at once: an item
+  // selected by itself looks for its own place in the list, which took
+  // seconds in a long one.
+  QItemSelection highlighted;
+  QAbstractItemModel *model = ListView1->model();
+  for (int i = 0; i < items.size(); ++i) {
+    if (!rows_[i].highlighted) continue;
+    int last = i;
+    while (last + 1 < items.size() && rows_[last + 1].highlighted) ++last;
+    highlighted.select(model->index(i, 0), model->index(last, model->columnCount() - 1));
+    i = last;
+  }
+  if (!highlighted.isEmpty()) ListView1->selectionModel()->select(highlighted, QItemSelectionModel::Select);
   filling_ = false;
   if (current >= 0) setCurrentRow(std::min(current, int(rows_.size()) - 1));
   setColumnWidths();

@@ -1079,5 +1079,6 @@ TEST_F(ListsWindowTest, RowsCopiedFromAListAreTakenBackFromTheClipboardAsTheRows
 }
 
 
+
 }  // namespace
 }  // namespace vh::shelver
