@@ -264,7 +264,13 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QTemporaryDir scratch;
   if (!scratch.isValid()) return false;
   const QString copy = scratch.filePath(QStringLiteral("round_trip") + QFileInfo(path).fileName());
-  if (!control.save(copy, format)) return false;
+  // A scratch copy that cannot be written (a full disk, a file-size
+  // limit) only means the version is shown read-only: the control's box
+  // would name a file the user never chose as if the save had failed.
+  const QMetaObject::Connection quiet = QObject::connect(&control, &TextControl::Error, &control, [](int, const QString &) {});
+  const bool saved = control.save(copy, format);
+  QObject::disconnect(quiet);
+  if (!saved) return false;
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }

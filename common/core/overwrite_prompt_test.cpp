@@ -17,6 +17,7 @@
 #include "common/core/test_host_settings.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/suite_module.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -184,6 +185,24 @@ TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWit
     prompt.Append();
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes);
   }
+}
+
+TEST_F(OverwritePromptTest, AScratchCopyThatCannotBeWrittenShowsTheVersionReadOnlyWithoutABoxAboutIt) {
+  QByteArray lines;
+  for (int i = 0; i < 200; ++i) lines += "/srv/corpus/letter " + QByteArray::number(i) + ".txt\r\n";
+  const QString file = writeFile(QStringLiteral("letters.lst"), lines);
+  prompts().clear();
+  {
+    // Reading goes on; every write past 512 bytes fails, the check's copy too.
+    test::WriteLimit limit(512);
+    ASSERT_TRUE(limit.active());
+    frmAskOverwrite prompt(file);
+    EXPECT_TRUE(prompt.diskVersionLoaded());
+    EXPECT_FALSE(prompt.diskVersionWritable());
+    EXPECT_TRUE(prompt.TXTextControl1->editor()->isReadOnly());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("letters.lst")), lines);
 }
 
 TEST_F(OverwritePromptTest, TextThatComesBackWholeCanBeAppendedTo) {
