@@ -105,6 +105,13 @@ FileListRow::Icon iconFor(const FileListRow &row) {
   return iconFor(row, local);
 }
 
+QString tooLargeListReason(const QString &path, const QString &what) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() <= kMaxListFileBytes) return QString();
+  return QStringLiteral("This file is too large to be %1 (%2 bytes):").arg(what, formatCount(double(info.size()), QStringLiteral("###,###,###"))) +
+         QStringLiteral("\r\n\r\n") + path + QStringLiteral("\r\n\r\nIt is left as it is.");
+}
+
 bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {
   switch (wideFileAsUtf8(bytes, text)) {
     case WideFileForm::Converted: return true;

@@ -71,6 +71,14 @@ FileListRow::Icon iconFor(const FileListRow &row);
 // followed by units that make no characters.
 bool listBytesAsRead(const QByteArray &bytes, QByteArray *text);
 
+// A list or set file larger than this is not read: a corpus text chosen
+// as a list by mistake would become millions of rows, for minutes and
+// gigabytes.  64 MB holds some 600,000 rows.
+inline constexpr qint64 kMaxListFileBytes = 64 * 1024 * 1024;
+// Why the file at `path` is too large to be read as `what` ("a list of
+// files"), with its size and "It is left as it is."; "" when it is not.
+QString tooLargeListReason(const QString &path, const QString &what);
+
 struct FileListRead {
   QList<FileListRow> rows;
   // The comment lines after the last row.

@@ -461,6 +461,12 @@ void frmMaintainFiles::showEvent(QShowEvent *event) {
 }
 
 bool frmMaintainFiles::ReadMaintainFilesList(int andNotify) {
+  if (const QString tooLarge = tooLargeListReason(FileListPath, QStringLiteral("a list of files")); !tooLarge.isEmpty()) {
+    // Nothing of it is read, and it is never written over unasked.
+    withholdListFile(FileListPath);
+    msgBox(tooLarge, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   QByteArray bytes;
   QString error;
   const ListFileStatus status = readListFileBytes(FileListPath, &bytes, &error);

@@ -1080,5 +1080,37 @@ TEST_F(ListsWindowTest, RowsCopiedFromAListAreTakenBackFromTheClipboardAsTheRows
 
 
 
+
+TEST_F(ListsWindowTest, AFileTooLargeForAListOrASetIsNamedAndNeitherReadNorWrittenOver) {
+  // A corpus text chosen as a list: past 64 MB, some 1.7 million lines.
+  QByteArray huge;
+  huge.reserve(kMaxListFileBytes + 1024 * 1024);
+  while (huge.size() <= kMaxListFileBytes) huge += "/srv/corpus/letters/letter " + QByteArray::number(huge.size()) + ".txt\r\n";
+  frmMaintainFiles *w = openFileList(startShelver());
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  const QString listPath = w->FileListPath;
+  writeFile(QStringLiteral("corpus.txt"), huge);
+  prompts().queueAnswer(mb::Yes);  // the altered rows may go
+  openList(*w, QStringLiteral("corpus.txt"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file is too large to be a list of files"))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(w->FileListPath, listPath);
+  EXPECT_EQ(names(*w), QStringList{"A letter from the harbour.txt"});
+  EXPECT_EQ(w->Modified, 1);
+  w->Modified = 0;
+  w->close();
+
+  frmSetsOfFiles *sets = openSetsOfFiles(shelver_->main);
+  ASSERT_TRUE(sets);
+  openGrid(*sets, QStringLiteral("corpus.txt"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file is too large to be a set-of-files file"));
+  EXPECT_EQ(sets->SetsOfFilesPath, path(QStringLiteral("Untitled.sof")));
+  ASSERT_EQ(sets->rows().size(), 1);
+  sets->close();
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("corpus.txt"))).size(), huge.size());
+}
+
+
 }  // namespace
 }  // namespace vh::shelver

@@ -309,6 +309,11 @@ void frmSetsOfFiles::SetUpGrid(int newGrid) {
 }
 
 bool frmSetsOfFiles::ReadSetsOfFilesFile() {
+  if (const QString tooLarge = tooLargeListReason(SetsOfFilesPath, QStringLiteral("a set-of-files file")); !tooLarge.isEmpty()) {
+    withholdListFile(SetsOfFilesPath);
+    msgBox(tooLarge, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   QByteArray bytes;
   QString error;
   if (readListFileBytes(SetsOfFilesPath, &bytes, &error) != ListFileStatus::Ok) {
