@@ -1111,6 +1111,5 @@ TEST_F(ListsWindowTest, AFileTooLargeForAListOrASetIsNamedAndNeitherReadNorWritt
   EXPECT_EQ(QFileInfo(path(QStringLiteral("corpus.txt"))).size(), huge.size());
 }
 
-
 }  // namespace
 }  // namespace vh::shelver
