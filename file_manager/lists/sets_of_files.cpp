@@ -48,6 +48,9 @@ SetsOfFilesRead parseSetsOfFiles(const QByteArray &given) {
     ++number;
     if (line.startsWith(u';')) continue;
     if (line.startsWith(QLatin1String("]Row:"))) {
+      // A cell left open by the set before (its "]Col:" line lost) keeps
+      // what it holds, as at the end of a file cut short.
+      if (inRow && column <= 4 && !collected.isEmpty()) *cellOf(read.rows.last(), column) = collected.join(kSetCrLf);
       FileSet row;
       row.title.clear();
       read.rows.append(row);

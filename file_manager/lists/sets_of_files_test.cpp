@@ -50,6 +50,18 @@ TEST(SetsOfFilesTest, FilesThatAreNotSetsAreRefusedWithAReason) {
   EXPECT_EQ(parseSetsOfFiles(QByteArray()).problem, QString());
 }
 
+TEST(SetsOfFilesTest, ACellLeftOpenBeforeTheNextSetKeepsItsTextWhenWrittenAgain) {
+  // The first set's "]Col: 2" line and all after it are gone.
+  const QByteArray bytes(";\r\n]Row: 1\r\nLetters\r\n]Col: 1\r\none.txt\r\ntwo.txt\r\n"
+                         ";\r\n]Row: 2\r\nTides\r\n]Col: 1\r\nthree.txt\r\n]Col: 2\r\n/c/\r\n]Col: 3\r\n\r\n]Col: 4\r\n");
+  const SetsOfFilesRead read = parseSetsOfFiles(bytes);
+  ASSERT_EQ(read.problem, QString());
+  ASSERT_EQ(read.rows.size(), 2);
+  EXPECT_EQ(read.rows[0], set(QStringLiteral("Letters"), QStringLiteral("one.txt\r\ntwo.txt"), QString()));
+  EXPECT_EQ(read.rows[1], set(QStringLiteral("Tides"), QStringLiteral("three.txt"), QStringLiteral("/c/")));
+  EXPECT_EQ(parseSetsOfFiles(joinListLines(setsOfFilesLines(read.rows))).rows, read.rows);
+}
+
 TEST(SetsOfFilesTest, ACellLineThatWouldReadBackAsACommentOrAMarkerIsNamed) {
   for (const QString &line : {QStringLiteral(";draft.txt"), QStringLiteral("]Row: 2"), QStringLiteral("]Col: 9")}) {
     SCOPED_TRACE(line.toStdString());
