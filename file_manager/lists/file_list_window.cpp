@@ -612,7 +612,15 @@ void frmMaintainFiles::EditRowHeading() {
   if (row < 0) return;
   const std::optional<QString> text = frmEditNode::edit(rows_[row].name, this, QStringLiteral("Edit item content"));
   if (!text) return;
-  rows_[row].name = *text;
+  FileListRow &r = rows_[row];
+  if (r.deleted) {
+    // A deleted row is left out when the list is written: the heading
+    // typed over it would go with it unseen.  It stands as a heading row.
+    FileListRow heading;
+    heading.comments = r.comments;
+    r = heading;
+  }
+  r.name = *text;
   touch();
   refresh();
 }

@@ -1111,5 +1111,29 @@ TEST_F(ListsWindowTest, AFileTooLargeForAListOrASetIsNamedAndNeitherReadNorWritt
   EXPECT_EQ(QFileInfo(path(QStringLiteral("corpus.txt"))).size(), huge.size());
 }
 
+TEST_F(ListsWindowTest, AHeadingTypedOverADeletedRowStaysInTheListWhenItIsSaved) {
+  frmMaintainFiles *w = openFileList(startShelver());
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  w->setTicked(0, true);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Delete row(s) in list"));
+  ASSERT_EQ(w->rows()[0].name, "---");
+  frmEditNode::setRunner([](frmEditNode &e) {
+    e.txtEditNode->setText(QStringLiteral("Harbour letters"));
+    e.cmdAccept->click();
+  });
+  w->setCurrentRow(0);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Edit row heading"));
+  EXPECT_EQ(w->rows()[0].name, "Harbour letters");
+  EXPECT_EQ(w->rows()[0].folder, "");
+  pickerAnswers(path(QStringLiteral("headed.lst")));
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Save list"));
+  EXPECT_EQ(splitListLines(readFile(QStringLiteral("headed.lst"))).value(0), "Harbour letters\t\t\t\t");
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::shelver
