@@ -27,6 +27,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/core/overwrite_prompt.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/lists/file_list_window.h"
@@ -1132,6 +1134,37 @@ TEST_F(ListsWindowTest, AHeadingTypedOverADeletedRowStaysInTheListWhenItIsSaved)
   prompts().queueAnswer(mb::Yes);
   vh::test::runCaptionedCommand(w, QStringLiteral("&Save list"));
   EXPECT_EQ(splitListLines(readFile(QStringLiteral("headed.lst"))).value(0), "Harbour letters\t\t\t\t");
+  w->close();
+}
+
+TEST_F(ListsWindowTest, ASaveOverAListUnderAFileSizeLimitIsToldOnceAndKeepsTheList) {
+  QByteArray kept;
+  for (int i = 0; i < 40; ++i) kept += "/srv/corpus/letters/letter " + QByteArray::number(i) + ".txt\r\n";
+  frmMaintainFiles *w = fileListOn(QStringLiteral("kept.lst"), kept);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->rows().size(), 40);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  // Saved over itself: the picker asks with the disk version shown, Yes
+  // overwrites, Yes writes the full rows.
+  frmAskOverwrite::setRunner([](frmAskOverwrite &a) { a.cmdYes->click(); });
+  pickerAnswers(path(QStringLiteral("kept.lst")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  {
+    vh::test::WriteLimit limit(512);
+    ASSERT_TRUE(limit.active());
+    vh::test::runCaptionedCommand(w, QStringLiteral("&Save list"));
+  }
+  frmAskOverwrite::setRunner({});
+  QStringList told;
+  for (const auto &m : prompts().messages) told << m.text;
+  // The question, then the one box about the list that was not saved.
+  ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+  EXPECT_TRUE(told[1].contains(path(QStringLiteral("kept.lst")))) << told[1].toStdString();
+  EXPECT_FALSE(told.join(QString()).contains(QStringLiteral("round_trip")));
+  EXPECT_EQ(w->Modified, 1);
+  EXPECT_EQ(readFile(QStringLiteral("kept.lst")), kept);
+  w->Modified = 0;
   w->close();
 }
 
