@@ -157,8 +157,18 @@ void addFileToRow(FileSet &row, const QString &path) {
 void addPathsToRow(FileSet &row, const QString &text) {
   // Pasted text comes with any line ends.
   static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
-  for (const QString &line : text.split(lineEnd))
-    if (!line.trimmed().isEmpty()) addFileToRow(row, line);
+  for (const QString &line : text.split(lineEnd)) {
+    if (line.trimmed().isEmpty()) continue;
+    if (!line.contains(u'\t')) {
+      addFileToRow(row, line);
+      continue;
+    }
+    // A row copied from the file-list window: its file is its folder and
+    // name cells (split at the date's "/" it was a name of the time); a
+    // heading or blank row names no file.
+    const FileListRow copied = rowForClipboardEntry(line);
+    if (!copied.folder.isEmpty() && !copied.name.isEmpty()) addFileToRow(row, copied.path());
+  }
 }
 
 QStringList plainListLines(const QList<FileSet> &rows) {

@@ -46,6 +46,8 @@ QStringList pairedPaths(const FileSet &row, bool addSeparator);
 
 // The path lines of a text appended to the row: the name after the last
 // separator to the files, the folder up to and including it to the paths.
+// A line of tabs, a row copied from the file-list window, gives the file
+// of its name and folder cells.
 void addPathsToRow(FileSet &row, const QString &text);
 // One file added: its name and its folder.
 void addFileToRow(FileSet &row, const QString &path);

@@ -87,6 +87,16 @@ TEST(SetsOfFilesTest, FoldersAndNamesPairUpLineByLine) {
   }
 }
 
+TEST(SetsOfFilesTest, RowsCopiedFromTheFileListGiveTheirFiles) {
+  FileSet row = set(QStringLiteral("t"), QString(), QString());
+  addPathsToRow(row, QStringLiteral("Harbour letters\t\t\t\t\r\n"
+                                    "A letter.txt\t/texts/\t12\tText file\t2027/01/03 01:08\r\n"
+                                    "\t\t\t\t\r\n"
+                                    "Grüße am Kai.txt\t/texts/Кириллица/\t\tText file\t\r\n"));
+  EXPECT_EQ(row.files, "A letter.txt\r\nGrüße am Kai.txt");
+  EXPECT_EQ(row.paths, "/texts/\r\n/texts/Кириллица/");
+}
+
 TEST(SetsOfFilesTest, PastedPathsAreAppendedWithAnyLineEnds) {
   FileSet row = set(QStringLiteral("t"), QStringLiteral("a.txt"), QStringLiteral("/one/"));
   addPathsToRow(row, QStringLiteral("/two/b.txt\n\n/three/notes;draft.txt"));
