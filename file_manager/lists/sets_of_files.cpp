@@ -109,6 +109,12 @@ QStringList setsOfFilesLines(const QList<FileSet> &rows) {
 QString setsOfFilesProblem(const QList<FileSet> &rows) {
   for (FileSet row : rows) {
     for (int c = 1; c <= 4; ++c) {
+      // A lone CR or LF (a file name may hold one) is no line end of the
+      // cell: the file would drop it and read back another name.
+      const QString text = cellOf(row, c)->trimmed();
+      if (QString(text).remove(kSetCrLf).contains(u'\r') || QString(text).remove(kSetCrLf).contains(u'\n'))
+        return QStringLiteral("This entry of a set holds a line break and cannot be kept in a set-of-files file:") +
+               kSetCrLf + kSetCrLf + QString(text).replace(u'\r', u' ').replace(u'\n', u' ');
       for (const QString &line : cellLines(cellOf(row, c)->trimmed())) {
         if (line.startsWith(u';') || line.startsWith(QLatin1String("]Row:")) || line.startsWith(QLatin1String("]Col:")))
           return QStringLiteral("This line of a set cannot be kept in a set-of-files file:") + kSetCrLf + kSetCrLf + line;

@@ -68,6 +68,12 @@ TEST(SetsOfFilesTest, ACellLineThatWouldReadBackAsACommentOrAMarkerIsNamed) {
     EXPECT_FALSE(setsOfFilesProblem({set(QStringLiteral("t"), QStringLiteral("a.txt\r\n") + line, QStringLiteral("/a/"))}).isEmpty());
   }
   EXPECT_EQ(setsOfFilesProblem({set(QStringLiteral("t"), QStringLiteral("a;b.txt"), QStringLiteral("/a/"))}), QString());
+  // A file name with a line break in it would read back as another name.
+  FileSet broken = set(QStringLiteral("t"), QString(), QString());
+  addFileToRow(broken, QStringLiteral("/a/first.txt"));
+  addFileToRow(broken, QStringLiteral("/a/two\nlines.txt"));
+  EXPECT_FALSE(setsOfFilesProblem({broken}).isEmpty());
+  EXPECT_EQ(setsOfFilesProblem({set(QStringLiteral("t"), QStringLiteral("a.txt\r\nb.txt"), QStringLiteral("/a/\r\n/b/"))}), QString());
 }
 
 TEST(SetsOfFilesTest, FoldersAndNamesPairUpLineByLine) {
