@@ -1168,5 +1168,79 @@ TEST_F(ListsWindowTest, ASaveOverAListUnderAFileSizeLimitIsToldOnceAndKeepsTheLi
   w->close();
 }
 
+TEST_F(ListsWindowTest, TheListCommandsAnswerAtTheEndsOfTheListAndWithNothingTicked) {
+  frmMaintainFiles *w = openFileList(startShelver());
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                                texts(QStringLiteral("Notes on the tides.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Enter &blank row"));
+  w->Modified = 0;
+  const auto last = [this] { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; };
+
+  w->txtFindString->clear();
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Find string in list"));
+  EXPECT_EQ(last(), "No search string entered.");
+  w->txtFindString->setText(QStringLiteral("LETTER"));
+  w->setCurrentRow(2);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Find string in list"));
+  EXPECT_EQ(last(), "No (further) find for:\r\n\r\n\"LETTER\"");
+  EXPECT_EQ(w->currentRow(), 2);
+  w->setCurrentRow(-1);
+  w->ListView1->setCurrentItem(nullptr);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Find string in list"));
+  EXPECT_EQ(w->currentRow(), 0);
+
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Deselect all &rows"));
+  EXPECT_EQ(last(), "Deselect [ 0 ] files?");
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Delete row(s) in list"));
+  EXPECT_EQ(last(), "No items selected!");
+  QApplication::clipboard()->setText(QStringLiteral("something"));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Copy rows to clipboard"));
+  EXPECT_EQ(last(), "[ 0 ] files copied to Windows clipboard.");
+  EXPECT_EQ(QApplication::clipboard()->text(), "");
+
+  w->setCurrentRow(0);
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier);
+  w->setCurrentRow(2);
+  QTest::keyClick(w->ListView1, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(w->Modified, 0);
+  EXPECT_EQ(names(*w), (QStringList{"A letter from the harbour.txt", "Notes on the tides.txt", ""}));
+
+  // The blank row: no icon, nothing to view.
+  EXPECT_EQ(w->rows()[2].icon, FileListRow::Icon::None);
+  recordProgramStarts();
+  QTest::keyClick(w->ListView1, Qt::Key_Return);
+  EXPECT_TRUE(started.isEmpty());
+
+  // Each entry of the context menu runs the command of its caption.
+  for (QAction *a : w->contextMenu->actions()) {
+    if (a->text() == QLatin1String("Clip selected rows")) {
+      w->setTicked(1, true);
+      a->trigger();
+      EXPECT_EQ(last(), "[ 1 ] files copied to Windows clipboard.");
+      EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Notes on the tides.txt\t"));
+    }
+    if (a->text() == QLatin1String("&Edit row heading")) {
+      frmEditNode::setRunner([](frmEditNode &e) {
+        e.txtEditNode->setText(QStringLiteral("Tides"));
+        e.cmdAccept->click();
+      });
+      w->setCurrentRow(2);
+      a->trigger();
+      EXPECT_EQ(w->rows()[2].name, "Tides");
+    }
+  }
+
+  for (int step = 0; step < 8; ++step) w->ToggleDockstripWidth(1);
+  EXPECT_EQ(w->barStep, 0);
+  prompts().queueAnswer(mb::No);
+  w->Modified = 0;
+  vh::test::runCaptionedCommand(w, QStringLiteral("&New list"));
+  EXPECT_EQ(last(), "Start new list?");
+  EXPECT_EQ(w->rows().size(), 3);
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::shelver
