@@ -1242,5 +1242,69 @@ TEST_F(ListsWindowTest, TheListCommandsAnswerAtTheEndsOfTheListAndWithNothingTic
   w->close();
 }
 
+TEST_F(ListsWindowTest, TheSetsRowCommandsAskAndAnswerAsTheyShould) {
+  writeFile(QStringLiteral("bin/viewer"), "#!/bin/sh\n");
+  frmSetsOfFiles *w = openSetsOfFiles(startShelver());
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  const auto last = [this] { return prompts().messages.isEmpty() ? QString() : prompts().messages.last().text; };
+  recordProgramStarts();
+
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Load set of files"));
+  EXPECT_EQ(last(), "No file name in cell.");
+  EXPECT_TRUE(started.isEmpty());
+
+  // Two folders, three names: two files open, with the row's program.
+  w->AddPathsToCurrentRow(texts(QStringLiteral("A letter from the harbour.txt")) + QStringLiteral("\r\n") +
+                          texts(QStringLiteral("Notes on the tides.txt")));
+  pickerAnswers(path(QStringLiteral("bin/viewer")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Get program for row"));
+  FileSet row = w->rows()[0];
+  ASSERT_EQ(row.program, path(QStringLiteral("bin/viewer")));
+  QTest::keyClick(w->gridSetsOfFiles, Qt::Key_Return);
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].arguments, QStringList{texts(QStringLiteral("A letter from the harbour.txt"))});
+  EXPECT_EQ(started[1].arguments, QStringList{texts(QStringLiteral("Notes on the tides.txt"))});
+
+  prompts().queueAnswer(mb::No);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Empt&y row"));
+  EXPECT_EQ(last(), "Delete contents of current row?");
+  EXPECT_EQ(w->rows()[0], row);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Empt&y row"));
+  EXPECT_EQ(w->rows()[0], (FileSet{QString(), QString(), QString(), QString()}));
+
+  // Clear grid, then a file added fills the new row.
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &row"));
+  ASSERT_EQ(w->rows().size(), 2);
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Clear grid"));
+  EXPECT_EQ(last(), "Clear temp grid of all data ?\r\n\r\nWarning! This step cannot be undone.");
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].title, "New Row");
+  pickerAnswers(texts(QStringLiteral("Evening at the quay.rtf")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &file name to row"));
+  EXPECT_EQ(w->rows()[0].files, "Evening at the quay.rtf");
+  EXPECT_EQ(w->rows()[0].paths, texts(QString()));
+
+  // Deleting the only row leaves an empty grid; a file added makes a row.
+  vh::test::runCaptionedCommand(w, QStringLiteral("&Delete row"));
+  EXPECT_TRUE(w->rows().isEmpty());
+  pickerAnswers(texts(QStringLiteral("Notes on the tides.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Add &file name to row"));
+  ASSERT_EQ(w->rows().size(), 1);
+  EXPECT_EQ(w->rows()[0].files, "Notes on the tides.txt");
+
+  // Auto save on: closing writes the grid without a question.
+  prompts().queueAnswer(mb::Yes);
+  vh::test::runCaptionedCommand(w, QStringLiteral("Set &auto save"));
+  EXPECT_EQ(last(), "Auto save grid on closing window ?\t\r\n\r\nCurrent value: NO\r\n");
+  EXPECT_EQ(w->SetsOfFilesAutoSave, 1);
+  const qsizetype before = prompts().messages.size();
+  w->close();
+  EXPECT_EQ(prompts().messages.size(), before);
+  EXPECT_TRUE(readFile(QStringLiteral("Untitled.sof")).contains("]Col: 1\r\nNotes on the tides.txt\r\n]Col: 2\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::shelver
