@@ -729,6 +729,62 @@ TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) 
 
 // --- Faults of the routines, mended -----------------------------------------------------
 
+TEST_F(PagewrightFilesTest, ATimedBackupNeverWritesOverAnOpenTextNorThroughALinkToOne) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("backups")));
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>on disk</p>");
+  // Slot 1's copy is a link to the page that slot 1 holds; slot 2 holds
+  // its own copy, opened to recover it.
+  ASSERT_TRUE(QFile::link(page, path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"))));
+  const QString recovered = writeFile(QStringLiteral("backups/VH_Pagewright_BackUp_2.HTM"), "<p>recovered</p>");
+  start({page});
+  G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
+  G().settings.setValue(line::BackupMinutes, 1);
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  QApplication::processEvents();
+  type(QStringLiteral("one "));
+  G().FileToOpen = recovered;
+  G().OpenDocuments(0);
+  ASSERT_EQ(active()->Tag, 2);
+  type(QStringLiteral("two "));
+  ASSERT_EQ(G().BackupDue, 1);
+  int backupWindows = 0;
+  frmBackup::setRunner([&backupWindows](frmBackup &) { ++backupWindows; });
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  frmBackup::setRunner({});
+  EXPECT_EQ(fileBytes(page), QByteArray("<p>on disk</p>"));
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+  QStringList refusals;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith(QStringLiteral("The backup copy of this text would be written over a file open in this program:")))
+      refusals << m.text;
+  ASSERT_EQ(refusals.size(), 2);
+  EXPECT_TRUE(refusals[1].contains(QDir::toNativeSeparators(recovered)));
+  EXPECT_EQ(backupWindows, 2);
+  // Both texts are still unsaved.
+  EXPECT_TRUE(G().DocumentWindows[1]->rtfText->dataChanged());
+  EXPECT_TRUE(G().DocumentWindows[2]->rtfText->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, ClosingATextOpenedFromItsBackupCopyKeepsThatFile) {
+  writeSettings();
+  const QString recovered = writeFile(QStringLiteral("VH_Pagewright_BackUp_1.HTM"), "<p>recovered</p>");
+  start({recovered});
+  G().settings.setValue(line::BackupFolder, folder());
+  G().settings.setValue(line::AutoDeleteBackups, 1);
+  ASSERT_EQ(active()->Tag, 1);
+  // The settings writer at an exit attempt clears the backups beside the
+  // program, and closing the window clears its own copy.
+  G().WriteSettingsFile();
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+  ASSERT_TRUE(frame->mdiArea->activeSubWindow());
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+}
+
 TEST_F(PagewrightFilesTest, AFileEndingRtfThatLoadedAsPlainTextIsSavedAsItWasLoaded) {
   writeSettings();
   const QByteArray code = "{\\rtf1\\ansi {\\b bold}}\r\n";

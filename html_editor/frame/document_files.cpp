@@ -103,6 +103,15 @@ DocumentWindowBase *Pagewright::padHoldingFile(const QString &path) const {
   return nullptr;
 }
 
+bool Pagewright::reachesFileOfAnyWindow(const QString &path) const {
+  for (const DocumentWindowBase *w : DocumentWindows) {
+    if (!w) continue;
+    for (const QString &file : {w->lblFileName, w->loadedFrom, w->lblTxtPadName, w->padLoadedFrom})
+      if (pathsReachOneFile(path, file)) return true;
+  }
+  return false;
+}
+
 bool Pagewright::savesAsRichText(const DocumentWindowBase *window, const QString &path) {
   if (!path.endsWith(QLatin1String("RTF"), Qt::CaseInsensitive)) return false;
   // A text read from this very file as plain text goes back as it came.
@@ -657,6 +666,17 @@ void Pagewright::BackupAlteredTexts() {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
       msgBox(QStringLiteral("The following backup directory does not exist: \r\n\r\n") + folder +
                  QStringLiteral("\r\n\r\nYou can now specify an existing directory."),
+             mb::OkOnly | mb::Critical);
+      frmBackup::showModal(&main_);
+      continue;
+    }
+    // A copy's name that is an open text's file, or a link to one, would
+    // put the copy over that text on disk (a backup opened to recover it,
+    // a backup folder that holds the documents).
+    if (reachesFileOfAnyWindow(copy)) {
+      msgBox(QStringLiteral("The backup copy of this text would be written over a file open in this program:\r\n\r\n") +
+                 QDir::toNativeSeparators(copy) +
+                 QStringLiteral("\r\n\r\nNo copy is made. You can now specify another directory."),
              mb::OkOnly | mb::Critical);
       frmBackup::showModal(&main_);
       continue;

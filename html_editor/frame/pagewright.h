@@ -247,6 +247,11 @@ class Pagewright {
   DocumentWindowBase *windowHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
   // The window whose text pad has this file as its own.
   DocumentWindowBase *padHoldingFile(const QString &path) const;
+  // Whether writing or removing this path would reach a file that a
+  // document window holds (its page's or its text pad's, the window
+  // closing included), by name or through a link; the timed backups'
+  // copies must never stand in for one.
+  bool reachesFileOfAnyWindow(const QString &path) const;
   // Whether a save under this name writes rich text: a name ending "RTF",
   // unless the window's text was loaded as plain text from that file.
   static bool savesAsRichText(const DocumentWindowBase *window, const QString &path);
