@@ -831,6 +831,36 @@ TEST_F(PagewrightFilesTest, AFileOpenUnderAnotherSpellingOfItsPathIsNotOpenedTwi
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded: ")));
 }
 
+TEST_F(PagewrightFilesTest, AFileThatCannotBeReadToItsEndOpensNoWindowToSaveOverIt) {
+  writeSettings();
+  // A file whose read fails (as root too): a window under its name would
+  // save its empty text over the whole file.
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(QFileInfo(unreadable).isFile());
+  const auto holdsIt = [this, &unreadable] {
+    for (int s = 1; s < G().DocumentSlots.size(); ++s)
+      if (G().DocumentSlots[s].Free == 0 && G().DocumentWindows[s] &&
+          (G().DocumentWindows[s]->lblFileName == unreadable || G().DocumentWindows[s]->Caption() == unreadable))
+        return true;
+    return false;
+  };
+  // Named on the command line: the first window stays untitled.
+  start({unreadable});
+  EXPECT_FALSE(holdsIt());
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+  // Through the opener: "Cancel error." and no window for it.
+  type(QStringLiteral("kept"));
+  G().FileToOpen = unreadable;
+  G().OpenDocuments(0);
+  EXPECT_FALSE(holdsIt());
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Cancel error."));
+  EXPECT_EQ(G().ProgramReady, -1);
+}
+
 TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {
   writeSettings();
   start();

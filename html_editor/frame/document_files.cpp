@@ -22,6 +22,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
@@ -288,12 +289,14 @@ QString Pagewright::sourceText(const DocumentWindowBase *w) {
 bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   DocumentWindowBase *w = windowOfSlot(slot);
   if (!w) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLoadFile(path);
+  // A read that fails part way would show the text cut short and save it
+  // so over the whole file; a pipe or a device would hold the window.
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    ShowCannotLoadFile(path, error);
     return false;
   }
-  const QByteArray bytes = f.readAll();
   const DecodedText decoded = decodePlainText(bytes);
   w->setCaption(nativePath(path));
   DocumentSlots[slot].IgnoreNextChange = -1;
