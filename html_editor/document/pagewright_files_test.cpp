@@ -861,6 +861,26 @@ TEST_F(PagewrightFilesTest, AFileThatCannotBeReadToItsEndOpensNoWindowToSaveOver
   EXPECT_EQ(G().ProgramReady, -1);
 }
 
+TEST_F(PagewrightFilesTest, APipeOrADeviceDroppedOnTheWindowIsRefusedWithoutHoldingIt) {
+  writeSettings();
+  start();
+  type(QStringLiteral("kept"));
+  const QString pipe = path(QStringLiteral("pipe.htm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // Read, the pipe would wait for a writer for ever and /dev/zero never end.
+  for (const QString &dropped : {QStringLiteral("/dev/zero"), pipe}) {
+    prompts().messages.clear();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dropped)});
+    EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
+    EXPECT_EQ(openWindows(), 1) << dropped.toStdString();
+    EXPECT_EQ(active()->rtfText->text(), QStringLiteral("kept"));
+    ASSERT_FALSE(prompts().messages.isEmpty()) << dropped.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is a device or a pipe, not a file.")));
+  }
+}
+
 TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {
   writeSettings();
   start();
