@@ -881,6 +881,29 @@ TEST_F(PagewrightFilesTest, APipeOrADeviceDroppedOnTheWindowIsRefusedWithoutHold
   }
 }
 
+TEST_F(PagewrightFilesTest, AFileTooLargeForTheSourceBoxIsRefusedAndTheOpenTextsStay) {
+  writeSettings();
+  start();
+  type(QStringLiteral("kept"));
+  // A sparse file: no disk space, and never read.
+  const QString huge = path(QStringLiteral("huge.htm"));
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize((qint64(1) << 30) + 1));
+  }
+  G().FileToOpen = huge;
+  G().OpenDocuments(0);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("kept"));
+  // No colouring question for a file that is not opened.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(
+      QStringLiteral("It is larger than 1,073,741,824 bytes, more than the editor can hold.")));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Cancel error."));
+}
+
 TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {
   writeSettings();
   start();

@@ -37,6 +37,15 @@ namespace vh::pagewright {
 namespace {
 
 constexpr qint64 kColourQuestionSize = 100000;
+// The source box counts its positions in 32 bits, a line end as two: a
+// larger file could not be held, and reading it would end the program
+// with every open text in it.
+constexpr qint64 kLargestSourceFile = qint64(1) << 30;
+
+QString tooLargeText() {
+  return QStringLiteral("It is larger than ") + formatNumber(double(kLargestSourceFile), QStringLiteral("###,###,###,###")) +
+         QStringLiteral(" bytes, more than the editor can hold.");
+}
 constexpr long kShadeColour = 12422000;  // BD8B70, blue-grey
 
 QString nativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
@@ -222,7 +231,7 @@ void Pagewright::OpenDocuments(int mode) {
       return;
     }
     const qint64 size = QFileInfo(path).size();
-    if (size > kColourQuestionSize) {
+    if (size > kColourQuestionSize && size <= kLargestSourceFile) {
       QApplication::restoreOverrideCursor();
       const int answer = msgBox(
           QStringLiteral("Markup colouring should be off for files over 100K (to speed up display)\r\n\r\n\"") +
@@ -293,6 +302,10 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   // so over the whole file; a pipe or a device would hold the window.
   QByteArray bytes;
   QString error;
+  if (QFileInfo(path).size() > kLargestSourceFile) {
+    ShowCannotLoadFile(path, tooLargeText());
+    return false;
+  }
   if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
     ShowCannotLoadFile(path, error);
     return false;
