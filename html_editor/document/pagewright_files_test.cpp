@@ -902,6 +902,19 @@ TEST_F(PagewrightFilesTest, AFileTooLargeForTheSourceBoxIsRefusedAndTheOpenTexts
   EXPECT_TRUE(prompts().messages[0].text.contains(
       QStringLiteral("It is larger than 1,073,741,824 bytes, more than the editor can hold.")));
   EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Cancel error."));
+
+  // Nor does the text pad read it: its text and name stay.
+  prompts().messages.clear();
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  active()->TxtPad->setDataChanged(false);
+  const QString padName = active()->lblTxtPadName;
+  setFileDialogHook([&huge](const FileDialogRequest &) -> std::optional<QString> { return huge; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Load")));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("pad words"));
+  EXPECT_EQ(active()->lblTxtPadName, padName);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(
+      QStringLiteral("It is larger than 1,073,741,824 bytes, more than the editor can hold.")));
 }
 
 TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {

@@ -540,6 +540,10 @@ void Pagewright::LoadTextPadFile() {
   const QStringList parts = answer->split(QChar(u'\0'), Qt::SkipEmptyParts);
   if (parts.size() > 1) path = QDir(parts.first()).filePath(parts.at(1));
   // A file that cannot be read leaves the pad, its name and its mark as they were.
+  if (QFileInfo(path).size() > kLargestSourceFile) {
+    ShowCannotLoadFile(QDir::toNativeSeparators(path), tooLargeText());
+    return;
+  }
   if (!w->TxtPad->load(path, textPadFormat(path))) return;
   w->TxtPad->setDataChanged(false);
   w->lblTxtPadName = nativePath(path);
