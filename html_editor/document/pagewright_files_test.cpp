@@ -555,6 +555,36 @@ TEST_F(PagewrightFilesTest, APageIsNeverSavedOverItsTextPadsFile) {
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
 }
 
+TEST_F(PagewrightFilesTest, ATextPadIsNeverSavedOverAnotherWindowsPadFile) {
+  writeSettings();
+  start();
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("first pad"));
+  saveAs(QStringLiteral("notes.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  const QString notes = path(QStringLiteral("notes.txt"));
+  ASSERT_EQ(fileBytes(notes), QByteArray("first pad"));
+  G().NewDocument();
+  ASSERT_EQ(active()->Tag, 2);
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("second pad"));
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });
+  saveAs(QStringLiteral("notes.txt"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  EXPECT_EQ(fileBytes(notes), QByteArray("first pad"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")));
+  EXPECT_EQ(active()->lblTxtPadName, QStringLiteral("TextPad_2.htm"));
+  // Its own file it saves again.
+  active()->TxtPad->setText(QStringLiteral("second pad"));
+  saveAs(QStringLiteral("other.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  saveAs(QStringLiteral("other.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  EXPECT_EQ(fileBytes(path(QStringLiteral("other.txt"))), QByteArray("second pad"));
+}
+
 TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
   writeSettings();
   writeFile(QStringLiteral("b.htm"), "<p>b</p>");

@@ -105,10 +105,10 @@ DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const Doc
   return nullptr;
 }
 
-DocumentWindowBase *Pagewright::padHoldingFile(const QString &path) const {
+DocumentWindowBase *Pagewright::padHoldingFile(const QString &path, const DocumentWindowBase *except) const {
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     DocumentWindowBase *w = DocumentWindows.value(s);
-    if (w && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
+    if (w && w != except && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
   }
   return nullptr;
 }
@@ -488,9 +488,9 @@ void Pagewright::SaveTextPad() {
   ShowFileDialog();
   if (h.DialogResult != 1) return;
   const QString chosen = nativePath(FileDialogName);
-  // The pad's file is no document's: writing it over an open page would
-  // lose that page's text on its next save.
-  if (windowHoldingFile(chosen)) {
+  // The pad's file is no document's: writing it over an open page, or
+  // over another window's pad, would lose that text on its next save.
+  if (windowHoldingFile(chosen) || padHoldingFile(chosen, w)) {
     showAlreadyLoaded(chosen);
     h.DialogResult = 0;
     return;

@@ -245,8 +245,8 @@ class Pagewright {
   // The window (in use) whose file is this path, compared as the same
   // file on disk; nullptr when none.  `except` is left out.
   DocumentWindowBase *windowHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
-  // The window whose text pad has this file as its own.
-  DocumentWindowBase *padHoldingFile(const QString &path) const;
+  // The window whose text pad has this file as its own; `except` is left out.
+  DocumentWindowBase *padHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
   // Whether writing or removing this path would reach a file that a
   // document window holds (its page's or its text pad's, the window
   // closing included), by name or through a link; the timed backups'
