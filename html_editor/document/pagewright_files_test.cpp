@@ -734,6 +734,29 @@ TEST_F(PagewrightFilesTest, ATimedBackupWhileTheTextPadIsShownCopiesThePageAsThe
   EXPECT_EQ(active()->Caption(), active()->lblTxtPadName);
 }
 
+TEST_F(PagewrightFilesTest, ATimedBackupWaitsWhileADialogOfTheProgramIsInFront) {
+  startWithAlteredTextAndBackups();
+  ASSERT_EQ(G().BackupDue, 1);
+  const QString copy = path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"));
+  // The minute ends while the picker of a save is the window in front.
+  frmMyGetFile::setRunner([this](frmMyGetFile &d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &d);
+    static_cast<mdiDocForm *>(active())->Timer1_Timer();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_FALSE(QFile::exists(copy));
+  EXPECT_EQ(G().BackupDue, 1);
+  // With the main window in front again, the next minute makes the copy.
+  QApplication::setActiveWindow(frame.get());
+  QApplication::processEvents();
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  EXPECT_EQ(fileBytes(copy), QByteArray("<p>backed</p>"));
+}
+
 TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {
   startWithAlteredTextAndBackups();
   ASSERT_EQ(G().BackupDue, 1);

@@ -670,8 +670,13 @@ void Pagewright::OpenTemplate() {
 
 void Pagewright::BackupAlteredTexts() {
   if (BackupDue != 1) return;
-  // Only while this program is the one in front.
-  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+  // Only while the window in front is the program's own main window or
+  // one of its boxes, which bear its name: not while another program's
+  // window, or one of this program's dialogs (the picker of a save), is.
+  const QWidget *front = QApplication::activeWindow();
+  if (QGuiApplication::applicationState() != Qt::ApplicationActive ||
+      (front && !front->windowTitle().left(255).trimmed().contains(QLatin1String("VH_Pagewright"))))
+    return;
   DocumentWindowBase *active = activeDocument();
   const QString caption = active ? active->Caption() : QString();
   BackupRunning = -1;
