@@ -33,6 +33,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/core/backup_window.h"
+#include "common/core/saving_notice.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -366,9 +367,21 @@ TEST_F(PagewrightFilesTest, AFailedSaveAsKeepsTheOldNameAndTheAlteredMarkAndSays
   saveAs(QStringLiteral("renamed.htm"));
   prompts().clear();
   {
+    // The box that says why comes once the saving notice is gone.
+    struct NoticeWatch : vh::test::PromptRecorder {
+      bool noticeShown = false;
+      int message(const MessageRequest &request) override {
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (dynamic_cast<frmSaving *>(w) && w->isVisible()) noticeShown = true;
+        return vh::test::PromptRecorder::current().message(request);
+      }
+    } watch;
+    setPromptInterceptor(&watch);
     vh::test::WriteLimit full(16);  // the disk fills up during the write
     ASSERT_TRUE(full.active());
     key(Qt::Key_F10);  // "Save &As...   ( F10 )"
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+    EXPECT_FALSE(watch.noticeShown);
   }
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();

@@ -354,7 +354,7 @@ void Pagewright::NewDocument() {
 
 // --- Saving ------------------------------------------------------------------------------
 
-bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool rich) {
+bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool rich, QString *failure) {
   QByteArray bytes;
   if (rich) {
     bytes = rtf::write(*w->rtfText->document());
@@ -365,7 +365,7 @@ bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool ri
   }
   QString error;
   if (writeWholeFile(path, bytes, &error)) return true;
-  msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
+  *failure = fileErrorText(path, false, error);
   return false;
 }
 
@@ -414,11 +414,13 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   }
   const QString path = target;
   std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + path + QStringLiteral("\r\n"), &main_));
-  const bool written = writeSource(w, path, savesAsRichText(w, path));
+  QString failure;
+  const bool written = writeSource(w, path, savesAsRichText(w, path), &failure);
   notice.reset();
   // A text that could not be written keeps the name it had and its altered
-  // mark; the file-error box has said why.
+  // mark; the file-error box says why, with the saving notice gone.
   if (!written) {
+    msgBox(failure, mb::OkOnly | mb::Critical);
     ShowDocumentAltered();
     return false;
   }
@@ -708,9 +710,11 @@ void Pagewright::BackupAlteredTexts() {
     }
     std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + copy + QStringLiteral("\r\n"), &main_));
     const TextEncoding keep = w->encoding;
-    writeSource(w, copy, rich);
+    QString failure;
+    const bool written = writeSource(w, copy, rich, &failure);
     w->encoding = keep;
     notice.reset();
+    if (!written) msgBox(failure, mb::OkOnly | mb::Critical);
     // A backup is no save: the document stays altered.
     w->rtfText->setDataChanged(true);
     DocumentSlots[s].Altered = -1;

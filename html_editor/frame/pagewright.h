@@ -373,9 +373,9 @@ class Pagewright {
   void discardSlot(int slot);
   // The pad's name in the caption while the pad is shown.
   static void showTextPadName(DocumentWindowBase *window);
-  // The source in plain text (in its encoding) or rich text; false after
-  // the file-error box.
-  bool writeSource(DocumentWindowBase *window, const QString &path, bool rich);
+  // The source in plain text (in its encoding) or rich text; false with
+  // the file-error box's text in `failure`.
+  bool writeSource(DocumentWindowBase *window, const QString &path, bool rich, QString *failure);
   static QString sourceText(const DocumentWindowBase *window);
   // The choosers of the list files: the picked path into the settings line.
   void chooseListFile(int kind, const QString &pattern, int kindAfter, int settingsLine);
