@@ -105,6 +105,25 @@ class PagewrightFilesTest : public PagewrightTest {
   }
 };
 
+// While it lives, notes whether a saving notice was up when a box came;
+// the boxes go on to the test's recorder.
+class SavingNoticeWatch : public vh::test::PromptRecorder {
+ public:
+  SavingNoticeWatch() { setPromptInterceptor(this); }
+  ~SavingNoticeWatch() override { setPromptInterceptor(&vh::test::PromptRecorder::current()); }
+  SavingNoticeWatch(const SavingNoticeWatch &) = delete;
+  SavingNoticeWatch &operator=(const SavingNoticeWatch &) = delete;
+  int message(const MessageRequest &request) override {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmSaving *>(w) && w->isVisible()) shown_ = true;
+    return vh::test::PromptRecorder::current().message(request);
+  }
+  bool noticeShown() const { return shown_; }
+
+ private:
+  bool shown_ = false;
+};
+
 // Answers the overwrite window for as long as it lives.
 class OverwriteAnswer {
  public:
@@ -368,20 +387,11 @@ TEST_F(PagewrightFilesTest, AFailedSaveAsKeepsTheOldNameAndTheAlteredMarkAndSays
   prompts().clear();
   {
     // The box that says why comes once the saving notice is gone.
-    struct NoticeWatch : vh::test::PromptRecorder {
-      bool noticeShown = false;
-      int message(const MessageRequest &request) override {
-        for (QWidget *w : QApplication::topLevelWidgets())
-          if (dynamic_cast<frmSaving *>(w) && w->isVisible()) noticeShown = true;
-        return vh::test::PromptRecorder::current().message(request);
-      }
-    } watch;
-    setPromptInterceptor(&watch);
+    const SavingNoticeWatch watch;
     vh::test::WriteLimit full(16);  // the disk fills up during the write
     ASSERT_TRUE(full.active());
     key(Qt::Key_F10);  // "Save &As...   ( F10 )"
-    setPromptInterceptor(&vh::test::PromptRecorder::current());
-    EXPECT_FALSE(watch.noticeShown);
+    EXPECT_FALSE(watch.noticeShown());
   }
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
@@ -432,9 +442,11 @@ TEST_F(PagewrightFilesTest, TheTextPadsSaveKeysSaveItsFileAndAFailedSaveKeepsIts
   };
   saveAs(QStringLiteral("first.txt"));
   {
+    const SavingNoticeWatch watch;
     vh::test::WriteLimit full(8);
     ASSERT_TRUE(full.active());
     press(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_FALSE(watch.noticeShown());
   }
   EXPECT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(active()->lblTxtPadName, padName);

@@ -469,9 +469,17 @@ bool Pagewright::WriteTextPadFile(DocumentWindowBase *w) {
   if (!w) return false;
   std::unique_ptr<frmSaving> notice(
       frmSaving::showNotice(QStringLiteral("\r\n") + w->lblTxtPadName + QStringLiteral("\r\n"), &main_));
+  // The pad's reason is told once the notice is gone.
+  QString failure;
+  const QMetaObject::Connection errors = QObject::connect(
+      w->TxtPad, &TextControl::Error, w->TxtPad, [&failure](int, const QString &description) { failure = description; });
   const bool saved = w->TxtPad->save(w->lblTxtPadName, textPadFormat(w->lblTxtPadName));
+  QObject::disconnect(errors);
   notice.reset();
-  if (!saved) return false;
+  if (!saved) {
+    if (!failure.isEmpty()) msgBox(failure, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   w->TxtPad->setDataChanged(false);
   ShowCurrentFolder();
   return true;
