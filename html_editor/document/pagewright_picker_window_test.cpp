@@ -64,6 +64,21 @@ class PagewrightPickerWindowTest : public PagewrightTest {
   }
 };
 
+TEST_F(PagewrightPickerWindowTest, TheCommandBarsCellUnderThePointerIsLitInItsWindowsColour) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  QString sheet;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    sheet = d.iGridListBar->styleSheet();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  // &HF7FFFF and &H9D9493 are Windows values: red in the low byte.
+  EXPECT_TRUE(sheet.contains(QStringLiteral("hover { background: #fffff7; color: black; }"))) << sheet.toStdString();
+  EXPECT_TRUE(sheet.contains(QStringLiteral("QListWidget { background: #93949d; color: white; }"))) << sheet.toStdString();
+}
+
 TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
   start();

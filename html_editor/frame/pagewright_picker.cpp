@@ -665,6 +665,8 @@ void installPagewrightPicker(Pagewright &g) {
   };
   form.typeColumn = true;
   form.typeFilters = true;
+  // The command bar's rows with their pictures, lit under a hand pointer.
+  form.suiteBarLook = true;
   form.copyMoveDeleteCaption = "&Delete folder";
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
