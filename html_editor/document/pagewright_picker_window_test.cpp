@@ -209,6 +209,31 @@ TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
 }
 
+TEST_F(PagewrightPickerWindowTest, TheFocusKeysStopInTheTextPaneWhereItsTextTakesTheKeys) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  writeFile(QStringLiteral("a.htm"), "a");
+  start();
+  bool inPane = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.ToggleTextPane();
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    QApplication::setActiveWindow(&d);
+    QWidget *from = d.ListView1;
+    for (int i = 0; i < 3; ++i) {  // list, name box, text pane
+      press(from, Qt::Key_X, Qt::AltModifier);
+      from = d.focusWidget();
+    }
+    for (QWidget *w = from; w; w = w->parentWidget())
+      if (w == d.TXTextControl1) inPane = true;
+    d.ToggleTextPane();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(inPane);
+}
+
 TEST_F(PagewrightPickerWindowTest, TheFocusKeysGoRoundEveryControl) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
   writeFile(QStringLiteral("a.htm"), "a");

@@ -172,7 +172,8 @@ void cycleFocus(frmMyGetFile &dialog) {
       if (dialog.txtFileName->isEnabled()) dialog.txtFileName->setFocus();
       break;
     case 2:
-      if (dialog.QuickViewFrame->isVisible()) dialog.QuickViewFrame->setFocus();
+      // The pane's text, where typing goes; the frame around it takes no keys.
+      if (dialog.QuickViewFrame->isVisible() && dialog.TXTextControl1) dialog.TXTextControl1->setFocus();
       break;
     case 3: dialog.txtFullPath->setFocus(); break;
     case 4: dialog.txtSearchSpec->setFocus(); break;
