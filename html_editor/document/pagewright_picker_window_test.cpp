@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTreeView>
 
@@ -232,6 +233,26 @@ TEST_F(PagewrightPickerWindowTest, TheFocusKeysStopInTheTextPaneWhereItsTextTake
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   EXPECT_TRUE(inPane);
+}
+
+TEST_F(PagewrightPickerWindowTest, CtrlUAndCtrlShiftUInTheNameBoxMakeAFileNameOfIt) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  QString plain, capitals;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("a tale of two.htm"));
+    QTest::keyClick(d.txtFileName, Qt::Key_U, Qt::ControlModifier);
+    plain = d.txtFileName->text();
+    d.txtFileName->setText(QStringLiteral("a tale of two.htm"));
+    QTest::keyClick(d.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    capitals = d.txtFileName->text();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_EQ(plain, QStringLiteral("a_tale_of_two.htm"));
+  EXPECT_EQ(capitals, QStringLiteral("A_Tale_of_Two.htm"));
 }
 
 TEST_F(PagewrightPickerWindowTest, TheFocusKeysGoRoundEveryControl) {
