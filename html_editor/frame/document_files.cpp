@@ -37,6 +37,7 @@ namespace vh::pagewright {
 namespace {
 
 constexpr qint64 kColourQuestionSize = 100000;
+constexpr long kShadeColour = 12422000;  // BD8B70, blue-grey
 // The source box counts its positions in 32 bits, a line end as two: a
 // larger file could not be held, and reading it would end the program
 // with every open text in it.
@@ -46,7 +47,6 @@ QString tooLargeText() {
   return QStringLiteral("It is larger than ") + formatNumber(double(kLargestSourceFile), QStringLiteral("###,###,###,###")) +
          QStringLiteral(" bytes, more than the editor can hold.");
 }
-constexpr long kShadeColour = 12422000;  // BD8B70, blue-grey
 
 QString nativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
