@@ -937,6 +937,17 @@ TEST_F(PagewrightFilesTest, AFileThatCannotBeReadToItsEndOpensNoWindowToSaveOver
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Cancel error."));
   EXPECT_EQ(G().ProgramReady, -1);
+  // Nor does the text pad take it: its text and name stay.
+  prompts().messages.clear();
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  active()->TxtPad->setDataChanged(false);
+  const QString padName = active()->lblTxtPadName;
+  setFileDialogHook([&unreadable](const FileDialogRequest &) -> std::optional<QString> { return unreadable; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Load")));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("pad words"));
+  EXPECT_EQ(active()->lblTxtPadName, padName);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be read")));
 }
 
 TEST_F(PagewrightFilesTest, APipeOrADeviceDroppedOnTheWindowIsRefusedWithoutHoldingIt) {
