@@ -106,9 +106,11 @@ void frmMyGetFile::setUpListBar() {
     // colours back.
     const long colour = fd::intSetting("ColourListBar") == 1 ? long(fd::intSetting("ButtonBackColour", kCommandBarColour))
                                                              : kCommandBarColour;
+    // The lit cell is the Windows value &HF7FFFF (blue in the high byte).
+    constexpr long kLitCellColour = 0xF7FFFF;
     iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
-                                               "QListWidget::item:hover { background: #F7FFFF; color: black; }")
-                                    .arg(colourFromValue(colour).name()));
+                                               "QListWidget::item:hover { background: %2; color: black; }")
+                                    .arg(colourFromValue(colour).name(), colourFromValue(kLitCellColour).name()));
     const QString hand = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
     iGridListBar->viewport()->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::PointingHandCursor));
     connect(iGridListBar, &QListWidget::itemEntered, this, [](QListWidgetItem *item) {

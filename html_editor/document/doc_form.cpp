@@ -521,7 +521,8 @@ bool mdiDocForm::Form_Unload() {
     const QString number = QString::number(Tag);
     for (const char *ext : {".RTF", ".HTM", ".HTML", ".XHTML"}) {
       const QString backup = QDir(folder).filePath(QLatin1String(kBackupPrefix) + number + QLatin1String(ext));
-      if (QFileInfo::exists(backup)) QFile::remove(backup);
+      // A copy opened as a text (to recover it) is that text's file now.
+      if (QFileInfo::exists(backup) && !g_.reachesFileOfAnyWindow(backup)) QFile::remove(backup);
     }
   }
   freeSlot();

@@ -33,6 +33,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/core/backup_window.h"
+#include "common/core/saving_notice.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -102,6 +103,25 @@ class PagewrightFilesTest : public PagewrightTest {
       d.cmdRetrieve->click();
     });
   }
+};
+
+// While it lives, notes whether a saving notice was up when a box came;
+// the boxes go on to the test's recorder.
+class SavingNoticeWatch : public vh::test::PromptRecorder {
+ public:
+  SavingNoticeWatch() { setPromptInterceptor(this); }
+  ~SavingNoticeWatch() override { setPromptInterceptor(&vh::test::PromptRecorder::current()); }
+  SavingNoticeWatch(const SavingNoticeWatch &) = delete;
+  SavingNoticeWatch &operator=(const SavingNoticeWatch &) = delete;
+  int message(const MessageRequest &request) override {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmSaving *>(w) && w->isVisible()) shown_ = true;
+    return vh::test::PromptRecorder::current().message(request);
+  }
+  bool noticeShown() const { return shown_; }
+
+ private:
+  bool shown_ = false;
 };
 
 // Answers the overwrite window for as long as it lives.
@@ -366,9 +386,12 @@ TEST_F(PagewrightFilesTest, AFailedSaveAsKeepsTheOldNameAndTheAlteredMarkAndSays
   saveAs(QStringLiteral("renamed.htm"));
   prompts().clear();
   {
+    // The box that says why comes once the saving notice is gone.
+    const SavingNoticeWatch watch;
     vh::test::WriteLimit full(16);  // the disk fills up during the write
     ASSERT_TRUE(full.active());
     key(Qt::Key_F10);  // "Save &As...   ( F10 )"
+    EXPECT_FALSE(watch.noticeShown());
   }
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
@@ -419,9 +442,11 @@ TEST_F(PagewrightFilesTest, TheTextPadsSaveKeysSaveItsFileAndAFailedSaveKeepsIts
   };
   saveAs(QStringLiteral("first.txt"));
   {
+    const SavingNoticeWatch watch;
     vh::test::WriteLimit full(8);
     ASSERT_TRUE(full.active());
     press(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_FALSE(watch.noticeShown());
   }
   EXPECT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(active()->lblTxtPadName, padName);
@@ -553,6 +578,36 @@ TEST_F(PagewrightFilesTest, APageIsNeverSavedOverItsTextPadsFile) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")));
   EXPECT_TRUE(active()->rtfText->dataChanged());
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+}
+
+TEST_F(PagewrightFilesTest, ATextPadIsNeverSavedOverAnotherWindowsPadFile) {
+  writeSettings();
+  start();
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("first pad"));
+  saveAs(QStringLiteral("notes.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  const QString notes = path(QStringLiteral("notes.txt"));
+  ASSERT_EQ(fileBytes(notes), QByteArray("first pad"));
+  G().NewDocument();
+  ASSERT_EQ(active()->Tag, 2);
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("second pad"));
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });
+  saveAs(QStringLiteral("notes.txt"));
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  EXPECT_EQ(fileBytes(notes), QByteArray("first pad"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")));
+  EXPECT_EQ(active()->lblTxtPadName, QStringLiteral("TextPad_2.htm"));
+  // Its own file it saves again.
+  active()->TxtPad->setText(QStringLiteral("second pad"));
+  saveAs(QStringLiteral("other.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  saveAs(QStringLiteral("other.txt"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  EXPECT_EQ(fileBytes(path(QStringLiteral("other.txt"))), QByteArray("second pad"));
 }
 
 TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
@@ -704,6 +759,29 @@ TEST_F(PagewrightFilesTest, ATimedBackupWhileTheTextPadIsShownCopiesThePageAsThe
   EXPECT_EQ(active()->Caption(), active()->lblTxtPadName);
 }
 
+TEST_F(PagewrightFilesTest, ATimedBackupWaitsWhileADialogOfTheProgramIsInFront) {
+  startWithAlteredTextAndBackups();
+  ASSERT_EQ(G().BackupDue, 1);
+  const QString copy = path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"));
+  // The minute ends while the picker of a save is the window in front.
+  frmMyGetFile::setRunner([this](frmMyGetFile &d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &d);
+    static_cast<mdiDocForm *>(active())->Timer1_Timer();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_FALSE(QFile::exists(copy));
+  EXPECT_EQ(G().BackupDue, 1);
+  // With the main window in front again, the next minute makes the copy.
+  QApplication::setActiveWindow(frame.get());
+  QApplication::processEvents();
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  EXPECT_EQ(fileBytes(copy), QByteArray("<p>backed</p>"));
+}
+
 TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {
   startWithAlteredTextAndBackups();
   ASSERT_EQ(G().BackupDue, 1);
@@ -728,6 +806,62 @@ TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) 
 }
 
 // --- Faults of the routines, mended -----------------------------------------------------
+
+TEST_F(PagewrightFilesTest, ATimedBackupNeverWritesOverAnOpenTextNorThroughALinkToOne) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("backups")));
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>on disk</p>");
+  // Slot 1's copy is a link to the page that slot 1 holds; slot 2 holds
+  // its own copy, opened to recover it.
+  ASSERT_TRUE(QFile::link(page, path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"))));
+  const QString recovered = writeFile(QStringLiteral("backups/VH_Pagewright_BackUp_2.HTM"), "<p>recovered</p>");
+  start({page});
+  G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
+  G().settings.setValue(line::BackupMinutes, 1);
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  QApplication::processEvents();
+  type(QStringLiteral("one "));
+  G().FileToOpen = recovered;
+  G().OpenDocuments(0);
+  ASSERT_EQ(active()->Tag, 2);
+  type(QStringLiteral("two "));
+  ASSERT_EQ(G().BackupDue, 1);
+  int backupWindows = 0;
+  frmBackup::setRunner([&backupWindows](frmBackup &) { ++backupWindows; });
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  frmBackup::setRunner({});
+  EXPECT_EQ(fileBytes(page), QByteArray("<p>on disk</p>"));
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+  QStringList refusals;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith(QStringLiteral("The backup copy of this text would be written over a file open in this program:")))
+      refusals << m.text;
+  ASSERT_EQ(refusals.size(), 2);
+  EXPECT_TRUE(refusals[1].contains(QDir::toNativeSeparators(recovered)));
+  EXPECT_EQ(backupWindows, 2);
+  // Both texts are still unsaved.
+  EXPECT_TRUE(G().DocumentWindows[1]->rtfText->dataChanged());
+  EXPECT_TRUE(G().DocumentWindows[2]->rtfText->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, ClosingATextOpenedFromItsBackupCopyKeepsThatFile) {
+  writeSettings();
+  const QString recovered = writeFile(QStringLiteral("VH_Pagewright_BackUp_1.HTM"), "<p>recovered</p>");
+  start({recovered});
+  G().settings.setValue(line::BackupFolder, folder());
+  G().settings.setValue(line::AutoDeleteBackups, 1);
+  ASSERT_EQ(active()->Tag, 1);
+  // The settings writer at an exit attempt clears the backups beside the
+  // program, and closing the window clears its own copy.
+  G().WriteSettingsFile();
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+  ASSERT_TRUE(frame->mdiArea->activeSubWindow());
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(fileBytes(recovered), QByteArray("<p>recovered</p>"));
+}
 
 TEST_F(PagewrightFilesTest, AFileEndingRtfThatLoadedAsPlainTextIsSavedAsItWasLoaded) {
   writeSettings();
@@ -773,6 +907,103 @@ TEST_F(PagewrightFilesTest, AFileOpenUnderAnotherSpellingOfItsPathIsNotOpenedTwi
   EXPECT_EQ(openWindows(), 1);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded: ")));
+}
+
+TEST_F(PagewrightFilesTest, AFileThatCannotBeReadToItsEndOpensNoWindowToSaveOverIt) {
+  writeSettings();
+  // A file whose read fails (as root too): a window under its name would
+  // save its empty text over the whole file.
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(QFileInfo(unreadable).isFile());
+  const auto holdsIt = [this, &unreadable] {
+    for (int s = 1; s < G().DocumentSlots.size(); ++s)
+      if (G().DocumentSlots[s].Free == 0 && G().DocumentWindows[s] &&
+          (G().DocumentWindows[s]->lblFileName == unreadable || G().DocumentWindows[s]->Caption() == unreadable))
+        return true;
+    return false;
+  };
+  // Named on the command line: the first window stays untitled.
+  start({unreadable});
+  EXPECT_FALSE(holdsIt());
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+  // Through the opener: "Cancel error." and no window for it.
+  type(QStringLiteral("kept"));
+  G().FileToOpen = unreadable;
+  G().OpenDocuments(0);
+  EXPECT_FALSE(holdsIt());
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Cancel error."));
+  EXPECT_EQ(G().ProgramReady, -1);
+  // Nor does the text pad take it: its text and name stay.
+  prompts().messages.clear();
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  active()->TxtPad->setDataChanged(false);
+  const QString padName = active()->lblTxtPadName;
+  setFileDialogHook([&unreadable](const FileDialogRequest &) -> std::optional<QString> { return unreadable; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Load")));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("pad words"));
+  EXPECT_EQ(active()->lblTxtPadName, padName);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be read")));
+}
+
+TEST_F(PagewrightFilesTest, APipeOrADeviceDroppedOnTheWindowIsRefusedWithoutHoldingIt) {
+  writeSettings();
+  start();
+  type(QStringLiteral("kept"));
+  const QString pipe = path(QStringLiteral("pipe.htm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // Read, the pipe would wait for a writer for ever and /dev/zero never end.
+  for (const QString &dropped : {QStringLiteral("/dev/zero"), pipe}) {
+    prompts().messages.clear();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dropped)});
+    EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
+    EXPECT_EQ(openWindows(), 1) << dropped.toStdString();
+    EXPECT_EQ(active()->rtfText->text(), QStringLiteral("kept"));
+    ASSERT_FALSE(prompts().messages.isEmpty()) << dropped.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is a device or a pipe, not a file.")));
+  }
+}
+
+TEST_F(PagewrightFilesTest, AFileTooLargeForTheSourceBoxIsRefusedAndTheOpenTextsStay) {
+  writeSettings();
+  start();
+  type(QStringLiteral("kept"));
+  // A sparse file: no disk space, and never read.
+  const QString huge = path(QStringLiteral("huge.htm"));
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize((qint64(1) << 30) + 1));
+  }
+  G().FileToOpen = huge;
+  G().OpenDocuments(0);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("kept"));
+  // No colouring question for a file that is not opened.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(
+      QStringLiteral("It is larger than 1,073,741,824 bytes, more than the editor can hold.")));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Cancel error."));
+
+  // Nor does the text pad read it: its text and name stay.
+  prompts().messages.clear();
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  active()->TxtPad->setDataChanged(false);
+  const QString padName = active()->lblTxtPadName;
+  setFileDialogHook([&huge](const FileDialogRequest &) -> std::optional<QString> { return huge; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Load")));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("pad words"));
+  EXPECT_EQ(active()->lblTxtPadName, padName);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(
+      QStringLiteral("It is larger than 1,073,741,824 bytes, more than the editor can hold.")));
 }
 
 TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {

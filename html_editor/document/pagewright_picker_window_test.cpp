@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTreeView>
 
@@ -63,6 +64,21 @@ class PagewrightPickerWindowTest : public PagewrightTest {
     ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
   }
 };
+
+TEST_F(PagewrightPickerWindowTest, TheCommandBarsCellUnderThePointerIsLitInItsWindowsColour) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  QString sheet;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    sheet = d.iGridListBar->styleSheet();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  // &HF7FFFF and &H9D9493 are Windows values: red in the low byte.
+  EXPECT_TRUE(sheet.contains(QStringLiteral("hover { background: #fffff7; color: black; }"))) << sheet.toStdString();
+  EXPECT_TRUE(sheet.contains(QStringLiteral("QListWidget { background: #93949d; color: white; }"))) << sheet.toStdString();
+}
 
 TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
@@ -192,6 +208,51 @@ TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {
   EXPECT_EQ(offered, QStringLiteral("a.htm"));
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
+TEST_F(PagewrightPickerWindowTest, TheFocusKeysStopInTheTextPaneWhereItsTextTakesTheKeys) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  writeFile(QStringLiteral("a.htm"), "a");
+  start();
+  bool inPane = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.ToggleTextPane();
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    QApplication::setActiveWindow(&d);
+    QWidget *from = d.ListView1;
+    for (int i = 0; i < 3; ++i) {  // list, name box, text pane
+      press(from, Qt::Key_X, Qt::AltModifier);
+      from = d.focusWidget();
+    }
+    for (QWidget *w = from; w; w = w->parentWidget())
+      if (w == d.TXTextControl1) inPane = true;
+    d.ToggleTextPane();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(inPane);
+}
+
+TEST_F(PagewrightPickerWindowTest, CtrlUAndCtrlShiftUInTheNameBoxMakeAFileNameOfIt) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  QString plain, capitals;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("a tale of two.htm"));
+    QTest::keyClick(d.txtFileName, Qt::Key_U, Qt::ControlModifier);
+    plain = d.txtFileName->text();
+    d.txtFileName->setText(QStringLiteral("a tale of two.htm"));
+    QTest::keyClick(d.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    capitals = d.txtFileName->text();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  EXPECT_EQ(plain, QStringLiteral("a_tale_of_two.htm"));
+  EXPECT_EQ(capitals, QStringLiteral("A_Tale_of_Two.htm"));
 }
 
 TEST_F(PagewrightPickerWindowTest, TheFocusKeysGoRoundEveryControl) {

@@ -22,6 +22,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
@@ -37,6 +38,15 @@ namespace {
 
 constexpr qint64 kColourQuestionSize = 100000;
 constexpr long kShadeColour = 12422000;  // BD8B70, blue-grey
+// The source box counts its positions in 32 bits, a line end as two: a
+// larger file could not be held, and reading it would end the program
+// with every open text in it.
+constexpr qint64 kLargestSourceFile = qint64(1) << 30;
+
+QString tooLargeText() {
+  return QStringLiteral("It is larger than ") + formatNumber(double(kLargestSourceFile), QStringLiteral("###,###,###,###")) +
+         QStringLiteral(" bytes, more than the editor can hold.");
+}
 
 QString nativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
@@ -95,12 +105,21 @@ DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const Doc
   return nullptr;
 }
 
-DocumentWindowBase *Pagewright::padHoldingFile(const QString &path) const {
+DocumentWindowBase *Pagewright::padHoldingFile(const QString &path, const DocumentWindowBase *except) const {
   for (int s = 1; s < DocumentSlots.size(); ++s) {
     DocumentWindowBase *w = DocumentWindows.value(s);
-    if (w && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
+    if (w && w != except && DocumentSlots[s].Free == 0 && sameFile(w->lblTxtPadName, path)) return w;
   }
   return nullptr;
+}
+
+bool Pagewright::reachesFileOfAnyWindow(const QString &path) const {
+  for (const DocumentWindowBase *w : DocumentWindows) {
+    if (!w) continue;
+    for (const QString &file : {w->lblFileName, w->loadedFrom, w->lblTxtPadName, w->padLoadedFrom})
+      if (pathsReachOneFile(path, file)) return true;
+  }
+  return false;
 }
 
 bool Pagewright::savesAsRichText(const DocumentWindowBase *window, const QString &path) {
@@ -212,7 +231,7 @@ void Pagewright::OpenDocuments(int mode) {
       return;
     }
     const qint64 size = QFileInfo(path).size();
-    if (size > kColourQuestionSize) {
+    if (size > kColourQuestionSize && size <= kLargestSourceFile) {
       QApplication::restoreOverrideCursor();
       const int answer = msgBox(
           QStringLiteral("Markup colouring should be off for files over 100K (to speed up display)\r\n\r\n\"") +
@@ -279,12 +298,18 @@ QString Pagewright::sourceText(const DocumentWindowBase *w) {
 bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   DocumentWindowBase *w = windowOfSlot(slot);
   if (!w) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLoadFile(path);
+  // A read that fails part way would show the text cut short and save it
+  // so over the whole file; a pipe or a device would hold the window.
+  QByteArray bytes;
+  QString error;
+  if (QFileInfo(path).size() > kLargestSourceFile) {
+    ShowCannotLoadFile(path, tooLargeText());
     return false;
   }
-  const QByteArray bytes = f.readAll();
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    ShowCannotLoadFile(path, error);
+    return false;
+  }
   const DecodedText decoded = decodePlainText(bytes);
   w->setCaption(nativePath(path));
   DocumentSlots[slot].IgnoreNextChange = -1;
@@ -329,7 +354,7 @@ void Pagewright::NewDocument() {
 
 // --- Saving ------------------------------------------------------------------------------
 
-bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool rich) {
+bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool rich, QString *failure) {
   QByteArray bytes;
   if (rich) {
     bytes = rtf::write(*w->rtfText->document());
@@ -340,7 +365,7 @@ bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool ri
   }
   QString error;
   if (writeWholeFile(path, bytes, &error)) return true;
-  msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
+  *failure = fileErrorText(path, false, error);
   return false;
 }
 
@@ -389,11 +414,13 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   }
   const QString path = target;
   std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + path + QStringLiteral("\r\n"), &main_));
-  const bool written = writeSource(w, path, savesAsRichText(w, path));
+  QString failure;
+  const bool written = writeSource(w, path, savesAsRichText(w, path), &failure);
   notice.reset();
   // A text that could not be written keeps the name it had and its altered
-  // mark; the file-error box has said why.
+  // mark; the file-error box says why, with the saving notice gone.
   if (!written) {
+    msgBox(failure, mb::OkOnly | mb::Critical);
     ShowDocumentAltered();
     return false;
   }
@@ -442,9 +469,17 @@ bool Pagewright::WriteTextPadFile(DocumentWindowBase *w) {
   if (!w) return false;
   std::unique_ptr<frmSaving> notice(
       frmSaving::showNotice(QStringLiteral("\r\n") + w->lblTxtPadName + QStringLiteral("\r\n"), &main_));
+  // The pad's reason is told once the notice is gone.
+  QString failure;
+  const QMetaObject::Connection errors = QObject::connect(
+      w->TxtPad, &TextControl::Error, w->TxtPad, [&failure](int, const QString &description) { failure = description; });
   const bool saved = w->TxtPad->save(w->lblTxtPadName, textPadFormat(w->lblTxtPadName));
+  QObject::disconnect(errors);
   notice.reset();
-  if (!saved) return false;
+  if (!saved) {
+    if (!failure.isEmpty()) msgBox(failure, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   w->TxtPad->setDataChanged(false);
   ShowCurrentFolder();
   return true;
@@ -463,9 +498,9 @@ void Pagewright::SaveTextPad() {
   ShowFileDialog();
   if (h.DialogResult != 1) return;
   const QString chosen = nativePath(FileDialogName);
-  // The pad's file is no document's: writing it over an open page would
-  // lose that page's text on its next save.
-  if (windowHoldingFile(chosen)) {
+  // The pad's file is no document's: writing it over an open page, or
+  // over another window's pad, would lose that text on its next save.
+  if (windowHoldingFile(chosen) || padHoldingFile(chosen, w)) {
     showAlreadyLoaded(chosen);
     h.DialogResult = 0;
     return;
@@ -515,6 +550,10 @@ void Pagewright::LoadTextPadFile() {
   const QStringList parts = answer->split(QChar(u'\0'), Qt::SkipEmptyParts);
   if (parts.size() > 1) path = QDir(parts.first()).filePath(parts.at(1));
   // A file that cannot be read leaves the pad, its name and its mark as they were.
+  if (QFileInfo(path).size() > kLargestSourceFile) {
+    ShowCannotLoadFile(QDir::toNativeSeparators(path), tooLargeText());
+    return;
+  }
   if (!w->TxtPad->load(path, textPadFormat(path))) return;
   w->TxtPad->setDataChanged(false);
   w->lblTxtPadName = nativePath(path);
@@ -641,8 +680,13 @@ void Pagewright::OpenTemplate() {
 
 void Pagewright::BackupAlteredTexts() {
   if (BackupDue != 1) return;
-  // Only while this program is the one in front.
-  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+  // Only while the window in front is the program's own main window or
+  // one of its boxes, which bear its name: not while another program's
+  // window, or one of this program's dialogs (the picker of a save), is.
+  const QWidget *front = QApplication::activeWindow();
+  if (QGuiApplication::applicationState() != Qt::ApplicationActive ||
+      (front && !front->windowTitle().left(255).trimmed().contains(QLatin1String("VH_Pagewright"))))
+    return;
   DocumentWindowBase *active = activeDocument();
   const QString caption = active ? active->Caption() : QString();
   BackupRunning = -1;
@@ -661,11 +705,24 @@ void Pagewright::BackupAlteredTexts() {
       frmBackup::showModal(&main_);
       continue;
     }
+    // A copy's name that is an open text's file, or a link to one, would
+    // put the copy over that text on disk (a backup opened to recover it,
+    // a backup folder that holds the documents).
+    if (reachesFileOfAnyWindow(copy)) {
+      msgBox(QStringLiteral("The backup copy of this text would be written over a file open in this program:\r\n\r\n") +
+                 QDir::toNativeSeparators(copy) +
+                 QStringLiteral("\r\n\r\nNo copy is made. You can now specify another directory."),
+             mb::OkOnly | mb::Critical);
+      frmBackup::showModal(&main_);
+      continue;
+    }
     std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + copy + QStringLiteral("\r\n"), &main_));
     const TextEncoding keep = w->encoding;
-    writeSource(w, copy, rich);
+    QString failure;
+    const bool written = writeSource(w, copy, rich, &failure);
     w->encoding = keep;
     notice.reset();
+    if (!written) msgBox(failure, mb::OkOnly | mb::Critical);
     // A backup is no save: the document stays altered.
     w->rtfText->setDataChanged(true);
     DocumentSlots[s].Altered = -1;

@@ -355,9 +355,13 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
       first->lblTxtPadName = g.TextPadName + QStringLiteral("_1.rtf");
       first->rtfText->setFontName(g.settings.text(line::DocumentFont));
       first->rtfText->setFontSize(double(g.settings.number(line::DocumentFontSize)));
-      g.RecordRecentFile(path, 0);
-      g.LoadFileIntoWindow(path, 1);
-      loaded = true;
+      // A file that could not be read whole leaves the window untitled:
+      // under the file's name its empty or partial text would be saved
+      // over the whole file.
+      if (g.LoadFileIntoWindow(path, 1)) {
+        g.RecordRecentFile(path, 0);
+        loaded = true;
+      }
     }
   }
   if (first && !loaded) {

@@ -201,7 +201,8 @@ bool Pagewright::WriteSettingsFile() {
     for (int n = 1; n <= 32; ++n) {
       for (const char *ext : {".RTF", ".HTM"}) {
         const QString backup = dir.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(ext));
-        if (QFileInfo::exists(backup)) QFile::remove(backup);
+        // A copy opened as a text (to recover it) is that text's file now.
+        if (QFileInfo::exists(backup) && !reachesFileOfAnyWindow(backup)) QFile::remove(backup);
       }
     }
   }

@@ -245,8 +245,13 @@ class Pagewright {
   // The window (in use) whose file is this path, compared as the same
   // file on disk; nullptr when none.  `except` is left out.
   DocumentWindowBase *windowHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
-  // The window whose text pad has this file as its own.
-  DocumentWindowBase *padHoldingFile(const QString &path) const;
+  // The window whose text pad has this file as its own; `except` is left out.
+  DocumentWindowBase *padHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
+  // Whether writing or removing this path would reach a file that a
+  // document window holds (its page's or its text pad's, the window
+  // closing included), by name or through a link; the timed backups'
+  // copies must never stand in for one.
+  bool reachesFileOfAnyWindow(const QString &path) const;
   // Whether a save under this name writes rich text: a name ending "RTF",
   // unless the window's text was loaded as plain text from that file.
   static bool savesAsRichText(const DocumentWindowBase *window, const QString &path);
@@ -368,9 +373,9 @@ class Pagewright {
   void discardSlot(int slot);
   // The pad's name in the caption while the pad is shown.
   static void showTextPadName(DocumentWindowBase *window);
-  // The source in plain text (in its encoding) or rich text; false after
-  // the file-error box.
-  bool writeSource(DocumentWindowBase *window, const QString &path, bool rich);
+  // The source in plain text (in its encoding) or rich text; false with
+  // the file-error box's text in `failure`.
+  bool writeSource(DocumentWindowBase *window, const QString &path, bool rich, QString *failure);
   static QString sourceText(const DocumentWindowBase *window);
   // The choosers of the list files: the picked path into the settings line.
   void chooseListFile(int kind, const QString &pattern, int kindAfter, int settingsLine);

@@ -172,7 +172,8 @@ void cycleFocus(frmMyGetFile &dialog) {
       if (dialog.txtFileName->isEnabled()) dialog.txtFileName->setFocus();
       break;
     case 2:
-      if (dialog.QuickViewFrame->isVisible()) dialog.QuickViewFrame->setFocus();
+      // The pane's text, where typing goes; the frame around it takes no keys.
+      if (dialog.QuickViewFrame->isVisible() && dialog.TXTextControl1) dialog.TXTextControl1->setFocus();
       break;
     case 3: dialog.txtFullPath->setFocus(); break;
     case 4: dialog.txtSearchSpec->setFocus(); break;
@@ -665,6 +666,8 @@ void installPagewrightPicker(Pagewright &g) {
   };
   form.typeColumn = true;
   form.typeFilters = true;
+  // The command bar's rows with their pictures, lit under a hand pointer.
+  form.suiteBarLook = true;
   form.copyMoveDeleteCaption = "&Delete folder";
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");

@@ -93,6 +93,11 @@ IoResult readFile(const QString &path, QByteArray &bytes) {
     return failure(textioerror::CannotRead,
                    QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
   bytes = file.readAll();
+  // A read that failed part way would give a text cut short, which a save
+  // would then put over the whole file.
+  if (file.error() != QFileDevice::NoError)
+    return failure(textioerror::CannotRead,
+                   QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
   return {};
 }
 
