@@ -20,6 +20,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/core/text_receivers.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -484,6 +485,39 @@ TEST_F(EditWindowTest, AFileOpenedWithoutMarginsOfItsOwnGetsNarrowOnes) {
   EXPECT_NE(fresh, (Margins{240, 240, 240, 240}));
   EXPECT_EQ(plain, (Margins{240, 240, 240, 240}));
   EXPECT_EQ(own, (Margins{2000, 2200, 2100, 2300}));
+}
+
+// The window exists once: "View" in the lister of its own "&Open text
+// file" (or in the open-with window or recent files reached from there)
+// opens no second window over it, and the text, its name and its place as
+// the text that the clipboard viewer inserts into stay as they were.
+TEST_F(EditWindowTest, AViewAskedFromItsOwnListerOpensNoSecondWindow) {
+  start();
+  writeFile("texts/other.txt", "other text\r\n");
+  chooser = [this](frmGetFileFromTree &w) {
+    w.SetTreePath(path("texts"));
+    ASSERT_TRUE(w.selectName("other.txt"));
+    w.ViewFile();
+    w.Cancel();
+  };
+  int shown = 0;
+  QString title, text;
+  bool receives = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    if (++shown > 1) return;
+    w.ThisTextCtrl->setText(QStringLiteral("mine"));
+    w.clearAltered();
+    menuItem(w, "&Open text file")->trigger();
+    title = w.windowTitle();
+    text = w.ThisTextCtrl->text();
+    const std::optional<TextReceiver> r = textReceiver(1);
+    receives = r && r->text == w.ThisTextCtrl;
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(title, "Untitled.rtf");
+  EXPECT_EQ(text.trimmed(), "mine");
+  EXPECT_TRUE(receives);
 }
 
 }  // namespace
