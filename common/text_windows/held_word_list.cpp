@@ -405,8 +405,9 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
     return placingKey(key.key(), key.keyboardModifiers());
   });
-  if (hooks_.fullWindow) {
-    // The word processor's list is a report of one column under its heading.
+  if (hooks_.fullWindow || hooks_.programMenus) {
+    // The word processor's and the text database's lists are a report of
+    // one column under its heading.
     auto *pane = new QWidget(this);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);

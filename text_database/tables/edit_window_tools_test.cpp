@@ -3,6 +3,7 @@
 // from "&Unicode characters" and the find window's "&Unicode".
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -1499,6 +1500,24 @@ TEST_F(EditWindowToolsTest, TheWordListsExplorerShowsTheTablesFolderElseTheCurre
   frame->openTextDatabases(path("tables/work.tbx"), 1);
   EXPECT_EQ(explored(true), QList<QUrl>{QUrl::fromLocalFile(path("tables"))});
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+}
+
+// The list of the edit window's "&Word list" is one column headed
+// "Word/phrase", the heading over the list.
+TEST_F(EditWindowToolsTest, TheWordListsOneColumnIsHeadedWordPhrase) {
+  writeFile("words.lst", "alpha\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  bool headed = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.show();
+    for (QLabel *label : l.findChildren<QLabel *>())
+      if (label->text() == QStringLiteral("Word/phrase") && label->isVisible())
+        headed = label->mapTo(&l, QPoint(0, label->height())).y() <= l.lstWordList->mapTo(&l, QPoint(0, 0)).y();
+    l.close();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_TRUE(headed);
 }
 
 }  // namespace
