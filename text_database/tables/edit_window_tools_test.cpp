@@ -135,6 +135,11 @@ TEST_F(EditWindowToolsTest, FindsTableOfOptions) {
       {"(cat)", "cat", true, false, false, 0, 1},     // punctuation bounds a word
       {"γδ", "αβ", true, false, false, 0, -1},        // outside the code page: never a match
       {"xγδ y", "xαβ", true, false, false, 0, -1},
+      // Outside the code page the text's own characters are compared.
+      {"кот Кошка кошкам кошка", "кошка", true, false, false, 0, 4},
+      {"Кошка кошкам кошка", "кошка", true, true, false, 0, 13},
+      {"кошкам", "кошка", true, false, false, 0, -1},
+      {"(кошка)", "кошка", true, false, false, 0, 1},
       {"Feel", "FE", false, false, false, 0, 0},
   };
   startWith({{line::WordDelimiters, "'\",.;:#/()[]{}"}});
@@ -521,6 +526,11 @@ TEST(WholeWordFindTest, BytesOfTextAndPattern) {
   WholeWordFind f;
   f.prepare(QString::fromUtf8("😀 cat"), QString(), 0);
   EXPECT_EQ(f.next(QStringLiteral("cat"), false), 2);
+  // So also for a word the code page cannot hold, found by its characters.
+  f.prepare(QString::fromUtf8("😀 Кошка 😀кошка кошка"), QString(), 0);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), 2);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), 15);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), -1);
 }
 
 }  // namespace
