@@ -192,6 +192,8 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
                                                                               : QStringLiteral("\r\n");
   QString block;
   for (const QString &item : items) block += item + end;
+  // Nothing to put in: not even a line end goes onto the file's last line.
+  if (block.isEmpty()) return file;
   QString text = decoded.text;
   if (atStart) {
     text.prepend(block);
@@ -903,7 +905,7 @@ void frmHoldWordList::mnuAppend_Click() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  if (!writeWholeFile(path, *out, &error)) {
+  if (*out != bytes && !writeWholeFile(path, *out, &error)) {
     msgBox(QStringLiteral("Can't write file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
            QString(), this);
     return;
