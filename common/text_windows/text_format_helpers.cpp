@@ -326,6 +326,29 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
+namespace {
+// The kinds of line end met in a text read one character at a time: CR LF,
+// LF alone and CR alone.
+struct LineEndKinds {
+  bool crlf = false, lf = false, cr = false;
+  bool afterCr = false;
+  void take(char32_t c) {
+    if (c == '\n') {
+      (afterCr ? crlf : lf) = true;
+      afterCr = false;
+      return;
+    }
+    if (afterCr) cr = true;
+    afterCr = c == '\r';
+  }
+  void end() {
+    if (afterCr) cr = true;
+    afterCr = false;
+  }
+  bool mixed() const { return int(crlf) + int(lf) + int(cr) > 1; }
+};
+}  // namespace
+
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
@@ -337,21 +360,31 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     if (!file.open(QIODevice::ReadOnly)) return QString();
     // A text of two or four bytes a character has zero bytes of its own:
     // its characters, not its bytes, tell whether it holds binary data.
+    const QString binary = QStringLiteral("The file holds binary data, which a text does not keep.");
+    // Every line of the text is written back with one line end: a file whose
+    // lines end in more than one way would come back with the others changed.
+    const QString mixedEnds = QStringLiteral(
+        "The file's lines end in more than one way (CR LF, LF or CR alone), which a text does not keep.");
+    LineEndKinds ends;
     const QByteArray head = file.peek(4);
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
       const DecodedText decoded = decodePlainText(file.readAll());
-      for (const QChar c : decoded.text)
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
-          return QStringLiteral("The file holds binary data, which a text does not keep.");
-      return QString();
+      for (const QChar c : decoded.text) {
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') return binary;
+        ends.take(c.unicode());
+      }
+      ends.end();
+      return ends.mixed() ? mixedEnds : QString();
     }
     while (!file.atEnd()) {
       const QByteArray chunk = file.read(1 << 20);
-      for (const char b : chunk)
-        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
-          return QStringLiteral("The file holds binary data, which a text does not keep.");
+      for (const char b : chunk) {
+        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return binary;
+        ends.take(uchar(b));
+      }
     }
-    return QString();
+    ends.end();
+    return ends.mixed() ? mixedEnds : QString();
   }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Html) {

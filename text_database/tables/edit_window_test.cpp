@@ -301,6 +301,8 @@ TEST_F(EditWindowTest, FilesItCannotGiveBackAreNeverSavedOver) {
       {"broken.rtf", QByteArray("{\\rtf1\\ansi {\\b bold")},
       {"data.bin", binary},
       {"sheet.pdf", QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
+      // Lines ending in three ways: a save would end them all alike.
+      {"mixed.txt", QByteArray("one\r\ntwo\nthree\rfour\r\n")},
   };
   start();
   for (const Case &c : cases) {
