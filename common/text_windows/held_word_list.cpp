@@ -521,7 +521,9 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   // A place never kept, or kept too small, centres the window in the work
   // area of the main window's screen.
   if (state_.width <= 1200 || state_.height <= 1600) {
-    resize(QSize(twipsToPixels(6400), twipsToPixels(6000)).expandedTo(minimumSize()));
+    // The text database's window keeps its own design size.
+    const QSize design = hooks_.programMenus && !hooks_.fullWindow ? QSize(8475, 5775) : QSize(6400, 6000);
+    resize(QSize(twipsToPixels(design.width()), twipsToPixels(design.height())).expandedTo(minimumSize()));
     QScreen *screen = hooks_.mainWindow ? hooks_.mainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       const QRect area = screen->availableGeometry();

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -1528,6 +1529,21 @@ TEST_F(EditWindowToolsTest, TheWordListsOneColumnIsHeadedWordPhrase) {
   inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
   frmHoldWordList::setRunner(nullptr);
   EXPECT_TRUE(headed);
+}
+
+// With no place kept (settings lines 25 to 28 never written) the list opens
+// in its design size of 8475 x 5775 twips, wider only where its buttons'
+// captions need it.
+TEST_F(EditWindowToolsTest, TheWordListWithoutAKeptPlaceOpensInItsDesignSize) {
+  start();
+  QSize size, least;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    size = l.size();
+    least = l.minimumSize();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(size, QSize(twipsToPixels(8475), twipsToPixels(5775)).expandedTo(least));
 }
 
 }  // namespace
