@@ -1342,6 +1342,34 @@ TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
   EXPECT_FALSE(open);
 }
 
+// The word list opened from the find box: its "&Find string in text" (F5)
+// finds the entry in the edit window's text, which stays as it was.
+TEST_F(EditWindowToolsTest, TheWordListFromTheFindBoxFindsInTheEditWindowsText) {
+  writeFile("words.lst", "needle\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    l.lstWordList->setCurrentRow(0);
+    QAction *findInText = l.findChild<QAction *>(QStringLiteral("mnuFindString"));
+    ASSERT_TRUE(findInText);
+    findInText->trigger();
+    l.close();
+  });
+  Sel found{-1, -1};
+  QString text;
+  inEditWindow("hay needle", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_K, Qt::ControlModifier);
+      f.reject();
+    });
+    found = selection(*w.ThisTextCtrl);
+    text = w.ThisTextCtrl->text();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+  EXPECT_EQ(found, (Sel{4, 6}));
+  EXPECT_EQ(text, "hay needle");
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
 namespace vh::cabinet::test {
