@@ -596,6 +596,10 @@ bool frm_RTF_HTM::Save() {
   const bool saved = saveTextWithPage(*ThisTextCtrl, path, format);
   savingPath_.clear();
   QApplication::restoreOverrideCursor();
+  // What is on disk now is the text as it was written: a change made while
+  // the notice still stands (typed, or put in by another window) is a new
+  // one, which the next closing must ask about.
+  if (saved) clearAltered();
 
   QElapsedTimer shown;
   shown.start();
@@ -611,7 +615,6 @@ bool frm_RTF_HTM::Save() {
   if (!saved) return false;  // the control has said why; the text stays altered
   FilePath = path;
   if (finderForm_) lblFileName->setText(FilePath);
-  clearAltered();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QDir>
 #include <QFile>
@@ -520,6 +521,40 @@ TEST_F(EditWindowTest, AViewAskedFromItsOwnListerOpensNoSecondWindow) {
   EXPECT_EQ(title, "Untitled.rtf");
   EXPECT_EQ(text.trimmed(), "mine");
   EXPECT_TRUE(receives);
+}
+
+// The "Saving:" notice stands half a second after the file is written; a
+// change made meanwhile is not in the file, so the text is altered after
+// the save and closing asks about it.
+TEST_F(EditWindowTest, AChangeWhileTheSavingNoticeStandsKeepsTheTextAltered) {
+  start();
+  writeFile("notes.txt", "first\r\n");
+  chooseAnswer(path("notes.txt"));
+  setSaveNoticePause(300);
+  bool alteredAfter = false;
+  QByteArray onDisk;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    menuItem(w, "&Open text file")->trigger();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("saved "));
+    // Put in at the first event the program takes after the write: while
+    // the notice stands.
+    w.beforeSave = [&w](const QString &, int) {
+      QTimer::singleShot(0, &w, [&w] {
+        w.ThisTextCtrl->setSelStart(0);
+        w.ThisTextCtrl->setSelText(QStringLiteral("late "));
+      });
+    };
+    menuItem(w, "&Save")->trigger();
+    w.beforeSave = {};
+    alteredAfter = w.isAltered();
+    onDisk = readFile("notes.txt");
+    w.clearAltered();
+  });
+  trigger("mnuView_TextEdit");
+  setSaveNoticePause(0);
+  EXPECT_EQ(onDisk, "saved first\r\n");
+  EXPECT_TRUE(alteredAfter);
 }
 
 }  // namespace
