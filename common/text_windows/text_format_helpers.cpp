@@ -349,6 +349,22 @@ struct LineEndKinds {
 };
 }  // namespace
 
+bool PlainFileLineEndsMixed(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  LineEndKinds ends;
+  const QByteArray head = file.peek(4);
+  if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+    // A text of two or four bytes a character: its characters tell.
+    for (const QChar c : decodePlainText(file.readAll()).text) ends.take(c.unicode());
+  } else {
+    while (!file.atEnd())
+      for (const char b : file.read(1 << 20)) ends.take(uchar(b));
+  }
+  ends.end();
+  return ends.mixed();
+}
+
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
@@ -360,31 +376,21 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     if (!file.open(QIODevice::ReadOnly)) return QString();
     // A text of two or four bytes a character has zero bytes of its own:
     // its characters, not its bytes, tell whether it holds binary data.
-    const QString binary = QStringLiteral("The file holds binary data, which a text does not keep.");
-    // Every line of the text is written back with one line end: a file whose
-    // lines end in more than one way would come back with the others changed.
-    const QString mixedEnds = QStringLiteral(
-        "The file's lines end in more than one way (CR LF, LF or CR alone), which a text does not keep.");
-    LineEndKinds ends;
     const QByteArray head = file.peek(4);
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
       const DecodedText decoded = decodePlainText(file.readAll());
-      for (const QChar c : decoded.text) {
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') return binary;
-        ends.take(c.unicode());
-      }
-      ends.end();
-      return ends.mixed() ? mixedEnds : QString();
+      for (const QChar c : decoded.text)
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
+          return QStringLiteral("The file holds binary data, which a text does not keep.");
+      return QString();
     }
     while (!file.atEnd()) {
       const QByteArray chunk = file.read(1 << 20);
-      for (const char b : chunk) {
-        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return binary;
-        ends.take(uchar(b));
-      }
+      for (const char b : chunk)
+        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
+          return QStringLiteral("The file holds binary data, which a text does not keep.");
     }
-    ends.end();
-    return ends.mixed() ? mixedEnds : QString();
+    return QString();
   }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Html) {

@@ -460,10 +460,9 @@ TEST(PageHoldsWhatTheTextDrops, MarkupTheTextCannotHoldCounts) {
   EXPECT_FALSE(PageHoldsWhatTheTextDrops(""));
 }
 
-// A plain text whose lines end in more than one way is not written back
-// over its file, whose other line ends a save would change; one way alone,
-// in any code unit size, and a CR LF cut by the reader's chunks, are kept.
-TEST(WriteBackLoss, LinesEndingInMoreThanOneWayAreALoss) {
+// Whether a plain text's lines end in more than one way: one way alone,
+// in any code unit size, and a CR LF cut by the reader's chunks, are not.
+TEST(PlainFileLineEndsMixed, MoreThanOneKindOfLineEnd) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray big((1 << 20) - 1, 'a');
@@ -482,14 +481,13 @@ TEST(WriteBackLoss, LinesEndingInMoreThanOneWayAreALoss) {
       {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0\n\0", 12), true},
       {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), false},
   };
-  TextControl loaded;
   for (const auto &c : cases) {
     const QString path = dir.filePath(QStringLiteral("t.txt"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(c.bytes);
     f.close();
-    EXPECT_EQ(!WriteBackLoss(loaded, path, textformat::Plain).isEmpty(), c.lost) << c.bytes.left(12).toStdString();
+    EXPECT_EQ(PlainFileLineEndsMixed(path), c.lost) << c.bytes.left(12).toStdString();
   }
 }
 
