@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 #include <cstring>
 #include <algorithm>
@@ -52,13 +53,17 @@ QString joinHeldEntries(const QStringList &selected) {
 
 int addWaitingLines(QStringList &entries, const QString &waiting) {
   int refused = 0;
+  // Looked up in a set, not along the list: a selection of a few hundred
+  // thousand lines would otherwise compare every line with every other.
+  QSet<QString> held(entries.cbegin(), entries.cend());
   for (QString line : waiting.split(QLatin1Char('\r'))) {
     if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
-    if (line.trimmed().isEmpty() || entries.contains(line)) continue;
+    if (line.trimmed().isEmpty() || held.contains(line)) continue;
     if (!heldEntryProblem(line).isEmpty()) {
       ++refused;
       continue;
     }
+    held.insert(line);
     entries << line;
   }
   return refused;
