@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 #include <cstring>
 #include <algorithm>
@@ -52,13 +53,17 @@ QString joinHeldEntries(const QStringList &selected) {
 
 int addWaitingLines(QStringList &entries, const QString &waiting) {
   int refused = 0;
+  // Looked up in a set, not along the list: a selection of a few hundred
+  // thousand lines would otherwise compare every line with every other.
+  QSet<QString> held(entries.cbegin(), entries.cend());
   for (QString line : waiting.split(QLatin1Char('\r'))) {
     if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
-    if (line.trimmed().isEmpty() || entries.contains(line)) continue;
+    if (line.trimmed().isEmpty() || held.contains(line)) continue;
     if (!heldEntryProblem(line).isEmpty()) {
       ++refused;
       continue;
     }
+    held.insert(line);
     entries << line;
   }
   return refused;
@@ -192,6 +197,8 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
                                                                               : QStringLiteral("\r\n");
   QString block;
   for (const QString &item : items) block += item + end;
+  // Nothing to put in: not even a line end goes onto the file's last line.
+  if (block.isEmpty()) return file;
   QString text = decoded.text;
   if (atStart) {
     text.prepend(block);
@@ -405,8 +412,9 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   keepWindowKeysFirst(this, [this](QWidget *, QKeyCombination key) {
     return placingKey(key.key(), key.keyboardModifiers());
   });
-  if (hooks_.fullWindow) {
-    // The word processor's list is a report of one column under its heading.
+  if (hooks_.fullWindow || hooks_.programMenus) {
+    // The word processor's and the text database's lists are a report of
+    // one column under its heading.
     auto *pane = new QWidget(this);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
@@ -518,7 +526,9 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   // A place never kept, or kept too small, centres the window in the work
   // area of the main window's screen.
   if (state_.width <= 1200 || state_.height <= 1600) {
-    resize(QSize(twipsToPixels(6400), twipsToPixels(6000)).expandedTo(minimumSize()));
+    // The text database's window keeps its own design size.
+    const QSize design = hooks_.programMenus && !hooks_.fullWindow ? QSize(8475, 5775) : QSize(6400, 6000);
+    resize(QSize(twipsToPixels(design.width()), twipsToPixels(design.height())).expandedTo(minimumSize()));
     QScreen *screen = hooks_.mainWindow ? hooks_.mainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       const QRect area = screen->availableGeometry();
@@ -902,7 +912,7 @@ void frmHoldWordList::mnuAppend_Click() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  if (!writeWholeFile(path, *out, &error)) {
+  if (*out != bytes && !writeWholeFile(path, *out, &error)) {
     msgBox(QStringLiteral("Can't write file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
            QString(), this);
     return;

@@ -5,6 +5,10 @@
 // round, the rounds interleave them, and the ratio is the median of the
 // ratios within the rounds (common/testing/bench_rounds.h).  Goal: at most
 // 1.0.
+// A second race: the same entries as the lines of a selection that join the
+// list (the edit window's "&Word list" on a selected text), each taken once
+// and the list's own kept, beside `awk '!seen[$0]++'` on the file.  Goal: at
+// most 1.0.
 // Usage: held_word_list_bench [--rounds N] [--entries N]
 
 #include <QCoreApplication>
@@ -21,6 +25,7 @@
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   vh::bench::requirePeer("sort", "coreutils");
+  vh::bench::requirePeer("awk", "mawk");
   int rounds = 7;
   int count = 200000;
   const QStringList args = app.arguments();
@@ -72,5 +77,37 @@ int main(int argc, char **argv) {
   r.printTimes();
   r.printRatio(ours, peer);
   std::printf("ratio held_word_list/sort-f %.2f\n", r.ratio(ours, peer));
+
+  // The selection's lines as the edit window hands them over: each ended by
+  // a CR; the list already holds a tenth of them.
+  QString waiting;
+  QStringList held;
+  {
+    QByteArray bytes;
+    vh::readListFileBytes(list, &bytes, nullptr);
+    const QStringList lines = vh::readHeldWordListBytes(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      waiting += lines[i] + QLatin1Char('\r');
+      if (i % 10 == 0) held << lines[i];
+    }
+  }
+  const QString joinOurs = QStringLiteral("word list: selection's lines join");
+  const QString joinPeer = QStringLiteral("awk unique lines");
+  const QString awkOut = dir.filePath(QStringLiteral("unique.lst"));
+  qsizetype joined = 0;
+  vh::bench::Rounds j;
+  j.add(joinOurs, [&] {
+    QStringList entries = held;
+    vh::addWaitingLines(entries, waiting);
+    joined = entries.size();
+  });
+  j.add(joinPeer, [&] {
+    vh::bench::runQuietly(QStringLiteral("sh"), {"-c", QStringLiteral("awk '!seen[$0]++' '%1' > '%2'").arg(list, awkOut)});
+  });
+  j.run(rounds);
+  std::printf("entries after the join: %lld\n", static_cast<long long>(joined));
+  j.printTimes();
+  j.printRatio(joinOurs, joinPeer);
+  std::printf("ratio held_word_list join/awk %.2f\n", j.ratio(joinOurs, joinPeer));
   return 0;
 }

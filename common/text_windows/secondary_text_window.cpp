@@ -500,6 +500,12 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   // A PDF or spreadsheet shows its text only: writing that text under the
   // file's name would put a text where the document was.
   loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said);
+  // Every line of a plain text goes back with one line end: a file whose
+  // lines end in more than one way would come back with the others changed.
+  if (loadLoss_.isEmpty() && (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) &&
+      PlainFileLineEndsMixed(path))
+    loadLoss_ = QStringLiteral(
+        "The file's lines end in more than one way (CR LF, LF or CR alone), which a text does not keep.");
   loadFailed_ = !loadLoss_.isEmpty();
   return true;
 }
@@ -596,6 +602,10 @@ bool frm_RTF_HTM::Save() {
   const bool saved = saveTextWithPage(*ThisTextCtrl, path, format);
   savingPath_.clear();
   QApplication::restoreOverrideCursor();
+  // What is on disk now is the text as it was written: a change made while
+  // the notice still stands (typed, or put in by another window) is a new
+  // one, which the next closing must ask about.
+  if (saved) clearAltered();
 
   QElapsedTimer shown;
   shown.start();
@@ -611,7 +621,6 @@ bool frm_RTF_HTM::Save() {
   if (!saved) return false;  // the control has said why; the text stays altered
   FilePath = path;
   if (finderForm_) lblFileName->setText(FilePath);
-  clearAltered();
   return true;
 }
 

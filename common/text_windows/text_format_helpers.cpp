@@ -326,6 +326,45 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
+namespace {
+// The kinds of line end met in a text read one character at a time: CR LF,
+// LF alone and CR alone.
+struct LineEndKinds {
+  bool crlf = false, lf = false, cr = false;
+  bool afterCr = false;
+  void take(char32_t c) {
+    if (c == '\n') {
+      (afterCr ? crlf : lf) = true;
+      afterCr = false;
+      return;
+    }
+    if (afterCr) cr = true;
+    afterCr = c == '\r';
+  }
+  void end() {
+    if (afterCr) cr = true;
+    afterCr = false;
+  }
+  bool mixed() const { return int(crlf) + int(lf) + int(cr) > 1; }
+};
+}  // namespace
+
+bool PlainFileLineEndsMixed(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  LineEndKinds ends;
+  const QByteArray head = file.peek(4);
+  if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+    // A text of two or four bytes a character: its characters tell.
+    for (const QChar c : decodePlainText(file.readAll()).text) ends.take(c.unicode());
+  } else {
+    while (!file.atEnd())
+      for (const char b : file.read(1 << 20)) ends.take(uchar(b));
+  }
+  ends.end();
+  return ends.mixed();
+}
+
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)

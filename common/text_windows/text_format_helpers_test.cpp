@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -457,6 +458,37 @@ TEST(PageHoldsWhatTheTextDrops, MarkupTheTextCannotHoldCounts) {
   EXPECT_TRUE(PageHoldsWhatTheTextDrops("<p>Hi</p><Audio src=\"a.ogg\">"));
   EXPECT_FALSE(PageHoldsWhatTheTextDrops("<html><body><p><b>Hi</b> there</p></body></html>"));
   EXPECT_FALSE(PageHoldsWhatTheTextDrops(""));
+}
+
+// Whether a plain text's lines end in more than one way: one way alone,
+// in any code unit size, and a CR LF cut by the reader's chunks, are not.
+TEST(PlainFileLineEndsMixed, MoreThanOneKindOfLineEnd) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray big((1 << 20) - 1, 'a');
+  const struct {
+    QByteArray bytes;
+    bool lost;
+  } cases[] = {
+      {"a\r\nb\r\n", false},
+      {"a\nb\n", false},
+      {"a\rb\r", false},
+      {"no end", false},
+      {"a\r\nb\n", true},
+      {"a\nb\r", true},
+      {"a\r\nb\r", true},
+      {big + "\r\nb\r\n", false},
+      {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0\n\0", 12), true},
+      {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), false},
+  };
+  for (const auto &c : cases) {
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    EXPECT_EQ(PlainFileLineEndsMixed(path), c.lost) << c.bytes.left(12).toStdString();
+  }
 }
 
 }  // namespace

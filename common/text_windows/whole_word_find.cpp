@@ -2,6 +2,8 @@
 
 #include "common/platform/system/ansi.h"
 
+#include <algorithm>
+
 namespace vh {
 
 QByteArray WholeWordFind::textBytes(const QString &text) {
@@ -43,6 +45,10 @@ QByteArray WholeWordFind::patternBytes(const QString &s) {
 
 void WholeWordFind::prepare(const QString &text, const QString &delimiters, int start) {
   strings_.TextBytes = textBytes(text);
+  text_ = text;
+  pairs_.clear();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) pairs_.push_back(int(i++));
   strings_.BuildWordDelimiterTable(delimiters, QString());
   start_ = start;
 }
@@ -51,9 +57,33 @@ void WholeWordFind::setDelimiters(const QString &delimiters) {
   strings_.BuildWordDelimiterTable(delimiters, QString());
 }
 
+int WholeWordFind::nextByCharacters(const QString &s, bool caseSensitive) {
+  // A blank or a control character never stands inside one word, and a
+  // character beyond the basic plane is no character of the code page's
+  // kind either.
+  for (const QChar c : s)
+    if (c.unicode() <= ' ' || c.isSurrogate()) return -1;
+  const int n = int(s.size());
+  const QByteArray width(n, 'x');
+  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  for (;;) {
+    // The control's position of the search start as an index of the text.
+    int index = start_;
+    for (int pair : pairs_) {
+      if (pair >= index) break;
+      ++index;
+    }
+    const qsizetype hit = text_.indexOf(s, index, cs);
+    if (hit < 0) return -1;
+    const int at = int(hit) - int(std::lower_bound(pairs_.begin(), pairs_.end(), int(hit)) - pairs_.begin());
+    start_ = at + n;
+    if (strings_.IsWholeWordMatch(at - 1, width, 1)) return at;
+  }
+}
+
 int WholeWordFind::next(const QString &s, bool caseSensitive) {
   const QByteArray pattern = patternBytes(s);
-  if (pattern.isEmpty()) return -1;
+  if (pattern.isEmpty()) return s.isEmpty() ? -1 : nextByCharacters(s, caseSensitive);
   for (;;) {
     const int at = strings_.FindInByteBuffer(start_, pattern, caseSensitive ? 0 : 1);
     if (at < 0) return -1;

@@ -3,13 +3,15 @@
 // Windows-1252 bytes, one byte per control position, and each find goes on
 // from where the last one ended.  A match counts when a delimiter (blank,
 // tab, form feed, line break or one of the window's punctuation
-// characters) or the text's edge stands on both sides.  A character the
-// code page cannot hold never matches: in the text it is a byte no search
-// string can hold, and a search string holding one finds nothing, so "αβ"
-// is never found in "γδ".
+// characters) or the text's edge stands on both sides.  A search string
+// holding a character the code page cannot hold is looked for among the
+// text's own characters, bounded by the same delimiters: "кошка" finds
+// "кошка" (and "Кошка" without case), while "αβ" is never found in "γδ",
+// whose bytes would be alike.
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "common/text_windows/byte_search.h"
 
@@ -33,11 +35,16 @@ class WholeWordFind {
   // character); a character outside the code page is a zero byte.
   static QByteArray textBytes(const QString &text);
   // The search string's bytes; empty when it holds a character outside the
-  // code page or a zero character, which nothing may match.
+  // code page or a zero character, which no byte search may match.
   static QByteArray patternBytes(const QString &s);
 
  private:
+  // The whole-word find of a string the code page cannot hold, by the
+  // text's characters.
+  int nextByCharacters(const QString &s, bool caseSensitive);
   Strings strings_;
+  QString text_;
+  std::vector<int> pairs_;  // string indices of the text's surrogate pairs
   int start_ = 0;
 };
 

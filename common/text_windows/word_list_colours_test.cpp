@@ -126,6 +126,8 @@ TEST_F(WordListColoursTest, AppendingKeepsTheFilesEncodingAndLineEndsAndRefusesW
   QString why;
   EXPECT_EQ(appendedListBytes("caf\xE9\r\n", {"new"}, false, &why), QByteArray("caf\xE9\r\nnew\r\n"));
   EXPECT_EQ(appendedListBytes("a\nb", {"x", "y"}, false), QByteArray("a\nb\nx\ny\n"));
+  // No item chosen: the file as it was, without a line end added to its last line.
+  EXPECT_EQ(appendedListBytes("a\r\nb", {}, false), QByteArray("a\r\nb"));
   EXPECT_EQ(appendedListBytes("\xEF\xBB\xBF" "a\r\n", {QString::fromUtf8("\xC3\xA9")}, true),
             QByteArray("\xEF\xBB\xBF\xC3\xA9\r\na\r\n"));
   EXPECT_FALSE(appendedListBytes(QByteArray("a\0b", 3), {"x"}, false, &why));

@@ -228,7 +228,11 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
     if (key->key() == Qt::Key_K && mods == Qt::ControlModifier) {
       Host &h = findHost();
       h.setValue(QStringLiteral("WordListPick"), QString());
+      // The list's "&Find string in text" searches the text this window
+      // searches.
+      h.setValue(QStringLiteral("WordListText"), QVariant::fromValue<QObject *>(&text_));
       h.showWordList();
+      h.setValue(QStringLiteral("WordListText"), QVariant());
       const QString pick = h.value(QStringLiteral("WordListPick")).toString();
       txtFindString->editor()->setFocus();
       if (!pick.isEmpty()) txtFindString->setSelText(pick);

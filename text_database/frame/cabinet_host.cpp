@@ -12,6 +12,7 @@
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include <QPointer>
@@ -247,6 +248,15 @@ bool CabinetHost::openFile(const QString &path) {
 }
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CabinetHost::showTextWindow() {
+  // A second window over the first would edit the same file twice over,
+  // and its closing would take the first one's place as the text that the
+  // clipboard viewer and the storage area insert into.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<frm_RTF_HTM *>(w)) return;
+  TextWindowsHost::showTextWindow();
+}
 
 QString CabinetHost::FolderOfActiveText() {
   QWidget *table = frame_.activeTableWindow();

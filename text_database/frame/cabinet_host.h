@@ -24,6 +24,10 @@ class CabinetHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  // The text edit window on "TextWindowFile"; while one is open (a view
+  // asked from the lister of its Open or Save as, or from a window that
+  // lister opens) nothing happens: the window exists once.
+  void showTextWindow() override;
   // "&Unicode characters" of the text edit window and "&Unicode" of its
   // find window: the program's symbol tables on settings line 63.
   void showUnicodeTable() override;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/core/text_receivers.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -300,6 +302,8 @@ TEST_F(EditWindowTest, FilesItCannotGiveBackAreNeverSavedOver) {
       {"broken.rtf", QByteArray("{\\rtf1\\ansi {\\b bold")},
       {"data.bin", binary},
       {"sheet.pdf", QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
+      // Lines ending in three ways: a save would end them all alike.
+      {"mixed.txt", QByteArray("one\r\ntwo\nthree\rfour\r\n")},
   };
   start();
   for (const Case &c : cases) {
@@ -484,6 +488,73 @@ TEST_F(EditWindowTest, AFileOpenedWithoutMarginsOfItsOwnGetsNarrowOnes) {
   EXPECT_NE(fresh, (Margins{240, 240, 240, 240}));
   EXPECT_EQ(plain, (Margins{240, 240, 240, 240}));
   EXPECT_EQ(own, (Margins{2000, 2200, 2100, 2300}));
+}
+
+// The window exists once: "View" in the lister of its own "&Open text
+// file" (or in the open-with window or recent files reached from there)
+// opens no second window over it, and the text, its name and its place as
+// the text that the clipboard viewer inserts into stay as they were.
+TEST_F(EditWindowTest, AViewAskedFromItsOwnListerOpensNoSecondWindow) {
+  start();
+  writeFile("texts/other.txt", "other text\r\n");
+  chooser = [this](frmGetFileFromTree &w) {
+    w.SetTreePath(path("texts"));
+    ASSERT_TRUE(w.selectName("other.txt"));
+    w.ViewFile();
+    w.Cancel();
+  };
+  int shown = 0;
+  QString title, text;
+  bool receives = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    if (++shown > 1) return;
+    w.ThisTextCtrl->setText(QStringLiteral("mine"));
+    w.clearAltered();
+    menuItem(w, "&Open text file")->trigger();
+    title = w.windowTitle();
+    text = w.ThisTextCtrl->text();
+    const std::optional<TextReceiver> r = textReceiver(1);
+    receives = r && r->text == w.ThisTextCtrl;
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(title, "Untitled.rtf");
+  EXPECT_EQ(text.trimmed(), "mine");
+  EXPECT_TRUE(receives);
+}
+
+// The "Saving:" notice stands half a second after the file is written; a
+// change made meanwhile is not in the file, so the text is altered after
+// the save and closing asks about it.
+TEST_F(EditWindowTest, AChangeWhileTheSavingNoticeStandsKeepsTheTextAltered) {
+  start();
+  writeFile("notes.txt", "first\r\n");
+  chooseAnswer(path("notes.txt"));
+  setSaveNoticePause(300);
+  bool alteredAfter = false;
+  QByteArray onDisk;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    menuItem(w, "&Open text file")->trigger();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("saved "));
+    // Put in at the first event the program takes after the write: while
+    // the notice stands.
+    w.beforeSave = [&w](const QString &, int) {
+      QTimer::singleShot(0, &w, [&w] {
+        w.ThisTextCtrl->setSelStart(0);
+        w.ThisTextCtrl->setSelText(QStringLiteral("late "));
+      });
+    };
+    menuItem(w, "&Save")->trigger();
+    w.beforeSave = {};
+    alteredAfter = w.isAltered();
+    onDisk = readFile("notes.txt");
+    w.clearAltered();
+  });
+  trigger("mnuView_TextEdit");
+  setSaveNoticePause(0);
+  EXPECT_EQ(onDisk, "saved first\r\n");
+  EXPECT_TRUE(alteredAfter);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from "&Unicode characters" and the find window's "&Unicode".
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -134,6 +136,11 @@ TEST_F(EditWindowToolsTest, FindsTableOfOptions) {
       {"(cat)", "cat", true, false, false, 0, 1},     // punctuation bounds a word
       {"γδ", "αβ", true, false, false, 0, -1},        // outside the code page: never a match
       {"xγδ y", "xαβ", true, false, false, 0, -1},
+      // Outside the code page the text's own characters are compared.
+      {"кот Кошка кошкам кошка", "кошка", true, false, false, 0, 4},
+      {"Кошка кошкам кошка", "кошка", true, true, false, 0, 13},
+      {"кошкам", "кошка", true, false, false, 0, -1},
+      {"(кошка)", "кошка", true, false, false, 0, 1},
       {"Feel", "FE", false, false, false, 0, 0},
   };
   startWith({{line::WordDelimiters, "'\",.;:#/()[]{}"}});
@@ -520,6 +527,11 @@ TEST(WholeWordFindTest, BytesOfTextAndPattern) {
   WholeWordFind f;
   f.prepare(QString::fromUtf8("😀 cat"), QString(), 0);
   EXPECT_EQ(f.next(QStringLiteral("cat"), false), 2);
+  // So also for a word the code page cannot hold, found by its characters.
+  f.prepare(QString::fromUtf8("😀 Кошка 😀кошка кошка"), QString(), 0);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), 2);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), 15);
+  EXPECT_EQ(f.next(QString::fromUtf8("кошка"), false), -1);
 }
 
 }  // namespace
@@ -1330,6 +1342,34 @@ TEST_F(EditWindowToolsTest, CtrlKInTheFindBoxPicksFromTheWordList) {
   EXPECT_FALSE(open);
 }
 
+// The word list opened from the find box: its "&Find string in text" (F5)
+// finds the entry in the edit window's text, which stays as it was.
+TEST_F(EditWindowToolsTest, TheWordListFromTheFindBoxFindsInTheEditWindowsText) {
+  writeFile("words.lst", "needle\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    l.lstWordList->setCurrentRow(0);
+    QAction *findInText = l.findChild<QAction *>(QStringLiteral("mnuFindString"));
+    ASSERT_TRUE(findInText);
+    findInText->trigger();
+    l.close();
+  });
+  Sel found{-1, -1};
+  QString text;
+  inEditWindow("hay needle", [&](frm_RTF_HTM &w) {
+    find(w, [&](frmFindString &f) {
+      QTest::keyClick(f.txtFindString->editor(), Qt::Key_K, Qt::ControlModifier);
+      f.reject();
+    });
+    found = selection(*w.ThisTextCtrl);
+    text = w.ThisTextCtrl->text();
+  });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+  EXPECT_EQ(found, (Sel{4, 6}));
+  EXPECT_EQ(text, "hay needle");
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
 namespace vh::cabinet::test {
@@ -1499,6 +1539,39 @@ TEST_F(EditWindowToolsTest, TheWordListsExplorerShowsTheTablesFolderElseTheCurre
   frame->openTextDatabases(path("tables/work.tbx"), 1);
   EXPECT_EQ(explored(true), QList<QUrl>{QUrl::fromLocalFile(path("tables"))});
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+}
+
+// The list of the edit window's "&Word list" is one column headed
+// "Word/phrase", the heading over the list.
+TEST_F(EditWindowToolsTest, TheWordListsOneColumnIsHeadedWordPhrase) {
+  writeFile("words.lst", "alpha\r\n");
+  startWith({{line::WordListFile, path("words.lst").toUtf8()}});
+  bool headed = false;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.show();
+    for (QLabel *label : l.findChildren<QLabel *>())
+      if (label->text() == QStringLiteral("Word/phrase") && label->isVisible())
+        headed = label->mapTo(&l, QPoint(0, label->height())).y() <= l.lstWordList->mapTo(&l, QPoint(0, 0)).y();
+    l.close();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_TRUE(headed);
+}
+
+// With no place kept (settings lines 25 to 28 never written) the list opens
+// in its design size of 8475 x 5775 twips, wider only where its buttons'
+// captions need it.
+TEST_F(EditWindowToolsTest, TheWordListWithoutAKeptPlaceOpensInItsDesignSize) {
+  start();
+  QSize size, least;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    size = l.size();
+    least = l.minimumSize();
+  });
+  inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  EXPECT_EQ(size, QSize(twipsToPixels(8475), twipsToPixels(5775)).expandedTo(least));
 }
 
 }  // namespace
