@@ -10,10 +10,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/text_windows/save_untitled_window.h"
 #include "word_processor/core/file_insert.h"
@@ -365,6 +367,64 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
   EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
 }
 
+// A rich text holding what its reader does not keep (a picture in a form
+// it cannot show, an embedded object) would lose it when written back.
+TEST_F(ScribeFileInsertTest, AppendingLeavesAloneARichTextWhosePicturesOrObjectsWouldBeLost) {
+  TextControl *t = newText(QStringLiteral("new text"));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"metafile.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\wmetafile8\\picw100\\pich100 "
+       "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02020002000300"
+       "00001e00040000002701ffff030000000000}after\\par}"},
+      {"object.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Table {\\object\\objemb{\\*\\objclass Excel.Sheet.8}"
+       "\\objw100\\objh100{\\*\\objdata 0105000002000000}{\\result shown result}} end\\par}"},
+  };
+  for (const Case &c : cases) {
+    answer = writeFile(QString::fromLatin1(c.name), c.bytes);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+  }
+}
+
+// A pipe or a device is no file to append to: it is refused before the
+// user is asked where the text goes, and nothing is read from it (a pipe
+// would hold the window until someone writes to it).
+TEST_F(ScribeFileInsertTest, APipeOrADeviceIsRefusedAsAnAppendTargetBeforeAnyQuestion) {
+  TextControl *t = newText(QStringLiteral("new text"));
+  const QString pipe = path(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  for (const QString &target : {pipe, QStringLiteral("/dev/null")}) {
+    answer = target;
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.back().text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << prompts().messages[0].text.toStdString();
+  }
+  const QFileInfo after(pipe);
+  EXPECT_FALSE(after.isFile());
+  EXPECT_TRUE(after.exists());
+  EXPECT_EQ(t->text(), QStringLiteral("new text"));
+}
+
 TEST_F(ScribeFileInsertTest, AFailedAppendIsSaidAndTheTargetStaysAsItWas) {
   TextControl *t = newText(QStringLiteral("words"));
   // A file under a regular file cannot be made: the write fails.
@@ -546,6 +606,22 @@ TEST_F(ScribeBucketTest, CancellingTheNewBucketFileCreatesNothingAndSaysNothingC
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->TXTextControl1, t);
   EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+}
+
+TEST_F(ScribeBucketTest, ABucketFileWithAPictureItsReaderDropsIsLeftAloneAndTheTextStaysOpen) {
+  TextControl *t = newText(QStringLiteral("untitled words"));
+  const QByteArray bytes =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Collected {\\pict\\wmetafile8\\picw100\\pich100 "
+      "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02020002000300"
+      "00001e00040000002701ffff030000000000}texts\\par}";
+  G().settings.set(line::BucketFile, writeFile(QStringLiteral("bucket.rtf"), bytes));
+  saveUntitled();
+  EXPECT_EQ(readFile(QStringLiteral("bucket.rtf")), bytes);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->TXTextControl1, t);
+  EXPECT_TRUE(t->dataChanged());
 }
 
 TEST_F(ScribeBucketTest, OtherChoicesSaveAsOrKeepTheTextAndAnUnreadableBucketIsLeftAlone) {
