@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -237,11 +238,13 @@ void AppendToFile(DocumentWindowBase *window, const std::function<void()> &close
       h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   const QString nameValue = fileNamePart(target);
   if (nameValue.isEmpty()) return back();
-  if (nameValue == fileNamePart(caption)) {
+  if (!QFileInfo(target).isAbsolute()) target = QDir(kept).absoluteFilePath(target);
+  // A link or a hard link to the text's own file is that file: the window,
+  // which never saw the appended text, would save over it.
+  if (nameValue == fileNamePart(caption) || pathsReachOneFile(target, caption)) {
     WarnAppendToSelf(fileNamePart(caption), nameValue);
     return back();
   }
-  if (!QFileInfo(target).isAbsolute()) target = QDir(kept).absoluteFilePath(target);
   // A file open in another window would be written behind that window's
   // back, which then saves its own version over the appended one.
   if (SlotHoldingFile(target, window->Tag) != 0) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -365,6 +366,28 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("open in another window")));
   EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
+}
+
+// The text's own file reached by another name (a link to it, a hard
+// link) is the text's own file all the same: appended to, it would be
+// saved over by the window, which never saw the appended text.
+TEST_F(ScribeFileInsertTest, TheTextsOwnFileUnderAnotherNameIsRefusedAsItsOwn) {
+  TextControl *t = newText(QStringLiteral("own words"));
+  ASSERT_TRUE(SaveDocument(path(QStringLiteral("own.txt"))));
+  const QByteArray own = readFile(QStringLiteral("own.txt"));
+  const QString soft = path(QStringLiteral("soft.txt")), hard = path(QStringLiteral("hard.txt"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("own.txt")), soft));
+  ASSERT_EQ(::link(path(QStringLiteral("own.txt")).toLocal8Bit().constData(), hard.toLocal8Bit().constData()), 0);
+  for (const QString &other : {soft, hard}) {
+    answer = other;
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << other.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, appendToSelfWarning(QStringLiteral("own.txt"), QFileInfo(other).fileName()));
+    EXPECT_EQ(readFile(QStringLiteral("own.txt")), own);
+  }
 }
 
 // A rich text holding what its reader does not keep (a picture in a form
