@@ -94,9 +94,9 @@ void ShowCommonFileDialog() {
     r.title = QStringLiteral("Specify a name for the file to be saved");
     r.fileName = h.value(QStringLiteral("FileDialogSaveName")).toString();
   } else if (h.FileDialogSaveMode == 2) {
-    // Appending names one file that is read and written again: the
-    // dialog must not ask to replace it.
-    r.title = QStringLiteral("Append text to file");
+    // Appending names one file that is read and written again: an open
+    // dialog, which never asks to replace it, under the open dialog's title.
+    r.title = QStringLiteral("Select file(s) to load");
   } else if (kind == 11) {
     r.kind = FileDialogRequest::Folder;
     r.title = QStringLiteral("Set folder for backup files");

@@ -134,7 +134,7 @@ TEST_F(ScribeFileInsertTest, CtrlShiftAAppendsTheWholeTextAtTheEndAndTheSelectio
             QStringLiteral("Append text to start of this file (otherwise to end) ?\r\n\r\n") + target);
   EXPECT_EQ(prompts().messages[1].text,
             QStringLiteral("Appended text to following file. Unload text now ?\r\n\r\n") + target);
-  EXPECT_EQ(lastTitle, QStringLiteral("Append text to file"));
+  EXPECT_EQ(lastTitle, QStringLiteral("Select file(s) to load"));
   EXPECT_EQ(readFile(QStringLiteral("log.txt")),
             QByteArray(QByteArray("older\r\n\r\n\r\n") + separator() + "\r\n\r\nfresh words\r\n\r\n"))
       << readFile(QStringLiteral("log.txt")).toPercentEncoding().constData();
