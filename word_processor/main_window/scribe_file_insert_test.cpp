@@ -5,6 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QFileInfo>
 #include <QDir>
 #include <QRadioButton>
@@ -91,6 +95,37 @@ TEST_F(ScribeFileInsertTest, ShiftF5InsertsAPlainFileAtTheCaretAndTheMenuARichOn
   EXPECT_EQ(t->fontBold(), 1);
   t->setSelStart(2);
   EXPECT_EQ(t->fontBold(), 0);
+}
+
+// A picture of the file inserted, and of the text appended, comes along
+// with its text rather than being dropped on the way.
+TEST_F(ScribeFileInsertTest, APictureOfAnInsertedFileOrOfAnAppendedTextComesAlong) {
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  const auto pictures = [](const QTextDocument &doc) {
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) ++n;
+    return n;
+  };
+  TextControl *t = newText(QStringLiteral("ab"));
+  t->setSelStart(1);
+  answer = writeFile(QStringLiteral("picture.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\pngblip\\picw8\\pich8 " +
+                                                       png.toHex() + "}after\\par}");
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_TRUE(t->text().contains(QStringLiteral("Before"))) << t->text().toStdString();
+  EXPECT_EQ(pictures(*t->document()), 1);
+  appendAtEndByKey(t, writeFile(QStringLiteral("target.rtf"), "{\\rtf1\\ansi older\\par}"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("target.rtf")), textformat::Rtf));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("older"))) << back.text().toStdString();
+  EXPECT_EQ(pictures(*back.document()), 1);
 }
 
 TEST_F(ScribeFileInsertTest, AFileOpenedAfterAnInsertStartsAtItsBeginning) {
