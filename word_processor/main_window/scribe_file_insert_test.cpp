@@ -425,6 +425,28 @@ TEST_F(ScribeFileInsertTest, TheTextsOwnFileUnderAnotherNameIsRefusedAsItsOwn) {
   }
 }
 
+// A hard link to a file open in another window is that window's file:
+// appended to, it would be saved over by that window.
+TEST_F(ScribeFileInsertTest, AHardLinkToAFileOpenInAnotherWindowIsLeftToThatWindow) {
+  const QString other = writeFile(QStringLiteral("other.txt"), "open elsewhere\r\n");
+  const QString hard = path(QStringLiteral("same.txt"));
+  ASSERT_EQ(::link(other.toLocal8Bit().constData(), hard.toLocal8Bit().constData()), 0);
+  newText(QString());
+  LoadTextFiles(other);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QStringLiteral("third"));
+  answer = hard;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.back().text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("open in another window")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
+}
+
 // A rich text holding what its reader does not keep (a picture in a form
 // it cannot show, an embedded object) would lose it when written back.
 TEST_F(ScribeFileInsertTest, AppendingLeavesAloneARichTextWhosePicturesOrObjectsWouldBeLost) {
