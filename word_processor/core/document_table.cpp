@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/platform/system/message_box.h"
@@ -96,7 +97,8 @@ QString comparableForm(const QString &path) {
 
 bool SameFile(const QString &a, const QString &b) {
   if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
-  return comparableForm(a) == comparableForm(b);
+  // A hard link names the same file under a path of its own.
+  return comparableForm(a) == comparableForm(b) || pathsReachOneFile(comparableForm(a), comparableForm(b));
 }
 
 int SlotHoldingFile(const QString &path, int exceptSlot) {

@@ -1,8 +1,10 @@
 #include "word_processor/core/file_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -92,9 +94,9 @@ void ShowCommonFileDialog() {
     r.title = QStringLiteral("Specify a name for the file to be saved");
     r.fileName = h.value(QStringLiteral("FileDialogSaveName")).toString();
   } else if (h.FileDialogSaveMode == 2) {
-    // Appending names one file that is read and written again: the
-    // dialog must not ask to replace it.
-    r.title = QStringLiteral("Append text to file");
+    // Appending names one file that is read and written again: an open
+    // dialog, which never asks to replace it, under the open dialog's title.
+    r.title = QStringLiteral("Select file(s) to load");
   } else if (kind == 11) {
     r.kind = FileDialogRequest::Folder;
     r.title = QStringLiteral("Set folder for backup files");
@@ -234,24 +236,35 @@ void ShowFileInfo(const QString &path, TextControl *control) {
              previous.isValid() && onDisk ? timeSinceText(previous, fi.lastModified()) : QString());
   h.setValue(QStringLiteral("FileInfoPreviousSave"),
              previous.isValid() ? formatDateTime(previous, QStringLiteral("dd/mm/yyyy hh:nn:ss")) : QString());
-  if (control && s.number(line::CountParagraphs) == 1) {
-    int minimum = int(s.number(line::MinParagraphSize));
-    if (minimum > 32000 || minimum <= 0) {
-      minimum = 1;
-      s.set(line::MinParagraphSize, 1);
-    }
-    // Counted here: the window's own page count is -1 until something has
-    // counted the pages, and a text may have any number of sections.
-    h.setValue(QStringLiteral("FileInfoPages"), QString::number(control->currentPages()));
+  // Lines, sections and words are this text's whether paragraphs are
+  // counted or not; left out, the window would show the last text's.
+  const bool counting = control && s.number(line::CountParagraphs) == 1;
+  h.setValue(QStringLiteral("FileInfoPages"), QString());
+  h.setValue(QStringLiteral("FileInfoParagraphs"), QString());
+  h.setValue(QStringLiteral("FileInfoLines"), QString());
+  h.setValue(QStringLiteral("FileInfoSections"), QString());
+  h.setValue(QStringLiteral("FileInfoWords"), QString());
+  if (control) {
+    if (counting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto pointerBack = qScopeGuard([counting] {
+      if (counting) QApplication::restoreOverrideCursor();
+    });
     const QString text = control->text();
     h.setValue(QStringLiteral("FileInfoLines"), formatNumber(double(control->lineFromChar(text.size()) + 1), QStringLiteral("###,###")));
     h.setValue(QStringLiteral("FileInfoSections"), QString::number(control->sectionCount()));
     const QByteArray ansi = toAnsi(QString(text).remove(QLatin1Char('\r')));
     h.setValue(QStringLiteral("FileInfoWords"), CountWordsInBuffer(ansi));
-    h.setValue(QStringLiteral("FileInfoParagraphs"), formatNumber(double(countParagraphs(ansi, minimum)), QStringLiteral("###,###")));
-  } else {
-    h.setValue(QStringLiteral("FileInfoPages"), QString());
-    h.setValue(QStringLiteral("FileInfoParagraphs"), QString());
+    if (counting) {
+      int minimum = int(s.number(line::MinParagraphSize));
+      if (minimum > 32000 || minimum <= 0) {
+        minimum = 1;
+        s.set(line::MinParagraphSize, 1);
+      }
+      // Counted here: the window's own page count is -1 until something
+      // has counted the pages.
+      h.setValue(QStringLiteral("FileInfoPages"), QString::number(control->currentPages()));
+      h.setValue(QStringLiteral("FileInfoParagraphs"), formatNumber(double(countParagraphs(ansi, minimum)), QStringLiteral("###,###")));
+    }
   }
   const QDateTime now = QDateTime::currentDateTime();
   h.setValue(QStringLiteral("FileInfoTime"), formatTime(now.time(), QStringLiteral("hh:nn:ss")));

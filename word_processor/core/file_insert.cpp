@@ -5,14 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/save_untitled_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -127,6 +130,10 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   scratch.setText(QString());
   const QFileInfo info(path);
   if (info.isDir()) return QStringLiteral("It is a folder, not a file.");
+  // A pipe or a device reads as empty (and a pipe holds the window until
+  // someone writes to it); asked where the text goes, the user would only
+  // learn afterwards that it went nowhere.
+  if (info.exists() && !info.isFile()) return notAFileReason();
   // A file made for the purpose is empty, and a new name makes a new file.
   if (!info.exists() || info.size() == 0) return QString();
   const int format = TextFormatFromExtension(path);
@@ -157,6 +164,13 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // Rewriting what was read only in part would lose the rest of the file.
   if (!loaded || !errors.error.isEmpty()) return errors.error.isEmpty() ? QStringLiteral("It cannot be read.") : errors.error;
   if (!errors.warning.isEmpty()) return errors.warning;
+  // A picture in a form the text cannot show, or an embedded object, is
+  // not read into it: written back, the file would be without it.
+  if (scratch.loadDroppedContent())
+    return QStringLiteral("It holds pictures or embedded objects that would not be written back.");
+  if (format == textformat::Rtf) {
+    if (const QString loss = WriteBackLoss(scratch, path, format); !loss.isEmpty()) return loss;
+  }
   // A web page keeps what a text cannot hold (its head, scripts, styles,
   // forms): written back from the text it would lose them.
   if (format == textformat::Html && !writesBackAsRead(scratch, path, format))
@@ -224,11 +238,13 @@ void AppendToFile(DocumentWindowBase *window, const std::function<void()> &close
       h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   const QString nameValue = fileNamePart(target);
   if (nameValue.isEmpty()) return back();
-  if (nameValue == fileNamePart(caption)) {
+  if (!QFileInfo(target).isAbsolute()) target = QDir(kept).absoluteFilePath(target);
+  // A link or a hard link to the text's own file is that file: the window,
+  // which never saw the appended text, would save over it.
+  if (nameValue == fileNamePart(caption) || pathsReachOneFile(target, caption)) {
     WarnAppendToSelf(fileNamePart(caption), nameValue);
     return back();
   }
-  if (!QFileInfo(target).isAbsolute()) target = QDir(kept).absoluteFilePath(target);
   // A file open in another window would be written behind that window's
   // back, which then saves its own version over the appended one.
   if (SlotHoldingFile(target, window->Tag) != 0) {

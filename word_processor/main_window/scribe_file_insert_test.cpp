@@ -5,15 +5,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QFileInfo>
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/message_box.h"
 #include "common/text_windows/save_untitled_window.h"
 #include "word_processor/core/file_insert.h"
@@ -90,6 +97,37 @@ TEST_F(ScribeFileInsertTest, ShiftF5InsertsAPlainFileAtTheCaretAndTheMenuARichOn
   EXPECT_EQ(t->fontBold(), 0);
 }
 
+// A picture of the file inserted, and of the text appended, comes along
+// with its text rather than being dropped on the way.
+TEST_F(ScribeFileInsertTest, APictureOfAnInsertedFileOrOfAnAppendedTextComesAlong) {
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  const auto pictures = [](const QTextDocument &doc) {
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) ++n;
+    return n;
+  };
+  TextControl *t = newText(QStringLiteral("ab"));
+  t->setSelStart(1);
+  answer = writeFile(QStringLiteral("picture.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\pngblip\\picw8\\pich8 " +
+                                                       png.toHex() + "}after\\par}");
+  keyOn(t, Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_TRUE(t->text().contains(QStringLiteral("Before"))) << t->text().toStdString();
+  EXPECT_EQ(pictures(*t->document()), 1);
+  appendAtEndByKey(t, writeFile(QStringLiteral("target.rtf"), "{\\rtf1\\ansi older\\par}"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("target.rtf")), textformat::Rtf));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("older"))) << back.text().toStdString();
+  EXPECT_EQ(pictures(*back.document()), 1);
+}
+
 TEST_F(ScribeFileInsertTest, AFileOpenedAfterAnInsertStartsAtItsBeginning) {
   TextControl *t = newText(QStringLiteral("a longer text"));
   t->setSelStart(6);
@@ -131,7 +169,7 @@ TEST_F(ScribeFileInsertTest, CtrlShiftAAppendsTheWholeTextAtTheEndAndTheSelectio
             QStringLiteral("Append text to start of this file (otherwise to end) ?\r\n\r\n") + target);
   EXPECT_EQ(prompts().messages[1].text,
             QStringLiteral("Appended text to following file. Unload text now ?\r\n\r\n") + target);
-  EXPECT_EQ(lastTitle, QStringLiteral("Append text to file"));
+  EXPECT_EQ(lastTitle, QStringLiteral("Select file(s) to load"));
   EXPECT_EQ(readFile(QStringLiteral("log.txt")),
             QByteArray(QByteArray("older\r\n\r\n\r\n") + separator() + "\r\n\r\nfresh words\r\n\r\n"))
       << readFile(QStringLiteral("log.txt")).toPercentEncoding().constData();
@@ -365,6 +403,108 @@ TEST_F(ScribeFileInsertTest, AppendingNeverRewritesAFileItCouldNotReadNorTheText
   EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
 }
 
+// The text's own file reached by another name (a link to it, a hard
+// link) is the text's own file all the same: appended to, it would be
+// saved over by the window, which never saw the appended text.
+TEST_F(ScribeFileInsertTest, TheTextsOwnFileUnderAnotherNameIsRefusedAsItsOwn) {
+  TextControl *t = newText(QStringLiteral("own words"));
+  ASSERT_TRUE(SaveDocument(path(QStringLiteral("own.txt"))));
+  const QByteArray own = readFile(QStringLiteral("own.txt"));
+  const QString soft = path(QStringLiteral("soft.txt")), hard = path(QStringLiteral("hard.txt"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("own.txt")), soft));
+  ASSERT_EQ(::link(path(QStringLiteral("own.txt")).toLocal8Bit().constData(), hard.toLocal8Bit().constData()), 0);
+  for (const QString &other : {soft, hard}) {
+    answer = other;
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << other.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, appendToSelfWarning(QStringLiteral("own.txt"), QFileInfo(other).fileName()));
+    EXPECT_EQ(readFile(QStringLiteral("own.txt")), own);
+  }
+}
+
+// A hard link to a file open in another window is that window's file:
+// appended to, it would be saved over by that window.
+TEST_F(ScribeFileInsertTest, AHardLinkToAFileOpenInAnotherWindowIsLeftToThatWindow) {
+  const QString other = writeFile(QStringLiteral("other.txt"), "open elsewhere\r\n");
+  const QString hard = path(QStringLiteral("same.txt"));
+  ASSERT_EQ(::link(other.toLocal8Bit().constData(), hard.toLocal8Bit().constData()), 0);
+  newText(QString());
+  LoadTextFiles(other);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QStringLiteral("third"));
+  answer = hard;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.back().text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("open in another window")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("open elsewhere\r\n"));
+}
+
+// A rich text holding what its reader does not keep (a picture in a form
+// it cannot show, an embedded object) would lose it when written back.
+TEST_F(ScribeFileInsertTest, AppendingLeavesAloneARichTextWhosePicturesOrObjectsWouldBeLost) {
+  TextControl *t = newText(QStringLiteral("new text"));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"metafile.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\wmetafile8\\picw100\\pich100 "
+       "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02020002000300"
+       "00001e00040000002701ffff030000000000}after\\par}"},
+      {"object.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Table {\\object\\objemb{\\*\\objclass Excel.Sheet.8}"
+       "\\objw100\\objh100{\\*\\objdata 0105000002000000}{\\result shown result}} end\\par}"},
+  };
+  for (const Case &c : cases) {
+    answer = writeFile(QString::fromLatin1(c.name), c.bytes);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+  }
+}
+
+// A pipe or a device is no file to append to: it is refused before the
+// user is asked where the text goes, and nothing is read from it (a pipe
+// would hold the window until someone writes to it).
+TEST_F(ScribeFileInsertTest, APipeOrADeviceIsRefusedAsAnAppendTargetBeforeAnyQuestion) {
+  TextControl *t = newText(QStringLiteral("new text"));
+  const QString pipe = path(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  for (const QString &target : {pipe, QStringLiteral("/dev/null")}) {
+    answer = target;
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    keyOn(t, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.back().text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << prompts().messages[0].text.toStdString();
+  }
+  const QFileInfo after(pipe);
+  EXPECT_FALSE(after.isFile());
+  EXPECT_TRUE(after.exists());
+  EXPECT_EQ(t->text(), QStringLiteral("new text"));
+}
+
 TEST_F(ScribeFileInsertTest, AFailedAppendIsSaidAndTheTargetStaysAsItWas) {
   TextControl *t = newText(QStringLiteral("words"));
   // A file under a regular file cannot be made: the write fails.
@@ -546,6 +686,22 @@ TEST_F(ScribeBucketTest, CancellingTheNewBucketFileCreatesNothingAndSaysNothingC
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->TXTextControl1, t);
   EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+}
+
+TEST_F(ScribeBucketTest, ABucketFileWithAPictureItsReaderDropsIsLeftAloneAndTheTextStaysOpen) {
+  TextControl *t = newText(QStringLiteral("untitled words"));
+  const QByteArray bytes =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Collected {\\pict\\wmetafile8\\picw100\\pich100 "
+      "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02020002000300"
+      "00001e00040000002701ffff030000000000}texts\\par}";
+  G().settings.set(line::BucketFile, writeFile(QStringLiteral("bucket.rtf"), bytes));
+  saveUntitled();
+  EXPECT_EQ(readFile(QStringLiteral("bucket.rtf")), bytes);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->TXTextControl1, t);
+  EXPECT_TRUE(t->dataChanged());
 }
 
 TEST_F(ScribeBucketTest, OtherChoicesSaveAsOrKeepTheTextAndAnUnreadableBucketIsLeftAlone) {

@@ -729,6 +729,40 @@ TEST_F(ScribeTest, FileInformationGivesTheTextsPagesAndSectionsRightAfterItWasOp
   EXPECT_EQ(sections, QStringLiteral("2"));
 }
 
+// Lines, sections and words are told whether paragraphs are counted or
+// not; only the pages and paragraphs wait for the count.  No figure of a
+// text shown before may stand for the text shown now.
+TEST_F(ScribeTest, FileInformationTellsLinesSectionsAndWordsOfThisTextWithOrWithoutCounting) {
+  start();
+  struct Seen {
+    QString lines, sections, words, pages, paragraphs;
+  } seen;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    const Host &h = Host::current();
+    seen = {h.value(QStringLiteral("FileInfoLines")).toString(), h.value(QStringLiteral("FileInfoSections")).toString(),
+            h.value(QStringLiteral("FileInfoWords")).toString(), h.value(QStringLiteral("FileInfoPages")).toString(),
+            h.value(QStringLiteral("FileInfoParagraphs")).toString()};
+  });
+  G().settings.set(line::CountParagraphs, 1);
+  LoadTextFiles(writeFile(QStringLiteral("long.txt"), "a b c d e\r\nf g h\r\ni j\r\nk\r\nl m n o\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Info")));
+  EXPECT_EQ(seen.words, QStringLiteral("15"));
+  EXPECT_FALSE(seen.paragraphs.isEmpty());
+  EXPECT_FALSE(seen.pages.isEmpty());
+  G().settings.set(line::CountParagraphs, 0);
+  LoadTextFiles(writeFile(QStringLiteral("short.rtf"), "{\\rtf1\\ansi one two\\par\\sect three\\par}"));
+  ASSERT_EQ(active()->TXTextControl1->sectionCount(), 2);
+  seen = {};
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Info")));
+  frmTxtInfo::setRunner({});
+  TextControl *t = active()->TXTextControl1;
+  EXPECT_EQ(seen.lines, QString::number(t->lineFromChar(int(t->text().size())) + 1));
+  EXPECT_EQ(seen.sections, QStringLiteral("2"));
+  EXPECT_EQ(seen.words, QStringLiteral("3"));
+  EXPECT_EQ(seen.pages, QString());
+  EXPECT_EQ(seen.paragraphs, QString());
+}
+
 TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   G().settings.set(line::ShowLoadedFiles, 1);
   start();

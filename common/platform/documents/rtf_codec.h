@@ -47,6 +47,9 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment);
 // A piece of a document in the font its unformatted characters are shown
 // in there (a fragment alone knows no document font).
 QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &documentFont);
+// A piece of `source` in its font, with the pictures `source` holds: a
+// fragment names its pictures but carries none of their data.
+QByteArray writeFragment(const QTextDocumentFragment &fragment, const QTextDocument &source);
 // The same rich text on one line: a line break in RTF is no text (it only
 // ends a control word, where a blank does the same), so a text that has
 // to stay on one line (a field's instruction) keeps every character.

@@ -1394,6 +1394,28 @@ TEST(RtfWrite, FragmentKeepsFormats)
     EXPECT_NE(formatOf(back, "e").fontWeight(), QFont::Bold);
 }
 
+// A fragment names its pictures; their data stays with the document it
+// came from, which a piece written from it has to bring along.
+TEST(RtfWrite, AFragmentOfADocumentTakesItsPicturesAlong)
+{
+    QTextDocument doc;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    doc.addResource(QTextDocument::ImageResource, QUrl("vh-picture-red"), red);
+    QTextCursor c(&doc);
+    c.insertText("left ");
+    QTextImageFormat picture;
+    picture.setName("vh-picture-red");
+    c.insertImage(picture);
+    c.insertText(" right");
+    c.select(QTextCursor::Document);
+    const QByteArray rtf = writeFragment(c.selection(), doc);
+    ASSERT_TRUE(rtf.contains("\\pngblip")) << rtf.constData();
+    QTextDocument back;
+    readInto(back, rtf);
+    EXPECT_EQ(back.toPlainText(), QString("left ") + QChar::ObjectReplacementCharacter + " right");
+}
+
 }  // namespace
 }  // namespace vh::rtf
 

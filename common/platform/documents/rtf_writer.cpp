@@ -767,6 +767,25 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &doc
     return Writer(doc).write(nullptr);
 }
 
+QByteArray writeFragment(const QTextDocumentFragment &fragment, const QTextDocument &source)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(source.defaultFont());
+    QTextCursor(&doc).insertFragment(fragment);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QUrl name(f.toImageFormat().name());
+            const QVariant data = source.resource(QTextDocument::ImageResource, name);
+            if (data.isValid())
+                doc.addResource(QTextDocument::ImageResource, name, data);
+        }
+    }
+    return Writer(doc).write(nullptr);
+}
+
 QByteArray onOneLine(const QByteArray &rtf)
 {
     const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };

@@ -277,7 +277,7 @@ class RichTextMimeData : public QMimeData {
 }  // namespace
 
 QMimeData *TextControl::Editor::createMimeDataFromSelection() const {
-  return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection(), document()->defaultFont()));
+  return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection(), *document()));
 }
 
 int longestUnbreakableRun(const QString &text, int limit) {
@@ -662,7 +662,7 @@ void TextControl::replaceRanges(const QList<std::pair<int, int>> &ranges, const 
 
 QByteArray TextControl::rtfSelText() const {
   const QTextCursor cursor = d->editor->textCursor();
-  if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection(), document()->defaultFont());
+  if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection(), *document());
   return rtf::write(*document(), d->page);
 }
 
