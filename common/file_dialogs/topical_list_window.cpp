@@ -47,6 +47,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -1231,13 +1232,22 @@ void frmTopicalList::ReadListFile() {
   }
   unreadable_ = false;
   // A list whose file is not there yet keeps its rows; it is written at
-  // the close, with its note.
-  if (QFileInfo(listPath_).isFile()) {
+  // the close, with its note.  A pipe, a device or a folder under the
+  // list's name is there, and the reader says why it is no list.
+  if (QFileInfo::exists(listPath_)) {
     QByteArray bytes;
     QString readError;
     // A file that is there but cannot be read would otherwise show as an
     // empty list, which the close would write over it.
-    const bool read = readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
+    bool read = readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
+    // An editor's "Unicode" form holds the list's characters, two or four
+    // bytes each, not a file of another kind.
+    if (read && startsWithWideMark(bytes)) {
+      QByteArray utf8;
+      read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
+      if (read) bytes = utf8;
+      else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+    }
     const QString damage =
         read ? topicalListDamage(bytes)
              : QStringLiteral("This file cannot be read and is left as it is:") +
@@ -1348,6 +1358,20 @@ void frmTopicalList::GetListFile() {
   const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // Only a file can be a list: the list shown stays when the name chosen
+  // is no file, or a pipe, device or folder.
+  if (!QFileInfo(chosen).isFile()) {
+    QByteArray none;
+    QString why;
+    if (readListFileBytes(chosen, &none, &why) == ListFileStatus::Missing) {
+      ShowCannotLocate(QDir::toNativeSeparators(chosen));
+    } else {
+      msgBox(QStringLiteral("This file cannot be read and is left as it is:\r\n\r\n") + why + QStringLiteral("\r\n\r\n") +
+                 QDir::toNativeSeparators(chosen),
+             mb::OkOnly | mb::Exclamation);
+    }
+    return;
+  }
   if (!previewMayGo(-1)) return;
   if (!saveIfChanged()) return;
   listPath_ = chosen;
@@ -1376,6 +1400,10 @@ void frmTopicalList::SaveListFileAs() {
     return;
   }
   setWindowTitle(listCaption(listPath_));
+  // The file manager's note stays with the notes file it was read from:
+  // one of the new name may belong to another list, and would be written
+  // over unasked.
+  if (shelverForm()) return;
   // The note belongs to the list: it goes with it to its new name.
   notePath_ = topicalNotePath(listPath_);
   writeNote();
@@ -2786,18 +2814,15 @@ void frmTopicalList::done(int r) {
     // A list file that held no list is left as it is unless the list was
     // changed here (and then only when the user agrees).
     const bool keepUnreadable = unreadable_ && !changed_;
-    // The file manager keeps the note also when the user leaves the rows as
-    // they were on disk: the note is text typed here and nowhere else.
-    const bool noteOnly = exitWithoutSaving_ && shelverForm() && !unreadable_;
-    if (noteOnly && !listPath_.isEmpty() && !nothingToKeep) {
-      if (!writeNote() && msgBox(QStringLiteral("Close the window without saving the note ?"),
-                                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
-        closed_ = false;
-        return;
-      }
-    } else if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
-      const bool listSaved = SaveListFile();
-      const bool noteSaved = (listSaved || !unreadable_) ? writeNote() : true;
+    const bool writeRows = !exitWithoutSaving_ && !keepUnreadable;
+    // The note is text typed here and nowhere else: it is kept also when
+    // the rows are not, be it that the user leaves them as they were on
+    // disk (the file manager's exit without saving) or that their file
+    // held no list.  Beside such a file only a note typed here makes one.
+    const bool writeNoteToo = (!exitWithoutSaving_ || shelverForm()) && (!unreadable_ || rtfTextNote->dataChanged());
+    if (!listPath_.isEmpty() && !nothingToKeep && (writeRows || writeNoteToo)) {
+      const bool listSaved = !writeRows || SaveListFile();
+      const bool noteSaved = !writeNoteToo || writeNote();
       // A list or note that could not be written is not dropped unasked:
       // No keeps the window, and what it holds, open.
       // (A file that held no list and that the user chose not to write

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -530,6 +531,162 @@ TEST_F(ShelverListsTest, LeavingTheTopicalListWithoutSavingTheRowsStillKeepsItsN
   TextControl note;
   ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
   EXPECT_EQ(note.text().trimmed(), "harbour dates");
+}
+
+TEST_F(ShelverListsTest, ANoteTypedBesideAListFileThatHeldNoListIsKeptWhileTheFileIsLeftAsItWas) {
+  start({root});
+  const QByteArray binary("PK\x03\x04\x00\x00 an archive, not a list", 32);
+  writeFile("Topics.lst", binary);
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  const struct {
+    const char *how;
+    bool withoutSaving;
+  } closes[] = {{"Exit", false}, {"Exit without saving", true}};
+  for (const auto &c : closes) {
+    SCOPED_TRACE(c.how);
+    QFile::remove(path("Topics_(notes).rtf"));
+    prompts().messages.clear();
+    run("&Topical list of files");
+    QApplication::processEvents();
+    frmTopicalList *w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of files"));
+    w->rtfTextNote->setText(QStringLiteral("typed only here"));
+    w->rtfTextNote->setDataChanged(true);
+    if (c.withoutSaving) {
+      prompts().queueAnswer(mb::Yes);
+      w->mnuExitWithoutSaving->trigger();
+    } else {
+      w->mnuExit->trigger();
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+    EXPECT_EQ(readFile("Topics.lst"), binary);
+    TextControl note;
+    ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+    EXPECT_EQ(note.text().trimmed(), "typed only here");
+  }
+  // Left untouched, the note makes no file beside what is no list.
+  QFile::remove(path("Topics_(notes).rtf"));
+  run("&Topical list of files");
+  QApplication::processEvents();
+  ASSERT_NE(frmTopicalList::loaded(), nullptr);
+  frmTopicalList::loaded()->mnuExit->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(QFileInfo::exists(path("Topics_(notes).rtf")));
+  EXPECT_EQ(readFile("Topics.lst"), binary);
+}
+
+TEST_F(ShelverListsTest, OpenListKeepsTheListShownWhenTheNameChosenIsNoFile) {
+  start({root});
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.lst"));
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  const QByteArray before = readFile("Topics.lst");
+  const int rows = w->ListView1->topLevelItemCount();
+  const struct {
+    QString chosen, says;
+  } cases[] = {{pipe, "It is a device or a pipe, not a file."},
+               {"/dev/zero", "It is a device or a pipe, not a file."},
+               {path("folder.lst"), "It is a folder."},
+               {path("never made.lst"), "Cannot locate the following program/file:"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.chosen.toStdString());
+    prompts().messages.clear();
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return c.chosen; });
+    w->mnuGetList->trigger();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(c.says)) << messages()[0].toStdString();
+    EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Topics.lst"));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), rows);
+  }
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Host::current().setting("TopicalList.Path").toString(), path("Topics.lst"));
+  EXPECT_EQ(readFile("Topics.lst"), before);
+  EXPECT_FALSE(QFileInfo::exists(path("pipe_(notes).rtf")));
+}
+
+TEST_F(ShelverListsTest, AListNamedByAPipeSaysSoWhenF12OpensItAndIsNotWrittenAtTheClose) {
+  start({root});
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Host::current().setSetting("TopicalList.Path", pipe);
+  run("&Topical list of files");
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file cannot be read and is left as it is:")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("It is a device or a pipe, not a file."));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr) << "nothing to write, nothing to ask";
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(path("pipe_(notes).rtf")));
+}
+
+TEST_F(ShelverListsTest, AListSavedInAnEditorsUnicodeFormIsReadByItsCharacters) {
+  start({root});
+  const QString rows = "Überschrift\r\n\r\nJan1.txt\r\n" + root + "/\r\n";
+  const struct {
+    const char *form;
+    QByteArray bytes;
+  } forms[] = {{"UTF-16LE", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(rows.utf16()), rows.size() * 2)},
+               {"UTF-16BE", [&] {
+                  QByteArray b("\xfe\xff");
+                  for (QChar c : rows) b += char(c.unicode() >> 8), b += char(c.unicode() & 0xff);
+                  return b;
+                }()}};
+  for (const auto &f : forms) {
+    SCOPED_TRACE(f.form);
+    prompts().messages.clear();
+    writeFile("Wide.lst", f.bytes);
+    Host::current().setSetting("TopicalList.Path", path("Wide.lst"));
+    run("&Topical list of files");
+    QApplication::processEvents();
+    frmTopicalList *w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Überschrift"));
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(0), "Jan1.txt");
+    EXPECT_FALSE(w->ListView1->topLevelItem(1)->text(2).isEmpty()) << "the file is found";
+    w->mnuExit->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Written back in the list form, every character kept.
+    const QList<TopicalEntry> back = parseTopicalList(readFile("Wide.lst"));
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].name, QStringLiteral("Überschrift"));
+    EXPECT_EQ(back[1].path(), root + "/Jan1.txt");
+  }
+}
+
+TEST_F(ShelverListsTest, SaveListAsKeepsWritingTheNoteItWasReadFromAndLeavesTheNoteOfTheNewName) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  writeFile("Other_(notes).rtf", "{\\rtf1 the other list's note}");
+  const QByteArray othersNote = readFile("Other_(notes).rtf");
+  w->rtfTextNote->setText(QStringLiteral("typed before the save"));
+  w->rtfTextNote->setDataChanged(true);
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return path("Other.lst"); });
+  w->mnuSaveList->trigger();
+  EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Other.lst"));
+  EXPECT_EQ(parseTopicalList(readFile("Other.lst")).size(), 4);
+  EXPECT_EQ(readFile("Other_(notes).rtf"), othersNote);
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(readFile("Other_(notes).rtf"), othersNote);
+  TextControl note;
+  ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+  EXPECT_EQ(note.text().trimmed(), "typed before the save");
 }
 
 // The file manager's topical list has its custom programs and its help on
