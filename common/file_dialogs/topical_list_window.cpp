@@ -1272,12 +1272,20 @@ void frmTopicalList::ReadListFile() {
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
   noteUnreadable_ = false;
-  if (QFileInfo(notePath_).isFile()) {
+  if (QFileInfo::exists(notePath_)) {
     QString problem;
-    const QMetaObject::Connection heard = connect(rtfTextNote, &TextControl::Error, this,
-                                                  [&problem](int, const QString &description) { problem = description; });
-    const bool loaded = rtfTextNote->load(notePath_, textformat::Rtf);
-    disconnect(heard);
+    bool loaded = false;
+    if (QFileInfo(notePath_).isFile()) {
+      const QMetaObject::Connection heard = connect(
+          rtfTextNote, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
+      loaded = rtfTextNote->load(notePath_, textformat::Rtf);
+      disconnect(heard);
+    } else {
+      // A pipe, a device or a folder under the note's name holds no note,
+      // and each close would try to write one there.
+      QByteArray none;
+      readListFileBytes(notePath_, &none, &problem);
+    }
     // What could not be read (or only in part) would be lost if the note
     // shown here were written over it at the close.
     if (!loaded || !problem.isEmpty()) {

@@ -689,6 +689,27 @@ TEST_F(ShelverListsTest, SaveListAsKeepsWritingTheNoteItWasReadFromAndLeavesTheN
   EXPECT_EQ(note.text().trimmed(), "typed before the save");
 }
 
+TEST_F(ShelverListsTest, ANotesFileThatIsAPipeIsSaidAtTheOpeningAndNotWrittenAtTheClose) {
+  start({root});
+  writeFile("Topics.lst", ("Jan1.txt\r\n" + root + "/\r\n").toUtf8());
+  const QString pipe = path("Topics_(notes).rtf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  keyOnList(Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("The notes file cannot be read and is left as it is:")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("It is a device or a pipe, not a file."));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr) << "an untouched note is no reason to ask";
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QFileInfo::exists(pipe));
+}
+
 // The file manager's topical list has its custom programs and its help on
 // its menus, names its list in the caption, and its pop-up menu has the
 // file manager's entries.
