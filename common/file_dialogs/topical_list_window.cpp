@@ -1272,7 +1272,9 @@ void frmTopicalList::ReadListFile() {
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
   noteUnreadable_ = false;
-  if (QFileInfo::exists(notePath_)) {
+  // A folder of that name is no note either, but nothing can be written
+  // there: the close says so when it tries.
+  if (QFileInfo::exists(notePath_) && !QFileInfo(notePath_).isDir()) {
     QString problem;
     bool loaded = false;
     if (QFileInfo(notePath_).isFile()) {
@@ -1281,8 +1283,8 @@ void frmTopicalList::ReadListFile() {
       loaded = rtfTextNote->load(notePath_, textformat::Rtf);
       disconnect(heard);
     } else {
-      // A pipe, a device or a folder under the note's name holds no note,
-      // and each close would try to write one there.
+      // A pipe or a device under the note's name holds no note, and each
+      // close would try to write one there.
       QByteArray none;
       readListFileBytes(notePath_, &none, &problem);
     }
