@@ -70,6 +70,10 @@ bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelver
 QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
 
 // The file manager names its list in the caption.
+// The file manager's list may be any file of the user's, whatever its
+// ending; the other programs offer their list files.
+QString topicalListFilePattern() { return shelverForm() ? QStringLiteral("*.*") : kListFilePattern; }
+
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
 }
@@ -1365,7 +1369,7 @@ bool frmTopicalList::saveIfChanged() {
 void frmTopicalList::GetListFile() {
   if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
+  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), topicalListFilePattern(), listPath_, false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   // Only a file can be a list: the list shown stays when the name chosen
@@ -1393,7 +1397,7 @@ void frmTopicalList::GetListFile() {
 void frmTopicalList::SaveListFileAs() {
   if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
+  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), topicalListFilePattern(), listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   const QString before = listPath_;

@@ -710,6 +710,20 @@ TEST_F(ShelverListsTest, ANotesFileThatIsAPipeIsSaidAtTheOpeningAndNotWrittenAtT
   EXPECT_TRUE(QFileInfo::exists(pipe));
 }
 
+TEST_F(ShelverListsTest, OpenListAndSaveListAsOfferEveryFile) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  QStringList asked;
+  setListFileChooser([&](QWidget *, const QString &title, const QString &pattern, const QString &, bool) {
+    asked << title + " " + pattern;
+    return QString();
+  });
+  w->mnuGetList->trigger();
+  w->mnuSaveList->trigger();
+  EXPECT_EQ(asked, (QStringList{"Load \"Topical List\" file *.*", "Save \"Topical List\" file *.*"}));
+}
+
 // The file manager's topical list has its custom programs and its help on
 // its menus, names its list in the caption, and its pop-up menu has the
 // file manager's entries.
