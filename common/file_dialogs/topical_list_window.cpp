@@ -1243,7 +1243,8 @@ void frmTopicalList::ReadListFile() {
     QString readError;
     // A file that is there but cannot be read would otherwise show as an
     // empty list, which the close would write over it.
-    bool read = readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
+    const QString tooLarge = topicalListSizeProblem(QFileInfo(listPath_).size());
+    bool read = tooLarge.isEmpty() && readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
     // An editor's "Unicode" form holds the list's characters, two or four
     // bytes each, not a file of another kind.
     if (read && startsWithWideMark(bytes)) {
@@ -1253,9 +1254,10 @@ void frmTopicalList::ReadListFile() {
       else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
     }
     const QString damage =
-        read ? topicalListDamage(bytes)
-             : QStringLiteral("This file cannot be read and is left as it is:") +
-                   (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+        !tooLarge.isEmpty() ? tooLarge
+        : read              ? topicalListDamage(bytes)
+                            : QStringLiteral("This file cannot be read and is left as it is:") +
+                     (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
     if (!damage.isEmpty()) {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;

@@ -724,6 +724,34 @@ TEST_F(ShelverListsTest, OpenListAndSaveListAsOfferEveryFile) {
   EXPECT_EQ(asked, (QStringList{"Load \"Topical List\" file *.*", "Save \"Topical List\" file *.*"}));
 }
 
+TEST_F(ShelverListsTest, AFileTooLargeForAListIsSaidAndLeftAsItIsWithoutBeingReadWhole) {
+  start({root});
+  // Sparse: as large as a film, without taking the disk's room.
+  const QString film = path("Film.lst");
+  {
+    QFile f(film);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kTopicalListMaxBytes + 1));
+  }
+  Host::current().setSetting("TopicalList.Path", film);
+  keyOnList(Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file is too large to be a list of files and was not read:"))
+      << messages()[0].toStdString();
+  EXPECT_TRUE(w->entries().isEmpty());
+  // Changed, it is written over only when the user says so.
+  w->mnuSeparator->trigger();
+  prompts().queueAnswer(mb::No);
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_TRUE(messages().last().endsWith("Write the list shown here over it?"));
+  EXPECT_EQ(QFileInfo(film).size(), kTopicalListMaxBytes + 1);
+}
+
 // The file manager's topical list has its custom programs and its help on
 // its menus, names its list in the caption, and its pop-up menu has the
 // file manager's entries.
