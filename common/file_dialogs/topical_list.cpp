@@ -256,7 +256,7 @@ QString topicalListDamage(const QByteArray &bytes) {
 }
 
 QString topicalListSizeProblem(qint64 size) {
-  if (size <= kTopicalListMaxBytes) return QString();
+  if (size <= kLargestListFileBytes) return QString();
   return QStringLiteral("This file is too large to be a list of files and was not read:");
 }
 

@@ -112,11 +112,8 @@ QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst);
 // one): a list is text, so a NUL byte marks a file of another kind or a
 // damaged one, which the window neither shows nor writes over unasked.
 QString topicalListDamage(const QByteArray &bytes);
-// A list of the most entries a list file holds (32767 of two lines) with
-// long paths stays far below this; a larger file is some other kind,
-// which would be read whole into memory before it could be refused.
-inline constexpr qint64 kTopicalListMaxBytes = qint64(256) * 1024 * 1024;
-// Why a file of this size is no topical list ("" when it can be one).
+// Why a file of this size is no topical list ("" when it can be one):
+// larger than any list file (kLargestListFileBytes).
 QString topicalListSizeProblem(qint64 size);
 
 // The command bar's width in twips by this window's width step (0 to 6,

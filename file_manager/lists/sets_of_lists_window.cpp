@@ -156,7 +156,9 @@ bool frmSetsOfLists::ReadGroup() {
   }
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListFileBytes(path, &bytes, &error);
+  const bool tooLarge = QFileInfo(path).size() > kLargestListFileBytes;
+  if (tooLarge) error = QStringLiteral("The file is too large to be a list of paths.");
+  const ListFileStatus status = tooLarge ? ListFileStatus::ReadError : readListFileBytes(path, &bytes, &error);
   // An editor's "Unicode" form holds the paths' characters, two or four
   // bytes each, with zeros between them that are no sign of another kind
   // of file.

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_details_dialog.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -293,6 +296,30 @@ TEST_F(SmallListDialogsTest, AGroupFileSavedAsUnicodeIsReadByItsCharactersAndGet
   // Written at the close in the list form, every path kept.
   EXPECT_EQ(parseGroupFile(readFile("lists/Wide.cfl")),
             (QStringList{path("lists/Work.cfl"), path(QStringLiteral("lists/Überall.cfl"))}));
+}
+
+TEST_F(SmallListDialogsTest, AGroupFileTooLargeForAnyListIsSaidAndNeverWrittenOver) {
+  // Sparse: as large as a film, without taking the disk's room.
+  const QString film = path("lists/Film.cfl");
+  QDir().mkpath(path("lists"));
+  {
+    QFile f(film);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kLargestListFileBytes + 1));
+  }
+  test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, film);
+  QStringList seen;
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    seen = messages();
+    EXPECT_TRUE(w.rows().isEmpty());
+    QTest::keyClick(w.lvSetsOfLists, Qt::Key_Escape);
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) { groupListCommand(w)->trigger(); });
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_TRUE(seen[0].startsWith("Can't open file: ")) << seen[0].toStdString();
+  EXPECT_TRUE(seen[0].contains("too large")) << seen[0].toStdString();
+  EXPECT_EQ(QFileInfo(film).size(), kLargestListFileBytes + 1);
 }
 
 TEST_F(SmallListDialogsTest, RowsAddedToAGroupWithoutAFileAreNeverDroppedUnasked) {

@@ -29,6 +29,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -731,7 +732,7 @@ TEST_F(ShelverListsTest, AFileTooLargeForAListIsSaidAndLeftAsItIsWithoutBeingRea
   {
     QFile f(film);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(kTopicalListMaxBytes + 1));
+    ASSERT_TRUE(f.resize(kLargestListFileBytes + 1));
   }
   Host::current().setSetting("TopicalList.Path", film);
   keyOnList(Qt::Key_F12);
@@ -749,7 +750,7 @@ TEST_F(ShelverListsTest, AFileTooLargeForAListIsSaidAndLeftAsItIsWithoutBeingRea
   QApplication::processEvents();
   EXPECT_EQ(frmTopicalList::loaded(), nullptr);
   EXPECT_TRUE(messages().last().endsWith("Write the list shown here over it?"));
-  EXPECT_EQ(QFileInfo(film).size(), kTopicalListMaxBytes + 1);
+  EXPECT_EQ(QFileInfo(film).size(), kLargestListFileBytes + 1);
 }
 
 // The file manager's topical list has its custom programs and its help on
