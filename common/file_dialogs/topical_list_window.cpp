@@ -1402,6 +1402,14 @@ void frmTopicalList::SaveListFileAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), topicalListFilePattern(), listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // The file manager's note keeps its file after the save: a list saved
+  // there would be written over by the note at the close.
+  if (shelverForm() && pathsReachOneFile(chosen, notePath_)) {
+    msgBox(QStringLiteral("This is the notes file of the list, which the note is saved to:\r\n\r\n") +
+               QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n\r\nThe list is not saved there."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString before = listPath_;
   const bool keptUnreadable = unreadable_;
   listPath_ = chosen;

@@ -753,6 +753,31 @@ TEST_F(ShelverListsTest, AFileTooLargeForAListIsSaidAndLeftAsItIsWithoutBeingRea
   EXPECT_EQ(QFileInfo(film).size(), kLargestListFileBytes + 1);
 }
 
+TEST_F(ShelverListsTest, SaveListAsRefusesTheNotesFileTheNoteIsStillSavedTo) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(0);
+  prompts().queueAnswer(mb::Yes);
+  w->mnuRemove->trigger();
+  w->rtfTextNote->setText(QStringLiteral("the note"));
+  w->rtfTextNote->setDataChanged(true);
+  prompts().messages.clear();
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+    return path("Topics_(notes).rtf");
+  });
+  w->mnuSaveList->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This is the notes file of the list")) << messages()[0].toStdString();
+  EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Topics.lst"));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(parseTopicalList(readFile("Topics.lst")).size(), 3) << "the rows, less the one removed, kept";
+  TextControl note;
+  ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+  EXPECT_EQ(note.text().trimmed(), "the note");
+}
+
 // The file manager's topical list has its custom programs and its help on
 // its menus, names its list in the caption, and its pop-up menu has the
 // file manager's entries.
