@@ -70,6 +70,32 @@ bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelver
 QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
 
 // The file manager names its list in the caption.
+// The entries of a list file as the window takes them: "" when read, or
+// why the file is no list it can show (the message's first lines).
+QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QStringList *trailing) {
+  QByteArray bytes;
+  QString readError;
+  // A file that is there but cannot be read would otherwise show as an
+  // empty list, which the close would write over it.
+  const QString tooLarge = topicalListSizeProblem(QFileInfo(path).size());
+  if (!tooLarge.isEmpty()) return tooLarge;
+  bool read = readListFileBytes(path, &bytes, &readError) == ListFileStatus::Ok;
+  // An editor's "Unicode" form holds the list's characters, two or four
+  // bytes each, not a file of another kind.
+  if (read && startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
+    if (read) bytes = utf8;
+    else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+  }
+  if (!read)
+    return QStringLiteral("This file cannot be read and is left as it is:") +
+           (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+  if (const QString damage = topicalListDamage(bytes); !damage.isEmpty()) return damage;
+  *entries = parseTopicalList(bytes, trailing);
+  return QString();
+}
+
 // The file manager's list may be any file of the user's, whatever its
 // ending; the other programs offer their list files.
 QString topicalListFilePattern() { return shelverForm() ? QStringLiteral("*.*") : kListFilePattern; }
@@ -1239,32 +1265,17 @@ void frmTopicalList::ReadListFile() {
   // the close, with its note.  A pipe, a device or a folder under the
   // list's name is there, and the reader says why it is no list.
   if (QFileInfo::exists(listPath_)) {
-    QByteArray bytes;
-    QString readError;
-    // A file that is there but cannot be read would otherwise show as an
-    // empty list, which the close would write over it.
-    const QString tooLarge = topicalListSizeProblem(QFileInfo(listPath_).size());
-    bool read = tooLarge.isEmpty() && readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
-    // An editor's "Unicode" form holds the list's characters, two or four
-    // bytes each, not a file of another kind.
-    if (read && startsWithWideMark(bytes)) {
-      QByteArray utf8;
-      read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
-      if (read) bytes = utf8;
-      else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
-    }
-    const QString damage =
-        !tooLarge.isEmpty() ? tooLarge
-        : read              ? topicalListDamage(bytes)
-                            : QStringLiteral("This file cannot be read and is left as it is:") +
-                     (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+    QList<TopicalEntry> read;
+    QStringList trailing;
+    const QString damage = readTopicalEntries(listPath_, &read, &trailing);
     if (!damage.isEmpty()) {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;
       entries_.clear();
       trailingComments_.clear();
     } else {
-      entries_ = parseTopicalList(bytes, &trailingComments_);
+      entries_ = read;
+      trailingComments_ = trailing;
     }
     changed_ = false;
     fillList();
@@ -1327,6 +1338,20 @@ bool frmTopicalList::SaveListFile() {
     return false;
   }
   changed_ = false;
+  return true;
+}
+
+bool frmTopicalList::listFileHoldsTheRows() const {
+  if (unreadable_ || !QFileInfo(listPath_).isFile()) return false;
+  QList<TopicalEntry> onDisk;
+  QStringList trailing;
+  if (!readTopicalEntries(listPath_, &onDisk, &trailing).isEmpty()) return false;
+  if (trailing != trailingComments_ || onDisk.size() != entries_.size()) return false;
+  for (qsizetype i = 0; i < onDisk.size(); ++i) {
+    const TopicalEntry &a = onDisk[i], &b = entries_[i];
+    if (a.name != b.name || a.folder != b.folder || a.comments != b.comments || a.folderLine != b.folderLine)
+      return false;
+  }
   return true;
 }
 
@@ -2845,7 +2870,7 @@ void frmTopicalList::done(int r) {
     // held no list.  Beside such a file only a note typed here makes one.
     const bool writeNoteToo = (!exitWithoutSaving_ || shelverForm()) && (!unreadable_ || rtfTextNote->dataChanged());
     if (!listPath_.isEmpty() && !nothingToKeep && (writeRows || writeNoteToo)) {
-      const bool listSaved = !writeRows || SaveListFile();
+      const bool listSaved = !writeRows || (shelverForm() && listFileHoldsTheRows()) || SaveListFile();
       const bool noteSaved = !writeNoteToo || writeNote();
       // A list or note that could not be written is not dropped unasked:
       // No keeps the window, and what it holds, open.

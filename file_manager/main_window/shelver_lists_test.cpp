@@ -661,11 +661,8 @@ TEST_F(ShelverListsTest, AListSavedInAnEditorsUnicodeFormIsReadByItsCharacters) 
     w->mnuExit->trigger();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Written back in the list form, every character kept.
-    const QList<TopicalEntry> back = parseTopicalList(readFile("Wide.lst"));
-    ASSERT_EQ(back.size(), 2);
-    EXPECT_EQ(back[0].name, QStringLiteral("Überschrift"));
-    EXPECT_EQ(back[1].path(), root + "/Jan1.txt");
+    // Unchanged, it keeps its own form.
+    EXPECT_EQ(readFile("Wide.lst"), f.bytes);
   }
 }
 
@@ -776,6 +773,42 @@ TEST_F(ShelverListsTest, SaveListAsRefusesTheNotesFileTheNoteIsStillSavedTo) {
   TextControl note;
   ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
   EXPECT_EQ(note.text().trimmed(), "the note");
+}
+
+TEST_F(ShelverListsTest, AFileThatHoldsTheRowsUnchangedIsLeftAsItIsAtTheClose) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } files[] = {{"a text opened as a list by mistake", "Meeting at ten\nRoom 4\nBring the slides\n"},
+               {"a list in UTF-8 with LF and a folder line without its slash",
+                ("\xc3\x9c" "berschrift\n\nJan1.txt\n" + root + "\n").toUtf8()}};
+  for (const auto &f : files) {
+    SCOPED_TRACE(f.what);
+    writeFile("Other.lst", f.bytes);
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return path("Other.lst"); });
+    prompts().queueAnswer(mb::No);  // the changes of the list shown before, if asked
+    w->mnuGetList->trigger();
+    ASSERT_EQ(w->windowTitle(), "Topical list:  " + path("Other.lst"));
+    w->mnuExit->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(readFile("Other.lst"), f.bytes);
+    run("&Topical list of files");
+    QApplication::processEvents();
+    w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+  }
+  // Changed, the rows are written in the list's own form.
+  w->mnuSeparator->trigger();
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  const QList<TopicalEntry> back = parseTopicalList(readFile("Other.lst"));
+  ASSERT_EQ(back.size(), 3);
+  EXPECT_EQ(back[1].path(), root + "/Jan1.txt");
+  EXPECT_TRUE(readFile("Other.lst").contains("\r\n"));
 }
 
 // The file manager's topical list has its custom programs and its help on
