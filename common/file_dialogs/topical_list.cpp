@@ -255,6 +255,11 @@ QString topicalListDamage(const QByteArray &bytes) {
   return QString();
 }
 
+QString topicalListSizeProblem(qint64 size) {
+  if (size <= kLargestListFileBytes) return QString();
+  return QStringLiteral("This file is too large to be a list of files and was not read:");
+}
+
 int topicalBarWidthTwips(int step) {
   if (step < 0 || step > 6) step = 0;
   return 2000 + 200 * step;

@@ -112,6 +112,9 @@ QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst);
 // one): a list is text, so a NUL byte marks a file of another kind or a
 // damaged one, which the window neither shows nor writes over unasked.
 QString topicalListDamage(const QByteArray &bytes);
+// Why a file of this size is no topical list ("" when it can be one):
+// larger than any list file (kLargestListFileBytes).
+QString topicalListSizeProblem(qint64 size);
 
 // The command bar's width in twips by this window's width step (0 to 6,
 // 2000 to 3200 twips; a step outside that range counts as 0), and the step

@@ -47,6 +47,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -69,6 +70,36 @@ bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelver
 QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
 
 // The file manager names its list in the caption.
+// The entries of a list file as the window takes them: "" when read, or
+// why the file is no list it can show (the message's first lines).
+QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QStringList *trailing) {
+  QByteArray bytes;
+  QString readError;
+  // A file that is there but cannot be read would otherwise show as an
+  // empty list, which the close would write over it.
+  const QString tooLarge = topicalListSizeProblem(QFileInfo(path).size());
+  if (!tooLarge.isEmpty()) return tooLarge;
+  bool read = readListFileBytes(path, &bytes, &readError) == ListFileStatus::Ok;
+  // An editor's "Unicode" form holds the list's characters, two or four
+  // bytes each, not a file of another kind.
+  if (read && startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
+    if (read) bytes = utf8;
+    else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+  }
+  if (!read)
+    return QStringLiteral("This file cannot be read and is left as it is:") +
+           (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+  if (const QString damage = topicalListDamage(bytes); !damage.isEmpty()) return damage;
+  *entries = parseTopicalList(bytes, trailing);
+  return QString();
+}
+
+// The file manager's list may be any file of the user's, whatever its
+// ending; the other programs offer their list files.
+QString topicalListFilePattern() { return shelverForm() ? QStringLiteral("*.*") : kListFilePattern; }
+
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
 }
@@ -1231,24 +1262,20 @@ void frmTopicalList::ReadListFile() {
   }
   unreadable_ = false;
   // A list whose file is not there yet keeps its rows; it is written at
-  // the close, with its note.
-  if (QFileInfo(listPath_).isFile()) {
-    QByteArray bytes;
-    QString readError;
-    // A file that is there but cannot be read would otherwise show as an
-    // empty list, which the close would write over it.
-    const bool read = readListFileBytes(listPath_, &bytes, &readError) == ListFileStatus::Ok;
-    const QString damage =
-        read ? topicalListDamage(bytes)
-             : QStringLiteral("This file cannot be read and is left as it is:") +
-                   (readError.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + readError);
+  // the close, with its note.  A pipe, a device or a folder under the
+  // list's name is there, and the reader says why it is no list.
+  if (QFileInfo::exists(listPath_)) {
+    QList<TopicalEntry> read;
+    QStringList trailing;
+    const QString damage = readTopicalEntries(listPath_, &read, &trailing);
     if (!damage.isEmpty()) {
       msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
       unreadable_ = true;
       entries_.clear();
       trailingComments_.clear();
     } else {
-      entries_ = parseTopicalList(bytes, &trailingComments_);
+      entries_ = read;
+      trailingComments_ = trailing;
     }
     changed_ = false;
     fillList();
@@ -1262,12 +1289,22 @@ void frmTopicalList::ReadListFile() {
   // A list without a note of its own starts with an empty note.
   rtfTextNote->setText(QString());
   noteUnreadable_ = false;
-  if (QFileInfo(notePath_).isFile()) {
+  // A folder of that name is no note either, but nothing can be written
+  // there: the close says so when it tries.
+  if (QFileInfo::exists(notePath_) && !QFileInfo(notePath_).isDir()) {
     QString problem;
-    const QMetaObject::Connection heard = connect(rtfTextNote, &TextControl::Error, this,
-                                                  [&problem](int, const QString &description) { problem = description; });
-    const bool loaded = rtfTextNote->load(notePath_, textformat::Rtf);
-    disconnect(heard);
+    bool loaded = false;
+    if (QFileInfo(notePath_).isFile()) {
+      const QMetaObject::Connection heard = connect(
+          rtfTextNote, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
+      loaded = rtfTextNote->load(notePath_, textformat::Rtf);
+      disconnect(heard);
+    } else {
+      // A pipe or a device under the note's name holds no note, and each
+      // close would try to write one there.
+      QByteArray none;
+      readListFileBytes(notePath_, &none, &problem);
+    }
     // What could not be read (or only in part) would be lost if the note
     // shown here were written over it at the close.
     if (!loaded || !problem.isEmpty()) {
@@ -1301,6 +1338,20 @@ bool frmTopicalList::SaveListFile() {
     return false;
   }
   changed_ = false;
+  return true;
+}
+
+bool frmTopicalList::listFileHoldsTheRows() const {
+  if (unreadable_ || !QFileInfo(listPath_).isFile()) return false;
+  QList<TopicalEntry> onDisk;
+  QStringList trailing;
+  if (!readTopicalEntries(listPath_, &onDisk, &trailing).isEmpty()) return false;
+  if (trailing != trailingComments_ || onDisk.size() != entries_.size()) return false;
+  for (qsizetype i = 0; i < onDisk.size(); ++i) {
+    const TopicalEntry &a = onDisk[i], &b = entries_[i];
+    if (a.name != b.name || a.folder != b.folder || a.comments != b.comments || a.folderLine != b.folderLine)
+      return false;
+  }
   return true;
 }
 
@@ -1345,9 +1396,23 @@ bool frmTopicalList::saveIfChanged() {
 void frmTopicalList::GetListFile() {
   if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
+  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), topicalListFilePattern(), listPath_, false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // Only a file can be a list: the list shown stays when the name chosen
+  // is no file, or a pipe, device or folder.
+  if (!QFileInfo(chosen).isFile()) {
+    QByteArray none;
+    QString why;
+    if (readListFileBytes(chosen, &none, &why) == ListFileStatus::Missing) {
+      ShowCannotLocate(QDir::toNativeSeparators(chosen));
+    } else {
+      msgBox(QStringLiteral("This file cannot be read and is left as it is:\r\n\r\n") + why + QStringLiteral("\r\n\r\n") +
+                 QDir::toNativeSeparators(chosen),
+             mb::OkOnly | mb::Exclamation);
+    }
+    return;
+  }
   if (!previewMayGo(-1)) return;
   if (!saveIfChanged()) return;
   listPath_ = chosen;
@@ -1359,9 +1424,17 @@ void frmTopicalList::GetListFile() {
 void frmTopicalList::SaveListFileAs() {
   if (TopicalListOnly()) return;
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
+  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), topicalListFilePattern(), listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // The file manager's note keeps its file after the save: a list saved
+  // there would be written over by the note at the close.
+  if (shelverForm() && pathsReachOneFile(chosen, notePath_)) {
+    msgBox(QStringLiteral("This is the notes file of the list, which the note is saved to:\r\n\r\n") +
+               QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n\r\nThe list is not saved there."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString before = listPath_;
   const bool keptUnreadable = unreadable_;
   listPath_ = chosen;
@@ -1376,6 +1449,10 @@ void frmTopicalList::SaveListFileAs() {
     return;
   }
   setWindowTitle(listCaption(listPath_));
+  // The file manager's note stays with the notes file it was read from:
+  // one of the new name may belong to another list, and would be written
+  // over unasked.
+  if (shelverForm()) return;
   // The note belongs to the list: it goes with it to its new name.
   notePath_ = topicalNotePath(listPath_);
   writeNote();
@@ -2786,18 +2863,15 @@ void frmTopicalList::done(int r) {
     // A list file that held no list is left as it is unless the list was
     // changed here (and then only when the user agrees).
     const bool keepUnreadable = unreadable_ && !changed_;
-    // The file manager keeps the note also when the user leaves the rows as
-    // they were on disk: the note is text typed here and nowhere else.
-    const bool noteOnly = exitWithoutSaving_ && shelverForm() && !unreadable_;
-    if (noteOnly && !listPath_.isEmpty() && !nothingToKeep) {
-      if (!writeNote() && msgBox(QStringLiteral("Close the window without saving the note ?"),
-                                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
-        closed_ = false;
-        return;
-      }
-    } else if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
-      const bool listSaved = SaveListFile();
-      const bool noteSaved = (listSaved || !unreadable_) ? writeNote() : true;
+    const bool writeRows = !exitWithoutSaving_ && !keepUnreadable;
+    // The note is text typed here and nowhere else: it is kept also when
+    // the rows are not, be it that the user leaves them as they were on
+    // disk (the file manager's exit without saving) or that their file
+    // held no list.  Beside such a file only a note typed here makes one.
+    const bool writeNoteToo = (!exitWithoutSaving_ || shelverForm()) && (!unreadable_ || rtfTextNote->dataChanged());
+    if (!listPath_.isEmpty() && !nothingToKeep && (writeRows || writeNoteToo)) {
+      const bool listSaved = !writeRows || (shelverForm() && listFileHoldsTheRows()) || SaveListFile();
+      const bool noteSaved = !writeNoteToo || writeNote();
       // A list or note that could not be written is not dropped unasked:
       // No keeps the window, and what it holds, open.
       // (A file that held no list and that the user chose not to write

@@ -287,6 +287,11 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void showExistingFileCount();
   // False, after the control said why, when the note could not be written.
   bool writeNote();
+  // True when the list file, read again, gives these very rows: the file
+  // manager's close then leaves it as it is, so that a file written in
+  // another form (line ends, encoding, folder lines without their "/"),
+  // or a text opened as a list by mistake, is not rewritten unasked.
+  bool listFileHoldsTheRows() const;
   // False when the user wanted the changes kept and they could not be
   // written.
   bool saveIfChanged();

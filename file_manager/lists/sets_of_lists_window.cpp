@@ -24,6 +24,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -155,8 +156,19 @@ bool frmSetsOfLists::ReadGroup() {
   }
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListFileBytes(path, &bytes, &error);
-  if (status == ListFileStatus::Ok && !isListFileBytes(bytes)) error = QStringLiteral("The file is not a list of paths.");
+  const bool tooLarge = QFileInfo(path).size() > kLargestListFileBytes;
+  if (tooLarge) error = QStringLiteral("The file is too large to be a list of paths.");
+  const ListFileStatus status = tooLarge ? ListFileStatus::ReadError : readListFileBytes(path, &bytes, &error);
+  // An editor's "Unicode" form holds the paths' characters, two or four
+  // bytes each, with zeros between them that are no sign of another kind
+  // of file.
+  if (status == ListFileStatus::Ok && startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted) bytes = utf8;
+    else error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+  }
+  if (status == ListFileStatus::Ok && error.isEmpty() && !isListFileBytes(bytes))
+    error = QStringLiteral("The file is not a list of paths.");
   if (status != ListFileStatus::Ok || !error.isEmpty()) {
     // Never written over while it stays as it is; the grid keeps what it
     // shows.
@@ -297,7 +309,20 @@ void frmSetsOfLists::InfoOnGroup() {
 
 void frmSetsOfLists::GetGroup() {
   const QString chosen = chooseFile(QStringLiteral("Load a list of current files"), groupPath(), false);
-  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  if (chosen.isEmpty()) return;
+  // Only a file holds a group: the grid stays when the name chosen is no
+  // file, or a pipe, device or folder.
+  if (!QFileInfo(chosen).isFile()) {
+    QByteArray none;
+    QString why;
+    if (readListFileBytes(chosen, &none, &why) == ListFileStatus::Missing) {
+      ShowCannotLocate(QDir::toNativeSeparators(chosen));
+    } else {
+      msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(chosen) + kGroupCrLf + kGroupCrLf + why,
+             mb::OkOnly | mb::Exclamation);
+    }
+    return;
+  }
   // The group shown is written as closing would write it before another
   // takes its place; one that cannot be written keeps the window on it.
   const QString before = groupPath();

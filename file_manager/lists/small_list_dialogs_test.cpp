@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/custom_programs_panel.h"
@@ -28,6 +31,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_details_dialog.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -253,6 +257,69 @@ TEST_F(SmallListDialogsTest, GetGroupKeepsTheGridWhenTheChosenGroupCannotBeReadA
   EXPECT_TRUE(messages().join("|").contains("Cannot save this file")) << messages().join("|").toStdString();
   EXPECT_EQ(readFile("lists/Binary.cfl"), binary);
   EXPECT_EQ(readFile("lists/Group.cfl"), (path("lists/Work.cfl") + "\r\n").toUtf8());
+}
+
+TEST_F(SmallListDialogsTest, AGroupFileSavedAsUnicodeIsReadByItsCharactersAndGetGroupOnNoFileKeepsTheGrid) {
+  writeFile("lists/Work.cfl", "");
+  writeFile(QStringLiteral("lists/Überall.cfl"), "");
+  const QString paths = path("lists/Work.cfl") + "\r\n" + path(QStringLiteral("lists/Überall.cfl")) + "\r\n";
+  writeFile("lists/Wide.cfl",
+            QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(paths.utf16()), paths.size() * 2));
+  const QString pipe = path("lists/Pipe.cfl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, path("lists/Wide.cfl"));
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    ASSERT_EQ(w.rows().size(), 2);
+    EXPECT_EQ(w.rows()[1].name, QStringLiteral("Überall.cfl"));
+    EXPECT_FALSE(w.rows()[1].size.isEmpty()) << "the list is found";
+    const struct {
+      QString chosen, says;
+    } cases[] = {{pipe, "It is a device or a pipe, not a file."},
+                 {"/dev/zero", "It is a device or a pipe, not a file."},
+                 {path("lists"), "It is a folder."},
+                 {path("lists/Never.cfl"), "Cannot locate the following program/file:"}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.chosen.toStdString());
+      prompts().messages.clear();
+      pickerAnswers(c.chosen);
+      w.cmdGetGroupList->click();
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(messages()[0].contains(c.says)) << messages()[0].toStdString();
+      EXPECT_EQ(w.rows().size(), 2);
+      EXPECT_EQ(w.groupPath(), path("lists/Wide.cfl"));
+    }
+    QTest::keyClick(w.lvSetsOfLists, Qt::Key_Escape);
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) { groupListCommand(w)->trigger(); });
+  // Written at the close in the list form, every path kept.
+  EXPECT_EQ(parseGroupFile(readFile("lists/Wide.cfl")),
+            (QStringList{path("lists/Work.cfl"), path(QStringLiteral("lists/Überall.cfl"))}));
+}
+
+TEST_F(SmallListDialogsTest, AGroupFileTooLargeForAnyListIsSaidAndNeverWrittenOver) {
+  // Sparse: as large as a film, without taking the disk's room.
+  const QString film = path("lists/Film.cfl");
+  QDir().mkpath(path("lists"));
+  {
+    QFile f(film);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kLargestListFileBytes + 1));
+  }
+  test::StartedShelver shelver({path("texts")}, [](frmFileManager &m) { installFileListCommands(m); });
+  shelver.main.settings.set(sets_of_lists_line::GroupPath, film);
+  QStringList seen;
+  frmSetsOfLists::setRunner([&](frmSetsOfLists &w) {
+    seen = messages();
+    EXPECT_TRUE(w.rows().isEmpty());
+    QTest::keyClick(w.lvSetsOfLists, Qt::Key_Escape);
+  });
+  inCurrentFiles(shelver.main, [](frmYourPrograms &w) { groupListCommand(w)->trigger(); });
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_TRUE(seen[0].startsWith("Can't open file: ")) << seen[0].toStdString();
+  EXPECT_TRUE(seen[0].contains("too large")) << seen[0].toStdString();
+  EXPECT_EQ(QFileInfo(film).size(), kLargestListFileBytes + 1);
 }
 
 TEST_F(SmallListDialogsTest, RowsAddedToAGroupWithoutAFileAreNeverDroppedUnasked) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -28,6 +29,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -530,6 +532,283 @@ TEST_F(ShelverListsTest, LeavingTheTopicalListWithoutSavingTheRowsStillKeepsItsN
   TextControl note;
   ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
   EXPECT_EQ(note.text().trimmed(), "harbour dates");
+}
+
+TEST_F(ShelverListsTest, ANoteTypedBesideAListFileThatHeldNoListIsKeptWhileTheFileIsLeftAsItWas) {
+  start({root});
+  const QByteArray binary("PK\x03\x04\x00\x00 an archive, not a list", 32);
+  writeFile("Topics.lst", binary);
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  const struct {
+    const char *how;
+    bool withoutSaving;
+  } closes[] = {{"Exit", false}, {"Exit without saving", true}};
+  for (const auto &c : closes) {
+    SCOPED_TRACE(c.how);
+    QFile::remove(path("Topics_(notes).rtf"));
+    prompts().messages.clear();
+    run("&Topical list of files");
+    QApplication::processEvents();
+    frmTopicalList *w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of files"));
+    w->rtfTextNote->setText(QStringLiteral("typed only here"));
+    w->rtfTextNote->setDataChanged(true);
+    if (c.withoutSaving) {
+      prompts().queueAnswer(mb::Yes);
+      w->mnuExitWithoutSaving->trigger();
+    } else {
+      w->mnuExit->trigger();
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+    EXPECT_EQ(readFile("Topics.lst"), binary);
+    TextControl note;
+    ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+    EXPECT_EQ(note.text().trimmed(), "typed only here");
+  }
+  // Left untouched, the note makes no file beside what is no list.
+  QFile::remove(path("Topics_(notes).rtf"));
+  run("&Topical list of files");
+  QApplication::processEvents();
+  ASSERT_NE(frmTopicalList::loaded(), nullptr);
+  frmTopicalList::loaded()->mnuExit->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(QFileInfo::exists(path("Topics_(notes).rtf")));
+  EXPECT_EQ(readFile("Topics.lst"), binary);
+}
+
+TEST_F(ShelverListsTest, OpenListKeepsTheListShownWhenTheNameChosenIsNoFile) {
+  start({root});
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.lst"));
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  const QByteArray before = readFile("Topics.lst");
+  const int rows = w->ListView1->topLevelItemCount();
+  const struct {
+    QString chosen, says;
+  } cases[] = {{pipe, "It is a device or a pipe, not a file."},
+               {"/dev/zero", "It is a device or a pipe, not a file."},
+               {path("folder.lst"), "It is a folder."},
+               {path("never made.lst"), "Cannot locate the following program/file:"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.chosen.toStdString());
+    prompts().messages.clear();
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return c.chosen; });
+    w->mnuGetList->trigger();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(c.says)) << messages()[0].toStdString();
+    EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Topics.lst"));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), rows);
+  }
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Host::current().setting("TopicalList.Path").toString(), path("Topics.lst"));
+  EXPECT_EQ(readFile("Topics.lst"), before);
+  EXPECT_FALSE(QFileInfo::exists(path("pipe_(notes).rtf")));
+}
+
+TEST_F(ShelverListsTest, AListNamedByAPipeSaysSoWhenF12OpensItAndIsNotWrittenAtTheClose) {
+  start({root});
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Host::current().setSetting("TopicalList.Path", pipe);
+  run("&Topical list of files");
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file cannot be read and is left as it is:")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("It is a device or a pipe, not a file."));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr) << "nothing to write, nothing to ask";
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(path("pipe_(notes).rtf")));
+}
+
+TEST_F(ShelverListsTest, AListSavedInAnEditorsUnicodeFormIsReadByItsCharacters) {
+  start({root});
+  const QString rows = "Überschrift\r\n\r\nJan1.txt\r\n" + root + "/\r\n";
+  const struct {
+    const char *form;
+    QByteArray bytes;
+  } forms[] = {{"UTF-16LE", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(rows.utf16()), rows.size() * 2)},
+               {"UTF-16BE", [&] {
+                  QByteArray b("\xfe\xff");
+                  for (QChar c : rows) b += char(c.unicode() >> 8), b += char(c.unicode() & 0xff);
+                  return b;
+                }()}};
+  for (const auto &f : forms) {
+    SCOPED_TRACE(f.form);
+    prompts().messages.clear();
+    writeFile("Wide.lst", f.bytes);
+    Host::current().setSetting("TopicalList.Path", path("Wide.lst"));
+    run("&Topical list of files");
+    QApplication::processEvents();
+    frmTopicalList *w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Überschrift"));
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(0), "Jan1.txt");
+    EXPECT_FALSE(w->ListView1->topLevelItem(1)->text(2).isEmpty()) << "the file is found";
+    w->mnuExit->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Unchanged, it keeps its own form.
+    EXPECT_EQ(readFile("Wide.lst"), f.bytes);
+  }
+}
+
+TEST_F(ShelverListsTest, SaveListAsKeepsWritingTheNoteItWasReadFromAndLeavesTheNoteOfTheNewName) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  writeFile("Other_(notes).rtf", "{\\rtf1 the other list's note}");
+  const QByteArray othersNote = readFile("Other_(notes).rtf");
+  w->rtfTextNote->setText(QStringLiteral("typed before the save"));
+  w->rtfTextNote->setDataChanged(true);
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return path("Other.lst"); });
+  w->mnuSaveList->trigger();
+  EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Other.lst"));
+  EXPECT_EQ(parseTopicalList(readFile("Other.lst")).size(), 4);
+  EXPECT_EQ(readFile("Other_(notes).rtf"), othersNote);
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(readFile("Other_(notes).rtf"), othersNote);
+  TextControl note;
+  ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+  EXPECT_EQ(note.text().trimmed(), "typed before the save");
+}
+
+TEST_F(ShelverListsTest, ANotesFileThatIsAPipeIsSaidAtTheOpeningAndNotWrittenAtTheClose) {
+  start({root});
+  writeFile("Topics.lst", ("Jan1.txt\r\n" + root + "/\r\n").toUtf8());
+  const QString pipe = path("Topics_(notes).rtf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Host::current().setSetting("TopicalList.Path", path("Topics.lst"));
+  keyOnList(Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("The notes file cannot be read and is left as it is:")) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains("It is a device or a pipe, not a file."));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr) << "an untouched note is no reason to ask";
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QFileInfo::exists(pipe));
+}
+
+TEST_F(ShelverListsTest, OpenListAndSaveListAsOfferEveryFile) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  QStringList asked;
+  setListFileChooser([&](QWidget *, const QString &title, const QString &pattern, const QString &, bool) {
+    asked << title + " " + pattern;
+    return QString();
+  });
+  w->mnuGetList->trigger();
+  w->mnuSaveList->trigger();
+  EXPECT_EQ(asked, (QStringList{"Load \"Topical List\" file *.*", "Save \"Topical List\" file *.*"}));
+}
+
+TEST_F(ShelverListsTest, AFileTooLargeForAListIsSaidAndLeftAsItIsWithoutBeingReadWhole) {
+  start({root});
+  // Sparse: as large as a film, without taking the disk's room.
+  const QString film = path("Film.lst");
+  {
+    QFile f(film);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kLargestListFileBytes + 1));
+  }
+  Host::current().setSetting("TopicalList.Path", film);
+  keyOnList(Qt::Key_F12);
+  QApplication::processEvents();
+  frmTopicalList *w = frmTopicalList::loaded();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file is too large to be a list of files and was not read:"))
+      << messages()[0].toStdString();
+  EXPECT_TRUE(w->entries().isEmpty());
+  // Changed, it is written over only when the user says so.
+  w->mnuSeparator->trigger();
+  prompts().queueAnswer(mb::No);
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTopicalList::loaded(), nullptr);
+  EXPECT_TRUE(messages().last().endsWith("Write the list shown here over it?"));
+  EXPECT_EQ(QFileInfo(film).size(), kLargestListFileBytes + 1);
+}
+
+TEST_F(ShelverListsTest, SaveListAsRefusesTheNotesFileTheNoteIsStillSavedTo) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  w->selectRow(0);
+  prompts().queueAnswer(mb::Yes);
+  w->mnuRemove->trigger();
+  w->rtfTextNote->setText(QStringLiteral("the note"));
+  w->rtfTextNote->setDataChanged(true);
+  prompts().messages.clear();
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+    return path("Topics_(notes).rtf");
+  });
+  w->mnuSaveList->trigger();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This is the notes file of the list")) << messages()[0].toStdString();
+  EXPECT_EQ(w->windowTitle(), "Topical list:  " + path("Topics.lst"));
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(parseTopicalList(readFile("Topics.lst")).size(), 3) << "the rows, less the one removed, kept";
+  TextControl note;
+  ASSERT_TRUE(note.load(path("Topics_(notes).rtf"), textformat::Rtf));
+  EXPECT_EQ(note.text().trimmed(), "the note");
+}
+
+TEST_F(ShelverListsTest, AFileThatHoldsTheRowsUnchangedIsLeftAsItIsAtTheClose) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } files[] = {{"a text opened as a list by mistake", "Meeting at ten\nRoom 4\nBring the slides\n"},
+               {"a list in UTF-8 with LF and a folder line without its slash",
+                ("\xc3\x9c" "berschrift\n\nJan1.txt\n" + root + "\n").toUtf8()}};
+  for (const auto &f : files) {
+    SCOPED_TRACE(f.what);
+    writeFile("Other.lst", f.bytes);
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return path("Other.lst"); });
+    prompts().queueAnswer(mb::No);  // the changes of the list shown before, if asked
+    w->mnuGetList->trigger();
+    ASSERT_EQ(w->windowTitle(), "Topical list:  " + path("Other.lst"));
+    w->mnuExit->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(readFile("Other.lst"), f.bytes);
+    run("&Topical list of files");
+    QApplication::processEvents();
+    w = frmTopicalList::loaded();
+    ASSERT_NE(w, nullptr);
+  }
+  // Changed, the rows are written in the list's own form.
+  w->mnuSeparator->trigger();
+  w->mnuExit->trigger();
+  QApplication::processEvents();
+  const QList<TopicalEntry> back = parseTopicalList(readFile("Other.lst"));
+  ASSERT_EQ(back.size(), 3);
+  EXPECT_EQ(back[1].path(), root + "/Jan1.txt");
+  EXPECT_TRUE(readFile("Other.lst").contains("\r\n"));
 }
 
 // The file manager's topical list has its custom programs and its help on

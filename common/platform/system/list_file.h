@@ -90,6 +90,12 @@ FileStamp fileStampOf(const QString &path);
 // Why a write over a withheld list was refused, naming the list.
 QString withheldListFileReason(const QString &path);
 
+// No list of the suite comes near this size (the largest hold tens of
+// thousands of lines of long paths); a larger file is some other kind,
+// which a list window would otherwise read whole into memory before it
+// could refuse it.
+inline constexpr qint64 kLargestListFileBytes = qint64(256) * 1024 * 1024;
+
 // Whether a file's bytes can be a list at all: a zero byte makes it some
 // other kind of file, which a list window neither reads nor writes over
 // unasked.
