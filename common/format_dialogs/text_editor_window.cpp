@@ -724,6 +724,12 @@ bool frm_RTF_ASC::writeCurrentFile() {
   host.setValue(QStringLiteral("PreviousFileSize"), sizeBefore);
   const bool saved = saveTextWithPage(*ThisTextCtrl, FilePath, saveFormat());
   QApplication::restoreOverrideCursor();
+  // The marks go as the file is written: a change made while the notice
+  // stands is not in the file, and the closing must ask about it.
+  if (saved) {
+    ThisTextCtrl->setDataChanged(false);
+    TextChanged = false;
+  }
   QElapsedTimer shown;
   shown.start();
   holdSaveNotice(shown);
@@ -734,8 +740,6 @@ bool frm_RTF_ASC::writeCurrentFile() {
   savedOverPath_ = FilePath;
   sizeBeforeSave_ = sizeBefore;
   addToRecentFiles(FilePath);
-  ThisTextCtrl->setDataChanged(false);
-  TextChanged = false;
   if (form_ == EditorForm::TextTool) {
     ShowAlteredState();
     return true;

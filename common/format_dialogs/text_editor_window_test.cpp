@@ -209,6 +209,26 @@ TEST_F(TextEditorWindowTest, AFailedSaveIsSaidAndKeepsTheTextAlteredAndItsName) 
   w->close();
 }
 
+// The "Saving:" notice stands a moment after the file is written; what is
+// typed meanwhile is not in the file, so the window must still call the
+// text altered and the closing must ask.
+TEST_F(TextEditorWindowTest, WordsTypedWhileTheSavingNoticeStandsAreStillAskedAbout) {
+  const QString file = writeFile("note.txt", "words\r\n");
+  auto w = openOn(file);
+  type(*w, "X");
+  setSaveNoticePause(200);
+  QTimer::singleShot(0, w.get(), [&] { type(*w, "late"); });
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  setSaveNoticePause(0);
+  EXPECT_EQ(readFile("note.txt"), "Xwords\r\n");
+  EXPECT_TRUE(w->ThisTextCtrl->text().contains(QStringLiteral("late")));
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  questions = 0;
+  w->close();
+  EXPECT_EQ(questions, 1);
+}
+
 TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {
   const QByteArray big = longTextAsCurrentFile();
   // Esc, wherever it is pressed, while the text goes in.

@@ -228,7 +228,12 @@ bool frmClipTmp::SaveFile() {
   since.start();
   const IoResult r =
       saveTextDocument(chosen, format, *rtfClipboard->document(), PageAttributes{}, state_->fileEncoding);
-  if (r.ok) holdSaveNotice(since);
+  // The mark goes as the file is written: a change made while the notice
+  // stands is not in the file, and the exit must ask about it.
+  if (r.ok) {
+    setAltered(false);
+    holdSaveNotice(since);
+  }
   QApplication::restoreOverrideCursor();
   if (!r.ok) {
     // The contents are not on disk: they stay marked as changed, so the
@@ -241,7 +246,6 @@ bool frmClipTmp::SaveFile() {
     state_->fileEncoding = r.encoding;
   if (form_.keepStorageFile) form_.keepStorageFile(chosen);
   setWindowTitle(QFileInfo(chosen).fileName());
-  setAltered(false);
   return true;
 }
 

@@ -327,10 +327,12 @@ bool frmShowText::WriteShowTextFile() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
+  // The mark goes as the file is written: a change made while the notice
+  // stands is not in the file.
+  TXTextControl1->setDataChanged(false);
   QElapsedTimer shown;
   shown.start();
   holdSaveNotice(shown);
-  TXTextControl1->setDataChanged(false);
   return true;
 }
 

@@ -239,6 +239,12 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
   since.start();
   QString reason;
   const bool saved = saveTextHeard(*document, path, format, &reason);
+  // The mark goes as the file is written: a change made while the notice
+  // stands is not in the file, and the closing must ask about it.
+  if (saved && !selectionOnly) {
+    TextAltered = 0;
+    unreadable_ = false;
+  }
   if (saved) holdSaveNotice(since);
   lblSaving->hide();
   QApplication::restoreOverrideCursor();
@@ -252,10 +258,6 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
     // Nothing was written: the notes stay marked as altered.
     msgBox(cannotSaveFileText(path, reason), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
-  }
-  if (!selectionOnly) {
-    TextAltered = 0;
-    unreadable_ = false;
   }
   return true;
 }

@@ -501,12 +501,15 @@ bool frm_RTF_HTM::Save() {
   QElapsedTimer since;
   since.start();
   const bool saved = saveTextWithPage(*ThisTextCtrl, path, textControlFormatOfFile(path));
+  // The marks go as the file is written: a change made while the notice
+  // stands is not in the file, and the closing must ask about it.
+  if (saved) {
+    EditorFileName = path;
+    clearAltered();
+  }
   holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
-  if (!saved) return false;  // the control has said why; the text stays altered
-  EditorFileName = path;
-  clearAltered();
-  return true;
+  return saved;  // if not, the control has said why; the text stays altered
 }
 
 bool frm_RTF_HTM::SaveAs() {

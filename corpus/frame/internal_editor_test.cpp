@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QClipboard>
 #include <QLabel>
 #include <QFileInfo>
@@ -596,6 +597,29 @@ TEST_F(InternalEditorTest, AlteredTextQuestionsAndCaptions) {
     e.close();
     EXPECT_FALSE(e.isVisible());
   });
+}
+
+// What is typed while the "Saving:" notice stands is not in the file: the
+// editor still calls the text altered.
+TEST_F(InternalEditorTest, WordsTypedWhileTheSavingNoticeStandsKeepTheTextAltered) {
+  QDir(folder()).mkpath("late");
+  const QString before = QDir::currentPath();
+  withEditor([&](frm_RTF_HTM &e) {
+    QDir::setCurrent(path("late"));
+    type(e, "kept words");
+    setSaveNoticePause(200);
+    QTimer::singleShot(0, &e, [&] { type(e, " late"); });
+    e.mnuSave->trigger();
+    setSaveNoticePause(0);
+    QFile saved(path("late/Untitled.rtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = saved.readAll();
+    EXPECT_TRUE(onDisk.contains("kept words"));
+    EXPECT_FALSE(onDisk.contains("late"));
+    EXPECT_TRUE(e.TextAltered);
+    e.clearAltered();
+  });
+  QDir::setCurrent(before);
 }
 
 // Save on a new text writes "Untitled.rtf" in the current folder, but
