@@ -63,7 +63,14 @@ bool sameFolderPath(const QString &a, const QString &b);
 // The files of a folder that a pattern ("*.txt", "*.htm;*.html", "*.*")
 // lists, by name, hidden ones left out as the file list leaves them; dataset files whose name holds ".vhx" in lower case are
 // not taken, as a branch's own datasets must not become its texts.
+// A file whose name does not lead back to it (bytes that are not valid
+// UTF-8) is passed over.
 QStringList branchFilesOf(const QString &folder, const QString &pattern);
+
+// The sentence that refuses chosen files of a folder when one of them
+// cannot be found by its name (gone meanwhile, or a name that is not valid
+// UTF-8 and so reads as another); "" when each one can.
+QString chosenFileProblem(const QString &folder, const QStringList &names);
 
 // The first file or folder of a branch whose name cannot stand in the
 // dataset written from it (a line break, or the comment indicator at the

@@ -13,7 +13,11 @@
 #include <QTreeView>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "common/datasets/dataset.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
@@ -258,6 +262,55 @@ TEST_F(QuickMakeTest, FromChosenFilesNamesThatWouldNotReadAsNodesAreRefused) {
     EXPECT_EQ(d.nodes[1].FileName, "a.txt");
     QFile::remove(path("texts/ok.vhx"));
   }
+}
+
+// A file whose name is not valid UTF-8 shows with a replacement character,
+// a name that leads to no file: a dataset must not name it in its place.
+// From chosen files nothing is written and the file is named; from a
+// branch it is passed over and not counted.
+TEST_F(QuickMakeTest, AFileWhoseNameIsNotValidUtf8IsNeverNamedInItsPlace) {
+  writeFile("texts/a.txt", "x");
+  writeFile("texts/sub/b.txt", "x");
+  for (const char *sub : {"/bad\xffname.txt", "/sub/deep\xfe.txt"}) {
+    const QByteArray raw = QFile::encodeName(path("texts")) + sub;
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  // The listing sets such names out in the window of Unicode names.
+  int unicodeWindows = 0;
+  vh::frmUnicodeFiles::setRunner([&unicodeWindows](vh::frmUnicodeFiles &) { ++unicodeWindows; });
+  auto w = openAt(path("texts"));
+  vh::frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(unicodeWindows, 1);
+  QString shown;
+  for (const QString &n : w->listedNames())
+    if (n.startsWith("bad")) shown = n;
+  ASSERT_FALSE(shown.isEmpty());
+  w->selectNames({"a.txt", shown});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("texts/mine.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(asks.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(path("texts/mine.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, chosenFileProblem(path("texts"), {shown}));
+  EXPECT_TRUE(prompts().messages[1].text.contains("not valid UTF-8"));
+  EXPECT_TRUE(chosenFileProblem(path("texts"), {"a.txt"}).isEmpty());
+
+  prompts().messages.clear();
+  answerDialog(kMakeFromBranch);
+  answerSaves({path("branch.vhx")});
+  w->mnuQuickMake->trigger();
+  ASSERT_EQ(asks.size(), 1);
+  EXPECT_EQ(asks[0].title, saveDatasetTitle(2));
+  const DatasetContent d = parseDataset(readFile("branch.vhx"), ";", "/p/DUMMY.RTF");
+  QStringList files;
+  for (const NodeRecord &n : d.nodes)
+    if (!n.FileName.endsWith("DUMMY.RTF")) files << n.FileName;
+  ASSERT_EQ(files.size(), 2);
+  for (const QString &f : files) EXPECT_TRUE(QFileInfo::exists(resolveListedPath(folder(), f))) << f.toStdString();
 }
 
 // From a branch only a line break, or the comment indicator where a line is
