@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
@@ -65,8 +66,7 @@ QString sameFolderMessage(const QString &textFolder) {
 }
 
 bool sameFolderPath(const QString &a, const QString &b) {
-  return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
-                                                                Qt::CaseInsensitive) == 0;
+  return pathsReachOneFile(QDir::cleanPath(QDir::fromNativeSeparators(a)), QDir::cleanPath(QDir::fromNativeSeparators(b)));
 }
 
 QStringList branchFilesOf(const QString &folder, const QString &pattern) {

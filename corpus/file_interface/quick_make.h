@@ -56,8 +56,10 @@ QString datasetFilter();
 QString quickMakeDoneMessage(const QString &chosenPath);
 QString sameFolderMessage(const QString &textFolder);
 
-// The folder of a path and a comparison of two folders that ignores case
-// and a trailing separator.
+// Whether two paths lead to one folder (a trailing separator, a link or a
+// second mount make no difference).  Folders whose names differ in case
+// alone are two folders here: a dataset in one would not find the texts
+// of the other.
 bool sameFolderPath(const QString &a, const QString &b);
 
 // The files of a folder that a pattern ("*.txt", "*.htm;*.html", "*.*")

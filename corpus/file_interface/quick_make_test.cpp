@@ -34,9 +34,10 @@ TEST(QuickMakeTexts, CaptionTitleAndMessages) {
   EXPECT_EQ(quickMakeDoneMessage("/x/mine.vhx"),
             "\"mine.vhx\"\r\n\r\nsuccessfuly created. You can load this dataset file with\r\n"
             "Varnholt to start work with the files it contains.");
-  EXPECT_TRUE(sameFolderPath("/D/Texts/", "/d/texts"));
+  EXPECT_TRUE(sameFolderPath("/d/texts/", "/d/texts"));
   EXPECT_FALSE(sameFolderPath("/d/texts/sub", "/d/texts"));
 }
+
 
 // The help text an installation ships beside the program is shown, locked,
 // when the quick make is asked for.
@@ -397,6 +398,31 @@ TEST_F(QuickMakeTest, TheWalkingLabelTakesTheInputLinesPlaceDuringTheWalk) {
   EXPECT_TRUE(walking.startsWith(path("T"))) << walking.toStdString();
   EXPECT_FALSE(w->lblCheckingDirectory->isVisible());
   EXPECT_TRUE(w->txtInputLine->isVisible());
+}
+
+// A flat dataset names its texts bare, so it must lie in their own folder:
+// one reached through a link is that folder; one whose name differs in
+// case alone is another folder, where the dataset would find none of them.
+TEST_F(QuickMakeTest, TheSameFolderIsTheFolderItselfNotANameDifferingInCase) {
+  writeFile("texts/a.txt", "x");
+  QDir().mkpath(path("Texts"));
+  ASSERT_TRUE(QFile::link(path("texts"), path("linked")));
+  EXPECT_TRUE(sameFolderPath(path("linked"), path("texts")));
+  EXPECT_FALSE(sameFolderPath(path("Texts"), path("texts")));
+
+  auto w = openAt(path("texts"));
+  w->selectNames({"a.txt"});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("Texts/mine.vhx"), path("linked/mine.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  ASSERT_EQ(asks.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(path("Texts/mine.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[1].text, sameFolderMessage(QDir::toNativeSeparators(path("texts"))));
+  const DatasetContent d = parseDataset(readFile("texts/mine.vhx"), ";", "/p/DUMMY.RTF");
+  ASSERT_EQ(d.nodes.size(), 2);
+  EXPECT_TRUE(QFileInfo::exists(resolveListedPath(path("texts"), d.nodes[1].FileName)));
 }
 
 }  // namespace
