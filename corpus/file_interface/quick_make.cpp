@@ -90,6 +90,12 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern) {
   return names;
 }
 
+QString headingMarkNameProblem(const QString &shownAs) {
+  return QStringLiteral("The file \"") + shownAs +
+         QStringLiteral("\" cannot be an item of a dataset: a dataset reads a file whose name holds \"DUMMY.RTF\" or "
+                        "\"***\" as a heading, not as the file.");
+}
+
 QString chosenFileProblem(const QString &folder, const QStringList &names) {
   for (const QString &n : names) {
     const QString file = QDir(folder).filePath(n);
@@ -119,6 +125,7 @@ QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders
       const QString shown = QDir::toNativeSeparators(QDir(f.path).filePath(name));
       for (const QString &line : {n.labelLine, n.fileName})
         if (const QString problem = datasetItemNameProblem(line, shown, c); !problem.isEmpty()) return problem;
+      if (!fileLineNamesAFile(n.fileName)) return headingMarkNameProblem(shown);
     }
   }
   return QString();
@@ -267,6 +274,12 @@ void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
     msgBox(problem, mb::Exclamation, QString(), this);
     return;
   }
+  for (const QString &n : names)
+    if (!fileLineNamesAFile(n)) {
+      msgBox(headingMarkNameProblem(QDir::toNativeSeparators(QDir(listedFolder_).filePath(n))), mb::Exclamation,
+             QString(), this);
+      return;
+    }
   // A name that would split its line or read as a comment would move every
   // later node of the dataset written.
   if (const QString problem = datasetItemNamesProblem(names, settings_.text(line::CommentIndicator));

@@ -425,5 +425,53 @@ TEST_F(QuickMakeTest, TheSameFolderIsTheFolderItselfNotANameDifferingInCase) {
   EXPECT_TRUE(QFileInfo::exists(resolveListedPath(path("texts"), d.nodes[1].FileName)));
 }
 
+
+// The reader takes a file line ending in "DUMMY.RTF" (any case) or holding
+// "DUMMY.RTF" or "***" for a heading: a chosen file named so would vanish
+// from the dataset made of it, so the make stops and names it, from
+// chosen files and from a branch alike; other names are taken.
+TEST_F(QuickMakeTest, AFileTheDatasetWouldReadAsAHeadingStopsTheMake) {
+  const struct {
+    const char *name;
+    bool refused;
+  } cases[] = {{"Crash_test_dummy.rtf", true}, {"DUMMY.RTF", true}, {"a***b.txt", true},
+               {"dummy.rtf.txt", false},        {"a**b.txt", false}};
+  EXPECT_TRUE(fileLineNamesAFile("\\a\\x.txt"));
+  EXPECT_FALSE(fileLineNamesAFile("\\***\\x.txt"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString top = QStringLiteral("t_") + QString::number(qHash(QString::fromLatin1(c.name)));
+    writeFile(top + "/sub/" + QString::fromLatin1(c.name), "x");
+    for (int how : {kMakeFromFiles, kMakeFromBranch}) {
+      prompts().messages.clear();
+      asks.clear();
+      auto w = openAt(path(top + (how == kMakeFromFiles ? "/sub" : "")));
+      w->selectNames({QString::fromLatin1(c.name)});
+      answerDialog(how);
+      const QString set = path(top + (how == kMakeFromFiles ? "/sub/set.vhx" : "/set.vhx"));
+      answerSaves({set});
+      if (how == kMakeFromFiles) prompts().queueAnswer(mb::Yes);
+      w->mnuQuickMake->trigger();
+      EXPECT_EQ(QFileInfo::exists(set), !c.refused) << how;
+      if (c.refused) {
+        EXPECT_TRUE(asks.isEmpty()) << how;
+        ASSERT_FALSE(prompts().messages.isEmpty());
+        EXPECT_EQ(prompts().messages.last().text,
+                  headingMarkNameProblem(QDir::toNativeSeparators(path(top + "/sub/" + QString::fromLatin1(c.name)))))
+            << how;
+        continue;
+      }
+      const DatasetContent d = parseDataset(readFile(set), ";", "/p/DUMMY.RTF");
+      bool named = false;
+      for (const NodeRecord &n : d.nodes)
+        if (!n.Heading && QFileInfo(resolveListedPath(QFileInfo(set).path(), n.FileName)).fileName() ==
+                              QString::fromLatin1(c.name))
+          named = true;
+      EXPECT_TRUE(named) << how;
+      QFile::remove(set);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
