@@ -319,6 +319,12 @@ bool holdsControlCharacter(QStringView line) {
   return !std::all_of(line.cbegin(), line.cend(), [](QChar c) { return isTextCode(c.unicode()); });
 }
 
+bool fileLineNamesAFile(const QString &fileLine) {
+  // The tests parseDataset makes of a node's file line.
+  return !endsWithPlaceholder(fileLine) && !fileLine.contains(QLatin1String(kPlaceholderName)) &&
+         !fileLine.contains(QLatin1String(kNoEntry));
+}
+
 QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {
   const QString fault = nodeLineFault(name, commentIndicator);
   if (fault.isEmpty()) return QString();

@@ -180,6 +180,10 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator = QSt
 // Whether a line holds a control character other than TAB, VT, FF and the
 // line ends, which makes the readers refuse the whole file as binary.
 bool holdsControlCharacter(QStringView line);
+// Whether the reader takes a node's file line for the file it names: a line
+// ending in "DUMMY.RTF" (any case) becomes the placeholder, and one holding
+// "DUMMY.RTF" or "***" marks a heading, so a file named so would be lost.
+bool fileLineNamesAFile(const QString &fileLine);
 // The sentence that refuses a file whose name cannot stand as a node line,
 // naming it as `shownAs` and saying why; "" when it can.
 QString datasetItemNameProblem(const QString &name, const QString &shownAs,

@@ -33,6 +33,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
@@ -660,13 +661,29 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
   if (path_.isEmpty() || !QFileInfo::exists(path_)) {
     ShowCannotLocate(path_);
   } else {
-    const ListFileContents contents = readListFile(path_);
-    if (contents.ok()) {
-      read_ = contents.lines;
+    // A list an editor saved again as UTF-16 or UTF-32 is read by its
+    // characters; one whose bytes make no lines of text (a zero byte, wide
+    // units that make no characters) is not taken, as its items would be
+    // written back as garbage over it.
+    QByteArray bytes;
+    QString error;
+    ListFileStatus status = readListFileBytes(path_, &bytes, &error);
+    if (status == ListFileStatus::Ok) {
+      QByteArray utf8;
+      const WideFileForm form = wideFileAsUtf8(bytes, &utf8);
+      if (form == WideFileForm::Converted) bytes = utf8;
+      if (form == WideFileForm::Undecodable || !isListFileBytes(bytes)) {
+        status = ListFileStatus::ReadError;
+        error = QStringLiteral("Its bytes are not lines of text.");
+      }
+    }
+    if (status == ListFileStatus::Ok) {
+      read_ = splitListLines(bytes);
     } else {
       // A list not read whole is never written back over.
       readFailed_ = true;
-      msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + contents.error,
+      withholdListFile(path_);
+      msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + error,
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
@@ -65,8 +66,7 @@ QString sameFolderMessage(const QString &textFolder) {
 }
 
 bool sameFolderPath(const QString &a, const QString &b) {
-  return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
-                                                                Qt::CaseInsensitive) == 0;
+  return pathsReachOneFile(QDir::cleanPath(QDir::fromNativeSeparators(a)), QDir::cleanPath(QDir::fromNativeSeparators(b)));
 }
 
 QStringList branchFilesOf(const QString &folder, const QString &pattern) {
@@ -82,9 +82,32 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern) {
   dir.setFilter(QDir::Files | QDir::System);
   dir.setSorting(QDir::Name | QDir::IgnoreCase);
   QStringList names;
+  // A name that does not lead back to its file (bytes that are not valid
+  // UTF-8 read as replacement characters) would name a file that is not
+  // there: such a file is passed over, as one the dataset cannot hold.
   for (const QString &n : dir.entryList())
-    if (!n.contains(QLatin1String(".vhx"))) names << n;
+    if (!n.contains(QLatin1String(".vhx")) && QFileInfo::exists(dir.filePath(n))) names << n;
   return names;
+}
+
+QString headingMarkNameProblem(const QString &shownAs) {
+  return QStringLiteral("The file \"") + shownAs +
+         QStringLiteral("\" cannot be an item of a dataset: a dataset reads a file whose name holds \"DUMMY.RTF\" or "
+                        "\"***\" as a heading, not as the file.");
+}
+
+QString chosenFileProblem(const QString &folder, const QStringList &names) {
+  for (const QString &n : names) {
+    const QString file = QDir(folder).filePath(n);
+    if (QFileInfo::exists(file)) continue;
+    const bool undecodable = n.contains(QChar(QChar::ReplacementCharacter));
+    return QStringLiteral("The file \"") + QDir::toNativeSeparators(file) +
+           QStringLiteral("\" cannot be found again by the name the list shows: ") +
+           (undecodable ? QStringLiteral("its name holds bytes that are not valid UTF-8. Rename it in a file manager first.")
+                        : QStringLiteral("it is no longer there.")) +
+           kQmCrLf + kQmCrLf + QStringLiteral("No dataset was made.");
+  }
+  return QString();
 }
 
 QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders, const QString &c) {
@@ -102,6 +125,7 @@ QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders
       const QString shown = QDir::toNativeSeparators(QDir(f.path).filePath(name));
       for (const QString &line : {n.labelLine, n.fileName})
         if (const QString problem = datasetItemNameProblem(line, shown, c); !problem.isEmpty()) return problem;
+      if (!fileLineNamesAFile(n.fileName)) return headingMarkNameProblem(shown);
     }
   }
   return QString();
@@ -244,6 +268,18 @@ void frmMyGetFile::QuickMake() {
 }
 
 void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
+  // The dataset names each chosen file and no other: a name that no longer
+  // leads to its file would stand for one that is not there.
+  if (const QString problem = chosenFileProblem(listedFolder_, names); !problem.isEmpty()) {
+    msgBox(problem, mb::Exclamation, QString(), this);
+    return;
+  }
+  for (const QString &n : names)
+    if (!fileLineNamesAFile(n)) {
+      msgBox(headingMarkNameProblem(QDir::toNativeSeparators(QDir(listedFolder_).filePath(n))), mb::Exclamation,
+             QString(), this);
+      return;
+    }
   // A name that would split its line or read as a comment would move every
   // later node of the dataset written.
   if (const QString problem = datasetItemNamesProblem(names, settings_.text(line::CommentIndicator));

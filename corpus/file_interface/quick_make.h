@@ -56,14 +56,26 @@ QString datasetFilter();
 QString quickMakeDoneMessage(const QString &chosenPath);
 QString sameFolderMessage(const QString &textFolder);
 
-// The folder of a path and a comparison of two folders that ignores case
-// and a trailing separator.
+// Whether two paths lead to one folder (a trailing separator, a link or a
+// second mount make no difference).  Folders whose names differ in case
+// alone are two folders here: a dataset in one would not find the texts
+// of the other.
 bool sameFolderPath(const QString &a, const QString &b);
 
 // The files of a folder that a pattern ("*.txt", "*.htm;*.html", "*.*")
 // lists, by name, hidden ones left out as the file list leaves them; dataset files whose name holds ".vhx" in lower case are
 // not taken, as a branch's own datasets must not become its texts.
+// A file whose name does not lead back to it (bytes that are not valid
+// UTF-8) is passed over.
 QStringList branchFilesOf(const QString &folder, const QString &pattern);
+
+// The sentence that refuses chosen files of a folder when one of them
+// cannot be found by its name (gone meanwhile, or a name that is not valid
+// UTF-8 and so reads as another); "" when each one can.
+QString chosenFileProblem(const QString &folder, const QStringList &names);
+// The sentence that refuses a file whose name a dataset would read as a
+// heading ("DUMMY.RTF", "***"), naming it as `shownAs`.
+QString headingMarkNameProblem(const QString &shownAs);
 
 // The first file or folder of a branch whose name cannot stand in the
 // dataset written from it (a line break, or the comment indicator at the

@@ -13,7 +13,11 @@
 #include <QTreeView>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "common/datasets/dataset.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
@@ -30,9 +34,10 @@ TEST(QuickMakeTexts, CaptionTitleAndMessages) {
   EXPECT_EQ(quickMakeDoneMessage("/x/mine.vhx"),
             "\"mine.vhx\"\r\n\r\nsuccessfuly created. You can load this dataset file with\r\n"
             "Varnholt to start work with the files it contains.");
-  EXPECT_TRUE(sameFolderPath("/D/Texts/", "/d/texts"));
+  EXPECT_TRUE(sameFolderPath("/d/texts/", "/d/texts"));
   EXPECT_FALSE(sameFolderPath("/d/texts/sub", "/d/texts"));
 }
+
 
 // The help text an installation ships beside the program is shown, locked,
 // when the quick make is asked for.
@@ -260,6 +265,55 @@ TEST_F(QuickMakeTest, FromChosenFilesNamesThatWouldNotReadAsNodesAreRefused) {
   }
 }
 
+// A file whose name is not valid UTF-8 shows with a replacement character,
+// a name that leads to no file: a dataset must not name it in its place.
+// From chosen files nothing is written and the file is named; from a
+// branch it is passed over and not counted.
+TEST_F(QuickMakeTest, AFileWhoseNameIsNotValidUtf8IsNeverNamedInItsPlace) {
+  writeFile("texts/a.txt", "x");
+  writeFile("texts/sub/b.txt", "x");
+  for (const char *sub : {"/bad\xffname.txt", "/sub/deep\xfe.txt"}) {
+    const QByteArray raw = QFile::encodeName(path("texts")) + sub;
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  // The listing sets such names out in the window of Unicode names.
+  int unicodeWindows = 0;
+  vh::frmUnicodeFiles::setRunner([&unicodeWindows](vh::frmUnicodeFiles &) { ++unicodeWindows; });
+  auto w = openAt(path("texts"));
+  vh::frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(unicodeWindows, 1);
+  QString shown;
+  for (const QString &n : w->listedNames())
+    if (n.startsWith("bad")) shown = n;
+  ASSERT_FALSE(shown.isEmpty());
+  w->selectNames({"a.txt", shown});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("texts/mine.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  EXPECT_TRUE(asks.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(path("texts/mine.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, chosenFileProblem(path("texts"), {shown}));
+  EXPECT_TRUE(prompts().messages[1].text.contains("not valid UTF-8"));
+  EXPECT_TRUE(chosenFileProblem(path("texts"), {"a.txt"}).isEmpty());
+
+  prompts().messages.clear();
+  answerDialog(kMakeFromBranch);
+  answerSaves({path("branch.vhx")});
+  w->mnuQuickMake->trigger();
+  ASSERT_EQ(asks.size(), 1);
+  EXPECT_EQ(asks[0].title, saveDatasetTitle(2));
+  const DatasetContent d = parseDataset(readFile("branch.vhx"), ";", "/p/DUMMY.RTF");
+  QStringList files;
+  for (const NodeRecord &n : d.nodes)
+    if (!n.FileName.endsWith("DUMMY.RTF")) files << n.FileName;
+  ASSERT_EQ(files.size(), 2);
+  for (const QString &f : files) EXPECT_TRUE(QFileInfo::exists(resolveListedPath(folder(), f))) << f.toStdString();
+}
+
 // From a branch only a line break, or the comment indicator where a line is
 // written unindented, would leave the dataset unreadable; a name beginning
 // with it deeper down is indented or behind its path and is taken.
@@ -344,6 +398,79 @@ TEST_F(QuickMakeTest, TheWalkingLabelTakesTheInputLinesPlaceDuringTheWalk) {
   EXPECT_TRUE(walking.startsWith(path("T"))) << walking.toStdString();
   EXPECT_FALSE(w->lblCheckingDirectory->isVisible());
   EXPECT_TRUE(w->txtInputLine->isVisible());
+}
+
+// A flat dataset names its texts bare, so it must lie in their own folder:
+// one reached through a link is that folder; one whose name differs in
+// case alone is another folder, where the dataset would find none of them.
+TEST_F(QuickMakeTest, TheSameFolderIsTheFolderItselfNotANameDifferingInCase) {
+  writeFile("texts/a.txt", "x");
+  QDir().mkpath(path("Texts"));
+  ASSERT_TRUE(QFile::link(path("texts"), path("linked")));
+  EXPECT_TRUE(sameFolderPath(path("linked"), path("texts")));
+  EXPECT_FALSE(sameFolderPath(path("Texts"), path("texts")));
+
+  auto w = openAt(path("texts"));
+  w->selectNames({"a.txt"});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("Texts/mine.vhx"), path("linked/mine.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+  ASSERT_EQ(asks.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(path("Texts/mine.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[1].text, sameFolderMessage(QDir::toNativeSeparators(path("texts"))));
+  const DatasetContent d = parseDataset(readFile("texts/mine.vhx"), ";", "/p/DUMMY.RTF");
+  ASSERT_EQ(d.nodes.size(), 2);
+  EXPECT_TRUE(QFileInfo::exists(resolveListedPath(path("texts"), d.nodes[1].FileName)));
+}
+
+
+// The reader takes a file line ending in "DUMMY.RTF" (any case) or holding
+// "DUMMY.RTF" or "***" for a heading: a chosen file named so would vanish
+// from the dataset made of it, so the make stops and names it, from
+// chosen files and from a branch alike; other names are taken.
+TEST_F(QuickMakeTest, AFileTheDatasetWouldReadAsAHeadingStopsTheMake) {
+  const struct {
+    const char *name;
+    bool refused;
+  } cases[] = {{"Crash_test_dummy.rtf", true}, {"DUMMY.RTF", true}, {"a***b.txt", true},
+               {"dummy.rtf.txt", false},        {"a**b.txt", false}};
+  EXPECT_TRUE(fileLineNamesAFile("\\a\\x.txt"));
+  EXPECT_FALSE(fileLineNamesAFile("\\***\\x.txt"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString top = QStringLiteral("t_") + QString::number(qHash(QString::fromLatin1(c.name)));
+    writeFile(top + "/sub/" + QString::fromLatin1(c.name), "x");
+    for (int how : {kMakeFromFiles, kMakeFromBranch}) {
+      prompts().messages.clear();
+      asks.clear();
+      auto w = openAt(path(top + (how == kMakeFromFiles ? "/sub" : "")));
+      w->selectNames({QString::fromLatin1(c.name)});
+      answerDialog(how);
+      const QString set = path(top + (how == kMakeFromFiles ? "/sub/set.vhx" : "/set.vhx"));
+      answerSaves({set});
+      if (how == kMakeFromFiles) prompts().queueAnswer(mb::Yes);
+      w->mnuQuickMake->trigger();
+      EXPECT_EQ(QFileInfo::exists(set), !c.refused) << how;
+      if (c.refused) {
+        EXPECT_TRUE(asks.isEmpty()) << how;
+        ASSERT_FALSE(prompts().messages.isEmpty());
+        EXPECT_EQ(prompts().messages.last().text,
+                  headingMarkNameProblem(QDir::toNativeSeparators(path(top + "/sub/" + QString::fromLatin1(c.name)))))
+            << how;
+        continue;
+      }
+      const DatasetContent d = parseDataset(readFile(set), ";", "/p/DUMMY.RTF");
+      bool named = false;
+      for (const NodeRecord &n : d.nodes)
+        if (!n.Heading && QFileInfo(resolveListedPath(QFileInfo(set).path(), n.FileName)).fileName() ==
+                              QString::fromLatin1(c.name))
+          named = true;
+      EXPECT_TRUE(named) << how;
+      QFile::remove(set);
+    }
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
@@ -461,6 +462,39 @@ TEST_F(SmallFileDialogsTest, DateStyleAndStampOfTheMarkedFiles) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(QFileInfo(path("data/alpha.txt")).lastModified().date(), QDate::currentDate());
   EXPECT_EQ(readFile("data/alpha.txt"), "a");
+}
+
+// The stored templates an editor saved again as UTF-16 are read by their
+// characters and kept when one is added; a list whose bytes make no lines
+// is said and never written over.
+TEST_F(SmallFileDialogsTest, StoredTemplatesInUtf16AreKeptAndAListOfNoLinesIsNeverWrittenOver) {
+  QByteArray wide("\xFF\xFE");
+  for (QChar ch : QStringLiteral("*.txt\r\n*.\u0416\u0436\r\n")) {
+    wide += char(ch.unicode() & 0xFF);
+    wide += char(ch.unicode() >> 8);
+  }
+  const QString list = writeFile("VH-CustomTemplates.lst", wide);
+  QStringList shown;
+  frmCustomTemplate::setRunner([&shown](frmCustomTemplate &t) {
+    for (int i = 0; i < t.lstTemplates->count(); ++i) shown << t.lstTemplates->item(i)->text();
+    t.txtCustomTemplate->setText("a*.txt");
+    t.cmdStoreTemplate->click();
+    t.Proceed();
+  });
+  prompts().messages.clear();
+  item("&File", "File te&mplate")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(shown, (QStringList{"*.txt", QStringLiteral("*.\u0416\u0436")}));
+  const ListFileContents back = readListFile(list);
+  EXPECT_EQ(back.lines, (QStringList{"*.txt", QStringLiteral("*.\u0416\u0436"), "a*.txt"}));
+
+  const QByteArray binary("*.txt\r\n\0\x01\x02\r\n", 10);
+  writeFile("VH-CustomTemplates.lst", binary);
+  prompts().messages.clear();
+  item("&File", "File te&mplate")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("VH-CustomTemplates.lst"), binary);
 }
 
 TEST_F(SmallFileDialogsTest, TemplateListerAndFileNameWindows) {

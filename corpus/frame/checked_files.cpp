@@ -15,6 +15,7 @@
 
 #include "common/datasets/dataset.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
@@ -85,19 +86,31 @@ QByteArray selectionFileBytes(const QList<bool> &checks) {
   return out;
 }
 
-void applySelectionFile(const QByteArray &bytes, const QString &commentIndicator, QList<bool> &checks) {
-  const QByteArray comment = commentIndicator.toLatin1();
+bool applySelectionFile(const QByteArray &bytes, const QString &commentIndicator, QList<bool> &checks) {
+  // An editor may have saved the file as UTF-16 or UTF-32, with a mark,
+  // or as UTF-8 behind one; its lines are the same "x" and "-".
+  QByteArray wide;
+  const WideFileForm form = wideFileAsUtf8(bytes, &wide);
+  if (form == WideFileForm::Undecodable) return false;
+  QByteArrayView text = form == WideFileForm::Converted ? QByteArrayView(wide) : QByteArrayView(bytes);
+  if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+  // A zero byte left makes it some other kind of file, whose lines would
+  // set checks at random.
+  if (text.contains('\0')) return false;
   qsizetype entry = 0;
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty() || (!comment.isEmpty() && line.startsWith(comment))) continue;
-    if (entry >= checks.size()) break;
-    if (line == "x")
+  forEachListLine(text, [&](QByteArrayView raw) {
+    if (raw.isEmpty()) return true;
+    const QString line = decodeFileLine(raw);
+    if (!commentIndicator.isEmpty() && line.startsWith(commentIndicator)) return true;
+    if (entry >= checks.size()) return false;
+    if (line == QLatin1String("x"))
       checks[entry] = true;
-    else if (line == "-")
+    else if (line == QLatin1String("-"))
       checks[entry] = false;
     ++entry;
-  }
+    return true;
+  });
+  return true;
 }
 
 // --- frmCheckFileMatch ---------------------------------------------------------------
@@ -291,13 +304,21 @@ class CheckedFiles : public QObject {
     if (w_.fileDialog.DialogResult != 1 || w_.fileDialog.ChosenFiles.isEmpty()) return;
     const QString path = w_.fileDialog.ChosenFiles.first();
     w_.settings.set(checkline::SelectionFile, path);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-      showCannotOpenFile(path, int(f.error()), f.errorString());
+    // Only a plain file is read: a pipe would hold the window until
+    // something writes into it, and a device such as /dev/zero never ends.
+    QByteArray bytes;
+    QString error;
+    if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+      showCannotOpenFile(path, int(QFileDevice::OpenError),
+                         error.isEmpty() ? QStringLiteral("The file does not exist.") : error);
       return;
     }
     QList<bool> c = checks();
-    applySelectionFile(f.readAll(), w_.settings.text(line::CommentIndicator), c);
+    if (!applySelectionFile(bytes, w_.settings.text(line::CommentIndicator), c)) {
+      showCannotOpenFile(path, int(QFileDevice::ReadError),
+                         QStringLiteral("The file is not a list of selections: its lines cannot be read."));
+      return;
+    }
     setChecks(c);
     selectFirst();
   }

@@ -44,8 +44,11 @@ QByteArray selectionFileBytes(const QList<bool> &checks);
 // Applies a selection file: lines that are empty or begin with the comment
 // indicator are skipped; the others belong to consecutive entries, "x"
 // checks, "-" unchecks, anything else leaves the entry.  Surplus lines are
-// ignored; missing ones leave the rest.
-void applySelectionFile(const QByteArray &bytes, const QString &commentIndicator, QList<bool> &checks);
+// ignored; missing ones leave the rest.  Lines end at CR LF, CR or LF; a
+// file in UTF-16 or UTF-32 (with its mark) or behind a UTF-8 mark reads as
+// its characters.  False, with the checks untouched, for bytes that are no
+// text of lines (a zero byte, a wide file whose units make no characters).
+bool applySelectionFile(const QByteArray &bytes, const QString &commentIndicator, QList<bool> &checks);
 
 // "Check files by name match".
 class frmCheckFileMatch : public QDialog, public ModalDriver<frmCheckFileMatch> {

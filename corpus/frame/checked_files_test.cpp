@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -74,6 +77,44 @@ TEST(SelectionFile, WrittenOneLineAnEntryAndReadBackPastComments) {
   QList<bool> none = {true};
   applySelectionFile(QByteArray("\0\xff\r", 3), ";", none);
   EXPECT_EQ(none, QList<bool>{true});
+}
+
+// A selection file saved again by an editor keeps its lines in another
+// form: each of these reads as "x", "-", "x" on three entries.
+TEST(SelectionFile, ReadBackInTheFormsAnEditorSavesIt) {
+  const auto utf16 = [](const QString &t, bool bigEndian) {
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar ch : t) {
+      const char lo = char(ch.unicode() & 0xFF), hi = char(ch.unicode() >> 8);
+      out += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return out;
+  };
+  const struct {
+    const char *form;
+    QByteArray bytes;
+  } cases[] = {
+      {"CR LF", "x\r\n-\r\nx\r\n"},
+      {"LF", "x\n-\nx\n"},
+      {"CR", "x\r-\rx\r"},
+      {"last line without end", "x\r\n-\r\nx"},
+      {"UTF-8 mark", "\xEF\xBB\xBFx\r\n-\r\nx\r\n"},
+      {"UTF-16 LE", utf16(QStringLiteral("x\r\n-\r\nx\r\n"), false)},
+      {"UTF-16 BE", utf16(QStringLiteral("x\r\n-\r\nx\r\n"), true)},
+      {"UTF-16 with a comment in Cyrillic", utf16(QStringLiteral("; \u0416\r\nx\r\n-\r\nx\r\n"), false)},
+  };
+  for (const auto &c : cases) {
+    QList<bool> checks = {false, true, false, true};
+    EXPECT_TRUE(applySelectionFile(c.bytes, ";", checks)) << c.form;
+    EXPECT_EQ(checks, (QList<bool>{true, false, true, true})) << c.form;
+  }
+  // A wide file whose units make no characters, and bytes with a zero in
+  // them, are no selection: nothing changes.
+  for (const QByteArray &bad : {QByteArray("\xFF\xFEx\x00\x00\xD8", 6), QByteArray("x\r\n\0\r\n-\r\n", 8)}) {
+    QList<bool> checks = {false, true};
+    EXPECT_FALSE(applySelectionFile(bad, ";", checks));
+    EXPECT_EQ(checks, (QList<bool>{false, true}));
+  }
 }
 
 class CheckedFilesTest : public CorpusMainWindowTest {
@@ -197,6 +238,41 @@ TEST_F(CheckedFilesTest, MenuCommandsCheckCountMatchAndKeepTheSelection) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("missing.sel"));
   EXPECT_EQ(checks(w), matched);
+}
+
+// A pipe or a device chosen as the selection file is refused at once: it
+// would hold the window (a pipe waits for a writer, /dev/zero never ends).
+// A selection saved as UTF-16 by an editor is read by its characters.
+TEST_F(CheckedFilesTest, GetSelectionRefusesPipesAndDevicesAndReadsWideFiles) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  startOnSample(w);
+  w.toggleTreeListDisplay();
+  const int n = w.fileList()->count();
+  ASSERT_GT(n, 3);
+  const QString fifo = path("pipe.sel");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString &notAFile : {fifo, QStringLiteral("/dev/zero")}) {
+    dialogAnswer = {notAFile};
+    prompts().messages.clear();
+    item(w, "&Get file with selection")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << notAFile.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file : " + notAFile));
+    EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason()));
+    EXPECT_FALSE(checks(w).contains(true));
+  }
+  QByteArray wide("\xFF\xFE");
+  for (char ch : QByteArray("-\r\nx\r\n-\r\nx\r\n")) {
+    wide += ch;
+    wide += '\0';
+  }
+  dialogAnswer = {writeFile(QStringLiteral("wide.sel"), wide)};
+  prompts().messages.clear();
+  item(w, "&Get file with selection")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  QList<bool> expected(n, false);
+  expected[1] = expected[3] = true;
+  EXPECT_EQ(checks(w), expected);
 }
 
 // The selection file stored or read last is the one the settings keep, so
