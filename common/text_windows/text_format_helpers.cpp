@@ -326,6 +326,24 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
+namespace {
+// A plain text is written back in the encoding it was read in and with the
+// one line end it uses: bytes that fit no character of that encoding (a
+// broken UTF-16 pair, a character cut off at the end) or lines that end in
+// more than one way would come back changed where nobody edited them.
+QString plainWriteBackLoss(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray bytes = file.readAll();
+  const DecodedText decoded = decodePlainText(bytes);
+  if (!plainTextReadsBackExactly(bytes, decoded))
+    return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
+  if (mixesLineEnds(decoded.text))
+    return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+  return QString();
+}
+}  // namespace
+
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
@@ -343,7 +361,7 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
       for (const QChar c : decoded.text)
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
           return QStringLiteral("The file holds binary data, which a text does not keep.");
-      return QString();
+      return plainWriteBackLoss(path);
     }
     while (!file.atEnd()) {
       const QByteArray chunk = file.read(1 << 20);
@@ -351,7 +369,7 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
         if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
           return QStringLiteral("The file holds binary data, which a text does not keep.");
     }
-    return QString();
+    return plainWriteBackLoss(path);
   }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Html) {

@@ -226,6 +226,41 @@ TEST_F(InternalEditorTest, APlainTextSavedKeepsItsLineEndsAndEncoding) {
   }
 }
 
+// A plain text that would not come back as it is on disk (lines ended in
+// more than one way, a broken UTF-16 pair, a character cut off at the end)
+// is never saved over: Ctrl+S says why and asks for another name, and a
+// cancelled name leaves the file as it was and the text altered.
+TEST_F(InternalEditorTest, APlainTextThatWouldNotComeBackAsItIsIsNeverSavedOver) {
+  const QByteArray cases[] = {
+      "mixed\r\nends\nhere\r",
+      QByteArray("\xFF\xFEH\0i\0\0\xD8", 8),
+      QByteArray("\xFF\xFEH\0i\0!", 7),
+  };
+  startShelver();
+  for (const QByteArray &file : cases) {
+    ASSERT_TRUE(writeTo(root + "/b.txt", file));
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      QTest::keyClick(&w, Qt::Key_F4);
+      ASSERT_EQ(w.FilePath, root + "/b.txt");
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), "X");
+      bool asked = false;
+      setTextWindowPicker([&](const TextWindowPick &) {
+        asked = true;
+        return std::optional<QString>();
+      });
+      prompts().messages.clear();
+      QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+      QApplication::processEvents();
+      EXPECT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(asked);
+      EXPECT_TRUE(w.isAltered());
+      setTextWindowPicker({});
+    });
+    EXPECT_EQ(readFrom(root + "/b.txt"), file);
+  }
+}
+
 TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
   startShelver();
   ASSERT_TRUE(writeTo(root + "/page.htm", "<html><body><p>A page</p></body></html>"));
