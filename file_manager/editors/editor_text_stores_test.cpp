@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/mini_texts.h"
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_pick.h"
@@ -548,6 +549,68 @@ TEST_F(EditorTextStoresTest, CtrlShiftF2InTheFirstMiniTextCentresTheWindowOnTheM
   const QPoint centre = afterFirstBox.center(), mainCentre = main->geometry().center();
   EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 2) << centre.x() << " " << mainCentre.x();
   EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 2) << centre.y() << " " << mainCentre.y();
+}
+
+// "Append text to file" of the notes and of the cumulative clipboard, both
+// opened from the editor's menu, reads the chosen file and writes it again:
+// a file whose save would not give back what it holds (a picture or an
+// object the text drops, lines ended in more than one way) is left as it
+// is, and the box says why.
+TEST_F(EditorTextStoresTest, AppendFromTheEditorsNotesAndClipLeavesAFileItWouldNotWriteBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } targets[] = {
+      {"picture.rtf", "{\\rtf1\\ansi Before {\\pict\\wmetafile8\\picw100\\pich100 0100090000} after\\par}"},
+      {"object.rtf", "{\\rtf1\\ansi Before {\\object\\objemb{\\*\\objdata 0102}{\\result Shown}} after\\par}"},
+      {"ends.txt", "one\r\ntwo\nthree\r"},
+  };
+  startShelver();
+  for (const auto &target : targets) ASSERT_TRUE(writeTo(root + "/" + target.name, target.bytes));
+  const auto unchanged = [&] {
+    for (const auto &target : targets) EXPECT_EQ(readFrom(root + "/" + target.name), target.bytes) << target.name;
+  };
+  int notesRefused = 0, clipRefused = 0;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+    n.RichTextBox1->setText(QStringLiteral("noted words"));
+    for (const auto &target : targets) {
+      frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+        p.SetTreePath(root);
+        p.txtFileName->setText(QString::fromLatin1(target.name));
+        p.Accept();
+      });
+      prompts().messages.clear();
+      trigger(n, "mnuAppend");
+      if (!prompts().messages.isEmpty() && prompts().messages.last().text.contains(QLatin1String("nothing was appended")))
+        ++notesRefused;
+    }
+    frmGetFileFromTree::setRunner({});
+    n.RichTextBox1->setText(QString());
+    n.TextAltered = 0;
+    n.close();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    c.FirstActivation();
+    c.TXTempClip->setText(QStringLiteral("clipped words"));
+    for (const auto &target : targets) {
+      setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/" + target.name); });
+      prompts().messages.clear();
+      c.action(QStringLiteral("Append text to file"))->trigger();
+      if (!prompts().messages.isEmpty() && prompts().messages.last().text.contains(QLatin1String("nothing was appended")))
+        ++clipRefused;
+    }
+    setTextWindowPicker({});
+    c.TXTempClip->setText(QString());
+    c.TXTempClip->setDataChanged(false);
+    c.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger();
+    actionNamed(w, QStringLiteral("C&umulative clipboard"))->trigger();
+  });
+  EXPECT_EQ(notesRefused, 3);
+  EXPECT_EQ(clipRefused, 3);
+  unchanged();
 }
 
 }  // namespace
