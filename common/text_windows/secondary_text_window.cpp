@@ -499,7 +499,7 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   // The text is shown, but a save over the file would not give it back.
   // A PDF or spreadsheet shows its text only: writing that text under the
   // file's name would put a text where the document was.
-  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said);
+  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said, true);
   loadFailed_ = !loadLoss_.isEmpty();
   return true;
 }

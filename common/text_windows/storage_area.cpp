@@ -589,7 +589,7 @@ bool frmClipTmp::LoadStorageFile(const QString &path) {
   // What could be read of a damaged file is shown, but never written back
   // over the file unasked; nor is a page or a Word file whose save would
   // drop what the text does not keep of it.
-  const bool unkept = load.damaged || !LoadedFileLoss(*TXTempClip, path, format, false).isEmpty();
+  const bool unkept = load.damaged || !LoadedFileLoss(*TXTempClip, path, format, false, true).isEmpty();
   host.setValue(clipName(clipvalue::UnreadFile), unkept ? path : QString());
   setAltered(false);
   setCaption();

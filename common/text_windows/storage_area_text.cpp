@@ -248,7 +248,7 @@ bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArra
     // (pictures or objects the text drops, a page's scripts, a conversion,
     // a plain text's odd bytes or line ends).
     if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard, keepPage) ||
-        !(heard = LoadedFileLoss(scratch, path, format, false)).isEmpty()) {
+        !(heard = LoadedFileLoss(scratch, path, format, false, true)).isEmpty()) {
       if (problem)
         *problem = (heard.isEmpty() ? QStringLiteral("The file is not a text.") : heard) + crLf + crLf +
                    QStringLiteral("\"") + QDir::toNativeSeparators(path) +

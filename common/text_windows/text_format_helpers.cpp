@@ -327,10 +327,10 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
 }
 
 namespace {
-// A plain text is written back in the encoding it was read in and with the
-// one line end it uses: bytes that fit no character of that encoding (a
-// broken UTF-16 pair, a character cut off at the end) or lines that end in
-// more than one way would come back changed where nobody edited them.
+// A plain text is written back in the encoding it was read in: bytes that
+// fit no character of that encoding (a broken UTF-16 pair, a character cut
+// off at the end) would come back changed where nobody edited them; so
+// would lines ended in more than one way, which a save ends alike.
 QString plainWriteBackLoss(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
@@ -338,7 +338,13 @@ QString plainWriteBackLoss(const QString &path) {
   const DecodedText decoded = decodePlainText(bytes);
   if (!plainTextReadsBackExactly(bytes, decoded))
     return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
-  if (mixesLineEnds(decoded.text))
+  return QString();
+}
+
+QString mixedLineEndLoss(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  if (mixesLineEnds(decodePlainText(file.readAll()).text))
     return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
   return QString();
 }
@@ -400,13 +406,16 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   return QString();
 }
 
-QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart) {
+QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart,
+                       bool lineEndsToo) {
   if (readInPart) return QStringLiteral("The file was read only in part.");
   if (format == textformat::Pdf || format == textformat::Xlsx)
     return QStringLiteral("PDF and spreadsheet files are shown here, never saved over.");
   // A markup or style file is written back as the plain text it was read as.
   if (format == textformat::Xml || format == textformat::Css) format = textformat::Plain;
-  return WriteBackLoss(loaded, path, format);
+  const QString loss = WriteBackLoss(loaded, path, format);
+  if (!loss.isEmpty() || !lineEndsToo || format != textformat::Plain) return loss;
+  return mixedLineEndLoss(path);
 }
 
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent) {

@@ -178,7 +178,11 @@ bool frmStoreSelectedText::loadNotesFile(const QString &path) {
     ok = loadTextWhole(*RichTextBox1, path, format, &problem);
   }
   loadingNotes_ = false;
-  unreadable_ = !ok;
+  // Shown, but a save (autosave on closing among them) would not give back
+  // what the file holds: a picture or object the text drops, a Word file's
+  // conversion, a page's scripts, a plain text's odd bytes or line ends.
+  unkeptLoss_ = ok ? LoadedFileLoss(*RichTextBox1, path, format, false, true) : QString();
+  unreadable_ = !ok || !unkeptLoss_.isEmpty();
   if (!ok)
     msgBox(QStringLiteral("The notes file cannot be read whole and is left as it is:") + kCrLf + kCrLf +
                QDir::toNativeSeparators(path) + kCrLf + kCrLf + problem,
@@ -226,6 +230,10 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
     selectionOnly = true;
   }
   if (!selectionOnly && unreadable_ && sameStorageFile(path, WholeTextPath)) {
+    if (!unkeptLoss_.isEmpty()) {
+      SayNotSavedOverLoadedFile(path, unkeptLoss_, this);
+      return false;
+    }
     msgBox(QStringLiteral("The notes were not saved over a file that could not be read:") + kCrLf + kCrLf +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -256,6 +264,7 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
   if (!selectionOnly) {
     TextAltered = 0;
     unreadable_ = false;
+    unkeptLoss_.clear();
   }
   return true;
 }
@@ -320,6 +329,7 @@ void frmStoreSelectedText::NewText() {
   RichTextBox1->setText(QString());
   loadingNotes_ = false;
   unreadable_ = false;
+  unkeptLoss_.clear();
   TextAltered = 0;
   // A later Save writes the name in the current folder.
   const QString untitled = QStringLiteral("Untitled.rtf");

@@ -613,5 +613,54 @@ TEST_F(EditorTextStoresTest, AppendFromTheEditorsNotesAndClipLeavesAFileItWouldN
   unchanged();
 }
 
+// Notes read from a file whose save would not give back what it holds (a
+// picture the text drops, lines ended in more than one way) are never
+// written over it: neither by "&Save text" nor by the autosave as the
+// window closes, which then asks, and Cancel keeps the window open.
+TEST_F(EditorTextStoresTest, TheEditorsNotesNeverSaveOverANotesFileTheyWouldNotGiveBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"notes.rtf", "{\\rtf1\\ansi Noted {\\pict\\wmetafile8\\picw100\\pich100 0100090000} here\\par}"},
+      {"notes.txt", "one\r\ntwo\nthree\r"},
+  };
+  startShelver();
+  Host::current().setSetting(QStringLiteral("TopicalNotes.AutoSave"), 1);
+  for (const auto &file : files) {
+    const QString notes = root + "/" + file.name;
+    ASSERT_TRUE(writeTo(notes, file.bytes));
+    Host::current().setSetting(QStringLiteral("TopicalNotes.File"), notes);
+    int refusals = 0;
+    bool keptOpen = false;
+    frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+      n.show();
+      n.RichTextBox1->setSelStart(0);
+      n.RichTextBox1->setSelText(QStringLiteral("typed "));
+      ASSERT_EQ(n.TextAltered, 1);
+      prompts().messages.clear();
+      trigger(n, "mnuSave");
+      refusals += prompts().messages.size();
+      EXPECT_EQ(n.TextAltered, 1);
+      // Closing: the autosave is refused too (its box first), and Cancel
+      // keeps the window.
+      prompts().clear();
+      prompts().queueAnswer(mb::Ok);
+      prompts().queueAnswer(mb::Cancel);
+      n.close();
+      keptOpen = n.isVisible();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Text has been altered. Save it before proceeding?"));
+      prompts().queueAnswer(mb::Ok);
+      prompts().queueAnswer(mb::No);
+      n.close();
+    });
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger(); });
+    EXPECT_EQ(refusals, 1) << file.name;
+    EXPECT_TRUE(keptOpen) << file.name;
+    EXPECT_EQ(readFrom(notes), file.bytes) << file.name;
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
