@@ -660,6 +660,14 @@ void frmClipTmp::SaveToDisk() {
   Host &host = Host::current();
   const std::optional<QString> chosen =
       chooseFile(true, QStringLiteral("Save text to disk"), clipKept(clipvalue::FilePath).toString());
+  // The dialog proposes the clip file's own name: one that could not be
+  // read whole, or would not come back as it is, stays as it is under that
+  // name too.
+  if (chosen && sameStorageFile(*chosen, host.value(clipName(clipvalue::UnreadFile)).toString())) {
+    SayNotSavedOverLoadedFile(*chosen, QString(), this);
+    focusText();
+    return;
+  }
   if (chosen) {
     const QString before = clipKept(clipvalue::FilePath).toString();
     host.keepValue(clipName(clipvalue::FilePath), *chosen);

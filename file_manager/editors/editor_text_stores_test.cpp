@@ -662,5 +662,40 @@ TEST_F(EditorTextStoresTest, TheEditorsNotesNeverSaveOverANotesFileTheyWouldNotG
   }
 }
 
+// The cumulative clipboard opened from the editor loads its clip file; one
+// whose save would not give back what it holds (a picture the text drops)
+// is never written over: not by "Sa&ve to disk" under its own name, which
+// says why and keeps the clip altered, nor by the autosave on closing.
+TEST_F(EditorTextStoresTest, TheEditorsCumulativeClipboardNeverSavesOverAClipFileItWouldNotGiveBack) {
+  const QByteArray bytes = "{\\rtf1\\ansi Clip {\\pict\\wmetafile8\\picw100\\pich100 0100090000} here\\par}";
+  startShelver();
+  const QString clip = root + "/clip.rtf";
+  ASSERT_TRUE(writeTo(clip, bytes));
+  Host &host = Host::current();
+  host.keepValue(QStringLiteral("ClipFilePath"), clip);
+  host.keepValue(QStringLiteral("ClipAutoSave"), 1);
+  host.setValue(QStringLiteral("ClipLoadPending"), 1);
+  bool loaded = false, stillAltered = false;
+  int said = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    c.FirstActivation();
+    loaded = c.TXTempClip->text().contains(QLatin1String("Clip"));
+    c.TXTempClip->setSelStart(0);
+    c.TXTempClip->setSelText(QStringLiteral("typed "));
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(clip); });
+    prompts().messages.clear();
+    c.action(QStringLiteral("Save to disk"))->trigger();
+    said = prompts().messages.size();
+    stillAltered = c.isAltered();
+    setTextWindowPicker({});
+    c.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("C&umulative clipboard"))->trigger(); });
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(stillAltered);
+  EXPECT_EQ(readFrom(clip), bytes);
+}
+
 }  // namespace
 }  // namespace vh::shelver
