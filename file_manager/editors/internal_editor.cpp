@@ -516,8 +516,10 @@ QStringList steppingFiles(const QString &folder, const QString &mainPattern) {
       mainPattern.trimmed().isEmpty() || mainPattern.trimmed() == QLatin1String("*.*") ? kEditorTextFiles : mainPattern;
   QStringList names;
   const QDir dir(folder);
-  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (matchesPatternList(name, pattern)) names << name;
+  // A pipe, a device or a dangling link is no text to show: stepped to, it
+  // would stop every further step at itself.
+  for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    if (entry.isFile() && matchesPatternList(entry.fileName(), pattern)) names << entry.fileName();
   QCollator order;
   order.setCaseSensitivity(Qt::CaseInsensitive);
   std::sort(names.begin(), names.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });

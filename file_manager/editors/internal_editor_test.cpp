@@ -1,6 +1,8 @@
 // VH_Shelver's editor from the main window: its menus, the save and its
 // failure, the stepping through the folder, the read-only documents.
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -282,6 +284,22 @@ TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
     EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("A page"));
   });
   EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+}
+
+// A named pipe among the folder's texts is passed over by the steps: F4
+// goes on to the next text, and the place counts the texts alone.
+TEST_F(InternalEditorTest, TheStepsPassOverANamedPipeInTheFolder) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/bb.txt").constData(), 0600), 0);
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QTest::keyClick(&w, Qt::Key_F4);
+    ASSERT_EQ(w.FilePath, root + "/b.txt");
+    prompts().messages.clear();
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(w.FilePath, root + "/c.rtf");
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(w.findChild<QLabel *>("lblWhichFile")->text(), "  File 3 of 3");
+  });
 }
 
 TEST_F(InternalEditorTest, ADraftSavedFromTheClosingQuestionLeavesTheTextOpenAndAltered) {
