@@ -766,6 +766,12 @@ bool frm_RTF_HTM::LoadFileIntoWindow(const QString &path) {
     ShowCannotLocate(path);
     return false;
   }
+  // Hundreds of megabytes hold the window for minutes while they are laid
+  // out: the user says first whether to wait for it.
+  if (confirmLargeFiles && !ConfirmLargeFileView(path)) {
+    focusText();
+    return false;
+  }
   // A file that cannot be read leaves the text and its name as they were,
   // so that a save never empties the file chosen.
   const bool wasFailed = loadFailed_;

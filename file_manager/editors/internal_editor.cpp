@@ -171,6 +171,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   // Any file may be edited here, a page or a list as well as a text.
   w.openPattern = QStringLiteral("*.*");
   w.draftKeepsTextOpen = true;
+  w.confirmLargeFiles = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);

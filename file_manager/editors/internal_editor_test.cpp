@@ -20,6 +20,7 @@
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
@@ -299,6 +300,35 @@ TEST_F(InternalEditorTest, TheStepsPassOverANamedPipeInTheFolder) {
     EXPECT_EQ(w.FilePath, root + "/c.rtf");
     EXPECT_TRUE(prompts().messages.isEmpty());
     EXPECT_EQ(w.findChild<QLabel *>("lblWhichFile")->text(), "  File 3 of 3");
+  });
+}
+
+// A file over 1 MB chosen in the editor itself (Open, a step) is loaded
+// only after the large-file question the main window asks too: No keeps
+// the text there is, Yes loads the file.
+TEST_F(InternalEditorTest, ALargeFileChosenInTheEditorIsLoadedOnlyAfterTheQuestion) {
+  const QByteArray big = QByteArray("a line of text\r\n").repeated(70000);
+  ASSERT_GT(big.size(), 1000000);
+  ASSERT_TRUE(writeTo(root + "/bz.txt", big));
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/bz.txt"); });
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    setTextWindowPicker({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, largeFileQuestionText(root + "/bz.txt", big.size()));
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("First text"));
+
+    QTest::keyClick(&w, Qt::Key_F4);
+    ASSERT_EQ(w.FilePath, root + "/b.txt");
+    EXPECT_EQ(prompts().messages.size(), 1);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(w.FilePath, root + "/bz.txt");
   });
 }
 
