@@ -30,6 +30,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -761,9 +762,22 @@ void frm_RTF_HTM::OpenTextFile() {
   LoadFileIntoWindow(resolveTextWindowPath(*chosen, QDir::currentPath()));
 }
 
+namespace {
+// A missing file cannot be located; a pipe or a device is there but is no
+// file to read, and saying it cannot be found would send the user looking.
+void sayNotReadable(const QString &path, QWidget *parent) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir() && !info.isFile())
+    msgBox(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+  else
+    ShowCannotLocate(path);
+}
+}  // namespace
+
 bool frm_RTF_HTM::LoadFileIntoWindow(const QString &path) {
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    sayNotReadable(path, this);
     return false;
   }
   // Hundreds of megabytes hold the window for minutes while they are laid

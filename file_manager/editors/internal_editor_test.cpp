@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
@@ -329,6 +330,23 @@ TEST_F(InternalEditorTest, ALargeFileChosenInTheEditorIsLoadedOnlyAfterTheQuesti
     QTest::keyClick(&w, Qt::Key_F4);
     EXPECT_EQ(prompts().messages.size(), 2);
     EXPECT_EQ(w.FilePath, root + "/bz.txt");
+  });
+}
+
+// A named pipe chosen in the editor's Open is said to be no file (not a
+// file that cannot be found), and the text stays as it was.
+TEST_F(InternalEditorTest, APipeChosenInOpenIsSaidToBeNoFileAndTheTextStays) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/pipe.txt"); });
+    prompts().clear();
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    setTextWindowPicker({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << qPrintable(prompts().messages[0].text);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("First text"));
   });
 }
 
