@@ -71,6 +71,19 @@ void frmStoreSelectedText::buildFileManagerForm() {
   cmdSaveAs = button("cmdSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text under a new name"));
   cmdNew = button("cmdNew", QStringLiteral("New"), QStringLiteral("New text"));
   cmdOpen = button("cmdOpen", QStringLiteral("Open"), QStringLiteral("Open text file"));
+  QToolButton *cmdAlign = button("cmdAlign", QStringLiteral("Align"), QStringLiteral("Align/indent"));
+  QToolButton *cmdReplace = button("cmdReplace", QStringLiteral("Replace"), QStringLiteral("Replace string in text"));
+  // The file manager's bar in its own order; the word list and the
+  // transfer are its Insert menu's alone.
+  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
+                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
+    bar->removeWidget(b);
+  int at = 0;
+  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
+                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
+    bar->insertWidget(at++, b);
+  cmdWordList->hide();
+  cmdTransfer->hide();
   lblSaving = objectNamed(new QLabel(QStringLiteral("Saving text ..."), Picture1), "lblSaving");
   lblSaving->hide();
   bar->addWidget(lblSaving);
@@ -83,6 +96,11 @@ void frmStoreSelectedText::buildFileManagerForm() {
   connect(cmdNew, &QToolButton::clicked, this, [this] { NewText(); });
   connect(cmdSaveAs, &QToolButton::clicked, this, [this] { SaveAs(); });
   connect(cmdAppend, &QToolButton::clicked, this, [this] { AppendToFile(); });
+  connect(cmdAlign, &QToolButton::clicked, this, [this] {
+    ParagraphDialog::run(*RichTextBox1, this);
+    RichTextBox1->setFocus();
+  });
+  connect(cmdReplace, &QToolButton::clicked, this, [this] { mnuFind_Click(); });
 
   // After each command the focus goes back to the text.
   auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &keys,

@@ -1,6 +1,8 @@
 // VH_Shelver's editor with its small strings and mini texts, each opened
 // by the editor's own key, menu item or button.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +21,9 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -695,6 +699,43 @@ TEST_F(EditorTextStoresTest, TheEditorsCumulativeClipboardNeverSavesOverAClipFil
   EXPECT_EQ(said, 1);
   EXPECT_TRUE(stillAltered);
   EXPECT_EQ(readFrom(clip), bytes);
+}
+
+// The notes opened from the editor's menu show the file manager's bar, in
+// its order; Align opens the paragraph dialog, Replace the find and replace
+// window, Font the quick font.
+TEST_F(EditorTextStoresTest, TheEditorsNotesBarHoldsTheFileManagersButtonsInItsOrder) {
+  startShelver();
+  QStringList shown;
+  int paragraph = 0, replace = 0, quickFont = 0;
+  ParagraphDialog::setRunner([&](ParagraphDialog &) { ++paragraph; });
+  frmFindReplace::setRunner([&](frmFindReplace &) { ++replace; });
+  Host::current().setSharedWindow(QStringLiteral("QuickFont"), [&] { ++quickFont; });
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+    n.show();
+    QApplication::processEvents();
+    QList<std::pair<int, QString>> buttons;
+    for (QToolButton *b : n.Picture1->findChildren<QToolButton *>())
+      if (b->isVisible()) buttons.append({b->x(), b->objectName()});
+    std::sort(buttons.begin(), buttons.end());
+    for (const auto &b : buttons) shown << b.second;
+    for (const char *name : {"cmdAlign", "cmdReplace", "cmdFonts"}) {
+      QToolButton *b = n.Picture1->findChild<QToolButton *>(QLatin1String(name));
+      ASSERT_TRUE(b) << name;
+      b->click();
+    }
+    n.TextAltered = 0;
+    n.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger(); });
+  ParagraphDialog::setRunner({});
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(shown, QStringList({"cmdOpen", "cmdNew", "cmdFileSave", "cmdSaveAs", "cmdAppend", "cmdAutoSave", "cmdFileInfo",
+                                "cmdDate", "cmdAlign", "cmdFonts", "cmdFind", "cmdReplace", "cmdSymbol",
+                                "cmdCentreOnScreen", "cmdExitProg"}));
+  EXPECT_EQ(paragraph, 1);
+  EXPECT_EQ(replace, 1);
+  EXPECT_EQ(quickFont, 1);
 }
 
 }  // namespace
