@@ -30,6 +30,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -499,13 +500,7 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   // The text is shown, but a save over the file would not give it back.
   // A PDF or spreadsheet shows its text only: writing that text under the
   // file's name would put a text where the document was.
-  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said);
-  // Every line of a plain text goes back with one line end: a file whose
-  // lines end in more than one way would come back with the others changed.
-  if (loadLoss_.isEmpty() && (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) &&
-      PlainFileLineEndsMixed(path))
-    loadLoss_ = QStringLiteral(
-        "The file's lines end in more than one way (CR LF, LF or CR alone), which a text does not keep.");
+  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said, true);
   loadFailed_ = !loadLoss_.isEmpty();
   return true;
 }
@@ -770,9 +765,28 @@ void frm_RTF_HTM::OpenTextFile() {
   LoadFileIntoWindow(resolveTextWindowPath(*chosen, QDir::currentPath()));
 }
 
+namespace {
+// A missing file cannot be located; a pipe or a device is there but is no
+// file to read, and saying it cannot be found would send the user looking.
+void sayNotReadable(const QString &path, QWidget *parent) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir() && !info.isFile())
+    msgBox(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+  else
+    ShowCannotLocate(path);
+}
+}  // namespace
+
 bool frm_RTF_HTM::LoadFileIntoWindow(const QString &path) {
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    sayNotReadable(path, this);
+    return false;
+  }
+  // Hundreds of megabytes hold the window for minutes while they are laid
+  // out: the user says first whether to wait for it.
+  if (confirmLargeFiles && !ConfirmLargeFileView(path)) {
+    focusText();
     return false;
   }
   // A file that cannot be read leaves the text and its name as they were,

@@ -242,6 +242,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // A draft saved from the closing question leaves the text open, as a
   // cancel does: the file itself is still unsaved.
   bool draftKeepsTextOpen = false;
+  // A file over 1 MB that the window's own Open, steps or recent files
+  // choose is loaded only after the program's large-file question, as the
+  // main window asks before it opens one here.
+  bool confirmLargeFiles = false;
   bool blanksLeaveUnaltered = false;
   // The page has an inch all round unless the file loaded says otherwise.
   bool inchMargins = false;

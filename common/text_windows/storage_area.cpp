@@ -589,7 +589,7 @@ bool frmClipTmp::LoadStorageFile(const QString &path) {
   // What could be read of a damaged file is shown, but never written back
   // over the file unasked; nor is a page or a Word file whose save would
   // drop what the text does not keep of it.
-  const bool unkept = load.damaged || !LoadedFileLoss(*TXTempClip, path, format, false).isEmpty();
+  const bool unkept = load.damaged || !LoadedFileLoss(*TXTempClip, path, format, false, true).isEmpty();
   host.setValue(clipName(clipvalue::UnreadFile), unkept ? path : QString());
   setAltered(false);
   setCaption();
@@ -660,6 +660,14 @@ void frmClipTmp::SaveToDisk() {
   Host &host = Host::current();
   const std::optional<QString> chosen =
       chooseFile(true, QStringLiteral("Save text to disk"), clipKept(clipvalue::FilePath).toString());
+  // The dialog proposes the clip file's own name: one that could not be
+  // read whole, or would not come back as it is, stays as it is under that
+  // name too.
+  if (chosen && sameStorageFile(*chosen, host.value(clipName(clipvalue::UnreadFile)).toString())) {
+    SayNotSavedOverLoadedFile(*chosen, QString(), this);
+    focusText();
+    return;
+  }
   if (chosen) {
     const QString before = clipKept(clipvalue::FilePath).toString();
     host.keepValue(clipName(clipvalue::FilePath), *chosen);

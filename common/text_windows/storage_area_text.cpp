@@ -15,6 +15,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include <algorithm>
 #include <functional>
 
@@ -243,7 +244,11 @@ bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArra
     // A file that cannot be read whole is left alone: written back, it
     // would lose what could not be read.
     const bool binary = format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary;
-    if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard, keepPage)) {
+    // Nor is one read whole whose save would not give back what it holds
+    // (pictures or objects the text drops, a page's scripts, a conversion,
+    // a plain text's odd bytes or line ends).
+    if (!QFileInfo(path).isFile() || binary || !loadTextWhole(scratch, path, format, &heard, keepPage) ||
+        !(heard = LoadedFileLoss(scratch, path, format, false, true)).isEmpty()) {
       if (problem)
         *problem = (heard.isEmpty() ? QStringLiteral("The file is not a text.") : heard) + crLf + crLf +
                    QStringLiteral("\"") + QDir::toNativeSeparators(path) +

@@ -100,9 +100,10 @@ bool isAppendableTextFormat(int format);
 // own format through `scratch`; a file that does not exist yet is made.
 // False, with the reason, when its kind takes no text (an ending that names
 // no text, a binary file named as plain text), when it cannot be read whole
-// (it is left as it is) or not written.  With `savingNotice` the hourglass
-// and that label show while the file is written, and stay their time after
-// a write.  With `keepPage` the page the file names (size and margins) is
+// or would not be written back as it is (LoadedFileLoss: it is left as it
+// is), or when it cannot be written.  With `savingNotice` the hourglass and
+// that label show while the file is written, and stay their time after a
+// write.  With `keepPage` the page the file names (size and margins) is
 // taken with its text and written back as its page; without, the file gets
 // the page `scratch` has.  Every program's "append text to file" is this.
 bool appendTextToFile(TextControl &scratch, const QString &path, const QByteArray &rtf, const QString &separator,

@@ -326,44 +326,33 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
-namespace {
-// The kinds of line end met in a text read one character at a time: CR LF,
-// LF alone and CR alone.
-struct LineEndKinds {
-  bool crlf = false, lf = false, cr = false;
-  bool afterCr = false;
-  void take(char32_t c) {
-    if (c == '\n') {
-      (afterCr ? crlf : lf) = true;
-      afterCr = false;
-      return;
-    }
-    if (afterCr) cr = true;
-    afterCr = c == '\r';
-  }
-  void end() {
-    if (afterCr) cr = true;
-    afterCr = false;
-  }
-  bool mixed() const { return int(crlf) + int(lf) + int(cr) > 1; }
-};
-}  // namespace
-
 bool PlainFileLineEndsMixed(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  LineEndKinds ends;
-  const QByteArray head = file.peek(4);
-  if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
-    // A text of two or four bytes a character: its characters tell.
-    for (const QChar c : decodePlainText(file.readAll()).text) ends.take(c.unicode());
-  } else {
-    while (!file.atEnd())
-      for (const char b : file.read(1 << 20)) ends.take(uchar(b));
-  }
-  ends.end();
-  return ends.mixed();
+  return mixesLineEnds(decodePlainText(file.readAll()).text);
 }
+
+namespace {
+// A plain text is written back in the encoding it was read in: bytes that
+// fit no character of that encoding (a broken UTF-16 pair, a character cut
+// off at the end) would come back changed where nobody edited them; so
+// would lines ended in more than one way, which a save ends alike.
+QString plainWriteBackLoss(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray bytes = file.readAll();
+  const DecodedText decoded = decodePlainText(bytes);
+  if (!plainTextReadsBackExactly(bytes, decoded))
+    return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
+  return QString();
+}
+
+QString mixedLineEndLoss(const QString &path) {
+  if (PlainFileLineEndsMixed(path))
+    return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+  return QString();
+}
+}  // namespace
 
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
@@ -382,7 +371,7 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
       for (const QChar c : decoded.text)
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
           return QStringLiteral("The file holds binary data, which a text does not keep.");
-      return QString();
+      return plainWriteBackLoss(path);
     }
     while (!file.atEnd()) {
       const QByteArray chunk = file.read(1 << 20);
@@ -390,7 +379,7 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
         if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
           return QStringLiteral("The file holds binary data, which a text does not keep.");
     }
-    return QString();
+    return plainWriteBackLoss(path);
   }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Html) {
@@ -421,13 +410,16 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   return QString();
 }
 
-QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart) {
+QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart,
+                       bool lineEndsToo) {
   if (readInPart) return QStringLiteral("The file was read only in part.");
   if (format == textformat::Pdf || format == textformat::Xlsx)
     return QStringLiteral("PDF and spreadsheet files are shown here, never saved over.");
   // A markup or style file is written back as the plain text it was read as.
   if (format == textformat::Xml || format == textformat::Css) format = textformat::Plain;
-  return WriteBackLoss(loaded, path, format);
+  const QString loss = WriteBackLoss(loaded, path, format);
+  if (!loss.isEmpty() || !lineEndsToo || format != textformat::Plain) return loss;
+  return mixedLineEndLoss(path);
 }
 
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent) {

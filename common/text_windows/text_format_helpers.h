@@ -195,7 +195,9 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page);
 // the converter, a file named as rich text that holds plain text, and rich
 // text or HTML holding characters that format cannot keep (control
 // characters, noncharacters, characters the decoding replaced, broken
-// surrogate pairs).  Whatever it names would be lost by a save over it.
+// surrogate pairs), and a plain text whose bytes fit no character of its
+// encoding (a broken UTF-16 pair, a character cut off at its end).
+// Whatever it names would be lost by a save over it.
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
 // Whether the lines of a plain-text file end in more than one way (CR LF,
 // LF alone, CR alone): a text written back gives every line one end.
@@ -203,8 +205,11 @@ bool PlainFileLineEndsMixed(const QString &path);
 // The same for a text window's whole load: a load that reported a fault
 // (`readInPart`) was read only in part, and a PDF or spreadsheet is shown
 // as its text only, so writing that text under the file's name would put a
-// text where the document was.
-QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart);
+// text where the document was.  With `lineEndsToo` a plain text whose
+// lines end in more than one way counts as lost as well: a save ends them
+// all alike (a window that asks about that itself leaves it out).
+QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart,
+                       bool lineEndsToo = false);
 // Tells why the text is not saved over `path`, the `loss` that names it,
 // before the window asks for another name.
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent);

@@ -150,7 +150,11 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   connect(cmdFileInfo, &QToolButton::clicked, this, [this] { mnuInfo_Click(); });
   connect(cmdExitProg, &QToolButton::clicked, this, [this] { close(); });
   connect(cmdFind, &QToolButton::clicked, this, [this] { mnuFind_Click(); });
-  connect(cmdFonts, &QToolButton::clicked, this, [this] { mnuAllFonts_Click(); });
+  // The file manager's Font button is its quick font, as Ctrl+1.
+  connect(cmdFonts, &QToolButton::clicked, this, [this] {
+    if (options_.fileManagerForm) QuickFont();
+    else mnuAllFonts_Click();
+  });
   connect(cmdSymbol, &QToolButton::clicked, this, [this] { mnuASCIIChart_Click(); });
   connect(cmdDate, &QToolButton::clicked, this, [this] { mnuDate_Click(); });
   connect(cmdWordList, &QToolButton::clicked, this, [this] { mnuWordList_Click(); });

@@ -184,6 +184,9 @@ class frmStoreSelectedText : public QDialog, public ModalDriver<frmStoreSelected
   bool closeSettled_ = false;
   // The notes file could not be read as it is: it is never written over.
   bool unreadable_ = false;
+  // Why a file that was read and shown would not come back as it is from a
+  // save ("" when it would, or was not read at all).
+  QString unkeptLoss_;
   // A new text's name, never chosen and not yet written by these notes: a
   // file of that name in the current folder belongs to someone else.
   bool unwrittenNewName_ = false;

@@ -71,6 +71,19 @@ void frmStoreSelectedText::buildFileManagerForm() {
   cmdSaveAs = button("cmdSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text under a new name"));
   cmdNew = button("cmdNew", QStringLiteral("New"), QStringLiteral("New text"));
   cmdOpen = button("cmdOpen", QStringLiteral("Open"), QStringLiteral("Open text file"));
+  QToolButton *cmdAlign = button("cmdAlign", QStringLiteral("Align"), QStringLiteral("Align/indent"));
+  QToolButton *cmdReplace = button("cmdReplace", QStringLiteral("Replace"), QStringLiteral("Replace string in text"));
+  // The file manager's bar in its own order; the word list and the
+  // transfer are its Insert menu's alone.
+  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
+                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
+    bar->removeWidget(b);
+  int at = 0;
+  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
+                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
+    bar->insertWidget(at++, b);
+  cmdWordList->hide();
+  cmdTransfer->hide();
   lblSaving = objectNamed(new QLabel(QStringLiteral("Saving text ..."), Picture1), "lblSaving");
   lblSaving->hide();
   bar->addWidget(lblSaving);
@@ -83,6 +96,11 @@ void frmStoreSelectedText::buildFileManagerForm() {
   connect(cmdNew, &QToolButton::clicked, this, [this] { NewText(); });
   connect(cmdSaveAs, &QToolButton::clicked, this, [this] { SaveAs(); });
   connect(cmdAppend, &QToolButton::clicked, this, [this] { AppendToFile(); });
+  connect(cmdAlign, &QToolButton::clicked, this, [this] {
+    ParagraphDialog::run(*RichTextBox1, this);
+    RichTextBox1->setFocus();
+  });
+  connect(cmdReplace, &QToolButton::clicked, this, [this] { mnuFind_Click(); });
 
   // After each command the focus goes back to the text.
   auto item = [this](QMenu *menu, const char *name, const QString &caption, const QString &keys,
@@ -178,7 +196,11 @@ bool frmStoreSelectedText::loadNotesFile(const QString &path) {
     ok = loadTextWhole(*RichTextBox1, path, format, &problem);
   }
   loadingNotes_ = false;
-  unreadable_ = !ok;
+  // Shown, but a save (autosave on closing among them) would not give back
+  // what the file holds: a picture or object the text drops, a Word file's
+  // conversion, a page's scripts, a plain text's odd bytes or line ends.
+  unkeptLoss_ = ok ? LoadedFileLoss(*RichTextBox1, path, format, false, true) : QString();
+  unreadable_ = !ok || !unkeptLoss_.isEmpty();
   if (!ok)
     msgBox(QStringLiteral("The notes file cannot be read whole and is left as it is:") + kCrLf + kCrLf +
                QDir::toNativeSeparators(path) + kCrLf + kCrLf + problem,
@@ -226,6 +248,10 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
     selectionOnly = true;
   }
   if (!selectionOnly && unreadable_ && sameStorageFile(path, WholeTextPath)) {
+    if (!unkeptLoss_.isEmpty()) {
+      SayNotSavedOverLoadedFile(path, unkeptLoss_, this);
+      return false;
+    }
     msgBox(QStringLiteral("The notes were not saved over a file that could not be read:") + kCrLf + kCrLf +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -244,6 +270,7 @@ bool frmStoreSelectedText::SaveNotesText(bool *selectionSaved) {
   if (saved && !selectionOnly) {
     TextAltered = 0;
     unreadable_ = false;
+    unkeptLoss_.clear();
   }
   if (saved) holdSaveNotice(since);
   lblSaving->hide();
@@ -322,6 +349,7 @@ void frmStoreSelectedText::NewText() {
   RichTextBox1->setText(QString());
   loadingNotes_ = false;
   unreadable_ = false;
+  unkeptLoss_.clear();
   TextAltered = 0;
   // A later Save writes the name in the current folder.
   const QString untitled = QStringLiteral("Untitled.rtf");

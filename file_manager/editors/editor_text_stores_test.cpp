@@ -1,6 +1,8 @@
 // VH_Shelver's editor with its small strings and mini texts, each opened
 // by the editor's own key, menu item or button.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/mini_texts.h"
 #include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_pick.h"
@@ -18,7 +21,9 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/small_strings.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/topical_notes_window.h"
@@ -548,6 +553,189 @@ TEST_F(EditorTextStoresTest, CtrlShiftF2InTheFirstMiniTextCentresTheWindowOnTheM
   const QPoint centre = afterFirstBox.center(), mainCentre = main->geometry().center();
   EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 2) << centre.x() << " " << mainCentre.x();
   EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 2) << centre.y() << " " << mainCentre.y();
+}
+
+// "Append text to file" of the notes and of the cumulative clipboard, both
+// opened from the editor's menu, reads the chosen file and writes it again:
+// a file whose save would not give back what it holds (a picture or an
+// object the text drops, lines ended in more than one way) is left as it
+// is, and the box says why.
+TEST_F(EditorTextStoresTest, AppendFromTheEditorsNotesAndClipLeavesAFileItWouldNotWriteBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } targets[] = {
+      {"picture.rtf", "{\\rtf1\\ansi Before {\\pict\\wmetafile8\\picw100\\pich100 0100090000} after\\par}"},
+      {"object.rtf", "{\\rtf1\\ansi Before {\\object\\objemb{\\*\\objdata 0102}{\\result Shown}} after\\par}"},
+      {"ends.txt", "one\r\ntwo\nthree\r"},
+  };
+  startShelver();
+  for (const auto &target : targets) ASSERT_TRUE(writeTo(root + "/" + target.name, target.bytes));
+  const auto unchanged = [&] {
+    for (const auto &target : targets) EXPECT_EQ(readFrom(root + "/" + target.name), target.bytes) << target.name;
+  };
+  int notesRefused = 0, clipRefused = 0;
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+    n.RichTextBox1->setText(QStringLiteral("noted words"));
+    for (const auto &target : targets) {
+      frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+        p.SetTreePath(root);
+        p.txtFileName->setText(QString::fromLatin1(target.name));
+        p.Accept();
+      });
+      prompts().messages.clear();
+      trigger(n, "mnuAppend");
+      if (!prompts().messages.isEmpty() && prompts().messages.last().text.contains(QLatin1String("nothing was appended")))
+        ++notesRefused;
+    }
+    frmGetFileFromTree::setRunner({});
+    n.RichTextBox1->setText(QString());
+    n.TextAltered = 0;
+    n.close();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    c.FirstActivation();
+    c.TXTempClip->setText(QStringLiteral("clipped words"));
+    for (const auto &target : targets) {
+      setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/" + target.name); });
+      prompts().messages.clear();
+      c.action(QStringLiteral("Append text to file"))->trigger();
+      if (!prompts().messages.isEmpty() && prompts().messages.last().text.contains(QLatin1String("nothing was appended")))
+        ++clipRefused;
+    }
+    setTextWindowPicker({});
+    c.TXTempClip->setText(QString());
+    c.TXTempClip->setDataChanged(false);
+    c.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger();
+    actionNamed(w, QStringLiteral("C&umulative clipboard"))->trigger();
+  });
+  EXPECT_EQ(notesRefused, 3);
+  EXPECT_EQ(clipRefused, 3);
+  unchanged();
+}
+
+// Notes read from a file whose save would not give back what it holds (a
+// picture the text drops, lines ended in more than one way) are never
+// written over it: neither by "&Save text" nor by the autosave as the
+// window closes, which then asks, and Cancel keeps the window open.
+TEST_F(EditorTextStoresTest, TheEditorsNotesNeverSaveOverANotesFileTheyWouldNotGiveBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"notes.rtf", "{\\rtf1\\ansi Noted {\\pict\\wmetafile8\\picw100\\pich100 0100090000} here\\par}"},
+      {"notes.txt", "one\r\ntwo\nthree\r"},
+  };
+  startShelver();
+  Host::current().setSetting(QStringLiteral("TopicalNotes.AutoSave"), 1);
+  for (const auto &file : files) {
+    const QString notes = root + "/" + file.name;
+    ASSERT_TRUE(writeTo(notes, file.bytes));
+    Host::current().setSetting(QStringLiteral("TopicalNotes.File"), notes);
+    int refusals = 0;
+    bool keptOpen = false;
+    frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+      n.show();
+      n.RichTextBox1->setSelStart(0);
+      n.RichTextBox1->setSelText(QStringLiteral("typed "));
+      ASSERT_EQ(n.TextAltered, 1);
+      prompts().messages.clear();
+      trigger(n, "mnuSave");
+      refusals += prompts().messages.size();
+      EXPECT_EQ(n.TextAltered, 1);
+      // Closing: the autosave is refused too (its box first), and Cancel
+      // keeps the window.
+      prompts().clear();
+      prompts().queueAnswer(mb::Ok);
+      prompts().queueAnswer(mb::Cancel);
+      n.close();
+      keptOpen = n.isVisible();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Text has been altered. Save it before proceeding?"));
+      prompts().queueAnswer(mb::Ok);
+      prompts().queueAnswer(mb::No);
+      n.close();
+    });
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger(); });
+    EXPECT_EQ(refusals, 1) << file.name;
+    EXPECT_TRUE(keptOpen) << file.name;
+    EXPECT_EQ(readFrom(notes), file.bytes) << file.name;
+  }
+}
+
+// The cumulative clipboard opened from the editor loads its clip file; one
+// whose save would not give back what it holds (a picture the text drops)
+// is never written over: not by "Sa&ve to disk" under its own name, which
+// says why and keeps the clip altered, nor by the autosave on closing.
+TEST_F(EditorTextStoresTest, TheEditorsCumulativeClipboardNeverSavesOverAClipFileItWouldNotGiveBack) {
+  const QByteArray bytes = "{\\rtf1\\ansi Clip {\\pict\\wmetafile8\\picw100\\pich100 0100090000} here\\par}";
+  startShelver();
+  const QString clip = root + "/clip.rtf";
+  ASSERT_TRUE(writeTo(clip, bytes));
+  Host &host = Host::current();
+  host.keepValue(QStringLiteral("ClipFilePath"), clip);
+  host.keepValue(QStringLiteral("ClipAutoSave"), 1);
+  host.setValue(QStringLiteral("ClipLoadPending"), 1);
+  bool loaded = false, stillAltered = false;
+  int said = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &c) {
+    c.FirstActivation();
+    loaded = c.TXTempClip->text().contains(QLatin1String("Clip"));
+    c.TXTempClip->setSelStart(0);
+    c.TXTempClip->setSelText(QStringLiteral("typed "));
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(clip); });
+    prompts().messages.clear();
+    c.action(QStringLiteral("Save to disk"))->trigger();
+    said = prompts().messages.size();
+    stillAltered = c.isAltered();
+    setTextWindowPicker({});
+    c.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("C&umulative clipboard"))->trigger(); });
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(stillAltered);
+  EXPECT_EQ(readFrom(clip), bytes);
+}
+
+// The notes opened from the editor's menu show the file manager's bar, in
+// its order; Align opens the paragraph dialog, Replace the find and replace
+// window, Font the quick font.
+TEST_F(EditorTextStoresTest, TheEditorsNotesBarHoldsTheFileManagersButtonsInItsOrder) {
+  startShelver();
+  QStringList shown;
+  int paragraph = 0, replace = 0, quickFont = 0;
+  ParagraphDialog::setRunner([&](ParagraphDialog &) { ++paragraph; });
+  frmFindReplace::setRunner([&](frmFindReplace &) { ++replace; });
+  Host::current().setSharedWindow(QStringLiteral("QuickFont"), [&] { ++quickFont; });
+  frmStoreSelectedText::setRunner([&](frmStoreSelectedText &n) {
+    n.show();
+    QApplication::processEvents();
+    QList<std::pair<int, QString>> buttons;
+    for (QToolButton *b : n.Picture1->findChildren<QToolButton *>())
+      if (b->isVisible()) buttons.append({b->x(), b->objectName()});
+    std::sort(buttons.begin(), buttons.end());
+    for (const auto &b : buttons) shown << b.second;
+    for (const char *name : {"cmdAlign", "cmdReplace", "cmdFonts"}) {
+      QToolButton *b = n.Picture1->findChild<QToolButton *>(QLatin1String(name));
+      ASSERT_TRUE(b) << name;
+      b->click();
+    }
+    n.TextAltered = 0;
+    n.close();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("&Topical notes    ( Ctrl-Backspace )"))->trigger(); });
+  ParagraphDialog::setRunner({});
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(shown, QStringList({"cmdOpen", "cmdNew", "cmdFileSave", "cmdSaveAs", "cmdAppend", "cmdAutoSave", "cmdFileInfo",
+                                "cmdDate", "cmdAlign", "cmdFonts", "cmdFind", "cmdReplace", "cmdSymbol",
+                                "cmdCentreOnScreen", "cmdExitProg"}));
+  EXPECT_EQ(paragraph, 1);
+  EXPECT_EQ(replace, 1);
+  EXPECT_EQ(quickFont, 1);
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ void buildShelverEditor(frm_RTF_HTM &w, frmFileManager &main) {
   // Any file may be edited here, a page or a list as well as a text.
   w.openPattern = QStringLiteral("*.*");
   w.draftKeepsTextOpen = true;
+  w.confirmLargeFiles = true;
   auto *bar = new QMenuBar(&w);
   w.menuBar = bar;
   static_cast<QVBoxLayout *>(w.layout())->setMenuBar(bar);
@@ -516,8 +517,10 @@ QStringList steppingFiles(const QString &folder, const QString &mainPattern) {
       mainPattern.trimmed().isEmpty() || mainPattern.trimmed() == QLatin1String("*.*") ? kEditorTextFiles : mainPattern;
   QStringList names;
   const QDir dir(folder);
-  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (matchesPatternList(name, pattern)) names << name;
+  // A pipe, a device or a dangling link is no text to show: stepped to, it
+  // would stop every further step at itself.
+  for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    if (entry.isFile() && matchesPatternList(entry.fileName(), pattern)) names << entry.fileName();
   QCollator order;
   order.setCaseSensitivity(Qt::CaseInsensitive);
   std::sort(names.begin(), names.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });

@@ -17,9 +17,9 @@ namespace vh::shelver {
 
 class frmFileManager;
 
-// The files the editor steps through: those of `folder` matching the main
-// window's pattern ("*.*" stands for the text files the editor edits), by
-// name, each as a full path.
+// The files the editor steps through: the regular files of `folder`
+// matching the main window's pattern ("*.*" stands for the text files the
+// editor edits), by name, each as a full path.
 QStringList steppingFiles(const QString &folder, const QString &mainPattern);
 // The file before or after `current` among `files` (which: -2 first,
 // -1 previous, 1 next, 2 last); "" at either end or when `current` is not

@@ -1,6 +1,8 @@
 // VH_Shelver's editor from the main window: its menus, the save and its
 // failure, the stepping through the folder, the read-only documents.
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -18,6 +20,8 @@
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
@@ -226,6 +230,41 @@ TEST_F(InternalEditorTest, APlainTextSavedKeepsItsLineEndsAndEncoding) {
   }
 }
 
+// A plain text that would not come back as it is on disk (lines ended in
+// more than one way, a broken UTF-16 pair, a character cut off at the end)
+// is never saved over: Ctrl+S says why and asks for another name, and a
+// cancelled name leaves the file as it was and the text altered.
+TEST_F(InternalEditorTest, APlainTextThatWouldNotComeBackAsItIsIsNeverSavedOver) {
+  const QByteArray cases[] = {
+      "mixed\r\nends\nhere\r",
+      QByteArray("\xFF\xFEH\0i\0\0\xD8", 8),
+      QByteArray("\xFF\xFEH\0i\0!", 7),
+  };
+  startShelver();
+  for (const QByteArray &file : cases) {
+    ASSERT_TRUE(writeTo(root + "/b.txt", file));
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      QTest::keyClick(&w, Qt::Key_F4);
+      ASSERT_EQ(w.FilePath, root + "/b.txt");
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClicks(w.ThisTextCtrl->editor(), "X");
+      bool asked = false;
+      setTextWindowPicker([&](const TextWindowPick &) {
+        asked = true;
+        return std::optional<QString>();
+      });
+      prompts().messages.clear();
+      QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+      QApplication::processEvents();
+      EXPECT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(asked);
+      EXPECT_TRUE(w.isAltered());
+      setTextWindowPicker({});
+    });
+    EXPECT_EQ(readFrom(root + "/b.txt"), file);
+  }
+}
+
 TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
   startShelver();
   ASSERT_TRUE(writeTo(root + "/page.htm", "<html><body><p>A page</p></body></html>"));
@@ -247,6 +286,68 @@ TEST_F(InternalEditorTest, SaveAsAndOpenShowThePathAloneAndOpenListsEveryFile) {
     EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("A page"));
   });
   EXPECT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+}
+
+// A named pipe among the folder's texts is passed over by the steps: F4
+// goes on to the next text, and the place counts the texts alone.
+TEST_F(InternalEditorTest, TheStepsPassOverANamedPipeInTheFolder) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/bb.txt").constData(), 0600), 0);
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QTest::keyClick(&w, Qt::Key_F4);
+    ASSERT_EQ(w.FilePath, root + "/b.txt");
+    prompts().messages.clear();
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(w.FilePath, root + "/c.rtf");
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(w.findChild<QLabel *>("lblWhichFile")->text(), "  File 3 of 3");
+  });
+}
+
+// A file over 1 MB chosen in the editor itself (Open, a step) is loaded
+// only after the large-file question the main window asks too: No keeps
+// the text there is, Yes loads the file.
+TEST_F(InternalEditorTest, ALargeFileChosenInTheEditorIsLoadedOnlyAfterTheQuestion) {
+  const QByteArray big = QByteArray("a line of text\r\n").repeated(70000);
+  ASSERT_GT(big.size(), 1000000);
+  ASSERT_TRUE(writeTo(root + "/bz.txt", big));
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/bz.txt"); });
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    setTextWindowPicker({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, largeFileQuestionText(root + "/bz.txt", big.size()));
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("First text"));
+
+    QTest::keyClick(&w, Qt::Key_F4);
+    ASSERT_EQ(w.FilePath, root + "/b.txt");
+    EXPECT_EQ(prompts().messages.size(), 1);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(w.FilePath, root + "/bz.txt");
+  });
+}
+
+// A named pipe chosen in the editor's Open is said to be no file (not a
+// file that cannot be found), and the text stays as it was.
+TEST_F(InternalEditorTest, APipeChosenInOpenIsSaidToBeNoFileAndTheTextStays) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(root + "/pipe.txt"); });
+    prompts().clear();
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    setTextWindowPicker({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << qPrintable(prompts().messages[0].text);
+    EXPECT_EQ(w.FilePath, root + "/a.rtf");
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith("First text"));
+  });
 }
 
 TEST_F(InternalEditorTest, ADraftSavedFromTheClosingQuestionLeavesTheTextOpenAndAltered) {

@@ -94,20 +94,6 @@ QString notWhatItsNameSaysText(const QString &path) {
          QStringLiteral("\r\n\r\nIt holds binary data, not text, so it is not opened.");
 }
 
-bool mixesLineEnds(const QString &text) {
-  bool crlf = false, cr = false, lf = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\r')) {
-      const bool pair = i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
-      (pair ? crlf : cr) = true;
-      i += pair;
-    } else if (text[i] == QLatin1Char('\n')) {
-      lf = true;
-    }
-  }
-  return int(crlf) + int(cr) + int(lf) > 1;
-}
-
 DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   Global &g = G();
   if (!g.frame) return nullptr;

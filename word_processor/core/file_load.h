@@ -42,8 +42,5 @@ QString notTextQuestion(const QString &path);
 QString loadFailedText(const QString &path, const QString &reason);
 // The refusal of a file whose name says text but which holds binary data.
 QString notWhatItsNameSaysText(const QString &path);
-// Whether a plain text ends its lines in more than one way (CR LF, a line
-// feed or a carriage return alone): written back, they all end alike.
-bool mixesLineEnds(const QString &text);
 
 }  // namespace vh::scribe

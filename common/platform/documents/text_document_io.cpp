@@ -469,6 +469,20 @@ QString plainTextLineEnd(const QString &text) {
   return QStringLiteral("\r\n");
 }
 
+bool mixesLineEnds(const QString &text) {
+  bool crlf = false, cr = false, lf = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\r')) {
+      const bool pair = i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+      (pair ? crlf : cr) = true;
+      i += pair;
+    } else if (text[i] == QLatin1Char('\n')) {
+      lf = true;
+    }
+  }
+  return int(crlf) + int(cr) + int(lf) > 1;
+}
+
 QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding) {
   QString text = documentPlainText(document);
   if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);

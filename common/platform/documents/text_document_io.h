@@ -79,6 +79,9 @@ QString documentPlainText(const QTextDocument &document);
 // return alone, else CR LF (also for a text of mixed ends, which then is
 // not given back as it was).
 QString plainTextLineEnd(const QString &text);
+// Whether a plain text ends its lines in more than one way (CR LF, a line
+// feed or a carriage return alone): written back, they all end alike.
+bool mixesLineEnds(const QString &text);
 // The bytes a document's plain text is written as, with that line end, in
 // the encoding (as encodePlainText, which may change it).
 QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding);
