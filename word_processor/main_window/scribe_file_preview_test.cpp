@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/parameters_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -390,6 +392,39 @@ TEST_F(ScribeFilePreviewTest, DirectoryInfoOfTheOpenDialogIsTheWordProcessorsTex
   EXPECT_EQ(lines[3], "Total size\t\t8");
   EXPECT_EQ(lines[4], "Current template\t*.*");
   EXPECT_TRUE(lines.last().startsWith("Date       ")) << lines.last().toStdString();
+}
+
+// The preview's own settings window can switch "In preview, view HTML files
+// as text" while a page is shown as its source: Ctrl+S then writes the source
+// back as it was read, never the source escaped into a new page.
+TEST_F(ScribeFilePreviewTest, APageShownAsItsSourceIsSavedAsItsSourceAfterTheSettingWasSwitchedOff) {
+  start();
+  const QByteArray page("<html><body><p>Hallo <b>Welt</b></p></body></html>\n");
+  writeFile("c/texts/page.html", page);
+  Host::current().setSetting("PreviewHtmlAsText", 1);
+  frmParameters::setRunner([](frmParameters &p) {
+    auto *box = p.findChild<QCheckBox *>("chkViewHTMLAsText");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isChecked());
+    box->click();
+  });
+  bool ran = false;
+  previewFrom("page.html", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_TRUE(w.showsFileText());
+    ASSERT_TRUE(w.TXTextControl1->text().startsWith("<html><body>"));
+    w.mnuSettings->trigger();
+    EXPECT_EQ(Host::current().setting("PreviewHtmlAsText", 1).toInt(), 0);
+    w.TXTextControl1->editor()->setFocus();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClicks(w.TXTextControl1->editor(), "X");
+    ASSERT_TRUE(w.altered());
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.altered());
+  });
+  frmParameters::setRunner({});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/page.html"), "X" + page);
 }
 
 }  // namespace
