@@ -810,7 +810,9 @@ void frmGetFileFromTree::FileInfo() {
 void frmGetFileFromTree::RenameFile() {
   if (currentRow() < 0) return;
   Host &h = Host::current();
-  h.setValue(QStringLiteral("RenameFolder"), txtFullPath->text());
+  // The name is the list's: the folder listed, not what the folder box
+  // holds meanwhile (typed into, or ahead of the list while arrowing).
+  h.setValue(QStringLiteral("RenameFolder"), currentFolder_);
   h.setValue(QStringLiteral("RenameOldName"), currentName());
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;

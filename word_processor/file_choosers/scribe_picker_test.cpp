@@ -19,6 +19,7 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
@@ -524,6 +525,39 @@ TEST_F(ScribePickerFileTest, TheBarHoldsMoveCopyFavouritesAndCentreAndTheirButto
   PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
   EXPECT_EQ(readFile("archive/b.rtf"), "beta");
   EXPECT_EQ(readFile("texts/b.rtf"), "beta");
+}
+
+// The folder box can be typed into: the file commands still act on the
+// names of the folder listed, never on files of that name in the folder typed.
+TEST_F(ScribePickerFileTest, RenameAndMoveActOnTheListedFolderWhateverTheFolderBoxHolds) {
+  writeFile("other/a.rtf", "other alpha");
+  writeFile("other/b.rtf", "other beta");
+  QStringList handed;
+  frmRenFile::setRunner([](frmRenFile &w) {
+    EXPECT_EQ(w.Text1->text(), "a.rtf");
+    w.Text2->setText("renamed.rtf");
+    w.cmdAccept->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    p.txtFullPath->setText(path("other"));
+    item(p, "Re&name file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"b.rtf", "c.rtf", "renamed.rtf"}));
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    p.ListView1->selectionModel()->clearSelection();
+    p.txtFullPath->setText(path("other"));
+    copyWindowTargets(path("archive"), &handed);
+    item(p, "&Move file(s)    ( Ctrl-X )")->trigger();
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(readFile("texts/renamed.rtf"), "alpha");
+  EXPECT_EQ(readFile("other/a.rtf"), "other alpha");
+  EXPECT_EQ(handed, QStringList{"b.rtf"});
+  EXPECT_EQ(readFile("archive/b.rtf"), "beta");
+  EXPECT_FALSE(QFileInfo::exists(path("texts/b.rtf")));
+  EXPECT_EQ(readFile("other/b.rtf"), "other beta");
 }
 
 }  // namespace
