@@ -630,9 +630,17 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
   if (!folder.isEmpty()) currentFolder_ = folder;
   names_->setNames(listMatchingFiles(currentFolder_, txtSearchSpec->currentText()));
   lblFileCount->setText(formatNumber(double(listedCount()), QStringLiteral("###,###,###")));
-  // The plain list starts at its first entry and the name box follows it.
-  selectRow(0);
-  File1_Click();
+  // The plain list starts at its first entry and the name box follows it,
+  // except when saving: there the box holds the name to save under, which
+  // another folder listed must not turn into the name of one of its files.
+  {
+    const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
+    selectRow(0);
+  }
+  if (saveMode_)
+    txtFullPath->setText(currentFolder_);
+  else
+    File1_Click();
 }
 
 void frmGetFileFromTree::File1_Click() {

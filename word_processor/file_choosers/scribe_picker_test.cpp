@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"
@@ -197,6 +198,34 @@ TEST_F(ScribePickerTest, ViewWithUserProgramPassesTheFileAsOneArgument) {
 
 namespace vh::scribe {
 namespace {
+
+// Saving, the name box holds the name to save under: a folder chosen in the
+// tree lists its files but leaves the name typed; a pick in the list takes one.
+TEST_F(ScribePickerTest, SavingAFolderChosenInTheTreeKeepsTheNameTyped) {
+  writeFile("texts/a.lst", "a");
+  writeFile("other/kept.lst", "kept");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    QApplication::processEvents();
+    EXPECT_EQ(p.txtFileName->text(), "x.lst");
+    p.txtFileName->setText("new.lst");
+    p.TreeView1->SetTreePath(path("other"));
+    QTreeWidgetItem *node = p.TreeView1->currentItem();
+    ASSERT_NE(node, nullptr);
+    const QRect at = p.TreeView1->visualItemRect(node);
+    QTest::mouseClick(p.TreeView1->viewport(), Qt::LeftButton, {}, at.center());
+    ASSERT_EQ(p.currentFolder(), path("other"));
+    EXPECT_EQ(p.listedNames(), QStringList{"kept.lst"});
+    EXPECT_EQ(p.txtFullPath->text(), path("other"));
+    EXPECT_EQ(p.txtFileName->text(), "new.lst");
+    // The pattern listing anew keeps it as well.
+    p.txtSearchSpec->setCurrentText("*.*");
+    EXPECT_EQ(p.txtFileName->text(), "new.lst");
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path("other/new.lst"));
+  EXPECT_EQ(readFile("other/kept.lst"), "kept");
+}
 
 TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
   writeFile("texts/a.rtf", "x");
