@@ -24,6 +24,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/testing/environment_override.h"
@@ -60,6 +61,10 @@ TEST_F(ScribePickerTest, FolderDeleteRefusals) {
   EXPECT_EQ(folderDeleteRefusal("/"), "Can't delete the root folder!");
   EXPECT_EQ(folderDeleteRefusal(path("full")), "Folder not empty!");
   EXPECT_EQ(folderDeleteRefusal(path("empty")), "");
+  // The root of a second drive is a root as well, even when it is empty.
+  setDriveTableOverride(fakeDrives("CD"));
+  EXPECT_EQ(folderDeleteRefusal(path("d")), "Can't delete the root folder!");
+  EXPECT_EQ(folderDeleteRefusal(path("d") + "/"), "Can't delete the root folder!");
 }
 
 TEST_F(ScribePickerTest, SaveModeReturnsTheTypedNameInTheShownFolder) {
