@@ -445,6 +445,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   }
+  if (!saveMode_ && options_.nameBoxOnlyForSaving) txtFileName->setEnabled(false);
   h.setValue(options_.pathValue, QString());
   h.setValue(options_.chosenPathsValue, QStringList());
   if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);

@@ -232,6 +232,25 @@ TEST_F(ScribePickerTest, SavingAFolderChosenInTheTreeKeepsTheNameTyped) {
   EXPECT_EQ(readFile("other/kept.lst"), "kept");
 }
 
+// Choosing a file to open, the name box only shows the entry taken: it
+// cannot be typed into, and the focus cycle passes it by.
+TEST_F(ScribePickerTest, TheNameBoxTakesANameOnlyWhenSaving) {
+  writeFile("texts/a.rtf", "x");
+  for (const bool save : {false, true}) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.show();
+      QApplication::processEvents();
+      EXPECT_EQ(p.txtFileName->isEnabled(), save);
+      p.ListView1->setFocus();
+      QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+      QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+      EXPECT_EQ(QApplication::focusWidget() == p.txtFileName, save);
+      p.Cancel();
+    });
+    PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), save);
+  }
+}
+
 TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
   writeFile("texts/a.rtf", "x");
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
