@@ -217,8 +217,8 @@ TEST_F(ScribePickerTest, SavingAFolderChosenInTheTreeKeepsTheNameTyped) {
     p.TreeView1->SetTreePath(path("other"));
     QTreeWidgetItem *node = p.TreeView1->currentItem();
     ASSERT_NE(node, nullptr);
-    const QRect at = p.TreeView1->visualItemRect(node);
-    QTest::mouseClick(p.TreeView1->viewport(), Qt::LeftButton, {}, at.center());
+    // A click on the folder's node, whatever part of the tree is in view.
+    Q_EMIT p.TreeView1->itemClicked(node, 0);
     ASSERT_EQ(p.currentFolder(), path("other"));
     EXPECT_EQ(p.listedNames(), QStringList{"kept.lst"});
     EXPECT_EQ(p.txtFullPath->text(), path("other"));
