@@ -264,7 +264,14 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QTemporaryDir scratch;
   if (!scratch.isValid()) return false;
   const QString copy = scratch.filePath(QStringLiteral("round_trip") + QFileInfo(path).fileName());
-  if (!control.save(copy, format)) return false;
+  // The trial copy is this check's own: one that cannot be written (a full
+  // disk, a limit on the size of files) only means the text is not known to
+  // come back whole, and the control must not name the copy in a box of its
+  // own to someone who only opened the file.
+  const QMetaObject::Connection quiet = QObject::connect(&control, &TextControl::Error, [](int, const QString &) {});
+  const bool saved = control.save(copy, format);
+  QObject::disconnect(quiet);
+  if (!saved) return false;
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }

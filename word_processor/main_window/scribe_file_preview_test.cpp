@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/find_string_in_list.h"
@@ -20,6 +21,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/parameters_window.h"
 #include "common/testing/prompt_recorder.h"
@@ -425,6 +427,49 @@ TEST_F(ScribeFilePreviewTest, APageShownAsItsSourceIsSavedAsItsSourceAfterTheSet
   frmParameters::setRunner({});
   ASSERT_TRUE(ran);
   EXPECT_EQ(readFile("c/texts/page.html"), "X" + page);
+}
+
+// Under a limit on the size of files the preview's check whether a text
+// comes back whole cannot write its trial copy: the file is shown all the
+// same, nothing speaks of the copy, and the file is never saved over.
+TEST_F(ScribeFilePreviewTest, AFileLargerThanTheSizeLimitIsShownWithoutAMessageAndNotSavedOver) {
+  start();
+  QByteArray big;
+  for (int i = 0; i < 4000; ++i) big += "line " + QByteArray::number(i) + " with some words\r\n";
+  writeFile("c/texts/big.txt", big);
+  std::optional<vh::test::WriteLimit> limit;
+  bool ran = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    d.selectNames({"big.txt"});
+    QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
+    ASSERT_NE(preview, nullptr);
+    prompts().clear();
+    limit.emplace(rlim_t(16 * 1024));
+    ASSERT_TRUE(limit->active());
+    preview->trigger();
+    limit.reset();
+    d.Cancel();
+  });
+  frmFilePreview::setRunner([&](frmFilePreview &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ran = true;
+    EXPECT_TRUE(w.showsFileText());
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith("line 0 with some words"));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClicks(w.TXTextControl1->editor(), "X");
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/big.txt"), big);
 }
 
 }  // namespace
