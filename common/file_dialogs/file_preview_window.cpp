@@ -307,6 +307,13 @@ void frmFilePreview::LoadPreviewText(const QString &path, const QString &notice)
   }
   if (path.isEmpty() && !notice.isEmpty()) {
     TXTextControl1->setText(notice);
+    // A new plain text takes the document's own font: the notice is shown
+    // in the pane's font as a loaded text is.
+    const QSignalBlocker block(TXTextControl1->document());
+    TXTextControl1->selectAll();
+    TXTextControl1->setFontName(QStringLiteral("Calibri"));
+    TXTextControl1->setFontSize(12);
+    TXTextControl1->setSelStart(0);
     return;
   }
   if (path.isEmpty() || !QFileInfo(path).isFile()) {

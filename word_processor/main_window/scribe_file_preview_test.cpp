@@ -115,6 +115,11 @@ TEST_F(ScribeFilePreviewTest, PagesThroughTheFolderAndNeverSavesANoticeOverItsFi
     EXPECT_EQ(w.windowTitle(), path("c/texts/b.png") + "  [ 2 of 4 files ]");
     EXPECT_FALSE(w.showsFileText());
     EXPECT_TRUE(w.TXTextControl1->text().contains("Image file:"));
+    // In the pane's font, as a text of a file would be.
+    w.TXTextControl1->selectAll();
+    EXPECT_EQ(w.TXTextControl1->fontName(), "Calibri");
+    EXPECT_EQ(w.TXTextControl1->fontSize(), 12);
+    w.TXTextControl1->setSelStart(0);
     // Ctrl+S must not write the notice over the picture.
     prompts().clear();
     QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
