@@ -708,7 +708,15 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 }
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
-  if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  if (!saveMode_) return true;
+  if (RefusedFolderAsSaveTarget(path)) {
+    Host::current().setValue(options_.pathValue, QString());
+    Host::current().DialogResult = 0;
+    return false;
+  }
+  // A link whose file is gone is a name in use as well: the save would
+  // write through it, wherever it points, with no question asked.
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
   // The program's question shows the disk version: only a file has one.
   if (options_.overwritePrompt && QFileInfo(path).isFile()) {
     const int asked = options_.overwritePrompt(path, this);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
@@ -249,6 +251,31 @@ TEST_F(ScribePickerTest, TheNameBoxTakesANameOnlyWhenSaving) {
     });
     PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), save);
   }
+}
+
+// Saving, a folder is no name to save under, and a link whose file is gone
+// is a name in use: the one is refused, the other asked about.
+TEST_F(ScribePickerTest, SavingAFolderIsRefusedAndADanglingLinkIsAskedAbout) {
+  QDir(folder()).mkpath("out/sub");
+  ASSERT_TRUE(QFile::link(path("out/nowhere.lst"), path("out/gone.lst")));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    prompts().clear();
+    p.txtFileName->setText("sub");
+    p.Accept();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("A folder of this name exists:"));
+    EXPECT_NE(p.result(), QDialog::Accepted);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    p.txtFileName->setText("gone.lst");
+    p.Accept();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Overwrite disk version of this file ?"));
+    EXPECT_NE(p.result(), QDialog::Accepted);
+    p.Cancel();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("out/x.lst"), true), "");
+  EXPECT_FALSE(QFileInfo::exists(path("out/nowhere.lst")));
 }
 
 TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
