@@ -278,7 +278,12 @@ void frmGetFileFromTree::recycleListedFiles(const QStringList &names) {
     if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
   });
   RefreshFileList();
-  if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
+  {
+    // Saving, the name box keeps the name to save under: the entry placed
+    // after a deletion is no name the user picked.
+    const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
+    if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
+  }
   ListView1->setFocus();
 }
 
@@ -310,6 +315,8 @@ void frmGetFileFromTree::DuplicateFile(DuplicateWindowSize size) {
   frmDupFile::showModal(this, size);
   h.DialogResult = 0;
   RefreshFileList();
+  // Saving, the source placed again is no name to save under.
+  const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
   selectName(name);
 }
 

@@ -508,6 +508,32 @@ class ScribePickerFileTest : public ScribePickerTest {
   }
 };
 
+// Saving, deleting or duplicating a file of the list places an entry of the
+// list again, which is no name the user picked: the name typed stays.
+TEST_F(ScribePickerFileTest, SavingTheNameTypedOutlastsADeletionAndADuplicate) {
+  frmDupFile::setRunner([](frmDupFile &w) {
+    w.Text2->setText("b copy.rtf");
+    w.cmdAccept->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("new.rtf");
+    mark(p, {"a.rtf"});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(p.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(p.listedNames(), (QStringList{"b.rtf", "c.rtf"}));
+    EXPECT_EQ(p.txtFileName->text(), "new.rtf");
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    p.txtFileName->setText("new.rtf");
+    item(p, "&Duplicate file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"b copy.rtf", "b.rtf", "c.rtf"}));
+    EXPECT_EQ(p.txtFileName->text(), "new.rtf");
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save", "*.*", path("texts/x.rtf"), true), path("texts/new.rtf"));
+  frmDupFile::setRunner({});
+  EXPECT_EQ(readFile("texts/b copy.rtf"), "beta");
+}
+
 TEST_F(ScribePickerFileTest, DeleteAsksWithTheCountOfTheMarkedFilesAndSendsEachToTheTrash) {
   struct Case {
     QStringList marked;
