@@ -432,6 +432,8 @@ void frmFilePreview::FindInText(int next) {
     r.title = QStringLiteral("Ctrl-F = Find string, Ctrl-N = Next find");
     r.prompt = QStringLiteral("Enter string to search for");
     r.defaultText = heldFindString();
+    r.acceptCaption = QStringLiteral("&Search");
+    r.answerButtonsOnly = true;
     const std::optional<QString> answer = inputBox(r, this);
     if (answer) {
       heldFindString() = *answer;

@@ -301,6 +301,9 @@ TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
     keyInText(w, Qt::Key_F, Qt::ControlModifier);
     ASSERT_EQ(prompts().inputs.size(), 1);
     EXPECT_EQ(prompts().inputs[0].title, "Ctrl-F = Find string, Ctrl-N = Next find");
+    EXPECT_EQ(prompts().inputs[0].prompt, "Enter string to search for");
+    EXPECT_EQ(prompts().inputs[0].acceptCaption, "&Search");
+    EXPECT_TRUE(prompts().inputs[0].answerButtonsOnly);
     EXPECT_EQ(w.TXTextControl1->selStart(), 4);  // without regard to case
     keyInText(w, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(w.TXTextControl1->selStart(), 14);
