@@ -709,7 +709,7 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
   if (!saveMode_) return true;
-  if (RefusedFolderAsSaveTarget(path)) {
+  if (options_.refuseFolderAsSaveName && RefusedFolderAsSaveTarget(path)) {
     Host::current().setValue(options_.pathValue, QString());
     Host::current().DialogResult = 0;
     return false;

@@ -130,6 +130,7 @@ TreePickerOptions scribePickerOptions() {
   o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.pdfNameRule = true;
   o.nameBoxOnlyForSaving = true;
+  o.refuseFolderAsSaveName = true;
   // "&View file" (Space) hands the file to the program for its type (a
   // text to the text tool), "&File info" shows the file-information window.
   o.viewer = [](const QString &path) { ViewFileByType(path); };
