@@ -682,7 +682,11 @@ void frmGetFileFromTree::Accept() {
   }
   const QString name = withPdfEnding(txtFileName->text());
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
-  const QString path = savedUnder(name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name));
+  // A typed full path stands as it is; any other name, one with folders in
+  // it too, is in the folder shown: left relative, it would mean the folder
+  // the program stands in, which the caller changes before it writes.
+  const QString path =
+      savedUnder(QDir::isAbsolutePath(name) ? name : QDir::cleanPath(joinFolder(folder, name)));
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {

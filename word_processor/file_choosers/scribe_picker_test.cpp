@@ -278,6 +278,31 @@ TEST_F(ScribePickerTest, SavingAFolderIsRefusedAndADanglingLinkIsAskedAbout) {
   EXPECT_FALSE(QFileInfo::exists(path("out/nowhere.lst")));
 }
 
+// A typed name with a folder in it that is no full path lies in the folder
+// shown, not in whatever folder the program stands in.
+TEST_F(ScribePickerTest, ATypedRelativePathIsTakenInTheFolderShown) {
+  writeFile("texts/a.lst", "a");
+  QDir(folder()).mkpath("texts/sub");
+  QDir(folder()).mkpath("elsewhere");
+  struct Case {
+    const char *typed, *expected;
+  } cases[] = {{"sub/new.lst", "texts/sub/new.lst"}, {"../up.lst", "up.lst"}};
+  for (const Case &c : cases) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      QDir::setCurrent(path("elsewhere"));
+      p.txtFileName->setText(QString::fromLatin1(c.typed));
+      p.Accept();
+    });
+    EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path(c.expected)) << c.typed;
+  }
+  // A full path stands as typed.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(path("elsewhere/full.lst"));
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path("elsewhere/full.lst"));
+}
+
 TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
   writeFile("texts/a.rtf", "x");
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
