@@ -469,6 +469,14 @@ bool NameTakenInFolder(const QString &folder, const QString &name) {
   return false;
 }
 
+bool RefusedFolderAsSaveTarget(const QString &path) {
+  if (path.isEmpty() || !QFileInfo(path).isDir()) return false;
+  msgBox(joinLines({QStringLiteral("A folder of this name exists:"), QString(), QDir::toNativeSeparators(path), QString(),
+                    QStringLiteral("Enter another name for the file.")}),
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 bool pathsReachOneFile(const QString &a, const QString &b) {
   if (a.isEmpty() || b.isEmpty()) return false;
   if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;

@@ -20,6 +20,10 @@ class PositionalSettings;
 // aside: names that differ only in case are one name to the suite's
 // users, whose lists and shares come from Windows.
 bool NameTakenInFolder(const QString &folder, const QString &name);
+// A folder is no file to save under: the overwrite question would offer it
+// as one and the caller's save could only fail on it.  True (after saying
+// so) when `path` is a folder.
+bool RefusedFolderAsSaveTarget(const QString &path);
 // The same test for renaming the entry `own`: the entry itself does not
 // count, so that a change of letter case only is allowed.
 bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own);

@@ -445,6 +445,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   }
+  if (!saveMode_ && options_.nameBoxOnlyForSaving) txtFileName->setEnabled(false);
   h.setValue(options_.pathValue, QString());
   h.setValue(options_.chosenPathsValue, QStringList());
   if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);
@@ -630,9 +631,17 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
   if (!folder.isEmpty()) currentFolder_ = folder;
   names_->setNames(listMatchingFiles(currentFolder_, txtSearchSpec->currentText()));
   lblFileCount->setText(formatNumber(double(listedCount()), QStringLiteral("###,###,###")));
-  // The plain list starts at its first entry and the name box follows it.
-  selectRow(0);
-  File1_Click();
+  // The plain list starts at its first entry and the name box follows it,
+  // except when saving: there the box holds the name to save under, which
+  // another folder listed must not turn into the name of one of its files.
+  {
+    const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
+    selectRow(0);
+  }
+  if (saveMode_)
+    txtFullPath->setText(currentFolder_);
+  else
+    File1_Click();
 }
 
 void frmGetFileFromTree::File1_Click() {
@@ -673,7 +682,11 @@ void frmGetFileFromTree::Accept() {
   }
   const QString name = withPdfEnding(txtFileName->text());
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
-  const QString path = savedUnder(name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name));
+  // A typed full path stands as it is; any other name, one with folders in
+  // it too, is in the folder shown: left relative, it would mean the folder
+  // the program stands in, which the caller changes before it writes.
+  const QString path =
+      savedUnder(QDir::isAbsolutePath(name) ? name : QDir::cleanPath(joinFolder(folder, name)));
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
@@ -699,7 +712,15 @@ QString frmGetFileFromTree::savedUnder(const QString &path) const {
 }
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
-  if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  if (!saveMode_) return true;
+  if (options_.refuseFolderAsSaveName && RefusedFolderAsSaveTarget(path)) {
+    Host::current().setValue(options_.pathValue, QString());
+    Host::current().DialogResult = 0;
+    return false;
+  }
+  // A link whose file is gone is a name in use as well: the save would
+  // write through it, wherever it points, with no question asked.
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
   // The program's question shows the disk version: only a file has one.
   if (options_.overwritePrompt && QFileInfo(path).isFile()) {
     const int asked = options_.overwritePrompt(path, this);
@@ -810,7 +831,9 @@ void frmGetFileFromTree::FileInfo() {
 void frmGetFileFromTree::RenameFile() {
   if (currentRow() < 0) return;
   Host &h = Host::current();
-  h.setValue(QStringLiteral("RenameFolder"), txtFullPath->text());
+  // The name is the list's: the folder listed, not what the folder box
+  // holds meanwhile (typed into, or ahead of the list while arrowing).
+  h.setValue(QStringLiteral("RenameFolder"), currentFolder_);
   h.setValue(QStringLiteral("RenameOldName"), currentName());
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;

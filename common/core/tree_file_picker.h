@@ -207,6 +207,12 @@ struct TreePickerOptions {
   // With the requested pattern exactly "*.pdf", a taken or typed name that
   // does not end in ".pdf" gets that ending.
   bool pdfNameRule = false;
+  // The name box takes a name only when saving; choosing a file to open,
+  // it shows the entry taken from the list and cannot be typed into.
+  bool nameBoxOnlyForSaving = false;
+  // Saving, the name of a folder is refused at once (as the file dialog
+  // refuses it) instead of being handed to the caller, whose save fails on it.
+  bool refuseFolderAsSaveName = false;
   // In save mode, the path a chosen name is written under (the writer adds
   // an ending, say): the overwrite question asks about that path and it is
   // the path handed back.  Empty: the name as typed or taken.

@@ -199,7 +199,8 @@ QStringList frmGetFileFromTree::markedNames() const {
 void frmGetFileFromTree::ViewFileWith() {
   const QString name = currentName();
   if (name.isEmpty()) return;
-  const QString path = joinFolder(txtFullPath->text(), name);
+  // The list's name in the folder listed, whatever the folder box holds.
+  const QString path = joinFolder(currentFolder_, name);
   const QString kept = QDir::currentPath();
   Host &h = Host::current();
   h.setValue(QStringLiteral("OpenWithFile"), path);
@@ -215,8 +216,12 @@ void frmGetFileFromTree::ViewFileWith() {
 
 void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
   Host &h = Host::current();
-  const QString folder = txtFullPath->text();
-  if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+  // The marked names are those of the folder listed: a folder typed into
+  // the box (or reached by arrowing in the tree) holds other files.
+  const QString folder = currentFolder_;
+  // A folder gone meanwhile would leave the names to whatever folder the
+  // program stands in.
+  if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) return;
   h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 1);
   h.setValue(QStringLiteral("CopyMoveSourceFolder"), QDir::currentPath());
   QStringList marked = markedNames();
@@ -273,7 +278,12 @@ void frmGetFileFromTree::recycleListedFiles(const QStringList &names) {
     if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
   });
   RefreshFileList();
-  if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
+  {
+    // Saving, the name box keeps the name to save under: the entry placed
+    // after a deletion is no name the user picked.
+    const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
+    if (listedCount()) selectRow(std::clamp(row, 0, listedCount() - 1));
+  }
   ListView1->setFocus();
 }
 
@@ -305,6 +315,8 @@ void frmGetFileFromTree::DuplicateFile(DuplicateWindowSize size) {
   frmDupFile::showModal(this, size);
   h.DialogResult = 0;
   RefreshFileList();
+  // Saving, the source placed again is no name to save under.
+  const QSignalBlocker keepName(saveMode_ ? ListView1 : nullptr);
   selectName(name);
 }
 

@@ -32,6 +32,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
@@ -1458,16 +1459,6 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
   Host::current().setValue(QStringLiteral("FileDialogVisitedFolders"), visited);
 }
 
-// A folder is no file to write or append to: the overwrite question would
-// offer it as one, and the caller's save could only fail on it.
-static bool refusedFolderTarget(const QString &path) {
-  if (!QFileInfo(path).isDir()) return false;
-  msgBox(joinLines({QStringLiteral("A folder of this name exists:"), QString(), QDir::toNativeSeparators(path), QString(),
-                    QStringLiteral("Enter another name for the file.")}),
-         mb::OkOnly | mb::Exclamation);
-  return true;
-}
-
 void frmMyGetFile::AcceptChoice() {
   if (paneLoading_) return;
   if (listerCloses() && !listing_) {
@@ -1480,7 +1471,7 @@ void frmMyGetFile::AcceptChoice() {
     const QString name = txtFileName->text().trimmed();
     if (!checkSaveName(name)) return;
     const QString path = joinFolderName(folder_, name);
-    if (refusedFolderTarget(path)) return;
+    if (RefusedFolderAsSaveTarget(path)) return;
     h.setValue(QStringLiteral("FileDialogSaveName"), path);
     // A link whose target is gone is still a name in use: the save would
     // write through it (or over it) with no question asked.
@@ -1508,7 +1499,7 @@ void frmMyGetFile::AcceptChoice() {
       return;
     }
     if (!checkSaveName(name)) return;
-    if (refusedFolderTarget(joinFolderName(folder_, name))) return;
+    if (RefusedFolderAsSaveTarget(joinFolderName(folder_, name))) return;
     contract_.acceptAppend(joinFolderName(folder_, name));
     rememberVisited(folder_);
     finish(QDialog::Accepted);

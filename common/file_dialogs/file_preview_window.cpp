@@ -307,16 +307,25 @@ void frmFilePreview::LoadPreviewText(const QString &path, const QString &notice)
   }
   if (path.isEmpty() && !notice.isEmpty()) {
     TXTextControl1->setText(notice);
+    // A new plain text takes the document's own font: the notice is shown
+    // in the pane's font as a loaded text is.
+    const QSignalBlocker block(TXTextControl1->document());
+    TXTextControl1->selectAll();
+    TXTextControl1->setFontName(QStringLiteral("Calibri"));
+    TXTextControl1->setFontSize(12);
+    TXTextControl1->setSelStart(0);
     return;
   }
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
     return;
   }
-  if (!TXTextControl1->load(path, formatOf(path))) return;
+  const int format = formatOf(path);
+  if (!TXTextControl1->load(path, format)) return;
   fromFile_ = true;
   loadedFile_ = path;
-  readWhole_ = writesBackAsRead(*TXTextControl1, path, formatOf(path));
+  loadedFormat_ = format;
+  readWhole_ = writesBackAsRead(*TXTextControl1, path, format);
   TXTextControl1->setSelStart(0);
 }
 
@@ -362,16 +371,21 @@ bool frmFilePreview::SavePreviewFile() {
            mb::Exclamation, QString(), this);
     return false;
   }
-  if (!readWhole_ && WritesOverLoadedFile(currentFile_, loadedFile_)) {
+  const bool overLoaded = WritesOverLoadedFile(currentFile_, loadedFile_);
+  if (!readWhole_ && overLoaded) {
     msgBox(NotReadWholeText(currentFile_), mb::Exclamation, QString(), this);
     return false;
   }
+  // A web page shown as its source (or the other way round) while the
+  // setting was changed meanwhile would otherwise be written back in the
+  // other format, its markup escaped or its text lost.
+  const int format = overLoaded ? loadedFormat_ : formatOf(currentFile_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto paint = [this](const QString &colour) {
     for (QLabel *l : {lblFileName, Label1}) l->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
   };
   paint(QStringLiteral("#FFE0C0"));
-  const bool saved = TXTextControl1->save(currentFile_, formatOf(currentFile_));
+  const bool saved = TXTextControl1->save(currentFile_, format);
   paint(QStringLiteral("#FFFFF7"));
   QApplication::restoreOverrideCursor();
   if (!saved) return false;
@@ -418,6 +432,8 @@ void frmFilePreview::FindInText(int next) {
     r.title = QStringLiteral("Ctrl-F = Find string, Ctrl-N = Next find");
     r.prompt = QStringLiteral("Enter string to search for");
     r.defaultText = heldFindString();
+    r.acceptCaption = QStringLiteral("&Search");
+    r.answerButtonsOnly = true;
     const std::optional<QString> answer = inputBox(r, this);
     if (answer) {
       heldFindString() = *answer;

@@ -101,6 +101,9 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   // bytes; a text that does not is saved only under another name.
   bool readWhole_ = false;
   QString loadedFile_;
+  // The format the text was read in: a save over its file writes it back
+  // in that format, whatever the settings say by then.
+  int loadedFormat_ = 0;
   bool altered_ = false;
   bool firstActivation_ = true;
   bool canLoad_ = true;

@@ -380,8 +380,10 @@ bool frmCreateNewFile::Proceed() {
   if (!checkSaveName(made.name)) return false;
   const QString path = joinFolderName(folder_, made.name);
   // A link whose file is gone stands there too: written through, the new
-  // file would land wherever the link points.
-  if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+  // file would land wherever the link points.  A name that differs only in
+  // the case of its letters names the same file to the suite, as it does
+  // when renaming or duplicating.
+  if (NameTakenInFolder(folder_, made.name) || QFileInfo(path).isSymLink()) {
     msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
                                    : QStringLiteral("File already exists!"),
                       QString(), made.name}),

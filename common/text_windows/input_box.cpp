@@ -134,6 +134,9 @@ std::optional<QString> presentInputBox(const InputRequest &request, QWidget *par
   frmMyInputBox box(parent);
   if (!request.title.isEmpty()) box.setWindowTitle(request.title);
   box.setMasked(request.masked);
+  if (!request.acceptCaption.isEmpty()) box.cmdOk->setText(request.acceptCaption);
+  if (request.answerButtonsOnly)
+    for (QPushButton *b : {box.cmdExplorer, box.cmdSmallExplorer, box.cmdDesktop, box.cmdScanner}) b->hide();
   if (inputBoxPreparer()) inputBoxPreparer()(box);
   const bool accepted = box.exec() == QDialog::Accepted;
   std::optional<QString> answer;

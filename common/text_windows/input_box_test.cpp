@@ -96,6 +96,27 @@ TEST_F(InputBoxTest, PresenterAnswersAndLeavesCallerValues) {
   EXPECT_EQ(presentInputBox({"Name:", "", "Bo"}), std::nullopt);
   EXPECT_EQ(host_.DialogResult, 5);
   EXPECT_EQ(host_.value(inputboxvalue::Prompt).toString(), "caller's");
+
+  // A request may name its answering button and want no helpers beside it.
+  InputRequest search{"Enter string to search for", "Find", ""};
+  search.acceptCaption = "&Search";
+  search.answerButtonsOnly = true;
+  answerWith([](frmMyInputBox *b) {
+    EXPECT_EQ(b->cmdOk->text(), "&Search");
+    EXPECT_EQ(b->cmdCancel->text(), "&Cancel");
+    for (QPushButton *helper : {b->cmdExplorer, b->cmdSmallExplorer, b->cmdDesktop, b->cmdScanner})
+      EXPECT_FALSE(helper->isVisible()) << helper->text().toStdString();
+    b->txtBoxText->setText("word");
+    QTest::mouseClick(b->cmdOk, Qt::LeftButton);
+  });
+  EXPECT_EQ(presentInputBox(search), std::optional<QString>("word"));
+  // Without them the box keeps its own.
+  answerWith([](frmMyInputBox *b) {
+    EXPECT_EQ(b->cmdOk->text(), "&Ok");
+    EXPECT_TRUE(b->cmdExplorer->isVisible());
+    b->close();
+  });
+  presentInputBox({"Name:", "Title", "Bo"});
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ int stopMarkerPosition(const QString &text);
 // The tip over a field: its number and data, line ends as blanks.
 QString fieldTipText(int fieldId, const QString &data);
 // Shows the tip while the pointer is over a field of `text`; with
-// `orLinkTarget` a field without data names its link target instead.
+// `orLinkTarget` a field without data names its link target instead; a
+// field with neither is named by its text.
 void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget = false);
 // The field clicks of a text: a plain left press clears the tip and only
 // places the caret; a click with Shift, Ctrl or Alt on a link field opens

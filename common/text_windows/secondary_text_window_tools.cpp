@@ -144,8 +144,12 @@ void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget) {
   TextControl *t = &text;
   QObject::connect(t, &TextControl::FieldEntered, context, [t, orLinkTarget](int id) {
     t->setFieldCurrent(id);
-    const QString data = t->fieldData();
-    t->setToolTip(fieldTipText(id, data.isEmpty() && orLinkTarget ? t->fieldTypeData() : data));
+    QString shown = t->fieldData();
+    if (shown.isEmpty() && orLinkTarget) shown = t->fieldTypeData();
+    // A field that holds no data is named by its text, as in the document
+    // window.
+    if (shown.isEmpty()) shown = t->fieldText();
+    t->setToolTip(fieldTipText(id, shown));
   });
   QObject::connect(t, &TextControl::FieldLeft, context, [t](int) { t->setToolTip(QString()); });
 }

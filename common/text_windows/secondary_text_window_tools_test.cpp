@@ -188,6 +188,12 @@ TEST_F(TextWindowToolsTest, EditingAFieldNeedsTheCaretInOneAndItsTipShowsItsData
   EXPECT_EQ(t.toolTip(), fieldTipText(id, QStringLiteral("the note\r\nof it")));
   Q_EMIT t.FieldLeft(id);
   EXPECT_TRUE(t.toolTip().isEmpty());
+  // Without data the field is named by its text.
+  t.setFieldCurrent(id);
+  t.setFieldData(QString());
+  Q_EMIT t.FieldEntered(id);
+  EXPECT_EQ(t.toolTip(), fieldTipText(id, QStringLiteral("word")));
+  Q_EMIT t.FieldLeft(id);
 
   t.setSelStart(2);
   t.setSelLength(0);

@@ -23,6 +23,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "word_processor/core/launch_by_type.h"
@@ -128,6 +129,8 @@ TreePickerOptions scribePickerOptions() {
   o.fileCommands = true;
   o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.pdfNameRule = true;
+  o.nameBoxOnlyForSaving = true;
+  o.refuseFolderAsSaveName = true;
   // "&View file" (Space) hands the file to the program for its type (a
   // text to the text tool), "&File info" shows the file-information window.
   o.viewer = [](const QString &path) { ViewFileByType(path); };
@@ -223,7 +226,8 @@ QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &
 
 QString folderDeleteRefusal(const QString &folder) {
   const QDir dir(folder);
-  if (folder.isEmpty() || dir.isRoot()) return QStringLiteral("Can't delete the root folder!");
+  // Any drive's root, not only the system's: a mounted drive's is refused too.
+  if (folder.isEmpty() || dir.isRoot() || isDriveRoot(folder)) return QStringLiteral("Can't delete the root folder!");
   if (!dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
     return QStringLiteral("Folder not empty!");
   return QString();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"
@@ -19,9 +22,11 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/testing/environment_override.h"
@@ -58,6 +63,10 @@ TEST_F(ScribePickerTest, FolderDeleteRefusals) {
   EXPECT_EQ(folderDeleteRefusal("/"), "Can't delete the root folder!");
   EXPECT_EQ(folderDeleteRefusal(path("full")), "Folder not empty!");
   EXPECT_EQ(folderDeleteRefusal(path("empty")), "");
+  // The root of a second drive is a root as well, even when it is empty.
+  setDriveTableOverride(fakeDrives("CD"));
+  EXPECT_EQ(folderDeleteRefusal(path("d")), "Can't delete the root folder!");
+  EXPECT_EQ(folderDeleteRefusal(path("d") + "/"), "Can't delete the root folder!");
 }
 
 TEST_F(ScribePickerTest, SaveModeReturnsTheTypedNameInTheShownFolder) {
@@ -196,6 +205,103 @@ TEST_F(ScribePickerTest, ViewWithUserProgramPassesTheFileAsOneArgument) {
 
 namespace vh::scribe {
 namespace {
+
+// Saving, the name box holds the name to save under: a folder chosen in the
+// tree lists its files but leaves the name typed; a pick in the list takes one.
+TEST_F(ScribePickerTest, SavingAFolderChosenInTheTreeKeepsTheNameTyped) {
+  writeFile("texts/a.lst", "a");
+  writeFile("other/kept.lst", "kept");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.show();
+    QApplication::processEvents();
+    EXPECT_EQ(p.txtFileName->text(), "x.lst");
+    p.txtFileName->setText("new.lst");
+    p.TreeView1->SetTreePath(path("other"));
+    QTreeWidgetItem *node = p.TreeView1->currentItem();
+    ASSERT_NE(node, nullptr);
+    // A click on the folder's node, whatever part of the tree is in view.
+    Q_EMIT p.TreeView1->itemClicked(node, 0);
+    ASSERT_EQ(p.currentFolder(), path("other"));
+    EXPECT_EQ(p.listedNames(), QStringList{"kept.lst"});
+    EXPECT_EQ(p.txtFullPath->text(), path("other"));
+    EXPECT_EQ(p.txtFileName->text(), "new.lst");
+    // The pattern listing anew keeps it as well.
+    p.txtSearchSpec->setCurrentText("*.*");
+    EXPECT_EQ(p.txtFileName->text(), "new.lst");
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path("other/new.lst"));
+  EXPECT_EQ(readFile("other/kept.lst"), "kept");
+}
+
+// Choosing a file to open, the name box only shows the entry taken: it
+// cannot be typed into, and the focus cycle passes it by.
+TEST_F(ScribePickerTest, TheNameBoxTakesANameOnlyWhenSaving) {
+  writeFile("texts/a.rtf", "x");
+  for (const bool save : {false, true}) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.show();
+      QApplication::processEvents();
+      EXPECT_EQ(p.txtFileName->isEnabled(), save);
+      p.ListView1->setFocus();
+      QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+      QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+      EXPECT_EQ(QApplication::focusWidget() == p.txtFileName, save);
+      p.Cancel();
+    });
+    PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), save);
+  }
+}
+
+// Saving, a folder is no name to save under, and a link whose file is gone
+// is a name in use: the one is refused, the other asked about.
+TEST_F(ScribePickerTest, SavingAFolderIsRefusedAndADanglingLinkIsAskedAbout) {
+  QDir(folder()).mkpath("out/sub");
+  ASSERT_TRUE(QFile::link(path("out/nowhere.lst"), path("out/gone.lst")));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    prompts().clear();
+    p.txtFileName->setText("sub");
+    p.Accept();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("A folder of this name exists:"));
+    EXPECT_NE(p.result(), QDialog::Accepted);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    p.txtFileName->setText("gone.lst");
+    p.Accept();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Overwrite disk version of this file ?"));
+    EXPECT_NE(p.result(), QDialog::Accepted);
+    p.Cancel();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("out/x.lst"), true), "");
+  EXPECT_FALSE(QFileInfo::exists(path("out/nowhere.lst")));
+}
+
+// A typed name with a folder in it that is no full path lies in the folder
+// shown, not in whatever folder the program stands in.
+TEST_F(ScribePickerTest, ATypedRelativePathIsTakenInTheFolderShown) {
+  writeFile("texts/a.lst", "a");
+  QDir(folder()).mkpath("texts/sub");
+  QDir(folder()).mkpath("elsewhere");
+  struct Case {
+    const char *typed, *expected;
+  } cases[] = {{"sub/new.lst", "texts/sub/new.lst"}, {"../up.lst", "up.lst"}};
+  for (const Case &c : cases) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      QDir::setCurrent(path("elsewhere"));
+      p.txtFileName->setText(QString::fromLatin1(c.typed));
+      p.Accept();
+    });
+    EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path(c.expected)) << c.typed;
+  }
+  // A full path stands as typed.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(path("elsewhere/full.lst"));
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/x.lst"), true), path("elsewhere/full.lst"));
+}
 
 TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
   writeFile("texts/a.rtf", "x");
@@ -427,6 +533,32 @@ class ScribePickerFileTest : public ScribePickerTest {
   }
 };
 
+// Saving, deleting or duplicating a file of the list places an entry of the
+// list again, which is no name the user picked: the name typed stays.
+TEST_F(ScribePickerFileTest, SavingTheNameTypedOutlastsADeletionAndADuplicate) {
+  frmDupFile::setRunner([](frmDupFile &w) {
+    w.Text2->setText("b copy.rtf");
+    w.cmdAccept->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("new.rtf");
+    mark(p, {"a.rtf"});
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(p.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(p.listedNames(), (QStringList{"b.rtf", "c.rtf"}));
+    EXPECT_EQ(p.txtFileName->text(), "new.rtf");
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    p.txtFileName->setText("new.rtf");
+    item(p, "&Duplicate file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"b copy.rtf", "b.rtf", "c.rtf"}));
+    EXPECT_EQ(p.txtFileName->text(), "new.rtf");
+    p.Accept();
+  });
+  EXPECT_EQ(PickFileFromTree(nullptr, "Save", "*.*", path("texts/x.rtf"), true), path("texts/new.rtf"));
+  frmDupFile::setRunner({});
+  EXPECT_EQ(readFile("texts/b copy.rtf"), "beta");
+}
+
 TEST_F(ScribePickerFileTest, DeleteAsksWithTheCountOfTheMarkedFilesAndSendsEachToTheTrash) {
   struct Case {
     QStringList marked;
@@ -524,6 +656,39 @@ TEST_F(ScribePickerFileTest, TheBarHoldsMoveCopyFavouritesAndCentreAndTheirButto
   PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
   EXPECT_EQ(readFile("archive/b.rtf"), "beta");
   EXPECT_EQ(readFile("texts/b.rtf"), "beta");
+}
+
+// The folder box can be typed into: the file commands still act on the
+// names of the folder listed, never on files of that name in the folder typed.
+TEST_F(ScribePickerFileTest, RenameAndMoveActOnTheListedFolderWhateverTheFolderBoxHolds) {
+  writeFile("other/a.rtf", "other alpha");
+  writeFile("other/b.rtf", "other beta");
+  QStringList handed;
+  frmRenFile::setRunner([](frmRenFile &w) {
+    EXPECT_EQ(w.Text1->text(), "a.rtf");
+    w.Text2->setText("renamed.rtf");
+    w.cmdAccept->click();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    p.txtFullPath->setText(path("other"));
+    item(p, "Re&name file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"b.rtf", "c.rtf", "renamed.rtf"}));
+    ASSERT_TRUE(p.selectName("b.rtf"));
+    p.ListView1->selectionModel()->clearSelection();
+    p.txtFullPath->setText(path("other"));
+    copyWindowTargets(path("archive"), &handed);
+    item(p, "&Move file(s)    ( Ctrl-X )")->trigger();
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(readFile("texts/renamed.rtf"), "alpha");
+  EXPECT_EQ(readFile("other/a.rtf"), "other alpha");
+  EXPECT_EQ(handed, QStringList{"b.rtf"});
+  EXPECT_EQ(readFile("archive/b.rtf"), "beta");
+  EXPECT_FALSE(QFileInfo::exists(path("texts/b.rtf")));
+  EXPECT_EQ(readFile("other/b.rtf"), "other beta");
 }
 
 }  // namespace

@@ -595,6 +595,28 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   });
 }
 
+// A name that differs from a file's only in the case of its letters names
+// that file to the suite: Ctrl+Shift+N makes no second file beside it.
+TEST_F(ScribeFileDialogTest, ANewFileIsNotMadeBesideAFileWhoseNameDiffersOnlyInCase) {
+  start();
+  writeFile(QStringLiteral("c/texts/Ärger über.txt"), "kept");
+  inOpenDialog([&](frmMyGetFile &d) {
+    prompts().clear();
+    bool refused = false;
+    frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+      w.txtNewFile->setText(QStringLiteral("ärger ÜBER.txt"));
+      refused = !w.Proceed();
+      w.cmdCancel->click();
+    });
+    key(d, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("File already exists!")) << prompts().messages[0].text.toStdString();
+  });
+  EXPECT_EQ(QDir(path("c/texts")).entryList(QDir::Files), QStringList{QStringLiteral("Ärger über.txt")});
+  EXPECT_EQ(readFile(QStringLiteral("c/texts/Ärger über.txt")), "kept");
+}
+
 TEST_F(ScribeFileDialogTest, ANewFileOfNoKnownEndingIsRichTextAndTheDefaultFolderQuestionSaysEachAnswer) {
   start();
   writeFile("c/texts/a.txt", "alpha");

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/find_string_in_list.h"
@@ -19,7 +21,9 @@
 #include "common/core/name_dialogs.h"
 #include "common/file_dialogs/file_preview_window.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/parameters_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -111,6 +115,11 @@ TEST_F(ScribeFilePreviewTest, PagesThroughTheFolderAndNeverSavesANoticeOverItsFi
     EXPECT_EQ(w.windowTitle(), path("c/texts/b.png") + "  [ 2 of 4 files ]");
     EXPECT_FALSE(w.showsFileText());
     EXPECT_TRUE(w.TXTextControl1->text().contains("Image file:"));
+    // In the pane's font, as a text of a file would be.
+    w.TXTextControl1->selectAll();
+    EXPECT_EQ(w.TXTextControl1->fontName(), "Calibri");
+    EXPECT_EQ(w.TXTextControl1->fontSize(), 12);
+    w.TXTextControl1->setSelStart(0);
     // Ctrl+S must not write the notice over the picture.
     prompts().clear();
     QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
@@ -292,6 +301,9 @@ TEST_F(ScribeFilePreviewTest, FindsInTheTextAndTheListAndLoadsTheFileChosen) {
     keyInText(w, Qt::Key_F, Qt::ControlModifier);
     ASSERT_EQ(prompts().inputs.size(), 1);
     EXPECT_EQ(prompts().inputs[0].title, "Ctrl-F = Find string, Ctrl-N = Next find");
+    EXPECT_EQ(prompts().inputs[0].prompt, "Enter string to search for");
+    EXPECT_EQ(prompts().inputs[0].acceptCaption, "&Search");
+    EXPECT_TRUE(prompts().inputs[0].answerButtonsOnly);
     EXPECT_EQ(w.TXTextControl1->selStart(), 4);  // without regard to case
     keyInText(w, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(w.TXTextControl1->selStart(), 14);
@@ -390,6 +402,82 @@ TEST_F(ScribeFilePreviewTest, DirectoryInfoOfTheOpenDialogIsTheWordProcessorsTex
   EXPECT_EQ(lines[3], "Total size\t\t8");
   EXPECT_EQ(lines[4], "Current template\t*.*");
   EXPECT_TRUE(lines.last().startsWith("Date       ")) << lines.last().toStdString();
+}
+
+// The preview's own settings window can switch "In preview, view HTML files
+// as text" while a page is shown as its source: Ctrl+S then writes the source
+// back as it was read, never the source escaped into a new page.
+TEST_F(ScribeFilePreviewTest, APageShownAsItsSourceIsSavedAsItsSourceAfterTheSettingWasSwitchedOff) {
+  start();
+  const QByteArray page("<html><body><p>Hallo <b>Welt</b></p></body></html>\n");
+  writeFile("c/texts/page.html", page);
+  Host::current().setSetting("PreviewHtmlAsText", 1);
+  frmParameters::setRunner([](frmParameters &p) {
+    auto *box = p.findChild<QCheckBox *>("chkViewHTMLAsText");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isChecked());
+    box->click();
+  });
+  bool ran = false;
+  previewFrom("page.html", [&](frmFilePreview &w) {
+    ran = true;
+    ASSERT_TRUE(w.showsFileText());
+    ASSERT_TRUE(w.TXTextControl1->text().startsWith("<html><body>"));
+    w.mnuSettings->trigger();
+    EXPECT_EQ(Host::current().setting("PreviewHtmlAsText", 1).toInt(), 0);
+    w.TXTextControl1->editor()->setFocus();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClicks(w.TXTextControl1->editor(), "X");
+    ASSERT_TRUE(w.altered());
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.altered());
+  });
+  frmParameters::setRunner({});
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/page.html"), "X" + page);
+}
+
+// Under a limit on the size of files the preview's check whether a text
+// comes back whole cannot write its trial copy: the file is shown all the
+// same, nothing speaks of the copy, and the file is never saved over.
+TEST_F(ScribeFilePreviewTest, AFileLargerThanTheSizeLimitIsShownWithoutAMessageAndNotSavedOver) {
+  start();
+  QByteArray big;
+  for (int i = 0; i < 4000; ++i) big += "line " + QByteArray::number(i) + " with some words\r\n";
+  writeFile("c/texts/big.txt", big);
+  std::optional<vh::test::WriteLimit> limit;
+  bool ran = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    d.selectNames({"big.txt"});
+    QAction *preview = d.findChild<QAction *>(QStringLiteral("mnuPreview"));
+    ASSERT_NE(preview, nullptr);
+    prompts().clear();
+    limit.emplace(rlim_t(16 * 1024));
+    ASSERT_TRUE(limit->active());
+    preview->trigger();
+    limit.reset();
+    d.Cancel();
+  });
+  frmFilePreview::setRunner([&](frmFilePreview &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ran = true;
+    EXPECT_TRUE(w.showsFileText());
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith("line 0 with some words"));
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    w.TXTextControl1->setSelStart(0);
+    QTest::keyClicks(w.TXTextControl1->editor(), "X");
+    QTest::keyClick(w.List1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("c/texts/big.txt"), big);
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ struct InputRequest {
   // A password: the box shows a mask character for each typed one, and
   // the preset text stays empty.
   bool masked = false;
+  // The caption of the button that takes the text ("&Search"); empty: the
+  // box's own.
+  QString acceptCaption;
+  // Only the buttons that answer: none of the box's helpers beside them.
+  bool answerButtonsOnly = false;
 };
 
 class PromptInterceptor {
