@@ -21,6 +21,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -412,9 +413,22 @@ bool frmAutoReload::SaveList() {
 void frmAutoReload::SaveListAs() {
   const QString pattern =
       form_.textTool ? QStringLiteral("*.lst;*.txt;*.asc;*.tar") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
-  const QString chosen =
-      form_.pickFile ? form_.pickFile(this, QStringLiteral("Save list as..."), pattern, txtListFile->text(), true) : QString();
-  if (chosen.isEmpty()) return;
+  auto pick = [&](const QString &proposed) {
+    return form_.pickFile ? form_.pickFile(this, QStringLiteral("Save list as..."), pattern, proposed, true) : QString();
+  };
+  QString chosen = pick(txtListFile->text());
+  // The picker asked about the name as typed; the list goes under its
+  // ending, so a list already standing under that name is asked about too.
+  for (;;) {
+    if (chosen.isEmpty()) return;
+    const QString listPath = withListEnding(chosen, QStringLiteral(".lst"));
+    if (listPath == chosen || !QFileInfo::exists(listPath)) break;
+    const int answer = AskOverwrite(QFileInfo(listPath).absoluteFilePath());
+    if (answer == mb::Yes) break;
+    if (answer != mb::No) return;
+    chosen = pick(listPath);
+  }
+  chosen = withListEnding(chosen, QStringLiteral(".lst"));
   txtListFile->setText(chosen);
   txtBatchFile->setText(startFileForList(chosen));
   SaveList();

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -187,6 +190,44 @@ TEST_F(ScribeAutoReloadTest, AnAlteredListIsNotDroppedAtCloseAndAFailedSaveKeeps
   EXPECT_TRUE(openAfterCancel);
   EXPECT_TRUE(openAfterFailure);
   EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+// "Save list as ...": the picker asks about the name as typed, but the list
+// is written under it with ".lst" added; a list already standing there is
+// asked about before it is written over.
+TEST_F(ScribeAutoReloadTest, SaveListAsAsksBeforeWritingOverTheListItsEndingNames) {
+  const QString kept = writeFile(QStringLiteral("mylist.lst"), "/t/kept.rtf | Y\r\n");
+  start();
+  G().settings.set(line::AutoReloadListFile, path(QStringLiteral("reload.lst")));
+  G().settings.set(673, 0);
+  QStringList typed{QStringLiteral("mylist"), QStringLiteral("other")};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(typed.takeFirst());
+    p.Accept();
+  });
+  // The program's question shows the disk version; "No" names another file.
+  QStringList asked;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    asked << Host::current().value(QStringLiteral("OverwriteFilePath")).toString();
+    p.cmdNo->click();
+  });
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    w.show();
+    w.lstLoadedFiles->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("/t/new.rtf")}));
+    w.altered = true;
+    w.SaveListAs();
+    w.altered = false;
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_AutoReload")));
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(asked, QStringList{QFileInfo(kept).absoluteFilePath()});
+  QFile f(kept);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "/t/kept.rtf | Y\r\n");
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("other.lst"))));
 }
 
 }  // namespace
