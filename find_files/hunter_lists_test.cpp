@@ -310,6 +310,49 @@ TEST_F(HunterListsTest, OpenCsvFileRefusesABinaryFileAndKeepsTheList) {
   EXPECT_EQ(w.windowTitle(), caption);
 }
 
+// A list saved as UTF-16 opens by its characters through "&Open CSV file";
+// a pipe chosen in the clone's "&Open CSV file" is not opened (it would
+// hold the program until something wrote into it) and the clone stays.
+TEST_F(HunterListsTest, OpenCsvFileReadsAUnicodeListAndRefusesAPipe) {
+  frmHunter w;
+  start(w);
+  search(w);
+  csvForm("\"", ",");
+  const QString name = QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82.txt");
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  prompts().clear();
+  openList(w, "unicode.csv",
+           utf16.encode("\"" + name + "\",\"/x/\",\"1,234\",\"2020.01.05  10:30\"\r\n\"b.txt\",\"/y/\",\"\",\"\"\r\n"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(texts(w.foundFiles()), QStringList({name + "|/x/|1,234|2020.01.05  10:30", "b.txt|/y/||"}));
+
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  const QString pipe = path("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::atomic<bool> done = false;
+  std::thread release([&pipe, &done] {
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const QString caption = clone->windowTitle();
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(pipe); });
+  prompts().clear();
+  clone->findChild<QAction *>("mnuOpenCSVFile")->trigger();
+  setFileDialogHook({});
+  done = true;
+  release.join();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot read this file:\r\n\r\n" + pipe + "\r\n\r\n" + notAFileReason());
+  EXPECT_EQ(texts(*clone->clone), texts(w.foundFiles()));
+  EXPECT_EQ(clone->windowTitle(), caption);
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+}
+
 // A list written on Windows names its folders by drive letter: the rows
 // of a drive that is here name that drive's folders, so the commands act
 // on the files the list means; a drive that is not here keeps its rows as
