@@ -642,6 +642,38 @@ TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
   EXPECT_GT(w.settings().number(line::DuplicatesWidth), 0);
 }
 
+// A run of three names: the first, a copy, and a link to the first.  The
+// check ticks the first two and keeps the link; trashing the first would
+// leave the link pointing nowhere and no copy at all.  The first stays.
+TEST_F(HunterListsTest, DuplicatesKeepTheFileThatTheKeptEntryReachesThroughALink) {
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(QDir().mkpath(root + "/C"));
+  ASSERT_TRUE(QFile::link(root + "/A/report.doc", root + "/C/report.doc"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *folder : {"/A/", "/B/", "/C/"}) list += "\"report.doc\",\"" + (root + folder).toUtf8() + "\",\"5\",\"\"\r\n";
+  openList(w, "three.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 4);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_FALSE(QFile::exists(root + "/B/report.doc"));
+  EXPECT_TRUE(QFileInfo(root + "/C/report.doc").isFile()) << "the link still reaches a file";
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            "These files stay: each is also the file of an entry that is kept (a link or another name of it):\r\n\r\n" +
+                root + "/A/report.doc");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "report.doc");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "- - -");
+  d->close();
+}
+
 // "Check files" pressed while the agreed files go to the trash would empty
 // and refill the list being gone through.
 TEST_F(HunterListsTest, TheDuplicatesWindowRefusesACheckWhileFilesGoToTheTrash) {
