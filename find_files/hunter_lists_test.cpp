@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -501,6 +502,37 @@ TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   prompts().queueAnswer(mb::Yes);
   clone->close();
   EXPECT_GT(w.settings().number(line::CloneWidth), 0);
+}
+
+// The clone's bar: every button's caption its own, each button running
+// the command its tip names.
+TEST_F(HunterListsTest, TheClonesButtonsAreToldApartAndRunTheirCommands) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  QStringList captions;
+  for (const char *name : {"cmdExit", "cmdViewFile", "cmdCopyList", "cmdSelectAll", "cmdCheckBoxes", "cmdListInfo",
+                           "chkMatchRows", "chkNonMatchRows"}) {
+    auto *b = clone->findChild<QPushButton *>(name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_EQ(b->text().count('"') % 2, 0) << name << ": " << b->text().toStdString();
+    captions << b->text();
+  }
+  EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << captions.join('|').toStdString();
+  for (const auto &[name, word] : {std::pair{"chkMatchRows", "also"}, std::pair{"chkNonMatchRows", "but not"}}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    clone->findChild<QPushButton *>(name)->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("the main level ") + word + " in the clone window."));
+  }
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QPushButton *>("cmdExit")->click();
+  EXPECT_EQ(prompts().messages.value(0).text, "Exit and close window ?");
 }
 
 TEST_F(HunterListsTest, TheClonesColumnsShareTheWidthOfTheListAsItOpens) {

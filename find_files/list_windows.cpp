@@ -316,21 +316,23 @@ void frmHunter::mnuHighlightDuplicates_Click() { frmFilterDuplicates::open(*this
 frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
   QVBoxLayout *outer = buildListWindow(this, "frmCloneList", QStringLiteral("Clone of \"Files found\" list"), &menuBar);
   auto *bar = new QHBoxLayout;
+  // Each caption names its own command (the two matching buttons, named by
+  // their tips' first words, read alike); the tips say it in full.
   const struct {
-    const char *name, *tip;
-  } buttons[] = {{"cmdExit", "Exit program"},
-                 {"cmdViewFile", "View current file"},
-                 {"cmdCopyList", "Clone \"Files found\" list"},
-                 {"cmdSelectAll", "Select all items in list"},
-                 {"cmdCheckBoxes", "Check boxes in list of files"},
-                 {"cmdListInfo", "Info on list of files"},
-                 {"chkMatchRows", "Select files on main level ALSO in clone list"},
-                 {"chkNonMatchRows", "Select files on main level NOT in clone list"}};
+    const char *name, *caption, *tip;
+  } buttons[] = {{"cmdExit", "Exit", "Exit program"},
+                 {"cmdViewFile", "View file", "View current file"},
+                 {"cmdCopyList", "To clipboard", "Clone \"Files found\" list"},
+                 {"cmdSelectAll", "Select all", "Select all items in list"},
+                 {"cmdCheckBoxes", "Check boxes", "Check boxes in list of files"},
+                 {"cmdListInfo", "List info", "Info on list of files"},
+                 {"chkMatchRows", "Matching", "Select files on main level ALSO in clone list"},
+                 {"chkNonMatchRows", "Non-matching", "Select files on main level NOT in clone list"}};
   QHash<QString, QPushButton *> made;
   for (const auto &b : buttons) {
     auto *button = objectNamed(new QPushButton(this), b.name);
     button->setToolTip(QString::fromLatin1(b.tip));
-    button->setText(QString::fromLatin1(b.tip).section(QLatin1Char(' '), 0, 1));
+    button->setText(QString::fromLatin1(b.caption));
     button->setAutoDefault(false);
     bar->addWidget(button);
     made.insert(QString::fromLatin1(b.name), button);
