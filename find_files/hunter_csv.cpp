@@ -145,20 +145,19 @@ bool saveCsvFile(const QString &path, const QList<ListRow> &rows, const CsvForma
   return writeWholeFile(path, writeCsv(rows, format), error);
 }
 
-bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *rows, QString *error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  if (f.size() > kMaxCsvBytes) {
-    if (error) *error = QStringLiteral("The file is too large to be a list of files.");
-    return false;
-  }
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    if (error) *error = f.errorString();
-    return false;
+namespace {
+
+bool openCsvBytes(const QString &path, QByteArray bytes, const CsvFormat &format, QList<ListRow> *rows,
+                  QString *error) {
+  // Saved in a "Unicode" form (a spreadsheet's list exported so): its
+  // characters make the rows, not its bytes, whose zeros would refuse it.
+  if (startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      if (error) *error = QStringLiteral("The file is marked as Unicode text but does not hold it throughout.");
+      return false;
+    }
+    bytes = std::move(utf8);
   }
   // A picture or a program chosen under "All files" would fill the list
   // with rows of garbage that the commands then act on.
@@ -176,6 +175,24 @@ bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *r
     row.folder = QDir::cleanPath(listFolder.absoluteFilePath(row.folder)) + QLatin1Char('/');
   }
   return true;
+}
+
+}  // namespace
+
+bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *rows, QString *error) {
+  QString reason;
+  if (const QFileInfo info(path); info.isFile() && info.size() > kMaxCsvBytes) {
+    reason = QStringLiteral("The file is too large to be a list of files.");
+  } else {
+    // A pipe would hold the program until something writes into it, and a
+    // device such as /dev/zero never ends: neither is read.
+    QByteArray raw;
+    const ListFileStatus status = readListFileBytes(path, &raw, &reason);
+    if (status == ListFileStatus::Missing) reason = QStringLiteral("There is no such file.");
+    if (status == ListFileStatus::Ok) return openCsvBytes(path, std::move(raw), format, rows, error);
+  }
+  if (error) *error = reason;
+  return false;
 }
 
 QString listSavedText(const QString &path) { return QStringLiteral("List saved to this file:\r\n\r\n") + path; }

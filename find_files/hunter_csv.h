@@ -39,8 +39,10 @@ inline constexpr qint64 kMaxCsvBytes = qint64(1) << 30;
 
 // Written whole or not at all; false with the reason.
 bool saveCsvFile(const QString &path, const QList<ListRow> &rows, const CsvFormat &format, QString *error);
-// False when the file cannot be read or holds a NUL byte, which no list
-// does (the reason in *error).  A relative
+// False when the file cannot be read, is a pipe or a device, or holds a
+// NUL byte, which no list does (the reason in *error); a file saved as
+// UTF-16 or UTF-32 (its byte-order mark first) is read by its characters.
+// A relative
 // folder of a row is taken from the list file's own folder.
 bool openCsvFile(const QString &path, const CsvFormat &format, QList<ListRow> *rows, QString *error);
 

@@ -2,9 +2,18 @@
 
 #include <QFile>
 #include <QDir>
+#include <QStringEncoder>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/qt_print.h"
 
 namespace vh::hunter {
@@ -106,6 +115,52 @@ TEST_F(HunterCsvFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(openCsvFile(huge.fileName(), fmt("\"", ','), &back, &error));
   EXPECT_EQ(error, "The file is too large to be a list of files.");
   EXPECT_EQ(back, QList<ListRow>({kRow}));
+}
+
+TEST_F(HunterCsvFileTest, APipeOrADeviceIsNotReadAndTheListStays) {
+  const QString pipe = path("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // Should the pipe be opened after all, a writer lets it go after a while,
+  // so the test fails instead of hanging.
+  std::atomic<bool> done = false;
+  std::thread release([&pipe, &done] {
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  for (const QString &device : {pipe, QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+    QList<ListRow> rows = {kRow};
+    QString error;
+    EXPECT_FALSE(openCsvFile(device, fmt("\"", ','), &rows, &error)) << device.toStdString();
+    EXPECT_EQ(error, notAFileReason()) << device.toStdString();
+    EXPECT_EQ(rows, QList<ListRow>({kRow})) << device.toStdString();
+  }
+  done = true;
+  release.join();
+}
+
+TEST_F(HunterCsvFileTest, AListSavedAsUnicodeIsReadByItsCharacters) {
+  const ListRow cyrillic{QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82 \xc3\xa4.txt"),
+                         QString::fromUtf8("/data/\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0/"), "1,234",
+                         "2020.01.05  10:30"};
+  const QString text = QString::fromUtf8(writeCsv({cyrillic, kRow}, fmt("\"", ',')));
+  for (const QStringConverter::Encoding e : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                             QStringConverter::Utf32LE}) {
+    QStringEncoder encoder(e, QStringEncoder::Flag::WriteBom);
+    writeFile("unicode.csv", encoder.encode(text));
+    QList<ListRow> rows;
+    QString error;
+    ASSERT_TRUE(openCsvFile(path("unicode.csv"), fmt("\"", ','), &rows, &error)) << error.toStdString();
+    EXPECT_EQ(rows, QList<ListRow>({cyrillic, kRow}));
+  }
+  // Marked so, with its last unit cut in half: refused, not read as bytes.
+  writeFile("unicode.csv", QByteArray("\xff\xfe" "a\0,\0b", 7));
+  QList<ListRow> rows = {kRow};
+  QString error;
+  EXPECT_FALSE(openCsvFile(path("unicode.csv"), fmt("\"", ','), &rows, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(rows, QList<ListRow>({kRow}));
 }
 
 TEST_F(HunterCsvFileTest, ARelativeFolderIsTakenFromTheListFilesOwnFolder) {

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -310,6 +311,49 @@ TEST_F(HunterListsTest, OpenCsvFileRefusesABinaryFileAndKeepsTheList) {
   EXPECT_EQ(w.windowTitle(), caption);
 }
 
+// A list saved as UTF-16 opens by its characters through "&Open CSV file";
+// a pipe chosen in the clone's "&Open CSV file" is not opened (it would
+// hold the program until something wrote into it) and the clone stays.
+TEST_F(HunterListsTest, OpenCsvFileReadsAUnicodeListAndRefusesAPipe) {
+  frmHunter w;
+  start(w);
+  search(w);
+  csvForm("\"", ",");
+  const QString name = QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82.txt");
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  prompts().clear();
+  openList(w, "unicode.csv",
+           utf16.encode("\"" + name + "\",\"/x/\",\"1,234\",\"2020.01.05  10:30\"\r\n\"b.txt\",\"/y/\",\"\",\"\"\r\n"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(texts(w.foundFiles()), QStringList({name + "|/x/|1,234|2020.01.05  10:30", "b.txt|/y/||"}));
+
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  const QString pipe = path("pipe.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::atomic<bool> done = false;
+  std::thread release([&pipe, &done] {
+    for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const QString caption = clone->windowTitle();
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(pipe); });
+  prompts().clear();
+  clone->findChild<QAction *>("mnuOpenCSVFile")->trigger();
+  setFileDialogHook({});
+  done = true;
+  release.join();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot read this file:\r\n\r\n" + pipe + "\r\n\r\n" + notAFileReason());
+  EXPECT_EQ(texts(*clone->clone), texts(w.foundFiles()));
+  EXPECT_EQ(clone->windowTitle(), caption);
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+}
+
 // A list written on Windows names its folders by drive letter: the rows
 // of a drive that is here name that drive's folders, so the commands act
 // on the files the list means; a drive that is not here keeps its rows as
@@ -460,6 +504,37 @@ TEST_F(HunterListsTest, TheCloneKeepsTheListAndTicksTheMainRowsItHolds) {
   EXPECT_GT(w.settings().number(line::CloneWidth), 0);
 }
 
+// The clone's bar: every button's caption its own, each button running
+// the command its tip names.
+TEST_F(HunterListsTest, TheClonesButtonsAreToldApartAndRunTheirCommands) {
+  frmHunter w;
+  start(w);
+  search(w);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  QStringList captions;
+  for (const char *name : {"cmdExit", "cmdViewFile", "cmdCopyList", "cmdSelectAll", "cmdCheckBoxes", "cmdListInfo",
+                           "chkMatchRows", "chkNonMatchRows"}) {
+    auto *b = clone->findChild<QPushButton *>(name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_EQ(b->text().count('"') % 2, 0) << name << ": " << b->text().toStdString();
+    captions << b->text();
+  }
+  EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size()) << captions.join('|').toStdString();
+  for (const auto &[name, word] : {std::pair{"chkMatchRows", "also"}, std::pair{"chkNonMatchRows", "but not"}}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    clone->findChild<QPushButton *>(name)->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("the main level ") + word + " in the clone window."));
+  }
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  clone->findChild<QPushButton *>("cmdExit")->click();
+  EXPECT_EQ(prompts().messages.value(0).text, "Exit and close window ?");
+}
+
 TEST_F(HunterListsTest, TheClonesColumnsShareTheWidthOfTheListAsItOpens) {
   frmHunter w;
   start(w);
@@ -597,6 +672,38 @@ TEST_F(HunterListsTest, DuplicatesMarkOnlyTheFilesTheTrashTook) {
             "You have already carried out a Delete File operation.\r\n\r\nTo repeat close window and re-read files on main level.");
   d->close();
   EXPECT_GT(w.settings().number(line::DuplicatesWidth), 0);
+}
+
+// A run of three names: the first, a copy, and a link to the first.  The
+// check ticks the first two and keeps the link; trashing the first would
+// leave the link pointing nowhere and no copy at all.  The first stays.
+TEST_F(HunterListsTest, DuplicatesKeepTheFileThatTheKeptEntryReachesThroughALink) {
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(QDir().mkpath(root + "/C"));
+  ASSERT_TRUE(QFile::link(root + "/A/report.doc", root + "/C/report.doc"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *folder : {"/A/", "/B/", "/C/"}) list += "\"report.doc\",\"" + (root + folder).toUtf8() + "\",\"5\",\"\"\r\n";
+  openList(w, "three.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 4);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_FALSE(QFile::exists(root + "/B/report.doc"));
+  EXPECT_TRUE(QFileInfo(root + "/C/report.doc").isFile()) << "the link still reaches a file";
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            "These files stay: each is also the file of an entry that is kept (a link or another name of it):\r\n\r\n" +
+                root + "/A/report.doc");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "report.doc");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "- - -");
+  d->close();
 }
 
 // "Check files" pressed while the agreed files go to the trash would empty

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
@@ -602,6 +603,30 @@ TEST_F(HunterWindowTest, SettingsThatCouldNotBeReadWholeAreLeftAsTheyAreAtExit) 
     else
       EXPECT_EQ(readFile("VH_Hunter.ini"), large);
   }
+}
+
+// A settings file an editor saved as UTF-16: the program starts in its
+// folder, whatever letters the folder's name holds, and the exit writes
+// its values back as they were.
+TEST_F(HunterWindowTest, SettingsSavedAsUnicodeStartInTheirFolderAndComeBackWholeAtExit) {
+  const QString folder = path(QString::fromUtf8("\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0 \xc3\xa4"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString browser = QString::fromUtf8("/opt/\xd0\x91/browser");
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  writeFile("VH_Hunter.ini", utf16.encode(QString::fromUtf8(
+                                 test::settingsFileBytes({{line::StartFolder, folder}, {line::YourBrowser, browser}}))));
+  frmHunter w;
+  start(w, {});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.treeFolder(), folder);
+  EXPECT_EQ(w.settings().text(line::YourBrowser), browser);
+  w.show();
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::StartFolder), folder);
+  EXPECT_EQ(back.text(line::YourBrowser), browser);
 }
 
 // A fragment history that could not be read, or whose end lies beyond what

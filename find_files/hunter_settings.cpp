@@ -91,8 +91,23 @@ bool HunterSettings::read(const QString &path) {
     if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
     return false;
   }
-  lines_.keepUnreadFile(bytes.size() > kMaxSettingsBytes ? path : QString());
-  parse(bytes.left(kMaxSettingsBytes));
+  const bool tooLarge = bytes.size() > kMaxSettingsBytes;
+  QByteArray taken = bytes.left(kMaxSettingsBytes);
+  // Saved by an editor in its "Unicode" form: taken byte by byte, every
+  // character outside Latin-1 would turn into control codes, and the exit
+  // would write them over the user's paths.  A part of such a file, or one
+  // whose units make no characters, is not read at all.
+  if (startsWithWideMark(taken)) {
+    QByteArray utf8;
+    if (tooLarge || wideFileAsUtf8(taken, &utf8) != WideFileForm::Converted) {
+      lines_.keepUnreadFile(path);
+      if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
+      return false;
+    }
+    taken = std::move(utf8);
+  }
+  lines_.keepUnreadFile(tooLarge ? path : QString());
+  parse(std::move(taken));
   return true;
 }
 

@@ -80,8 +80,10 @@ class HunterSettings {
   // line ends at CR LF, CR or LF; zero bytes are dropped; a value a line
   // cannot give keeps the setting as it was, and so does one outside the
   // range its window takes.  Then an empty template becomes "*.*" and an
-  // empty file-name list or open-with list the program folder's.  True
-  // when the file was read.
+  // empty file-name list or open-with list the program folder's.  A file
+  // saved as UTF-16 or UTF-32 (its byte-order mark first) is read by its
+  // characters; one whose units make no characters is not read and is
+  // left as it is at the exit.  True when the file was read.
   bool read(const QString &path);
   // The reading of the file's bytes, without the file.
   void parse(QByteArray bytes);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/drives.h"
@@ -113,6 +114,46 @@ TEST_F(HunterSettingsTest, WrittenWholeWithTheirFormsAndWithoutLineBreaksInTexts
   EXPECT_EQ(back.text(line::StartFolder), QString::fromUtf8("/data/\xe4\xb8\xad"));
   EXPECT_EQ(back.number(line::MainLeft), -120);
   EXPECT_EQ(back.text(line::Fragment), "twolines");
+}
+
+TEST_F(HunterSettingsTest, AFileSavedAsUnicodeIsReadByItsCharactersAndWrittenBackWhole) {
+  const QString folder = QString::fromUtf8("/data/\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0 \xc3\xa4");
+  QString text;
+  for (int n = 1; n <= kSettingsLines; ++n)
+    text += (n == 2 ? folder : n == 5 ? QStringLiteral(" 2") : n == 64 ? QStringLiteral("/opt/\u0411") : QString()) +
+            QStringLiteral("\r\n");
+  const struct {
+    const char *form;
+    QStringConverter::Encoding encoding;
+  } forms[] = {{"UTF-16LE", QStringConverter::Utf16LE}, {"UTF-16BE", QStringConverter::Utf16BE},
+               {"UTF-32LE", QStringConverter::Utf32LE}, {"UTF-32BE", QStringConverter::Utf32BE}};
+  for (const auto &f : forms) {
+    QStringEncoder encoder(f.encoding, QStringEncoder::Flag::WriteBom);
+    writeFile("VH_Hunter.ini", encoder.encode(text));
+    HunterSettings s;
+    ASSERT_TRUE(s.read(HunterSettings::defaultPath())) << f.form;
+    EXPECT_EQ(s.text(line::StartFolder), folder) << f.form;
+    EXPECT_EQ(s.number(line::SortColumn), 2) << f.form;
+    EXPECT_EQ(s.text(line::YourBrowser), QStringLiteral("/opt/\u0411")) << f.form;
+    EXPECT_TRUE(s.text(line::StartDrive).isEmpty()) << f.form << ": the mark is no character of line 1";
+    ASSERT_TRUE(s.write(HunterSettings::defaultPath())) << f.form;
+    HunterSettings back;
+    ASSERT_TRUE(back.read(HunterSettings::defaultPath())) << f.form;
+    EXPECT_EQ(back.text(line::StartFolder), folder) << f.form;
+    EXPECT_EQ(back.text(line::YourBrowser), QStringLiteral("/opt/\u0411")) << f.form;
+  }
+}
+
+TEST_F(HunterSettingsTest, AUnicodeFileWhoseUnitsMakeNoCharactersIsLeftAsItIs) {
+  // UTF-16 with its last unit cut in half, and one with a lone surrogate.
+  for (const QByteArray &bytes : {QByteArray("\xff\xfe" "C\0\r\0\n\0/", 9), QByteArray("\xff\xfe" "\x00\xd8\r\0\n\0", 8)}) {
+    writeFile("VH_Hunter.ini", bytes);
+    HunterSettings s;
+    EXPECT_FALSE(s.read(HunterSettings::defaultPath()));
+    EXPECT_EQ(s.text(line::Template), "*.*");
+    EXPECT_FALSE(s.write(HunterSettings::defaultPath()));
+    EXPECT_EQ(readFile("VH_Hunter.ini"), bytes);
+  }
 }
 
 TEST_F(HunterSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -315,21 +316,23 @@ void frmHunter::mnuHighlightDuplicates_Click() { frmFilterDuplicates::open(*this
 frmCloneList::frmCloneList(frmHunter &main) : QDialog(&main), main_(main) {
   QVBoxLayout *outer = buildListWindow(this, "frmCloneList", QStringLiteral("Clone of \"Files found\" list"), &menuBar);
   auto *bar = new QHBoxLayout;
+  // Each caption names its own command (the two matching buttons, named by
+  // their tips' first words, read alike); the tips say it in full.
   const struct {
-    const char *name, *tip;
-  } buttons[] = {{"cmdExit", "Exit program"},
-                 {"cmdViewFile", "View current file"},
-                 {"cmdCopyList", "Clone \"Files found\" list"},
-                 {"cmdSelectAll", "Select all items in list"},
-                 {"cmdCheckBoxes", "Check boxes in list of files"},
-                 {"cmdListInfo", "Info on list of files"},
-                 {"chkMatchRows", "Select files on main level ALSO in clone list"},
-                 {"chkNonMatchRows", "Select files on main level NOT in clone list"}};
+    const char *name, *caption, *tip;
+  } buttons[] = {{"cmdExit", "Exit", "Exit program"},
+                 {"cmdViewFile", "View file", "View current file"},
+                 {"cmdCopyList", "To clipboard", "Clone \"Files found\" list"},
+                 {"cmdSelectAll", "Select all", "Select all items in list"},
+                 {"cmdCheckBoxes", "Check boxes", "Check boxes in list of files"},
+                 {"cmdListInfo", "List info", "Info on list of files"},
+                 {"chkMatchRows", "Matching", "Select files on main level ALSO in clone list"},
+                 {"chkNonMatchRows", "Non-matching", "Select files on main level NOT in clone list"}};
   QHash<QString, QPushButton *> made;
   for (const auto &b : buttons) {
     auto *button = objectNamed(new QPushButton(this), b.name);
     button->setToolTip(QString::fromLatin1(b.tip));
-    button->setText(QString::fromLatin1(b.tip).section(QLatin1Char(' '), 0, 1));
+    button->setText(QString::fromLatin1(b.caption));
     button->setAutoDefault(false);
     bar->addWidget(button);
     made.insert(QString::fromLatin1(b.name), button);
@@ -613,6 +616,18 @@ void frmCloneList::sortByColumn(int column) {
 
 namespace {
 constexpr int kEntryPathRole = Qt::UserRole + 1;
+
+// The files of the entries that stay: unticked and not trashed, and not
+// ticked in another entry (a row of a run stands in two pairs).
+QSet<QString> keptEntryFiles(const QListWidget *list, const QStringList &paths) {
+  QSet<QString> unticked, ticked;
+  for (int i = 0; i < list->count(); ++i) {
+    const QListWidgetItem *item = list->item(i);
+    if (paths.value(i).isEmpty() || item->text() == QLatin1String(kTrashedEntry)) continue;
+    (item->checkState() == Qt::Checked ? ticked : unticked).insert(paths.value(i));
+  }
+  return unticked - ticked;
+}
 }  // namespace
 
 QString entryText(const QString &name, const QString &folder) { return name + QLatin1String(" | ") + folder; }
@@ -767,9 +782,24 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   // The entries' files, taken before any entry is marked.
   QStringList paths;
   for (int i = 0; i < lstSourceFiles->count(); ++i) paths << lstSourceFiles->item(i)->data(kEntryPathRole).toString();
+  // The copy that stays of a run of duplicates may be a link to a ticked
+  // one (or another name of it): trashing that one would take the copy
+  // kept, and with the others ticked every copy would go.  Such a file
+  // stays.
+  const QSet<QString> kept = keptEntryFiles(lstSourceFiles, paths);
+  QStringList spared;
+  const auto fileToTrash = [&](int i) {
+    const QString path = paths.value(i);
+    for (const QString &k : kept)
+      if (pathsReachOneFile(path, k)) {
+        if (!spared.contains(path)) spared << path;
+        return QString();
+      }
+    return path;
+  };
   // A file the trash took is marked in the main list too.
   trashTickedEntries(
-      lstSourceFiles, chkConfirmDeletion->isChecked(), [&](int i) { return paths.value(i); },
+      lstSourceFiles, chkConfirmDeletion->isChecked(), fileToTrash,
       [&](int i) {
         // The main list may have been sorted or searched anew since the
         // check: its row is the one that still names the file.
@@ -783,6 +813,11 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
       },
       stop_);
   busy_ = false;
+  if (!spared.isEmpty())
+    msgBox(QStringLiteral("These files stay: each is also the file of an entry that is kept (a link or another "
+                          "name of it):\r\n\r\n") +
+               spared.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Information);
   lstSourceFiles->setFocus();
   UpdateSelectedCount();
   QApplication::restoreOverrideCursor();
