@@ -465,6 +465,7 @@ bool frmWebList::ReadWebListFile(const QString &path) {
 }
 
 void frmWebList::noteComments(const QString &path, const WebList &list) {
+  readFile_ = QFileInfo(nativeListPath(path)).absoluteFilePath();
   linesNotKept_ = list.linesNotKept;
   commentedFile_ = linesNotKept_ > 0 ? QFileInfo(nativeListPath(path)).absoluteFilePath() : QString();
 }
@@ -815,7 +816,14 @@ bool frmWebList::SaveWebListFile() {
           : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   if (!commentsMayGo(*chosen)) return false;
-  const WebList list = currentList();
+  WebList list = currentList();
+  // The reduced form shows no group lines and changes none: written over the
+  // file it read, it keeps the group lines that file holds now, so that those
+  // another program's window saved there meanwhile are not lost.
+  if (!lstGroup && WritesOverLoadedFile(nativeListPath(*chosen), readFile_)) {
+    WebList onDisk;
+    if (readWebListFile(*chosen, onDisk) == WebListRead::Read) list.groups = onDisk.groups;
+  }
   QString error;
   if (!writeWebListFile(*chosen, list, &error)) {
     if (options_.saveFailed)
@@ -825,6 +833,7 @@ bool frmWebList::SaveWebListFile() {
     return false;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
+  readFile_ = QFileInfo(nativeListPath(*chosen)).absoluteFilePath();
   // Written over, the file holds no comments any more.
   if (isCommentedFile(*chosen)) {
     linesNotKept_ = 0;

@@ -242,6 +242,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   bool commentsMayGo(const QString &path);
   QString commentedFile_;
   int linesNotKept_ = 0;
+  // The file the list shown was read from or last saved to.
+  QString readFile_;
 };
 
 // A program's settings lines of the window (0: none); bindWebListLines
