@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -466,6 +467,34 @@ TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
   EXPECT_EQ(changedAfterSave, 1);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
+}
+
+// A list whose reading fails part way (a failing disk; here /proc/self/mem,
+// whose every read fails) is no empty list: said at once, and the entries
+// added then are never saved over it.
+TEST_F(LauncherWindowsTest, TheWebListTakesNoListFromAFileWhoseReadFails) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("sites.lst")));
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int changedAfterSave = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.cmdAddItem->click();
+    w.txtName->setText("New");
+    w.txtSite->setText("https://new.example");
+    w.cmdAccept->click();
+    answers.push_back(path("sites.lst"));
+    w.cmdSaveList->click();
+    changedAfterSave = w.ListChanged;
+    w.ListChanged = 0;  // leave without the closing question
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(QFileInfo(path("sites.lst")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(changedAfterSave, 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + path("sites.lst"));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
   EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
 }
