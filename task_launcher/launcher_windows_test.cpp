@@ -297,6 +297,33 @@ TEST_F(LauncherWindowsTest, TheListEditorAsksBeforeWritingOverAListChangedOnDisk
   }
 }
 
+// A list file far larger than any list of programs: the panel and the
+// editor say it cannot be read, and a row typed in the editor is never
+// written over it.
+TEST_F(LauncherWindowsTest, TheListEditorNeverWritesOverAListFileTooLargeToRead) {
+  writeFile("custom.lst", "Alt\r\n" + QByteArray(kCustomListMaxBytes - 4, 'x'));
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  prompts().clear();
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.txtFileName[0]->setText(QStringLiteral("Mine"));
+      prompts().queueAnswer(mb::Yes);  // close all the same
+      barItem(editor, "E&xit")->trigger();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_GE(texts.size(), 3) << texts.join("\n|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("The list of programs could not be read:")) << texts[0].toStdString();
+  EXPECT_TRUE(texts.filter("Cannot save this file :").size() == 1) << texts.join("\n|").toStdString();
+  EXPECT_EQ(QFileInfo(path("custom.lst")).size(), kCustomListMaxBytes + 1);
+  EXPECT_TRUE(readFile("custom.lst").startsWith("Alt\r\n"));
+}
+
 // A list file kept in the Windows form of an older settings file: "&Save
 // list" proposes that very file, so that pressing Save writes the list the
 // editor shows, not a new one beside the launcher.
