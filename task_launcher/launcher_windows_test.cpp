@@ -494,6 +494,9 @@ TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
   EXPECT_EQ(changedAfterSave, 1);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  // A list all the same, in a form not read here: said so, not called no list.
+  EXPECT_TRUE(prompts().messages[0].text.contains("saved as UTF-16 or UTF-32")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(prompts().messages[0].text.contains("not a list of websites"));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
   EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
 }

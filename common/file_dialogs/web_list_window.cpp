@@ -34,6 +34,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -51,7 +52,9 @@ QString roleOfSlot(int slot) {
 QString cannotOpenText(const QString &path, WebListRead result) {
   QStringList lines{QStringLiteral("Can't open file: ") + path};
   if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
-  if (result == WebListRead::Damaged)
+  if (result == WebListRead::Damaged && isWideTextFile(nativeListPath(path)))
+    lines << QString() << wideListFileText() << QString() << QStringLiteral("It is left as it is.");
+  else if (result == WebListRead::Damaged)
     lines << QString() << QStringLiteral("The file is not a list of websites: it is left as it is.");
   return joinLines(lines);
 }
