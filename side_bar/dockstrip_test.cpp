@@ -557,6 +557,8 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
     ASSERT_NE(list.cmdEditItem, nullptr);
     ASSERT_NE(webListItem(list, QStringLiteral("Your &browser")), nullptr);
     EXPECT_EQ(webListItem(list, QStringLiteral("Du&plicate"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The side bar's window leaves by "E&xit" without a key of its own.
+    EXPECT_TRUE(webListItem(list, QStringLiteral("E&xit"))->shortcut().isEmpty());
 
     // Enter on the unticked fifth entry: the question counts the four
     // ticks, Yes opens the fifth alone.

@@ -215,7 +215,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   add(file, "Sa&ve list", "k62", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveWebListFile(); });
   add(file, "&Info about list", "k63", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowListInfo(); });
   file->addSeparator();
-  add(file, "E&xit", "k6", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  add(file, "E&xit", "k6", options_.exitKey, [this] { close(); });
   QMenu *edit = SmartMenuXP1->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Edit item", "k56", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditItem(); });
   edit->addSeparator();
