@@ -361,6 +361,38 @@ TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The list kept in Windows form holds lines past the list's 192: "&Save
+// list" on the file proposed, which is that very file, asks before they go,
+// as a save over the list's own file always does.
+TEST_F(LauncherWindowsTest, SaveListOverTheListKeptInWindowsFormAsksBeforeItsLinesPastTheListGo) {
+  QDir().mkpath(path("c/Lists"));
+  const QByteArray list = ("Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" +
+                           QString("\r\n").repeated(127) + "kept line 193\r\n").toUtf8();
+  writeFile("c/Lists/Programme.lst", list);
+  start();
+  settings().set(line::CustomListFile, QStringLiteral("C:\\Lists\\Programme.lst"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    return QDir(r.initialFolder).filePath(r.fileName);
+  });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.txtFileName[0]->setText(QStringLiteral("Neu"));
+      prompts().queueAnswer(mb::No);
+      barItem(editor, "&Save list")->trigger();
+      EXPECT_EQ(editor.ListChanged, 1);
+      editor.ListChanged = 0;  // leave without writing
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds more than the 192 lines"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("c/Lists/Programme.lst"), list);
+}
+
 // "&Open list" on a file holding binary data says why it is not read, as the
 // window's first reading does, and the list shown stays with its file.
 TEST_F(LauncherWindowsTest, TheWebListsOpenListSaysWhyABinaryFileIsNotRead) {
