@@ -557,6 +557,8 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
     ASSERT_NE(list.cmdEditItem, nullptr);
     ASSERT_NE(webListItem(list, QStringLiteral("Your &browser")), nullptr);
     EXPECT_EQ(webListItem(list, QStringLiteral("Du&plicate"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The side bar's window leaves by "E&xit" without a key of its own.
+    EXPECT_TRUE(webListItem(list, QStringLiteral("E&xit"))->shortcut().isEmpty());
 
     // Enter on the unticked fifth entry: the question counts the four
     // ticks, Yes opens the fifth alone.
@@ -735,6 +737,32 @@ TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
   EXPECT_EQ(f.readAll(), QByteArray("A\r\nhttps://a.example\r\n1\r\nC\r\nhttps://c.example\r\n1\r\n"
                                     "D\r\nhttps://d.example\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n***\r\n"
                                     "https://a.example https://b.example\r\nhttps://c.example https://d.example\r\n\r\n"));
+}
+
+// The side bar's window shows no group lines; the launcher's window of the
+// same list edits them.  Saved while the launcher saved a new group line
+// there, the side bar's list keeps it.
+TEST_F(DockstripTest, WebsiteListSavedOverItsFileKeepsGroupLinesSavedThereMeanwhile) {
+  const QString sites = writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return sites; });
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, sites);
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    writeFile(QStringLiteral("sites.lst"),
+              "; my sites\r\nA\r\nhttps://a.example\r\n1\r\n***\r\nhttps://a.example https://b.example\r\n"
+              "https://new.example\r\n");
+    list.selectEntry(4);
+    prompts().queueAnswer(mb::Yes);
+    webListItem(list, QStringLiteral("De&lete"))->trigger();
+    prompts().queueAnswer(mb::Yes);  // the comment line goes
+    EXPECT_TRUE(list.SaveWebListFile());
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(readFile(QStringLiteral("sites.lst")),
+            QByteArray("A\r\nhttps://a.example\r\n1\r\nB\r\nhttps://b.example\r\n1\r\nC\r\nhttps://c.example\r\n1\r\n"
+                       "D\r\nhttps://d.example\r\n1\r\n***\r\nhttps://a.example https://b.example\r\n"
+                       "https://new.example\r\n\r\n"));
 }
 
 TEST(DockstripWebListInfo, EightLinesNameTheFileItsFolderAndNow) {

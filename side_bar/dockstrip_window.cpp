@@ -373,6 +373,7 @@ void frmDockstrip::WebsiteList() {
   o.listDesktopKeys = true;
   o.editsSeparators = true;
   o.moveDownNeedsHighlight = true;
+  o.exitKey = QKeySequence();
   o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
   o.saveTitle = QStringLiteral("Save website list to disk");
   o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -296,6 +297,33 @@ TEST_F(LauncherWindowsTest, TheListEditorAsksBeforeWritingOverAListChangedOnDisk
   }
 }
 
+// A list file far larger than any list of programs: the panel and the
+// editor say it cannot be read, and a row typed in the editor is never
+// written over it.
+TEST_F(LauncherWindowsTest, TheListEditorNeverWritesOverAListFileTooLargeToRead) {
+  writeFile("custom.lst", "Alt\r\n" + QByteArray(kCustomListMaxBytes - 4, 'x'));
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  prompts().clear();
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.txtFileName[0]->setText(QStringLiteral("Mine"));
+      prompts().queueAnswer(mb::Yes);  // close all the same
+      barItem(editor, "E&xit")->trigger();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_GE(texts.size(), 3) << texts.join("\n|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("The list of programs could not be read:")) << texts[0].toStdString();
+  EXPECT_TRUE(texts.filter("Cannot save this file :").size() == 1) << texts.join("\n|").toStdString();
+  EXPECT_EQ(QFileInfo(path("custom.lst")).size(), kCustomListMaxBytes + 1);
+  EXPECT_TRUE(readFile("custom.lst").startsWith("Alt\r\n"));
+}
+
 // A list file kept in the Windows form of an older settings file: "&Save
 // list" proposes that very file, so that pressing Save writes the list the
 // editor shows, not a new one beside the launcher.
@@ -331,6 +359,38 @@ TEST_F(LauncherWindowsTest, SaveListProposesTheListFileKeptInWindowsForm) {
   EXPECT_TRUE(readFile("c/Lists/Programme.lst").startsWith("Neu\r\n"));
   EXPECT_FALSE(QFile::exists(path("Programme.lst")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The list kept in Windows form holds lines past the list's 192: "&Save
+// list" on the file proposed, which is that very file, asks before they go,
+// as a save over the list's own file always does.
+TEST_F(LauncherWindowsTest, SaveListOverTheListKeptInWindowsFormAsksBeforeItsLinesPastTheListGo) {
+  QDir().mkpath(path("c/Lists"));
+  const QByteArray list = ("Alt\r\n" + QString("\r\n").repeated(63) + "/bin/true\r\n" +
+                           QString("\r\n").repeated(127) + "kept line 193\r\n").toUtf8();
+  writeFile("c/Lists/Programme.lst", list);
+  start();
+  settings().set(line::CustomListFile, QStringLiteral("C:\\Lists\\Programme.lst"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    return QDir(r.initialFolder).filePath(r.fileName);
+  });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.txtFileName[0]->setText(QStringLiteral("Neu"));
+      prompts().queueAnswer(mb::No);
+      barItem(editor, "&Save list")->trigger();
+      EXPECT_EQ(editor.ListChanged, 1);
+      editor.ListChanged = 0;  // leave without writing
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file holds more than the 192 lines"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("c/Lists/Programme.lst"), list);
 }
 
 // "&Open list" on a file holding binary data says why it is not read, as the
@@ -466,6 +526,37 @@ TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
   EXPECT_EQ(changedAfterSave, 1);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  // A list all the same, in a form not read here: said so, not called no list.
+  EXPECT_TRUE(prompts().messages[0].text.contains("saved as UTF-16 or UTF-32")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(prompts().messages[0].text.contains("not a list of websites"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
+}
+
+// A list whose reading fails part way (a failing disk; here /proc/self/mem,
+// whose every read fails) is no empty list: said at once, and the entries
+// added then are never saved over it.
+TEST_F(LauncherWindowsTest, TheWebListTakesNoListFromAFileWhoseReadFails) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("sites.lst")));
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  int changedAfterSave = -1;
+  frmWebList::setRunner([&](frmWebList &w) {
+    w.cmdAddItem->click();
+    w.txtName->setText("New");
+    w.txtSite->setText("https://new.example");
+    w.cmdAccept->click();
+    answers.push_back(path("sites.lst"));
+    w.cmdSaveList->click();
+    changedAfterSave = w.ListChanged;
+    w.ListChanged = 0;  // leave without the closing question
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(QFileInfo(path("sites.lst")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(changedAfterSave, 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + path("sites.lst"));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
   EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
 }

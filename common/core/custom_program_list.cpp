@@ -139,6 +139,12 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
   }
   if (located) *located = path;
   if (path.isEmpty() || !namesFile(path)) return CustomListRead::Missing;
+  // Read whole (twice: for a zero byte, then by lines), a file of gigabytes
+  // would take the memory and the time of the window that opens it.
+  if (QFileInfo(nativeListPath(path)).size() > kCustomListMaxBytes) {
+    withholdListFile(nativeListPath(path));
+    return CustomListRead::Unreadable;
+  }
   QFile raw(nativeListPath(path));
   if (raw.open(QIODevice::ReadOnly) && !isListFileBytes(raw.readAll())) return CustomListRead::Damaged;
   const ListFileContents contents = readListFile(nativeListPath(path));

@@ -99,6 +99,9 @@ QString switchedX86Path(const QString &path);
 // A file holding binary data (a NUL byte) is Damaged: nothing of it is
 // taken.
 enum class CustomListRead { Read, Missing, Unreadable, Damaged };
+// A larger file is no list of programs (192 lines of names and paths): it is
+// Unreadable, and never written over.
+inline constexpr qint64 kCustomListMaxBytes = 16 * 1024 * 1024;
 // The lines of a list file as a list: Damaged (and `list` untouched) when
 // one holds a NUL.
 CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list);

@@ -1,6 +1,8 @@
 #include "common/core/custom_program_list.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
@@ -182,6 +184,17 @@ TEST_F(CustomProgramListTest, ADamagedOrUnreadableListIsNamedAndNothingIsReadOrW
   EXPECT_EQ(untouched.rows[3].name, "P3");
   EXPECT_EQ(readFile("damaged.lst"), damaged);
 
+  // Saved as UTF-16: a list all the same, in a form not read here.
+  const QByteArray wide("\xFF\xFEP\0001\0\r\0\n\0", 10);
+  writeFile("wide.lst", wide);
+  host.host().setSetting(customlistrole::File, path("wide.lst"));
+  prompts().clear();
+  EXPECT_FALSE(ReadCustomProgramList(untouched));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This list of programs cannot be read:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("saved as UTF-16 or UTF-32"));
+  EXPECT_EQ(readFile("wide.lst"), wide);
+
   // There but unreadable (a file whose reading fails, also for root): said.
   host.host().setSetting(customlistrole::File, "/proc/self/mem");
   prompts().clear();
@@ -189,6 +202,25 @@ TEST_F(CustomProgramListTest, ADamagedOrUnreadableListIsNamedAndNothingIsReadOrW
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of programs could not be read:"));
   EXPECT_EQ(untouched.rows[3].name, "P3");
+}
+
+// A list file past the size of any list of programs is neither read whole
+// nor written over: its head may hold a list, its tail something the user
+// keeps.
+TEST_F(CustomProgramListTest, AFileTooLargeForAListIsUnreadableAndNeverWrittenOver) {
+  // Text all through, so that nothing but its size refuses it.
+  writeFile("big.lst", "Editor\r\n" + QByteArray(kCustomListMaxBytes - 7, 'x'));
+  CustomProgramList list = named({3});
+  EXPECT_EQ(readCustomProgramList(path("big.lst"), list), CustomListRead::Unreadable);
+  EXPECT_EQ(list.rows[3].name, "P3");
+  QString error;
+  EXPECT_FALSE(writeCustomProgramList(path("big.lst"), named({1}), &error));
+  EXPECT_TRUE(error.contains("could not be read")) << error.toStdString();
+  EXPECT_EQ(QFileInfo(path("big.lst")).size(), kCustomListMaxBytes + 1);
+  // At the limit it is read as a list.
+  writeFile("limit.lst", "Editor\r\n" + QByteArray(kCustomListMaxBytes - 8, ' '));
+  EXPECT_EQ(readCustomProgramList(path("limit.lst"), list), CustomListRead::Read);
+  EXPECT_EQ(list.rows[0].name, "Editor");
 }
 
 }  // namespace

@@ -322,8 +322,9 @@ bool frmCustomList::SaveList() {
   // A new file holds nothing the editor failed to read; writing over it was
   // asked by the file choice.
   const bool wasDamaged = damaged_, wasLonger = list.moreLinesInFile;
-  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath())
-    damaged_ = list.moreLinesInFile = false;
+  // The list kept in Windows form ("C:\Lists\mine.lst") is the file the
+  // drive table puts there: chosen again, it is no new file.
+  if (!WritesOverLoadedFile(nativeListPath(chosen), nativeListPath(current))) damaged_ = list.moreLinesInFile = false;
   if (!WriteCustomList()) {
     // The list stays where it was kept and stays marked as changed, so
     // closing still offers to write it.

@@ -82,6 +82,12 @@ WebListRead readWebListFile(const QString &path, WebList &list, QString *error) 
     return refused(WebListRead::Unreadable);
   }
   const QByteArray bytes = file.read(kWebListMaxBytes + 1);
+  // A read that fails part way gives what came before the failure: a list
+  // cut short, which a save would write over the whole one.
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = file.errorString();
+    return refused(WebListRead::Unreadable);
+  }
   if (bytes.size() > kWebListMaxBytes) return refused(WebListRead::TooLarge);
   if (!isListFileBytes(bytes)) return refused(WebListRead::Damaged);
   list = parseWebList(bytes);

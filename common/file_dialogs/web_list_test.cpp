@@ -1,5 +1,6 @@
 #include "common/file_dialogs/web_list.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -111,6 +112,21 @@ TEST_F(WebListTest, AHugeFileIsRefusedAndAMissingOneToldApart) {
   writeFile("binary.lst", QByteArray("A\r\nhttps://a\r\n\0\x01\r\n", 18));
   EXPECT_EQ(readWebListFile(path("binary.lst"), list), WebListRead::Damaged);
   EXPECT_EQ(list.entries.size(), 1);
+}
+
+// A read that fails part way gives no list: taken for one, it would be a
+// list cut short, which a save writes over the whole one.
+TEST_F(WebListTest, AFileWhoseReadFailsIsUnreadableAndNeverWrittenOver) {
+  const QString failing = path("failing.lst");
+  // Every read of /proc/self/mem at its start fails with an I/O error.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+  WebList list;
+  list.entries = {{"Kept", "https://kept.example", false}};
+  EXPECT_EQ(readWebListFile(failing, list), WebListRead::Unreadable);
+  EXPECT_EQ(list.entries.size(), 1) << "the list given stays as it was";
+  QString error;
+  EXPECT_FALSE(writeWebListFile(failing, list, &error));
+  EXPECT_TRUE(error.contains("could not be read")) << error.toStdString();
 }
 
 TEST_F(WebListTest, AddressesToOpenFollowTheTicksOrTheSelection) {

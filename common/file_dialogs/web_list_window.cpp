@@ -34,6 +34,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -51,7 +52,9 @@ QString roleOfSlot(int slot) {
 QString cannotOpenText(const QString &path, WebListRead result) {
   QStringList lines{QStringLiteral("Can't open file: ") + path};
   if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
-  if (result == WebListRead::Damaged)
+  if (result == WebListRead::Damaged && isWideTextFile(nativeListPath(path)))
+    lines << QString() << wideListFileText() << QString() << QStringLiteral("It is left as it is.");
+  else if (result == WebListRead::Damaged)
     lines << QString() << QStringLiteral("The file is not a list of websites: it is left as it is.");
   return joinLines(lines);
 }
@@ -212,7 +215,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   add(file, "Sa&ve list", "k62", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveWebListFile(); });
   add(file, "&Info about list", "k63", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowListInfo(); });
   file->addSeparator();
-  add(file, "E&xit", "k6", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  add(file, "E&xit", "k6", options_.exitKey, [this] { close(); });
   QMenu *edit = SmartMenuXP1->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Edit item", "k56", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditItem(); });
   edit->addSeparator();
@@ -465,6 +468,7 @@ bool frmWebList::ReadWebListFile(const QString &path) {
 }
 
 void frmWebList::noteComments(const QString &path, const WebList &list) {
+  readFile_ = QFileInfo(nativeListPath(path)).absoluteFilePath();
   linesNotKept_ = list.linesNotKept;
   commentedFile_ = linesNotKept_ > 0 ? QFileInfo(nativeListPath(path)).absoluteFilePath() : QString();
 }
@@ -815,7 +819,14 @@ bool frmWebList::SaveWebListFile() {
           : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   if (!commentsMayGo(*chosen)) return false;
-  const WebList list = currentList();
+  WebList list = currentList();
+  // The reduced form shows no group lines and changes none: written over the
+  // file it read, it keeps the group lines that file holds now, so that those
+  // another program's window saved there meanwhile are not lost.
+  if (!lstGroup && WritesOverLoadedFile(nativeListPath(*chosen), readFile_)) {
+    WebList onDisk;
+    if (readWebListFile(*chosen, onDisk) == WebListRead::Read) list.groups = onDisk.groups;
+  }
   QString error;
   if (!writeWebListFile(*chosen, list, &error)) {
     if (options_.saveFailed)
@@ -825,6 +836,7 @@ bool frmWebList::SaveWebListFile() {
     return false;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
+  readFile_ = QFileInfo(nativeListPath(*chosen)).absoluteFilePath();
   // Written over, the file holds no comments any more.
   if (isCommentedFile(*chosen)) {
     linesNotKept_ = 0;

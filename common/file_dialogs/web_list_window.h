@@ -100,6 +100,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // "Move item &down" leaves a current entry that is not highlighted where
     // it is (moving up takes it all the same).
     bool moveDownNeedsHighlight = false;
+    QKeySequence exitKey = QKeySequence(Qt::CTRL | Qt::Key_Q);
     QKeySequence duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_Insert);
     QKeySequence groupWindowKey = QKeySequence(Qt::Key_F9);
     // The form the suite's editors and tools carry: its place kept by the
@@ -242,6 +243,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   bool commentsMayGo(const QString &path);
   QString commentedFile_;
   int linesNotKept_ = 0;
+  // The file the list shown was read from or last saved to.
+  QString readFile_;
 };
 
 // A program's settings lines of the window (0: none); bindWebListLines

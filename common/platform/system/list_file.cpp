@@ -174,7 +174,21 @@ ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *er
   return status;
 }
 
+bool isWideTextFile(const QString &path) {
+  QFile f(path);
+  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+  return startsWithWideMark(f.read(4));
+}
+
+QString wideListFileText() {
+  return QStringLiteral("The list is saved as UTF-16 or UTF-32 (\"Unicode\") text, which is not read here: "
+                        "save it as ANSI or UTF-8 text to use it.");
+}
+
 QString notAProgramListText(const QString &path) {
+  if (isWideTextFile(path))
+    return QStringLiteral("This list of programs cannot be read:\r\n\r\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n\r\n") + wideListFileText() + QStringLiteral("\r\n\r\nIt is left as it is.");
   return QStringLiteral("This file is not a list of programs and cannot be read:\r\n\r\n") +
          QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nIt is left as it is.");
 }

@@ -105,8 +105,15 @@ bool isListFileBytes(const QByteArray &bytes);
 // taken is withheld from writeListFile.
 ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const QString &notAListReason);
 // "This file is not a list of programs and cannot be read:", the path and
-// "It is left as it is."
+// "It is left as it is."; for a list saved as UTF-16 or UTF-32, which is a
+// list all the same, it says that instead.
 QString notAProgramListText(const QString &path);
+// True when the file at `path` begins with a UTF-16 or UTF-32 byte-order
+// mark: an editor's "Unicode" form, whose zero bytes are no sign of a
+// binary file.
+bool isWideTextFile(const QString &path);
+// "The list is saved as UTF-16 or UTF-32 ..." and how to make it readable.
+QString wideListFileText();
 
 // Why a text cannot stand as one line of a list whose reader skips lines
 // beginning with ";": such a line would be read back as a comment, and a
