@@ -221,9 +221,10 @@ void frmSnipwatch::mnuSaveAs_Click() {
   request.title = QStringLiteral("Specify a name for file");
   request.fileName = settings.text(line::CumulativeTextFile);
   // The box shown came from a file the program could not read whole: its
-  // text goes under any name but that file's.
+  // text goes under any name but that file's.  (A file it could not read
+  // at all gave the box nothing; the dialog asks before replacing it.)
   const bool fromUnreadFile = !allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount &&
-                              unreadBoxFiles_[CurrentBox].revision >= 0;
+                              unreadBoxFiles_[CurrentBox].revision >= 0 && !unreadBoxFiles_[CurrentBox].readFailed;
   const std::optional<QString> chosen =
       chooseSaveName(request, fromUnreadFile ? unreadBoxFiles_[CurrentBox].path : QString(),
                      QStringLiteral("The box holds only what this program could read of it."));

@@ -503,6 +503,41 @@ TEST_F(BoxesTest, ABoxFileNotReadWholeIsLeftAsItLiesOrWrittenOnlyWhenTheUserSays
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk"));
 }
 
+// A box file that cannot be read at all leaves its box as it was, which
+// holds none of the file: "Save all" (the tool button, as the exit's Yes)
+// puts nothing in its place unless the user says so, and never calls that
+// box saved.
+TEST_F(BoxesTest, ABoxFileThatCouldNotBeReadIsNotReplacedByTheBoxUnasked) {
+  const QByteArray broken("{\\rtf1\\ansi text \x01\x02\x03 binary", 30);
+  writeFile("VH_Snipwatch_Text_07.rtf", broken);
+  frmSnipwatch &w = start();
+  w.rtfBox(7)->setText("an older clip");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdLoadPrevious")->click();
+  ASSERT_EQ(w.rtfBox(7)->text(), "an older clip");
+
+  for (const bool touched : {false, true}) {
+    if (touched) w.rtfBox(7)->setText("edited after the load");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.toolButton("cmdAutosaveTextBoxes")->click();
+    ASSERT_EQ(prompts().messages.size(), 2) << touched;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Text box 7 could not be loaded from its file:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("These files were left as they are:"));
+    EXPECT_EQ(readFile("VH_Snipwatch_Text_07.rtf"), broken);
+    EXPECT_EQ(w.BoxesAltered, 1);
+  }
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdAutosaveTextBoxes")->click();
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_07.rtf").contains("edited after the load"));
+  EXPECT_EQ(w.BoxesAltered, 0);
+}
+
 // "Save current box" writes the box shown under any name but that of the
 // file it was loaded from when that file was not read whole.
 TEST_F(BoxesTest, SaveCurrentBoxWritesNotOverTheBoxFileItCouldNotReadWhole) {
