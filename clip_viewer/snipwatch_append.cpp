@@ -67,6 +67,17 @@ QString appendRewriteQuestion(const QString &path) {
                                    "Append nonetheless?")});
 }
 
+QString appendUncheckedQuestion(const QString &path, const QString &reason) {
+  QStringList lines{QStringLiteral("This program could not check whether it gives this file's old text back as it is: "
+                                   "a trial copy could not be written."),
+                    QString(), path};
+  if (!reason.isEmpty()) lines << QString() << reason;
+  lines << QString()
+        << QStringLiteral("Appending writes the whole file anew, and may fail for the same reason; what this "
+                          "program does not keep of the old text would be lost. Append nonetheless?");
+  return joinLines(lines);
+}
+
 QString appendChangedMeanwhileText(const QString &path) {
   return joinLines({QStringLiteral("This file was changed on disk after it was read; nothing was appended :"),
                     QString(), path, QString(),

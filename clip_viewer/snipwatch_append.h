@@ -35,6 +35,9 @@ QString appendLoadFailureText(const QString &path, const QString &reason);
 // The question before appending to a file that its text, written back,
 // would not give byte for byte.
 QString appendRewriteQuestion(const QString &path);
+// The same question when that could not be checked: the trial copy the
+// check writes could not be written, for `reason`.
+QString appendUncheckedQuestion(const QString &path, const QString &reason);
 // The message for a file that changed on disk after it was read for an
 // append: nothing is written.
 QString appendChangedMeanwhileText(const QString &path);

@@ -262,9 +262,14 @@ void frmSnipwatch::mnuAppend_Click() {
   // it (another program's styles and codes, line ends of more than one
   // kind) would be gone from the old text.  An empty file has nothing to
   // lose.
-  if (sizeRead > 0 && !writesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0))) {
-    const int rewrite = msgBox(appendRewriteQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
-                               QString(), this);
+  QString unchecked;
+  const std::optional<bool> asRead =
+      sizeRead > 0 ? checkWritesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0), &unchecked)
+                   : std::optional<bool>(true);
+  if (asRead != true) {
+    // A trial copy that could not be written says nothing about the file.
+    const int rewrite = msgBox(asRead ? appendRewriteQuestion(path) : appendUncheckedQuestion(path, unchecked),
+                               mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
     if (rewrite != mb::Yes) return;
   }
   const bool selection = TXTextControl1->selLength() > 0;

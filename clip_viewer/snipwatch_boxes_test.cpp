@@ -847,6 +847,49 @@ TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(readFile("full.txt"), old);
 }
 
+// Under a file-size limit smaller than the file, the check whether the
+// text gives the file back cannot write its trial copy: the append says
+// that it could not check, not that the file holds what the program does
+// not keep.  No leaves the file as it is; Yes tries and fails whole.
+TEST_F(BoxesTest, AnAppendThatCannotCheckTheFileSaysSoAndAsks) {
+  frmSnipwatch &w = start();
+  const QByteArray old = QByteArray("old text ").repeated(45);
+  writeFile("large.txt", old);
+  w.rtfBox(1)->setText("box text");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("large.txt"));
+  for (const int answer : {mb::No, mb::Yes}) {
+    prompts().clear();
+    prompts().queueAnswer(answer);
+    prompts().queueAnswer(mb::No);
+    {
+      test::WriteLimit limit(200);
+      ASSERT_TRUE(limit.active());
+      w.menuAction("mnuAppend")->trigger();
+    }
+    ASSERT_GE(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This program could not check whether it gives this file's "
+                                                       "old text back as it is"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(path("large.txt")));
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    if (answer == mb::Yes) {
+      ASSERT_EQ(prompts().messages.size(), 3);
+      EXPECT_TRUE(prompts().messages[2].text.startsWith("Cannot save this file :"));
+    } else {
+      EXPECT_EQ(prompts().messages.size(), 1);
+    }
+    EXPECT_EQ(readFile("large.txt"), old);
+  }
+  // Without the limit the file is the program's own: no question.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.menuAction("mnuAppend")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Append "));
+  EXPECT_TRUE(readFile("large.txt").endsWith("box text\r\n"));
+}
+
 // --- The cumulative text ------------------------------------------------------------
 
 TEST_F(BoxesTest, SavingTheCumulativeTextClearsItsMarkOnlyWhenWritten) {
