@@ -1269,6 +1269,38 @@ TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSave
   EXPECT_GT(w.settings.number(line::RtfWindowWidth), 0);
 }
 
+// A settings file kept on Windows names the storage folder and the notes
+// "E:\...": the boxes are saved and the notes opened and saved where the
+// drive table puts them, not as files of such names in the current folder.
+TEST_F(BoxesTest, FoldersAndFilesNamedTheWindowsWayInTheSettingsAreTheDrivesOwn) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CE"), QStringLiteral("drive")));
+  QDir(folder()).mkpath(QStringLiteral("driveE/Clips"));
+  writeFile("driveE/Notes/notes.txt", "first note");
+  SnipwatchSettings s;
+  s.set(line::StorageFolder, QStringLiteral("E:\\Clips"));
+  s.set(line::TopicalNotesFile, QStringLiteral("E:\\Notes\\notes.txt"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  EXPECT_EQ(w.windowTitle(), "Storage folder: " + path("driveE/Clips"));
+  w.rtfBox(3)->setText("third");
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(readFile("driveE/Clips/VH_Snipwatch_Text_03.rtf").contains("third"));
+
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(", second note");
+    EXPECT_TRUE(t.Save());
+    t.close();
+  });
+  setSaveNoticePause(0);
+  w.menuAction("mnuTopicalNotes")->trigger();
+  EXPECT_EQ(shown, "first note");
+  EXPECT_EQ(readFile("driveE/Notes/notes.txt"), "first note, second note");
+  EXPECT_EQ(QDir(QDir::currentPath()).entryList({QStringLiteral("E:*")}, QDir::Files), QStringList());
+}
+
 TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
   frmSnipwatch &w = start();
   QString file;
