@@ -278,6 +278,10 @@ void frmSnipwatch::mnuAppend_Click() {
                  QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
              mb::YesNoCancel + mb::Question, QString(), this);
   if (answer == mb::Cancel) return;
+  const QString added = selection ? TXTextControl1->selText() : TXTextControl1->text();
+  if (appendChangesEncoding(*rtfTempText, TextFormatFromExtension(path, 0), added) &&
+      msgBox(appendReencodeQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
   // Another program may have written to the file while the questions were
   // open: the text read before would be written over its change.
   if (const QFileInfo now(path); !now.exists() || now.lastModified() != readAt || now.size() != sizeRead) {

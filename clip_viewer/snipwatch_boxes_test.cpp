@@ -881,13 +881,53 @@ TEST_F(BoxesTest, AnAppendThatCannotCheckTheFileSaysSoAndAsks) {
     }
     EXPECT_EQ(readFile("large.txt"), old);
   }
-  // Without the limit the file is the program's own: no question.
+  // Without the limit the file is the program's own: no question (an
+  // ASCII file takes any text without its old bytes changing).
   prompts().clear();
   prompts().queueAnswer(mb::No);
   w.menuAction("mnuAppend")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Append "));
   EXPECT_TRUE(readFile("large.txt").endsWith("box text\r\n"));
+}
+
+// A Windows-1252 file takes box text in its own encoding; text it cannot
+// hold would make the whole file UTF-8, its old umlauts other bytes: the
+// append asks first, No the default, and No leaves the file as it was.
+TEST_F(BoxesTest, AnAppendThatWouldChangeTheFilesEncodingAsksFirst) {
+  frmSnipwatch &w = start();
+  const QByteArray old("Gr\xfc\xdf" "e aus M\xfcnchen\r\n");
+  writeFile("ansi.txt", old);
+  answerDialogs(path("ansi.txt"));
+
+  w.rtfBox(1)->setText(QStringLiteral("Stra\u00dfe"));
+  key(w.rtfBox(1), Qt::Key_F5);
+  prompts().queueAnswer(mb::No);
+  w.menuAction("mnuAppend")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(readFile("ansi.txt").startsWith(old));
+  EXPECT_TRUE(readFile("ansi.txt").endsWith("Stra\xdf" "e\r\n"));
+  key(w.TXTextControl1, Qt::Key_F5);
+
+  const QByteArray ansiAppended = readFile("ansi.txt");
+  w.rtfBox(1)->setText(QStringLiteral("\u0416\u0443\u043a"));
+  key(w.rtfBox(1), Qt::Key_F5);
+  for (const int answer : {mb::No, mb::Yes}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // at the end
+    prompts().queueAnswer(answer);
+    w.menuAction("mnuAppend")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("The text to append holds characters that this file's "
+                                                       "encoding (Windows-1252) cannot hold:"))
+        << prompts().messages[1].text.toStdString();
+    EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+  }
+  // Only the Yes wrote the file, whole and in UTF-8.
+  EXPECT_EQ(readFile("ansi.txt"), QString::fromLatin1(ansiAppended).toUtf8() +
+                                      QStringLiteral("\r\n\r\n%1\r\n\r\n\u0416\u0443\u043a\r\n")
+                                          .arg(appendSeparatorLine())
+                                          .toUtf8());
 }
 
 // --- The cumulative text ------------------------------------------------------------
