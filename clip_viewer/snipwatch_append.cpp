@@ -1,8 +1,11 @@
 #include "clip_viewer/snipwatch_append.h"
 
 #include <QObject>
+#include <algorithm>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -53,6 +56,22 @@ bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf
   return withReasons(work, reason, [&] { return work.save(path, format); });
 }
 
+bool appendChangesEncoding(const TextControl &work, int format, const QString &added) {
+  if (format != textformat::Plain && format != textformat::Xml && format != textformat::Css) return false;
+  if (work.plainTextEncoding() != TextEncoding::Ansi || ansiCanHold(added)) return false;
+  const QString old = work.text();
+  return std::any_of(old.cbegin(), old.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
+QString appendReencodeQuestion(const QString &path) {
+  return joinLines({QStringLiteral("The text to append holds characters that this file's encoding (Windows-1252) "
+                                   "cannot hold:"),
+                    QString(), path, QString(),
+                    QStringLiteral("Appending writes the whole file anew in UTF-8, so its old accented characters "
+                                   "are written differently, and programs that read it as Windows-1252 show them "
+                                   "wrongly. Append nonetheless?")});
+}
+
 QString appendLoadFailureText(const QString &path, const QString &reason) {
   QStringList lines{QStringLiteral("Cannot read this file whole; nothing was appended :"), QString(), path};
   if (!reason.isEmpty()) lines << QString() << reason;
@@ -65,6 +84,17 @@ QString appendRewriteQuestion(const QString &path) {
                     QString(), path, QString(),
                     QStringLiteral("Appending writes the whole file anew, and that part of its old text is lost. "
                                    "Append nonetheless?")});
+}
+
+QString appendUncheckedQuestion(const QString &path, const QString &reason) {
+  QStringList lines{QStringLiteral("This program could not check whether it gives this file's old text back as it is: "
+                                   "a trial copy could not be written."),
+                    QString(), path};
+  if (!reason.isEmpty()) lines << QString() << reason;
+  lines << QString()
+        << QStringLiteral("Appending writes the whole file anew, and may fail for the same reason; what this "
+                          "program does not keep of the old text would be lost. Append nonetheless?");
+  return joinLines(lines);
 }
 
 QString appendChangedMeanwhileText(const QString &path) {

@@ -30,11 +30,21 @@ bool loadForAppend(TextControl &work, const QString &path, QString *reason);
 // file on disk is then as it was.
 bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf, bool atStart, QString *reason);
 
+// Whether appending `added` to the plain text loaded in `work` writes the
+// file in another encoding: a Windows-1252 file whose old text has
+// characters beyond ASCII, and added text that Windows-1252 cannot hold,
+// is written whole as UTF-8, which changes the bytes of the old text.
+bool appendChangesEncoding(const TextControl &work, int format, const QString &added);
+QString appendReencodeQuestion(const QString &path);
+
 // The message for a file that could not be read for an append.
 QString appendLoadFailureText(const QString &path, const QString &reason);
 // The question before appending to a file that its text, written back,
 // would not give byte for byte.
 QString appendRewriteQuestion(const QString &path);
+// The same question when that could not be checked: the trial copy the
+// check writes could not be written, for `reason`.
+QString appendUncheckedQuestion(const QString &path, const QString &reason);
 // The message for a file that changed on disk after it was read for an
 // append: nothing is written.
 QString appendChangedMeanwhileText(const QString &path);

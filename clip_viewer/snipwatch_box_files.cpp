@@ -103,13 +103,17 @@ void frmSnipwatch::LoadAllBoxFiles() {
 frmSnipwatch::BoxWrite frmSnipwatch::boxWriteOverFile(int n) {
   const UnreadBoxFile &unread = unreadBoxFiles_[n];
   if (unread.revision < 0 || !WritesOverLoadedFile(BoxFileNames[n], unread.path)) return BoxWrite::Write;
-  if (rtfBox(n)->document()->revision() == unread.revision) return BoxWrite::LeaveAsRead;
-  const int answer = msgBox(QStringLiteral("Text box %1 was loaded from a file this program could not read whole:\r\n\r\n")
-                                    .arg(n) +
-                                BoxFileNames[n] +
-                                QStringLiteral("\r\n\r\nSaving writes only what the box shows, and the rest of the file is "
-                                               "lost. Save this box nonetheless?"),
-                            mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
+  const QString question =
+      unread.readFailed
+          ? QStringLiteral("Text box %1 could not be loaded from its file:\r\n\r\n").arg(n) + BoxFileNames[n] +
+                QStringLiteral("\r\n\r\nThe box holds none of it. Saving puts what the box shows in place of the "
+                               "file, which is lost. Save this box nonetheless?")
+          : QStringLiteral("Text box %1 was loaded from a file this program could not read whole:\r\n\r\n").arg(n) +
+                BoxFileNames[n] +
+                QStringLiteral("\r\n\r\nSaving writes only what the box shows, and the rest of the file is "
+                               "lost. Save this box nonetheless?");
+  if (!unread.readFailed && rtfBox(n)->document()->revision() == unread.revision) return BoxWrite::LeaveAsRead;
+  const int answer = msgBox(question, mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
   return answer == mb::Yes ? BoxWrite::Write : BoxWrite::Refused;
 }
 
@@ -125,8 +129,10 @@ bool frmSnipwatch::LoadBoxFromFile(int n, const QString &path) {
   // A file of another program's may hold what a box does not keep; written
   // back unasked, that part would be gone.
   unreadBoxFiles_[n] = {};
-  if (loaded && !writesBackAsRead(*box, path, textformat::Rtf))
-    unreadBoxFiles_[n] = {path, box->document()->revision()};
+  if (!loaded)
+    unreadBoxFiles_[n] = {path, box->document()->revision(), true};
+  else if (!writesBackAsRead(*box, path, textformat::Rtf))
+    unreadBoxFiles_[n] = {path, box->document()->revision(), false};
   --fillingBoxes_;
   return loaded;
 }

@@ -221,9 +221,10 @@ void frmSnipwatch::mnuSaveAs_Click() {
   request.title = QStringLiteral("Specify a name for file");
   request.fileName = settings.text(line::CumulativeTextFile);
   // The box shown came from a file the program could not read whole: its
-  // text goes under any name but that file's.
+  // text goes under any name but that file's.  (A file it could not read
+  // at all gave the box nothing; the dialog asks before replacing it.)
   const bool fromUnreadFile = !allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount &&
-                              unreadBoxFiles_[CurrentBox].revision >= 0;
+                              unreadBoxFiles_[CurrentBox].revision >= 0 && !unreadBoxFiles_[CurrentBox].readFailed;
   const std::optional<QString> chosen =
       chooseSaveName(request, fromUnreadFile ? unreadBoxFiles_[CurrentBox].path : QString(),
                      QStringLiteral("The box holds only what this program could read of it."));
@@ -261,9 +262,14 @@ void frmSnipwatch::mnuAppend_Click() {
   // it (another program's styles and codes, line ends of more than one
   // kind) would be gone from the old text.  An empty file has nothing to
   // lose.
-  if (sizeRead > 0 && !writesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0))) {
-    const int rewrite = msgBox(appendRewriteQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
-                               QString(), this);
+  QString unchecked;
+  const std::optional<bool> asRead =
+      sizeRead > 0 ? checkWritesBackAsRead(*rtfTempText, path, TextFormatFromExtension(path, 0), &unchecked)
+                   : std::optional<bool>(true);
+  if (asRead != true) {
+    // A trial copy that could not be written says nothing about the file.
+    const int rewrite = msgBox(asRead ? appendRewriteQuestion(path) : appendUncheckedQuestion(path, unchecked),
+                               mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
     if (rewrite != mb::Yes) return;
   }
   const bool selection = TXTextControl1->selLength() > 0;
@@ -272,6 +278,10 @@ void frmSnipwatch::mnuAppend_Click() {
                  QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
              mb::YesNoCancel + mb::Question, QString(), this);
   if (answer == mb::Cancel) return;
+  const QString added = selection ? TXTextControl1->selText() : TXTextControl1->text();
+  if (appendChangesEncoding(*rtfTempText, TextFormatFromExtension(path, 0), added) &&
+      msgBox(appendReencodeQuestion(path), mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
   // Another program may have written to the file while the questions were
   // open: the text read before would be written over its change.
   if (const QFileInfo now(path); !now.exists() || now.lastModified() != readAt || now.size() != sizeRead) {

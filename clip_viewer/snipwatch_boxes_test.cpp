@@ -503,6 +503,41 @@ TEST_F(BoxesTest, ABoxFileNotReadWholeIsLeftAsItLiesOrWrittenOnlyWhenTheUserSays
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Text boxes saved to disk"));
 }
 
+// A box file that cannot be read at all leaves its box as it was, which
+// holds none of the file: "Save all" (the tool button, as the exit's Yes)
+// puts nothing in its place unless the user says so, and never calls that
+// box saved.
+TEST_F(BoxesTest, ABoxFileThatCouldNotBeReadIsNotReplacedByTheBoxUnasked) {
+  const QByteArray broken("{\\rtf1\\ansi text \x01\x02\x03 binary", 30);
+  writeFile("VH_Snipwatch_Text_07.rtf", broken);
+  frmSnipwatch &w = start();
+  w.rtfBox(7)->setText("an older clip");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdLoadPrevious")->click();
+  ASSERT_EQ(w.rtfBox(7)->text(), "an older clip");
+
+  for (const bool touched : {false, true}) {
+    if (touched) w.rtfBox(7)->setText("edited after the load");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.toolButton("cmdAutosaveTextBoxes")->click();
+    ASSERT_EQ(prompts().messages.size(), 2) << touched;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Text box 7 could not be loaded from its file:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("These files were left as they are:"));
+    EXPECT_EQ(readFile("VH_Snipwatch_Text_07.rtf"), broken);
+    EXPECT_EQ(w.BoxesAltered, 1);
+  }
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdAutosaveTextBoxes")->click();
+  EXPECT_TRUE(readFile("VH_Snipwatch_Text_07.rtf").contains("edited after the load"));
+  EXPECT_EQ(w.BoxesAltered, 0);
+}
+
 // "Save current box" writes the box shown under any name but that of the
 // file it was loaded from when that file was not read whole.
 TEST_F(BoxesTest, SaveCurrentBoxWritesNotOverTheBoxFileItCouldNotReadWhole) {
@@ -810,6 +845,89 @@ TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
   EXPECT_EQ(readFile("full.txt"), old);
+}
+
+// Under a file-size limit smaller than the file, the check whether the
+// text gives the file back cannot write its trial copy: the append says
+// that it could not check, not that the file holds what the program does
+// not keep.  No leaves the file as it is; Yes tries and fails whole.
+TEST_F(BoxesTest, AnAppendThatCannotCheckTheFileSaysSoAndAsks) {
+  frmSnipwatch &w = start();
+  const QByteArray old = QByteArray("old text ").repeated(45);
+  writeFile("large.txt", old);
+  w.rtfBox(1)->setText("box text");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("large.txt"));
+  for (const int answer : {mb::No, mb::Yes}) {
+    prompts().clear();
+    prompts().queueAnswer(answer);
+    prompts().queueAnswer(mb::No);
+    {
+      test::WriteLimit limit(200);
+      ASSERT_TRUE(limit.active());
+      w.menuAction("mnuAppend")->trigger();
+    }
+    ASSERT_GE(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This program could not check whether it gives this file's "
+                                                       "old text back as it is"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(path("large.txt")));
+    EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+    if (answer == mb::Yes) {
+      ASSERT_EQ(prompts().messages.size(), 3);
+      EXPECT_TRUE(prompts().messages[2].text.startsWith("Cannot save this file :"));
+    } else {
+      EXPECT_EQ(prompts().messages.size(), 1);
+    }
+    EXPECT_EQ(readFile("large.txt"), old);
+  }
+  // Without the limit the file is the program's own: no question (an
+  // ASCII file takes any text without its old bytes changing).
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.menuAction("mnuAppend")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Append "));
+  EXPECT_TRUE(readFile("large.txt").endsWith("box text\r\n"));
+}
+
+// A Windows-1252 file takes box text in its own encoding; text it cannot
+// hold would make the whole file UTF-8, its old umlauts other bytes: the
+// append asks first, No the default, and No leaves the file as it was.
+TEST_F(BoxesTest, AnAppendThatWouldChangeTheFilesEncodingAsksFirst) {
+  frmSnipwatch &w = start();
+  const QByteArray old("Gr\xfc\xdf" "e aus M\xfcnchen\r\n");
+  writeFile("ansi.txt", old);
+  answerDialogs(path("ansi.txt"));
+
+  w.rtfBox(1)->setText(QStringLiteral("Stra\u00dfe"));
+  key(w.rtfBox(1), Qt::Key_F5);
+  prompts().queueAnswer(mb::No);
+  w.menuAction("mnuAppend")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(readFile("ansi.txt").startsWith(old));
+  EXPECT_TRUE(readFile("ansi.txt").endsWith("Stra\xdf" "e\r\n"));
+  key(w.TXTextControl1, Qt::Key_F5);
+
+  const QByteArray ansiAppended = readFile("ansi.txt");
+  w.rtfBox(1)->setText(QStringLiteral("\u0416\u0443\u043a"));
+  key(w.rtfBox(1), Qt::Key_F5);
+  for (const int answer : {mb::No, mb::Yes}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // at the end
+    prompts().queueAnswer(answer);
+    w.menuAction("mnuAppend")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("The text to append holds characters that this file's "
+                                                       "encoding (Windows-1252) cannot hold:"))
+        << prompts().messages[1].text.toStdString();
+    EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+  }
+  // Only the Yes wrote the file, whole and in UTF-8.
+  EXPECT_EQ(readFile("ansi.txt"), QString::fromLatin1(ansiAppended).toUtf8() +
+                                      QStringLiteral("\r\n\r\n%1\r\n\r\n\u0416\u0443\u043a\r\n")
+                                          .arg(appendSeparatorLine())
+                                          .toUtf8());
 }
 
 // --- The cumulative text ------------------------------------------------------------
@@ -1189,6 +1307,38 @@ TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSave
   EXPECT_EQ(shown, "first note");
   EXPECT_EQ(readFile("notes.txt"), "first note, second note");
   EXPECT_GT(w.settings.number(line::RtfWindowWidth), 0);
+}
+
+// A settings file kept on Windows names the storage folder and the notes
+// "E:\...": the boxes are saved and the notes opened and saved where the
+// drive table puts them, not as files of such names in the current folder.
+TEST_F(BoxesTest, FoldersAndFilesNamedTheWindowsWayInTheSettingsAreTheDrivesOwn) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CE"), QStringLiteral("drive")));
+  QDir(folder()).mkpath(QStringLiteral("driveE/Clips"));
+  writeFile("driveE/Notes/notes.txt", "first note");
+  SnipwatchSettings s;
+  s.set(line::StorageFolder, QStringLiteral("E:\\Clips"));
+  s.set(line::TopicalNotesFile, QStringLiteral("E:\\Notes\\notes.txt"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  EXPECT_EQ(w.windowTitle(), "Storage folder: " + path("driveE/Clips"));
+  w.rtfBox(3)->setText("third");
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(readFile("driveE/Clips/VH_Snipwatch_Text_03.rtf").contains("third"));
+
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(", second note");
+    EXPECT_TRUE(t.Save());
+    t.close();
+  });
+  setSaveNoticePause(0);
+  w.menuAction("mnuTopicalNotes")->trigger();
+  EXPECT_EQ(shown, "first note");
+  EXPECT_EQ(readFile("driveE/Notes/notes.txt"), "first note, second note");
+  EXPECT_EQ(QDir(QDir::currentPath()).entryList({QStringLiteral("E:*")}, QDir::Files), QStringList());
 }
 
 TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {

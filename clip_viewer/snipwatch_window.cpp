@@ -28,6 +28,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/custom_clipboard.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -316,6 +317,11 @@ void frmSnipwatch::startUp() {
   CumulativeSaveName = kDefaultCumulativeSaveName;
   SettingsFilePath = QDir(programFolder()).filePath(kSettingsFileName);
   settings.read(SettingsFilePath);
+  // A settings file kept on Windows names its folder and files "C:\...":
+  // they are the ones the drive table puts there, not names of that form
+  // in the current folder.
+  for (int l : {line::StorageFolder, line::CumulativeTextFile, line::TopicalNotesFile})
+    if (hasWindowsDriveForm(settings.text(l))) settings.set(l, nativeFormPath(settings.text(l)));
   ApplyButtonColour();
   placeWindow();
   LastClipSlot = 0;

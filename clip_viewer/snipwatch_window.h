@@ -267,10 +267,13 @@ class frmSnipwatch : public QMainWindow {
   int fillingBoxes_ = 0;
   // A box file the program could not read whole (another program's rich
   // text), with the box's document revision after the load: while the box
-  // holds just that load, its file stays as it lies.
+  // holds just that load, its file stays as it lies.  A file it could not
+  // read at all (`readFailed`) left the box as it was: the box holds none
+  // of the file, so it is never written over it unasked.
   struct UnreadBoxFile {
     QString path;
     int revision = -1;
+    bool readFailed = false;
   };
   std::array<UnreadBoxFile, kBoxCount + 1> unreadBoxFiles_{};
   // Whether "Save all" may write box `n` over its file; asks when the box

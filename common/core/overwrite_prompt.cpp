@@ -258,19 +258,33 @@ QString NotReadWholeText(const QString &path, const QString &loss) {
 }
 
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {
+  // A check that cannot be made counts as a file not written back as read.
+  return checkWritesBackAsRead(control, path, format).value_or(false);
+}
+
+std::optional<bool> checkWritesBackAsRead(TextControl &control, const QString &path, int format, QString *why) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = disk.readAll();
+  if (disk.error() != QFileDevice::NoError) return false;
   QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
+  if (!scratch.isValid()) {
+    if (why) *why = scratch.errorString();
+    return std::nullopt;
+  }
   const QString copy = scratch.filePath(QStringLiteral("round_trip") + QFileInfo(path).fileName());
   // A scratch copy that cannot be written (a full disk, a file-size
-  // limit) only means the version is shown read-only: the control's box
-  // would name a file the user never chose as if the save had failed.
-  const QMetaObject::Connection quiet = QObject::connect(&control, &TextControl::Error, &control, [](int, const QString &) {});
+  // limit) tells nothing about the file; the control's box would name a
+  // file the user never chose as if the save had failed.
+  QString said;
+  const QMetaObject::Connection quiet = QObject::connect(
+      &control, &TextControl::Error, &control, [&said](int, const QString &description) { said = description; });
   const bool saved = control.save(copy, format);
   QObject::disconnect(quiet);
-  if (!saved) return false;
+  if (!saved) {
+    if (why) *why = said;
+    return std::nullopt;
+  }
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }

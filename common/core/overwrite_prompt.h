@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/core/pdf_pages.h"
 #include "common/platform/system/modal_driver.h"
@@ -31,6 +32,12 @@ class TextControl;
 // without changing the rest of the file (an encoding, line ends, a style
 // sheet, a picture or any other group the control does not keep).
 bool writesBackAsRead(TextControl &control, const QString &path, int format);
+// The same, or nullopt when it cannot be told because the trial copy the
+// check writes could not be written (a full disk, a file-size limit);
+// `why` then holds the writer's reason.  A file that cannot be read gives
+// false.
+std::optional<bool> checkWritesBackAsRead(TextControl &control, const QString &path, int format,
+                                          QString *why = nullptr);
 // Whether a save to `target` would write over `loaded`, the file a text
 // was read from (the same file by its full, cleaned path).
 bool WritesOverLoadedFile(const QString &target, const QString &loaded);
