@@ -73,20 +73,18 @@ QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() :
 // The entries of a list file as the window takes them: "" when read, or
 // why the file is no list it can show (the message's first lines).
 QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QStringList *trailing) {
-  QByteArray bytes;
+  QByteArray raw, bytes;
   QString readError;
   // A file that is there but cannot be read would otherwise show as an
   // empty list, which the close would write over it.
   const QString tooLarge = topicalListSizeProblem(QFileInfo(path).size());
   if (!tooLarge.isEmpty()) return tooLarge;
-  bool read = readListFileBytes(path, &bytes, &readError) == ListFileStatus::Ok;
+  bool read = readListFileBytes(path, &raw, &readError) == ListFileStatus::Ok;
   // An editor's "Unicode" form holds the list's characters, two or four
   // bytes each, not a file of another kind.
-  if (read && startsWithWideMark(bytes)) {
-    QByteArray utf8;
-    read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
-    if (read) bytes = utf8;
-    else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+  if (read && !listBytesAsRead(raw, &bytes)) {
+    read = false;
+    readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
   }
   if (!read)
     return QStringLiteral("This file cannot be read and is left as it is:") +

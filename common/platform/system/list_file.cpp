@@ -174,6 +174,16 @@ ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *er
   return status;
 }
 
+bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {
+  switch (wideFileAsUtf8(bytes, text)) {
+    case WideFileForm::Converted: return true;
+    case WideFileForm::Undecodable: return false;
+    case WideFileForm::None: break;
+  }
+  *text = bytes;
+  return true;
+}
+
 QString notAProgramListText(const QString &path) {
   return QStringLiteral("This file is not a list of programs and cannot be read:\r\n\r\n") +
          QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nIt is left as it is.");
