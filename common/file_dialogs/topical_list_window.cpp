@@ -69,7 +69,6 @@ bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelver
 // The separator entry of the form in use.
 QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
 
-// The file manager names its list in the caption.
 // The entries of a list file as the window takes them: "" when read, or
 // why the file is no list it can show (the message's first lines).
 QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QStringList *trailing) {
@@ -98,6 +97,7 @@ QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QS
 // ending; the other programs offer their list files.
 QString topicalListFilePattern() { return shelverForm() ? QStringLiteral("*.*") : kListFilePattern; }
 
+// The file manager names its list in the caption.
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
 }
