@@ -1300,8 +1300,7 @@ void frmTopicalList::ReadListFile() {
     } else {
       // A pipe or a device under the note's name holds no note, and each
       // close would try to write one there.
-      QByteArray none;
-      readListFileBytes(notePath_, &none, &problem);
+      problem = notAFileReason();
     }
     // What could not be read (or only in part) would be lost if the note
     // shown here were written over it at the close.
