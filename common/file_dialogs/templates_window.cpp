@@ -33,7 +33,6 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
-#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
@@ -665,20 +664,15 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
     // characters; one whose bytes make no lines of text (a zero byte, wide
     // units that make no characters) is not taken, as its items would be
     // written back as garbage over it.
-    QByteArray bytes;
+    QByteArray bytes, text;
     QString error;
     ListFileStatus status = readListFileBytes(path_, &bytes, &error);
-    if (status == ListFileStatus::Ok) {
-      QByteArray utf8;
-      const WideFileForm form = wideFileAsUtf8(bytes, &utf8);
-      if (form == WideFileForm::Converted) bytes = utf8;
-      if (form == WideFileForm::Undecodable || !isListFileBytes(bytes)) {
-        status = ListFileStatus::ReadError;
-        error = QStringLiteral("Its bytes are not lines of text.");
-      }
+    if (status == ListFileStatus::Ok && (!listBytesAsRead(bytes, &text) || !isListFileBytes(text))) {
+      status = ListFileStatus::ReadError;
+      error = QStringLiteral("Its bytes are not lines of text.");
     }
     if (status == ListFileStatus::Ok) {
-      read_ = splitListLines(bytes);
+      read_ = splitListLines(text);
     } else {
       // A list not read whole is never written back over.
       readFailed_ = true;

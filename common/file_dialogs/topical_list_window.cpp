@@ -69,24 +69,21 @@ bool shelverForm() { return Host::current().value(QStringLiteral("TopicalShelver
 // The separator entry of the form in use.
 QString separatorText() { return shelverForm() ? topicalShelverSeparatorText() : topicalSeparatorText(); }
 
-// The file manager names its list in the caption.
 // The entries of a list file as the window takes them: "" when read, or
 // why the file is no list it can show (the message's first lines).
 QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QStringList *trailing) {
-  QByteArray bytes;
+  QByteArray raw, bytes;
   QString readError;
   // A file that is there but cannot be read would otherwise show as an
   // empty list, which the close would write over it.
   const QString tooLarge = topicalListSizeProblem(QFileInfo(path).size());
   if (!tooLarge.isEmpty()) return tooLarge;
-  bool read = readListFileBytes(path, &bytes, &readError) == ListFileStatus::Ok;
+  bool read = readListFileBytes(path, &raw, &readError) == ListFileStatus::Ok;
   // An editor's "Unicode" form holds the list's characters, two or four
   // bytes each, not a file of another kind.
-  if (read && startsWithWideMark(bytes)) {
-    QByteArray utf8;
-    read = wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted;
-    if (read) bytes = utf8;
-    else readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+  if (read && !listBytesAsRead(raw, &bytes)) {
+    read = false;
+    readError = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
   }
   if (!read)
     return QStringLiteral("This file cannot be read and is left as it is:") +
@@ -100,6 +97,7 @@ QString readTopicalEntries(const QString &path, QList<TopicalEntry> *entries, QS
 // ending; the other programs offer their list files.
 QString topicalListFilePattern() { return shelverForm() ? QStringLiteral("*.*") : kListFilePattern; }
 
+// The file manager names its list in the caption.
 QString listCaption(const QString &listPath) {
   return (shelverForm() ? QStringLiteral("Topical list:  ") : QString()) + QDir::toNativeSeparators(listPath);
 }
@@ -1302,8 +1300,7 @@ void frmTopicalList::ReadListFile() {
     } else {
       // A pipe or a device under the note's name holds no note, and each
       // close would try to write one there.
-      QByteArray none;
-      readListFileBytes(notePath_, &none, &problem);
+      problem = notAFileReason();
     }
     // What could not be read (or only in part) would be lost if the note
     // shown here were written over it at the close.

@@ -333,54 +333,42 @@ bool PlainFileLineEndsMixed(const QString &path) {
 }
 
 namespace {
-// A plain text is written back in the encoding it was read in: bytes that
-// fit no character of that encoding (a broken UTF-16 pair, a character cut
-// off at the end) would come back changed where nobody edited them; so
-// would lines ended in more than one way, which a save ends alike.
-QString plainWriteBackLoss(const QString &path) {
+// What a plain text's save over its file would not give back, from one
+// read of the file.  With `lineEndsToo` lines ended in more than one way
+// count as well: a save ends them all alike.
+QString plainWriteBackLoss(const QString &path, bool lineEndsToo) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
   const QByteArray bytes = file.readAll();
+  const QString binary = QStringLiteral("The file holds binary data, which a text does not keep.");
+  // Control bytes other than the line and page ends are data, not text:
+  // a text written back would not hold them as they were.  A text of two
+  // or four bytes a character has zero bytes of its own: its characters,
+  // not its bytes, tell whether it holds binary data.
+  const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                    bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+  if (!wide)
+    for (const char b : bytes)
+      if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return binary;
   const DecodedText decoded = decodePlainText(bytes);
+  if (wide)
+    for (const QChar c : decoded.text)
+      if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') return binary;
+  // A plain text is written back in the encoding it was read in: bytes that
+  // fit no character of that encoding (a broken UTF-16 pair, a character
+  // cut off at the end) would come back changed where nobody edited them.
   if (!plainTextReadsBackExactly(bytes, decoded))
     return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
-  return QString();
-}
-
-QString mixedLineEndLoss(const QString &path) {
-  if (PlainFileLineEndsMixed(path))
+  if (lineEndsToo && mixesLineEnds(decoded.text))
     return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
   return QString();
 }
-}  // namespace
 
-QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
+QString writeBackLoss(const TextControl &loaded, const QString &path, int format, bool lineEndsToo) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
     return QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
-  if (format == textformat::Plain) {
-    // Control bytes other than the line and page ends are data, not text:
-    // a text written back would not hold them as they were.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    // A text of two or four bytes a character has zero bytes of its own:
-    // its characters, not its bytes, tell whether it holds binary data.
-    const QByteArray head = file.peek(4);
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
-      const DecodedText decoded = decodePlainText(file.readAll());
-      for (const QChar c : decoded.text)
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
-          return QStringLiteral("The file holds binary data, which a text does not keep.");
-      return plainWriteBackLoss(path);
-    }
-    while (!file.atEnd()) {
-      const QByteArray chunk = file.read(1 << 20);
-      for (const char b : chunk)
-        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
-          return QStringLiteral("The file holds binary data, which a text does not keep.");
-    }
-    return plainWriteBackLoss(path);
-  }
+  if (format == textformat::Plain) return plainWriteBackLoss(path, lineEndsToo);
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Html) {
     // A rich-text document keeps a page's text and look, not its scripts,
@@ -409,6 +397,11 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   }
   return QString();
 }
+}  // namespace
+
+QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
+  return writeBackLoss(loaded, path, format, false);
+}
 
 QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart,
                        bool lineEndsToo) {
@@ -417,9 +410,7 @@ QString LoadedFileLoss(const TextControl &loaded, const QString &path, int forma
     return QStringLiteral("PDF and spreadsheet files are shown here, never saved over.");
   // A markup or style file is written back as the plain text it was read as.
   if (format == textformat::Xml || format == textformat::Css) format = textformat::Plain;
-  const QString loss = WriteBackLoss(loaded, path, format);
-  if (!loss.isEmpty() || !lineEndsToo || format != textformat::Plain) return loss;
-  return mixedLineEndLoss(path);
+  return writeBackLoss(loaded, path, format, lineEndsToo);
 }
 
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent) {

@@ -75,13 +75,11 @@ void frmStoreSelectedText::buildFileManagerForm() {
   QToolButton *cmdReplace = button("cmdReplace", QStringLiteral("Replace"), QStringLiteral("Replace string in text"));
   // The file manager's bar in its own order; the word list and the
   // transfer are its Insert menu's alone.
-  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
-                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
-    bar->removeWidget(b);
+  QToolButton *const order[] = {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate,
+                                cmdAlign, cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg};
+  for (QToolButton *b : order) bar->removeWidget(b);
   int at = 0;
-  for (QToolButton *b : {cmdOpen, cmdNew, cmdFileSave, cmdSaveAs, cmdAppend, cmdAutoSave, cmdFileInfo, cmdDate, cmdAlign,
-                         cmdFonts, cmdFind, cmdReplace, cmdSymbol, cmdCentreOnScreen, cmdExitProg})
-    bar->insertWidget(at++, b);
+  for (QToolButton *b : order) bar->insertWidget(at++, b);
   cmdWordList->hide();
   cmdTransfer->hide();
   lblSaving = objectNamed(new QLabel(QStringLiteral("Saving text ..."), Picture1), "lblSaving");

@@ -66,7 +66,7 @@ QString sameFolderMessage(const QString &textFolder) {
 }
 
 bool sameFolderPath(const QString &a, const QString &b) {
-  return pathsReachOneFile(QDir::cleanPath(QDir::fromNativeSeparators(a)), QDir::cleanPath(QDir::fromNativeSeparators(b)));
+  return pathsReachOneFile(a, b);
 }
 
 QStringList branchFilesOf(const QString &folder, const QString &pattern) {

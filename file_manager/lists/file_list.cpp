@@ -9,7 +9,6 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/list_file.h"
-#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
 
@@ -110,16 +109,6 @@ QString tooLargeListReason(const QString &path, const QString &what) {
   if (!info.isFile() || info.size() <= kMaxListFileBytes) return QString();
   return QStringLiteral("This file is too large to be %1 (%2 bytes):").arg(what, formatCount(double(info.size()), QStringLiteral("###,###,###"))) +
          QStringLiteral("\r\n\r\n") + path + QStringLiteral("\r\n\r\nIt is left as it is.");
-}
-
-bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {
-  switch (wideFileAsUtf8(bytes, text)) {
-    case WideFileForm::Converted: return true;
-    case WideFileForm::Undecodable: return false;
-    case WideFileForm::None: break;
-  }
-  *text = bytes;
-  return true;
 }
 
 FileListRead parseFileList(const QByteArray &given) {

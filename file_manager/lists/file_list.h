@@ -64,13 +64,6 @@ FileListRow rowForClipboardEntry(const QString &entry);
 // both a name and a folder, none otherwise.
 FileListRow::Icon iconFor(const FileListRow &row);
 
-// The bytes of a list or set file as the line readers take them: a file an
-// editor saved in its "Unicode" form (UTF-16 or UTF-32 after a byte-order
-// mark) becomes the UTF-8 of its characters, where byte by byte it would
-// hold zero bytes and read as no list at all.  False when the mark is
-// followed by units that make no characters.
-bool listBytesAsRead(const QByteArray &bytes, QByteArray *text);
-
 // A list or set file larger than this is not read: a corpus text chosen
 // as a list by mistake would become millions of rows, for minutes and
 // gigabytes.  64 MB holds some 600,000 rows.

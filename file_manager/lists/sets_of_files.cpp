@@ -112,7 +112,8 @@ QString setsOfFilesProblem(const QList<FileSet> &rows) {
       // A lone CR or LF (a file name may hold one) is no line end of the
       // cell: the file would drop it and read back another name.
       const QString text = cellOf(row, c)->trimmed();
-      if (QString(text).remove(kSetCrLf).contains(u'\r') || QString(text).remove(kSetCrLf).contains(u'\n'))
+      const QString unpaired = QString(text).remove(kSetCrLf);
+      if (unpaired.contains(u'\r') || unpaired.contains(u'\n'))
         return QStringLiteral("This entry of a set holds a line break and cannot be kept in a set-of-files file:") +
                kSetCrLf + kSetCrLf + QString(text).replace(u'\r', u' ').replace(u'\n', u' ');
       for (const QString &line : cellLines(cellOf(row, c)->trimmed())) {

@@ -24,7 +24,6 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
-#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -162,9 +161,8 @@ bool frmSetsOfLists::ReadGroup() {
   // An editor's "Unicode" form holds the paths' characters, two or four
   // bytes each, with zeros between them that are no sign of another kind
   // of file.
-  if (status == ListFileStatus::Ok && startsWithWideMark(bytes)) {
-    QByteArray utf8;
-    if (wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted) bytes = utf8;
+  if (QByteArray text; status == ListFileStatus::Ok) {
+    if (listBytesAsRead(bytes, &text)) bytes = text;
     else error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
   }
   if (status == ListFileStatus::Ok && error.isEmpty() && !isListFileBytes(bytes))

@@ -98,7 +98,8 @@ QString comparableForm(const QString &path) {
 bool SameFile(const QString &a, const QString &b) {
   if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
   // A hard link names the same file under a path of its own.
-  return comparableForm(a) == comparableForm(b) || pathsReachOneFile(comparableForm(a), comparableForm(b));
+  const QString one = comparableForm(a), other = comparableForm(b);
+  return one == other || pathsReachOneFile(one, other);
 }
 
 int SlotHoldingFile(const QString &path, int exceptSlot) {

@@ -185,6 +185,16 @@ QString wideListFileText() {
                         "save it as ANSI or UTF-8 text to use it.");
 }
 
+bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {
+  switch (wideFileAsUtf8(bytes, text)) {
+    case WideFileForm::Converted: return true;
+    case WideFileForm::Undecodable: return false;
+    case WideFileForm::None: break;
+  }
+  *text = bytes;
+  return true;
+}
+
 QString notAProgramListText(const QString &path) {
   if (isWideTextFile(path))
     return QStringLiteral("This list of programs cannot be read:\r\n\r\n") + QDir::toNativeSeparators(path) +

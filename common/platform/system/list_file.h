@@ -100,6 +100,12 @@ inline constexpr qint64 kLargestListFileBytes = qint64(256) * 1024 * 1024;
 // other kind of file, which a list window neither reads nor writes over
 // unasked.
 bool isListFileBytes(const QByteArray &bytes);
+// The bytes of a list file as the line readers take them: a file an editor
+// saved in its "Unicode" form (UTF-16 or UTF-32 after a byte-order mark)
+// becomes the UTF-8 of its characters, where byte by byte it would hold
+// zero bytes and read as no list at all.  False when the mark is followed
+// by units that make no characters.
+bool listBytesAsRead(const QByteArray &bytes, QByteArray *text);
 // readListFileBytes for a list window that keeps the bytes: a file with a
 // zero byte is a ReadError that `notAListReason` explains, and a file not
 // taken is withheld from writeListFile.
