@@ -405,6 +405,9 @@ void installRoamerChooser() {
   // in a tab as the page engine shows them.
   form.opensForeignFiles = false;
   form.keepsPattern = true;
+  // Hidden files are listed, so "&Remove folder" refuses a folder that
+  // holds only such files.
+  form.listsHiddenFiles = true;
   form.typeColumn = true;
   form.focusListAtStart = false;
   // Outside save mode the name line shows the first file listed.
@@ -462,6 +465,7 @@ void installRoamerChooser() {
   form.favourites = [](FavouritesOptions &options) {
     options.opensAtSavedPlace = true;
     options.explorerOnCurrentFolder = true;
+    options.countCaption = true;
   };
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());

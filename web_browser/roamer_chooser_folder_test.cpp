@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QStorageInfo>
+#include <QStringEncoder>
 
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
@@ -16,6 +18,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/platform/system/units.h"
 #include "web_browser/test_roamer_window.h"
@@ -86,6 +89,10 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
   QDir().mkpath(path("base/pages"));
   writeFile("base/pages/one.html", "<html></html>");
   QDir().mkpath(path("base/nested/inner"));
+  QDir().mkpath(path("base/hidden"));
+  writeFile("base/hidden/.profile", "x");
+  QDir().mkpath(path("base/target"));
+  ASSERT_TRUE(QFile::link(path("base/target"), path("base/link")));
   struct Case {
     const char *folder;
     int answer;
@@ -96,6 +103,10 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
       {"base/pages", mb::Yes, "You can only delete an empty directory!", false},
       {"base/empty", mb::No, "Do you wish to delete this directory ?", false},
       {"base/nested", mb::Yes, "There was an error attempting to remove the following directory.", false},
+      // A hidden file is a file of the folder.
+      {"base/hidden", mb::Yes, "You can only delete an empty directory!", false},
+      // A link to an empty folder is no folder to remove: both stay.
+      {"base/link", mb::Yes, "There was an error attempting to remove the following directory.", false},
       {"base/empty", mb::Yes, "Do you wish to delete this directory ?", true},
   };
   for (const Case &c : cases) {
@@ -112,6 +123,29 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
   }
   EXPECT_TRUE(QFileInfo::exists(path("base/nested/inner")));
   EXPECT_TRUE(QFileInfo::exists(path("base/pages/one.html")));
+  EXPECT_TRUE(QFileInfo::exists(path("base/hidden/.profile")));
+  EXPECT_TRUE(QFileInfo(path("base/target")).isDir());
+}
+
+// The list shows hidden files beside the others, counted in the title.
+TEST_F(RoamerChooserFolderTest, HiddenFilesAreListedAndCounted) {
+  writeSettings();
+  start();
+  QDir().mkpath(path("base"));
+  writeFile("base/.hidden.htm", "<html></html>");
+  writeFile("base/page.htm", "<html></html>");
+  QStringList listed;
+  QString title;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(QDir::cleanPath(path("base")));
+    listed = d.listedNames();
+    title = d.windowTitle();
+    d.Cancel();
+  });
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  EXPECT_EQ(listed, (QStringList{".hidden.htm", "page.htm"}));
+  EXPECT_TRUE(title.startsWith("Retrieve a file  ( 2 files matching *.*")) << title.toStdString();
 }
 
 TEST_F(RoamerChooserFolderTest, NoRootOrMountPointIsRemoved) {
@@ -232,6 +266,51 @@ TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFile
   EXPECT_NEAR(frame->settings.number(81), shown.top + pixelsToTwips(20), 30);
   EXPECT_NEAR(frame->settings.number(82), 4800, 30);
   EXPECT_NEAR(frame->settings.number(83), 7200, 30);
+}
+
+// The favourite locations of a list saved as UTF-16 show its folders, the
+// caption counts them in the browser's words, and a list that could not be
+// read is not written over by "Save list", even after the save window's
+// question.
+TEST_F(RoamerChooserFolderTest, FavouriteLocationsReadUtf16AndNeverSaveOverAnUnreadList) {
+  const QString list = path("mine.lst");
+  writeSettings([&](PositionalSettings &s) { s.setValue(79, list); });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  const QString text = QStringLiteral("; mine\r\n") + base + QStringLiteral("\r\n-----\r\n/tmp/K\u0438\u0440\r\n");
+  writeFile(QStringLiteral("mine.lst"), QByteArray("\xff\xfe") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text)));
+  QStringList shown;
+  QString caption;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    for (int i = 0; i < w.List1->count(); ++i) shown << w.List1->item(i)->text();
+    caption = w.windowTitle();
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs", "Ctrl+Shift+F12");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(shown, (QStringList{base, "-----", QStringLiteral("/tmp/K\u0438\u0440")}));
+  EXPECT_EQ(caption, "Favourite locations; items in list: 2");
+
+  // A list that is no list: "Save list" under its own name is refused.
+  const QByteArray binary("/a\0\r\n", 5);
+  writeFile(QStringLiteral("mine.lst"), binary);
+  prompts().clear();
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.InsertFolderAtSelection(base);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return list; });
+    w.findChild<QAction *>(QStringLiteral("mnuSaveList"))->trigger();
+    setFileDialogHook({});
+    prompts().queueAnswer(mb::Yes);  // close without the list
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs");
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this list file:"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("mine.lst")), binary);
 }
 
 // "&Set your viewer program" shows the viewer program of line 12 and its

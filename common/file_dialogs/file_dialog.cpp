@@ -652,6 +652,7 @@ void frmMyGetFile::ListFiles() {
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
   ListingRequest request{folder_, txtSearchSpec->currentText(), fd::intSetting("IndividualFileIcons") == 1};
+  if (const FileDialogForm *form = fileDialogForm()) request.includeHidden = form->listsHiddenFiles;
   ProgressRun progress;
   ListingResult result = listFolder(request, [&](int i, int count) { return progressStep(progress, i, count); });
   if (const FileDialogForm *form = fileDialogForm(); form && form->hiddenFile) {
