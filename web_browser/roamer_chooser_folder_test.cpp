@@ -222,6 +222,27 @@ TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedF
   }
 }
 
+// A name held by a link whose target is gone is refused as taken, in the
+// rename window's words, and nothing is renamed.
+TEST_F(RoamerChooserFolderTest, RenameFolderRefusesTheNameOfALinkWhoseTargetIsGone) {
+  writeSettings();
+  start();
+  const QString old = QDir::cleanPath(path("base/Old"));
+  QDir().mkpath(old);
+  ASSERT_TRUE(QFile::link(path("base/nowhere"), path("base/Gone")));
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    w.Text2->setText(QStringLiteral("Gone"));
+    w.cmdAccept->click();
+    w.cmdCancel->click();
+  });
+  runOn(old, "mnuFolder_Rename");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A directory with this name already exists on the current drive!"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo(old).isDir());
+  EXPECT_TRUE(QFileInfo(path("base/Gone")).isSymLink());
+}
+
 TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFileAndExploreTheListedFolder) {
   const QString list = path("mine.lst");
   writeSettings([&](PositionalSettings &s) {
