@@ -427,6 +427,8 @@ void installRoamerChooser() {
     placeOverMainWindow(dialog);
     keepMaximisedState(dialog);
     const Host &h = Host::current();
+    // The shell's type names in small letters.
+    dialog.listModel->setLowerCaseTypes(true);
     dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
                                                       h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));
   };

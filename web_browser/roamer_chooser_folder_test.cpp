@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <QStringEncoder>
 
+#include "common/core/directory_lister.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
@@ -127,25 +128,33 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
   EXPECT_TRUE(QFileInfo(path("base/target")).isDir());
 }
 
-// The list shows hidden files beside the others, counted in the title.
+// The list shows hidden files beside the others, counted in the title,
+// and the type of each in small letters.
 TEST_F(RoamerChooserFolderTest, HiddenFilesAreListedAndCounted) {
   writeSettings();
   start();
   QDir().mkpath(path("base"));
   writeFile("base/.hidden.htm", "<html></html>");
   writeFile("base/page.htm", "<html></html>");
-  QStringList listed;
+  QStringList listed, types;
   QString title;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.GoToFolder(QDir::cleanPath(path("base")));
     listed = d.listedNames();
     title = d.windowTitle();
+    for (int r = 0; r < d.listModel->rowCount(); ++r) types << d.listModel->data(d.listModel->index(r, ColType), Qt::DisplayRole).toString();
     d.Cancel();
   });
   menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
   EXPECT_EQ(listed, (QStringList{".hidden.htm", "page.htm"}));
   EXPECT_TRUE(title.startsWith("Retrieve a file  ( 2 files matching *.*")) << title.toStdString();
+  // The type names stand in small letters.
+  ASSERT_EQ(types.size(), 2);
+  for (const QString &type : std::as_const(types)) {
+    EXPECT_FALSE(type.isEmpty());
+    EXPECT_EQ(type, type.toLower());
+  }
 }
 
 TEST_F(RoamerChooserFolderTest, NoRootOrMountPointIsRemoved) {
