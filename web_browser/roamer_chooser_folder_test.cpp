@@ -5,6 +5,9 @@
 // with their name windows as wide as line 95 keeps them; the favourite
 // locations where lines 79 to 83 keep them.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +232,42 @@ TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedF
     runOn(path("base/New"), via);
     EXPECT_EQ(oldBox, QDir::toNativeSeparators(QDir::cleanPath(path("base/New")))) << via;
   }
+}
+
+// A name whose bytes the system's encoding cannot read leads to no file:
+// it is listed, and said with the question whether to look in Explorer.
+TEST_F(RoamerChooserFolderTest, NamesThatLeadToNoFileAreSaidAfterTheListing) {
+  writeSettings();
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  writeFile("base/ok.htm", "<html></html>");
+  writeFile("base/\u0416.htm", "<html></html>");  // readable, if beyond the code page
+  const QByteArray raw = QFile::encodeName(base) + "/caf\xe9.htm";
+  {
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  prompts().queueAnswer(mb::Yes);
+  runOn(base, "mnuView_CentreScreen");  // any command: the listing is what counts
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) {
+    if (!m.text.startsWith("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n")) continue;
+    said = true;
+    EXPECT_TRUE(m.text.endsWith("\r\nLoad Windows Explorer to check?")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("caf\ufffd.htm\r\n"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains("ok.htm"));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("\u0416.htm")));
+  }
+  EXPECT_TRUE(said);
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_EQ(QDir(opened.first().toLocalFile()), QDir(base));
 }
 
 // A name held by a link whose target is gone is refused as taken, in the
