@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
@@ -132,7 +133,8 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
 }
 
 // The list shows hidden files beside the others, counted in the title,
-// and the type of each in small letters.
+// its header showing the names' ascending order, and the type of each in
+// small letters.
 TEST_F(RoamerChooserFolderTest, HiddenFilesAreListedAndCounted) {
   writeSettings();
   start();
@@ -141,17 +143,21 @@ TEST_F(RoamerChooserFolderTest, HiddenFilesAreListedAndCounted) {
   writeFile("base/page.htm", "<html></html>");
   QStringList listed, types;
   QString title;
+  std::pair<int, Qt::SortOrder> indicator{-1, Qt::DescendingOrder};
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.GoToFolder(QDir::cleanPath(path("base")));
     listed = d.listedNames();
     title = d.windowTitle();
+    indicator = {d.ListView1->header()->sortIndicatorSection(), d.ListView1->header()->sortIndicatorOrder()};
     for (int r = 0; r < d.listModel->rowCount(); ++r) types << d.listModel->data(d.listModel->index(r, ColType), Qt::DisplayRole).toString();
     d.Cancel();
   });
   menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
   EXPECT_EQ(listed, (QStringList{".hidden.htm", "page.htm"}));
   EXPECT_TRUE(title.startsWith("Retrieve a file  ( 2 files matching *.*")) << title.toStdString();
+  // The header's arrow shows the order the list opens in.
+  EXPECT_EQ(indicator, std::make_pair(int(ColName), Qt::AscendingOrder));
   // The type names stand in small letters.
   ASSERT_EQ(types.size(), 2);
   for (const QString &type : std::as_const(types)) {

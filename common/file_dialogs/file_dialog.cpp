@@ -442,8 +442,9 @@ void frmMyGetFile::loadRequest() {
   listModel->setIndividualIcons(fd::intSetting("IndividualFileIcons") == 1);
   listModel->setIconKind(form ? form->iconKind : nullptr);
   listModel->setCheckable(fd::intSetting("FileListCheckBoxes") == 1);
-  listModel->sortBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
-                     h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
+  // The header shows the order the list opens in, not its own default.
+  sortListBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
+              h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
 
   applyListFont();
   if (form) {
