@@ -32,7 +32,7 @@ QStringList readAddressListFile(const QString &path, QComboBox &box) {
     error = QStringLiteral("The file is too large for a list.");
   else if (const ListFileStatus status = readListFileBytes(path, &bytes, &error); status == ListFileStatus::Missing)
     return {};
-  else if (status == ListFileStatus::Ok && !isListFileBytes(bytes))
+  else if (status == ListFileStatus::Ok && (!wideListAsUtf8(&bytes) || !isListFileBytes(bytes)))
     error = QStringLiteral("It is not a list file.");
   else if (status == ListFileStatus::Ok && (contents = readAddressListBytes(bytes)).overfull)
     error = QStringLiteral("It holds more than 32,767 addresses; the drop down list takes the first 32,767.");

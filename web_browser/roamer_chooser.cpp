@@ -7,6 +7,7 @@
 #include "common/core/rename_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include <QApplication>
 #include <QDateTime>
@@ -206,6 +207,19 @@ void infoOnSelectedFile(frmMyGetFile &dialog) {
 }  // namespace
 
 namespace {
+// Names the folder gave that lead to no file (bytes the system's encoding
+// cannot read): listed, but said together once the listing is done.
+void unreadableNamesListed(frmMyGetFile &dialog) {
+  QString names;
+  for (int i = 0; i < dialog.listModel->rowCount(); ++i)
+    if (const FileRow &row = dialog.listModel->row(i); !row.nameReachable()) names += row.name + QStringLiteral("\r\n");
+  if (names.isEmpty()) return;
+  if (msgBox(QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n") + names +
+                 QStringLiteral("\r\nLoad Windows Explorer to check?"),
+             mb::YesNo | mb::Exclamation) == mb::Yes)
+    ExploreFolder(dialog.listedFolder(), &dialog);
+}
+
 // The bottom row, from the right: "&Cancel", "Vie&w", "&Info" and the
 // accept button 120 twips apart, the name line from its left edge to just
 // before them; no name window button and no character count.
@@ -405,6 +419,10 @@ void installRoamerChooser() {
   // in a tab as the page engine shows them.
   form.opensForeignFiles = false;
   form.keepsPattern = true;
+  // Hidden files are listed, so "&Remove folder" refuses a folder that
+  // holds only such files.
+  form.listsHiddenFiles = true;
+  form.unicodeNamesListed = unreadableNamesListed;
   form.typeColumn = true;
   form.focusListAtStart = false;
   // Outside save mode the name line shows the first file listed.
@@ -424,6 +442,8 @@ void installRoamerChooser() {
     placeOverMainWindow(dialog);
     keepMaximisedState(dialog);
     const Host &h = Host::current();
+    // The shell's type names in small letters.
+    dialog.listModel->setLowerCaseTypes(true);
     dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
                                                       h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));
   };
@@ -462,6 +482,7 @@ void installRoamerChooser() {
   form.favourites = [](FavouritesOptions &options) {
     options.opensAtSavedPlace = true;
     options.explorerOnCurrentFolder = true;
+    options.countCaption = true;
   };
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());

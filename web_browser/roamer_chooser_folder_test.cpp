@@ -5,17 +5,25 @@
 // with their name windows as wide as line 95 keeps them; the favourite
 // locations where lines 79 to 83 keep them.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QStorageInfo>
+#include <QStringEncoder>
 
+#include "common/core/directory_lister.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/platform/system/units.h"
 #include "web_browser/test_roamer_window.h"
@@ -86,6 +94,10 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
   QDir().mkpath(path("base/pages"));
   writeFile("base/pages/one.html", "<html></html>");
   QDir().mkpath(path("base/nested/inner"));
+  QDir().mkpath(path("base/hidden"));
+  writeFile("base/hidden/.profile", "x");
+  QDir().mkpath(path("base/target"));
+  ASSERT_TRUE(QFile::link(path("base/target"), path("base/link")));
   struct Case {
     const char *folder;
     int answer;
@@ -96,6 +108,10 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
       {"base/pages", mb::Yes, "You can only delete an empty directory!", false},
       {"base/empty", mb::No, "Do you wish to delete this directory ?", false},
       {"base/nested", mb::Yes, "There was an error attempting to remove the following directory.", false},
+      // A hidden file is a file of the folder.
+      {"base/hidden", mb::Yes, "You can only delete an empty directory!", false},
+      // A link to an empty folder is no folder to remove: both stay.
+      {"base/link", mb::Yes, "There was an error attempting to remove the following directory.", false},
       {"base/empty", mb::Yes, "Do you wish to delete this directory ?", true},
   };
   for (const Case &c : cases) {
@@ -112,6 +128,42 @@ TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
   }
   EXPECT_TRUE(QFileInfo::exists(path("base/nested/inner")));
   EXPECT_TRUE(QFileInfo::exists(path("base/pages/one.html")));
+  EXPECT_TRUE(QFileInfo::exists(path("base/hidden/.profile")));
+  EXPECT_TRUE(QFileInfo(path("base/target")).isDir());
+}
+
+// The list shows hidden files beside the others, counted in the title,
+// its header showing the names' ascending order, and the type of each in
+// small letters.
+TEST_F(RoamerChooserFolderTest, HiddenFilesAreListedAndCounted) {
+  writeSettings();
+  start();
+  QDir().mkpath(path("base"));
+  writeFile("base/.hidden.htm", "<html></html>");
+  writeFile("base/page.htm", "<html></html>");
+  QStringList listed, types;
+  QString title;
+  std::pair<int, Qt::SortOrder> indicator{-1, Qt::DescendingOrder};
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(QDir::cleanPath(path("base")));
+    listed = d.listedNames();
+    title = d.windowTitle();
+    indicator = {d.ListView1->header()->sortIndicatorSection(), d.ListView1->header()->sortIndicatorOrder()};
+    for (int r = 0; r < d.listModel->rowCount(); ++r) types << d.listModel->data(d.listModel->index(r, ColType), Qt::DisplayRole).toString();
+    d.Cancel();
+  });
+  menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+  EXPECT_EQ(listed, (QStringList{".hidden.htm", "page.htm"}));
+  EXPECT_TRUE(title.startsWith("Retrieve a file  ( 2 files matching *.*")) << title.toStdString();
+  // The header's arrow shows the order the list opens in.
+  EXPECT_EQ(indicator, std::make_pair(int(ColName), Qt::AscendingOrder));
+  // The type names stand in small letters.
+  ASSERT_EQ(types.size(), 2);
+  for (const QString &type : std::as_const(types)) {
+    EXPECT_FALSE(type.isEmpty());
+    EXPECT_EQ(type, type.toLower());
+  }
 }
 
 TEST_F(RoamerChooserFolderTest, NoRootOrMountPointIsRemoved) {
@@ -188,6 +240,63 @@ TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedF
   }
 }
 
+// A name whose bytes the system's encoding cannot read leads to no file:
+// it is listed, and said with the question whether to look in Explorer.
+TEST_F(RoamerChooserFolderTest, NamesThatLeadToNoFileAreSaidAfterTheListing) {
+  writeSettings();
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  writeFile("base/ok.htm", "<html></html>");
+  writeFile("base/\u0416.htm", "<html></html>");  // readable, if beyond the code page
+  const QByteArray raw = QFile::encodeName(base) + "/caf\xe9.htm";
+  {
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  prompts().queueAnswer(mb::Yes);
+  runOn(base, "mnuView_CentreScreen");  // any command: the listing is what counts
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) {
+    if (!m.text.startsWith("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n")) continue;
+    said = true;
+    EXPECT_TRUE(m.text.endsWith("\r\nLoad Windows Explorer to check?")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("caf\ufffd.htm\r\n"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains("ok.htm"));
+    EXPECT_FALSE(m.text.contains(QStringLiteral("\u0416.htm")));
+  }
+  EXPECT_TRUE(said);
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_EQ(QDir(opened.first().toLocalFile()), QDir(base));
+}
+
+// A name held by a link whose target is gone is refused as taken, in the
+// rename window's words, and nothing is renamed.
+TEST_F(RoamerChooserFolderTest, RenameFolderRefusesTheNameOfALinkWhoseTargetIsGone) {
+  writeSettings();
+  start();
+  const QString old = QDir::cleanPath(path("base/Old"));
+  QDir().mkpath(old);
+  ASSERT_TRUE(QFile::link(path("base/nowhere"), path("base/Gone")));
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    w.Text2->setText(QStringLiteral("Gone"));
+    w.cmdAccept->click();
+    w.cmdCancel->click();
+  });
+  runOn(old, "mnuFolder_Rename");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A directory with this name already exists on the current drive!"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo(old).isDir());
+  EXPECT_TRUE(QFileInfo(path("base/Gone")).isSymLink());
+}
+
 TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFileAndExploreTheListedFolder) {
   const QString list = path("mine.lst");
   writeSettings([&](PositionalSettings &s) {
@@ -232,6 +341,51 @@ TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFile
   EXPECT_NEAR(frame->settings.number(81), shown.top + pixelsToTwips(20), 30);
   EXPECT_NEAR(frame->settings.number(82), 4800, 30);
   EXPECT_NEAR(frame->settings.number(83), 7200, 30);
+}
+
+// The favourite locations of a list saved as UTF-16 show its folders, the
+// caption counts them in the browser's words, and a list that could not be
+// read is not written over by "Save list", even after the save window's
+// question.
+TEST_F(RoamerChooserFolderTest, FavouriteLocationsReadUtf16AndNeverSaveOverAnUnreadList) {
+  const QString list = path("mine.lst");
+  writeSettings([&](PositionalSettings &s) { s.setValue(79, list); });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  const QString text = QStringLiteral("; mine\r\n") + base + QStringLiteral("\r\n-----\r\n/tmp/K\u0438\u0440\r\n");
+  writeFile(QStringLiteral("mine.lst"), QByteArray("\xff\xfe") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text)));
+  QStringList shown;
+  QString caption;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    for (int i = 0; i < w.List1->count(); ++i) shown << w.List1->item(i)->text();
+    caption = w.windowTitle();
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs", "Ctrl+Shift+F12");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(shown, (QStringList{base, "-----", QStringLiteral("/tmp/K\u0438\u0440")}));
+  EXPECT_EQ(caption, "Favourite locations; items in list: 2");
+
+  // A list that is no list: "Save list" under its own name is refused.
+  const QByteArray binary("/a\0\r\n", 5);
+  writeFile(QStringLiteral("mine.lst"), binary);
+  prompts().clear();
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.InsertFolderAtSelection(base);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return list; });
+    w.findChild<QAction *>(QStringLiteral("mnuSaveList"))->trigger();
+    setFileDialogHook({});
+    prompts().queueAnswer(mb::Yes);  // close without the list
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs");
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this list file:"));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("mine.lst")), binary);
 }
 
 // "&Set your viewer program" shows the viewer program of line 12 and its

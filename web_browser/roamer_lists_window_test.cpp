@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QStringEncoder>
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QApplication>
@@ -526,7 +527,35 @@ TEST_P(RoamerUnreadableAddressListTest, IsSaidAtStartAndNotWrittenOver) {
 
 INSTANTIATE_TEST_SUITE_P(TooLargeOrNotAList, RoamerUnreadableAddressListTest,
                          ::testing::Values(std::pair<QByteArray, qint64>("http://127.0.0.1:1/x\r\n", kPageListFileLimit),
-                                           std::pair<QByteArray, qint64>(QByteArray("http://\0x\r\n", 11), 11)));
+                                           std::pair<QByteArray, qint64>(QByteArray("http://\0x\r\n", 11), 11),
+                                           // UTF-16 cut in half a character
+                                           std::pair<QByteArray, qint64>(QByteArray("\xff\xfeh\0t\0\r\0\n", 9), 9)));
+
+// A list an editor saved as UTF-16 or UTF-32 gives its addresses, comments
+// and empty lines left out, and the exit writes them back as characters.
+class RoamerWideAddressListTest : public RoamerListsTest,
+                                  public ::testing::WithParamInterface<std::pair<QByteArray, QStringConverter::Encoding>> {};
+
+TEST_P(RoamerWideAddressListTest, GivesItsAddresses) {
+  const auto [mark, encoding] = GetParam();
+  const QString text = QStringLiteral("; mine\r\n\r\nhttp://127.0.0.1:1/caf\u00e9\r\nhttp://127.0.0.1:1/\u0416\r\n");
+  writeFile("VH_Roamer_DropDownList-1.lst", mark + QByteArray(QStringEncoder(encoding).encode(text)));
+  writeSettings();
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->addressList(),
+            (QStringList{QStringLiteral("http://127.0.0.1:1/caf\u00e9"), QStringLiteral("http://127.0.0.1:1/\u0416")}));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"),
+            "; mine\r\nhttp://127.0.0.1:1/caf\xe9\r\nhttp://127.0.0.1:1/\xd0\x96\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf16AndUtf32, RoamerWideAddressListTest,
+    ::testing::Values(std::pair<QByteArray, QStringConverter::Encoding>("\xff\xfe", QStringConverter::Utf16LE),
+                      std::pair<QByteArray, QStringConverter::Encoding>("\xfe\xff", QStringConverter::Utf16BE),
+                      std::pair<QByteArray, QStringConverter::Encoding>(QByteArray("\xff\xfe\0\0", 4),
+                                                                        QStringConverter::Utf32LE)));
 
 TEST_F(RoamerListsTest, AnAddressListThatCannotBeWrittenAtExitIsSaid) {
   writeSettings();

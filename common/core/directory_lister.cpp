@@ -465,7 +465,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
     switch (index.column()) {
       case ColName: return r.name;
       case ColSize: return listSizeText(r.size);
-      case ColType: return r.typeName;
+      case ColType: return lowerCaseTypes_ ? r.typeName.toLower() : r.typeName;
       case ColModified: return formatDateTime(localDateTime(r.modified), dateFormat_);
       default: return {};
     }

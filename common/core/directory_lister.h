@@ -128,6 +128,8 @@ class FileListModel : public QAbstractTableModel {
   void setDateFormat(const QString &format);
   const QString &dateFormat() const { return dateFormat_; }
   void setIndividualIcons(bool on) { individualIcons_ = on; }
+  // The type column in small letters ("text file"), as some choosers show it.
+  void setLowerCaseTypes(bool on) { lowerCaseTypes_ = on; }
   // A program's own type pictures: the kind code (fileKindIcon) a name
   // shows, 0 for none; unset: the suite's kinds.
   void setIconKind(std::function<int(const QString &name)> kind) { iconKind_ = std::move(kind); }
@@ -161,6 +163,7 @@ class FileListModel : public QAbstractTableModel {
   QString folder_;
   SortState sort_;
   bool individualIcons_ = false;
+  bool lowerCaseTypes_ = false;
   std::function<int(const QString &name)> iconKind_;
   bool checkable_ = false;
   mutable QHash<QString, QIcon> icons_;  // one icon per type

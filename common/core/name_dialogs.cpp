@@ -83,7 +83,8 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
 QString makeFolderIn(const QString &base, const QString &name, QString *made, QString *reason) {
   if (!plainName(name) || !CheckFileNameCharacters(name)) return QStringLiteral("Forbidden characters in file names");
   const QString path = QDir(base).filePath(name);
-  if (QFileInfo::exists(path)) return kFolderThere;
+  // A link whose target is gone holds the name as well.
+  if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) return kFolderThere;
   // The system's own call, so that its reason for a refusal can be told.
   if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
     if (reason) *reason = qt_error_string(errno);
@@ -101,7 +102,9 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
   if (!plainName(newLastSection) || !CheckFileNameCharacters(newLastSection))
     return QStringLiteral("Forbidden characters in file names");
   const QString target = cleaned.left(slash + 1) + newLastSection;
-  if (QFileInfo::exists(target)) return QStringLiteral("A directory with this name already exists on the current drive!");
+  // A link whose target is gone holds the name as well.
+  if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+    return QStringLiteral("A directory with this name already exists on the current drive!");
   if (!QDir().rename(cleaned, target))
     return QStringLiteral("Error trying to rename directory\r\n\r\n") + cleaned + QStringLiteral("\r\n") + target +
            QStringLiteral("\r\n\r\nIs this drive access-protected ?");

@@ -80,6 +80,17 @@ TEST_F(NameDialogsTest, NewFolderAndRenameFolder) {
   EXPECT_FALSE(renameFolderTo("/", "x").isEmpty());
 }
 
+// A link whose target is gone holds its name: neither a new folder nor a
+// renamed one takes it, and the link stays as it was.
+TEST_F(NameDialogsTest, ALinkWhoseTargetIsGoneIsANameInUse) {
+  QDir(folder()).mkdir("Texts");
+  ASSERT_TRUE(QFile::link(path("nowhere"), path("Gone")));
+  EXPECT_EQ(makeFolderIn(folder(), "Gone"), "This directory already exists!");
+  EXPECT_EQ(renameFolderTo(path("Texts"), "Gone"), "A directory with this name already exists on the current drive!");
+  EXPECT_TRUE(QFileInfo(path("Texts")).isDir());
+  EXPECT_EQ(QFileInfo(path("Gone")).symLinkTarget(), path("nowhere"));
+}
+
 TEST_F(NameDialogsTest, DirectoryInfoOfAnEmptyListShowsNoSizeDigits) {
   const QString text = directoryInfoText(folder(), {}, "*.rtf", QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)));
   EXPECT_TRUE(text.contains("All files\t\t0\r\n"));

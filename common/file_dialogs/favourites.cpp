@@ -123,14 +123,36 @@ void FavouritesList::clear() {
 
 FavouritesRead readFavouritesFile(const QString &path) {
   FavouritesRead r;
+  const QFileInfo info(path);
+  // The size is asked before a byte is read, so a huge file is never loaded.
+  if (info.isFile() && info.size() >= kFavouritesFileLimit) {
+    r.status = ListFileStatus::ReadError;
+    r.error = QStringLiteral("The file is too large for a list of folders.");
+    withholdListFile(path);
+    return r;
+  }
   QByteArray bytes;
-  r.status = readListBytes(path, &bytes, &r.error, QStringLiteral("The file holds NUL bytes: it is not a list of folders."));
+  r.status = readListFileBytes(path, &bytes, &r.error);
+  if (r.status == ListFileStatus::Ok && !wideListAsUtf8(&bytes)) {
+    r.status = ListFileStatus::ReadError;
+    r.error = QStringLiteral("The file is marked as Unicode text but does not hold it: it is not a list of folders.");
+  } else if (r.status == ListFileStatus::Ok && !isListFileBytes(bytes)) {
+    r.status = ListFileStatus::ReadError;
+    r.error = QStringLiteral("The file holds NUL bytes: it is not a list of folders.");
+  }
+  if (r.status == ListFileStatus::ReadError) withholdListFile(path);
   if (r.status != ListFileStatus::Ok) return r;
   r.list = FavouritesList::parse(bytes);
   return r;
 }
 
 bool writeFavouritesFile(const QString &path, const FavouritesList &list, QString *error) {
+  // Not even under a name the user chose: the list in hand is not the one
+  // that file holds.
+  if (isListFileWithheld(path)) {
+    if (error) *error = withheldListFileReason(path);
+    return false;
+  }
   QStringList lines;
   for (const QString &e : list.entries()) lines.append(e);
   for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -82,9 +82,14 @@ class FavouritesList {
   bool changed_ = false;
 };
 
+// A list file this large is no list of folders and is not read.
+inline constexpr qint64 kFavouritesFileLimit = 64LL * 1024 * 1024;
+
 // Reading a list file.  status Missing: no such file (an empty list);
-// ReadError: the file is there but could not be read, or holds NUL bytes
-// and so is no list (error holds the reason); it must not be written over.
+// ReadError: the file is there but could not be read, is too large, or
+// holds NUL bytes and so is no list (error holds the reason); it must not
+// be written over.  A file in UTF-16 or UTF-32 after its byte-order mark is
+// read as its characters.
 struct FavouritesRead {
   ListFileStatus status = ListFileStatus::Missing;
   FavouritesList list;
@@ -92,7 +97,8 @@ struct FavouritesRead {
 };
 FavouritesRead readFavouritesFile(const QString &path);
 // Whole or not at all; false with the reason.  A line holding a line
-// break is refused (it would come back as two).
+// break is refused (it would come back as two), and so is a file that
+// could not be read (see withholdListFile).
 bool writeFavouritesFile(const QString &path, const FavouritesList &list, QString *error = nullptr);
 
 // A list that could not be written as its window closes: "Cannot save

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "common/platform/system/ansi.h"
@@ -119,6 +121,63 @@ TEST_F(FavouritesFileTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(readFile("fav.lst"), "/a\r\n");
   // A path through a regular file cannot be written either.
   EXPECT_FALSE(writeFavouritesFile(path("fav.lst/inner.lst"), list, &error));
+}
+
+// An editor's "Unicode" forms of a list read as the folders they hold;
+// units after the mark that make no characters are no list.
+TEST_F(FavouritesFileTest, ListsSavedAsUtf16OrUtf32ReadAsTheirFolders) {
+  const QString text = QStringLiteral("; mine\r\n/home/K\u0438\u0440 caf\u00e9\r\n-----\r\n/tmp\r\n");
+  const auto wide = [&](const char *mark, int markSize, QStringConverter::Encoding encoding) -> QByteArray {
+    QStringEncoder encoder(encoding);
+    return QByteArray(mark, markSize) + QByteArray(encoder.encode(text));
+  };
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16 LE", wide("\xff\xfe", 2, QStringConverter::Utf16LE)},
+      {"UTF-16 BE", wide("\xfe\xff", 2, QStringConverter::Utf16BE)},
+      {"UTF-32 LE", wide("\xff\xfe\0\0", 4, QStringConverter::Utf32LE)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const FavouritesRead read = readFavouritesFile(writeFile("wide.lst", c.bytes));
+    ASSERT_EQ(read.status, ListFileStatus::Ok) << read.error.toStdString();
+    EXPECT_EQ(read.list.entries(), (QStringList{QStringLiteral("/home/K\u0438\u0440 caf\u00e9"), "-----", "/tmp"}));
+  }
+  // Cut in half a character.
+  const QString cut = writeFile("cut.lst", QByteArray("\xff\xfe/\0b\0\r\0\n", 9));
+  FavouritesRead read = readFavouritesFile(cut);
+  EXPECT_EQ(read.status, ListFileStatus::ReadError);
+  read.list.append("/c");
+  EXPECT_FALSE(writeFavouritesFile(cut, read.list));
+  EXPECT_EQ(readFile("cut.lst"), QByteArray("\xff\xfe/\0b\0\r\0\n", 9));
+}
+
+// A file too large to be a list is not loaded, and a list that could not be
+// read is never written over it, not even when the user names that file
+// for "Save list".
+TEST_F(FavouritesFileTest, AFileTooLargeOrNoListIsNotReadAndNeverWrittenOver) {
+  const QString large = writeFile("large.lst", "/a\r\n");
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.resize(kFavouritesFileLimit));
+  }
+  const QString binary = writeFile("binary.lst", QByteArray("/a\0\r\n", 5));
+  for (const QString &file : {large, binary}) {
+    SCOPED_TRACE(file.toStdString());
+    const qint64 size = QFileInfo(file).size();
+    const FavouritesRead read = readFavouritesFile(file);
+    EXPECT_EQ(read.status, ListFileStatus::ReadError);
+    EXPECT_FALSE(read.error.isEmpty());
+    FavouritesList list;
+    list.append("/b");
+    QString error;
+    EXPECT_FALSE(writeFavouritesFile(file, list, &error));
+    EXPECT_TRUE(error.contains(QFileInfo(file).fileName())) << error.toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), size);
+  }
+  EXPECT_EQ(readFile("binary.lst"), QByteArray("/a\0\r\n", 5));
 }
 
 TEST_F(FavouritesFileTest, TheListFileInUse) {

@@ -404,7 +404,7 @@ bool frmFavouriteLocations::ReturnChosenFolder(const QString &line) {
 }
 
 void frmFavouriteLocations::ShowItemCount() {
-  if (options_.listerForm) {
+  if (options_.listerForm || options_.countCaption) {
     setWindowTitle(QStringLiteral("Favourite locations; items in list: ") +
                    QString::number(favouritesItemCount(list_.entries())));
     return;

@@ -55,6 +55,9 @@ struct FavouritesOptions {
   // and top, only the list keys of that form, and "&Goto folder" on a line
   // that gives no folder leaves the window open.
   bool listerForm = false;
+  // The lister form's caption, "Favourite locations; items in list: " and
+  // the count, in a window of the ordinary form.
+  bool countCaption = false;
   // The find-files program's form: "&Add folder of current find" (F8, its
   // button, Insert and Alt+A) offers the folder of the calling window's
   // current find, "&Open list" is Ctrl+L and "Text &editor" Ctrl+J, and the

@@ -203,12 +203,12 @@ TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 // "&Open list" offers every file: one that is no list (a picture, a UTF-16
-// text) is not read as lines, and an edit made afterwards never writes
-// the list over it.
+// text cut in half a character) is not read as lines, and an edit made
+// afterwards never writes the list over it.
 TEST_F(FavouritesWindowTest, AFileThatIsNoListIsNeitherReadNorWrittenOver) {
   writeFile("FavouriteLocations.lst", "/a\r\n");
   const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0@", 24);
-  const QByteArray utf16("\xff\xfe/\0b\0\r\0\n\0", 10);
+  const QByteArray utf16("\xff\xfe/\0b\0\r\0\n", 9);
   for (const QByteArray &bytes : {picture, utf16}) {
     host().setSetting("Favourites.ListFile", QString());
     const QString other = writeFile("other.png", bytes);

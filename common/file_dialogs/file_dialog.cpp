@@ -443,8 +443,9 @@ void frmMyGetFile::loadRequest() {
   listModel->setIndividualIcons(fd::intSetting("IndividualFileIcons") == 1);
   listModel->setIconKind(form ? form->iconKind : nullptr);
   listModel->setCheckable(fd::intSetting("FileListCheckBoxes") == 1);
-  listModel->sortBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
-                     h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
+  // The header shows the order the list opens in, not its own default.
+  sortListBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
+              h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
 
   applyListFont();
   if (form) {
@@ -653,6 +654,7 @@ void frmMyGetFile::ListFiles() {
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
   ListingRequest request{folder_, txtSearchSpec->currentText(), fd::intSetting("IndividualFileIcons") == 1};
+  if (const FileDialogForm *form = fileDialogForm()) request.includeHidden = form->listsHiddenFiles;
   ProgressRun progress;
   ListingResult result = listFolder(request, [&](int i, int count) { return progressStep(progress, i, count); });
   if (const FileDialogForm *form = fileDialogForm(); form && form->hiddenFile) {

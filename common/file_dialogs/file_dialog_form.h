@@ -148,6 +148,9 @@ struct FileDialogForm {
   // offers (a temporary copy it writes into the user's folders), by name;
   // unset: none.
   std::function<bool(const QString &fileName)> hiddenFile;
+  // The list shows hidden (dot) files too, and they count as files of the
+  // folder wherever the list's files are counted.
+  bool listsHiddenFiles = false;
   // "&Delete folder" in a program's own words; unset: the suite's.
   std::optional<FolderRemovalWords> folderRemoval;
   // "&New folder" leaves the listed folder listed, the list and the tree

@@ -47,14 +47,10 @@ PageListRead readPageList(const QString &path, bool everyLine) {
   // A list an editor saved in its "Unicode" form holds its characters, not
   // bytes with zeros between them; one whose units make no characters is
   // no list.
-  if (startsWithWideMark(bytes)) {
-    QByteArray utf8;
-    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
-      result.error = QStringLiteral("It is not a list file.");
-      withholdListFile(path);
-      return result;
-    }
-    bytes = utf8;
+  if (!wideListAsUtf8(&bytes)) {
+    result.error = QStringLiteral("It is not a list file.");
+    withholdListFile(path);
+    return result;
   }
   read.lines = splitListLines(bytes);
   // A zero byte makes it some other kind of file.

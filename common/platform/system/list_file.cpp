@@ -105,6 +105,14 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
   return ListFileStatus::Ok;
 }
 
+bool wideListAsUtf8(QByteArray *bytes) {
+  if (!startsWithWideMark(*bytes)) return true;
+  QByteArray utf8;
+  if (wideFileAsUtf8(*bytes, &utf8) != WideFileForm::Converted) return false;
+  *bytes = utf8;
+  return true;
+}
+
 ListFileContents readListFile(const QString &path, const ListFileOptions &options) {
   ListFileContents result;
   QByteArray bytes;

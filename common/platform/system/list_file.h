@@ -58,6 +58,12 @@ void forEachListLine(QByteArrayView bytes, LineFn &&line) {
 // The whole file as readListFile reads it: Ok with its bytes, Missing, or
 // ReadError with the system's reason.
 ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error);
+// A list an editor saved in its "Unicode" form (UTF-16 or UTF-32 after its
+// byte-order mark) put into the UTF-8 the line readers take, so that it
+// reads as its characters rather than as bytes with zeros between them.
+// Bytes without such a mark stay as they are.  False, the bytes untouched,
+// when the units after the mark make no characters: no list.
+bool wideListAsUtf8(QByteArray *bytes);
 
 // Every line followed by CR LF.  A line Windows-1252 cannot hold is
 // written as UTF-8, which the reader recognises, so nothing is lost.  Never
