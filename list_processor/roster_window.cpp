@@ -571,17 +571,16 @@ void frmRoster::GetFile_Click(int index) {
     ShowCannotLocate(*chosen);
     return;
   }
+  // A binary file read as lines would fill the list with garbage that a
+  // save would then write out as a list.
+  if (contents.controlCode >= 0) {
+    msgBox(notAListText(*chosen, contents.controlCode), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (contents.status == ListFileStatus::ReadError) {
     showCannotReadList(*chosen, contents.error);
     return;
   }
-  // A binary file read as lines would fill the list with garbage that a
-  // save would then write out as a list.
-  for (qsizetype i = 0; i < contents.lines.size(); ++i)
-    if (const int code = firstNonTextCodeAt(contents.lines, i); code >= 0) {
-      msgBox(notAListText(*chosen, code), mb::OkOnly | mb::Exclamation);
-      return;
-    }
   QLabel *label = pathLabel(index);
   label->setText(*chosen);
   label->setToolTip(folderTip(*chosen));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +32,7 @@
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -581,6 +583,42 @@ TEST_F(RosterWindowTest, ABinaryFileIsNoListAndLoadsNothing) {
   EXPECT_TRUE(shown(w.lstInput1).isEmpty());
   EXPECT_EQ(shown(w.lstOutput), (QStringList{"a", "b"}));
   EXPECT_EQ(w.lblOutput->text(), path("out.lst"));
+}
+
+TEST_F(RosterWindowTest, AUnicodeListLoadsByItsCharactersAndADiskImageIsRefusedAtOnce) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  // As Notepad saves "Unicode": UTF-16 after its byte-order mark.
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  const QByteArray wide = utf16.encode(QStringLiteral("K\u00e4se\r\npear\r\nk\u00e4se\r\n"));
+  prompts().clear();
+  load(w, w.GetFile_1, "unicode.lst", wide);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"K\u00e4se", "pear", "k\u00e4se"}));
+  EXPECT_EQ(w.lblInput1->text(), path("unicode.lst"));
+  proceed(w, w.optUniqueList, true, false, false);
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"1:  K\u00e4se", "2:  pear"}));
+
+  // Far larger than the memory left: refused at its first part, and the
+  // program keeps running with its lists.
+  {
+    QFile image(path("disk.img"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(image.resize(qint64(1) << 30));
+  }
+  prompts().clear();
+  answers.push_back(path("disk.img"));
+  {
+    test::AddressSpaceLimit limit(256 << 20);
+    ASSERT_TRUE(limit.active());
+    w.GetFile_2->click();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list file :\r\n\r\n" + path("disk.img")));
+  EXPECT_TRUE(shown(w.lstInput2).isEmpty());
+  EXPECT_EQ(w.lblInput2->text(), QString());
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"K\u00e4se", "pear", "k\u00e4se"}));
 }
 
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
