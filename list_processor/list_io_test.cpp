@@ -40,6 +40,10 @@ TEST_F(ListIoTest, ListFileLineEnds) {
     EXPECT_EQ(read.lines.toStringList(), c.items) << c.name;
   }
   EXPECT_EQ(loadListFile(path("missing.lst")).status, ListFileStatus::Missing);
+  // A file whose reading fails on the way (an unmapped address) is no empty list.
+  const ListItems unreadable = loadListFile(QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(unreadable.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(unreadable.error.isEmpty());
   QDir().mkpath(path("a folder.lst"));
   EXPECT_EQ(loadListFile(path("a folder.lst")).status, ListFileStatus::ReadError);
 }

@@ -621,6 +621,42 @@ TEST_F(RosterWindowTest, AUnicodeListLoadsByItsCharactersAndADiskImageIsRefusedA
   EXPECT_EQ(shown(w.lstInput1), (QStringList{"K\u00e4se", "pear", "k\u00e4se"}));
 }
 
+TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
+  writeSettings({});
+  frmRoster w;
+  // Not shown: the painter's threads could not start within the limit.
+  w.startUp();
+  QByteArray bytes;
+  for (int i = 0; i < 400000; ++i) bytes += "an item of the list " + QByteArray::number(i) + "\r\n";
+  load(w, w.GetFile_1, "in1.lst", bytes);
+  ASSERT_EQ(w.lstInput1->listModel()->count(), 400000);
+  load(w, w.GetFile_3, "out.lst", "kept\r\n");
+  QFile::remove(path("out.lst"));
+  w.lstInput1->selectAllRows();
+  // The views lay out their rows now, not within the limit.
+  QCoreApplication::processEvents();
+  prompts().clear();
+  {
+    test::AddressSpaceLimit limit(4 << 20);
+    ASSERT_TRUE(limit.active());
+    proceed(w, w.optListDIfference, true, true, false);
+    w.ToClip_1->click();
+  }
+  EXPECT_EQ(messageTexts(),
+            (QStringList{"There is not enough memory to make this output list.\r\n\r\nThe lists keep their items.",
+                         "There is not enough memory to copy these rows to the clipboard."}));
+  EXPECT_EQ(shown(w.lstOutput), QStringList{"kept"});
+  EXPECT_EQ(w.lstInput1->listModel()->count(), 400000);
+  EXPECT_FALSE(w.running());
+  EXPECT_FALSE(w.lstOutput->isHidden());
+  EXPECT_TRUE(w.frameProgress->isHidden());
+  // With memory enough the same run is made.
+  prompts().clear();
+  w.cmdProceed->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 400000);
+}
+
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
   writeSettings({});
   frmRoster w;
