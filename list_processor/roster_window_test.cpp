@@ -626,10 +626,12 @@ TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
   frmRoster w;
   // Not shown: the painter's threads could not start within the limit.
   w.startUp();
+  // The output and the clipboard text each need one block beyond the
+  // largest that the allocator takes from memory it already holds (32 MB).
   QByteArray bytes;
-  for (int i = 0; i < 400000; ++i) bytes += "an item of the list " + QByteArray::number(i) + "\r\n";
+  for (int i = 0; i < 1000000; ++i) bytes += "an item of the list " + QByteArray::number(i) + "\r\n";
   load(w, w.GetFile_1, "in1.lst", bytes);
-  ASSERT_EQ(w.lstInput1->listModel()->count(), 400000);
+  ASSERT_EQ(w.lstInput1->listModel()->count(), 1000000);
   load(w, w.GetFile_3, "out.lst", "kept\r\n");
   QFile::remove(path("out.lst"));
   w.lstInput1->selectAllRows();
@@ -646,7 +648,7 @@ TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
             (QStringList{"There is not enough memory to make this output list.\r\n\r\nThe lists keep their items.",
                          "There is not enough memory to copy these rows to the clipboard."}));
   EXPECT_EQ(shown(w.lstOutput), QStringList{"kept"});
-  EXPECT_EQ(w.lstInput1->listModel()->count(), 400000);
+  EXPECT_EQ(w.lstInput1->listModel()->count(), 1000000);
   EXPECT_FALSE(w.running());
   EXPECT_FALSE(w.lstOutput->isHidden());
   EXPECT_TRUE(w.frameProgress->isHidden());
@@ -654,7 +656,7 @@ TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
   prompts().clear();
   w.cmdProceed->click();
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(w.lstOutput->listModel()->count(), 400000);
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 1000000);
 }
 
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
