@@ -662,9 +662,8 @@ void frmRoster::cmdSaveOutput_Click() {
   const std::optional<QString> chosen =
       chooseOutputFile(QStringLiteral("Save output file"), kListFileFilter, QStringLiteral("lst"));
   if (!chosen) return;
+  // The next save proposes this name again, whether or not this one works.
   OutputFilePath = *chosen;
-  lblOutput->setText(OutputFilePath);
-  lblOutput->setToolTip(folderTip(OutputFilePath));
   QString error;
   bool saved = false;
   try {
@@ -673,7 +672,14 @@ void frmRoster::cmdSaveOutput_Click() {
     // The old file stays: the new one was never put in its place.
     error = notEnoughMemoryReason();
   }
-  if (!saved) ReportFileSaveError(OutputFilePath, error);
+  if (!saved) {
+    // The label keeps naming the file the output list last came from or
+    // went to: this one holds no output list.
+    ReportFileSaveError(OutputFilePath, error);
+    return;
+  }
+  lblOutput->setText(OutputFilePath);
+  lblOutput->setToolTip(folderTip(OutputFilePath));
 }
 
 void frmRoster::cmdMkExcelTable_Click() {
@@ -690,8 +696,6 @@ void frmRoster::cmdMkExcelTable_Click() {
   if (!mayReplaceRenamed(*chosen, xlsxFileName(*chosen), this)) return;
   OutputFilePath = xlsxFileName(*chosen);
   lastDialogFile_ = OutputFilePath;
-  lblOutput->setText(fileNamePart(OutputFilePath));
-  lblOutput->setToolTip(folderTip(OutputFilePath));
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   ExportResult result;
@@ -705,6 +709,8 @@ void frmRoster::cmdMkExcelTable_Click() {
     ReportFileSaveError(result.path, result.error);
     return;
   }
+  lblOutput->setText(fileNamePart(OutputFilePath));
+  lblOutput->setToolTip(folderTip(OutputFilePath));
   ShowExportedSpreadsheet(result.path);
 }
 

@@ -659,6 +659,37 @@ TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
   EXPECT_EQ(w.lstOutput->listModel()->count(), 1000000);
 }
 
+TEST_F(RosterWindowTest, AFailedSaveLeavesTheOutputsFileNamedAsItWas) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_3, "out.lst", "a\r\nb\r\n");
+  const QString failed = path("out.lst/sub.lst");  // a path under a regular file
+  const struct {
+    const char *name;
+    QPushButton *command;
+  } saves[] = {{"list save", w.cmdSaveOutput}, {"workbook export", w.cmdMkExcelTable}};
+  for (const auto &save : saves) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    answers.push_back(failed);
+    save.command->click();
+    ASSERT_EQ(prompts().messages.size(), 2) << save.name;
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << save.name;
+    EXPECT_EQ(w.lblOutput->text(), path("out.lst")) << save.name;
+    EXPECT_EQ(w.lblOutput->toolTip(), folderTip(path("out.lst"))) << save.name;
+  }
+  EXPECT_EQ(readFile("out.lst"), "a\r\nb\r\n");
+  // The next save proposes the name chosen last; once saved, it is the output's.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("saved.lst"));
+  w.cmdSaveOutput->click();
+  EXPECT_EQ(requests.last().fileName, xlsxFileName(failed));
+  EXPECT_EQ(readFile("saved.lst"), "a\r\nb\r\n");
+  EXPECT_EQ(w.lblOutput->text(), path("saved.lst"));
+}
+
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
   writeSettings({});
   frmRoster w;
