@@ -1,28 +1,73 @@
 #include "list_processor/list_io.h"
 
 #include <QDir>
+#include <new>
 
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::roster {
 
+namespace {
+
+// The first byte below a blank that no text line holds, or DEL; -1 when
+// there is none.
+int firstControlByte(QByteArrayView bytes) {
+  for (const char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 ? c != '\t' && c != '\n' && c != '\r' && c != '\f' : c == 0x7f) return int(c);
+  }
+  return -1;
+}
+
+}  // namespace
+
 ListItems loadListFile(const QString &path) {
   ListItems result;
   QByteArray bytes;
-  result.status = readListFileBytes(path, &bytes, &result.error);
-  if (!result.ok()) return result;
-  qsizetype lines = 0;
-  forEachListLine(bytes, [&](QByteArrayView) { return ++lines, true; });
-  result.lines.reserve(lines, bytes.size() - lines);
-  forEachListLine(bytes, [&](QByteArrayView line) {
-    // Plain ASCII reads the same in every list-file encoding.
-    if (ItemList::isAscii(line))
-      result.lines.appendStored(line);
-    else
-      result.lines.append(decodeFileLine(line.toByteArray()));
-    return true;
+  bool wide = false;
+  result.status = readListFileBytes(path, &bytes, &result.error, [&](QByteArrayView part, qint64 offset) {
+    // UTF-16 and UTF-32 hold zero bytes in every line; their characters are
+    // looked at once they are decoded.
+    if (offset == 0) wide = startsWithWideMark(part);
+    if (wide) return QString();
+    result.controlCode = firstControlByte(part);
+    return result.controlCode < 0 ? QString() : QStringLiteral("It holds control codes, not lines of text.");
   });
+  if (!result.ok()) return result;
+  if (wide) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      result.status = ListFileStatus::ReadError;
+      result.error = QStringLiteral("It is marked as UTF-16 or UTF-32 text, but not all of it makes characters.");
+      return result;
+    }
+    bytes = std::move(utf8);
+  }
+  try {
+    qsizetype lines = 0;
+    forEachListLine(bytes, [&](QByteArrayView) { return ++lines, true; });
+    result.lines.reserve(lines, bytes.size() - lines);
+    forEachListLine(bytes, [&](QByteArrayView line) {
+      // Plain ASCII reads the same in every list-file encoding.
+      if (ItemList::isAscii(line))
+        result.lines.appendStored(line);
+      else
+        result.lines.append(decodeFileLine(line.toByteArray()));
+      return true;
+    });
+  } catch (const std::bad_alloc &) {
+    result = ListItems{ListFileStatus::ReadError, {}, notEnoughMemoryReason()};
+    return result;
+  }
+  // A character beyond ASCII that no text holds (a C1 code of a
+  // Windows-1252 reading, a control code of a UTF-16 file).
+  for (qsizetype i = 0; i < result.lines.size(); ++i)
+    if (const int code = firstNonTextCodeAt(result.lines, i); code >= 0) {
+      result = ListItems{ListFileStatus::ReadError, {}, QStringLiteral("It holds control codes, not lines of text."),
+                         code};
+      return result;
+    }
   return result;
 }
 

@@ -20,12 +20,18 @@ struct ListItems {
   ListFileStatus status = ListFileStatus::Missing;
   ItemList lines;
   QString error;  // the system's reason when status is ReadError
+  // A ReadError for a file that holds a control code no text line holds
+  // (a program, a picture, a disk image): the first such code.
+  int controlCode = -1;
   bool ok() const { return status == ListFileStatus::Ok; }
 };
 
 // Every line one item, exactly as read: CR LF, a lone CR and a lone LF end
 // a line; the last line needs no end.  Each line is decoded as the suite's
-// list files are.
+// list files are; a file saved as UTF-16 or UTF-32 (its byte-order mark
+// first) is read by its characters.  A file with a control code is no list
+// and is refused at the part that shows it; one larger than the memory
+// left is refused with that reason.
 ListItems loadListFile(const QString &path);
 
 // Clipboard text: CR and LF each end an item, empty lines are dropped,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QStringEncoder>
 
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/test_write_limit.h"
@@ -38,19 +40,101 @@ TEST_F(ListIoTest, ListFileLineEnds) {
     EXPECT_EQ(read.lines.toStringList(), c.items) << c.name;
   }
   EXPECT_EQ(loadListFile(path("missing.lst")).status, ListFileStatus::Missing);
+  // A file whose reading fails on the way (an unmapped address) is no empty list.
+  const ListItems unreadable = loadListFile(QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(unreadable.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(unreadable.error.isEmpty());
   QDir().mkpath(path("a folder.lst"));
   EXPECT_EQ(loadListFile(path("a folder.lst")).status, ListFileStatus::ReadError);
 }
 
-TEST_F(ListIoTest, BinaryAndEndlessFilesLoad) {
+TEST_F(ListIoTest, ListFilesInEveryEncodingLoadByTheirCharacters) {
+  const QString text = QStringLiteral("K\u00e4se\r\n\u043e\u0434\u0438\u043d\r\n\r\napple");
+  const QStringList items{"K\u00e4se", "\u043e\u0434\u0438\u043d", "", "apple"};
+  const auto encoded = [&](QStringConverter::Encoding e) {
+    QStringEncoder encoder(e, QStringConverter::Flag::WriteBom);
+    return QByteArray(encoder.encode(text));
+  };
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QStringList items;
+  } cases[] = {
+      {"UTF-16 LE, as Notepad's Unicode", encoded(QStringConverter::Utf16LE), items},
+      {"UTF-16 BE", encoded(QStringConverter::Utf16BE), items},
+      {"UTF-32 LE", encoded(QStringConverter::Utf32LE), items},
+      {"UTF-8 with its mark", encoded(QStringConverter::Utf8), items},
+      {"UTF-8 mark before ASCII", "\xef\xbb\xbf" "apple\r\npear", {"apple", "pear"}},
+      {"UTF-16 with lone LFs", QByteArray("\xff\xfe" "a\0\n\0b\0", 8), {"a", "b"}},
+      {"UTF-16 mark alone", "\xff\xfe", {}},
+  };
+  for (const auto &c : cases) {
+    const ListItems read = loadListFile(writeFile("list.lst", c.bytes));
+    EXPECT_TRUE(read.ok()) << c.name << ": " << read.error.toStdString();
+    EXPECT_EQ(read.lines.toStringList(), c.items) << c.name;
+  }
+  // Marked as UTF-16, yet a byte is left over: no character is guessed.
+  const ListItems odd = loadListFile(writeFile("odd.lst", QByteArray("\xff\xfe" "a\0b", 5)));
+  EXPECT_EQ(odd.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(odd.error.isEmpty());
+  EXPECT_EQ(odd.controlCode, -1);
+  EXPECT_TRUE(odd.lines.isEmpty());
+  // A control code among UTF-16 characters is no text either.
+  const ListItems coded = loadListFile(writeFile("coded.lst", QByteArray("\xff\xfe" "a\0\x01\0", 6)));
+  EXPECT_EQ(coded.status, ListFileStatus::ReadError);
+  EXPECT_EQ(coded.controlCode, 1);
+}
+
+TEST_F(ListIoTest, BinaryFilesAreRefusedAndEndlessLinesLoad) {
   QByteArray binary;
   for (int i = 0; i < 1 << 20; ++i) binary.append(char((i * 2654435761u) >> 24));
   const ListItems read = loadListFile(writeFile("binary.lst", binary));
-  EXPECT_TRUE(read.ok());
-  EXPECT_GT(read.lines.size(), 1000);
+  EXPECT_EQ(read.status, ListFileStatus::ReadError);
+  EXPECT_GE(read.controlCode, 0);
+  EXPECT_TRUE(read.lines.isEmpty());
+  // Windows-1252 has no character at 0x81: such a byte is a control code.
+  EXPECT_EQ(loadListFile(writeFile("c1.lst", "a\r\n\x81\r\n")).controlCode, 0x81);
   const ListItems endless = loadListFile(writeFile("endless.lst", QByteArray(16 << 20, 'z')));
   ASSERT_EQ(endless.lines.size(), 1);
   EXPECT_EQ(endless.lines[0].size(), 16 << 20);
+}
+
+TEST_F(ListIoTest, AFileBeyondTheMemoryLeftIsRefusedNotRead) {
+  // A disk image of zeros far larger than the memory left: refused at its
+  // first part, never read whole.
+  {
+    QFile image(path("image.lst"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(image.resize(qint64(1) << 30));
+  }
+  // Text larger than the memory left: refused with that reason.
+  QByteArray line(99, 'a');
+  line += '\n';
+  {
+    QFile text(path("text.lst"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    for (int i = 0; i < (64 << 20) / 100; ++i) ASSERT_EQ(text.write(line), 100);
+  }
+  ListItems image, text;
+  {
+    test::AddressSpaceLimit limit(256 << 20);
+    ASSERT_TRUE(limit.active());
+    image = loadListFile(path("image.lst"));
+  }
+  {
+    test::AddressSpaceLimit limit(16 << 20);
+    ASSERT_TRUE(limit.active());
+    text = loadListFile(path("text.lst"));
+  }
+  EXPECT_EQ(image.status, ListFileStatus::ReadError);
+  EXPECT_EQ(image.controlCode, 0);
+  EXPECT_EQ(text.status, ListFileStatus::ReadError);
+  EXPECT_EQ(text.error, notEnoughMemoryReason());
+  EXPECT_TRUE(text.lines.isEmpty());
+  // With memory enough, the same text loads whole.
+  const ListItems whole = loadListFile(path("text.lst"));
+  ASSERT_TRUE(whole.ok());
+  EXPECT_EQ(whole.lines.size(), (64 << 20) / 100);
 }
 
 TEST(ListIo, ClipboardText) {

@@ -86,6 +86,20 @@ QString tooManyRowsText(qsizetype rows) {
                     QStringLiteral("Save fewer rows, or save the output list to a list file.")});
 }
 
+QString notEnoughMemoryText(MemoryFor what) {
+  switch (what) {
+    case MemoryFor::Run:
+      return joinLines({QStringLiteral("There is not enough memory to make this output list."), QString(),
+                        QStringLiteral("The lists keep their items.")});
+    case MemoryFor::ClipboardIn:
+      return joinLines({QStringLiteral("There is not enough memory to put the clipboard contents into the list."),
+                        QString(), QStringLiteral("The list keeps its items.")});
+    case MemoryFor::ClipboardOut:
+      break;
+  }
+  return QStringLiteral("There is not enough memory to copy these rows to the clipboard.");
+}
+
 void showAlreadyRunning() { msgBox(alreadyRunningText(), mb::OkOnly | mb::Exclamation); }
 
 void TellPasteFromClipboard() {

@@ -22,6 +22,9 @@ QString cannotReadListText(const QString &path, const QString &reason);
 // A file that holds control codes (a program, a picture): no list.
 QString notAListText(const QString &path, int code);
 QString tooManyRowsText(qsizetype rows);
+// What could not be done for want of memory; the lists keep their items.
+enum class MemoryFor { Run, ClipboardIn, ClipboardOut };
+QString notEnoughMemoryText(MemoryFor what);
 
 // The boxes.
 void showAlreadyRunning();

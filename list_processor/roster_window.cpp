@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <new>
 
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -520,19 +521,26 @@ void frmRoster::cmdProceed_Click() {
   const ItemList input1 = lstInput1->listModel()->items();
   const ItemList input2 = lstInput2->listModel()->items();
   lblTotal->setText(formatNumber(double(input1.size()), QStringLiteral("###,###,###")));
+  bool outOfMemory = false;
   if (options.action == ListAction::None) {
     output->setSortingOn(sortOutput);
   } else {
-    OperationResult result = runListOperation(input1, input2, options, progressInterval(input1.size()),
-                                              [this](qsizetype position) { return reportProgress(position); });
-    // Sorting goes on only with the new rows: a stopped run leaves the
-    // output's rows in their order, as a file loaded them, and its sort mode.
-    // A long output takes a while to sort; Esc stops that too.
-    if (!result.stopped)
-      output->setItems(std::move(result.output), sortOutput, [this] {
-        QCoreApplication::processEvents();
-        return !stopRequested_;
-      });
+    // Lists that take most of the memory leave too little for the output:
+    // the run ends and every list stays as it was.
+    try {
+      OperationResult result = runListOperation(input1, input2, options, progressInterval(input1.size()),
+                                                [this](qsizetype position) { return reportProgress(position); });
+      // Sorting goes on only with the new rows: a stopped run leaves the
+      // output's rows in their order, as a file loaded them, and its sort mode.
+      // A long output takes a while to sort; Esc stops that too.
+      if (!result.stopped)
+        output->setItems(std::move(result.output), sortOutput, [this] {
+          QCoreApplication::processEvents();
+          return !stopRequested_;
+        });
+    } catch (const std::bad_alloc &) {
+      outOfMemory = true;
+    }
   }
 
   QCoreApplication::processEvents();
@@ -542,6 +550,7 @@ void frmRoster::cmdProceed_Click() {
   qApp->removeEventFilter(this);
   setListCommandsEnabled(true);
   running_ = false;
+  if (outOfMemory) msgBox(notEnoughMemoryText(MemoryFor::Run), mb::OkOnly | mb::Exclamation, QString(), this);
   if (closeAfterRun_) {
     closeAfterRun_ = false;
     close();
@@ -571,17 +580,16 @@ void frmRoster::GetFile_Click(int index) {
     ShowCannotLocate(*chosen);
     return;
   }
+  // A binary file read as lines would fill the list with garbage that a
+  // save would then write out as a list.
+  if (contents.controlCode >= 0) {
+    msgBox(notAListText(*chosen, contents.controlCode), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (contents.status == ListFileStatus::ReadError) {
     showCannotReadList(*chosen, contents.error);
     return;
   }
-  // A binary file read as lines would fill the list with garbage that a
-  // save would then write out as a list.
-  for (qsizetype i = 0; i < contents.lines.size(); ++i)
-    if (const int code = firstNonTextCodeAt(contents.lines, i); code >= 0) {
-      msgBox(notAListText(*chosen, code), mb::OkOnly | mb::Exclamation);
-      return;
-    }
   QLabel *label = pathLabel(index);
   label->setText(*chosen);
   label->setToolTip(folderTip(*chosen));
@@ -596,12 +604,22 @@ void frmRoster::cmdFromCLipboard_Click() {
   const int answer = msgBox(clipboardQuestion(), mb::YesNoCancel | mb::Question, QString(), this);
   if (answer != mb::Yes && answer != mb::No) return;
   RosterListModel *model = list(answer == mb::Yes ? 0 : 1)->listModel();
-  model->setItems(clipboardItems(QGuiApplication::clipboard()->text()));
+  try {
+    model->setItems(clipboardItems(QGuiApplication::clipboard()->text()));
+  } catch (const std::bad_alloc &) {
+    msgBox(notEnoughMemoryText(MemoryFor::ClipboardIn), mb::OkOnly | mb::Exclamation, QString(), this);
+  }
 }
 
 void frmRoster::ToClip_Click(int index) {
   const RosterListView *view = list(index);
-  const QString text = rowsAsText(view->listModel()->items(), view->selectedRows());
+  QString text;
+  try {
+    text = rowsAsText(view->listModel()->items(), view->selectedRows());
+  } catch (const std::bad_alloc &) {
+    msgBox(notEnoughMemoryText(MemoryFor::ClipboardOut), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (text.isEmpty()) {
     msgBox(nothingSelectedText(index), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
@@ -644,11 +662,24 @@ void frmRoster::cmdSaveOutput_Click() {
   const std::optional<QString> chosen =
       chooseOutputFile(QStringLiteral("Save output file"), kListFileFilter, QStringLiteral("lst"));
   if (!chosen) return;
+  // The next save proposes this name again, whether or not this one works.
   OutputFilePath = *chosen;
+  QString error;
+  bool saved = false;
+  try {
+    saved = saveListFile(OutputFilePath, outputRows(*selectedOnly), &error);
+  } catch (const std::bad_alloc &) {
+    // The old file stays: the new one was never put in its place.
+    error = notEnoughMemoryReason();
+  }
+  if (!saved) {
+    // The label keeps naming the file the output list last came from or
+    // went to: this one holds no output list.
+    ReportFileSaveError(OutputFilePath, error);
+    return;
+  }
   lblOutput->setText(OutputFilePath);
   lblOutput->setToolTip(folderTip(OutputFilePath));
-  QString error;
-  if (!saveListFile(OutputFilePath, outputRows(*selectedOnly), &error)) ReportFileSaveError(OutputFilePath, error);
 }
 
 void frmRoster::cmdMkExcelTable_Click() {
@@ -665,16 +696,21 @@ void frmRoster::cmdMkExcelTable_Click() {
   if (!mayReplaceRenamed(*chosen, xlsxFileName(*chosen), this)) return;
   OutputFilePath = xlsxFileName(*chosen);
   lastDialogFile_ = OutputFilePath;
-  lblOutput->setText(fileNamePart(OutputFilePath));
-  lblOutput->setToolTip(folderTip(OutputFilePath));
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const ExportResult result = exportRowsToXlsx(OutputFilePath, outputRows(*selectedOnly));
+  ExportResult result;
+  try {
+    result = exportRowsToXlsx(OutputFilePath, outputRows(*selectedOnly));
+  } catch (const std::bad_alloc &) {
+    result = {false, xlsxFileName(OutputFilePath), notEnoughMemoryReason()};
+  }
   QGuiApplication::restoreOverrideCursor();
   if (!result.ok) {
     ReportFileSaveError(result.path, result.error);
     return;
   }
+  lblOutput->setText(fileNamePart(OutputFilePath));
+  lblOutput->setToolTip(folderTip(OutputFilePath));
   ShowExportedSpreadsheet(result.path);
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +32,7 @@
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
@@ -581,6 +583,111 @@ TEST_F(RosterWindowTest, ABinaryFileIsNoListAndLoadsNothing) {
   EXPECT_TRUE(shown(w.lstInput1).isEmpty());
   EXPECT_EQ(shown(w.lstOutput), (QStringList{"a", "b"}));
   EXPECT_EQ(w.lblOutput->text(), path("out.lst"));
+}
+
+TEST_F(RosterWindowTest, AUnicodeListLoadsByItsCharactersAndADiskImageIsRefusedAtOnce) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  // As Notepad saves "Unicode": UTF-16 after its byte-order mark.
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  const QByteArray wide = utf16.encode(QStringLiteral("K\u00e4se\r\npear\r\nk\u00e4se\r\n"));
+  prompts().clear();
+  load(w, w.GetFile_1, "unicode.lst", wide);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"K\u00e4se", "pear", "k\u00e4se"}));
+  EXPECT_EQ(w.lblInput1->text(), path("unicode.lst"));
+  proceed(w, w.optUniqueList, true, false, false);
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"1:  K\u00e4se", "2:  pear"}));
+
+  // Far larger than the memory left: refused at its first part, and the
+  // program keeps running with its lists.
+  {
+    QFile image(path("disk.img"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(image.resize(qint64(1) << 30));
+  }
+  prompts().clear();
+  answers.push_back(path("disk.img"));
+  {
+    test::AddressSpaceLimit limit(256 << 20);
+    ASSERT_TRUE(limit.active());
+    w.GetFile_2->click();
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list file :\r\n\r\n" + path("disk.img")));
+  EXPECT_TRUE(shown(w.lstInput2).isEmpty());
+  EXPECT_EQ(w.lblInput2->text(), QString());
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"K\u00e4se", "pear", "k\u00e4se"}));
+}
+
+TEST_F(RosterWindowTest, MemoryRunningOutEndsTheCommandNotTheProgram) {
+  writeSettings({});
+  frmRoster w;
+  // Not shown: the painter's threads could not start within the limit.
+  w.startUp();
+  // The output and the clipboard text each need one block beyond the
+  // largest that the allocator takes from memory it already holds (32 MB).
+  QByteArray bytes;
+  for (int i = 0; i < 1000000; ++i) bytes += "an item of the list " + QByteArray::number(i) + "\r\n";
+  load(w, w.GetFile_1, "in1.lst", bytes);
+  ASSERT_EQ(w.lstInput1->listModel()->count(), 1000000);
+  load(w, w.GetFile_3, "out.lst", "kept\r\n");
+  QFile::remove(path("out.lst"));
+  w.lstInput1->selectAllRows();
+  // The views lay out their rows now, not within the limit.
+  QCoreApplication::processEvents();
+  prompts().clear();
+  {
+    test::AddressSpaceLimit limit(4 << 20);
+    ASSERT_TRUE(limit.active());
+    proceed(w, w.optListDIfference, true, true, false);
+    w.ToClip_1->click();
+  }
+  EXPECT_EQ(messageTexts(),
+            (QStringList{"There is not enough memory to make this output list.\r\n\r\nThe lists keep their items.",
+                         "There is not enough memory to copy these rows to the clipboard."}));
+  EXPECT_EQ(shown(w.lstOutput), QStringList{"kept"});
+  EXPECT_EQ(w.lstInput1->listModel()->count(), 1000000);
+  EXPECT_FALSE(w.running());
+  EXPECT_FALSE(w.lstOutput->isHidden());
+  EXPECT_TRUE(w.frameProgress->isHidden());
+  // With memory enough the same run is made.
+  prompts().clear();
+  w.cmdProceed->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 1000000);
+}
+
+TEST_F(RosterWindowTest, AFailedSaveLeavesTheOutputsFileNamedAsItWas) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_3, "out.lst", "a\r\nb\r\n");
+  const QString failed = path("out.lst/sub.lst");  // a path under a regular file
+  const struct {
+    const char *name;
+    QPushButton *command;
+  } saves[] = {{"list save", w.cmdSaveOutput}, {"workbook export", w.cmdMkExcelTable}};
+  for (const auto &save : saves) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    answers.push_back(failed);
+    save.command->click();
+    ASSERT_EQ(prompts().messages.size(), 2) << save.name;
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << save.name;
+    EXPECT_EQ(w.lblOutput->text(), path("out.lst")) << save.name;
+    EXPECT_EQ(w.lblOutput->toolTip(), folderTip(path("out.lst"))) << save.name;
+  }
+  EXPECT_EQ(readFile("out.lst"), "a\r\nb\r\n");
+  // The next save proposes the name chosen last; once saved, it is the output's.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("saved.lst"));
+  w.cmdSaveOutput->click();
+  EXPECT_EQ(requests.last().fileName, xlsxFileName(failed));
+  EXPECT_EQ(readFile("saved.lst"), "a\r\nb\r\n");
+  EXPECT_EQ(w.lblOutput->text(), path("saved.lst"));
 }
 
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <new>
 
 #include "common/platform/system/positional_settings.h"
 
@@ -80,6 +81,10 @@ QStringList listFileComments(const QByteArray &bytes, const ListFileOptions &opt
 }
 
 ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error) {
+  return readListFileBytes(path, bytes, error, {});
+}
+
+ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error, const ListPartCheck &refuse) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return ListFileStatus::Missing;
   QFile f(path);
@@ -97,20 +102,47 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
     *error = f.errorString();
     return ListFileStatus::ReadError;
   }
-  *bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    *error = f.errorString();
+  bytes->clear();
+  constexpr qint64 kPartBytes = qint64(1) << 20;
+  try {
+    for (qint64 offset = 0;;) {
+      QByteArray part = f.read(kPartBytes);
+      if (f.error() != QFileDevice::NoError) {
+        bytes->clear();
+        *error = f.errorString();
+        return ListFileStatus::ReadError;
+      }
+      if (part.isEmpty()) break;
+      if (refuse) {
+        if (QString reason = refuse(part, offset); !reason.isEmpty()) {
+          bytes->clear();
+          *error = reason;
+          return ListFileStatus::ReadError;
+        }
+      }
+      // The room for the rest once the first part has passed, so a file
+      // refused there never takes its size in memory.
+      if (offset == 0 && part.size() == kPartBytes) bytes->reserve(qMax(f.size(), kPartBytes * 2));
+      bytes->append(part);
+      offset += part.size();
+    }
+  } catch (const std::bad_alloc &) {
+    *bytes = QByteArray();
+    *error = notEnoughMemoryReason();
     return ListFileStatus::ReadError;
   }
   return ListFileStatus::Ok;
 }
 
 bool wideListAsUtf8(QByteArray *bytes) {
-  if (!startsWithWideMark(*bytes)) return true;
-  QByteArray utf8;
-  if (wideFileAsUtf8(*bytes, &utf8) != WideFileForm::Converted) return false;
-  *bytes = utf8;
+  QByteArray text;
+  if (!listBytesAsRead(*bytes, &text)) return false;
+  *bytes = std::move(text);
   return true;
+}
+
+QString notEnoughMemoryReason() {
+  return QStringLiteral("The file is too large: there is not enough memory to read it.");
 }
 
 ListFileContents readListFile(const QString &path, const ListFileOptions &options) {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vh {
 
@@ -56,14 +57,21 @@ void forEachListLine(QByteArrayView bytes, LineFn &&line) {
   }
 }
 // The whole file as readListFile reads it: Ok with its bytes, Missing, or
-// ReadError with the system's reason.
+// ReadError with the system's reason.  A file larger than the memory left
+// is a ReadError (notEnoughMemoryReason) instead of the end of the program.
 ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error);
-// A list an editor saved in its "Unicode" form (UTF-16 or UTF-32 after its
-// byte-order mark) put into the UTF-8 the line readers take, so that it
-// reads as its characters rather than as bytes with zeros between them.
-// Bytes without such a mark stay as they are.  False, the bytes untouched,
-// when the units after the mark make no characters: no list.
+// listBytesAsRead (below) in place: false, the bytes untouched, when the
+// units after a wide mark make no characters.
 bool wideListAsUtf8(QByteArray *bytes);
+// The same, read a part at a time: `refuse` sees each part as it arrives
+// (with the offset it starts at) and gives the reason to stop, or "" to go
+// on.  A reason makes the read a ReadError with it, so a picture or a disk
+// image chosen as a list is refused at its first part instead of being read
+// whole into memory.
+using ListPartCheck = std::function<QString(QByteArrayView part, qint64 offset)>;
+ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error, const ListPartCheck &refuse);
+// Why a file was not read: it does not fit into the memory left.
+QString notEnoughMemoryReason();
 
 // Every line followed by CR LF.  A line Windows-1252 cannot hold is
 // written as UTF-8, which the reader recognises, so nothing is lost.  Never
