@@ -27,6 +27,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
@@ -58,6 +59,7 @@
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/text_array_window.h"
+#include "common/platform/system/positional_settings.h"
 #include "find_text/favourite_locations_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
@@ -1953,6 +1955,66 @@ TEST_F(PlainWindowTools, TextArrayNeverSavesOverAFileItCouldNotRead) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
   EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), big.size());
+}
+
+// A text array file that is a named pipe is named, not waited on, and
+// never saved over.
+TEST_F(PlainWindowTools, TextArrayThatIsAPipeIsNamedAndNeverWaitedOnOrSavedOver) {
+  const QString fifo = path("pipe.tar");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"}, {line::TextArrayFile, fifo}});
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return fifo; });
+  bool shown = false, saved = true;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      shown = true;
+      EXPECT_EQ(l.lstItems->count(), 0);
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      saved = l.SaveToDisk();
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + fifo + "\r\n\r\n" + notAFileReason());
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// Phrases kept in UTF-8 or as "Unicode" go into the text as the characters
+// they are; a save over the file keeps the phrases the code page cannot hold.
+TEST_F(PlainWindowTools, TextArrayInUtf8OrUnicodeInsertsItsCharactersAndASaveKeepsThem) {
+  QByteArray wide("\xff\xfe");
+  const QString text = QStringLiteral("; Gr\u00fc\u00dfe\r\nM\u00fcnchen\r\n\u041f\u0440\u0438\r\n");
+  wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+  const struct {
+    QByteArray bytes;
+  } files[] = {{"\xef\xbb\xbf; Gr\xc3\xbc\xc3\x9f""e\r\nM\xc3\xbcnchen\r\n\xd0\x9f\xd1\x80\xd0\xb8\r\n"}, {wide}};
+  for (const auto &f : files) {
+    prompts().messages.clear();
+    writeFile("VH_Seeker.TAR", f.bytes);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("VH_Seeker.TAR"); });
+    inPlainWindow([&](frm_RTF_ASC &t) {
+      frmListBox::setRunner([&](frmListBox &l) {
+        EXPECT_EQ(l.entries(), QStringList({"M\u00fcnchen", "\u041f\u0440\u0438"}));
+        l.txtAddToList->setText("alpha");
+        l.cmdAdd->click();
+        EXPECT_TRUE(l.SaveToDisk());
+        l.lstItems->setCurrentRow(1);
+        QTest::keyClick(l.lstItems, Qt::Key_Return);
+      });
+      t.ThisTextCtrl->selectAll();
+      t.mnuArray->trigger();
+      EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "M\u00fcnchen");
+    });
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    QFile saved(path("VH_Seeker.TAR"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("; Gr\xfc\xdf""e\r\nalpha\r\nM\xfcnchen\r\n\xd0\x9f\xd1\x80\xd0\xb8\r\n"));
+  }
 }
 
 // A file holding NUL bytes is no list of lines: "&Load" names it and leaves
