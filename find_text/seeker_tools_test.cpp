@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -529,6 +530,31 @@ TEST_F(SeekerToolsTest, FavouriteTypedAndEnteredGoesThereAndIsKeptInItsLine) {
   EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
   EXPECT_EQ(w.listedFolder(), path("corpus/notes"));
   EXPECT_EQ(w.settings().text(line::FirstFavourite + 2), path("corpus/notes"));
+}
+
+// A folder made after the tree read its parent is gone to in the tree too,
+// not only in the folder box while the tree stays on the parent.
+TEST_F(SeekerToolsTest, FavouriteMadeSinceTheTreeReadItsFolderOpensTheTreeThere) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.TreeView1->SetTreePath(path("corpus/notes"));
+  ASSERT_EQ(w.TreeView1->currentKey(), path("corpus/notes"));
+  for (const char *made : {"corpus/Папка с пробелом", "corpus/notes/new"}) {
+    ASSERT_TRUE(QDir().mkpath(path(made)));
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+      f.txtProg[0]->setFocus();
+      f.txtProg[0]->selectAll();
+      // Typed as the keyboard gives it, letters beyond ASCII included.
+      for (const QChar ch : path(made)) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(f.txtProg[0], &typed);
+      }
+      QTest::keyClick(f.txtProg[0], Qt::Key_Return);
+    });
+    press(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.txtTreeDirectory->text(), path(made));
+    EXPECT_EQ(w.TreeView1->currentKey(), path(made));
+  }
 }
 
 TEST_F(SeekerToolsTest, FavouriteEmptyRowExitAndMissingFolderLeaveTheMainWindowWhereItWas) {
