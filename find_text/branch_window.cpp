@@ -23,6 +23,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "find_text/show_text_window.h"
 
 namespace vh::seeker {
@@ -32,21 +33,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString grouped(qint64 value) { return formatNumber(double(value), QStringLiteral("###,###,###")); }
-
-// Esc while the count runs abandons it.
-class EscWatch : public QObject {
- public:
-  bool pressed = false;
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-      pressed = true;
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 }  // namespace
 
@@ -158,17 +144,22 @@ frmBranch::frmBranch(const QString &branch, const QString &templates, QWidget *m
 void frmBranch::run(QWidget *mainWindow) {
   const BranchVolume volume = volumeOfBranch(branch_);
   const QString title = mainWindow ? mainWindow->windowTitle() : QString();
-  EscWatch esc;
-  qApp->installEventFilter(&esc);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  count_ = countBranch(branch_, templates_, [&](const QString &folder) {
-    QCoreApplication::processEvents();
-    if (mainWindow) mainWindow->setWindowTitle(folder);
-    return !esc.pressed;
-  });
-  QApplication::restoreOverrideCursor();
-  qApp->removeEventFilter(&esc);
+  {
+    // Esc abandons the count.  The main window's commands take no input
+    // meanwhile: run inside the count, a search or a second count would
+    // start over it, and a close could take the main window away under it.
+    StopOnEscape esc;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    count_ = countBranch(branch_, templates_, [&](const QString &folder) {
+      QCoreApplication::processEvents();
+      if (mainWindow && !esc.stopped) mainWindow->setWindowTitle(folder);
+      return !esc.stopped;
+    });
+    QApplication::restoreOverrideCursor();
+    closing_ = esc.closing();
+  }
   if (mainWindow) mainWindow->setWindowTitle(title);
+  if (closing_) return;
   if (count_.abandoned) msgBox(QStringLiteral("Abandoning operation..."), mb::OkOnly | mb::Exclamation);
   if (!count_.unreadable.isEmpty())
     msgBox(QStringLiteral("These folders could not be read and are not counted:\r\n\r\n") +
@@ -194,7 +185,7 @@ void frmBranch::showBranch(const QString &branch, const QString &templates, QWid
   if (QFileInfo(branch).isDir()) QDir::setCurrent(branch);
   {
     frmBranch window(branch, templates, mainWindow);
-    runModal(window);
+    if (!window.closing()) runModal(window);
   }
   QDir::setCurrent(kept);
 }

@@ -57,6 +57,9 @@ class frmBranch : public QDialog, public ModalDriver<frmBranch> {
   static void showBranch(const QString &branch, const QString &templates, QWidget *mainWindow);
 
   const BranchCount &count() const { return count_; }
+  // The user closed a window or the program quit while the count ran: the
+  // count was abandoned and the window is not shown, so the close follows.
+  bool closing() const { return closing_; }
   QString reportText() const { return report_; }
   QGroupBox *frameDisk = nullptr, *frameVolume = nullptr;
   QLabel *lblFolders = nullptr, *lblFiles = nullptr, *lblSize = nullptr, *lblTemplate = nullptr;
@@ -67,6 +70,7 @@ class frmBranch : public QDialog, public ModalDriver<frmBranch> {
   void run(QWidget *mainWindow);
   QString branch_, templates_;
   BranchCount count_;
+  bool closing_ = false;
   QString report_;
 };
 

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -255,6 +256,49 @@ TEST_F(SeekerToolsTest, BranchOfTreeFromTheMenuAndTheButtonCountsTheFolderBoxsBr
   w.cmdBranch->click();
   EXPECT_EQ(shown, 3);
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+// While the branch is counted the main window takes no command: keys and
+// clicks are thrown away, and Esc abandons the count.
+TEST_F(SeekerToolsTest, BranchCountTakesNoOtherCommandMeanwhileAndEscAbandonsIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  press(w, Qt::Key_Home);
+  int favourites = 0, shown = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &) { ++favourites; });
+  bool abandoning = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    ++shown;
+    EXPECT_EQ(b.count().abandoned, abandoning);
+    if (!abandoning) EXPECT_EQ(b.lblFolders->text(), "No. of folders:  3");
+  });
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool abandons;
+  } cases[] = {{Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, false},  // favourite locations
+               {Qt::Key_F12, Qt::ControlModifier, false},                     // a second count
+               {Qt::Key_Escape, Qt::NoModifier, true}};
+  for (const auto &c : cases) {
+    prompts().messages.clear();
+    const int before = shown;
+    abandoning = c.abandons;
+    // Comes with the count's first folder.
+    QTimer::singleShot(0, &w, [&] {
+      QTest::keyClick(w.txtSearchString, c.key, c.modifiers);
+      QTest::mouseClick(w.cmdBranch, Qt::LeftButton);
+    });
+    w.findChild<QAction *>("mnuBranch")->trigger();
+    EXPECT_EQ(favourites, 0);
+    EXPECT_EQ(shown, before + 1) << "one window, no count inside the count";
+    if (c.abandons) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, "Abandoning operation...");
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+  }
 }
 
 TEST_F(SeekerToolsTest, ABranchWithoutMatchingFilesShowsEmptyCountsAndOneFolder) {
