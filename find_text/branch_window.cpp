@@ -1,5 +1,7 @@
 #include "find_text/branch_window.h"
 
+#include <atomic>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -37,9 +39,22 @@ QString grouped(qint64 value) { return formatNumber(double(value), QStringLitera
 }  // namespace
 
 BranchCount countBranch(const QString &folder, const QString &templates,
-                        const std::function<bool(const QString &)> &eachFolder) {
+                        const std::function<bool(const QString &)> &eachFolder,
+                        const std::function<bool()> &keepGoing) {
   BranchCount count;
   FolderWalkOptions options;
+  std::atomic<bool> stop{false};
+  options.stop = &stop;
+  if (keepGoing)
+    options.enterFolder = [&](const QString &) {
+      // The stop ends the walk before the folder, and no folder above it
+      // is counted after it.
+      if (!stop && !keepGoing()) {
+        stop = true;
+        count.abandoned = true;
+      }
+      return true;
+    };
   options.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
   options.fileDetails = true;
   options.secondsOnly = true;
@@ -150,11 +165,20 @@ void frmBranch::run(QWidget *mainWindow) {
     // start over it, and a close could take the main window away under it.
     StopOnEscape esc;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    count_ = countBranch(branch_, templates_, [&](const QString &folder) {
+    // Also between the folders that give no count: a stretch of unreadable
+    // ones (as below /proc) would keep Esc and the close box waiting.
+    const auto keepGoing = [&esc] {
       QCoreApplication::processEvents();
-      if (mainWindow && !esc.stopped) mainWindow->setWindowTitle(folder);
       return !esc.stopped;
-    });
+    };
+    count_ = countBranch(
+        branch_, templates_,
+        [&](const QString &folder) {
+          if (!keepGoing()) return false;
+          if (mainWindow) mainWindow->setWindowTitle(folder);
+          return true;
+        },
+        keepGoing);
     QApplication::restoreOverrideCursor();
     closing_ = esc.closing();
   }

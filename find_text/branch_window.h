@@ -31,9 +31,12 @@ struct BranchCount {
 
 // Counts the branch through the suite's folder walk, so a folder reached
 // again through a link is counted once.  `eachFolder` runs once per folder
-// (the folder's path) and answers false to abandon the count.
+// (the folder's path) and answers false to abandon the count.  `keepGoing`
+// is asked before each folder is entered, also one that gives no count (an
+// unreadable folder, one met before), and answers false to abandon it.
 BranchCount countBranch(const QString &folder, const QString &templates,
-                        const std::function<bool(const QString &)> &eachFolder = {});
+                        const std::function<bool(const QString &)> &eachFolder = {},
+                        const std::function<bool()> &keepGoing = {});
 
 struct BranchVolume {
   QString label, type;

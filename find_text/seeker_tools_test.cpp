@@ -216,6 +216,27 @@ TEST_F(SeekerToolsTest, BranchCountEntersALinkedLoopOnceAndCanBeAbandoned) {
   EXPECT_EQ(stopped.folders, 1);
 }
 
+// A stretch of folders that give no count (here folders met before through
+// links; unreadable ones below /proc are the same) still lets the count
+// stop: it asks before every folder it enters.
+TEST_F(SeekerToolsTest, BranchCountAsksToGoOnBeforeEachFolderAlsoOnesThatGiveNoCount) {
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(QFile::link(path("corpus"), path("corpus/notes/back%1").arg(i)));
+  int asked = 0, visited = 0;
+  const BranchCount whole = countBranch(
+      path("corpus"), "*.*", [&](const QString &) { return ++visited > 0; }, [&] { return ++asked > 0; });
+  EXPECT_FALSE(whole.abandoned);
+  EXPECT_EQ(whole.folders, 3);
+  EXPECT_EQ(visited, 3);
+  EXPECT_EQ(asked, 2 + 20) << "letters, notes and the twenty links";
+  asked = visited = 0;
+  const BranchCount stopped = countBranch(
+      path("corpus"), "*.*", [&](const QString &) { return ++visited > 0; }, [&] { return ++asked < 4; });
+  EXPECT_TRUE(stopped.abandoned);
+  EXPECT_EQ(asked, 4) << "the count ends at the first no";
+  EXPECT_LT(stopped.folders, 3);
+}
+
 TEST_F(SeekerToolsTest, BranchReportListsPathVolumeAndCountsInOrder) {
   BranchVolume v{"data", "Fixed", 2000000, 500000};
   BranchCount c;
