@@ -201,7 +201,8 @@ void frmBranch::run(QWidget *mainWindow) {
   const QStringList lines = volumeLines(volume);
   for (int i = 0; i < 5; ++i) lblVolume[i]->setText(lines[i]);
   report_ = branchReportText(QFileInfo(branch_).isDir() ? branch_ : QDir::currentPath(), volume, count_, templates_);
-  resize(std::max(sizeHint().width(), twipsToPixels(7200)), sizeHint().height());
+  // A fixed border: the report keeps the size it was laid out in.
+  setFixedSize(std::max(sizeHint().width(), twipsToPixels(7200)), sizeHint().height());
 }
 
 void frmBranch::showBranch(const QString &branch, const QString &templates, QWidget *mainWindow) {

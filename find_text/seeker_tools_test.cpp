@@ -322,6 +322,19 @@ TEST_F(SeekerToolsTest, BranchCountTakesNoOtherCommandMeanwhileAndEscAbandonsIt)
   }
 }
 
+TEST_F(SeekerToolsTest, BranchWindowHasAFixedBorder) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  bool shown = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    shown = true;
+    EXPECT_EQ(b.minimumSize(), b.maximumSize());
+    EXPECT_GE(b.width(), twipsToPixels(7200));
+  });
+  w.findChild<QAction *>("mnuBranch")->trigger();
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(SeekerToolsTest, ABranchWithoutMatchingFilesShowsEmptyCountsAndOneFolder) {
   writeSettings({{line::FileTemplates, "*.rtf"}});
   frmSeeker w;
