@@ -976,6 +976,20 @@ TEST_F(PlainWindowTools, TextArrayListsSortedFindsByBeginningRefusesACommentAndI
   EXPECT_EQ(prompts().messages[0].text, "An entry cannot begin with \";\": it would be read back as a comment.");
 }
 
+TEST_F(PlainWindowTools, TextArrayWindowHasAFixedSize) {
+  bool shown = false;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      shown = true;
+      l.adjustSize();
+      EXPECT_EQ(l.minimumSize(), l.maximumSize());
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
   writeFile("blocker", "a file where a folder should be");
   setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("blocker/list.tar"); });

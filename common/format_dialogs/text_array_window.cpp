@@ -190,6 +190,8 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
     for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
   }
   if (edition_.commandMenu) buildCommandMenu();
+  // A fixed size, unless the program keeps the place and size the user gives it.
+  if (!edition_.commandMenu && !edition_.restorePlace) grid->setSizeConstraint(QLayout::SetFixedSize);
   if (edition_.restorePlace) edition_.restorePlace(this);
   readFile();
 }
