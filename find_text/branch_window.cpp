@@ -1,5 +1,7 @@
 #include "find_text/branch_window.h"
 
+#include <atomic>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "find_text/show_text_window.h"
 
 namespace vh::seeker {
@@ -33,27 +36,25 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString grouped(qint64 value) { return formatNumber(double(value), QStringLiteral("###,###,###")); }
 
-// Esc while the count runs abandons it.
-class EscWatch : public QObject {
- public:
-  bool pressed = false;
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-      pressed = true;
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 }  // namespace
 
 BranchCount countBranch(const QString &folder, const QString &templates,
-                        const std::function<bool(const QString &)> &eachFolder) {
+                        const std::function<bool(const QString &)> &eachFolder,
+                        const std::function<bool()> &keepGoing) {
   BranchCount count;
   FolderWalkOptions options;
+  std::atomic<bool> stop{false};
+  options.stop = &stop;
+  if (keepGoing)
+    options.enterFolder = [&](const QString &) {
+      // The stop ends the walk before the folder, and no folder above it
+      // is counted after it.
+      if (!stop && !keepGoing()) {
+        stop = true;
+        count.abandoned = true;
+      }
+      return true;
+    };
   options.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
   options.fileDetails = true;
   options.secondsOnly = true;
@@ -158,17 +159,31 @@ frmBranch::frmBranch(const QString &branch, const QString &templates, QWidget *m
 void frmBranch::run(QWidget *mainWindow) {
   const BranchVolume volume = volumeOfBranch(branch_);
   const QString title = mainWindow ? mainWindow->windowTitle() : QString();
-  EscWatch esc;
-  qApp->installEventFilter(&esc);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  count_ = countBranch(branch_, templates_, [&](const QString &folder) {
-    QCoreApplication::processEvents();
-    if (mainWindow) mainWindow->setWindowTitle(folder);
-    return !esc.pressed;
-  });
-  QApplication::restoreOverrideCursor();
-  qApp->removeEventFilter(&esc);
+  {
+    // Esc abandons the count.  The main window's commands take no input
+    // meanwhile: run inside the count, a search or a second count would
+    // start over it, and a close could take the main window away under it.
+    StopOnEscape esc;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Also between the folders that give no count: a stretch of unreadable
+    // ones (as below /proc) would keep Esc and the close box waiting.
+    const auto keepGoing = [&esc] {
+      QCoreApplication::processEvents();
+      return !esc.stopped;
+    };
+    count_ = countBranch(
+        branch_, templates_,
+        [&](const QString &folder) {
+          if (!keepGoing()) return false;
+          if (mainWindow) mainWindow->setWindowTitle(folder);
+          return true;
+        },
+        keepGoing);
+    QApplication::restoreOverrideCursor();
+    closing_ = esc.closing();
+  }
   if (mainWindow) mainWindow->setWindowTitle(title);
+  if (closing_) return;
   if (count_.abandoned) msgBox(QStringLiteral("Abandoning operation..."), mb::OkOnly | mb::Exclamation);
   if (!count_.unreadable.isEmpty())
     msgBox(QStringLiteral("These folders could not be read and are not counted:\r\n\r\n") +
@@ -186,7 +201,8 @@ void frmBranch::run(QWidget *mainWindow) {
   const QStringList lines = volumeLines(volume);
   for (int i = 0; i < 5; ++i) lblVolume[i]->setText(lines[i]);
   report_ = branchReportText(QFileInfo(branch_).isDir() ? branch_ : QDir::currentPath(), volume, count_, templates_);
-  resize(std::max(sizeHint().width(), twipsToPixels(7200)), sizeHint().height());
+  // A fixed border: the report keeps the size it was laid out in.
+  setFixedSize(std::max(sizeHint().width(), twipsToPixels(7200)), sizeHint().height());
 }
 
 void frmBranch::showBranch(const QString &branch, const QString &templates, QWidget *mainWindow) {
@@ -194,7 +210,7 @@ void frmBranch::showBranch(const QString &branch, const QString &templates, QWid
   if (QFileInfo(branch).isDir()) QDir::setCurrent(branch);
   {
     frmBranch window(branch, templates, mainWindow);
-    runModal(window);
+    if (!window.closing()) runModal(window);
   }
   QDir::setCurrent(kept);
 }

@@ -31,9 +31,12 @@ struct BranchCount {
 
 // Counts the branch through the suite's folder walk, so a folder reached
 // again through a link is counted once.  `eachFolder` runs once per folder
-// (the folder's path) and answers false to abandon the count.
+// (the folder's path) and answers false to abandon the count.  `keepGoing`
+// is asked before each folder is entered, also one that gives no count (an
+// unreadable folder, one met before), and answers false to abandon it.
 BranchCount countBranch(const QString &folder, const QString &templates,
-                        const std::function<bool(const QString &)> &eachFolder = {});
+                        const std::function<bool(const QString &)> &eachFolder = {},
+                        const std::function<bool()> &keepGoing = {});
 
 struct BranchVolume {
   QString label, type;
@@ -57,6 +60,9 @@ class frmBranch : public QDialog, public ModalDriver<frmBranch> {
   static void showBranch(const QString &branch, const QString &templates, QWidget *mainWindow);
 
   const BranchCount &count() const { return count_; }
+  // The user closed a window or the program quit while the count ran: the
+  // count was abandoned and the window is not shown, so the close follows.
+  bool closing() const { return closing_; }
   QString reportText() const { return report_; }
   QGroupBox *frameDisk = nullptr, *frameVolume = nullptr;
   QLabel *lblFolders = nullptr, *lblFiles = nullptr, *lblSize = nullptr, *lblTemplate = nullptr;
@@ -67,6 +73,7 @@ class frmBranch : public QDialog, public ModalDriver<frmBranch> {
   void run(QWidget *mainWindow);
   QString branch_, templates_;
   BranchCount count_;
+  bool closing_ = false;
   QString report_;
 };
 

@@ -2201,6 +2201,21 @@ TEST_F(SeekerMainWindowTest, TheOptionsExclusionBoxFollowsTheSwitchOfTheExclusio
   EXPECT_EQ(w.settings().number(line::ExclusionsOn), 0);
 }
 
+TEST_F(SeekerMainWindowTest, TheExclusionWindowHasAFixedSize) {
+  frmSeeker w;
+  start(w, {root});
+  bool shown = false;
+  frmExclude::setRunner([&](frmExclude &e) {
+    shown = true;
+    EXPECT_EQ(e.windowTitle(), "File types to exclude from search");
+    EXPECT_EQ(e.minimumSize(), e.maximumSize());
+    e.cmdCancel->click();
+  });
+  w.cmdExclusions->click();
+  frmExclude::setRunner({});
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
   QMap<int, QString> values{{line::FileTemplates, "*.txt"}};
   for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) values[n] = QStringLiteral("X%1").arg(n);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -27,6 +29,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
@@ -58,6 +61,7 @@
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/text_array_window.h"
+#include "common/platform/system/positional_settings.h"
 #include "find_text/favourite_locations_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
@@ -212,6 +216,27 @@ TEST_F(SeekerToolsTest, BranchCountEntersALinkedLoopOnceAndCanBeAbandoned) {
   EXPECT_EQ(stopped.folders, 1);
 }
 
+// A stretch of folders that give no count (here folders met before through
+// links; unreadable ones below /proc are the same) still lets the count
+// stop: it asks before every folder it enters.
+TEST_F(SeekerToolsTest, BranchCountAsksToGoOnBeforeEachFolderAlsoOnesThatGiveNoCount) {
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(QFile::link(path("corpus"), path("corpus/notes/back%1").arg(i)));
+  int asked = 0, visited = 0;
+  const BranchCount whole = countBranch(
+      path("corpus"), "*.*", [&](const QString &) { return ++visited > 0; }, [&] { return ++asked > 0; });
+  EXPECT_FALSE(whole.abandoned);
+  EXPECT_EQ(whole.folders, 3);
+  EXPECT_EQ(visited, 3);
+  EXPECT_EQ(asked, 2 + 20) << "letters, notes and the twenty links";
+  asked = visited = 0;
+  const BranchCount stopped = countBranch(
+      path("corpus"), "*.*", [&](const QString &) { return ++visited > 0; }, [&] { return ++asked < 4; });
+  EXPECT_TRUE(stopped.abandoned);
+  EXPECT_EQ(asked, 4) << "the count ends at the first no";
+  EXPECT_LT(stopped.folders, 3);
+}
+
 TEST_F(SeekerToolsTest, BranchReportListsPathVolumeAndCountsInOrder) {
   BranchVolume v{"data", "Fixed", 2000000, 500000};
   BranchCount c;
@@ -252,6 +277,62 @@ TEST_F(SeekerToolsTest, BranchOfTreeFromTheMenuAndTheButtonCountsTheFolderBoxsBr
   w.cmdBranch->click();
   EXPECT_EQ(shown, 3);
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+// While the branch is counted the main window takes no command: keys and
+// clicks are thrown away, and Esc abandons the count.
+TEST_F(SeekerToolsTest, BranchCountTakesNoOtherCommandMeanwhileAndEscAbandonsIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  press(w, Qt::Key_Home);
+  int favourites = 0, shown = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &) { ++favourites; });
+  bool abandoning = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    ++shown;
+    EXPECT_EQ(b.count().abandoned, abandoning);
+    if (!abandoning) EXPECT_EQ(b.lblFolders->text(), "No. of folders:  3");
+  });
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool abandons;
+  } cases[] = {{Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, false},  // favourite locations
+               {Qt::Key_F12, Qt::ControlModifier, false},                     // a second count
+               {Qt::Key_Escape, Qt::NoModifier, true}};
+  for (const auto &c : cases) {
+    prompts().messages.clear();
+    const int before = shown;
+    abandoning = c.abandons;
+    // Comes with the count's first folder.
+    QTimer::singleShot(0, &w, [&] {
+      QTest::keyClick(w.txtSearchString, c.key, c.modifiers);
+      QTest::mouseClick(w.cmdBranch, Qt::LeftButton);
+    });
+    w.findChild<QAction *>("mnuBranch")->trigger();
+    EXPECT_EQ(favourites, 0);
+    EXPECT_EQ(shown, before + 1) << "one window, no count inside the count";
+    if (c.abandons) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, "Abandoning operation...");
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+  }
+}
+
+TEST_F(SeekerToolsTest, BranchWindowHasAFixedBorder) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  bool shown = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    shown = true;
+    EXPECT_EQ(b.minimumSize(), b.maximumSize());
+    EXPECT_GE(b.width(), twipsToPixels(7200));
+  });
+  w.findChild<QAction *>("mnuBranch")->trigger();
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(SeekerToolsTest, ABranchWithoutMatchingFilesShowsEmptyCountsAndOneFolder) {
@@ -527,6 +608,31 @@ TEST_F(SeekerToolsTest, FavouriteTypedAndEnteredGoesThereAndIsKeptInItsLine) {
   EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
   EXPECT_EQ(w.listedFolder(), path("corpus/notes"));
   EXPECT_EQ(w.settings().text(line::FirstFavourite + 2), path("corpus/notes"));
+}
+
+// A folder made after the tree read its parent is gone to in the tree too,
+// not only in the folder box while the tree stays on the parent.
+TEST_F(SeekerToolsTest, FavouriteMadeSinceTheTreeReadItsFolderOpensTheTreeThere) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.TreeView1->SetTreePath(path("corpus/notes"));
+  ASSERT_EQ(w.TreeView1->currentKey(), path("corpus/notes"));
+  for (const char *made : {"corpus/Папка с пробелом", "corpus/notes/new"}) {
+    ASSERT_TRUE(QDir().mkpath(path(made)));
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+      f.txtProg[0]->setFocus();
+      f.txtProg[0]->selectAll();
+      // Typed as the keyboard gives it, letters beyond ASCII included.
+      for (const QChar ch : path(made)) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(f.txtProg[0], &typed);
+      }
+      QTest::keyClick(f.txtProg[0], Qt::Key_Return);
+    });
+    press(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.txtTreeDirectory->text(), path(made));
+    EXPECT_EQ(w.TreeView1->currentKey(), path(made));
+  }
 }
 
 TEST_F(SeekerToolsTest, FavouriteEmptyRowExitAndMissingFolderLeaveTheMainWindowWhereItWas) {
@@ -868,6 +974,20 @@ TEST_F(PlainWindowTools, TextArrayListsSortedFindsByBeginningRefusesACommentAndI
   });
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "An entry cannot begin with \";\": it would be read back as a comment.");
+}
+
+TEST_F(PlainWindowTools, TextArrayWindowHasAFixedSize) {
+  bool shown = false;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      shown = true;
+      l.adjustSize();
+      EXPECT_EQ(l.minimumSize(), l.maximumSize());
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
@@ -1953,6 +2073,66 @@ TEST_F(PlainWindowTools, TextArrayNeverSavesOverAFileItCouldNotRead) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
   EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), big.size());
+}
+
+// A text array file that is a named pipe is named, not waited on, and
+// never saved over.
+TEST_F(PlainWindowTools, TextArrayThatIsAPipeIsNamedAndNeverWaitedOnOrSavedOver) {
+  const QString fifo = path("pipe.tar");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"}, {line::TextArrayFile, fifo}});
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return fifo; });
+  bool shown = false, saved = true;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      shown = true;
+      EXPECT_EQ(l.lstItems->count(), 0);
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      saved = l.SaveToDisk();
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Can't open file: " + fifo + "\r\n\r\n" + notAFileReason());
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// Phrases kept in UTF-8 or as "Unicode" go into the text as the characters
+// they are; a save over the file keeps the phrases the code page cannot hold.
+TEST_F(PlainWindowTools, TextArrayInUtf8OrUnicodeInsertsItsCharactersAndASaveKeepsThem) {
+  QByteArray wide("\xff\xfe");
+  const QString text = QStringLiteral("; Gr\u00fc\u00dfe\r\nM\u00fcnchen\r\n\u041f\u0440\u0438\r\n");
+  wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+  const struct {
+    QByteArray bytes;
+  } files[] = {{"\xef\xbb\xbf; Gr\xc3\xbc\xc3\x9f""e\r\nM\xc3\xbcnchen\r\n\xd0\x9f\xd1\x80\xd0\xb8\r\n"}, {wide}};
+  for (const auto &f : files) {
+    prompts().messages.clear();
+    writeFile("VH_Seeker.TAR", f.bytes);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("VH_Seeker.TAR"); });
+    inPlainWindow([&](frm_RTF_ASC &t) {
+      frmListBox::setRunner([&](frmListBox &l) {
+        EXPECT_EQ(l.entries(), QStringList({"M\u00fcnchen", "\u041f\u0440\u0438"}));
+        l.txtAddToList->setText("alpha");
+        l.cmdAdd->click();
+        EXPECT_TRUE(l.SaveToDisk());
+        l.lstItems->setCurrentRow(1);
+        QTest::keyClick(l.lstItems, Qt::Key_Return);
+      });
+      t.ThisTextCtrl->selectAll();
+      t.mnuArray->trigger();
+      EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "M\u00fcnchen");
+    });
+    EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+    QFile saved(path("VH_Seeker.TAR"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("; Gr\xfc\xdf""e\r\nalpha\r\nM\xfcnchen\r\n\xd0\x9f\xd1\x80\xd0\xb8\r\n"));
+  }
 }
 
 // A file holding NUL bytes is no list of lines: "&Load" names it and leaves

@@ -398,9 +398,29 @@ bool FolderTree::SetTreePath(const QString &path) {
   for (const QString &part : parts) {
     expandNode(node);
     node->setExpanded(true);
-    QTreeWidgetItem *next = nullptr;
-    for (int c = 0; c < node->childCount() && !next; ++c)
-      if (node->child(c)->text(0) == part) next = node->child(c);
+    auto childNamed = [&part](QTreeWidgetItem *parent) -> QTreeWidgetItem * {
+      for (int c = 0; c < parent->childCount(); ++c)
+        if (parent->child(c)->text(0) == part) return parent->child(c);
+      return nullptr;
+    };
+    QTreeWidgetItem *next = childNamed(node);
+    if (!next && QFileInfo(AddTrailingBackslash(keyOf(node)) + part).isDir()) {
+      // A folder made since the node was read: the node reads its folder
+      // anew.  A current node below it goes first to the node itself, so
+      // the tree does not pick some other folder as it goes.
+      if (currentItem() && currentItem() != node) {
+        for (const QTreeWidgetItem *up = currentItem()->parent(); up; up = up->parent())
+          if (up == node) {
+            setCurrentItem(node);
+            break;
+          }
+      }
+      qDeleteAll(node->takeChildren());
+      addPlaceholder(node);
+      expandNode(node);
+      node->setExpanded(true);
+      next = childNamed(node);
+    }
     if (!next) {
       // The path leaves the tree here; the tree stays as far as it got.
       setCurrentItem(node);

@@ -212,6 +212,25 @@ TEST_F(FolderTreeTest, SetTreePathOpensTheAncestorsAndStopsWhereThePathEnds) {
   EXPECT_EQ(tree.currentKey(), root_.path() + "/beta");
 }
 
+TEST_F(FolderTreeTest, SetTreePathReadsAFolderAnewThatGotASubfolderSinceItWasRead) {
+  FolderTree tree;
+  tree.FillDriveTree();
+  ASSERT_TRUE(tree.SetTreePath(root_.path() + "/alpha/deep/deeper"));
+  const struct {
+    const char *made;
+  } cases[] = {{"/beta/new"},             // a folder read without subfolders
+               {"/alpha/late"},           // beside the folder shown
+               {"/alpha/deep/deeper/x"}};  // below the current node
+  for (const auto &c : cases) {
+    ASSERT_TRUE(QDir().mkpath(root_.path() + c.made));
+    EXPECT_TRUE(tree.SetTreePath(root_.path() + c.made)) << c.made;
+    EXPECT_EQ(tree.currentKey(), root_.path() + c.made);
+  }
+  EXPECT_EQ(childTexts(tree.itemForKey(root_.path() + "/alpha")), QStringList({"deep", "late"}));
+  EXPECT_FALSE(tree.SetTreePath(root_.path() + "/beta/gone"));
+  EXPECT_EQ(tree.currentKey(), root_.path() + "/beta");
+}
+
 TEST_F(FolderTreeTest, ClickingANodeChoosesItsFolder) {
   FolderTree tree;
   tree.FillDriveTree();

@@ -63,6 +63,9 @@ frmExclude::frmExclude(const QStringList &entries, int slotCount, bool inUse, QW
   chkExclude->setChecked(inUse);
   setMinimumSize(360, 420);
   if (form.userFont) ApplyUserFontToControls(this, 0);
+  // The find-text program's window has a fixed size; the backup's form is
+  // its own.
+  if (!inUseOnly_ && !form.userFont) setFixedSize(sizeHint().expandedTo(minimumSize()));
 
   connect(cmdCopy, &QPushButton::clicked, this, &frmExclude::cmdCopy_Click);
   connect(cmdDelete, &QPushButton::clicked, this, &frmExclude::cmdDelete_Click);

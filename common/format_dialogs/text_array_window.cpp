@@ -23,6 +23,7 @@
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -58,21 +59,37 @@ void addSortedEntry(QListWidget *list, const QString &text) { list->addItem(new 
 
 int &frmListBox::lastIndex() { return keptIndex(); }
 
-QStringList readTextArrayLines(const QByteArray &bytes) {
-  QString text = fromAnsi(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+namespace {
+
+// The lines of a text array file as the suite reads its list files: a
+// file saved in UTF-16 or UTF-32 by its characters, each line in UTF-8
+// where it is valid UTF-8, else in Windows-1252, a byte-order mark dropped.
+// A UTF-8 phrase taken byte by byte would go into the text as garbage.
+QStringList textArrayFileLines(const QByteArray &bytes) {
+  QByteArray wide;
+  const QByteArray &lines =
+      startsWithWideMark(bytes) && wideFileAsUtf8(bytes, &wide) == WideFileForm::Converted ? wide : bytes;
   QStringList out;
-  for (const QString &line : text.split(QLatin1Char('\n')))
+  forEachListLine(lines, [&](QByteArrayView raw) {
+    out << decodeFileLine(raw);
+    return true;
+  });
+  return out;
+}
+
+}  // namespace
+
+QStringList readTextArrayLines(const QByteArray &bytes) {
+  QStringList out;
+  for (const QString &line : textArrayFileLines(bytes))
     // A line of blanks is no entry (and could not be written back as one).
     if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
   return out;
 }
 
 QStringList readTextArrayComments(const QByteArray &bytes) {
-  QString text = fromAnsi(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList out;
-  for (const QString &line : text.split(QLatin1Char('\n')))
+  for (const QString &line : textArrayFileLines(bytes))
     if (line.startsWith(QLatin1Char(';'))) out << line;
   return out;
 }
@@ -90,8 +107,11 @@ QString textArrayEntryProblem(const QString &entry) {
 std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
   QByteArray out;
   for (const QString &e : entries) {
-    if (!textArrayEntryProblem(e).isEmpty()) return std::nullopt;
-    out += toAnsi(e) + "\r\n";
+    // An entry read from the file that Windows-1252 cannot hold goes back
+    // as the UTF-8 it was read from; only new entries must be ANSI.
+    if (e.trimmed().isEmpty() || !listEntryProblem(e).isEmpty()) return std::nullopt;
+    if (appendFileLine(out, e)) return std::nullopt;
+    out += "\r\n";
   }
   return out;
 }
@@ -170,6 +190,8 @@ frmListBox::frmListBox(QWidget *parent, TextArrayEdition edition) : QDialog(pare
     for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, txtAddToList, lstItems}) w->setFont(font);
   }
   if (edition_.commandMenu) buildCommandMenu();
+  // A fixed size, unless the program keeps the place and size the user gives it.
+  if (!edition_.commandMenu && !edition_.restorePlace) grid->setSizeConstraint(QLayout::SetFixedSize);
   if (edition_.restorePlace) edition_.restorePlace(this);
   readFile();
 }
@@ -187,19 +209,30 @@ void frmListBox::readFile() {
   unread_.clear();
   readFrom_.clear();
   comments_.clear();
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
-    if (QFileInfo::exists(path)) unread_ = QFileInfo(path).absoluteFilePath();
+  // A pipe or a device would hang the window, a folder cannot be read, and
+  // a file too large for a list is none: each is named and never saved over.
+  QByteArray bytes;
+  QString error;
+  const QFileInfo info(path);
+  const ListFileStatus status = info.isFile() && info.size() > kTextArrayFileLimit
+                                    ? ListFileStatus::ReadError
+                                    : readListFileBytes(path, &bytes, &error);
+  if (status != ListFileStatus::Ok) {
+    if (QFileInfo::exists(path)) unread_ = info.absoluteFilePath();
     // A list never saved yet has no file to miss.
-    if (!(edition_.commandMenu && path.isEmpty())) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    if (!(edition_.commandMenu && path.isEmpty()))
+      msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+             mb::OkOnly);
     showCount();
     return;
   }
-  const QByteArray bytes = file.readAll();
+  // A file saved as "Unicode" is read by its characters.
+  if (QByteArray utf8; startsWithWideMark(bytes) && wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted)
+    bytes = std::move(utf8);
   // A file holding NUL bytes is no list of phrases: nothing of it is shown,
   // and the list is never saved over it.
   if (bytes.contains('\0')) {
-    unread_ = QFileInfo(path).absoluteFilePath();
+    unread_ = info.absoluteFilePath();
     msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file holds NUL bytes: it is not a list of lines."),
            mb::OkOnly | mb::Exclamation);
     showCount();
@@ -349,7 +382,10 @@ bool frmListBox::WriteListFile(const QString &path) {
   QByteArray whole = *bytes;
   if (!comments_.isEmpty() && QFileInfo(path).absoluteFilePath() == readFrom_) {
     QByteArray head;
-    for (const QString &c : comments_) head += toAnsi(c) + "\r\n";
+    for (const QString &c : comments_) {
+      appendFileLine(head, c);
+      head += "\r\n";
+    }
     whole.prepend(head);
   }
   QString error;

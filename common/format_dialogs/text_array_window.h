@@ -24,14 +24,17 @@ class QPushButton;
 
 namespace vh {
 
-// The entries of a text array file, in file order.
+// The entries of a text array file, in file order.  Lines are read as the
+// suite's list files are: UTF-8 where valid, else Windows-1252; a file in
+// UTF-16 or UTF-32 after its byte-order mark by its characters.
 QStringList readTextArrayLines(const QByteArray &bytes);
 // Its comment lines (those beginning ";"), in file order.
 QStringList readTextArrayComments(const QByteArray &bytes);
-// Every entry on its own line ended by CR LF; nullopt when an entry could
-// not be read back as it is (see textArrayEntryProblem).
+// Every entry on its own line ended by CR LF, in Windows-1252 where it
+// holds the entry, else in UTF-8 (an entry read so from the file); nullopt
+// when an entry is blank, begins ";" or holds a line break.
 std::optional<QByteArray> textArrayBytes(const QStringList &entries);
-// Why an entry cannot stand in the list ("" when it can): a blank entry,
+// Why an entry cannot be added to the list ("" when it can): a blank entry,
 // one beginning ";" (it would read back as a comment), a line break, or a
 // character the ANSI file cannot keep.
 QString textArrayEntryProblem(const QString &entry);

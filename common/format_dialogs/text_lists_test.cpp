@@ -64,5 +64,29 @@ TEST(TextArrayList, RefusesEntriesThatWouldNotReadBackAsThemselves) {
   EXPECT_FALSE(textArrayBytes({"alpha", ";beta"}));
 }
 
+// Phrases saved by an editor in UTF-8 (with or without its mark) or as
+// "Unicode" read as the characters they are, and go back so.
+TEST(TextArrayList, ReadsEachEncodingAsItsCharactersAndWritesThemBack) {
+  const struct {
+    QByteArray bytes;
+    QStringList entries;
+  } cases[] = {
+      {"Gr\xc3\xbc\xc3\x9f""e\r\n", {"Gr\u00fc\u00dfe"}},                          // UTF-8
+      {"\xef\xbb\xbf""Gr\xc3\xbc\xc3\x9f""e\nalpha", {"Gr\u00fc\u00dfe", "alpha"}},   // mark, LF, no end
+      {"Gr\xfc\xdf""e\r", {"Gr\u00fc\u00dfe"}},                                      // Windows-1252, CR
+      {"\xd0\x9f\xd1\x80\xd0\xb8\r\n", {"\u041f\u0440\u0438"}},                     // beyond the code page
+      {QByteArray("\xff\xfe" "G\0\xfc\0\r\0\n\0;\0x\0", 12), {"G\u00fc"}},          // UTF-16 LE
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(readTextArrayLines(c.bytes), c.entries) << c.bytes.toHex().constData();
+    const std::optional<QByteArray> written = textArrayBytes(readTextArrayLines(c.bytes));
+    ASSERT_TRUE(written.has_value()) << c.bytes.toHex().constData();
+    EXPECT_EQ(readTextArrayLines(*written), c.entries) << c.bytes.toHex().constData();
+  }
+  EXPECT_EQ(readTextArrayComments(QByteArray("\xff\xfe" ";\0\xfc\0", 6)), QStringList({";\u00fc"}));
+  // What the code page holds is written in it, as the file's form asks.
+  EXPECT_EQ(*textArrayBytes({"Gr\u00fc\u00dfe"}), "Gr\xfc\xdf""e\r\n");
+}
+
 }  // namespace
 }  // namespace vh

@@ -112,8 +112,15 @@ class StopOnEscape : public QObject {
         // Refused rather than lost in silence: the source sees no target.
         event->ignore();
         return true;
-      case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
+        // Asked before the key is pressed: a window's own Esc shortcut (a
+        // stop button's) would take the key, and the press never come.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+          stopped = true;
+          event->accept();
+        }
+        return true;
+      case QEvent::KeyRelease:
       case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QTest>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHelpEvent>
@@ -102,6 +104,29 @@ TEST(StopOnEscape, HoldsBackDragsTouchAndInputMethodTextAndLetsTheRestThrough) {
     QCoreApplication::sendEvent(&target, after.get());
     EXPECT_TRUE(target.seen.contains(after->type()));
   }
+}
+
+// Esc stops the wait also in a window where Esc is a command's shortcut,
+// which would otherwise take the key before it is pressed; the command
+// does not run.
+TEST(StopOnEscape, EscStopsTheWaitWhereEscIsACommandsShortcut) {
+  QWidget window;
+  auto *field = new QLineEdit(&window);
+  int ran = 0;
+  auto *stop = new QAction(&window);
+  stop->setShortcut(QKeySequence(Qt::Key_Escape));
+  window.addAction(stop);
+  QObject::connect(stop, &QAction::triggered, [&] { ++ran; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Escape);
+  ASSERT_EQ(ran, 1) << "the shortcut works outside the wait";
+  StopOnEscape escape;
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_TRUE(escape.stopped);
+  EXPECT_EQ(ran, 1);
 }
 
 TEST(StopOnEscape, InputMethodTextNeverReachesAFieldDuringTheWait) {
