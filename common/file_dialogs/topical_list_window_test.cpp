@@ -111,15 +111,17 @@ TEST_F(TopicalWindowTest, AnotherListWithoutNoteStartsWithAnEmptyNote) {
   EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "first note");
 }
 
-TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteFollows) {
+TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteStaysWithItsFile) {
   frmTopicalList w;
   w.rtfTextNote->setText("travels");
   chosen_ = path("lists/renamed.lst");
   w.mnuSaveList->trigger();
   EXPECT_EQ(asked_, QStringList{"Save \"Topical List\" file save"});
-  EXPECT_EQ(w.notePath(), path("lists/renamed_(notes).rtf"));
-  EXPECT_EQ(noteText(path("lists/renamed_(notes).rtf")), "travels");
+  EXPECT_EQ(w.notePath(), path("lists/work_(notes).rtf"));
+  EXPECT_FALSE(QFileInfo::exists(path("lists/renamed_(notes).rtf")));
   EXPECT_EQ(host_.keptValue("TopicalList.Path").toString(), chosen_);
+  w.mnuExit->trigger();
+  EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "travels");
 }
 
 TEST_F(TopicalWindowTest, AnotherListIsNotReadWhenTheChangesOfTheShownOneCouldNotBeSaved) {
