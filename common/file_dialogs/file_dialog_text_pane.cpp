@@ -251,7 +251,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
     }
     // A program or picture named like a text would fill the pane with
     // noise and could not be saved back as it was.
-    if (format == textformat::Plain && fileTextKind(paneFile_) == TextFileKind::Binary) {
+    if (formatReadsOwnBytes(format) && fileTextKind(paneFile_) == TextFileKind::Binary) {
       ShowPaneNotice(QStringLiteral("Not a text file:"), paneFile_);
       return;
     }

@@ -210,7 +210,9 @@ TEST_F(PagewrightPickerWindowTest, TheTextPaneNeverSavesOverAFileItsTextIsNot) {
       {"text.txt", "Gr\xfc\xdf" "e\r\nzwei\r\n", true},
   };
   for (const auto &c : cases) writeFile(QString::fromLatin1(c.name), c.bytes);
+  writeFile(QStringLiteral("program.htm"), QByteArray("MZ\0\x01<b>", 7));
   start();
+  QString programShown;
   QStringList messages;
   QList<bool> altered;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -243,9 +245,16 @@ TEST_F(PagewrightPickerWindowTest, TheTextPaneNeverSavesOverAFileItsTextIsNot) {
       altered << d.paneAltered();
       d.TXTextControl1->setDataChanged(false);
     }
+    // A program named like a page is no page to show either.
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.htm"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    d.ShowCurrentTextFile();
+    programShown = d.paneFile() == path(QStringLiteral("program.htm")) ? d.TXTextControl1->text() : QString();
     d.Cancel();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(programShown.contains(QStringLiteral("Not a text file:"))) << qPrintable(programShown);
   ASSERT_EQ(messages.size(), int(std::size(cases)));
   for (int i = 0; i < int(std::size(cases)); ++i) {
     const auto &c = cases[i];
