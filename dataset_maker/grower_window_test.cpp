@@ -301,6 +301,29 @@ TEST_F(GrowerWindowTest, AFileTheDatasetWouldReadAsAHeadingStopsTheMake) {
   }
 }
 
+// A file whose name is not valid UTF-8 shows under replacement characters
+// and leads to no file: a flat dataset of it would name one that is not
+// there, so nothing is written and the reason is given, not that the file
+// is gone.
+TEST_F(GrowerWindowTest, AFileWhoseNameIsNotValidUtf8StopsTheFlatMakeWithItsReason) {
+  writeFile("odd/good.txt", "text\r\n");
+  const QByteArray raw = QFile::encodeName(path("odd")) + "/bad\xffname.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers.push_back(path("odd/flat.vhx"));
+  prompts().queueAnswer(mb::No);  // the listing's offer to look at the names
+  makeDataset(w, path("odd"), {"good.txt", QFile::decodeName(raw).section(QLatin1Char('/'), -1)}, 1,
+              QStringLiteral("*.*"));
+  saveAnswers.clear();
+  EXPECT_FALSE(QFileInfo::exists(path("odd/flat.vhx")));
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages) told |= m.text.startsWith("This file name is not valid in the system's encoding");
+  EXPECT_TRUE(told);
+}
+
 TEST_F(GrowerWindowTest, FlatWithoutSelectionOrCancelledSaveWritesNothing) {
   frmGrower w;
   w.startUp(QString());
