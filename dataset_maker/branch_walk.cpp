@@ -53,6 +53,7 @@ QString BranchDatasetProblem(const QString &startFolder, const QList<BranchFolde
         return QStringLiteral("The file \"") + full +
                QStringLiteral("\" cannot be an item of a dataset: its path below the start folder ") + lineFault +
                QLatin1Char('.');
+      if (QString problem = datasetFileProblem(full, line, full); !problem.isEmpty()) return problem;
     }
   }
   return QString();

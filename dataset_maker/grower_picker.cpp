@@ -762,6 +762,14 @@ void frmMyGetFile::makeFlat() {
     msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  // A file the reader would take for a heading would vanish from the
+  // dataset made of it.
+  for (const QString &n : names)
+    if (const QString problem = datasetFileProblem(joinFolder(folder_, n), n, joinFolder(folder_, n));
+        !problem.isEmpty()) {
+      msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
   if (msgBox(QStringLiteral("Make a dataset with %1 files ?").arg(names.size()), mb::YesNo | mb::Question, QString(),
              this) != mb::Yes)
     return;

@@ -252,6 +252,78 @@ TEST_F(GrowerWindowTest, FlatDatasetMustLieBesideItsFiles) {
   EXPECT_EQ(tree(readFile("corpus/flat.vhx")), expected);
 }
 
+// The reader takes a file line ending in "DUMMY.RTF" (any case) or holding
+// "DUMMY.RTF" or "***" for a heading: a file named so, or lying below a
+// folder named so, would vanish from the dataset made of it.  Flat or from
+// a branch, nothing is written and the file is named; other names are
+// taken.
+TEST_F(GrowerWindowTest, AFileTheDatasetWouldReadAsAHeadingStopsTheMake) {
+  const struct {
+    const char *file;  // below the start folder
+    bool refused;
+  } cases[] = {{"Crash_test_dummy.rtf", true}, {"DUMMY.RTF.txt", true}, {"a***b.txt", true},
+               {"x***y/a.txt", true},          {"dummy.rtf.txt", false}, {"a**b.txt", false}};
+  frmGrower w;
+  w.startUp(QString());
+  int n = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString top = QStringLiteral("h%1").arg(++n);
+    const QString file = writeFile(top + "/" + QString::fromLatin1(c.file), "text\r\n");
+    writeFile(top + "/good.txt", "text\r\n");
+    const QString folder = QFileInfo(file).absolutePath();
+    for (int way : {1, 2}) {
+      if (way == 1 && folder != path(top)) continue;  // a flat dataset holds one folder's files
+      SCOPED_TRACE(way);
+      prompts().clear();
+      dialogTitles.clear();
+      const QString set = path(top + (way == 1 ? "/flat.vhx" : "/branch.vhx"));
+      saveAnswers.push_back(set);
+      if (way == 1 && !c.refused) prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?"
+      makeDataset(w, path(top), {"good.txt", QFileInfo(file).fileName()}, way, QStringLiteral("*.*"));
+      EXPECT_EQ(QFileInfo::exists(set), !c.refused);
+      if (c.refused) {
+        saveAnswers.clear();
+        EXPECT_TRUE(dialogTitles.isEmpty()) << "refused before the save dialog";
+        bool named = false;
+        for (const MessageRequest &m : prompts().messages)
+          named |= m.text.startsWith("The file \"") && m.text.contains(QFileInfo(file).fileName()) &&
+                   m.text.contains("as a heading");
+        EXPECT_TRUE(named);
+        continue;
+      }
+      const DatasetContent d = parseDataset(readFile(set), ";", "/p/DUMMY.RTF");
+      bool listed = false;
+      for (const NodeRecord &r : d.nodes)
+        listed |= !r.Heading && QFileInfo(r.FileName).fileName() == QFileInfo(file).fileName();
+      EXPECT_TRUE(listed);
+    }
+  }
+}
+
+// A file whose name is not valid UTF-8 shows under replacement characters
+// and leads to no file: a flat dataset of it would name one that is not
+// there, so nothing is written and the reason is given, not that the file
+// is gone.
+TEST_F(GrowerWindowTest, AFileWhoseNameIsNotValidUtf8StopsTheFlatMakeWithItsReason) {
+  writeFile("odd/good.txt", "text\r\n");
+  const QByteArray raw = QFile::encodeName(path("odd")) + "/bad\xffname.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers.push_back(path("odd/flat.vhx"));
+  prompts().queueAnswer(mb::No);  // the listing's offer to look at the names
+  makeDataset(w, path("odd"), {"good.txt", QFile::decodeName(raw).section(QLatin1Char('/'), -1)}, 1,
+              QStringLiteral("*.*"));
+  saveAnswers.clear();
+  EXPECT_FALSE(QFileInfo::exists(path("odd/flat.vhx")));
+  bool told = false;
+  for (const MessageRequest &m : prompts().messages) told |= m.text.startsWith("This file name is not valid in the system's encoding");
+  EXPECT_TRUE(told);
+}
+
 TEST_F(GrowerWindowTest, FlatWithoutSelectionOrCancelledSaveWritesNothing) {
   frmGrower w;
   w.startUp(QString());

@@ -325,6 +325,29 @@ bool fileLineNamesAFile(const QString &fileLine) {
          !fileLine.contains(QLatin1String(kNoEntry));
 }
 
+QString datasetHeadingMarkProblem(const QString &shownAs) {
+  return QStringLiteral("The file \"") + shownAs +
+         QStringLiteral("\" cannot be an item of a dataset: a dataset reads a file whose name holds \"DUMMY.RTF\" or "
+                        "\"***\" as a heading, not as the file.");
+}
+
+QString datasetFileProblem(const QString &fullPath, const QString &fileLine, const QString &shownAs) {
+  const QFileInfo file(fullPath);
+  // A link is there though what it leads to may not be: the reader opens
+  // it as any file.
+  if (!file.exists() && !file.isSymLink()) {
+    // The name read from the disk came back as another: its bytes are not
+    // a text of the system's encoding.
+    const bool undecodable = fullPath.contains(QChar(QChar::ReplacementCharacter)) ||
+                             QFile::decodeName(QFile::encodeName(fullPath)) != fullPath;
+    return QStringLiteral("The file \"") + shownAs + QStringLiteral("\" cannot be found again by the name the list shows: ") +
+           (undecodable ? QStringLiteral("its name holds bytes that are not valid UTF-8. Rename it in a file manager first.")
+                        : QStringLiteral("it is no longer there."));
+  }
+  if (!fileLineNamesAFile(fileLine)) return datasetHeadingMarkProblem(shownAs);
+  return QString();
+}
+
 QString datasetItemNameProblem(const QString &name, const QString &shownAs, const QString &commentIndicator) {
   const QString fault = nodeLineFault(name, commentIndicator);
   if (fault.isEmpty()) return QString();

@@ -184,6 +184,16 @@ bool holdsControlCharacter(QStringView line);
 // ending in "DUMMY.RTF" (any case) becomes the placeholder, and one holding
 // "DUMMY.RTF" or "***" marks a heading, so a file named so would be lost.
 bool fileLineNamesAFile(const QString &fileLine);
+// The one test every writer of a dataset made of files puts each file to,
+// and the sentence that refuses it, naming it as `shownAs`; "" when it can
+// be an item.  The file must be found at `fullPath`: a name whose bytes are
+// not valid in the system's encoding (UTF-8) shows with replacement
+// characters and leads to no file, so the dataset would name one that is
+// not there.  And the reader must take `fileLine`, the line naming it, for
+// the file (fileLineNamesAFile).
+QString datasetFileProblem(const QString &fullPath, const QString &fileLine, const QString &shownAs);
+// The sentence for a file whose line the reader takes for a heading.
+QString datasetHeadingMarkProblem(const QString &shownAs);
 // The sentence that refuses a file whose name cannot stand as a node line,
 // naming it as `shownAs` and saying why; "" when it can.
 QString datasetItemNameProblem(const QString &name, const QString &shownAs,

@@ -251,7 +251,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
     }
     // A program or picture named like a text would fill the pane with
     // noise and could not be saved back as it was.
-    if (format == textformat::Plain && fileTextKind(paneFile_) == TextFileKind::Binary) {
+    if (formatReadsOwnBytes(format) && fileTextKind(paneFile_) == TextFileKind::Binary) {
       ShowPaneNotice(QStringLiteral("Not a text file:"), paneFile_);
       return;
     }
@@ -261,6 +261,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
     paneLoading_ = true;
     paneStopped_ = false;
     bool loaded = false;
+    bool plainWhole = false;
     if (format == textformat::Plain) {
       // A plain text goes in step by step, so that a long one (a single
       // line of millions of characters) keeps the window answering and
@@ -269,7 +270,12 @@ void frmMyGetFile::ShowCurrentTextFile() {
       if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
       } else {
-        const DecodedText decoded = decodePlainText(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const DecodedText decoded = decodePlainText(bytes);
+        // What is shown of a file with a zero byte past the first bytes
+        // looked at, or of stray control characters, is not the file: it
+        // may be read, never written back over it.
+        plainWhole = plainTextWritesBackAsRead(bytes, decoded);
         loaded = t.loadPlainTextInSteps(decoded.text, decoded.encoding, kPaneLoadStep, [this](qint64, qint64) {
           QCoreApplication::processEvents();
           return !paneStopped_;
@@ -291,7 +297,7 @@ void frmMyGetFile::ShowCurrentTextFile() {
     // Measured before the view mode changes anything in the document.  A
     // plain text keeps its characters and its encoding; only its line ends
     // come back as the suite writes them (CR LF), which loses nothing.
-    paneReadWhole_ = format == textformat::Plain || writesBackAsRead(t, paneFile_, format);
+    paneReadWhole_ = format == textformat::Plain ? plainWhole : writesBackAsRead(t, paneFile_, format);
     const FileDialogForm *paneForm = fileDialogForm();
     const bool page = fd::intSetting("TextPaneViewMode") == (paneForm ? paneForm->pageViewSetting : 2);
     t.setViewMode(page ? 2 : 0);

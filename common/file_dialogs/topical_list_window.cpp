@@ -1424,9 +1424,9 @@ void frmTopicalList::SaveListFileAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), topicalListFilePattern(), listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
-  // The file manager's note keeps its file after the save: a list saved
-  // there would be written over by the note at the close.
-  if (shelverForm() && pathsReachOneFile(chosen, notePath_)) {
+  // The note keeps its file after the save: a list saved there would be
+  // written over by the note at the close.
+  if (pathsReachOneFile(chosen, notePath_)) {
     msgBox(QStringLiteral("This is the notes file of the list, which the note is saved to:\r\n\r\n") +
                QDir::toNativeSeparators(chosen) + QStringLiteral("\r\n\r\nThe list is not saved there."),
            mb::OkOnly | mb::Exclamation);
@@ -1434,6 +1434,7 @@ void frmTopicalList::SaveListFileAs() {
   }
   const QString before = listPath_;
   const bool keptUnreadable = unreadable_;
+  const bool readFromAFile = QFileInfo(before).isFile();
   listPath_ = chosen;
   // A new file holds nothing the window failed to read.
   if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(before).canonicalFilePath()) unreadable_ = false;
@@ -1446,13 +1447,19 @@ void frmTopicalList::SaveListFileAs() {
     return;
   }
   setWindowTitle(listCaption(listPath_));
-  // The file manager's note stays with the notes file it was read from:
-  // one of the new name may belong to another list, and would be written
-  // over unasked.
-  if (shelverForm()) return;
-  // The note belongs to the list: it goes with it to its new name.
-  notePath_ = topicalNotePath(listPath_);
-  writeNote();
+  // The note stays with the notes file it was read from: one of the new
+  // name may belong to another list, and would be written over unasked.
+  if (readFromAFile) return;
+  // A list that had no file yet gives its note no file either: the note
+  // goes with the list's new name, over a notes file there only when the
+  // user says so.
+  const QString note = topicalNotePath(listPath_);
+  if (QFileInfo::exists(note) &&
+      msgBox(QStringLiteral("This notes file is there already:\r\n\r\n") + QDir::toNativeSeparators(note) +
+                 QStringLiteral("\r\n\r\nWrite the note shown here over it at the close?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  notePath_ = note;
 }
 
 QString frmTopicalList::locatedPath() const {

@@ -111,15 +111,42 @@ TEST_F(TopicalWindowTest, AnotherListWithoutNoteStartsWithAnEmptyNote) {
   EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "first note");
 }
 
-TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteFollows) {
+TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteStaysWithItsFile) {
   frmTopicalList w;
   w.rtfTextNote->setText("travels");
   chosen_ = path("lists/renamed.lst");
   w.mnuSaveList->trigger();
   EXPECT_EQ(asked_, QStringList{"Save \"Topical List\" file save"});
-  EXPECT_EQ(w.notePath(), path("lists/renamed_(notes).rtf"));
-  EXPECT_EQ(noteText(path("lists/renamed_(notes).rtf")), "travels");
+  EXPECT_EQ(w.notePath(), path("lists/work_(notes).rtf"));
+  EXPECT_FALSE(QFileInfo::exists(path("lists/renamed_(notes).rtf")));
   EXPECT_EQ(host_.keptValue("TopicalList.Path").toString(), chosen_);
+  w.mnuExit->trigger();
+  EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "travels");
+}
+
+// A list that had no file has no note on disk: its note goes with the new
+// name, but over a notes file there only when the user says so.
+TEST_F(TopicalWindowTest, ANoteOfAListWithoutAFileGoesWithTheNewNameOverANotesFileOnlyWhenAllowed) {
+  for (const int answer : {mb::No, mb::Yes}) {
+    SCOPED_TRACE(answer);
+    host_.setValue("TopicalList.Path", path("lists/none.lst"));
+    const QByteArray others = "{\\rtf1 the other list's note\\par}";
+    writeFile("lists/renamed_(notes).rtf", others);
+    frmTopicalList w;
+    w.rtfTextNote->setText("travels");
+    chosen_ = path("lists/renamed.lst");
+    prompts().clear();
+    prompts().queueAnswer(answer);
+    w.mnuSaveList->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This notes file is there already:"));
+    w.mnuExit->trigger();
+    if (answer == mb::No) {
+      EXPECT_EQ(readFile("lists/renamed_(notes).rtf"), others);
+    } else {
+      EXPECT_EQ(noteText(path("lists/renamed_(notes).rtf")), "travels");
+    }
+  }
 }
 
 TEST_F(TopicalWindowTest, AnotherListIsNotReadWhenTheChangesOfTheShownOneCouldNotBeSaved) {

@@ -90,22 +90,11 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern) {
   return names;
 }
 
-QString headingMarkNameProblem(const QString &shownAs) {
-  return QStringLiteral("The file \"") + shownAs +
-         QStringLiteral("\" cannot be an item of a dataset: a dataset reads a file whose name holds \"DUMMY.RTF\" or "
-                        "\"***\" as a heading, not as the file.");
-}
-
 QString chosenFileProblem(const QString &folder, const QStringList &names) {
   for (const QString &n : names) {
     const QString file = QDir(folder).filePath(n);
-    if (QFileInfo::exists(file)) continue;
-    const bool undecodable = n.contains(QChar(QChar::ReplacementCharacter));
-    return QStringLiteral("The file \"") + QDir::toNativeSeparators(file) +
-           QStringLiteral("\" cannot be found again by the name the list shows: ") +
-           (undecodable ? QStringLiteral("its name holds bytes that are not valid UTF-8. Rename it in a file manager first.")
-                        : QStringLiteral("it is no longer there.")) +
-           kQmCrLf + kQmCrLf + QStringLiteral("No dataset was made.");
+    if (QString problem = datasetFileProblem(file, n, QDir::toNativeSeparators(file)); !problem.isEmpty())
+      return problem + kQmCrLf + kQmCrLf + QStringLiteral("No dataset was made.");
   }
   return QString();
 }
@@ -125,7 +114,8 @@ QString branchNameProblem(const QString &top, const QList<BranchFolder> &folders
       const QString shown = QDir::toNativeSeparators(QDir(f.path).filePath(name));
       for (const QString &line : {n.labelLine, n.fileName})
         if (const QString problem = datasetItemNameProblem(line, shown, c); !problem.isEmpty()) return problem;
-      if (!fileLineNamesAFile(n.fileName)) return headingMarkNameProblem(shown);
+      if (QString problem = datasetFileProblem(QDir(f.path).filePath(name), n.fileName, shown); !problem.isEmpty())
+        return problem;
     }
   }
   return QString();
@@ -269,17 +259,12 @@ void frmMyGetFile::QuickMake() {
 
 void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
   // The dataset names each chosen file and no other: a name that no longer
-  // leads to its file would stand for one that is not there.
+  // leads to its file would stand for one that is not there, and one the
+  // reader takes for a heading would vanish from it.
   if (const QString problem = chosenFileProblem(listedFolder_, names); !problem.isEmpty()) {
     msgBox(problem, mb::Exclamation, QString(), this);
     return;
   }
-  for (const QString &n : names)
-    if (!fileLineNamesAFile(n)) {
-      msgBox(headingMarkNameProblem(QDir::toNativeSeparators(QDir(listedFolder_).filePath(n))), mb::Exclamation,
-             QString(), this);
-      return;
-    }
   // A name that would split its line or read as a comment would move every
   // later node of the dataset written.
   if (const QString problem = datasetItemNamesProblem(names, settings_.text(line::CommentIndicator));

@@ -71,11 +71,9 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern);
 
 // The sentence that refuses chosen files of a folder when one of them
 // cannot be found by its name (gone meanwhile, or a name that is not valid
-// UTF-8 and so reads as another); "" when each one can.
+// UTF-8 and so reads as another) or reads as a heading in the dataset
+// (datasetFileProblem); "" when each one can.
 QString chosenFileProblem(const QString &folder, const QStringList &names);
-// The sentence that refuses a file whose name a dataset would read as a
-// heading ("DUMMY.RTF", "***"), naming it as `shownAs`.
-QString headingMarkNameProblem(const QString &shownAs);
 
 // The first file or folder of a branch whose name cannot stand in the
 // dataset written from it (a line break, or the comment indicator at the

@@ -456,8 +456,8 @@ TEST_F(QuickMakeTest, AFileTheDatasetWouldReadAsAHeadingStopsTheMake) {
       if (c.refused) {
         EXPECT_TRUE(asks.isEmpty()) << how;
         ASSERT_FALSE(prompts().messages.isEmpty());
-        EXPECT_EQ(prompts().messages.last().text,
-                  headingMarkNameProblem(QDir::toNativeSeparators(path(top + "/sub/" + QString::fromLatin1(c.name)))))
+        EXPECT_TRUE(prompts().messages.last().text.startsWith(
+            datasetHeadingMarkProblem(QDir::toNativeSeparators(path(top + "/sub/" + QString::fromLatin1(c.name))))))
             << how;
         continue;
       }

@@ -613,6 +613,13 @@ void CorpusMainWindow::saveListToDisk() {
     msgBox(problem, mb::Exclamation);
     return;
   }
+  // Each text is named by its path: one the reader would take for a
+  // heading, or a name that leads to no file, would vanish from the corpus.
+  for (const QString &n : names)
+    if (const QString problem = datasetFileProblem(n, n, QDir::toNativeSeparators(n)); !problem.isEmpty()) {
+      msgBox(problem, mb::Exclamation);
+      return;
+    }
   for (;;) {
     // Always the standard save dialog, whatever the file interface setting:
     // it asks before an existing dataset is replaced.

@@ -9,6 +9,7 @@
 #include "common/core/launcher.h"
 #include <QUrl>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "common/platform/widgets/text_control.h"
 #include <QTreeWidget>
 
+#include "common/datasets/dataset.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/system/test_write_limit.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -583,6 +585,55 @@ TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
   const QByteArray written = readFile(letters + "/two.words.vhx");
   EXPECT_TRUE(written.contains(QByteArray(QByteArray("two\r\nDUMMY.RTF\r\n***\r\n;\r\n    ") + (letters + "/harbour_letter.txt").toUtf8())));
   EXPECT_EQ(w.LastDatasetName, "two");
+}
+
+// Each text of the list is named by its path: a path the dataset reader
+// takes for a heading ("DUMMY.RTF" at its end in any case or within it,
+// "***") or a name whose bytes are not valid UTF-8, which leads to no file,
+// would vanish from the dataset, so the list is not saved and the text is
+// named; others are saved.
+TEST_F(CorpusMainWindowTest, AListHoldingATextTheDatasetWouldLoseIsNotSaved) {
+  const struct {
+    const char *folder;
+    const char *name;
+    bool refused;
+  } cases[] = {{"f1", "Crash_test_dummy.rtf", true}, {"f2", "DUMMY.RTF.txt", true}, {"f3/x***y", "a.txt", true},
+               {"f4", "bad\xffname.txt", true},     {"f5", "dummy.rtf.txt", false}, {"f6", "a**b.txt", false}};
+  CorpusMainWindow w;
+  w.startUp({});
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = path(QString::fromLatin1(c.folder));
+    const QString good = writeFile(QString::fromLatin1(c.folder) + "/good.txt", "good");
+    const QByteArray raw = QFile::encodeName(folder) + '/' + c.name;
+    {
+      const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+      ASSERT_GE(fd, 0);
+      ::close(fd);
+    }
+    // The name as the file dialog gives it.
+    const QString odd = QFile::decodeName(raw);
+    dialogAnswer = {odd, good};
+    w.menuAction("&Load text file(s) directly")->trigger();
+    ASSERT_EQ(w.NodeCount, 2);
+    prompts().clear();
+    asked.clear();
+    const QString set = folder + "/set.vhx";
+    dialogAnswer = {set};
+    w.menuAction("&Save list of files to dataset")->trigger();
+    EXPECT_EQ(QFileInfo::exists(set), !c.refused);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    if (c.refused) {
+      EXPECT_TRUE(asked.isEmpty()) << "refused before the save dialog";
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The file \"" + QDir::toNativeSeparators(odd) + "\" cannot "))
+          << prompts().messages[0].text.toStdString();
+      continue;
+    }
+    const DatasetContent d = parseDataset(readFile(set), ";", "/p/DUMMY.RTF");
+    ASSERT_EQ(d.nodes.size(), 3);
+    EXPECT_FALSE(d.nodes[1].Heading);
+    EXPECT_EQ(d.nodes[1].FileName, odd);
+  }
 }
 
 }  // namespace

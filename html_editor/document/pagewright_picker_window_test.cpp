@@ -19,6 +19,8 @@
 
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/test_pagewright.h"
 
@@ -188,6 +190,87 @@ TEST_F(PagewrightPickerWindowTest, NamesTheSystemCannotDecodeAreReportedAfterThe
   EXPECT_TRUE(text.endsWith(QStringLiteral(
       ".htm\r\n\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n")));
   EXPECT_FALSE(text.contains(QStringLiteral("good.htm")));
+}
+
+// The text pane shows what it can of a file; written back over the file,
+// the text shown must give the file again.  A zero byte past the first
+// bytes looked at, stray control characters or mixed line ends mean the
+// text shown is not the file: "Save" then writes it under another name
+// only, and the file stays byte for byte.  A text saves over its file.
+TEST_F(PagewrightPickerWindowTest, TheTextPaneNeverSavesOverAFileItsTextIsNot) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {
+      {"late.txt", QByteArray(70000, 'A') + QByteArray("\0\x01\xff\n\r\x02", 6), false},
+      {"controls.txt", "a\x01\x02\x1b text\r\n", false},
+      {"mixed.txt", "one\r\ntwo\nthree\rfour", false},
+      {"text.txt", "Gr\xfc\xdf" "e\r\nzwei\r\n", true},
+  };
+  for (const auto &c : cases) writeFile(QString::fromLatin1(c.name), c.bytes);
+  writeFile(QStringLiteral("program.htm"), QByteArray("MZ\0\x01<b>", 7));
+  start();
+  QString programShown;
+  QStringList messages;
+  QList<bool> altered;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    for (const auto &c : cases) {
+      const QString file = path(QString::fromLatin1(c.name));
+      for (int r = 0; r < d.listModel->rowCount(); ++r)
+        if (d.listModel->row(r).name == QString::fromLatin1(c.name)) d.ListView1->setCurrentIndex(d.listModel->index(r, 0));
+      d.selectNames({QString::fromLatin1(c.name)});
+      if (!d.QuickViewFrame->isVisible()) QTest::keyClick(d.ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+      d.ShowCurrentTextFile();
+      if (d.paneFile() != file) {
+        ADD_FAILURE() << c.name << " not shown: " << qPrintable(d.paneFile()) << " " << d.QuickViewFrame->isVisible();
+        continue;
+      }
+      d.TXTextControl1->setSelStart(0);
+      d.TXTextControl1->setSelText(QStringLiteral("Z"));
+      frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+        Host::current().setValue(QStringLiteral("PickerPath"), file);
+        Host::current().DialogResult = 1;
+      });
+      prompts().clear();
+      if (!c.savedOver) prompts().queueAnswer(mb::Ok);
+      d.cmdTXSaveAs->click();
+      frmGetFileFromTree::setRunner({});
+      messages << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+      altered << d.paneAltered();
+      d.TXTextControl1->setDataChanged(false);
+    }
+    // A program named like a page is no page to show either.
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.htm"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    d.ShowCurrentTextFile();
+    programShown = d.paneFile() == path(QStringLiteral("program.htm")) ? d.TXTextControl1->text() : QString();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(programShown.contains(QStringLiteral("Not a text file:"))) << qPrintable(programShown);
+  ASSERT_EQ(messages.size(), int(std::size(cases)));
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const auto &c = cases[i];
+    SCOPED_TRACE(c.name);
+    const QByteArray now = readFile(QString::fromLatin1(c.name));
+    if (c.savedOver) {
+      EXPECT_TRUE(messages[i].isEmpty()) << qPrintable(messages[i]);
+      EXPECT_TRUE(now.startsWith("ZGr")) << now.left(20).toStdString();
+      EXPECT_FALSE(altered[i]);
+      continue;
+    }
+    EXPECT_EQ(now, c.bytes);
+    EXPECT_TRUE(messages[i].startsWith(QStringLiteral("This text is not saved over its file, which was not read whole")))
+        << qPrintable(messages[i]);
+    EXPECT_TRUE(altered[i]) << "the text is on no disk";
+  }
 }
 
 TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {

@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
@@ -218,6 +219,32 @@ TEST_F(WorkbenchTopicalTest, ThePlaceColumnsAndZoomAreKeptOnTheProgramsLines) {
   EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.BarFontName")));
   EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.SplitH")));
   EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.SplitV")));
+}
+
+// A notes file beside the new name of "&Save list as ..." may belong to
+// another list: it is left alone, and the note goes on to its own file.
+TEST_F(WorkbenchTopicalTest, SaveListAsLeavesTheNotesFileOfTheNewNameAlone) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  const QByteArray others = "{\\rtf1 the other list's note\\par}";
+  writeFile("other_(notes).rtf", others);
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  setListFileChooser([this](QWidget *, const QString &, const QString &, const QString &, bool) { return path("other.lst"); });
+  QString caption;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.rtfTextNote->setText(QStringLiteral("travels"));
+    w.mnuSaveList->trigger();
+    caption = w.windowTitle();
+    w.mnuExit->trigger();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  setListFileChooser({});
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("other.lst"))) << caption.toStdString();
+  EXPECT_TRUE(readFile("other.lst").startsWith("a.txt\r\n"));
+  EXPECT_EQ(readFile("other_(notes).rtf"), others);
+  EXPECT_TRUE(readFile("work_(notes).rtf").contains("travels"));
 }
 
 }  // namespace

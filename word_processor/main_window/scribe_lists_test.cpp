@@ -990,5 +990,39 @@ TEST_F(ScribeListsTest, FavouriteLocationsOpenTheOpenDialogInTheChosenFolder) {
   EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
 }
 
+// A notes file beside the new name of "&Save list as ..." may belong to
+// another list: it is left alone, and the note goes on to its own file.
+// The note's own file is no place for the list.
+TEST_F(ScribeListsTest, SaveListAsLeavesTheNotesFileOfTheNewNameAlone) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  const QByteArray others = "{\\rtf1 the other list's note\\par}";
+  writeFile("other_(notes).rtf", others);
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  QStringList names{path("work_(notes).rtf"), path("other.lst")};
+  frmGetFileFromTree::setRunner([&names](frmGetFileFromTree &p) {
+    EXPECT_TRUE(p.saveMode());
+    Host::current().setValue("PickerFilePath", names.takeFirst());
+    Host::current().DialogResult = 1;
+  });
+  QString caption;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.rtfTextNote->setText(QStringLiteral("travels"));
+    prompts().queueAnswer(mb::Ok);
+    w.mnuSaveList->trigger();
+    w.mnuSaveList->trigger();
+    caption = w.windowTitle();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This is the notes file of the list")));
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("other.lst"))) << caption.toStdString();
+  EXPECT_TRUE(readFile("other.lst").startsWith("a.txt\r\n"));
+  EXPECT_EQ(readFile("other_(notes).rtf"), others);
+  EXPECT_TRUE(readFile("work_(notes).rtf").contains("travels"));
+}
+
 }  // namespace
 }  // namespace vh::scribe::test

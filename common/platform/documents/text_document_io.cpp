@@ -392,6 +392,13 @@ bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decod
   return encodePlainText(decoded.text, again) == bytes && again == decoded.encoding;
 }
 
+bool plainTextWritesBackAsRead(const QByteArray &bytes, const DecodedText &decoded) {
+  if (textFileKind(bytes) == TextFileKind::Binary) return false;
+  for (const QChar c : decoded.text)
+    if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) return false;
+  return !mixesLineEnds(decoded.text) && plainTextReadsBackExactly(bytes, decoded);
+}
+
 TextFileKind textFileKind(const QByteArray &bytes) {
   if (rtf::looksLikeRtf(bytes)) return TextFileKind::Rtf;
   if (startsWithWideMark(bytes)) {

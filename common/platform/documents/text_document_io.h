@@ -53,6 +53,14 @@ QByteArray encodePlainText(const QString &text, TextEncoding &encoding);
 // Whether `decoded`, the decoding of `bytes`, is written back as exactly
 // those bytes in the same encoding; anything else would be saved changed.
 bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decoded);
+// Whether a text window showing `decoded`, the decoding of the file's
+// `bytes`, may write it back over the file without changing more than its
+// line ends: no zero byte anywhere in the file (the first bytes looked at
+// are not the file), no control character but TAB and the line ends (the
+// text control does not keep them), one kind of line end throughout, and
+// an encoding that gives back the same bytes.  A file that fails it is no
+// text the window holds whole.
+bool plainTextWritesBackAsRead(const QByteArray &bytes, const DecodedText &decoded);
 
 // The form of a file's bytes: rich text, plain text, or something that is
 // no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
