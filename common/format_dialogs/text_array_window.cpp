@@ -66,9 +66,8 @@ namespace {
 // where it is valid UTF-8, else in Windows-1252, a byte-order mark dropped.
 // A UTF-8 phrase taken byte by byte would go into the text as garbage.
 QStringList textArrayFileLines(const QByteArray &bytes) {
-  QByteArray wide;
-  const QByteArray &lines =
-      startsWithWideMark(bytes) && wideFileAsUtf8(bytes, &wide) == WideFileForm::Converted ? wide : bytes;
+  QByteArray lines = bytes;
+  wideListAsUtf8(&lines);
   QStringList out;
   forEachListLine(lines, [&](QByteArrayView raw) {
     out << decodeFileLine(raw);
@@ -227,8 +226,7 @@ void frmListBox::readFile() {
     return;
   }
   // A file saved as "Unicode" is read by its characters.
-  if (QByteArray utf8; startsWithWideMark(bytes) && wideFileAsUtf8(bytes, &utf8) == WideFileForm::Converted)
-    bytes = std::move(utf8);
+  wideListAsUtf8(&bytes);
   // A file holding NUL bytes is no list of phrases: nothing of it is shown,
   // and the list is never saved over it.
   if (bytes.contains('\0')) {
