@@ -642,8 +642,8 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   } else if (!ThisTextCtrl->load(path, format)) {
     return false;
   }
-  QString loss = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
-                                     : WriteBackLoss(*ThisTextCtrl, path, format);
+  // Lines ended in more than one way count too: a save would end them alike.
+  QString loss = LoadedFileLoss(*ThisTextCtrl, path, format, errorsSaid_ != said, true);
   readWhole_ = loss.isEmpty();
   readLoss_ = loss;
   richText_ = rich;

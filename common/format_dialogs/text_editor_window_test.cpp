@@ -137,6 +137,24 @@ TEST_F(TextEditorWindowTest, TheRefusedSaveSaysWhatASaveOverTheFileWouldLose) {
   w->close();
 }
 
+// A save gives every line the same end: a text whose lines end in more than
+// one way would come back with the lines nobody touched changed.
+TEST_F(TextEditorWindowTest, ATextWhoseLinesEndInMoreThanOneWayIsNotSavedOverItsFile) {
+  const QByteArray mixed("one\r\ntwo\nthree\r\n");
+  const QString file = writeFile("mixed.txt", mixed);
+  auto w = openOn(file);
+  EXPECT_FALSE(w->mayWriteOver());
+  type(*w, "X");
+  prompts().clear();
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.front().text.contains("more than one way")) << prompts().messages.front().text.toStdString();
+  EXPECT_EQ(readFile("mixed.txt"), mixed);
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNamed) {
   const QByteArray binary("ab\0cd\r\n", 7);
   const QString file = writeFile("data.txt", binary);
