@@ -80,7 +80,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   iGridListBar->setMouseTracking(true);
   iGridListBar->setWordWrap(true);
   iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: #93949D; color: white; }"
-                                             "QListWidget::item:hover { background: #F7FFFF; color: black; }"));
+                                             "QListWidget::item:hover { background: #FFFFF7; color: black; }"));
   static const QStyle::StandardPixmap pictures[] = {
       QStyle::SP_DirLinkIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DialogYesButton,
       QStyle::SP_DirIcon,     QStyle::SP_DirOpenIcon,      QStyle::SP_DirHomeIcon,      QStyle::SP_ArrowDown,
