@@ -52,28 +52,7 @@
 namespace vh::corpus {
 namespace {
 
-// While it lives, the process may map only `headroom` bytes more than it has
-// mapped now: an allocation beyond fails as when memory runs out.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(qint64 headroom) {
-    getrlimit(RLIMIT_AS, &saved_);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return;
-    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
-    rlimit limited = saved_;
-    limited.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + headroom);
-    active_ = pages > 0 && setrlimit(RLIMIT_AS, &limited) == 0;
-  }
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
-  AddressSpaceLimit(const AddressSpaceLimit &) = delete;
-  AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
-  bool active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  bool active_ = false;
-};
+using test::AddressSpaceLimit;
 
 TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   CorpusMainWindow w;
