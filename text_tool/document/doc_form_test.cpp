@@ -965,6 +965,16 @@ TEST_F(WorkbenchTest, AHandedOverPathOpensInTheRunningCopy) {
   EXPECT_EQ(active()->Caption(), a);
 }
 
+// A file whose read fails (here at its first byte) opens no window under
+// its name, where an empty text would be saved over it.
+TEST_F(WorkbenchTest, AFileThatCannotBeReadToItsEndOpensNoWindow) {
+  start();
+  prompts().clear();
+  Host::current().openFile(QStringLiteral("/proc/self/mem"));
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_FALSE(prompts().messages.isEmpty());
+}
+
 TEST_F(WorkbenchTest, ARightClickOffersNewOpenAndSelectAll) {
   const QString a = writeFile("a.txt", "abc\r\n");
   start({a});

@@ -486,6 +486,12 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     return false;
   }
   const QByteArray bytes = file.readAll();
+  // A read that failed part way gives a text cut short, which a save would
+  // put over the whole file.
+  if (file.error() != QFileDevice::NoError) {
+    if (reason) *reason = QStringLiteral("The file cannot be read to its end: ") + file.errorString();
+    return false;
+  }
   file.close();
   const TextFileKind kind = textFileKind(bytes);
   if (kind == TextFileKind::Binary) {
