@@ -1,14 +1,27 @@
 #include "common/format_dialogs/plain_text_window.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -154,6 +167,95 @@ TEST_F(PlainTextWindowTest, AnAlteredTextIsAskedForOnceHoweverTheWindowCloses) {
     EXPECT_EQ(asked, 1) << c.how;
     EXPECT_EQ(w.isVisible(), c.staysOpen) << c.how;
     EXPECT_EQ(readFile("c.htm"), "<p>harbour</p>") << c.how;
+  }
+}
+
+// Feeds a named pipe once a reader has opened it, so that a window which
+// (wrongly) reads the pipe gets text rather than hanging the test; a
+// window that never opens it lets the feeder give up.
+class PipeFeeder {
+ public:
+  explicit PipeFeeder(const QString &fifo) : path_(QFile::encodeName(fifo)) {
+    thread_ = std::thread([this] {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!stop_ && std::chrono::steady_clock::now() < until) {
+        const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          (void)!::write(fd, "fed through the pipe\n", 21);
+          ::close(fd);
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    });
+  }
+  ~PipeFeeder() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  QByteArray path_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(PlainTextWindowTest, APipeIsNeverReadAsTheFileNorWrittenOver) {
+  const QString fifo = path("pipe.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  std::unique_ptr<frm_RTF_ASC> w;
+  {
+    PipeFeeder feeder(fifo);
+    w = std::make_unique<frm_RTF_ASC>(fifo);
+  }
+  EXPECT_TRUE(w->ThisTextCtrl->toPlainText().isEmpty()) << "nothing read from the pipe";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be read:")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason()));
+  w->ThisTextCtrl->insertPlainText("typed");
+  EXPECT_FALSE(w->SaveText());
+  EXPECT_TRUE(w->altered());
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
+}
+
+TEST_F(PlainTextWindowTest, AFileReadInexactlyIsNotSavedOverUnderAnotherNameForIt) {
+  const QByteArray mixed("one\r\ntwo\nthree");
+  writeFile("mixed.txt", mixed);
+  ASSERT_TRUE(QFile::link(path("mixed.txt"), path("link.txt")));
+  const QString aliases[] = {folder() + "/./mixed.txt", folder() + "/sub/../mixed.txt", path("link.txt")};
+  QDir(folder()).mkdir("sub");
+  for (const QString &alias : aliases) {
+    frm_RTF_ASC w(path("mixed.txt"));
+    w.ThisTextCtrl->insertPlainText("x");
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return alias; });
+    EXPECT_FALSE(w.SaveAs()) << alias.toStdString();
+    setTextWindowPicker({});
+    EXPECT_EQ(readFile("mixed.txt"), mixed) << alias.toStdString();
+    EXPECT_EQ(w.FilePath, path("mixed.txt")) << alias.toStdString();
+    EXPECT_TRUE(w.altered()) << alias.toStdString();
+  }
+}
+
+TEST_F(PlainTextWindowTest, AMissingFileIsMadeBySaveAndAPathUnderAFileFailsAsSaid) {
+  struct Case {
+    const char *name;
+    bool saves;
+  } cases[] = {{"new.htm", true}, {"plain/new.htm", false}};
+  writeFile("plain", "a regular file, no folder");
+  for (const Case &c : cases) {
+    prompts().clear();
+    frm_RTF_ASC w(path(c.name));
+    w.ThisTextCtrl->insertPlainText("typed");
+    EXPECT_EQ(w.SaveText(), c.saves) << c.name;
+    EXPECT_EQ(w.altered(), !c.saves) << c.name;
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.name;
+    if (c.saves) {
+      EXPECT_EQ(readFile(c.name), "typed");
+    } else {
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("The file could not be saved:"))
+          << prompts().messages.last().text.toStdString();
+    }
+    EXPECT_EQ(readFile("plain"), "a regular file, no folder");
   }
 }
 
