@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTextEdit>
 #include <memory>
+#include <sys/stat.h>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -37,6 +38,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/testing/layout_check.h"
+#include "common/testing/pipe_feeder.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -744,6 +746,39 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   frm_RTF_ASC::setRunner({});
   EXPECT_EQ(selected, "harbour");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+// A list of files may name a pipe where an HTML file stood: its source
+// window says so at once, never waiting on the pipe nor writing over it.
+TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsHtmlSourceIsRefusedNotWaitedOn) {
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"}});
+  const QString fifo = path("corpus/pipe.htm");
+  QDir().mkpath(path("corpus"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  frmSeeker w;
+  start(w, {root});
+  w.lstFilesForSearch->addItem(fifo);
+  w.lstFilesForSearch->setCurrentRow(0);
+  setTextWindowRunner({});
+  QString shown = "not opened";
+  bool saved = true;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    shown = t.ThisTextCtrl->toPlainText();
+    t.ThisTextCtrl->insertPlainText("typed");
+    saved = t.SaveText();
+  });
+  prompts().clear();
+  {
+    test::PipeFeeder feeder(fifo);
+    QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  }
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(shown, "") << "nothing read from the pipe";
+  EXPECT_FALSE(saved);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be read:"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
 }
 
 TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindTheSourceSelectsTheFindInTheSearchsCase) {

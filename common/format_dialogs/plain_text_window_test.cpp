@@ -9,15 +9,10 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "common/platform/system/test_write_limit.h"
+#include "common/testing/pipe_feeder.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
@@ -170,42 +165,12 @@ TEST_F(PlainTextWindowTest, AnAlteredTextIsAskedForOnceHoweverTheWindowCloses) {
   }
 }
 
-// Feeds a named pipe once a reader has opened it, so that a window which
-// (wrongly) reads the pipe gets text rather than hanging the test; a
-// window that never opens it lets the feeder give up.
-class PipeFeeder {
- public:
-  explicit PipeFeeder(const QString &fifo) : path_(QFile::encodeName(fifo)) {
-    thread_ = std::thread([this] {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (!stop_ && std::chrono::steady_clock::now() < until) {
-        const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-          (void)!::write(fd, "fed through the pipe\n", 21);
-          ::close(fd);
-          return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    });
-  }
-  ~PipeFeeder() {
-    stop_ = true;
-    thread_.join();
-  }
-
- private:
-  QByteArray path_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
 TEST_F(PlainTextWindowTest, APipeIsNeverReadAsTheFileNorWrittenOver) {
   const QString fifo = path("pipe.htm");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
   std::unique_ptr<frm_RTF_ASC> w;
   {
-    PipeFeeder feeder(fifo);
+    test::PipeFeeder feeder(fifo);
     w = std::make_unique<frm_RTF_ASC>(fifo);
   }
   EXPECT_TRUE(w->ThisTextCtrl->toPlainText().isEmpty()) << "nothing read from the pipe";
