@@ -337,8 +337,9 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     // still takes it.
     const bool ctrlY = mods == Qt::ControlModifier && key->key() == Qt::Key_Y;
     const bool clearFormat = mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Home;
-    // In the viewer a blank alone does not alter the text.
-    if (viewerForm_ && !overriding && mods == Qt::NoModifier && key->key() == Qt::Key_Space) {
+    // A blank typed alone does not count as altering the text: closing
+    // asks only after something more than blanks was typed.
+    if (!overriding && mods == Qt::NoModifier && key->key() == Qt::Key_Space) {
       const bool wasAltered = altered();
       ThisTextCtrl->textCursor().insertText(QStringLiteral(" "));
       ThisTextCtrl->document()->setModified(wasAltered);

@@ -165,6 +165,35 @@ TEST_F(PlainTextWindowTest, AnAlteredTextIsAskedForOnceHoweverTheWindowCloses) {
   }
 }
 
+TEST_F(PlainTextWindowTest, ABlankTypedAloneLeavesTheTextUnalteredALetterAltersIt) {
+  const QString file = writeFile("typed.htm", "<p>harbour</p>");
+  struct Case {
+    const char *what;
+    QList<Qt::Key> keys;
+    bool altered;
+  } cases[] = {{"a blank", {Qt::Key_Space}, false},
+               {"two blanks", {Qt::Key_Space, Qt::Key_Space}, false},
+               {"a letter", {Qt::Key_A}, true},
+               {"a letter, then a blank", {Qt::Key_A, Qt::Key_Space}, true}};
+  for (const Case &c : cases) {
+    frm_RTF_ASC w(file);
+    w.show();
+    w.ThisTextCtrl->setFocus();
+    for (Qt::Key k : c.keys) QTest::keyClick(w.ThisTextCtrl, k);
+    EXPECT_EQ(w.altered(), c.altered) << c.what;
+    EXPECT_TRUE(w.ThisTextCtrl->toPlainText().size() > 14) << c.what << ": the keys are typed all the same";
+    int asked = 0;
+    setClosingBoxRunner([&](QWidget *) {
+      ++asked;
+      Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave);
+    });
+    w.mnuNextFile->trigger();
+    setClosingBoxRunner({});
+    EXPECT_EQ(asked, c.altered ? 1 : 0) << c.what;
+  }
+  EXPECT_EQ(readFile("typed.htm"), "<p>harbour</p>");
+}
+
 TEST_F(PlainTextWindowTest, APipeIsNeverReadAsTheFileNorWrittenOver) {
   const QString fifo = path("pipe.htm");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
