@@ -33,6 +33,8 @@
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -778,6 +780,41 @@ TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsHtmlSourceIsRefusedNotWaitedOn) 
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be read:"))
       << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
+}
+
+// In the rich window too a listed pipe is named as what it is, and Save
+// asks for another name rather than trying to write over it.
+TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsTextIsNamedAndSaveAsksForAnotherName) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  const QString fifo = path("corpus/pipe.txt");
+  QDir().mkpath(path("corpus"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  frmSeeker w;
+  start(w, {root});
+  w.lstFilesForSearch->addItem(fifo);
+  w.lstFilesForSearch->setCurrentRow(0);
+  setTextWindowRunner({});
+  int namesAsked = 0;
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+    ++namesAsked;
+    return std::nullopt;
+  });
+  bool saved = true;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("typed");
+    saved = t.mnuSave->isEnabled() && t.Save();
+    t.TextAltered = false;
+    t.ThisTextCtrl->setDataChanged(false);
+  });
+  prompts().clear();
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  frm_RTF_HTM::setRunner({});
+  setTextWindowPicker({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(namesAsked, 1);
   EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
 }
 
