@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTextEdit>
 #include <memory>
+#include <sys/stat.h>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -32,11 +33,14 @@
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/testing/layout_check.h"
+#include "common/testing/pipe_feeder.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -744,6 +748,74 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   frm_RTF_ASC::setRunner({});
   EXPECT_EQ(selected, "harbour");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+// A list of files may name a pipe where an HTML file stood: its source
+// window says so at once, never waiting on the pipe nor writing over it.
+TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsHtmlSourceIsRefusedNotWaitedOn) {
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"}});
+  const QString fifo = path("corpus/pipe.htm");
+  QDir().mkpath(path("corpus"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  frmSeeker w;
+  start(w, {root});
+  w.lstFilesForSearch->addItem(fifo);
+  w.lstFilesForSearch->setCurrentRow(0);
+  setTextWindowRunner({});
+  QString shown = "not opened";
+  bool saved = true;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    shown = t.ThisTextCtrl->toPlainText();
+    t.ThisTextCtrl->insertPlainText("typed");
+    saved = t.SaveText();
+  });
+  prompts().clear();
+  {
+    test::PipeFeeder feeder(fifo);
+    QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  }
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(shown, "") << "nothing read from the pipe";
+  EXPECT_FALSE(saved);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be read:"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
+}
+
+// In the rich window too a listed pipe is named as what it is, and Save
+// asks for another name rather than trying to write over it.
+TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsTextIsNamedAndSaveAsksForAnotherName) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  const QString fifo = path("corpus/pipe.txt");
+  QDir().mkpath(path("corpus"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  frmSeeker w;
+  start(w, {root});
+  w.lstFilesForSearch->addItem(fifo);
+  w.lstFilesForSearch->setCurrentRow(0);
+  setTextWindowRunner({});
+  int namesAsked = 0;
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+    ++namesAsked;
+    return std::nullopt;
+  });
+  bool saved = true;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("typed");
+    saved = t.mnuSave->isEnabled() && t.Save();
+    t.TextAltered = false;
+    t.ThisTextCtrl->setDataChanged(false);
+  });
+  prompts().clear();
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  frm_RTF_HTM::setRunner({});
+  setTextWindowPicker({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason())) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(namesAsked, 1);
+  EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
 }
 
 TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindTheSourceSelectsTheFindInTheSearchsCase) {

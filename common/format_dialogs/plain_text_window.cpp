@@ -19,10 +19,12 @@
 #include "common/core/host.h"
 #include "common/core/window_keys.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -75,13 +77,21 @@ void frm_RTF_ASC::init(const QString &path) {
   staStatusBar1 = objectNamed(new QStatusBar(this), "staStatusBar1");
   layout->addWidget(staStatusBar1);
   if (QWidget *main = Host::current().mainWindow()) resize(main->size());
-  QFile file(path);
+  QByteArray bytes;
+  QString readError;
   if (viewerForm_ && path.isEmpty() && readable_) {
     // A new text.
-  } else if (path.isEmpty() || !file.exists()) {
+  } else if (path.isEmpty() || !QFileInfo::exists(path)) {
     ShowCannotLocate(path);
-  } else if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
+    // Nothing was there to lose: a save makes the file.
+    readable_ = !path.isEmpty();
+  } else if (readListFileBytes(path, &bytes, &readError) != ListFileStatus::Ok) {
+    // A pipe or a device is never waited on, and a read that failed part
+    // way is not shown as if it were the whole file.
+    msgBox(QStringLiteral("The file could not be read:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + readError,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    staStatusBar1->showMessage(QStringLiteral("This file could not be read exactly: it is not saved over."));
+  } else {
     const DecodedText decoded = decodePlainText(bytes);
     readable_ = !decoded.text.contains(QChar(0)) && plainTextReadsBackExactly(bytes, decoded);
     encoding_ = int(decoded.encoding);
@@ -327,8 +337,9 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     // still takes it.
     const bool ctrlY = mods == Qt::ControlModifier && key->key() == Qt::Key_Y;
     const bool clearFormat = mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Home;
-    // In the viewer a blank alone does not alter the text.
-    if (viewerForm_ && !overriding && mods == Qt::NoModifier && key->key() == Qt::Key_Space) {
+    // A blank typed alone does not count as altering the text: closing
+    // asks only after something more than blanks was typed.
+    if (!overriding && mods == Qt::NoModifier && key->key() == Qt::Key_Space) {
       const bool wasAltered = altered();
       ThisTextCtrl->textCursor().insertText(QStringLiteral(" "));
       ThisTextCtrl->document()->setModified(wasAltered);
@@ -567,7 +578,8 @@ void frm_RTF_ASC::FromBuffers() {
 bool frm_RTF_ASC::altered() const { return ThisTextCtrl->document()->isModified(); }
 
 bool frm_RTF_ASC::SaveText() {
-  if (!readable_ && FilePath == loadedPath_) {
+  // Under any name that reaches the file the text came from.
+  if (!readable_ && WritesOverLoadedFile(FilePath, loadedPath_)) {
     msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
                FilePath,
            mb::OkOnly | mb::Exclamation, QString(), this);

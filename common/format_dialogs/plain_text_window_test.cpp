@@ -1,14 +1,22 @@
 #include "common/format_dialogs/plain_text_window.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 
+#include <sys/stat.h>
+
 #include "common/platform/system/test_write_limit.h"
+#include "common/testing/pipe_feeder.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -154,6 +162,94 @@ TEST_F(PlainTextWindowTest, AnAlteredTextIsAskedForOnceHoweverTheWindowCloses) {
     EXPECT_EQ(asked, 1) << c.how;
     EXPECT_EQ(w.isVisible(), c.staysOpen) << c.how;
     EXPECT_EQ(readFile("c.htm"), "<p>harbour</p>") << c.how;
+  }
+}
+
+TEST_F(PlainTextWindowTest, ABlankTypedAloneLeavesTheTextUnalteredALetterAltersIt) {
+  const QString file = writeFile("typed.htm", "<p>harbour</p>");
+  struct Case {
+    const char *what;
+    QList<Qt::Key> keys;
+    bool altered;
+  } cases[] = {{"a blank", {Qt::Key_Space}, false},
+               {"two blanks", {Qt::Key_Space, Qt::Key_Space}, false},
+               {"a letter", {Qt::Key_A}, true},
+               {"a letter, then a blank", {Qt::Key_A, Qt::Key_Space}, true}};
+  for (const Case &c : cases) {
+    frm_RTF_ASC w(file);
+    w.show();
+    w.ThisTextCtrl->setFocus();
+    for (Qt::Key k : c.keys) QTest::keyClick(w.ThisTextCtrl, k);
+    EXPECT_EQ(w.altered(), c.altered) << c.what;
+    EXPECT_TRUE(w.ThisTextCtrl->toPlainText().size() > 14) << c.what << ": the keys are typed all the same";
+    int asked = 0;
+    setClosingBoxRunner([&](QWidget *) {
+      ++asked;
+      Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave);
+    });
+    w.mnuNextFile->trigger();
+    setClosingBoxRunner({});
+    EXPECT_EQ(asked, c.altered ? 1 : 0) << c.what;
+  }
+  EXPECT_EQ(readFile("typed.htm"), "<p>harbour</p>");
+}
+
+TEST_F(PlainTextWindowTest, APipeIsNeverReadAsTheFileNorWrittenOver) {
+  const QString fifo = path("pipe.htm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  std::unique_ptr<frm_RTF_ASC> w;
+  {
+    test::PipeFeeder feeder(fifo);
+    w = std::make_unique<frm_RTF_ASC>(fifo);
+  }
+  EXPECT_TRUE(w->ThisTextCtrl->toPlainText().isEmpty()) << "nothing read from the pipe";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be read:")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(notAFileReason()));
+  w->ThisTextCtrl->insertPlainText("typed");
+  EXPECT_FALSE(w->SaveText());
+  EXPECT_TRUE(w->altered());
+  EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the pipe stays a pipe";
+}
+
+TEST_F(PlainTextWindowTest, AFileReadInexactlyIsNotSavedOverUnderAnotherNameForIt) {
+  const QByteArray mixed("one\r\ntwo\nthree");
+  writeFile("mixed.txt", mixed);
+  ASSERT_TRUE(QFile::link(path("mixed.txt"), path("link.txt")));
+  const QString aliases[] = {folder() + "/./mixed.txt", folder() + "/sub/../mixed.txt", path("link.txt")};
+  QDir(folder()).mkdir("sub");
+  for (const QString &alias : aliases) {
+    frm_RTF_ASC w(path("mixed.txt"));
+    w.ThisTextCtrl->insertPlainText("x");
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return alias; });
+    EXPECT_FALSE(w.SaveAs()) << alias.toStdString();
+    setTextWindowPicker({});
+    EXPECT_EQ(readFile("mixed.txt"), mixed) << alias.toStdString();
+    EXPECT_EQ(w.FilePath, path("mixed.txt")) << alias.toStdString();
+    EXPECT_TRUE(w.altered()) << alias.toStdString();
+  }
+}
+
+TEST_F(PlainTextWindowTest, AMissingFileIsMadeBySaveAndAPathUnderAFileFailsAsSaid) {
+  struct Case {
+    const char *name;
+    bool saves;
+  } cases[] = {{"new.htm", true}, {"plain/new.htm", false}};
+  writeFile("plain", "a regular file, no folder");
+  for (const Case &c : cases) {
+    prompts().clear();
+    frm_RTF_ASC w(path(c.name));
+    w.ThisTextCtrl->insertPlainText("typed");
+    EXPECT_EQ(w.SaveText(), c.saves) << c.name;
+    EXPECT_EQ(w.altered(), !c.saves) << c.name;
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.name;
+    if (c.saves) {
+      EXPECT_EQ(readFile(c.name), "typed");
+    } else {
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("The file could not be saved:"))
+          << prompts().messages.last().text.toStdString();
+    }
+    EXPECT_EQ(readFile("plain"), "a regular file, no folder");
   }
 }
 

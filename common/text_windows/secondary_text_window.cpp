@@ -441,6 +441,19 @@ void setPageMargins(TextControl &text, int twips) {
 void setInchMargins(TextControl &text) { setPageMargins(text, 1440); }
 }  // namespace
 
+namespace {
+// A missing file cannot be located; a pipe or a device is there but is no
+// file to read, and saying it cannot be found would send the user looking.
+void sayNotReadable(const QString &path, QWidget *parent) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir() && !info.isFile())
+    msgBox(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+  else
+    ShowCannotLocate(path);
+}
+}  // namespace
+
 void frm_RTF_HTM::loadFile() {
   loadFailed_ = false;
   loadLoss_.clear();
@@ -451,8 +464,11 @@ void frm_RTF_HTM::loadFile() {
 
   FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
   if (FilePath.isEmpty() || !QFileInfo(FilePath).isFile()) {
-    // The window opens empty under the path, so that Save creates the file.
-    ShowCannotLocate(FilePath);
+    // The window opens empty under the path, so that Save creates the file;
+    // a pipe, a device or a folder there is never saved over: Save asks
+    // for another name.
+    sayNotReadable(FilePath, this);
+    if (!FilePath.isEmpty() && QFileInfo::exists(FilePath)) loadFailed_ = true;
   } else if (!readFile(FilePath)) {
     // Whatever is on disk was not shown here, so it must never be saved over.
     loadFailed_ = true;
@@ -764,19 +780,6 @@ void frm_RTF_HTM::OpenTextFile() {
   if (!chosen) return;
   LoadFileIntoWindow(resolveTextWindowPath(*chosen, QDir::currentPath()));
 }
-
-namespace {
-// A missing file cannot be located; a pipe or a device is there but is no
-// file to read, and saying it cannot be found would send the user looking.
-void sayNotReadable(const QString &path, QWidget *parent) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isDir() && !info.isFile())
-    msgBox(QStringLiteral("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(path), notAFileReason()),
-           mb::OkOnly | mb::Exclamation, QString(), parent);
-  else
-    ShowCannotLocate(path);
-}
-}  // namespace
 
 bool frm_RTF_HTM::LoadFileIntoWindow(const QString &path) {
   if (!QFileInfo(path).isFile()) {
