@@ -282,6 +282,12 @@ void frmShowText::OpenFile() {
 bool frmShowText::loadFile(const QString &path, int format) {
   if (format == textformat::Xml) return loadXmlFile(path);
   lastError_.clear();
+  // No bigger text than the main window takes: read whole, it would hold
+  // the window for minutes or exhaust the memory.
+  if (const QFileInfo info(path); info.isFile() && info.size() > kMaxXmlFileBytes) {
+    lastError_ = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
+    return false;
+  }
   if (!TextControl1->load(path, format)) return false;
   xmlFormat_.reset();
   // A load that reported a fault (a lossy decoding) was read only in part;

@@ -230,16 +230,16 @@ TEST_F(XmlTextWindow, AnXmlSaveWritesWhatItsDeclarationSaysOrNothing) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(u"Cannot save this file :"));
 }
 
-// A pipe, a folder and a file beyond what the program reads are refused
+// A pipe, a folder and a file beyond what the program reads (XML or text) are refused
 // with a message, and the text shown stays.
 TEST_F(XmlTextWindow, AnXmlFileThatCannotBeReadIsRefusedAndTheTextStays) {
   const QString pipe = data(QStringLiteral("pipe.xml"));
   QDir().mkpath(data(QString()));
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   QDir().mkpath(data(QStringLiteral("folder.xml")));
-  const QString large = data(QStringLiteral("large.xml"));
-  {
-    QFile f(large);
+  const QString large = data(QStringLiteral("large.xml")), largeText = data(QStringLiteral("large.txt"));
+  for (const QString &name : {large, largeText}) {
+    QFile f(name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(kMaxXmlFileBytes + 1));  // sparse: no disk spent
   }
@@ -250,7 +250,7 @@ TEST_F(XmlTextWindow, AnXmlFileThatCannotBeReadIsRefusedAndTheTextStays) {
     type(t, QStringLiteral("kept"));
     t.TextControl1->setDataChanged(false);
     t.TextAltered = false;
-    for (const QString &file : {pipe, data(QStringLiteral("folder.xml")), large}) {
+    for (const QString &file : {pipe, data(QStringLiteral("folder.xml")), largeText, large}) {
       SCOPED_TRACE(file.toStdString());
       prompts().messages.clear();
       chosen = file;
