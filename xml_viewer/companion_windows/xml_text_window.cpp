@@ -325,8 +325,12 @@ bool frmShowText::loadXmlFile(const QString &path) {
   // Bytes that are not what the file declares were read another way: the
   // file is kept as it is, never written over from that reading; nor is one
   // whose lines the text would end otherwise than they came.
-  if (!decoded.notice.isEmpty())
+  if (!decoded.notice.isEmpty()) {
+    // The main window saves such a file as it was read; here it is not
+    // saved over at all, and the notice says no more than how it was read.
     loadLoss_ = decoded.notice;
+    loadLoss_.replace(QStringLiteral(" and is saved as such."), QStringLiteral("."));
+  }
   else if (textWindowXmlHoldsBinary(decoded.text))
     loadLoss_ = QStringLiteral("The file holds binary data, which a text does not keep.");
   else

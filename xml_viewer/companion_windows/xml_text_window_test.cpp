@@ -192,6 +192,7 @@ TEST_F(XmlTextWindow, AnXmlFileIsSavedAsItDeclaresAndOneNotReadWholeNeverOverIts
       EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.bytes);
       ASSERT_FALSE(prompts().messages.isEmpty());
       EXPECT_TRUE(prompts().messages[0].text.startsWith(u"This text is not saved over its file, which was not read whole :"));
+      EXPECT_FALSE(prompts().messages[0].text.contains(u"saved as such"));
       EXPECT_TRUE(QFile::exists(other));
     } else {
       EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.saved);
