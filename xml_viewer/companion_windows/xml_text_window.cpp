@@ -20,7 +20,9 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/layout_pause.h"
@@ -42,6 +44,15 @@ namespace vh::xml {
 
 namespace {
 const QString kRtfFilter = QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*");
+
+// Control characters other than tabs and line and page ends are data, not
+// text (a UTF-16 file without its mark reads so): a text written back
+// would not hold them as they were.
+bool textWindowXmlHoldsBinary(const QString &text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+  });
+}
 }
 
 frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
@@ -269,11 +280,78 @@ void frmShowText::OpenFile() {
 }
 
 bool frmShowText::loadFile(const QString &path, int format) {
+  if (format == textformat::Xml) return loadXmlFile(path);
   lastError_.clear();
+  // No bigger text than the main window takes: read whole, it would hold
+  // the window for minutes or exhaust the memory.
+  if (const QFileInfo info(path); info.isFile() && info.size() > kMaxXmlFileBytes) {
+    lastError_ = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
+    return false;
+  }
   if (!TextControl1->load(path, format)) return false;
-  // A load that reported a fault (a lossy decoding) was read only in part.
-  loadLoss_ = LoadedFileLoss(*TextControl1, path, format, !lastError_.isEmpty());
+  xmlFormat_.reset();
+  // A load that reported a fault (a lossy decoding) was read only in part;
+  // lines ending in more than one way would all end alike after a save.
+  loadLoss_ = LoadedFileLoss(*TextControl1, path, format, !lastError_.isEmpty(), true);
   setWindowTitle(path);
+  return true;
+}
+
+bool frmShowText::loadXmlFile(const QString &path) {
+  lastError_.clear();
+  // A pipe would hold the window, a device would never end.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    lastError_ = info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason();
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    lastError_ = file.errorString();
+    return false;
+  }
+  if (file.size() > kMaxXmlFileBytes) {
+    lastError_ = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    lastError_ = file.errorString();
+    return false;
+  }
+  const DecodedXml decoded = decodeXml(bytes);
+  TextControl1->setText(decoded.text);
+  TextControl1->forgetLoadedFile();
+  xmlFormat_ = decoded.format;
+  // Bytes that are not what the file declares were read another way: the
+  // file is kept as it is, never written over from that reading; nor is one
+  // whose lines the text would end otherwise than they came.
+  if (!decoded.notice.isEmpty()) {
+    // The main window saves such a file as it was read; here it is not
+    // saved over at all, and the notice says no more than how it was read.
+    loadLoss_ = decoded.notice;
+    loadLoss_.replace(QStringLiteral(" and is saved as such."), QStringLiteral("."));
+  }
+  else if (textWindowXmlHoldsBinary(decoded.text))
+    loadLoss_ = QStringLiteral("The file holds binary data, which a text does not keep.");
+  else
+    loadLoss_ = paneAltersText(decoded.text, decoded.format.lineEnds);
+  setWindowTitle(path);
+  return true;
+}
+
+bool frmShowText::saveXmlFile(const QString &path) {
+  const QString text = documentPlainText(*TextControl1->document());
+  // A text of no XML file is written as XML without a declaration is read:
+  // in UTF-8, unless its own declaration names another encoding.
+  const XmlFileFormat format = formatForSaving(text, xmlFormat_.value_or(XmlFileFormat{}));
+  QString error;
+  bool saved = false;
+  if (const std::optional<QByteArray> bytes = encodeXml(text, format, &error)) saved = writeWholeFile(path, *bytes, &error);
+  if (!saved) {
+    lastError_ = error;
+    return false;
+  }
+  xmlFormat_ = format;
   return true;
 }
 
@@ -281,6 +359,7 @@ void frmShowText::NewText() {
   if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
   TextControl1->setText(QString());
   TextControl1->forgetLoadedFile();
+  xmlFormat_.reset();
   loadLoss_.clear();
   setWindowTitle(kUntitledText);
   TextControl1->setDataChanged(false);
@@ -326,7 +405,8 @@ bool frmShowText::SaveText(const QString &path) {
   lblSaving->show();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   lastError_.clear();
-  const bool saved = TextControl1->save(path, TextFormatFromExtension(path));
+  const int format = TextFormatFromExtension(path);
+  const bool saved = format == textformat::Xml ? saveXmlFile(path) : TextControl1->save(path, format);
   lblSaving->hide();
   QApplication::restoreOverrideCursor();
   if (!saved) {

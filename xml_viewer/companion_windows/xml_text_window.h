@@ -8,9 +8,11 @@
 // to; a text without a file of its own is saved through "Save as".
 
 #include <QDialog>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/dialog_closing.h"
+#include "xml_viewer/viewer/xml_text.h"
 
 class QAction;
 class QLabel;
@@ -95,6 +97,13 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   QString loadLoss_;
   // Reads a file into the control; on success the title names it.
   bool loadFile(const QString &path, int format);
+  // An XML file is read as its byte-order mark or declaration says, as the
+  // main window reads it, and written back in that form.
+  bool loadXmlFile(const QString &path);
+  bool saveXmlFile(const QString &path);
+  // The form of the XML file the text was read from; nothing for any other
+  // text.
+  std::optional<XmlFileFormat> xmlFormat_;
   QList<QAction *> actions_;
   DialogClosing closing_{this, [this] { return mayClose(); }};
 };

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/xml_file.h"
 
 namespace vh::xml::test {
 namespace {
@@ -147,6 +149,120 @@ TEST_F(XmlTextWindow, AFileNotReadWholeIsNeverSavedOverItself) {
     EXPECT_TRUE(prompts().messages[1].text.startsWith(u"This text is not saved over its file, which was not read whole :"))
         << c.name;
   }
+}
+
+// An XML file is read as its mark or declaration says and written back in
+// that form; one whose bytes are not what it declares, or that holds
+// binary data, is never written over, nor is a text file whose lines end
+// in more than one way.
+TEST_F(XmlTextWindow, AnXmlFileIsSavedAsItDeclaresAndOneNotReadWholeNeverOverItself) {
+  const QByteArray utf8Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QByteArray saved;  // "" when the file must stay as it was
+  } cases[] = {
+      {"declared.xml", utf8Head + "<a>x</a>", utf8Head + "<a>x</a>\xC3\xBC"},
+      {"undeclared.xml", "<a>x</a>\n", "<a>x</a>\n\xC3\xBC"},
+      {"latin.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>Gr\xFC\xDF</a>",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>Gr\xFC\xDF</a>\xFC"},
+      {"marked.xml", QByteArray("\xFF\xFE<\0a\0/\0>\0", 10), QByteArray("\xFF\xFE<\0a\0/\0>\0\xFC\0", 12)},
+      {"misdeclared.xml", utf8Head + "<a>Gr\xFC</a>", ""},
+      {"cut.xml", "<a>Gr\xC3", ""},
+      {"wide.xml", QByteArray("<\0a\0/\0>\0", 8), ""},
+      {"ends.txt", "a\r\nb\nc\rd", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeData(QString::fromLatin1(c.name), c.bytes);
+    const QString other = data(QStringLiteral("other_") + QString::fromLatin1(c.name));
+    QString answer = file;
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+    prompts().messages.clear();
+    inTextWindow([&](frmShowText &t) {
+      run(t, "mnuOpen");
+      ASSERT_EQ(t.windowTitle(), file);
+      t.TextControl1->editor()->moveCursor(QTextCursor::End);
+      type(t, QStringLiteral("\u00fc"));
+      answer = other;
+      run(t, "mnuSave");  // Ctrl+S
+      EXPECT_FALSE(t.TextAltered);
+    });
+    if (c.saved.isEmpty()) {
+      EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.bytes);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(u"This text is not saved over its file, which was not read whole :"));
+      EXPECT_FALSE(prompts().messages[0].text.contains(u"saved as such"));
+      EXPECT_TRUE(QFile::exists(other));
+    } else {
+      EXPECT_EQ(readFile(QStringLiteral("data/") + QString::fromLatin1(c.name)), c.saved);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+  }
+}
+
+// A new text saved under an XML name is XML without a declaration: UTF-8.
+// A character the declared encoding cannot hold is no reason to write the
+// file in another one: the save fails, says so and the text stays altered.
+TEST_F(XmlTextWindow, AnXmlSaveWritesWhatItsDeclarationSaysOrNothing) {
+  const QString latin = writeData(QStringLiteral("latin.xml"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>");
+  QString answer = data(QStringLiteral("new.xml"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+  bool altered = false;
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuNew");
+    type(t, QStringLiteral("<a>Gr\u00fc\u00df</a>"));
+    run(t, "mnuSaveAs");
+    EXPECT_FALSE(t.TextAltered);
+    answer = latin;
+    run(t, "mnuOpen");
+    t.TextControl1->editor()->moveCursor(QTextCursor::End);
+    type(t, QStringLiteral("\u4e2d"));
+    prompts().messages.clear();
+    run(t, "mnuSave");
+    altered = t.TextAltered;
+    t.TextControl1->setDataChanged(false);
+    t.TextAltered = false;
+  });
+  EXPECT_EQ(readFile(QStringLiteral("data/new.xml")), "<a>Gr\xC3\xBC\xC3\x9F</a>");
+  EXPECT_EQ(readFile(QStringLiteral("data/latin.xml")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>");
+  EXPECT_TRUE(altered);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(u"Cannot save this file :"));
+}
+
+// A pipe, a folder and a file beyond what the program reads (XML or text) are refused
+// with a message, and the text shown stays.
+TEST_F(XmlTextWindow, AnXmlFileThatCannotBeReadIsRefusedAndTheTextStays) {
+  const QString pipe = data(QStringLiteral("pipe.xml"));
+  QDir().mkpath(data(QString()));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(data(QStringLiteral("folder.xml")));
+  const QString large = data(QStringLiteral("large.xml")), largeText = data(QStringLiteral("large.txt"));
+  for (const QString &name : {large, largeText}) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kMaxXmlFileBytes + 1));  // sparse: no disk spent
+  }
+  QString chosen;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuNew");
+    type(t, QStringLiteral("kept"));
+    t.TextControl1->setDataChanged(false);
+    t.TextAltered = false;
+    for (const QString &file : {pipe, data(QStringLiteral("folder.xml")), largeText, large}) {
+      SCOPED_TRACE(file.toStdString());
+      prompts().messages.clear();
+      chosen = file;
+      run(t, "mnuOpen");
+      EXPECT_EQ(t.TextControl1->text(), u"kept");
+      EXPECT_EQ(t.windowTitle(), kUntitledText);
+      EXPECT_EQ(prompts().messages.size(), 1);
+    }
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(u"larger than 512 MB"));
 }
 
 TEST_F(XmlTextWindow, AFileReadWholeIsSavedOverItselfWithTheChange) {
