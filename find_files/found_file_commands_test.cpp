@@ -475,6 +475,65 @@ TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderWindowsShowTheWholeOldFolderAn
   EXPECT_TRUE(labels.contains("Forbidden characters in file names")) << labels.join('|').toStdString();
 }
 
+// The folder rename of the copy window: a taken name says which path is
+// taken and leaves the window open for another name; a rename that fails
+// says so with the old and the new path and closes the window.
+TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderRenameNamesTheTakenPathAndClosesAfterAFailure) {
+  QDir().mkpath(path("target/sub"));
+  QDir().mkpath(path("target/Ölé"));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  w.settings().set(line::DisplayFontName, "Liberation Serif");
+  w.settings().set(line::DisplayFontSize, 13);
+  QList<MessageRequest> shown;
+  QStringList fonts;
+  int closedAfterTaken = -1, closedAfterFailure = -1;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target/sub"));
+    frmNewDir::setRunner([&](frmNewDir &d) {
+      fonts << d.Text2->font().family() + " " + QString::number(d.Text2->font().pointSize());
+      d.cmdCancel->click();
+    });
+    for (QAction *a : c.menuBar->actions())
+      if (a->text() == "&New folder") a->trigger();
+    frmNewDir::setRunner({});
+    frmRenDir::setRunner([&](frmRenDir &d) {
+      for (QLineEdit *box : {d.Text1, d.Text2})
+        fonts << box->font().family() + " " + QString::number(box->font().pointSize()) + (box->font().bold() ? " bold" : "");
+      QSignalSpy finished(&d, &QDialog::finished);
+      d.Text2->setText(QStringLiteral("Ölé"));
+      d.cmdAccept->click();
+      closedAfterTaken = int(finished.count());
+      // The folder goes away behind the window's back: the rename fails.
+      QDir().rmdir(path("target/sub"));
+      d.Text2->setText(QStringLiteral("Новая"));
+      d.cmdAccept->click();
+      closedAfterFailure = int(finished.count());
+    });
+    for (QAction *a : c.menuBar->actions())
+      if (a->text() == "&Rename") a->trigger();
+    frmRenDir::setRunner({});
+    shown = prompts().messages;
+    c.reject();
+  });
+  press(w, "mnuCopyFiles");
+  frmCopyMove::setRunner({});
+  // The name boxes in the program's list font, never bold.
+  EXPECT_EQ(fonts, QStringList({"Liberation Serif 13", "Liberation Serif 13", "Liberation Serif 13"}));
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0].text, "A directory with this name already exists on the current drive!\r\r" +
+                               QDir::toNativeSeparators(path("target/Ölé")) + "\r");
+  EXPECT_EQ(closedAfterTaken, 0);
+  EXPECT_EQ(shown[1].text, "Error trying to rename this directory:\r\n\r\n" + QDir::toNativeSeparators(path("target/sub")) +
+                               "\r\n\r\nTo \r\n\r\n" + QDir::toNativeSeparators(path("target/Новая")) +
+                               "\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  EXPECT_EQ(shown[1].icon, mb::Critical);
+  EXPECT_EQ(closedAfterFailure, 1);
+  EXPECT_TRUE(QFileInfo(path("target/Ölé")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(path("target/Новая")));
+}
+
 TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {
   QDir().mkpath(path("target/sub"));
   ASSERT_TRUE(test::makeFile(path("target/notes.txt"), 3, when));
