@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -201,6 +202,33 @@ TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
   frmRenFile::setRunner([](frmRenFile &r) { r.cmdCancel->click(); });
   w.toolButton("Rename current file")->click();
   EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
+}
+
+// A name of blanks (or none) is refused as a failed rename: the window
+// stays and the file keeps its name.
+TEST_F(FoundFileCommandsTest, F2ToABlankNameIsRefusedAndTheFileKeepsItsName) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  const int row = rowOf(w, "A/notes.txt");
+  QStringList stayed;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    for (const char *name : {"   ", ""}) {
+      prompts().clear();
+      r.Text2->setText(name);
+      QTest::keyClick(r.Text2, Qt::Key_Return);
+      stayed << QString::number(r.result() != QDialog::Accepted) + " " +
+                    (prompts().messages.isEmpty() ? QString() : prompts().messages.first().text);
+    }
+    r.cmdCancel->click();
+  });
+  press(w, "mnuRenameFile");
+  ASSERT_EQ(stayed.size(), 2);
+  for (const QString &s : stayed)
+    EXPECT_EQ(s, "1 File:   notes.txt\n\r\nError:   The new name is empty.\n\r\nIs this file open elsewhere or access-protected ?");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_EQ(QDir(root + "/A").entryList(QDir::Files).filter(QRegularExpression("^\\s+$")), QStringList());
+  EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
 }
 
 TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAndKeepsBothFiles) {
