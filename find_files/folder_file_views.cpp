@@ -336,12 +336,10 @@ void frmDetailedViewFiles::ViewFile() {
 void frmDetailedViewFiles::FileInfo() {
   const QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
-  ShortFormLayout layout;
-  layout.existenceCaption = true;
-  // The program's one information routine, so that its dates and times read
-  // alike wherever a file is looked at.
+  // The program's one information routine and window, so that its dates,
+  // times and commands are alike wherever a file is looked at.
   const QString folder = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
-  ShowFileInformation(item->text(0), folder, layout, this);
+  ShowFileInformation(item->text(0), folder, hunterInformationLayout(folder + item->text(0)), this);
 }
 
 void frmDetailedViewFiles::OpenWith() {

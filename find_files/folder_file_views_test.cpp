@@ -171,6 +171,7 @@ TEST_F(DetailedViewTest, InfoShowsTheFileInTheProgramsOwnDateAndTimeForms) {
   openOnTheTree(w);
   prompts().clear();
   QString caption, name, folder, date, size, time, today;
+  QStringList buttons;
   frmTxtInfo::setRunner([&](frmTxtInfo &i) {
     caption = i.windowTitle();
     name = i.Text1->text();
@@ -179,6 +180,8 @@ TEST_F(DetailedViewTest, InfoShowsTheFileInTheProgramsOwnDateAndTimeForms) {
     size = i.Label3->text();
     time = i.Label5->text();
     today = i.Label6->text();
+    for (QPushButton *b : i.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&i)) buttons << b->text() + (b->isEnabled() ? "" : " (off)");
     i.cmdOk->click();
   });
   frmDetailedViewFiles::setRunner([&](frmDetailedViewFiles &d) {
@@ -196,6 +199,9 @@ TEST_F(DetailedViewTest, InfoShowsTheFileInTheProgramsOwnDateAndTimeForms) {
   EXPECT_EQ(size, "900");
   EXPECT_EQ(time.size(), 5);  // "hh:mm", no seconds
   EXPECT_EQ(today, QLocale(QLocale::English).toString(QDate::currentDate(), "dddd, d MMMM yyyy"));
+  // The program's own information window, with its own commands.
+  for (const char *b : {"&Survey", "&Auto view file", "&View file with selected program", "&Update (off)"})
+    EXPECT_TRUE(buttons.contains(b)) << b << ": " << buttons.join('|').toStdString();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -201,6 +202,33 @@ TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
   frmRenFile::setRunner([](frmRenFile &r) { r.cmdCancel->click(); });
   w.toolButton("Rename current file")->click();
   EXPECT_EQ(w.foundFiles().text(row, 0), "renamed.txt");
+}
+
+// A name of blanks (or none) is refused as a failed rename: the window
+// stays and the file keeps its name.
+TEST_F(FoundFileCommandsTest, F2ToABlankNameIsRefusedAndTheFileKeepsItsName) {
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  const int row = rowOf(w, "A/notes.txt");
+  QStringList stayed;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    for (const char *name : {"   ", ""}) {
+      prompts().clear();
+      r.Text2->setText(name);
+      QTest::keyClick(r.Text2, Qt::Key_Return);
+      stayed << QString::number(r.result() != QDialog::Accepted) + " " +
+                    (prompts().messages.isEmpty() ? QString() : prompts().messages.first().text);
+    }
+    r.cmdCancel->click();
+  });
+  press(w, "mnuRenameFile");
+  ASSERT_EQ(stayed.size(), 2);
+  for (const QString &s : stayed)
+    EXPECT_EQ(s, "1 File:   notes.txt\n\r\nError:   The new name is empty.\n\r\nIs this file open elsewhere or access-protected ?");
+  EXPECT_TRUE(QFileInfo::exists(root + "/A/notes.txt"));
+  EXPECT_EQ(QDir(root + "/A").entryList(QDir::Files).filter(QRegularExpression("^\\s+$")), QStringList());
+  EXPECT_EQ(w.foundFiles().text(row, 0), "notes.txt");
 }
 
 TEST_F(FoundFileCommandsTest, F2ToTheNameOfAnotherFileWarnsInTheProgramsWordsAndKeepsBothFiles) {
@@ -473,6 +501,65 @@ TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderWindowsShowTheWholeOldFolderAn
   EXPECT_EQ(oldName, QDir::toNativeSeparators(path("target/sub")));
   EXPECT_EQ(newName, "sub");
   EXPECT_TRUE(labels.contains("Forbidden characters in file names")) << labels.join('|').toStdString();
+}
+
+// The folder rename of the copy window: a taken name says which path is
+// taken and leaves the window open for another name; a rename that fails
+// says so with the old and the new path and closes the window.
+TEST_F(FoundFileCommandsTest, TheCopyWindowsFolderRenameNamesTheTakenPathAndClosesAfterAFailure) {
+  QDir().mkpath(path("target/sub"));
+  QDir().mkpath(path("target/Ölé"));
+  frmHunter w;
+  start(w);
+  select(w, {"A/notes.txt"});
+  w.settings().set(line::DisplayFontName, "Liberation Serif");
+  w.settings().set(line::DisplayFontSize, 13);
+  QList<MessageRequest> shown;
+  QStringList fonts;
+  int closedAfterTaken = -1, closedAfterFailure = -1;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.SetTreePath(path("target/sub"));
+    frmNewDir::setRunner([&](frmNewDir &d) {
+      fonts << d.Text2->font().family() + " " + QString::number(d.Text2->font().pointSize());
+      d.cmdCancel->click();
+    });
+    for (QAction *a : c.menuBar->actions())
+      if (a->text() == "&New folder") a->trigger();
+    frmNewDir::setRunner({});
+    frmRenDir::setRunner([&](frmRenDir &d) {
+      for (QLineEdit *box : {d.Text1, d.Text2})
+        fonts << box->font().family() + " " + QString::number(box->font().pointSize()) + (box->font().bold() ? " bold" : "");
+      QSignalSpy finished(&d, &QDialog::finished);
+      d.Text2->setText(QStringLiteral("Ölé"));
+      d.cmdAccept->click();
+      closedAfterTaken = int(finished.count());
+      // The folder goes away behind the window's back: the rename fails.
+      QDir().rmdir(path("target/sub"));
+      d.Text2->setText(QStringLiteral("Новая"));
+      d.cmdAccept->click();
+      closedAfterFailure = int(finished.count());
+    });
+    for (QAction *a : c.menuBar->actions())
+      if (a->text() == "&Rename") a->trigger();
+    frmRenDir::setRunner({});
+    shown = prompts().messages;
+    c.reject();
+  });
+  press(w, "mnuCopyFiles");
+  frmCopyMove::setRunner({});
+  // The name boxes in the program's list font, never bold.
+  EXPECT_EQ(fonts, QStringList({"Liberation Serif 13", "Liberation Serif 13", "Liberation Serif 13"}));
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0].text, "A directory with this name already exists on the current drive!\r\r" +
+                               QDir::toNativeSeparators(path("target/Ölé")) + "\r");
+  EXPECT_EQ(closedAfterTaken, 0);
+  EXPECT_EQ(shown[1].text, "Error trying to rename this directory:\r\n\r\n" + QDir::toNativeSeparators(path("target/sub")) +
+                               "\r\n\r\nTo \r\n\r\n" + QDir::toNativeSeparators(path("target/Новая")) +
+                               "\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  EXPECT_EQ(shown[1].icon, mb::Critical);
+  EXPECT_EQ(closedAfterFailure, 1);
+  EXPECT_TRUE(QFileInfo(path("target/Ölé")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(path("target/Новая")));
 }
 
 TEST_F(FoundFileCommandsTest, TheCopyWindowRenamesOnTargetStampsAndRenamesItsFolders) {

@@ -266,6 +266,7 @@ bool frmDupFile::AcceptName() {
 namespace {
 constexpr int kFinderNewFolderMinWidth = 8565;  // twips
 constexpr int kShelverNewFolderHeightTwips = 2775, kShelverNewFolderMinWidthTwips = 6735;
+constexpr int kFindFilesNewFolderMinWidthTwips = 6870;
 // The suite's new-folder window, and the find-files program's, show the
 // forbidden characters under the name.
 bool suiteWording(NameDialogForm form) { return form == NameDialogForm::Suite || form == NameDialogForm::FindFiles; }
@@ -283,6 +284,12 @@ frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
       form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
+  if (form_ == NameDialogForm::FindFiles) {
+    // The find-files program's name windows share its list font and kept width.
+    applyNameBoxFont(Text2);
+    if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > kFindFilesNewFolderMinWidthTwips)
+      resize(twipsToPixels(kept), height());
+  }
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
   if (suiteWording(form_) || form_ == NameDialogForm::FileManager)
     static_cast<QVBoxLayout *>(layout())->insertWidget(
@@ -313,6 +320,7 @@ frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
 void frmNewDir::resizeEvent(QResizeEvent *event) {
   NameDialog::resizeEvent(event);
   if (form_ == NameDialogForm::FileManager) keepNamePromptWidth(this, kShelverNewFolderMinWidthTwips);
+  if (form_ == NameDialogForm::FindFiles) keepNamePromptWidth(this, kFindFilesNewFolderMinWidthTwips);
   if (form_ == NameDialogForm::Finder && isVisible() && width() > twipsToPixels(kFinderNewFolderMinWidth))
     Host::current().setSetting(QStringLiteral("NewFolder.Width"), pixelsToTwips(width()));
 }
@@ -372,6 +380,10 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   Text1->setReadOnly(true);
   Text2->setText(last);
   Text2->setFocus();
+  if (form_ == NameDialogForm::FindFiles) {
+    applyNameBoxFont(Text1);
+    applyNameBoxFont(Text2);
+  }
   const int minimumTwips = renameFolderMinWidth(form_);
   setMinimumWidth(twipsToPixels(minimumTwips));
   if (form_ == NameDialogForm::FileManager) {
@@ -417,6 +429,24 @@ bool frmRenDir::AcceptName() {
       why = QStringLiteral("Error trying to rename directory\r\n\r\n") + QDir::toNativeSeparators(folder) +
             QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
             QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  }
+  if (form_ == NameDialogForm::FindFiles && !why.isEmpty()) {
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+    // A taken name leaves the window open for another one; a failed rename
+    // closes it with the earlier result.
+    if (why.startsWith(QLatin1String("A directory with this name"))) {
+      msgBox(why + QStringLiteral("\r\r") + target + QStringLiteral("\r"), mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+    if (why.startsWith(QLatin1String("Error trying to rename directory"))) {
+      msgBox(QStringLiteral("Error trying to rename this directory:\r\n\r\n") + QDir::toNativeSeparators(folder) +
+                 QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
+                 QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n"),
+             mb::OkOnly | mb::Critical);
+      reject();
+      return false;
+    }
   }
   if (form_ == NameDialogForm::FileManager && !why.isEmpty()) {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);

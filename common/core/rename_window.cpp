@@ -234,6 +234,15 @@ bool frmRenFile::AcceptNewName() {
   if (form_ == NameDialogForm::FileManager && newName.trimmed().isEmpty()) return false;
   if (!NoForbiddenCharacters(newName)) return false;
   const QDir dir(folder);
+  // A name of blanks alone would all but hide the file in every list: the
+  // find-files program says so as it says any failed rename.
+  if (form_ == NameDialogForm::FindFiles && newName.trimmed().isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("File:   ") + oldName + QStringLiteral("\n\r\nError:   ") + QStringLiteral("The new name is empty.") +
+               QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
+           mb::OkOnly | mb::Critical);
+    return false;
+  }
   if (form_ == NameDialogForm::FileManager) {
     // The file manager's form allows a change of letter case only; the
     // unchanged name and any other file or folder of the name are refused
