@@ -179,7 +179,9 @@ void frmSnipwatch::mnuAllInOne_Click() {
   TXTextControl1->setSelStart(0);
   for (int n = 1; n <= kBoxCount; ++n) {
     TextControl *box = rtfBox(n);
-    if (box->text().isEmpty()) continue;
+    // A picture stands in the text as one object character and is no text:
+    // a box that holds nothing else is left out.
+    if (box->text().remove(QChar::ObjectReplacementCharacter).isEmpty()) continue;
     // Each box whole, whatever is selected in it; its selection stays.
     TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document())));
     TXTextControl1->setSelText(QStringLiteral("\n"));
