@@ -52,6 +52,21 @@ TEST_F(ClipContentsTest, F11ShowsTheRichTextBesideTheMainWindowOnce) {
   EXPECT_GT(w.settings.number(line::ClipFormatsWindowWidth), 0);
 }
 
+TEST_F(ClipContentsTest, ComingBackFromTheMainWindowStartsAtTheTopWithNothingSelected) {
+  frmSnipwatch &w = start();
+  copyText("some plain words");
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F11);
+  ASSERT_EQ(shown().size(), 1);
+  frmShowClip *c = shown()[0];
+  QApplication::setActiveWindow(c);
+  c->txtView->setSelStart(5);
+  c->txtView->setSelLength(5);
+  QApplication::setActiveWindow(&w);
+  QApplication::setActiveWindow(c);
+  EXPECT_EQ(c->txtView->selStart(), 0);
+  EXPECT_EQ(c->txtView->selLength(), 0);
+}
+
 TEST_F(ClipContentsTest, FileListsPicturesAndTheCopyCommand) {
   frmSnipwatch &w = start();
   {
