@@ -1203,6 +1203,28 @@ TEST_F(BoxesTest, F6PastesTheViewShownIntoTheCurrentBoxAsAnAlteration) {
   EXPECT_GT(w.settings.number(line::PasteWindowWidth), 0);
 }
 
+// A box shown large goes back with what the large editor holds: what F6
+// takes from the clipboard meanwhile must be in that editor, not in the
+// hidden box the return writes over.
+TEST_F(BoxesTest, F6InABoxShownLargePastesIntoTheEditorAndTheReturnKeepsIt) {
+  frmSnipwatch &w = start();
+  w.rtfBox(4)->setText("kept ");
+  w.BoxesAltered = 0;
+  ctrlClick(w.rtfBox(4));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  ASSERT_EQ(w.CurrentBox, 4);
+  copyText("from the clipboard");
+  w.TXTextControl1->setSelStart(w.TXTextControl1->textLength());
+  frmViewAndPaste::setRunner([](frmViewAndPaste &v) { v.mnuRetrieve->trigger(); });
+  key(w.TXTextControl1, Qt::Key_F6);
+  EXPECT_TRUE(w.TXTextControl1->text().contains("from the clipboard")) << w.TXTextControl1->text().toStdString();
+  ctrlClick(w.TXTextControl1);
+  ASSERT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_TRUE(w.rtfBox(4)->text().contains("kept")) << w.rtfBox(4)->text().toStdString();
+  EXPECT_TRUE(w.rtfBox(4)->text().contains("from the clipboard")) << w.rtfBox(4)->text().toStdString();
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
 TEST_F(BoxesTest, AClipboardWithoutTextIsNamedAndNothingIsHandedOver) {
   frmSnipwatch &w = start();
   auto *data = new QMimeData;
