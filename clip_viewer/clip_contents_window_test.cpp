@@ -10,6 +10,7 @@
 
 #include "clip_viewer/clip_contents_window.h"
 #include "clip_viewer/test_snipwatch_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 
@@ -65,6 +66,23 @@ TEST_F(ClipContentsTest, ComingBackFromTheMainWindowStartsAtTheTopWithNothingSel
   QApplication::setActiveWindow(c);
   EXPECT_EQ(c->txtView->selStart(), 0);
   EXPECT_EQ(c->txtView->selLength(), 0);
+}
+
+// The window beside the main window may still be open at the exit: its
+// place goes into the settings file that the exit writes.
+TEST_F(ClipContentsTest, AWindowStillOpenAtTheExitKeepsItsPlaceInTheSettingsFile) {
+  frmSnipwatch &w = start();
+  copyText("some plain words");
+  w.menuAction("mnuShowAllTypes")->trigger();
+  ASSERT_EQ(shown().size(), 1);
+  frmShowClip *c = shown()[0];
+  c->resize(640, 480);
+  const int width = pixelsToTwips(c->frameGeometry().width());
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::ClipFormatsWindowWidth), width);
 }
 
 TEST_F(ClipContentsTest, FileListsPicturesAndTheCopyCommand) {
