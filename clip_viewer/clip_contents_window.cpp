@@ -144,6 +144,13 @@ void frmShowClip::showEvent(QShowEvent *event) {
   txtView->setSelStart(0);
 }
 
+void frmShowClip::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Each return to the window, from the main window beside it too, starts
+  // at the top with nothing selected.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) txtView->setSelStart(0);
+}
+
 void frmShowClip::SelectAll() {
   txtView->setSelStart(0);
   txtView->setSelLength(txtView->textLength());

@@ -45,6 +45,7 @@ class frmShowClip : public QDialog, public ModalDriver<frmShowClip> {
   void done(int result) override;
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
  private:
   void fill();

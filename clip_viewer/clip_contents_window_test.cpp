@@ -10,6 +10,7 @@
 
 #include "clip_viewer/clip_contents_window.h"
 #include "clip_viewer/test_snipwatch_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 
@@ -50,6 +51,38 @@ TEST_F(ClipContentsTest, F11ShowsTheRichTextBesideTheMainWindowOnce) {
   EXPECT_EQ(c->lblFormat->text(), "RTF text");
   c->mnuExit->trigger();
   EXPECT_GT(w.settings.number(line::ClipFormatsWindowWidth), 0);
+}
+
+TEST_F(ClipContentsTest, ComingBackFromTheMainWindowStartsAtTheTopWithNothingSelected) {
+  frmSnipwatch &w = start();
+  copyText("some plain words");
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F11);
+  ASSERT_EQ(shown().size(), 1);
+  frmShowClip *c = shown()[0];
+  QApplication::setActiveWindow(c);
+  c->txtView->setSelStart(5);
+  c->txtView->setSelLength(5);
+  QApplication::setActiveWindow(&w);
+  QApplication::setActiveWindow(c);
+  EXPECT_EQ(c->txtView->selStart(), 0);
+  EXPECT_EQ(c->txtView->selLength(), 0);
+}
+
+// The window beside the main window may still be open at the exit: its
+// place goes into the settings file that the exit writes.
+TEST_F(ClipContentsTest, AWindowStillOpenAtTheExitKeepsItsPlaceInTheSettingsFile) {
+  frmSnipwatch &w = start();
+  copyText("some plain words");
+  w.menuAction("mnuShowAllTypes")->trigger();
+  ASSERT_EQ(shown().size(), 1);
+  frmShowClip *c = shown()[0];
+  c->resize(640, 480);
+  const int width = pixelsToTwips(c->frameGeometry().width());
+  w.menuAction("mnuExit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::ClipFormatsWindowWidth), width);
 }
 
 TEST_F(ClipContentsTest, FileListsPicturesAndTheCopyCommand) {

@@ -179,7 +179,9 @@ void frmSnipwatch::mnuAllInOne_Click() {
   TXTextControl1->setSelStart(0);
   for (int n = 1; n <= kBoxCount; ++n) {
     TextControl *box = rtfBox(n);
-    if (box->text().isEmpty()) continue;
+    // A picture stands in the text as one object character and is no text:
+    // a box that holds nothing else is left out.
+    if (box->text().remove(QChar::ObjectReplacementCharacter).isEmpty()) continue;
     // Each box whole, whatever is selected in it; its selection stays.
     TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document())));
     TXTextControl1->setSelText(QStringLiteral("\n"));
@@ -336,8 +338,14 @@ void frmSnipwatch::mnuClipStyles_Click() {
   if (CurrentBox < 1 || CurrentBox > kBoxCount) return;
   WhichTXControl->setSelStart(0);
   WhichTXControl->setSelLength(-1);
+  // A box shown large is the large editor's until it goes back, and the
+  // way back writes the editor over the box: the text goes where the box
+  // is shown, or the return would drop it unseen.
+  const bool intoLargeEditor = largeEditorShown() && !allInOne_;
+  TextControl *into = intoLargeEditor ? TXTextControl1 : rtfBox(CurrentBox);
   // The user's own change of the box.
-  rtfBox(CurrentBox)->setRtfSelText(WhichTXControl->rtfSelText());
+  into->setRtfSelText(WhichTXControl->rtfSelText());
+  if (intoLargeEditor) largeEditorEdited_ = true;
   BoxesAltered = 1;
 }
 

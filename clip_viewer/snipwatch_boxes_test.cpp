@@ -18,7 +18,9 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QMenu>
+#include <QTextCursor>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
 #include <QPushButton>
 #include <QTextEdit>
@@ -388,6 +390,26 @@ TEST_F(BoxesTest, AllBoxesInOneTakesEachBoxWholeAndLeavesItsSelection) {
   EXPECT_TRUE(all.contains("the second clip beta")) << all.toStdString();
   EXPECT_EQ(w.rtfBox(2)->selStart(), 4);
   EXPECT_EQ(w.rtfBox(2)->selLength(), 6);
+}
+
+// A box holding only a picture has no text to join; a picture beside text
+// comes along with its box.
+TEST_F(BoxesTest, AllBoxesInOneLeavesOutABoxThatHoldsOnlyAPicture) {
+  frmSnipwatch &w = start();
+  w.rtfBox(3)->setText("three");
+  w.rtfBox(9)->setText("nine");
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  for (int n : {5, 9}) {
+    w.rtfBox(n)->document()->addResource(QTextDocument::ImageResource, QUrl("picture"), picture);
+    QTextImageFormat image;
+    image.setName("picture");
+    QTextCursor(w.rtfBox(n)->document()).insertImage(image);
+  }
+  ASSERT_FALSE(w.rtfBox(5)->text().isEmpty());  // the picture's stand-in character
+  key(w.rtfBox(3), Qt::Key_F12);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.TXTextControl1->text().remove(QChar::ObjectReplacementCharacter), "three\nnine\n");
 }
 
 TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipsGoIntoBoxTwoOnwardsUntilTheRoundComesBack) {
@@ -1179,6 +1201,28 @@ TEST_F(BoxesTest, F6PastesTheViewShownIntoTheCurrentBoxAsAnAlteration) {
   EXPECT_EQ(w.BoxesAltered, 1);
   // Its place is kept in the settings.
   EXPECT_GT(w.settings.number(line::PasteWindowWidth), 0);
+}
+
+// A box shown large goes back with what the large editor holds: what F6
+// takes from the clipboard meanwhile must be in that editor, not in the
+// hidden box the return writes over.
+TEST_F(BoxesTest, F6InABoxShownLargePastesIntoTheEditorAndTheReturnKeepsIt) {
+  frmSnipwatch &w = start();
+  w.rtfBox(4)->setText("kept ");
+  w.BoxesAltered = 0;
+  ctrlClick(w.rtfBox(4));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  ASSERT_EQ(w.CurrentBox, 4);
+  copyText("from the clipboard");
+  w.TXTextControl1->setSelStart(w.TXTextControl1->textLength());
+  frmViewAndPaste::setRunner([](frmViewAndPaste &v) { v.mnuRetrieve->trigger(); });
+  key(w.TXTextControl1, Qt::Key_F6);
+  EXPECT_TRUE(w.TXTextControl1->text().contains("from the clipboard")) << w.TXTextControl1->text().toStdString();
+  ctrlClick(w.TXTextControl1);
+  ASSERT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_TRUE(w.rtfBox(4)->text().contains("kept")) << w.rtfBox(4)->text().toStdString();
+  EXPECT_TRUE(w.rtfBox(4)->text().contains("from the clipboard")) << w.rtfBox(4)->text().toStdString();
+  EXPECT_EQ(w.BoxesAltered, 1);
 }
 
 TEST_F(BoxesTest, AClipboardWithoutTextIsNamedAndNothingIsHandedOver) {

@@ -398,16 +398,17 @@ void frmSnipwatch::closeEvent(QCloseEvent *e) {
     e->ignore();
     return;
   }
+  // Every other window of the program that is still open goes first, the
+  // last opened first: the clipboard contents window beside this one keeps
+  // its place in the settings that are written next.
+  const QList<QWidget *> windows = QApplication::topLevelWidgets();
+  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+    if (*it != this && (*it)->isVisible() && !qobject_cast<QMenu *>(*it)) (*it)->close();
   keepWindowPlace();
   settings.set(line::EditorZoom, TXTextControl1->zoomFactor());
   settings.write(SettingsFilePath);
   stopWatching();
   e->accept();
-  // Then every other window of the program that is still open, the last
-  // opened first.
-  const QList<QWidget *> windows = QApplication::topLevelWidgets();
-  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
-    if (*it != this && (*it)->isVisible() && !qobject_cast<QMenu *>(*it)) (*it)->close();
 }
 
 bool frmSnipwatch::confirmExit() {
