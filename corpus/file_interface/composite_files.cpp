@@ -101,7 +101,10 @@ void frmJoinFiles::cmdJoin_Click() {
              mb::OkOnly | mb::Exclamation, QString(), this);
       return;
     }
-  if (QFileInfo::exists(outputPath) &&
+  // A link that leads nowhere is a name taken too: the composite would be
+  // written where it points, outside the listed folder.
+  const QFileInfo target(outputPath);
+  if ((target.exists() || target.isSymLink()) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;

@@ -270,6 +270,27 @@ TEST_F(CompositeFilesTest, AnOutputThatIsAJoinedFileUnderAnotherNameIsRefused) {
   EXPECT_EQ(read("data/b.txt"), QByteArray("BBB two"));
 }
 
+// An output name that is a link leading nowhere is asked for like a file:
+// No writes nothing, neither in the folder nor where the link points.
+TEST_F(CompositeFilesTest, AnOutputThatIsADanglingLinkIsAskedFor) {
+  ASSERT_TRUE(QDir(path("")).mkdir("elsewhere"));
+  ASSERT_TRUE(QFile::link(path("elsewhere/new.txt"), path("data/dangling.txt")));
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("dangling.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    j.cmdJoin->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\ndangling.txt");
+    EXPECT_TRUE(j.lblFinished->isHidden());
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_FALSE(QFileInfo::exists(path("elsewhere/new.txt")));
+  EXPECT_TRUE(QFileInfo(path("data/dangling.txt")).isSymLink());
+}
+
 // Only what can be read whole goes in: a rich text cut off and a UTF-16
 // text with half a character are left out and named; a rich text whose
 // object cannot be carried goes in with its text, and that is said.
