@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,6 +63,17 @@ bool isPlainPartName(const QString &name) {
   return true;
 }
 
+namespace {
+// Whether the plain text of `path` decodes to characters that give its
+// bytes back: a damaged UTF-16 or UTF-32 file loses its lone halves.
+bool compositePlainReadsWhole(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  return plainTextReadsBackExactly(bytes, decodePlainText(bytes));
+}
+}  // namespace
+
 CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList &files, const QString &output,
                                        const CompositeJoinOptions &options,
                                        const std::function<void(const QString &name, int number)> &progress) {
@@ -90,6 +102,17 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
     // header over nothing would split off as an empty file.
     if (!loaded.ok) {
       result.unread << name + QStringLiteral(": ") + loaded.error;
+      continue;
+    }
+    // Only what was read goes in, so a file read short (a rich text cut
+    // off, characters its encoding cannot give back) would split back as a
+    // damaged copy of itself: left out whole, and said.
+    if (!loaded.warning.isEmpty()) {
+      result.unread << name + QStringLiteral(": ") + loaded.warning;
+      continue;
+    }
+    if (format == textformat::Plain && !compositePlainReadsWhole(path)) {
+      result.unread << name + QStringLiteral(": not all of its characters can be read");
       continue;
     }
     // A text that holds a header line of its own would be cut there when
@@ -123,6 +146,7 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
       end.insertBlock();
     }
     result.joined << name;
+    if (loaded.droppedContent) result.incomplete << name;
   }
   const IoResult saved =
       saveTextDocument(QDir(folder).filePath(output), byName(options.outputFormat, output), composite, PageAttributes{});

@@ -52,11 +52,12 @@ struct CompositeJoinResult {
   QStringList joined;        // the files that went in, in order
   QStringList unread;        // "name: reason" of files that could not be read
   QStringList holdingHeaders;  // files with a header line of their own
+  QStringList incomplete;      // joined without the pictures or objects they hold
 };
 // Joins the files of `folder` (in the order given; the output's own name is
 // left out) into `output` in that folder, written whole or not at all in
-// the format its name calls for.  A file that cannot be read, or (with
-// headers) holds a header line of its own, is left out whole and named.
+// the format its name calls for.  A file that cannot be read whole, or
+// (with headers) holds a header line of its own, is left out and named.
 // `progress` hears each file's name and its running number.
 CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList &files, const QString &output,
                                        const CompositeJoinOptions &options,

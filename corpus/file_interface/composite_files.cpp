@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
@@ -30,8 +31,9 @@ QString compositeExtensionFor(const QString &name, bool loadHtmlAsText) {
   return QStringLiteral(".txt");
 }
 
-frmJoinFiles::frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent)
-    : QDialog(parent), folder_(folder), files_(files), outputName_(QStringLiteral("Composite") + extension) {
+frmJoinFiles::frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent,
+                           const QStringList &kept)
+    : QDialog(parent), folder_(folder), files_(files), kept_(kept), outputName_(QStringLiteral("Composite") + extension) {
   setObjectName(QStringLiteral("frmJoinFiles"));
   setWindowTitle(QStringLiteral("Create composite file"));
   auto *layout = new QVBoxLayout(this);
@@ -67,8 +69,9 @@ frmJoinFiles::frmJoinFiles(const QString &folder, const QStringList &files, cons
   SharedWindowKeys::install(this);
 }
 
-void frmJoinFiles::open(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent) {
-  frmJoinFiles w(folder, files, extension, parent);
+void frmJoinFiles::open(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent,
+                        const QStringList &kept) {
+  frmJoinFiles w(folder, files, extension, parent, kept);
   w.setModal(true);
   runModal(w);
 }
@@ -85,7 +88,23 @@ void frmJoinFiles::cmdJoin_Click() {
     return;
   }
   const QString outputPath = QDir(folder_).filePath(output);
-  if (QFileInfo::exists(outputPath) &&
+  // A link or second name of a file being joined (the output's own name is
+  // left out of the joining) or of the open dataset would be replaced by
+  // the composite under a name the question does not show.
+  QStringList held = kept_;
+  for (const QString &name : files_)
+    if (name != output) held << QDir(folder_).filePath(name);
+  for (const QString &h : held)
+    if (pathsReachOneFile(outputPath, h)) {
+      msgBox(QStringLiteral("The composite file cannot be written over this file, which it would replace:\r\n\r\n") +
+                 QDir::toNativeSeparators(h) + QStringLiteral("\r\n\r\nEnter another name for the output."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+  // A link that leads nowhere is a name taken too: the composite would be
+  // written where it points, outside the listed folder.
+  const QFileInfo target(outputPath);
+  if ((target.exists() || target.isSymLink()) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
@@ -93,10 +112,12 @@ void frmJoinFiles::cmdJoin_Click() {
   lblFinished->hide();
   CompositeJoinOptions options;
   options.sourceFormat = options.outputFormat = textControlFormatOfFile;
-  const CompositeJoinResult joined = joinCompositeFiles(folder_, files_, output, options, [this](const QString &name, int) {
-    QApplication::processEvents();
-    lblFileName->setText(name);
-  });
+  const CompositeJoinResult joined =
+      joinCompositeFiles(folder_, files_, output, options, [this](const QString &name, int number) {
+        QApplication::processEvents();
+        lblFileName->setText(name);
+        lblRunningCount->setText(QString::number(number));
+      });
   lblRunningCount->setText(QString::number(joined.joined.size()));
   const QStringList &unread = joined.unread, &holdingHeaders = joined.holdingHeaders;
   IoResult saved;
@@ -118,6 +139,11 @@ void frmJoinFiles::cmdJoin_Click() {
                QStringLiteral(" ...\") of their own and would not split back whole, so they are not part of the "
                               "composite file:\r\n\r\n") +
                holdingHeaders.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!joined.incomplete.isEmpty())
+    msgBox(QStringLiteral("These files hold pictures or objects that are not part of the composite file; their "
+                          "text is:\r\n\r\n") +
+               joined.incomplete.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
   QApplication::processEvents();
   lblFinished->show();

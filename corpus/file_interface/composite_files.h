@@ -30,9 +30,12 @@ QString compositeExtensionFor(const QString &name, bool loadHtmlAsText);
 // frmJoinFiles: "Create composite file".
 class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {
  public:
-  // folder: the listed folder; files: the marked names in list order.
-  frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent = nullptr);
-  static void open(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent);
+  // folder: the listed folder; files: the marked names in list order;
+  // kept: files the composite is never written over (the open dataset).
+  frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent = nullptr,
+               const QStringList &kept = {});
+  static void open(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent,
+                   const QStringList &kept = {});
 
   void cmdJoin_Click();
   QString outputName() const { return outputName_; }
@@ -44,6 +47,7 @@ class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {
  private:
   QString folder_;
   QStringList files_;
+  QStringList kept_;
   QString outputName_;
 };
 

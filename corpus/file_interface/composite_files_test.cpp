@@ -10,12 +10,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+#include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/test_corpus_main_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -238,6 +240,123 @@ TEST_F(CompositeFilesTest, AnOutputNameWithAFolderIsRefused) {
   w->cmdCompositeFile->click();
   EXPECT_FALSE(QFileInfo::exists(path("out.txt")));
   EXPECT_FALSE(QFileInfo::exists(path("data/out.txt")));
+}
+
+// A second name of a file being joined (a link, a hard link) is refused
+// before the question, which names only the link: the file stays itself.
+TEST_F(CompositeFilesTest, AnOutputThatIsAJoinedFileUnderAnotherNameIsRefused) {
+  ASSERT_TRUE(QFile::link(path("data/a.txt"), path("data/link.txt")));
+  ASSERT_EQ(::link(QFile::encodeName(path("data/b.txt")).constData(),
+                   QFile::encodeName(path("data/hard.txt")).constData()),
+            0);
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    for (const char *other : {"link.txt", "hard.txt"}) {
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      j.txtJoinedFile->setText(other);
+      j.cmdJoin->click();
+      ASSERT_EQ(prompts().messages.size(), 1) << other;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(
+          "The composite file cannot be written over this file, which it would replace:"))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_TRUE(j.lblFinished->isHidden()) << other;
+    }
+    prompts().clear();
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/a.txt"), QByteArray("AAA one\r\n"));
+  EXPECT_EQ(read("data/b.txt"), QByteArray("BBB two"));
+}
+
+// An output name that is a link leading nowhere is asked for like a file:
+// No writes nothing, neither in the folder nor where the link points.
+TEST_F(CompositeFilesTest, AnOutputThatIsADanglingLinkIsAskedFor) {
+  ASSERT_TRUE(QDir(path("")).mkdir("elsewhere"));
+  ASSERT_TRUE(QFile::link(path("elsewhere/new.txt"), path("data/dangling.txt")));
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("dangling.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    j.cmdJoin->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\ndangling.txt");
+    EXPECT_TRUE(j.lblFinished->isHidden());
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_FALSE(QFileInfo::exists(path("elsewhere/new.txt")));
+  EXPECT_TRUE(QFileInfo(path("data/dangling.txt")).isSymLink());
+}
+
+// Only what can be read whole goes in: a rich text cut off and a UTF-16
+// text with half a character are left out and named; a rich text whose
+// object cannot be carried goes in with its text, and that is said.
+TEST_F(CompositeFilesTest, AFileThatCannotBeReadWholeIsLeftOutOrSaid) {
+  writeFile("data/cut.rtf", "{\\rtf1\\ansi {\\b cut");
+  writeFile("data/half.txt", QByteArray("\xFF\xFE" "h\0i\0\x00\xD8", 8));
+  writeFile("data/obj.rtf", "{\\rtf1\\ansi shown {\\object\\objemb{\\*\\objdata 0102}{\\result kept}}\\par}");
+  auto w = openLister();
+  QStringList said;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("Composite.rtf");
+    prompts().clear();
+    j.cmdJoin->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    EXPECT_FALSE(j.lblFinished->isHidden());
+  });
+  w->selectNames({"a.txt", "cut.rtf", "half.txt", "obj.rtf"});
+  w->cmdCompositeFile->click();
+  ASSERT_EQ(said.size(), 2) << said.join("\n|\n").toStdString();
+  EXPECT_TRUE(said[0].startsWith("These files could not be read and are not part of the composite file:"));
+  EXPECT_TRUE(said[0].contains("\r\ncut.rtf: ")) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains("\r\nhalf.txt: not all of its characters can be read")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith("These files hold pictures or objects")) << said[1].toStdString();
+  EXPECT_TRUE(said[1].endsWith("\r\n\r\nobj.rtf")) << said[1].toStdString();
+  QTextDocument composite;
+  ASSERT_TRUE(loadTextDocument(path("data/Composite.rtf"), textformat::Rtf, &composite).ok);
+  QStringList names;
+  for (const CompositePart &part : compositeParts(composite.toPlainText())) names << part.name;
+  EXPECT_EQ(names, QStringList({"a.txt", "obj.rtf"}));
+}
+
+// The open dataset is never written over, even when the user says yes.
+TEST_F(CorpusMainWindowTest, TheCompositeIsNeverWrittenOverTheOpenDataset) {
+  const QByteArray dataset = QByteArray("$\r\n").repeated(11) + "Chapter\r\na.txt\r\n***\r\n";
+  writeFile("Small.vhx", dataset);
+  writeFile("a.txt", "AAA");
+  writeFile("b.txt", "BBB");
+  CorpusMainWindow w;
+  w.startUp({path("Small.vhx")});
+  ASSERT_FALSE(w.DatasetPath.isEmpty());
+  QStringList said;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("Small.vhx");
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    j.cmdJoin->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    EXPECT_TRUE(j.lblFinished->isHidden());
+  });
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.txtSearchSpec->setEditText("*.txt");
+    Q_EMIT f.txtSearchSpec->lineEdit()->returnPressed();
+    f.selectNames({"a.txt", "b.txt"});
+    f.cmdCompositeFile->click();
+    f.reject();
+  });
+  w.fileDialog.FileDialogMode = 99;
+  w.fileDialog.FileDialogStartFolder = QDir::cleanPath(path(""));
+  runFileInterface(w.fileDialog, w.settings, &w);
+  setFileInterfaceDriver({});
+  frmJoinFiles::setRunner({});
+  ASSERT_EQ(said.size(), 1) << said.join("\n|\n").toStdString();
+  EXPECT_TRUE(said[0].startsWith("The composite file cannot be written over this file")) << said[0].toStdString();
+  QFile f(path("Small.vhx"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), dataset);
 }
 
 }  // namespace

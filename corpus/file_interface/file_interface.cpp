@@ -1018,6 +1018,12 @@ void frmMyGetFile::handChosenFilesTo(const char *command) {
   runProgramCommand(command);
 }
 
+QStringList frmMyGetFile::openDatasetFiles() const {
+  const auto *window = qobject_cast<const CorpusMainWindow *>(main_);
+  if (!window || window->DatasetPath.isEmpty()) return {};
+  return {window->DatasetPath};
+}
+
 void frmMyGetFile::BuildCompositeFile() {
   if (listing_ || finished_) return;
   const QStringList names = markedNames();
@@ -1025,7 +1031,8 @@ void frmMyGetFile::BuildCompositeFile() {
     msgBox(compositeNeedsTwoFilesMessage(), mb::OkOnly | mb::Information, QString(), this);
   else
     frmJoinFiles::open(listedFolder_, names,
-                       compositeExtensionFor(names.first(), settings_.number(line::LoadHtmlAsText) == 1), this);
+                       compositeExtensionFor(names.first(), settings_.number(line::LoadHtmlAsText) == 1), this,
+                       openDatasetFiles());
   ListedPath.clear();
   ListFolder();
 }

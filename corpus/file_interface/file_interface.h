@@ -135,6 +135,8 @@ class frmMyGetFile : public QDialog {
   void TextStatisticsForChosenFiles();
   // "Compos&ite file": joins the selected files (at least two) into one.
   void BuildCompositeFile();
+  // The dataset the main window has open (none without one).
+  QStringList openDatasetFiles() const;
   // "Co&nvert files": the conversion window on the listed files; the
   // files it writes are marked afterwards.
   void ConvertFiles();
