@@ -108,7 +108,7 @@ std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
   for (const QString &e : entries) {
     // An entry read from the file that Windows-1252 cannot hold goes back
     // as the UTF-8 it was read from; only new entries must be ANSI.
-    if (e.trimmed().isEmpty() || !listEntryProblem(e).isEmpty()) return std::nullopt;
+    if (!filledListEntryProblem(e).isEmpty()) return std::nullopt;
     if (appendFileLine(out, e)) return std::nullopt;
     out += "\r\n";
   }
