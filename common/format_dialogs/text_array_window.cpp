@@ -225,13 +225,15 @@ void frmListBox::readFile() {
     showCount();
     return;
   }
-  // A file saved as "Unicode" is read by its characters.
-  wideListAsUtf8(&bytes);
-  // A file holding NUL bytes is no list of phrases: nothing of it is shown,
-  // and the list is never saved over it.
-  if (bytes.contains('\0')) {
+  // A file saved as "Unicode" is read by its characters.  One whose units
+  // make no characters, or a file holding NUL bytes, is no list of phrases:
+  // nothing of it is shown, and the list is never saved over it.
+  const bool undecodable = !wideListAsUtf8(&bytes);
+  if (undecodable || bytes.contains('\0')) {
     unread_ = info.absoluteFilePath();
-    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file holds NUL bytes: it is not a list of lines."),
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") +
+               (undecodable ? QStringLiteral("Its characters cannot be read in the form its first bytes announce.")
+                            : QStringLiteral("The file holds NUL bytes: it is not a list of lines.")),
            mb::OkOnly | mb::Exclamation);
     showCount();
     return;
