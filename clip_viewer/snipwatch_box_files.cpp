@@ -103,6 +103,7 @@ void frmSnipwatch::LoadAllBoxFiles() {
 frmSnipwatch::BoxWrite frmSnipwatch::boxWriteOverFile(int n) {
   const UnreadBoxFile &unread = unreadBoxFiles_[n];
   if (unread.revision < 0 || !WritesOverLoadedFile(BoxFileNames[n], unread.path)) return BoxWrite::Write;
+  if (!unread.readFailed && rtfBox(n)->document()->revision() == unread.revision) return BoxWrite::LeaveAsRead;
   const QString question =
       unread.readFailed
           ? QStringLiteral("Text box %1 could not be loaded from its file:\r\n\r\n").arg(n) + BoxFileNames[n] +
@@ -112,7 +113,6 @@ frmSnipwatch::BoxWrite frmSnipwatch::boxWriteOverFile(int n) {
                 BoxFileNames[n] +
                 QStringLiteral("\r\n\r\nSaving writes only what the box shows, and the rest of the file is "
                                "lost. Save this box nonetheless?");
-  if (!unread.readFailed && rtfBox(n)->document()->revision() == unread.revision) return BoxWrite::LeaveAsRead;
   const int answer = msgBox(question, mb::YesNo + mb::Exclamation + mb::DefaultButton2, QString(), this);
   return answer == mb::Yes ? BoxWrite::Write : BoxWrite::Refused;
 }

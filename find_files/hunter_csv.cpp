@@ -151,13 +151,9 @@ bool openCsvBytes(const QString &path, QByteArray bytes, const CsvFormat &format
                   QString *error) {
   // Saved in a "Unicode" form (a spreadsheet's list exported so): its
   // characters make the rows, not its bytes, whose zeros would refuse it.
-  if (startsWithWideMark(bytes)) {
-    QByteArray utf8;
-    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
-      if (error) *error = QStringLiteral("The file is marked as Unicode text but does not hold it throughout.");
-      return false;
-    }
-    bytes = std::move(utf8);
+  if (!wideListAsUtf8(&bytes)) {
+    if (error) *error = QStringLiteral("The file is marked as Unicode text but does not hold it throughout.");
+    return false;
   }
   // A picture or a program chosen under "All files" would fill the list
   // with rows of garbage that the commands then act on.

@@ -85,26 +85,18 @@ bool HunterSettings::read(const QString &path) {
   }
   QFile file(path);
   const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kMaxSettingsBytes + 1) : QByteArray();
+  const bool tooLarge = bytes.size() > kMaxSettingsBytes;
+  QByteArray taken = bytes.left(kMaxSettingsBytes);
   // A file not read whole keeps what it holds: the exit leaves it as it is.
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+  // So does one saved by an editor in its "Unicode" form that is too large
+  // or whose units make no characters: taken byte by byte, every character
+  // outside Latin-1 would turn into control codes, and the exit would write
+  // them over the user's paths.
+  if (!file.isOpen() || file.error() != QFileDevice::NoError ||
+      (startsWithWideMark(taken) && (tooLarge || !wideListAsUtf8(&taken)))) {
     lines_.keepUnreadFile(path);
     if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
     return false;
-  }
-  const bool tooLarge = bytes.size() > kMaxSettingsBytes;
-  QByteArray taken = bytes.left(kMaxSettingsBytes);
-  // Saved by an editor in its "Unicode" form: taken byte by byte, every
-  // character outside Latin-1 would turn into control codes, and the exit
-  // would write them over the user's paths.  A part of such a file, or one
-  // whose units make no characters, is not read at all.
-  if (startsWithWideMark(taken)) {
-    QByteArray utf8;
-    if (tooLarge || wideFileAsUtf8(taken, &utf8) != WideFileForm::Converted) {
-      lines_.keepUnreadFile(path);
-      if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
-      return false;
-    }
-    taken = std::move(utf8);
   }
   lines_.keepUnreadFile(tooLarge ? path : QString());
   parse(std::move(taken));

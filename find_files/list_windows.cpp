@@ -786,16 +786,15 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   // one (or another name of it): trashing that one would take the copy
   // kept, and with the others ticked every copy would go.  Such a file
   // stays.
-  const QSet<QString> kept = keptEntryFiles(lstSourceFiles, paths);
+  // One look-up a file: a test of each ticked file against each kept one
+  // would take long over a large list.
+  const FilesReached kept(keptEntryFiles(lstSourceFiles, paths));
   QStringList spared;
   const auto fileToTrash = [&](int i) {
     const QString path = paths.value(i);
-    for (const QString &k : kept)
-      if (pathsReachOneFile(path, k)) {
-        if (!spared.contains(path)) spared << path;
-        return QString();
-      }
-    return path;
+    if (!kept.reaches(path)) return path;
+    if (!spared.contains(path)) spared << path;
+    return QString();
   };
   // A file the trash took is marked in the main list too.
   trashTickedEntries(

@@ -2102,6 +2102,35 @@ TEST_F(PlainWindowTools, TextArrayThatIsAPipeIsNamedAndNeverWaitedOnOrSavedOver)
   EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
+// A file marked as UTF-16 whose units make no characters (a lone half of
+// a pair, and no zero byte that would refuse it) is named and shows no
+// entry, nor is the list ever saved over it.
+TEST_F(PlainWindowTools, TextArrayMarkedAsUnicodeWhoseUnitsMakeNoCharactersIsNamedAndNeverSavedOver) {
+  const QByteArray broken("\xff\xfe\x2d\x4e\x34\xd8", 6);
+  writeFile("VH_Seeker.TAR", broken);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("VH_Seeker.TAR"); });
+  bool shown = false, saved = true;
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      shown = true;
+      EXPECT_EQ(l.lstItems->count(), 0);
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      saved = l.SaveToDisk();
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: "));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file could not be read, so the list is not saved over it:"));
+  QFile kept(path("VH_Seeker.TAR"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), broken);
+}
+
 // Phrases kept in UTF-8 or as "Unicode" go into the text as the characters
 // they are; a save over the file keeps the phrases the code page cannot hold.
 TEST_F(PlainWindowTools, TextArrayInUtf8OrUnicodeInsertsItsCharactersAndASaveKeepsThem) {

@@ -35,14 +35,10 @@ ListItems loadListFile(const QString &path) {
     return result.controlCode < 0 ? QString() : QStringLiteral("It holds control codes, not lines of text.");
   });
   if (!result.ok()) return result;
-  if (wide) {
-    QByteArray utf8;
-    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
-      result.status = ListFileStatus::ReadError;
-      result.error = QStringLiteral("It is marked as UTF-16 or UTF-32 text, but not all of it makes characters.");
-      return result;
-    }
-    bytes = std::move(utf8);
+  if (wide && !wideListAsUtf8(&bytes)) {
+    result.status = ListFileStatus::ReadError;
+    result.error = QStringLiteral("It is marked as UTF-16 or UTF-32 text, but not all of it makes characters.");
+    return result;
   }
   try {
     qsizetype lines = 0;

@@ -139,17 +139,21 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
   }
   if (located) *located = path;
   if (path.isEmpty() || !namesFile(path)) return CustomListRead::Missing;
-  // Read whole (twice: for a zero byte, then by lines), a file of gigabytes
-  // would take the memory and the time of the window that opens it.
-  if (QFileInfo(nativeListPath(path)).size() > kCustomListMaxBytes) {
-    withholdListFile(nativeListPath(path));
+  const QString file = nativeListPath(path);
+  // Read whole, a file of gigabytes would take the memory and the time of
+  // the window that opens it.
+  if (QFileInfo(file).size() > kCustomListMaxBytes) {
+    withholdListFile(file);
     return CustomListRead::Unreadable;
   }
-  QFile raw(nativeListPath(path));
-  if (raw.open(QIODevice::ReadOnly) && !isListFileBytes(raw.readAll())) return CustomListRead::Damaged;
-  const ListFileContents contents = readListFile(nativeListPath(path));
-  if (!contents.ok()) return CustomListRead::Unreadable;
-  return customListFromLines(contents.lines, list);
+  // One read serves the look for a zero byte and the lines.
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListFileBytes(file, &bytes, &error);
+  if (status == ListFileStatus::ReadError) withholdListFile(file);
+  if (status != ListFileStatus::Ok) return CustomListRead::Unreadable;
+  if (!isListFileBytes(bytes)) return CustomListRead::Damaged;
+  return customListFromLines(splitListLines(bytes), list);
 }
 
 CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list) {

@@ -477,12 +477,38 @@ bool RefusedFolderAsSaveTarget(const QString &path) {
   return true;
 }
 
+namespace {
+// The two tests of pathsReachOneFile: the same path, or the same file
+// (device and inode) of one that is there.
+QString reachedName(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+std::optional<QPair<quint64, quint64>> reachedFile(const QString &path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return QPair<quint64, quint64>(quint64(st.st_dev), quint64(st.st_ino));
+}
+}  // namespace
+
 bool pathsReachOneFile(const QString &a, const QString &b) {
   if (a.isEmpty() || b.isEmpty()) return false;
-  if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
-  struct stat sa {}, sb {};
-  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  if (reachedName(a) == reachedName(b)) return true;
+  const auto fa = reachedFile(a);
+  return fa && fa == reachedFile(b);
+}
+
+FilesReached::FilesReached(const QSet<QString> &paths) {
+  for (const QString &path : paths) {
+    if (path.isEmpty()) continue;
+    names_.insert(reachedName(path));
+    if (const auto file = reachedFile(path)) files_.insert(*file);
+  }
+}
+
+bool FilesReached::reaches(const QString &path) const {
+  if (path.isEmpty()) return false;
+  if (names_.contains(reachedName(path))) return true;
+  const auto file = reachedFile(path);
+  return file && files_.contains(*file);
 }
 
 bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QString &own) {

@@ -5,6 +5,8 @@
 // folders, the e-mail text file and the help tree.  Results that windows
 // share live in host values (named below) as well as being returned.
 
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +33,19 @@ bool NameTakenByOtherEntry(const QString &folder, const QString &name, const QSt
 // through a link, a hard link, a linked folder or a second mount.  Such
 // paths are no copies of one another, whatever their names say.
 bool pathsReachOneFile(const QString &a, const QString &b);
+// pathsReachOneFile of one path against each of many: made once from the
+// many, so that a list asks one look-up of each path, not one test of each
+// pair.
+class FilesReached {
+ public:
+  explicit FilesReached(const QSet<QString> &paths);
+  // True when `path` and one of the paths given lead to one file.
+  bool reaches(const QString &path) const;
+
+ private:
+  QSet<QString> names_;
+  QSet<QPair<quint64, quint64>> files_;
+};
 
 // Deletes the file when the path names one; a failure is reported (box of
 // ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.

@@ -133,6 +133,28 @@ TEST_F(FileHelpersTest, PathsReachOneFileThroughLinksAndHardLinksOnly) {
   EXPECT_FALSE(pathsReachOneFile(file, QString()));
 }
 
+// The same answers as pathsReachOneFile, of each path against a set.
+TEST_F(FileHelpersTest, FilesReachedAnswersAsPathsReachOneFileForEachOfASet) {
+  const QString file = writeFile("c/a.txt", "same");
+  const QString copy = writeFile("c/copy.txt", "same");
+  const QString hard = path("c/hard.txt");
+  ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
+  const QString soft = path("c/soft.txt");
+  ASSERT_TRUE(QFile::link(file, soft));
+  ASSERT_TRUE(QFile::link(path("c"), path("linked")));
+  const QString gone = path("c/gone.txt");
+  const QStringList all{file, copy, hard, soft, path("linked/a.txt"), path("c/../c/a.txt"), gone, QString()};
+  for (const QString &kept : all) {
+    const FilesReached reached(QSet<QString>{kept, gone});
+    for (const QString &asked : all)
+      EXPECT_EQ(reached.reaches(asked), pathsReachOneFile(asked, kept) || pathsReachOneFile(asked, gone))
+          << kept.toStdString() << " / " << asked.toStdString();
+  }
+  EXPECT_TRUE(FilesReached({soft}).reaches(hard));
+  EXPECT_FALSE(FilesReached({file}).reaches(copy));
+  EXPECT_FALSE(FilesReached(QSet<QString>()).reaches(file));
+}
+
 TEST_F(FileHelpersTest, KillFileIfPresent) {
   const QString file = writeFile("c/old.txt", "x");
   EXPECT_TRUE(KillFileIfPresent(file));

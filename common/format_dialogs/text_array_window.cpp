@@ -108,7 +108,7 @@ std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
   for (const QString &e : entries) {
     // An entry read from the file that Windows-1252 cannot hold goes back
     // as the UTF-8 it was read from; only new entries must be ANSI.
-    if (e.trimmed().isEmpty() || !listEntryProblem(e).isEmpty()) return std::nullopt;
+    if (!filledListEntryProblem(e).isEmpty()) return std::nullopt;
     if (appendFileLine(out, e)) return std::nullopt;
     out += "\r\n";
   }
@@ -225,13 +225,15 @@ void frmListBox::readFile() {
     showCount();
     return;
   }
-  // A file saved as "Unicode" is read by its characters.
-  wideListAsUtf8(&bytes);
-  // A file holding NUL bytes is no list of phrases: nothing of it is shown,
-  // and the list is never saved over it.
-  if (bytes.contains('\0')) {
+  // A file saved as "Unicode" is read by its characters.  One whose units
+  // make no characters, or a file holding NUL bytes, is no list of phrases:
+  // nothing of it is shown, and the list is never saved over it.
+  const bool undecodable = !wideListAsUtf8(&bytes);
+  if (undecodable || bytes.contains('\0')) {
     unread_ = info.absoluteFilePath();
-    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file holds NUL bytes: it is not a list of lines."),
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") +
+               (undecodable ? QStringLiteral("Its characters cannot be read in the form its first bytes announce.")
+                            : QStringLiteral("The file holds NUL bytes: it is not a list of lines.")),
            mb::OkOnly | mb::Exclamation);
     showCount();
     return;

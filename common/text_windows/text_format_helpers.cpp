@@ -33,6 +33,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -345,8 +346,7 @@ QString plainWriteBackLoss(const QString &path, bool lineEndsToo) {
   // a text written back would not hold them as they were.  A text of two
   // or four bytes a character has zero bytes of its own: its characters,
   // not its bytes, tell whether it holds binary data.
-  const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-                    bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4));
+  const bool wide = startsWithWideMark(bytes);
   if (!wide)
     for (const char b : bytes)
       if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return binary;

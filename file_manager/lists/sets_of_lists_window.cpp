@@ -161,10 +161,8 @@ bool frmSetsOfLists::ReadGroup() {
   // An editor's "Unicode" form holds the paths' characters, two or four
   // bytes each, with zeros between them that are no sign of another kind
   // of file.
-  if (QByteArray text; status == ListFileStatus::Ok) {
-    if (listBytesAsRead(bytes, &text)) bytes = text;
-    else error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
-  }
+  if (status == ListFileStatus::Ok && !wideListAsUtf8(&bytes))
+    error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
   if (status == ListFileStatus::Ok && error.isEmpty() && !isListFileBytes(bytes))
     error = QStringLiteral("The file is not a list of paths.");
   if (status != ListFileStatus::Ok || !error.isEmpty()) {

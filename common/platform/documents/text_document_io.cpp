@@ -393,7 +393,8 @@ bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decod
 }
 
 bool plainTextWritesBackAsRead(const QByteArray &bytes, const DecodedText &decoded) {
-  if (textFileKind(bytes) == TextFileKind::Binary) return false;
+  // A zero byte of a narrow file, or a zero character of a wide one, is
+  // among the control characters the decoded text is searched for.
   for (const QChar c : decoded.text)
     if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) return false;
   return !mixesLineEnds(decoded.text) && plainTextReadsBackExactly(bytes, decoded);
