@@ -16,6 +16,28 @@
 
 namespace vh {
 
+QString compositeOutputReplaces(const QString &folder, const QStringList &files, const QString &output,
+                                const QStringList &kept) {
+  const QString outputPath = QDir(folder).filePath(output);
+  QStringList held = kept;
+  for (const QString &name : files)
+    if (name != output) held << QDir(folder).filePath(name);
+  for (const QString &h : held)
+    if (pathsReachOneFile(outputPath, h)) return h;
+  return QString();
+}
+
+void sayCompositeOutputReplaces(const QString &replaced, QWidget *parent) {
+  msgBox(QStringLiteral("The composite file cannot be written over this file, which it would replace:\r\n\r\n") +
+             QDir::toNativeSeparators(replaced) + QStringLiteral("\r\n\r\nEnter another name for the output."),
+         mb::OkOnly | mb::Exclamation, QString(), parent);
+}
+
+bool compositeOutputTaken(const QString &outputPath) {
+  const QFileInfo target(outputPath);
+  return target.exists() || target.isSymLink();
+}
+
 QString compositeHeaderLine(const QString &name) {
   return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
 }

@@ -20,6 +20,17 @@ inline const QString kCompositeEndMarker = QStringLiteral(" \u00A7");
 QString compositeHeaderLine(const QString &name);
 // The message when fewer than two files are marked.
 QString compositeNeedsTwoFilesMessage();
+// The file the composite `output` (a name in `folder`) would replace under
+// another name: a link or second name of one of `files` being joined (the
+// output's own name is left out of the joining) or of a file in `kept`
+// (an open dataset, say).  Empty when it replaces none of them.
+QString compositeOutputReplaces(const QString &folder, const QStringList &files, const QString &output,
+                                const QStringList &kept = {});
+// Says that the composite is not written over `replaced`.
+void sayCompositeOutputReplaces(const QString &replaced, QWidget *parent = nullptr);
+// Whether a file stands at the output's path; a link that leads nowhere
+// counts, as the composite would be written where it points.
+bool compositeOutputTaken(const QString &outputPath);
 
 // One part of a composite: the name its header gives (blanks trimmed) and
 // where its content lies in the composite's text, [start, end).  The line

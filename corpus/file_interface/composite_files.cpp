@@ -13,7 +13,6 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
-#include "common/core/file_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
@@ -88,23 +87,14 @@ void frmJoinFiles::cmdJoin_Click() {
     return;
   }
   const QString outputPath = QDir(folder_).filePath(output);
-  // A link or second name of a file being joined (the output's own name is
-  // left out of the joining) or of the open dataset would be replaced by
-  // the composite under a name the question does not show.
-  QStringList held = kept_;
-  for (const QString &name : files_)
-    if (name != output) held << QDir(folder_).filePath(name);
-  for (const QString &h : held)
-    if (pathsReachOneFile(outputPath, h)) {
-      msgBox(QStringLiteral("The composite file cannot be written over this file, which it would replace:\r\n\r\n") +
-                 QDir::toNativeSeparators(h) + QStringLiteral("\r\n\r\nEnter another name for the output."),
-             mb::OkOnly | mb::Exclamation, QString(), this);
-      return;
-    }
-  // A link that leads nowhere is a name taken too: the composite would be
-  // written where it points, outside the listed folder.
-  const QFileInfo target(outputPath);
-  if ((target.exists() || target.isSymLink()) &&
+  // A link or second name of a file being joined or of the open dataset
+  // would be replaced by the composite under a name the question does not
+  // show.
+  if (const QString replaced = compositeOutputReplaces(folder_, files_, output, kept_); !replaced.isEmpty()) {
+    sayCompositeOutputReplaces(replaced, this);
+    return;
+  }
+  if (compositeOutputTaken(outputPath) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;

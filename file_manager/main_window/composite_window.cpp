@@ -142,7 +142,14 @@ void frmJoinFiles::cmdJoin_Click() {
     return;
   }
   const QString outputPath = QDir(folder_).filePath(output);
-  if (QFileInfo::exists(outputPath) &&
+  // A link or second name of a file being joined would be replaced by the
+  // composite under a name the question does not show (and then deleted
+  // with the parts); a link that leads nowhere is a name taken too.
+  if (const QString replaced = compositeOutputReplaces(folder_, selected_, output); !replaced.isEmpty()) {
+    sayCompositeOutputReplaces(replaced, this);
+    return;
+  }
+  if (compositeOutputTaken(outputPath) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + output,
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;

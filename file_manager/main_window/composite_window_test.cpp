@@ -111,6 +111,33 @@ TEST_F(CompositeTest, AFailedWriteOffersNoSourceForTheTrash) {
   EXPECT_FALSE(QFileInfo::exists(root + "/../elsewhere.txt"));
 }
 
+// An output name that is a link to a part being joined would put the
+// composite where that part was (and then offer the part for the trash);
+// a link that leads nowhere is asked about like a file.
+TEST_F(CompositeTest, AnOutputThatIsALinkToAPartIsRefusedAndADanglingLinkIsAskedAbout) {
+  ASSERT_TRUE(QFile::link(root + "/a.txt", root + "/link.txt"));
+  ASSERT_TRUE(QFile::link(root + "/gone.txt", root + "/dangling.txt"));
+  start({root});
+  window->selectNames({"a.txt", "b.txt"});
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("link.txt");
+    j.cmdJoin->click();
+    j.txtJoinedFile->setText("dangling.txt");
+    prompts().queueAnswer(mb::No);  // not over the link
+    j.cmdJoin->click();
+    j.cmdExit->click();
+  });
+  run("Build co&mposite file");
+  frmJoinFiles::setRunner({});
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 2) << m.join("|").toStdString();
+  EXPECT_TRUE(m[0].startsWith("The composite file cannot be written over this file")) << m[0].toStdString();
+  EXPECT_TRUE(m[0].contains(root + "/a.txt")) << m[0].toStdString();
+  EXPECT_EQ(m[1], "This file already exists. Overwrite it ?\r\n\r\ndangling.txt");
+  EXPECT_EQ(bytes("a.txt"), "AAA one");
+  EXPECT_FALSE(QFileInfo::exists(root + "/gone.txt"));
+}
+
 TEST_F(CompositeTest, AFileThatIsNoTextIsNeitherJoinedNorOfferedForTheTrash) {
   writeFile("texts/pic.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
   start({root});
