@@ -417,9 +417,13 @@ bool frmRenDir::AcceptName() {
   QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   QString renamed;
   QString why = renameFolderTo(folder, Text2->text(), &renamed);
-  if (form_ == NameDialogForm::FileInterface && !why.isEmpty()) {
+  // The messages of a failed rename name the folder and the name it was to take.
+  QString target;
+  if (!why.isEmpty()) {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+    target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+  }
+  if (form_ == NameDialogForm::FileInterface && !why.isEmpty()) {
     if (why.startsWith(QLatin1String("A directory with this name"))) {
       msgBox(QStringLiteral("A directory with this name already exists on the current drive.\r\n\r\n") + target,
              mb::OkOnly | mb::Information);
@@ -431,8 +435,6 @@ bool frmRenDir::AcceptName() {
             QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
   }
   if (form_ == NameDialogForm::FindFiles && !why.isEmpty()) {
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
     // A taken name leaves the window open for another one; a failed rename
     // closes it with the earlier result.
     if (why.startsWith(QLatin1String("A directory with this name"))) {
@@ -449,8 +451,6 @@ bool frmRenDir::AcceptName() {
     }
   }
   if (form_ == NameDialogForm::FileManager && !why.isEmpty()) {
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
     if (why.startsWith(QLatin1String("A directory with this name"))) {
       QApplication::beep();
       msgBox(QStringLiteral("A directory with this name already exists on the current drive!\r\r") + target +

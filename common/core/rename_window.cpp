@@ -234,13 +234,16 @@ bool frmRenFile::AcceptNewName() {
   if (form_ == NameDialogForm::FileManager && newName.trimmed().isEmpty()) return false;
   if (!NoForbiddenCharacters(newName)) return false;
   const QDir dir(folder);
+  const auto sayRenameFailed = [&oldName](const QString &error) {
+    QApplication::beep();
+    msgBox(QStringLiteral("File:   ") + oldName + QStringLiteral("\n\r\nError:   ") + error +
+               QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
+           mb::OkOnly | mb::Critical);
+  };
   // A name of blanks alone would all but hide the file in every list: the
   // find-files program says so as it says any failed rename.
   if (form_ == NameDialogForm::FindFiles && newName.trimmed().isEmpty()) {
-    QApplication::beep();
-    msgBox(QStringLiteral("File:   ") + oldName + QStringLiteral("\n\r\nError:   ") + QStringLiteral("The new name is empty.") +
-               QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
-           mb::OkOnly | mb::Critical);
+    sayRenameFailed(QStringLiteral("The new name is empty."));
     return false;
   }
   if (form_ == NameDialogForm::FileManager) {
@@ -280,11 +283,7 @@ bool frmRenFile::AcceptNewName() {
   }
   QFile file(dir.filePath(oldName));
   if (newName.isEmpty() || !file.rename(dir.filePath(newName))) {
-    QApplication::beep();
-    msgBox(QStringLiteral("File:   ") + oldName + QStringLiteral("\n\r\nError:   ") +
-               (file.errorString().isEmpty() ? QStringLiteral("(unknown)") : file.errorString()) +
-               QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
-           mb::OkOnly | mb::Critical);
+    sayRenameFailed(file.errorString().isEmpty() ? QStringLiteral("(unknown)") : file.errorString());
     return false;
   }
   h.setValue(QStringLiteral("RenameNewName"), newName);

@@ -298,21 +298,10 @@ bool frmShowText::loadFile(const QString &path, int format) {
 }
 
 bool frmShowText::loadXmlFile(const QString &path) {
-  lastError_.clear();
-  // A pipe would hold the window, a device would never end.
-  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
-    lastError_ = info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason();
-    return false;
-  }
+  // Refused as the main window refuses it.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    lastError_ = file.errorString();
-    return false;
-  }
-  if (file.size() > kMaxXmlFileBytes) {
-    lastError_ = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
-    return false;
-  }
+  lastError_ = openXmlFile(file);
+  if (!lastError_.isEmpty()) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     lastError_ = file.errorString();

@@ -21,15 +21,8 @@ XmlFile readXmlFile(const QString &path) {
     none.table = std::make_shared<NodeTable>();
     return none;
   };
-  // A pipe would keep the program waiting on opening, a device would give
-  // bytes without end: only a plain file is read.
-  if (const QFileInfo info(path); info.exists() && !info.isFile())
-    return unread(info.isDir() ? QStringLiteral("It is a folder, not a file.")
-                               : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read."));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return unread(file.errorString());
-  if (file.size() > kMaxXmlFileBytes)
-    return unread(QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024)));
+  if (const QString why = openXmlFile(file); !why.isEmpty()) return unread(why);
   XmlFile f;
   // A UTF-8 file is decoded and parsed piece by piece from the disk: its
   // bytes held whole beside the text would cost half as much again as
@@ -47,6 +40,18 @@ XmlFile readXmlFile(const QString &path) {
   f.paneAlters = paneAltersText(f.decoded.text, f.decoded.format.lineEnds);
   f.positions = PanePositions(f.decoded.text);
   return f;
+}
+
+QString openXmlFile(QFile &file) {
+  // A pipe would keep the program waiting on opening, a device would give
+  // bytes without end: only a plain file is read.
+  if (const QFileInfo info(file.fileName()); info.exists() && !info.isFile())
+    return info.isDir() ? QStringLiteral("It is a folder, not a file.")
+                        : QStringLiteral("It is not a plain file (a device or a pipe), so it is not read.");
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  if (file.size() > kMaxXmlFileBytes)
+    return QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
+  return QString();
 }
 
 QString xmlVersionInfo(const QString &text) {

@@ -3,6 +3,7 @@
 // read once, decoded, parsed into the node table, the declaration's text,
 // the parse log, and the positions of the nodes in the XML pane.
 
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -25,6 +26,9 @@ struct XmlFile {
 };
 
 XmlFile readXmlFile(const QString &path);
+// Opens the file to be read when it is a plain file of no more than
+// kMaxXmlFileBytes: "" then, otherwise why it is not read.
+QString openXmlFile(QFile &file);
 
 // The text between the first "<?" and the first "?>" when the text holds
 // "<?xml"; "" otherwise, and when no "?>" follows that "<?".
