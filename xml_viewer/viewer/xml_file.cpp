@@ -27,12 +27,18 @@ XmlFile readXmlFile(const QString &path) {
   // A UTF-8 file is decoded and parsed piece by piece from the disk: its
   // bytes held whole beside the text would cost half as much again as
   // the text itself.
-  if (std::optional<DecodedXml> streamed = decodeUtf8Stream(file); streamed && file.seek(0)) {
+  // A read that fails part way would show a text cut short as the whole
+  // file, and a save from the pane would put it over the file.
+  const auto readFailed = [&file] { return file.error() != QFileDevice::NoError; };
+  std::optional<DecodedXml> streamed = decodeUtf8Stream(file);
+  if (readFailed()) return unread(file.errorString());
+  if (streamed && file.seek(0)) {
     f.decoded = std::move(*streamed);
     f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, file));
   } else {
     file.seek(0);
     const QByteArray bytes = file.readAll();
+    if (readFailed()) return unread(file.errorString());
     f.decoded = decodeXml(bytes);
     f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, f.decoded.parseBytes ? &bytes : nullptr));
   }

@@ -264,5 +264,12 @@ TEST(XmlText, VersionInfoIsTheDeclarationsInnerText) {
   EXPECT_EQ(xmlVersionInfo(QStringLiteral("<?xml version=\"1.0\" <r/>")), u"");
 }
 
+// A file whose read fails (here at its first byte) is not read, where an
+// empty text would stand for it.
+TEST(XmlFileRead, AFileWhoseReadFailsIsNotRead) {
+  const XmlFile f = readXmlFile(QStringLiteral("/proc/self/mem"));
+  EXPECT_FALSE(f.readError.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::xml
