@@ -1073,6 +1073,9 @@ frmCalc::Saved frmCalc::SaveGridFile() {
   }
   if (named.trimmed().isEmpty()) g.set(line::GridFile, path);
   if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
+  // An empty grid over a file this run never loaded nor wrote (its text
+  // file gone at start, or autoload off) would only wipe the user's rows.
+  if (rows.isEmpty() && path != gridSavedPath_) return Saved::Unaltered;
   const QByteArray bytes = serializeGrid(rows);
   if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
   QString error;
@@ -1310,6 +1313,9 @@ frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
   if (path == textLoadedPath_ && !txtSource->document()->isModified() && QFileInfo(path).isFile())
     return Saved::Unaltered;
   if (boxText(txtSource).trimmed().isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
+  // A blank box over a file this run never loaded nor wrote would only
+  // wipe the user's text.
+  if (boxText(txtSource).trimmed().isEmpty() && path != textLoadedPath_) return Saved::Unaltered;
   // A file never loaded here is new: ANSI with CR LF, as the suite writes.
   TextEncoding encoding = path == textLoadedPath_ ? textEncoding_ : TextEncoding::Ansi;
   const QString lineEnd = path == textLoadedPath_ ? textLineEnd_ : QStringLiteral("\r\n");

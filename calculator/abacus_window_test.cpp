@@ -1233,6 +1233,31 @@ TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Not altered since loaded or saved, so not written:"));
 }
 
+// The text-box file gone (or autoload off), the start loads neither file;
+// the exit's autosave then has nothing of them, and must not empty them.
+TEST_F(AbacusWindowTest, AnAutosaveOfNothingLoadedLeavesTheFilesOnDiskAsTheyAre) {
+  struct Case {
+    const char *name;
+    bool textThere;
+    const char *autoload;
+  };
+  for (const Case &c : {Case{"text file gone", false, "1"}, Case{"autoload off", true, "0"}}) {
+    SCOPED_TRACE(c.name);
+    const QByteArray grid = "2\r\n3\r\nx\r\n6\r\nsix\r\n";
+    writeFile("sums.gdb", grid);
+    QFile::remove(path("sums.txt"));
+    if (c.textThere) writeFile("sums.txt", "2 x 3 = 6\r\n");
+    writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::GridFile, path("sums.gdb")},
+                   {line::AutoLoad, c.autoload}, {line::AutoSave, "1"}});
+    frmCalc &w = start();
+    EXPECT_EQ(w.iGrid1->RowCount(), 0);
+    closeWindow(w);
+    EXPECT_EQ(readFile("sums.gdb"), grid);
+    if (c.textThere) EXPECT_EQ(readFile("sums.txt"), "2 x 3 = 6\r\n");
+    resetGlobals();
+  }
+}
+
 TEST_F(AbacusWindowTest, SavingAnEmptyTextboxAndGridMakesNoFileAndSaysSo) {
   frmCalc &w = start();
   prompts().clear();
