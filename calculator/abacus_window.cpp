@@ -45,6 +45,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -1096,7 +1097,16 @@ bool frmCalc::LoadGridFile() {
     sayNotLoaded(path, QStringLiteral("grid"), reason);
     return false;
   }
-  const GridFileRead read = readGridFile(f.readAll());
+  // A read that fails part way is no grid: what was left unread would be
+  // lost at the next save.
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    gridRefusedPath_ = path;
+    sayNotLoaded(path, QStringLiteral("grid"), QStringLiteral("It cannot be read: ") + error);
+    return false;
+  }
+  const GridFileRead read = readGridFile(bytes);
   if (!read.reason.isEmpty()) {
     gridRefusedPath_ = path;
     sayNotLoaded(path, QStringLiteral("grid"), read.reason);

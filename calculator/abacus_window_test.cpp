@@ -1258,6 +1258,17 @@ TEST_F(AbacusWindowTest, AnAutosaveOfNothingLoadedLeavesTheFilesOnDiskAsTheyAre)
   }
 }
 
+TEST_F(AbacusWindowTest, AGridFileWhoseReadFailsIsNotLoadedAndSaysWhy) {
+  writeFile("sums.txt", "2 x 3 = 6\r\n");
+  writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::GridFile, QStringLiteral("/proc/self/mem")},
+                 {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  EXPECT_EQ(w.iGrid1->RowCount(), 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file was not loaded into the grid"));
+  EXPECT_TRUE(prompts().messages.last().text.contains("It cannot be read: "));
+}
+
 TEST_F(AbacusWindowTest, SavingAnEmptyTextboxAndGridMakesNoFileAndSaysSo) {
   frmCalc &w = start();
   prompts().clear();
