@@ -1076,7 +1076,7 @@ frmCalc::Saved frmCalc::SaveGridFile() {
   if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   // An empty grid over a file this run never loaded nor wrote (its text
   // file gone at start, or autoload off) would only wipe the user's rows.
-  if (rows.isEmpty() && path != gridSavedPath_) return Saved::Unaltered;
+  if (rows.isEmpty() && path != gridSavedPath_ && !replaceConfirmed_) return Saved::Unaltered;
   const QByteArray bytes = serializeGrid(rows);
   if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
   QString error;
@@ -1285,7 +1285,10 @@ void frmCalc::SaveAs() {
   if (text == textRefusedPath_ && (text == *chosen || text != textLoadedPath_)) textRefusedPath_.clear();
   g.set(line::GridFile, grid);
   g.set(line::TextBoxFile, text);
-  if (SaveAll()) return;
+  replaceConfirmed_ = true;
+  const bool saved = SaveAll();
+  replaceConfirmed_ = false;
+  if (saved) return;
   members() = kept;
   g.set(line::GridFile, keptGrid);
   g.set(line::TextBoxFile, keptText);
@@ -1325,7 +1328,8 @@ frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
   if (boxText(txtSource).trimmed().isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   // A blank box over a file this run never loaded nor wrote would only
   // wipe the user's text.
-  if (boxText(txtSource).trimmed().isEmpty() && path != textLoadedPath_) return Saved::Unaltered;
+  if (boxText(txtSource).trimmed().isEmpty() && path != textLoadedPath_ && !replaceConfirmed_)
+    return Saved::Unaltered;
   // A file never loaded here is new: ANSI with CR LF, as the suite writes.
   TextEncoding encoding = path == textLoadedPath_ ? textEncoding_ : TextEncoding::Ansi;
   const QString lineEnd = path == textLoadedPath_ ? textLineEnd_ : QStringLiteral("\r\n");

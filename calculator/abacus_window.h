@@ -187,6 +187,8 @@ class frmCalc : public QMainWindow {
   QByteArray gridSavedBytes_;
   // A grid file the autoload could not read is never written over.
   QString gridRefusedPath_;
+  // The files of the pair were chosen and their replacing confirmed.
+  bool replaceConfirmed_ = false;
   QPointer<frmHistory> history_;
   QPointer<frmRunningTotal> running_;
   QPointer<frmCalculator> keypad_;

@@ -1258,6 +1258,19 @@ TEST_F(AbacusWindowTest, AnAutosaveOfNothingLoadedLeavesTheFilesOnDiskAsTheyAre)
   }
 }
 
+// Chosen in "Save as" and confirmed, the files are replaced even by an
+// empty grid and a blank box.
+TEST_F(AbacusWindowTest, SaveAsOverConfirmedFilesWritesAnEmptyGrid) {
+  writeFile("old.gdb", "2\r\n3\r\nx\r\n6\r\n\r\n");
+  writeFile("old.txt", "2 x 3\r\n");
+  frmCalc &w = start();
+  answers.push_back(path("old.gdb"));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuSaveGridAs->trigger();
+  EXPECT_EQ(readFile("old.gdb"), "");
+  EXPECT_EQ(readFile("old.txt"), "\r\n");
+}
+
 TEST_F(AbacusWindowTest, AGridFileWhoseReadFailsIsNotLoadedAndSaysWhy) {
   writeFile("sums.txt", "2 x 3 = 6\r\n");
   writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::GridFile, QStringLiteral("/proc/self/mem")},
