@@ -1106,6 +1106,9 @@ bool frmCalc::LoadGridFile() {
     sayNotLoaded(path, QStringLiteral("grid"), QStringLiteral("It cannot be read: ") + error);
     return false;
   }
+  // An editor's "Unicode" form is read by its characters, not refused for
+  // the zero bytes of its units.
+  if (QByteArray text; listBytesAsRead(bytes, &text)) bytes = text;
   const GridFileRead read = readGridFile(bytes);
   if (!read.reason.isEmpty()) {
     gridRefusedPath_ = path;

@@ -1271,6 +1271,18 @@ TEST_F(AbacusWindowTest, SaveAsOverConfirmedFilesWritesAnEmptyGrid) {
   EXPECT_EQ(readFile("old.txt"), "\r\n");
 }
 
+TEST_F(AbacusWindowTest, AGridFileInUtf16IsReadByItsCharacters) {
+  writeFile("sums.txt", "2 x 3\r\n");
+  const QString rows = QStringLiteral("2\r\n3\r\nx\r\n6\r\nsechs \u00fc\r\n");
+  QByteArray wide("\xff\xfe");
+  wide.append(reinterpret_cast<const char *>(rows.utf16()), rows.size() * 2);
+  writeFile("sums.gdb", wide);
+  writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::GridFile, path("sums.gdb")}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  ASSERT_EQ(w.iGrid1->RowCount(), 1);
+  EXPECT_EQ(w.iGrid1->CellValue(1, 5).toString(), QStringLiteral("sechs \u00fc"));
+}
+
 TEST_F(AbacusWindowTest, AGridFileWhoseReadFailsIsNotLoadedAndSaysWhy) {
   writeFile("sums.txt", "2 x 3 = 6\r\n");
   writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::GridFile, QStringLiteral("/proc/self/mem")},
