@@ -848,6 +848,45 @@ TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
   qunsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(GlyphAtlasTest, RenameKeepsTheBlanksAtTheEndsOfANameAsTheyStand) {
+  const QString root = path(QStringLiteral("blanks"));
+  QDir().mkpath(root);
+  writeFile(QStringLiteral("blanks/note "), "with blank");
+  writeFile(QStringLiteral("blanks/note"), "without");
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  struct Case {
+    QString from, answer, expected;
+  };
+  // The answer as the prompt hands it back; the name the item has after it.
+  const Case cases[] = {
+      {QStringLiteral("note "), QStringLiteral("note "), QStringLiteral("note ")},
+      {QStringLiteral("note "), QStringLiteral(" Жизнь "), QStringLiteral(" Жизнь ")},
+  };
+  for (const Case &c : cases) {
+    const int row = w.listModel()->rowOfName(c.from);
+    ASSERT_GE(row, 0) << c.from.toStdString();
+    w.SelectRows({row});
+    const qsizetype said = prompts().messages.size();
+    prompts().queueInput(c.answer);
+    action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+    ASSERT_TRUE(waitForListing(w));
+    EXPECT_EQ(prompts().messages.size(), said) << "no box for " << c.answer.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QLatin1Char('/') + c.expected)) << c.expected.toStdString();
+  }
+  QFile plain(root + QStringLiteral("/note"));
+  ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+  EXPECT_EQ(plain.readAll(), "without") << "the file without the blank is untouched";
+  EXPECT_EQ(QDir(root).entryList(QDir::Files).size(), 2);
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral(" Жизнь "))});
+  prompts().queueInput(QStringLiteral("   "));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("A name may not be empty")));
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, EscStopsAPasteAndTheItemsNotBegunStayWhereTheyAre) {
   const QString root = mixedFolder();
   const QString target = path(QStringLiteral("target"));

@@ -174,8 +174,11 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
 }
 
 QString renameEntry(const QString &folder, const QString &oldName, const QString &newName) {
-  const QString name = newName.trimmed();
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
+  // Blanks at either end belong to the name: trimming them would rename a
+  // file whose name ends in a blank when the user only said OK, or onto
+  // another file's name.
+  const QString &name = newName;
+  if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
       name.contains(QChar(0)))
     return QStringLiteral("A name may not be empty, \".\" or \"..\", nor hold \"/\".");
   if (name == oldName) return QString();
