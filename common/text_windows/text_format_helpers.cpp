@@ -327,12 +327,6 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
-bool PlainFileLineEndsMixed(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return mixesLineEnds(decodePlainText(file.readAll()).text);
-}
-
 namespace {
 // What a plain text's save over its file would not give back, from one
 // read of the file.  With `lineEndsToo` lines ended in more than one way

@@ -199,9 +199,6 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page);
 // encoding (a broken UTF-16 pair, a character cut off at its end).
 // Whatever it names would be lost by a save over it.
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
-// Whether the lines of a plain-text file end in more than one way (CR LF,
-// LF alone, CR alone): a text written back gives every line one end.
-bool PlainFileLineEndsMixed(const QString &path);
 // The same for a text window's whole load: a load that reported a fault
 // (`readInPart`) was read only in part, and a PDF or spreadsheet is shown
 // as its text only, so writing that text under the file's name would put a

@@ -460,9 +460,11 @@ TEST(PageHoldsWhatTheTextDrops, MarkupTheTextCannotHoldCounts) {
   EXPECT_FALSE(PageHoldsWhatTheTextDrops(""));
 }
 
-// Whether a plain text's lines end in more than one way: one way alone,
-// in any code unit size, and a CR LF cut by the reader's chunks, are not.
-TEST(PlainFileLineEndsMixed, MoreThanOneKindOfLineEnd) {
+// Whether a plain text's lines end in more than one way, which a save over
+// it would end alike: one way alone, in any code unit size, and a CR LF
+// across a megabyte's edge, are not.
+TEST(LoadedFileLoss, LinesEndedInMoreThanOneWay) {
+  TextControl loaded;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray big((1 << 20) - 1, 'a');
@@ -487,7 +489,9 @@ TEST(PlainFileLineEndsMixed, MoreThanOneKindOfLineEnd) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(c.bytes);
     f.close();
-    EXPECT_EQ(PlainFileLineEndsMixed(path), c.lost) << c.bytes.left(12).toStdString();
+    EXPECT_EQ(LoadedFileLoss(loaded, path, textformat::Plain, false, true).contains(QLatin1String("more than one way")),
+              c.lost)
+        << c.bytes.left(12).toStdString();
   }
 }
 
