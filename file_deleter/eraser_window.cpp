@@ -461,9 +461,11 @@ bool frmDelete::ReadListFile() {
   const ListFileStatus status = readListFileBytes(native, &bytes, &readError);
   if (status == ListFileStatus::ReadError) withholdListFile(native);
   if (status != ListFileStatus::Ok) return true;
-  // A picture or a program is not read as names, and is never written over
+  // A list an editor saved in its "Unicode" form is read by its characters;
+  // byte by byte its zero bytes would have it taken for a binary file.  A
+  // picture or a program is not read as names, and is never written over
   // as a list.
-  if (!looksLikeListFile(bytes)) {
+  if (!wideListAsUtf8(&bytes) || !looksLikeListFile(bytes)) {
     withholdListFile(native);
     msgBox(QStringLiteral("This file is not a list of file names:\r\n\r\n") + listPath_ +
                QStringLiteral("\r\n\r\nNothing was loaded from it."),

@@ -827,6 +827,50 @@ TEST_F(EraserWindowTest, ListFileIsWrittenWholeAndReadBack) {
   EXPECT_EQ(back, want);
 }
 
+// A list saved by an editor as UTF-16 or UTF-32 names the same files as
+// its UTF-8 form; one cut inside a character is still no list, and stays.
+TEST_F(EraserWindowTest, AListSavedAsUtf16OrUtf32IsReadByItsCharacters) {
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/Größe Жизнь.txt"), "12345");
+  const QString text = QStringLiteral("; a comment\r\n") + a + QStringLiteral("\r\n");
+  QByteArray le16("\xff\xfe", 2), be16("\xfe\xff", 2), le32("\xff\xfe\0\0", 4);
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    le16 += char(u & 0xff), le16 += char(u >> 8);
+    be16 += char(u >> 8), be16 += char(u & 0xff);
+  }
+  for (const char32_t u : text.toUcs4()) {
+    for (int k = 0; k < 4; ++k) le32 += char((u >> (8 * k)) & 0xff);
+  }
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool read;
+  } cases[] = {{"le16.lst", le16, true}, {"be16.lst", be16, true}, {"le32.lst", le32, true},
+               {"cut16.lst", le16.chopped(1), false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString listPath = writeFile(QStringLiteral("lists/") + QString::fromLatin1(c.name), c.bytes);
+    frmDelete w;
+    start(w);
+    const QList<Entry> before = w.entries();
+    prompts().clear();
+    answers.push_back(listPath);
+    w.mnuOpenList->trigger();
+    if (c.read) {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+      ASSERT_EQ(w.entries().size(), 1);
+      EXPECT_EQ(w.entries()[0].path, a);
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of file names:"));
+      EXPECT_EQ(w.entries(), before) << "the list shown stays";
+    }
+    EXPECT_EQ(readFile(QStringLiteral("lists/") + QString::fromLatin1(c.name)), c.bytes) << "opening writes nothing";
+    w.close();
+  }
+}
+
 // A name the list file could not give back is refused at the edit, and a
 // list holding one (typed into the clipboard window) is not saved: no name
 // is dropped by a save or read back as another.
