@@ -27,13 +27,10 @@ QStringList readAddressListFile(const QString &path, QComboBox &box) {
   QString error;
   QByteArray bytes;
   AddressListContents contents;
-  // The size is asked before a byte is read, so a huge file is never loaded.
-  if (!file.isDir() && file.size() >= kPageListFileLimit)
-    error = QStringLiteral("The file is too large for a list.");
-  else if (const ListFileStatus status = readListFileBytes(path, &bytes, &error); status == ListFileStatus::Missing)
+  ListReadRules rules{QStringLiteral("It is not a list file."), kPageListFileLimit};
+  rules.notText = rules.notAList;
+  if (const ListFileStatus status = readListBytes(path, &bytes, &error, rules); status == ListFileStatus::Missing)
     return {};
-  else if (status == ListFileStatus::Ok && (!wideListAsUtf8(&bytes) || !isListFileBytes(bytes)))
-    error = QStringLiteral("It is not a list file.");
   else if (status == ListFileStatus::Ok && (contents = readAddressListBytes(bytes)).overfull)
     error = QStringLiteral("It holds more than 32,767 addresses; the drop down list takes the first 32,767.");
   if (!error.isEmpty()) {

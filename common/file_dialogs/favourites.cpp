@@ -123,24 +123,12 @@ void FavouritesList::clear() {
 
 FavouritesRead readFavouritesFile(const QString &path) {
   FavouritesRead r;
-  const QFileInfo info(path);
-  // The size is asked before a byte is read, so a huge file is never loaded.
-  if (info.isFile() && info.size() >= kFavouritesFileLimit) {
-    r.status = ListFileStatus::ReadError;
-    r.error = QStringLiteral("The file is too large for a list of folders.");
-    withholdListFile(path);
-    return r;
-  }
   QByteArray bytes;
-  r.status = readListFileBytes(path, &bytes, &r.error);
-  if (r.status == ListFileStatus::Ok && !wideListAsUtf8(&bytes)) {
-    r.status = ListFileStatus::ReadError;
-    r.error = QStringLiteral("The file is marked as Unicode text but does not hold it: it is not a list of folders.");
-  } else if (r.status == ListFileStatus::Ok && !isListFileBytes(bytes)) {
-    r.status = ListFileStatus::ReadError;
-    r.error = QStringLiteral("The file holds NUL bytes: it is not a list of folders.");
-  }
-  if (r.status == ListFileStatus::ReadError) withholdListFile(path);
+  r.status = readListBytes(
+      path, &bytes, &r.error,
+      {QStringLiteral("The file holds NUL bytes: it is not a list of folders."), kFavouritesFileLimit,
+       QStringLiteral("The file is too large for a list of folders."),
+       QStringLiteral("The file is marked as Unicode text but does not hold it: it is not a list of folders.")});
   if (r.status != ListFileStatus::Ok) return r;
   r.list = FavouritesList::parse(bytes);
   return r;

@@ -664,13 +664,12 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
     // characters; one whose bytes make no lines of text (a zero byte, wide
     // units that make no characters) is not taken, as its items would be
     // written back as garbage over it.
-    QByteArray bytes, text;
+    const QString notText = QStringLiteral("Its bytes are not lines of text.");
+    QByteArray text;
     QString error;
-    ListFileStatus status = readListFileBytes(path_, &bytes, &error);
-    if (status == ListFileStatus::Ok && (!listBytesAsRead(bytes, &text) || !isListFileBytes(text))) {
-      status = ListFileStatus::ReadError;
-      error = QStringLiteral("Its bytes are not lines of text.");
-    }
+    ListReadRules rules{notText};
+    rules.notText = notText;
+    const ListFileStatus status = readListBytes(path_, &text, &error, rules);
     if (status == ListFileStatus::Ok) {
       read_ = splitListLines(text);
     } else {

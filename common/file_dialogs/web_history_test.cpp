@@ -39,7 +39,7 @@ TEST(WebHistory, AFileWithZeroBytesIsNotTakenAsAList) {
     const char *what;
     QByteArray bytes;
   } cases[] = {
-      {"UTF-16", QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a00")},
+      {"UTF-16 cut inside a character", QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a")},
       {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
   };
   for (const auto &c : cases) {
@@ -55,6 +55,29 @@ TEST(WebHistory, AFileWithZeroBytesIsNotTakenAsAList) {
     EXPECT_TRUE(e.isEmpty());
     EXPECT_FALSE(error.isEmpty());
   }
+}
+
+// An editor's "Unicode" form of the history holds the same entries, where
+// its zero bytes are no sign of another kind of file.
+TEST(WebHistory, AHistorySavedAsUtf16IsReadByItsCharacters) {
+  QTemporaryDir dir;
+  const QString text = QStringLiteral("https://example.org/Größe\r\n2027-01-03\r\nЖизнь\r\nhttps://example.org/b\r\n\r\n\r\n");
+  QByteArray utf16("\xff\xfe", 2);
+  for (const QChar c : text) utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+  const auto read = [&](const QByteArray &bytes) {
+    const QString file = dir.filePath("VH_Browse.lst");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    QList<WebHistoryEntry> e;
+    QString error;
+    EXPECT_EQ(readWebHistory(file, e, &error), WebHistoryRead::Read) << error.toStdString();
+    return e;
+  };
+  const QList<WebHistoryEntry> asUtf8 = read(text.toUtf8());
+  ASSERT_EQ(asUtf8.size(), 2);
+  EXPECT_EQ(read(utf16), asUtf8);
 }
 
 TEST(WebHistory, WritesWholeOrNotAtAllAndLeavesATooLargeFileUnread) {

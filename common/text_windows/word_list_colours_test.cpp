@@ -162,10 +162,10 @@ TEST_F(WordListColoursTest, OpeningAListTakesItsNameOnlyWhenReadSoAutosaveNeverW
   };
   const QString own = QDir(folder).filePath("own.lst");
   const QString other = QDir(folder).filePath("other.lst");
-  const QString binary = QDir(folder).filePath("utf16.lst");
+  const QString binary = QDir(folder).filePath("picture.lst");
   write(own, "one\r\ntwo\r\n");
   write(other, "keep\r\nthis\r\n");
-  write(binary, QByteArray("\xFF\xFEw\0o\0r\0d\0", 10));
+  write(binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
   const QByteArray binaryBefore = bytesOf(binary);
 
   struct Case {

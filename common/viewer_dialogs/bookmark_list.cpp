@@ -31,37 +31,13 @@ PageListRead readPageList(const QString &path, bool everyLine) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return result;
   result.status = PageListRead::Unreadable;
-  if (info.isFile() && info.size() >= kPageListFileLimit) {
-    result.error = QStringLiteral("The file is too large for a list.");
-    withholdListFile(path);
-    return result;
-  }
-  ListFileContents read;
+  ListReadRules rules{QStringLiteral("It is not a list file."), kPageListFileLimit};
+  rules.notText = rules.notAList;
   QByteArray bytes;
-  read.status = readListFileBytes(path, &bytes, &read.error);
-  if (read.status == ListFileStatus::ReadError) withholdListFile(path);
-  if (!read.ok()) {
-    result.error = read.error;
-    return result;
-  }
-  // A list an editor saved in its "Unicode" form holds its characters, not
-  // bytes with zeros between them; one whose units make no characters is
-  // no list.
-  if (!wideListAsUtf8(&bytes)) {
-    result.error = QStringLiteral("It is not a list file.");
-    withholdListFile(path);
-    return result;
-  }
-  read.lines = splitListLines(bytes);
-  // A zero byte makes it some other kind of file.
-  for (const QString &line : read.lines)
-    if (line.contains(QChar(0))) {
-      result.error = QStringLiteral("It is not a list file.");
-      withholdListFile(path);
-      return result;
-    }
+  if (readListBytes(path, &bytes, &result.error, rules) != ListFileStatus::Ok) return result;
+  const QStringList lines = splitListLines(bytes);
   result.status = PageListRead::Ok;
-  result.fields = everyLine ? read.lines : pageListFields(read.lines);
+  result.fields = everyLine ? lines : pageListFields(lines);
   return result;
 }
 }  // namespace

@@ -155,17 +155,9 @@ bool frmSetsOfLists::ReadGroup() {
   }
   QByteArray bytes;
   QString error;
-  const bool tooLarge = QFileInfo(path).size() > kLargestListFileBytes;
-  if (tooLarge) error = QStringLiteral("The file is too large to be a list of paths.");
-  const ListFileStatus status = tooLarge ? ListFileStatus::ReadError : readListFileBytes(path, &bytes, &error);
-  // An editor's "Unicode" form holds the paths' characters, two or four
-  // bytes each, with zeros between them that are no sign of another kind
-  // of file.
-  if (status == ListFileStatus::Ok && !wideListAsUtf8(&bytes))
-    error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
-  if (status == ListFileStatus::Ok && error.isEmpty() && !isListFileBytes(bytes))
-    error = QStringLiteral("The file is not a list of paths.");
-  if (status != ListFileStatus::Ok || !error.isEmpty()) {
+  ListReadRules rules{QStringLiteral("The file is not a list of paths.")};
+  rules.tooLarge = QStringLiteral("The file is too large to be a list of paths.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
     // Never written over while it stays as it is; the grid keeps what it
     // shows.
     withholdListFile(path);

@@ -965,8 +965,28 @@ TEST_F(PagewrightAddressesTest, TheHistoryWriterLeavesTheFileAloneUntilShownAndR
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("VH_Browse.lst"))).isDir());
 }
 
-TEST_F(PagewrightAddressesTest, AHistoryFileInUtf16IsNamedAndNotWrittenOverByARetrieval) {
+// A history an editor saved as UTF-16 shows its addresses.
+TEST_F(PagewrightAddressesTest, AHistoryFileInUtf16IsReadByItsCharacters) {
   const QByteArray utf16 = QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a00");
+  G().WebAddressListPath = writeFile(QStringLiteral("VH_Browse.lst"), utf16);
+  int rows = -1;
+  QString first;
+  frmHistory::setRunner([&](frmHistory &w) {
+    rows = w.ListView1->topLevelItemCount();
+    if (rows > 0) first = w.ListView1->topLevelItem(0)->text(0);
+    w.cmdCancel->click();
+  });
+  G().ShowWebAddressHistory();
+  frmHistory::setRunner({});
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(first, QStringLiteral("http"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// One cut inside a character is named and never written over by a
+// retrieval.
+TEST_F(PagewrightAddressesTest, AHistoryFileInUtf16CutShortIsNamedAndNotWrittenOverByARetrieval) {
+  const QByteArray utf16 = QByteArray::fromHex("fffe68007400740070000d000a0074000d000a006e000d000a");
   const QString file = writeFile(QStringLiteral("VH_Browse.lst"), utf16);
   G().WebAddressListPath = file;
   int rows = -1;

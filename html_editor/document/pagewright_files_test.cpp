@@ -1079,10 +1079,11 @@ TEST_F(PagewrightFilesTest, OpeningRecordsTheWholePathOnTopAndAFullListDropsItsO
 TEST_F(PagewrightFilesTest, ARecentListThatIsAPipeOrNoTextStartsEmptyAndIsLeftAsItIs) {
   writeSettings();
   const QString rec = path(QStringLiteral("VH_Pagewright.rec"));
-  const QByteArray utf16 = QByteArray::fromHex("fffe2f0061002e00680074006d0020007c00200030002a000d000a00");
+  // UTF-16 cut inside its last character: no text its lines could be read from.
+  const QByteArray utf16 = QByteArray::fromHex("fffe2f0061002e00680074006d0020007c00200030002a000d000a");
   const QString page = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
   for (const bool pipe : {true, false}) {
-    SCOPED_TRACE(pipe ? "pipe" : "UTF-16");
+    SCOPED_TRACE(pipe ? "pipe" : "UTF-16 cut short");
     QFile::remove(rec);
     if (pipe) ASSERT_EQ(::mkfifo(QFile::encodeName(rec).constData(), 0600), 0);
     else writeFile(QStringLiteral("VH_Pagewright.rec"), utf16);

@@ -202,15 +202,22 @@ QString withheldListFileReason(const QString &path) {
 
 bool isListFileBytes(const QByteArray &bytes) { return !bytes.contains('\0'); }
 
-ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const QString &notAListReason) {
+ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const ListReadRules &rules) {
+  const auto refuse = [&](const QString &reason) {
+    bytes->clear();
+    if (error) *error = reason;
+    withholdListFile(path);
+    return ListFileStatus::ReadError;
+  };
+  // The size is asked first, so a disk image chosen as a list is never read.
+  if (const QFileInfo info(path); info.isFile() && info.size() >= rules.limit) return refuse(rules.tooLarge);
   ListFileStatus status = readListFileBytes(path, bytes, error);
+  if (status == ListFileStatus::ReadError) withholdListFile(path);
+  if (status != ListFileStatus::Ok) return status;
+  if (!wideListAsUtf8(bytes)) return refuse(rules.notText);
   // A picture or other binary file chosen under "All files" reads as lines
   // of garbage, which a changed list would write back over it.
-  if (status == ListFileStatus::Ok && !isListFileBytes(*bytes)) {
-    status = ListFileStatus::ReadError;
-    *error = notAListReason;
-  }
-  if (status == ListFileStatus::ReadError) withholdListFile(path);
+  if (!isListFileBytes(*bytes)) return refuse(rules.notAList);
   return status;
 }
 

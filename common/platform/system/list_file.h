@@ -120,10 +120,26 @@ bool isListFileBytes(const QByteArray &bytes);
 // zero bytes and read as no list at all.  False when the mark is followed
 // by units that make no characters.
 bool listBytesAsRead(const QByteArray &bytes, QByteArray *text);
-// readListFileBytes for a list window that keeps the bytes: a file with a
-// zero byte is a ReadError that `notAListReason` explains, and a file not
-// taken is withheld from writeListFile.
-ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const QString &notAListReason);
+// How readListBytes refuses a file that is no list of its window's.
+struct ListReadRules {
+  // A zero byte: some other kind of file (a picture, a program).
+  QString notAList;
+  // A file of this size or larger is refused before a byte is read: the
+  // largest lists of the suite stay far below it.
+  qint64 limit = kLargestListFileBytes;
+  QString tooLarge = QStringLiteral("The file is too large for a list.");
+  // UTF-16 or UTF-32 units after a byte-order mark that make no characters.
+  QString notText = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+};
+// readListFileBytes for a list window: a list an editor saved in its
+// "Unicode" form comes as the UTF-8 of its characters (listBytesAsRead); a
+// file the rules refuse is a ReadError with their reason; a file not taken
+// is withheld from writeListFile.
+ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error, const ListReadRules &rules);
+inline ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QString *error,
+                                    const QString &notAListReason) {
+  return readListBytes(path, bytes, error, ListReadRules{notAListReason});
+}
 // "This file is not a list of programs and cannot be read:", the path and
 // "It is left as it is."; for a list saved as UTF-16 or UTF-32, which is a
 // list all the same, it says that instead.
