@@ -497,11 +497,11 @@ TEST_F(LauncherWindowsTest, TheWebListAsksBeforeSavingOverItsFilesCommentLines) 
   EXPECT_EQ(readFile("sites.lst"), commented);
 }
 
-// A list file the window could not read (here one written as UTF-16) is
-// left as it is: saving the list built afterwards over it is refused and
-// said, and the list stays marked changed.
+// A list file the window could not read (here one written as UTF-16 and
+// cut inside its last character) is left as it is: saving the list built
+// afterwards over it is refused and said, and the list stays marked changed.
 TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
-  const QByteArray utf16("\xFF\xFEO\0n\0e\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0o\0\r\0\n\0", 28);
+  const QByteArray utf16("\xFF\xFEO\0n\0e\0\r\0\n\0h\0t\0t\0p\0:\0/\0/\0o\0\r\0\n", 27);
   writeFile("sites.lst", utf16);
   start();
   settings().set(line::WebListFile, path("sites.lst"));
@@ -531,6 +531,27 @@ TEST_F(LauncherWindowsTest, TheWebListNeverWritesOverAListFileItCouldNotRead) {
   EXPECT_FALSE(prompts().messages[0].text.contains("not a list of websites"));
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
   EXPECT_TRUE(prompts().messages[1].text.contains("could not be read when it was opened"));
+}
+
+// A list an editor saved as UTF-16 shows its websites, umlauts and all.
+TEST_F(LauncherWindowsTest, TheWebListReadsAListSavedAsUtf16ByItsCharacters) {
+  const QString text = QStringLiteral("Größe\r\nhttps://example.org/Жизнь\r\n1\r\n");
+  QByteArray utf16("\xFF\xFE", 2);
+  for (const QChar c : text) utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+  writeFile("sites.lst", utf16);
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  QStringList shown;
+  frmWebList::setRunner([&](frmWebList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      for (int c = 0; c < w.ListView1->columnCount(); ++c) shown << w.ListView1->topLevelItem(i)->text(c);
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(shown.contains(QStringLiteral("Größe"))) << shown.join('|').toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("https://example.org/Жизнь"))) << shown.join('|').toStdString();
+  EXPECT_EQ(readFile("sites.lst"), utf16);
 }
 
 // A list whose reading fails part way (a failing disk; here /proc/self/mem,

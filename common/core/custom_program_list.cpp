@@ -152,7 +152,8 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
   const ListFileStatus status = readListFileBytes(file, &bytes, &error);
   if (status == ListFileStatus::ReadError) withholdListFile(file);
   if (status != ListFileStatus::Ok) return CustomListRead::Unreadable;
-  if (!isListFileBytes(bytes)) return CustomListRead::Damaged;
+  // An editor's "Unicode" form holds the list's characters.
+  if (!wideListAsUtf8(&bytes) || !isListFileBytes(bytes)) return CustomListRead::Damaged;
   return customListFromLines(splitListLines(bytes), list);
 }
 

@@ -184,16 +184,22 @@ TEST_F(CustomProgramListTest, ADamagedOrUnreadableListIsNamedAndNothingIsReadOrW
   EXPECT_EQ(untouched.rows[3].name, "P3");
   EXPECT_EQ(readFile("damaged.lst"), damaged);
 
-  // Saved as UTF-16: a list all the same, in a form not read here.
+  // Saved as UTF-16: read by its characters; cut inside one, said as such.
   const QByteArray wide("\xFF\xFEP\0001\0\r\0\n\0", 10);
   writeFile("wide.lst", wide);
   host.host().setSetting(customlistrole::File, path("wide.lst"));
+  prompts().clear();
+  CustomProgramList fromWide;
+  EXPECT_TRUE(ReadCustomProgramList(fromWide));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(fromWide.rows[0].name, "P1");
+  writeFile("wide.lst", wide.chopped(1));
   prompts().clear();
   EXPECT_FALSE(ReadCustomProgramList(untouched));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("This list of programs cannot be read:"));
   EXPECT_TRUE(prompts().messages[0].text.contains("saved as UTF-16 or UTF-32"));
-  EXPECT_EQ(readFile("wide.lst"), wide);
+  EXPECT_EQ(readFile("wide.lst"), wide.chopped(1));
 
   // There but unreadable (a file whose reading fails, also for root): said.
   host.host().setSetting(customlistrole::File, "/proc/self/mem");

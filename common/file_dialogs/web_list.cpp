@@ -81,7 +81,7 @@ WebListRead readWebListFile(const QString &path, WebList &list, QString *error) 
     if (error) *error = file.errorString();
     return refused(WebListRead::Unreadable);
   }
-  const QByteArray bytes = file.read(kWebListMaxBytes + 1);
+  QByteArray bytes = file.read(kWebListMaxBytes + 1);
   // A read that fails part way gives what came before the failure: a list
   // cut short, which a save would write over the whole one.
   if (file.error() != QFileDevice::NoError) {
@@ -89,7 +89,8 @@ WebListRead readWebListFile(const QString &path, WebList &list, QString *error) 
     return refused(WebListRead::Unreadable);
   }
   if (bytes.size() > kWebListMaxBytes) return refused(WebListRead::TooLarge);
-  if (!isListFileBytes(bytes)) return refused(WebListRead::Damaged);
+  // An editor's "Unicode" form holds the list's characters.
+  if (!wideListAsUtf8(&bytes) || !isListFileBytes(bytes)) return refused(WebListRead::Damaged);
   list = parseWebList(bytes);
   return WebListRead::Read;
 }

@@ -121,12 +121,13 @@ OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram
     return OpenWithListRead::Unreadable;
   }
   if (file.size() > kOpenWithListMaxBytes) return OpenWithListRead::Damaged;
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     if (error) *error = file.errorString();
     return OpenWithListRead::Unreadable;
   }
-  if (!isListFileBytes(bytes)) return OpenWithListRead::Damaged;
+  // An editor's "Unicode" form holds the list's characters.
+  if (!wideListAsUtf8(&bytes) || !isListFileBytes(bytes)) return OpenWithListRead::Damaged;
   programs = parseOpenWithPrograms(bytes);
   if (comments) *comments = openWithListComments(bytes);
   return OpenWithListRead::Read;

@@ -228,8 +228,8 @@ bool isWideTextFile(const QString &path) {
 }
 
 QString wideListFileText() {
-  return QStringLiteral("The list is saved as UTF-16 or UTF-32 (\"Unicode\") text, which is not read here: "
-                        "save it as ANSI or UTF-8 text to use it.");
+  return QStringLiteral("The list is saved as UTF-16 or UTF-32 (\"Unicode\") text, but its characters cannot be "
+                        "read in the form its first bytes announce.");
 }
 
 bool listBytesAsRead(const QByteArray &bytes, QByteArray *text) {

@@ -141,14 +141,15 @@ inline ListFileStatus readListBytes(const QString &path, QByteArray *bytes, QStr
   return readListBytes(path, bytes, error, ListReadRules{notAListReason});
 }
 // "This file is not a list of programs and cannot be read:", the path and
-// "It is left as it is."; for a list saved as UTF-16 or UTF-32, which is a
-// list all the same, it says that instead.
+// "It is left as it is."; for a list saved as UTF-16 or UTF-32 whose
+// characters cannot be read, it says that instead.
 QString notAProgramListText(const QString &path);
 // True when the file at `path` begins with a UTF-16 or UTF-32 byte-order
 // mark: an editor's "Unicode" form, whose zero bytes are no sign of a
 // binary file.
 bool isWideTextFile(const QString &path);
-// "The list is saved as UTF-16 or UTF-32 ..." and how to make it readable.
+// "The list is saved as UTF-16 or UTF-32 ...": why such a list cut short
+// or damaged inside a character is not read.
 QString wideListFileText();
 
 // Why a text cannot stand as one line of a list whose reader skips lines
