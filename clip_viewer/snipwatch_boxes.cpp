@@ -183,7 +183,8 @@ void frmSnipwatch::mnuAllInOne_Click() {
     // a box that holds nothing else is left out.
     if (box->text().remove(QChar::ObjectReplacementCharacter).isEmpty()) continue;
     // Each box whole, whatever is selected in it; its selection stays.
-    TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document())));
+    // With the box's document, so its pictures come with their data.
+    TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document()), *box->document()));
     TXTextControl1->setSelText(QStringLiteral("\n"));
     TXTextControl1->setSelStart(TXTextControl1->textLength());
   }

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include "clip_viewer/snipwatch_append.h"
+#include "common/testing/document_pictures.h"
 #include "common/testing/plain_formatting.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -400,16 +401,16 @@ TEST_F(BoxesTest, AllBoxesInOneLeavesOutABoxThatHoldsOnlyAPicture) {
   w.rtfBox(9)->setText("nine");
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  for (int n : {5, 9}) {
-    w.rtfBox(n)->document()->addResource(QTextDocument::ImageResource, QUrl("picture"), picture);
-    QTextImageFormat image;
-    image.setName("picture");
-    QTextCursor(w.rtfBox(n)->document()).insertImage(image);
-  }
+  for (int n : {5, 9}) vh::test::insertPicture(w.rtfBox(n)->document(), picture, "picture");
   ASSERT_FALSE(w.rtfBox(5)->text().isEmpty());  // the picture's stand-in character
   key(w.rtfBox(3), Qt::Key_F12);
   ASSERT_TRUE(w.LargeEditorFrame->isVisible());
   EXPECT_EQ(w.TXTextControl1->text().remove(QChar::ObjectReplacementCharacter), "three\nnine\n");
+  // Box 9's picture comes with its data, not as an empty frame.
+  const QList<QImage> pictures = vh::test::picturesIn(*w.TXTextControl1->document());
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(pictures[0].size(), QSize(4, 4));
+  EXPECT_EQ(QColor(pictures[0].pixel(1, 1)), QColor(Qt::red));
 }
 
 TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipsGoIntoBoxTwoOnwardsUntilTheRoundComesBack) {

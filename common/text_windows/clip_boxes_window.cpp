@@ -579,7 +579,8 @@ void frmWinClips::mnuAllInOne_Click() {
     TextControl *box = rtfBox(n);
     if (box->text().isEmpty()) continue;
     // Each box whole, as it stands; its selection stays.
-    TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document())));
+    // With the box's document, so its pictures come with their data.
+    TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document()), *box->document()));
     TXTextControl1->setSelText(QStringLiteral("\n"));
     TXTextControl1->setSelStart(TXTextControl1->textLength());
   }

@@ -20,6 +20,7 @@
 
 #include <QKeyEvent>
 
+#include "common/testing/document_pictures.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clip_boxes_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -149,6 +150,23 @@ TEST_F(WorkbenchClipsTest, CopyingOutOfABoxLeavesTheBoxesUnalteredWhileCutAndTyp
   w->Altered = 0;
   press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   EXPECT_EQ(w->Altered, 1);
+}
+
+// A picture beside a box's text comes into all boxes in one with its data.
+TEST_F(WorkbenchClipsTest, AllBoxesInOneCarriesTheBoxesPictures) {
+  start();
+  frmWinClips *w = openClips();
+  ASSERT_NE(w, nullptr);
+  w->rtfBox(3)->setText(QStringLiteral("three"));
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  vh::test::insertPicture(w->rtfBox(3)->document(), picture, QStringLiteral("picture"));
+  w->action(QStringLiteral("mnuAllInOne"))->trigger();
+  ASSERT_EQ(w->lblFrameCaption->text(), QStringLiteral(" Contents of all boxes in one text "));
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("three")));
+  const QList<QImage> pictures = vh::test::picturesIn(*w->TXTextControl1->document());
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(QColor(pictures[0].pixel(1, 1)), QColor(Qt::blue));
 }
 
 TEST_F(WorkbenchClipsTest, TheLargeViewWritesBackAndTheViewerRetrievesIntoTheCurrentBox) {
