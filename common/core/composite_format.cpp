@@ -147,8 +147,11 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
     end.movePosition(QTextCursor::End);
     if (options.formFeedBetween) {
       if (!result.joined.isEmpty()) end.insertText(QString(QChar(12)));
-    } else if (!composite.isEmpty() && !end.block().text().isEmpty()) {
-      // Each header starts a line of its own; the content follows it directly.
+    } else if (!composite.isEmpty() && (options.headers || !end.block().text().isEmpty())) {
+      // Each header starts a line of its own after one line break of the
+      // joining's, which a split takes off again: a text that ends in a line
+      // break of its own keeps it.  (Without headers, for reading only, a
+      // text just starts a line.)
       end.insertBlock();
     }
     if (options.headers) {

@@ -34,8 +34,9 @@ bool compositeOutputTaken(const QString &outputPath);
 
 // One part of a composite: the name its header gives (blanks trimmed) and
 // where its content lies in the composite's text, [start, end).  The line
-// break the joining puts after a header and before the next one is not
-// part of the content.  [headerStart, nextHeader) runs from the part's
+// break the joining puts after a header and before the next one (one
+// break, whether or not the text ends in one of its own) is not part of
+// the content.  [headerStart, nextHeader) runs from the part's
 // header line to the character before the next one (or the text's end).
 struct CompositePart {
   QString name;

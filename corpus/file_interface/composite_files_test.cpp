@@ -12,6 +12,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "common/core/directory_lister.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
@@ -83,7 +84,7 @@ TEST_F(CompositeFilesTest, TheButtonJoinsTheSelectedTextsEachAfterItsHeader) {
   w->cmdCompositeFile->click();
   EXPECT_EQ(shown, 1);
   // List order, not the order of choosing; the section sign as one byte.
-  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n\r\n"
                                                    "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
   // The folder was read again.
   EXPECT_TRUE(w->listedNames().contains("Composite.txt"));
@@ -171,7 +172,7 @@ TEST_F(CompositeFilesTest, ASecondJoiningWritesTheFilesOnceAgainNotTwice) {
   });
   w->selectNames({"a.txt", "b.txt"});
   w->cmdCompositeFile->click();
-  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n\r\n"
                                                    "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
 }
 
@@ -192,7 +193,7 @@ TEST_F(CompositeFilesTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
   });
   w->selectNames({"a.txt", "b.txt", "e.txt"});
   w->cmdCompositeFile->click();
-  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n\r\n"
                                                    "\xA7" "1 File: e.txt \xA7\r\nEEE"));
 }
 
@@ -214,7 +215,7 @@ TEST_F(CompositeFilesTest, AFileHoldingAHeaderLineIsLeftOutAndNamed) {
   w->selectNames({"a.txt", "b.txt", "e.txt"});
   w->cmdCompositeFile->click();
   const QByteArray composite = read("data/Composite.txt");
-  EXPECT_EQ(composite, QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+  EXPECT_EQ(composite, QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n\r\n"
                                   "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
   QStringList names;
   for (const CompositePart &part : compositeParts(QString::fromLatin1(composite))) names << part.name;
@@ -240,6 +241,28 @@ TEST_F(CompositeFilesTest, AnOutputNameWithAFolderIsRefused) {
   w->cmdCompositeFile->click();
   EXPECT_FALSE(QFileInfo::exists(path("out.txt")));
   EXPECT_FALSE(QFileInfo::exists(path("data/out.txt")));
+}
+
+// Joined and split again, every text comes back as it was: with its own
+// last line break or none, with blank lines at its end, empty.
+TEST_F(CompositeFilesTest, ASplitGivesEveryJoinedTextBackWithItsOwnLineEnds) {
+  const QList<std::pair<QString, QByteArray>> texts = {
+      {"a.txt", "AAA one\r\n"}, {"b.txt", "BBB two"}, {"e.txt", "e1\r\n\r\n"}, {"f.txt", ""}, {"g.txt", "last"}};
+  for (const auto &[name, bytes] : texts) writeFile("data/" + name, bytes);
+  auto w = openLister();
+  frmJoinFiles::setRunner([](frmJoinFiles &j) { j.cmdJoin->click(); });
+  w->selectNames({"a.txt", "b.txt", "e.txt", "f.txt", "g.txt"});
+  w->cmdCompositeFile->click();
+  ASSERT_TRUE(QFileInfo::exists(path("data/Composite.txt")));
+  for (const auto &[name, bytes] : texts) QFile::remove(path("data/" + name));
+  w->RefreshFileList();
+  w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("Composite.txt")), 0));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuEdit_Deconstruct->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("[ 5 ] files extracted")) << prompts().messages.last().text.toStdString();
+  for (const auto &[name, bytes] : texts) EXPECT_EQ(read("data/" + name), bytes) << name.toStdString();
 }
 
 // A second name of a file being joined (a link, a hard link) is refused
