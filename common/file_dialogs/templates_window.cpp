@@ -681,15 +681,17 @@ frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) :
     }
   }
   lstTemplates->addItems(read_);
-  setWindowTitle(fileNameOfPath(path_) + QStringLiteral("   [ ") + QString::number(read_.size()) +
-                 QStringLiteral(" items ]"));
+  showItemCount();
   if (!read_.isEmpty()) lstTemplates->setCurrentRow(0);
   txtCustomTemplate->setText(Host::current().value(QStringLiteral("TemplatePattern")).toString());
   applyNameBoxFont(txtCustomTemplate);
 
   connect(cmdGetTemplate, &QPushButton::clicked, this, &frmCustomTemplate::TakeTemplate);
   connect(lstTemplates, &QListWidget::itemDoubleClicked, this, &frmCustomTemplate::TakeTemplate);
-  connect(cmdStoreTemplate, &QPushButton::clicked, this, [this] { lstTemplates->addItem(txtCustomTemplate->text()); });
+  connect(cmdStoreTemplate, &QPushButton::clicked, this, [this] {
+    lstTemplates->addItem(txtCustomTemplate->text());
+    showItemCount();
+  });
   connect(cmdDelete, &QPushButton::clicked, this, &frmCustomTemplate::DeleteTemplate);
   connect(cmdPorceed, &QPushButton::clicked, this, &frmCustomTemplate::Proceed);
   connect(cmdCancel, &QPushButton::clicked, this, &frmCustomTemplate::Cancel);
@@ -708,8 +710,15 @@ void frmCustomTemplate::DeleteTemplate() {
   QListWidgetItem *it = lstTemplates->currentItem();
   if (!it) return;
   if (msgBox(QStringLiteral("Remove this item?") + kCrLf + kCrLf + it->text(), mb::YesNo | mb::Question, QString(),
-             this) == mb::Yes)
+             this) == mb::Yes) {
     delete it;
+    showItemCount();
+  }
+}
+
+void frmCustomTemplate::showItemCount() {
+  setWindowTitle(fileNameOfPath(path_) + QStringLiteral("   [ ") + QString::number(lstTemplates->count()) +
+                 QStringLiteral(" items ]"));
 }
 
 bool frmCustomTemplate::eventFilter(QObject *watched, QEvent *event) {

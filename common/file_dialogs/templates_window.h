@@ -153,6 +153,8 @@ class frmCustomTemplate : public QDialog, public ModalDriver<frmCustomTemplate> 
 
  private:
   void rebuild();
+  // The caption names the list and counts its lines as they now stand.
+  void showItemCount();
   QString path_;
   QStringList read_;
   bool written_ = false;

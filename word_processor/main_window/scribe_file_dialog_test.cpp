@@ -1025,10 +1025,16 @@ TEST_F(ScribeFileDialogTest, ThePatternListTakesALineByEnterAndRemovesOneByDelet
   writeFile("c/texts/b.rtf", "{\\rtf1 b}");
   writeFile("VH_SB-CustomTemplates.lst", "*.rtf\r\n*.doc\r\n");
   QString taken, question;
+  QStringList captions;
   bool stayed = false;
   int lines = -1;
   frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
     w.show();
+    captions << w.windowTitle();
+    w.txtCustomTemplate->setText("*.htm");
+    w.cmdStoreTemplate->click();
+    captions << w.windowTitle();
+    delete w.lstTemplates->takeItem(2);
     w.lstTemplates->setFocus();
     w.lstTemplates->setCurrentRow(0);
     QTest::keyClick(w.lstTemplates, Qt::Key_Return);
@@ -1040,6 +1046,7 @@ TEST_F(ScribeFileDialogTest, ThePatternListTakesALineByEnterAndRemovesOneByDelet
     QTest::keyClick(w.lstTemplates, Qt::Key_Delete);
     if (!prompts().messages.isEmpty()) question = prompts().messages.first().text;
     lines = w.lstTemplates->count();
+    captions << w.windowTitle();
     if (w.isVisible()) w.Proceed();
   });
   QStringList listed;
@@ -1052,6 +1059,9 @@ TEST_F(ScribeFileDialogTest, ThePatternListTakesALineByEnterAndRemovesOneByDelet
   EXPECT_TRUE(stayed);
   EXPECT_EQ(question, "Remove this item?\r\n\r\n*.doc");
   EXPECT_EQ(lines, 1);
+  // The caption counts the lines as they stand, after a store and a removal.
+  EXPECT_EQ(captions, QStringList({"VH_SB-CustomTemplates.lst   [ 2 items ]", "VH_SB-CustomTemplates.lst   [ 3 items ]",
+                                   "VH_SB-CustomTemplates.lst   [ 1 items ]"}));
   EXPECT_EQ(listed, QStringList{"b.rtf"});
   EXPECT_EQ(readFile("VH_SB-CustomTemplates.lst"), "*.rtf\r\n");
 }
