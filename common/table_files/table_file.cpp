@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringConverter>
 #include <QStringView>
 #include <algorithm>
 #include <charconv>
@@ -57,13 +58,32 @@ bool validUtf8(const char *data, qsizetype size) {
   return true;
 }
 
-// The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252.
-// A byte-order mark, which no writer of the format puts there, is dropped
-// so that the first line still reads as a comment.
-QString decodeTableFile(const QByteArray &bytes) {
+// The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252;
+// a file an editor saved as UTF-16 or UTF-32 by its characters.  A
+// byte-order mark, which no writer of the format puts there, is dropped so
+// that the first line still reads as a comment; `form` keeps it, so that
+// a save puts it back.  A wide file whose units make no characters gives
+// no text, and no table.
+QString decodeTableFile(const QByteArray &bytes, TableFileForm &form, bool *undecodable, bool readsWide = true) {
+  using E = TableFileForm::Encoding;
+  if (readsWide && startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      *undecodable = true;
+      return QString();
+    }
+    switch (QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf16LE)) {
+      case QStringConverter::Utf16BE: form.encoding = E::Utf16BE; break;
+      case QStringConverter::Utf32LE: form.encoding = E::Utf32LE; break;
+      case QStringConverter::Utf32BE: form.encoding = E::Utf32BE; break;
+      default: form.encoding = E::Utf16LE; break;
+    }
+    return QString::fromUtf8(utf8);
+  }
   const char *data = bytes.constData();
   qsizetype size = bytes.size();
-  if (size >= 3 && bytes.startsWith("\xEF\xBB\xBF")) {
+  const bool marked = size >= 3 && bytes.startsWith("\xEF\xBB\xBF");
+  if (marked) {
     data += 3;
     size -= 3;
   }
@@ -73,28 +93,62 @@ QString decodeTableFile(const QByteArray &bytes) {
       high = true;
       break;
     }
-  if (!high) return QString::fromLatin1(data, size);
-  if (validUtf8(data, size)) return QString::fromUtf8(data, size);
+  if (!high) {
+    if (marked) form.encoding = E::Utf8Mark;
+    return QString::fromLatin1(data, size);
+  }
+  if (validUtf8(data, size)) {
+    form.encoding = marked ? E::Utf8Mark : E::Utf8;
+    return QString::fromUtf8(data, size);
+  }
+  // A UTF-8 mark before text that is no UTF-8: no form gives both back.
+  if (marked) *undecodable = true;
   return fromAnsi(data, size);
 }
 
+// The layouts whose writers keep no form read the file byte by byte, as
+// they always did: a wide file is no table of theirs, which a save would
+// write back in another encoding.
+QString decodeTableFile(const QByteArray &bytes) {
+  TableFileForm form;
+  bool undecodable = false;
+  return decodeTableFile(bytes, form, &undecodable, false);
+}
+
 // Lines end at CR LF, a lone CR or a lone LF; a line end at the very end
-// makes no further line.
-std::vector<QStringView> splitLines(const QString &text) {
+// makes no further line.  `form` learns which kinds of line end the text
+// uses.
+std::vector<QStringView> splitLines(const QString &text, TableFileForm &form) {
   std::vector<QStringView> lines;
   lines.reserve(size_t(text.size() / 24 + 1));
   const QChar *d = text.constData();
   const qsizetype n = text.size();
   qsizetype start = 0;
+  bool crlf = false, lf = false, cr = false;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = d[i].unicode();
     if (c != u'\r' && c != u'\n') continue;
     lines.emplace_back(d + start, i - start);
-    if (c == u'\r' && i + 1 < n && d[i + 1].unicode() == u'\n') ++i;
+    if (c == u'\r' && i + 1 < n && d[i + 1].unicode() == u'\n') {
+      ++i;
+      crlf = true;
+    } else if (c == u'\r') {
+      cr = true;
+    } else {
+      lf = true;
+    }
     start = i + 1;
   }
   if (start < n) lines.emplace_back(d + start, n - start);
+  form.mixedLineEnds = int(crlf) + int(lf) + int(cr) > 1;
+  if (!crlf && lf && !cr) form.lineEnd = QByteArrayLiteral("\n");
+  if (!crlf && !lf && cr) form.lineEnd = QByteArrayLiteral("\r");
   return lines;
+}
+
+std::vector<QStringView> splitLines(const QString &text) {
+  TableFileForm form;
+  return splitLines(text, form);
 }
 
 // The line without its first character: the mark of a record line, or
@@ -206,8 +260,9 @@ QString tableFileColumnLimitText() { return columnLimitText(kTableFileMaxColumns
 QString tableFileNotHeldWholeText(const QString &path) {
   return QStringList{QStringLiteral("This table file is not written over:"), QString(), path, QString(),
                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
-                     QStringLiteral("the last column, a stray line, or a value line that holds no number the"),
-                     QStringLiteral("table can keep), which a save would lose."), QString(),
+                     QStringLiteral("the last column, a stray line, a value line that holds no number the"),
+                     QStringLiteral("table can keep, or line ends of more than one kind), which a save would"),
+                     QStringLiteral("lose."), QString(),
                      QStringLiteral("Save the table under another name (Save as) to keep both.")}
       .join(QLatin1String("\r\n"));
 }
@@ -227,8 +282,11 @@ bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path) {
 TableFileReadResult readTableFile(const QByteArray &bytes) {
   TableFileReadResult result;
   TableFile &t = result.table;
-  const QString text = decodeTableFile(bytes);
-  const std::vector<QStringView> lines = splitLines(text);
+  bool undecodable = false;
+  const QString text = decodeTableFile(bytes, result.form, &undecodable);
+  // Text that no encoding reads back as it stands is no table to save over.
+  if (undecodable) result.passedOverText = true;
+  const std::vector<QStringView> lines = splitLines(text, result.form);
 
   int headerLine = 1;
   bool nameNext = true;
@@ -374,6 +432,28 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
 }
 
 // --- Writing ---
+
+QByteArray tableFileBytesInForm(const TableFileWriteResult &written, const TableFileForm &form) {
+  using E = TableFileForm::Encoding;
+  QByteArray bytes = written.bytes;
+  if (form.encoding != E::Ansi && !written.utf8) bytes = fromAnsi(bytes).toUtf8();
+  // The writer ends every line, cell lines too, with CR LF and puts no CR
+  // or LF anywhere else, so each CR LF is one line end.
+  if (form.lineEnd != "\r\n") bytes.replace("\r\n", form.lineEnd);
+  switch (form.encoding) {
+    case E::Ansi:
+    case E::Utf8: return bytes;
+    case E::Utf8Mark: return QByteArrayLiteral("\xEF\xBB\xBF") + bytes;
+    default: break;
+  }
+  const QStringConverter::Encoding wide = form.encoding == E::Utf16LE   ? QStringConverter::Utf16LE
+                                          : form.encoding == E::Utf16BE ? QStringConverter::Utf16BE
+                                          : form.encoding == E::Utf32LE ? QStringConverter::Utf32LE
+                                                                        : QStringConverter::Utf32BE;
+  QStringEncoder encoder(wide, QStringEncoder::Flag::WriteBom);
+  const QByteArray out = encoder.encode(QString::fromUtf8(bytes));
+  return out;
+}
 
 QString tableFileCellText(const QString &text, bool *changed) {
   // A text that ends with a line break keeps it: it is written as a last

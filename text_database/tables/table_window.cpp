@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -173,7 +174,7 @@ bool TableWindow::ReadTableData() {
     QFile f(TxtDbFile);
     if (!f.open(QIODevice::ReadOnly)) {
       ShowCannotLoad(TxtDbFile);
-    } else if (fileTextKind(TxtDbFile) == TextFileKind::Binary) {
+    } else if (fileTextKind(TxtDbFile) == TextFileKind::Binary && !isWideTextFile(TxtDbFile)) {
       // A table file is text; binary data under its name would be read as
       // stray lines and lost at the next save.
       msgBox(joinLines({QStringLiteral("The following file is not a text database table:"), QString(), TxtDbFile}),
@@ -190,7 +191,10 @@ bool TableWindow::ReadTableData() {
                mb::OkOnly | mb::Exclamation);
       } else {
         TableFile &t = read.table;
-        notHeldWhole_ = notHeldWholePath(read.passedOverText, TxtDbFile);
+        // Line ends of several kinds cannot all be written back: such a
+        // file is kept as it is, like one with text the table cannot hold.
+        notHeldWhole_ = notHeldWholePath(read.passedOverText || read.form.mixedLineEnds, TxtDbFile);
+        form_ = read.form;
         // The header as the file has it, so that a save gives it back; a
         // font the grid cannot take leaves the grid's own.
         TableBackColour = t.header.backColour;
@@ -246,7 +250,7 @@ bool TableWindow::SaveThisTable() {
   const TableFileHeader header{TableBackColour, TableFontName, qint16(TableFontSize), qint16(SetRowHeight)};
   const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;
-  if (!writeWholeFile(TxtDbFile, out.bytes, &error)) {
+  if (!writeWholeFile(TxtDbFile, tableFileBytesInForm(out, form_), &error)) {
     // An earlier save's report must not read as this one's.
     frame_.statusBar()->clearMessage();
     ShowSaveFailure(TxtDbFile, error);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringEncoder>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -675,6 +676,75 @@ TEST_F(CabinetTest, ATableOfTheTextToolsSmallerLayoutIsNeverWrittenOver) {
   EXPECT_EQ(t->TableAltered, 0);
   EXPECT_TRUE(QFileInfo(path("words2.tbx")).isFile());
   EXPECT_EQ(readFile("words.tbx"), smaller);
+}
+
+// A table kept in UTF-8, in UTF-16 or with LF line ends is saved in that
+// form, where a save turned it into Windows-1252 with CR LF; a UTF-16 table
+// opens with its rows, where it was refused as no table.
+TEST_F(CabinetTest, ASaveKeepsTheEncodingAndLineEndsOfTheFileRead) {
+  // The trailer names the file, as a save writes it.
+  auto text = [this](const char *name) -> QString {
+    return QString::fromUtf8(
+               ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+               "!16777215\r\n!Cambria\r\n!12\r\n!372\r\n;\r\n; Column names\r\n;\r\n!Wort\r\n!800\r\n;\r\n"
+               "; File data\r\n;\r\n@row_1\r\n?0000\r\n\xC2\xA7" "16777215\r\n\xC2\xA7" "0\r\n@col_1\r\n"
+               "M\xC3\xBCller\r\n;\r\n; End of File: ") +
+           path(name) + QStringLiteral("\r\n;\r\n");
+  };
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  const QByteArray wide = utf16.encode(text("utf16.tbx"));
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"utf8.tbx", text("utf8.tbx").toUtf8()},
+      {"utf16.tbx", wide},
+      {"lf.tbx", QByteArray(text("lf.tbx").toLatin1()).replace("\r\n", "\n")},
+  };
+  start();
+  for (const auto &f : files) {
+    writeFile(f.name, f.bytes);
+    OpenTextDatabases(*frame, path(f.name), 1);
+    TableWindow *t = active();
+    ASSERT_TRUE(t) << f.name;
+    ASSERT_EQ(t->iGrid1->RowCount(), 1) << f.name;
+    EXPECT_EQ(t->iGrid1->CellText(1, 1), QString::fromUtf8("M\xC3\xBCller")) << f.name;
+    QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+    ASSERT_TRUE(save);
+    prompts().clear();
+    t->TableAltered = 1;
+    save->trigger();
+    EXPECT_EQ(t->TableAltered, 0) << f.name;
+    EXPECT_EQ(readFile(f.name), f.bytes) << f.name;
+    EXPECT_TRUE(prompts().messages.isEmpty()) << f.name;
+  }
+}
+
+// Line ends of several kinds cannot all be written back: the file stays as
+// it is, the table stays changed, and Save as writes it under another name.
+TEST_F(CabinetTest, ATableFileWithLineEndsOfSeveralKindsIsNeverWrittenOver) {
+  const QByteArray bytes =
+      ";\r\n!16777215\r\n!Cambria\r\n!12\r\n!372\r\n!Wort\r\n!800\r\n@row_1\r\n@col_1\r\neins\nzwei\r\n"
+      ";\r\n; End of File: x\r\n;\r\n";
+  writeFile("mixed.tbx", bytes);
+  start({path("mixed.tbx")});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->iGrid1->CellText(1, 1), "eins\r\nzwei");
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(save);
+  t->TableAltered = 1;
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("mixed.tbx"), bytes);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path("mixed.tbx")));
+  chooseAnswer(path("mixed2.tbx"));
+  t->mnuFile_SaveAs_Clack();
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_TRUE(QFileInfo(path("mixed2.tbx")).isFile());
+  EXPECT_EQ(readFile("mixed.tbx"), bytes);
 }
 
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
