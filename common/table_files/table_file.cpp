@@ -58,6 +58,24 @@ bool validUtf8(const char *data, qsizetype size) {
   return true;
 }
 
+// Whether the bytes hold a character in UTF-8 of two bytes or more.  In a
+// file that is not valid UTF-8 as a whole, such a sequence is UTF-8 text
+// among text in another encoding (a UTF-8 table with a Windows-1252 line
+// pasted in, or one cut off inside a character): read as Windows-1252 it
+// shows as other characters, and a save that turns the file to UTF-8 would
+// keep those.  Windows-1252 text hardly ever holds one ("Ã¼", "Â ").
+bool holdsUtf8Sequence(const char *data, qsizetype size) {
+  const auto *p = reinterpret_cast<const unsigned char *>(data);
+  for (qsizetype i = 0; i + 1 < size; ++i) {
+    const unsigned char b = p[i];
+    if (b < 0xC2 || b > 0xF4) continue;
+    const int more = b <= 0xDF ? 1 : b <= 0xEF ? 2 : 3;
+    if (i + more >= size) continue;
+    if (validUtf8(data + i, more + 1)) return true;
+  }
+  return false;
+}
+
 // The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252;
 // a file an editor saved as UTF-16 or UTF-32 by its characters.  A
 // byte-order mark, which no writer of the format puts there, is dropped so
@@ -101,8 +119,9 @@ QString decodeTableFile(const QByteArray &bytes, TableFileForm &form, bool *unde
     form.encoding = marked ? E::Utf8Mark : E::Utf8;
     return QString::fromUtf8(data, size);
   }
-  // A UTF-8 mark before text that is no UTF-8: no form gives both back.
-  if (marked) *undecodable = true;
+  // A UTF-8 mark before text that is no UTF-8, or UTF-8 text among text
+  // in another encoding: no one encoding reads the file as it was meant.
+  if (marked || holdsUtf8Sequence(data, size)) *undecodable = true;
   return fromAnsi(data, size);
 }
 
@@ -261,8 +280,8 @@ QString tableFileNotHeldWholeText(const QString &path) {
   return QStringList{QStringLiteral("This table file is not written over:"), QString(), path, QString(),
                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
                      QStringLiteral("the last column, a stray line, a value line that holds no number the"),
-                     QStringLiteral("table can keep, or line ends of more than one kind), which a save would"),
-                     QStringLiteral("lose."), QString(),
+                     QStringLiteral("table can keep, text in more than one encoding, or line ends of more than"),
+                     QStringLiteral("one kind), which a save would lose."), QString(),
                      QStringLiteral("Save the table under another name (Save as) to keep both.")}
       .join(QLatin1String("\r\n"));
 }
@@ -565,10 +584,11 @@ class FileBytes {
   }
 
   // Windows-1252 bytes that happen to be valid UTF-8 would be read as
-  // UTF-8: such a file is written as UTF-8 instead.
+  // UTF-8, and ones that hold a UTF-8 sequence would be taken for text in
+  // two encodings: such a file is written as UTF-8 instead.
   QByteArray finish(bool *utf8) {
     bytes_.resize(used_);
-    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) {
+    if (!utf8_ && high_ && holdsUtf8Sequence(bytes_.constData(), bytes_.size())) {
       bytes_ = fromAnsi(bytes_).toUtf8();
       utf8_ = true;
     }

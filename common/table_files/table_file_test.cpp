@@ -235,6 +235,21 @@ TEST(TableFile, FilesNoFormGivesBackAreTold) {
   EXPECT_TRUE(read.passedOverText);
   // A wide mark before units that make no characters is no table.
   EXPECT_FALSE(readTableFile(QByteArray("\xFF\xFE;\0\r", 5)).looksLikeTable);
+  // UTF-8 text beside a Windows-1252 byte: text in two encodings.
+  const QByteArray utf8 = tableBytes(kHeader, kTwoColumns, "@row_1\r\n@col_1\r\nM\xC3\xBCller\r\n@col_2\r\nc\r\n");
+  EXPECT_FALSE(readTableFile(utf8).passedOverText);
+  EXPECT_TRUE(readTableFile(QByteArray(utf8).replace("c\r\n", "\x92" "c\r\n")).passedOverText);
+  EXPECT_FALSE(readTableFile(QByteArray(utf8).replace("\xC3\xBC", "\xFC").replace("c\r\n", "\x92" "c\r\n")).passedOverText);
+  // What the writer writes is never taken for that: Windows-1252 text that
+  // holds the UTF-8 of a character goes out as UTF-8.
+  TableFile t = readTableFile(utf8).table;
+  t.rows[0].backColour = 255;
+  t.rows[0].cells[1] = QString::fromUtf8("\xC3\x83\xC2\xBC");  // "Ã¼"
+  const TableFileWriteResult out = writeTableFile(t, QStringLiteral("/t/a.tbx"));
+  EXPECT_TRUE(out.utf8);
+  read = readTableFile(out.bytes);
+  EXPECT_FALSE(read.passedOverText);
+  EXPECT_EQ(read.table, t);
 }
 
 TEST(TableFile, TwentyFourColumnsLoadAndATwentyFifthStopsTheRead) {

@@ -745,6 +745,22 @@ TEST_F(CabinetTest, ATableFileWithLineEndsOfSeveralKindsIsNeverWrittenOver) {
   EXPECT_EQ(t->TableAltered, 0);
   EXPECT_TRUE(QFileInfo(path("mixed2.tbx")).isFile());
   EXPECT_EQ(readFile("mixed.tbx"), bytes);
+  // A UTF-8 table with a Windows-1252 byte in it shows its umlauts as other
+  // characters: it is not written over either.
+  const QByteArray twoEncodings =
+      ";\r\n!16777215\r\n!Cambria\r\n!12\r\n!372\r\n!Wort\r\n!800\r\n@row_1\r\n@col_1\r\nM\xC3\xBCller \x92" "1\r\n"
+      ";\r\n; End of File: x\r\n;\r\n";
+  writeFile("two.tbx", twoEncodings);
+  OpenTextDatabases(*frame, path("two.tbx"), 1);
+  t = active();
+  ASSERT_EQ(t->TxtDbFile, path("two.tbx"));
+  t->TableAltered = 1;
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("two.tbx"), twoEncodings);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path("two.tbx")));
 }
 
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
