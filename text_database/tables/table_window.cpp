@@ -23,7 +23,6 @@
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/text_document_io.h"
-#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -174,7 +173,7 @@ bool TableWindow::ReadTableData() {
     QFile f(TxtDbFile);
     if (!f.open(QIODevice::ReadOnly)) {
       ShowCannotLoad(TxtDbFile);
-    } else if (fileTextKind(TxtDbFile) == TextFileKind::Binary && !isWideTextFile(TxtDbFile)) {
+    } else if (fileTextKind(TxtDbFile) == TextFileKind::Binary) {
       // A table file is text; binary data under its name would be read as
       // stray lines and lost at the next save.
       msgBox(joinLines({QStringLiteral("The following file is not a text database table:"), QString(), TxtDbFile}),
