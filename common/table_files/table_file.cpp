@@ -298,11 +298,11 @@ bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path) {
   return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(notHeldWhole);
 }
 
-TableFileReadResult readTableFile(const QByteArray &bytes) {
+TableFileReadResult readTableFile(const QByteArray &bytes, bool keepsForm) {
   TableFileReadResult result;
   TableFile &t = result.table;
   bool undecodable = false;
-  const QString text = decodeTableFile(bytes, result.form, &undecodable);
+  const QString text = decodeTableFile(bytes, result.form, &undecodable, keepsForm);
   // Text that no encoding reads back as it stands is no table to save over.
   if (undecodable) result.passedOverText = true;
   const std::vector<QStringView> lines = splitLines(text, result.form);

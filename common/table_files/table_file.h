@@ -109,7 +109,11 @@ struct TableFileReadResult {
   bool passedOverText = false;
   TableFileForm form;
 };
-TableFileReadResult readTableFile(const QByteArray &bytes);
+// `keepsForm`: the caller saves the table back in `form` (through
+// tableFileBytesInForm), so a file in UTF-16 or UTF-32 is read by its
+// characters; for any other caller such a file is no table, which its
+// save would write back in another encoding.
+TableFileReadResult readTableFile(const QByteArray &bytes, bool keepsForm = false);
 
 // "Numbers of columns in this table exceeds the maximum of  24"
 QString tableFileColumnLimitText();

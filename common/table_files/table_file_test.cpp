@@ -200,7 +200,7 @@ TEST(TableFile, ATableComesBackInTheFormItWasReadIn) {
        E::Utf16LE, "\n"},
   };
   for (const auto &c : cases) {
-    const TableFileReadResult read = readTableFile(c.bytes);
+    const TableFileReadResult read = readTableFile(c.bytes, true);
     ASSERT_TRUE(read.looksLikeTable) << c.form;
     EXPECT_FALSE(read.passedOverText) << c.form;
     EXPECT_FALSE(read.form.mixedLineEnds) << c.form;
@@ -214,11 +214,13 @@ TEST(TableFile, ATableComesBackInTheFormItWasReadIn) {
   }
   // A character Windows-1252 cannot hold, typed into a UTF-16 table, stays
   // in UTF-16 too.
-  TableFileReadResult read = readTableFile(wide(QStringConverter::Utf16BE));
+  TableFileReadResult read = readTableFile(wide(QStringConverter::Utf16BE), true);
+  // A reader that keeps no form takes no wide file for a table.
+  EXPECT_FALSE(readTableFile(wide(QStringConverter::Utf16BE)).looksLikeTable);
   read.table.rows[0].cells[1] = QString::fromUtf8("\xCE\xA9mega");
   const QByteArray saved = tableFileBytesInForm(writeTableFile(read.table, QStringLiteral("/t/a.tbx")), read.form);
   EXPECT_TRUE(saved.startsWith("\xFE\xFF"));
-  EXPECT_EQ(readTableFile(saved).table, read.table);
+  EXPECT_EQ(readTableFile(saved, true).table, read.table);
 }
 
 // Line ends of several kinds, or a UTF-8 mark before text that is no
@@ -234,7 +236,7 @@ TEST(TableFile, FilesNoFormGivesBackAreTold) {
   read = readTableFile("\xEF\xBB\xBF" + QByteArray(bytes).replace("a\nb", "M\xFCller"));
   EXPECT_TRUE(read.passedOverText);
   // A wide mark before units that make no characters is no table.
-  EXPECT_FALSE(readTableFile(QByteArray("\xFF\xFE;\0\r", 5)).looksLikeTable);
+  EXPECT_FALSE(readTableFile(QByteArray("\xFF\xFE;\0\r", 5), true).looksLikeTable);
   // UTF-8 text beside a Windows-1252 byte: text in two encodings.
   const QByteArray utf8 = tableBytes(kHeader, kTwoColumns, "@row_1\r\n@col_1\r\nM\xC3\xBCller\r\n@col_2\r\nc\r\n");
   EXPECT_FALSE(readTableFile(utf8).passedOverText);

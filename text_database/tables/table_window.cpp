@@ -182,7 +182,7 @@ bool TableWindow::ReadTableData() {
       msgBox(joinLines({QStringLiteral("This file is too large to be a text database table:"), QString(), TxtDbFile}),
              mb::OkOnly | mb::Exclamation);
     } else {
-      TableFileReadResult read = readTableFile(f.readAll());
+      TableFileReadResult read = readTableFile(f.readAll(), true);
       if (read.tooManyColumns) {
         msgBox(tableFileColumnLimitText(), mb::OkOnly | mb::Critical);
       } else if (!read.looksLikeTable) {
