@@ -166,7 +166,18 @@ void TableWindow::Form_Activate() { iGrid1->setFocus(); }
 // --- Reading -----------------------------------------------------------------
 
 bool TableWindow::ReadTableData() {
-  if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) return false;
+  const QFileInfo info(TxtDbFile);
+  if (TxtDbFile.isEmpty() || !info.isFile()) {
+    // A pipe or a device under a table's name (from the recent list) is
+    // never read, and says so.
+    if (!TxtDbFile.isEmpty() && info.exists() && !info.isDir())
+      msgBox(cannotLoadText(TxtDbFile, QDir::currentPath()) + QStringLiteral("\r\n\r\n") + notAFileReason(),
+             mb::OkOnly | mb::Exclamation);
+    // Nothing was read: a file that appears under the name later (a drive
+    // mounted, a copy finished) must not take this empty table by Ctrl+S.
+    TxtDbFile.clear();
+    return false;
+  }
   bool loaded = false;
   {
     WaitCursor wait;

@@ -18,10 +18,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTreeWidget>
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
@@ -840,6 +842,37 @@ TEST_F(CabinetTest, ATableThatCannotBeReadKeepsNoPath) {
   EXPECT_EQ(active()->windowTitle(), "notes.txt");
   EXPECT_EQ(active()->iGrid1->ColCount(), 0);
   EXPECT_TRUE(recentFileTable()[1].startsWith(path("notes.txt")));
+}
+
+// A name that held no file when it was opened keeps no path: the file
+// that appears under it later (a drive mounted, a copy finished) is not
+// written over by the empty table.  A pipe under a table's name says why
+// it is not read.
+TEST_F(CabinetTest, ATableNotThereWhenOpenedIsNeverSavedOverTheFileThatAppearsLater) {
+  start();
+  OpenTextDatabases(*frame, path("later.tbx"), 1);
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->windowTitle(), "later.tbx");
+  EXPECT_TRUE(t->TxtDbFile.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QByteArray table = readFile("Sample/Glossary.tbx");
+  writeFile("later.tbx", table);
+  t->TableAltered = 1;
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(save);
+  save->trigger();  // goes over to Save As, which is cancelled
+  EXPECT_EQ(readFile("later.tbx"), table);
+  EXPECT_EQ(t->TableAltered, 1);
+
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.tbx")).constData(), 0600), 0);
+  prompts().clear();
+  OpenTextDatabases(*frame, path("pipe.tbx"), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + path("pipe.tbx")));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(notAFileReason()));
+  EXPECT_TRUE(active()->TxtDbFile.isEmpty());
+  EXPECT_EQ(QFileInfo(path("pipe.tbx")).isFile(), false);
 }
 
 TEST_F(CabinetTest, ATableFileHoldingBinaryDataIsRefusedAndNeverWrittenOver) {
