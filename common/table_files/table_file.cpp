@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringConverter>
 #include <QStringView>
 #include <algorithm>
 #include <charconv>
@@ -57,13 +58,50 @@ bool validUtf8(const char *data, qsizetype size) {
   return true;
 }
 
-// The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252.
-// A byte-order mark, which no writer of the format puts there, is dropped
-// so that the first line still reads as a comment.
-QString decodeTableFile(const QByteArray &bytes) {
+// Whether the bytes hold a character in UTF-8 of two bytes or more.  In a
+// file that is not valid UTF-8 as a whole, such a sequence is UTF-8 text
+// among text in another encoding (a UTF-8 table with a Windows-1252 line
+// pasted in, or one cut off inside a character): read as Windows-1252 it
+// shows as other characters, and a save that turns the file to UTF-8 would
+// keep those.  Windows-1252 text hardly ever holds one ("Ã¼", "Â ").
+bool holdsUtf8Sequence(const char *data, qsizetype size) {
+  const auto *p = reinterpret_cast<const unsigned char *>(data);
+  for (qsizetype i = 0; i + 1 < size; ++i) {
+    const unsigned char b = p[i];
+    if (b < 0xC2 || b > 0xF4) continue;
+    const int more = b <= 0xDF ? 1 : b <= 0xEF ? 2 : 3;
+    if (i + more >= size) continue;
+    if (validUtf8(data + i, more + 1)) return true;
+  }
+  return false;
+}
+
+// The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252;
+// a file an editor saved as UTF-16 or UTF-32 by its characters.  A
+// byte-order mark, which no writer of the format puts there, is dropped so
+// that the first line still reads as a comment; `form` keeps it, so that
+// a save puts it back.  A wide file whose units make no characters gives
+// no text, and no table.
+QString decodeTableFile(const QByteArray &bytes, TableFileForm &form, bool *undecodable, bool readsWide = true) {
+  using E = TableFileForm::Encoding;
+  if (readsWide && startsWithWideMark(bytes)) {
+    QByteArray utf8;
+    if (wideFileAsUtf8(bytes, &utf8) != WideFileForm::Converted) {
+      *undecodable = true;
+      return QString();
+    }
+    switch (QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf16LE)) {
+      case QStringConverter::Utf16BE: form.encoding = E::Utf16BE; break;
+      case QStringConverter::Utf32LE: form.encoding = E::Utf32LE; break;
+      case QStringConverter::Utf32BE: form.encoding = E::Utf32BE; break;
+      default: form.encoding = E::Utf16LE; break;
+    }
+    return QString::fromUtf8(utf8);
+  }
   const char *data = bytes.constData();
   qsizetype size = bytes.size();
-  if (size >= 3 && bytes.startsWith("\xEF\xBB\xBF")) {
+  const bool marked = size >= 3 && bytes.startsWith("\xEF\xBB\xBF");
+  if (marked) {
     data += 3;
     size -= 3;
   }
@@ -73,28 +111,63 @@ QString decodeTableFile(const QByteArray &bytes) {
       high = true;
       break;
     }
-  if (!high) return QString::fromLatin1(data, size);
-  if (validUtf8(data, size)) return QString::fromUtf8(data, size);
+  if (!high) {
+    if (marked) form.encoding = E::Utf8Mark;
+    return QString::fromLatin1(data, size);
+  }
+  if (validUtf8(data, size)) {
+    form.encoding = marked ? E::Utf8Mark : E::Utf8;
+    return QString::fromUtf8(data, size);
+  }
+  // A UTF-8 mark before text that is no UTF-8, or UTF-8 text among text
+  // in another encoding: no one encoding reads the file as it was meant.
+  if (marked || holdsUtf8Sequence(data, size)) *undecodable = true;
   return fromAnsi(data, size);
 }
 
+// The layouts whose writers keep no form read the file byte by byte, as
+// they always did: a wide file is no table of theirs, which a save would
+// write back in another encoding.
+QString decodeTableFile(const QByteArray &bytes) {
+  TableFileForm form;
+  bool undecodable = false;
+  return decodeTableFile(bytes, form, &undecodable, false);
+}
+
 // Lines end at CR LF, a lone CR or a lone LF; a line end at the very end
-// makes no further line.
-std::vector<QStringView> splitLines(const QString &text) {
+// makes no further line.  `form` learns which kinds of line end the text
+// uses.
+std::vector<QStringView> splitLines(const QString &text, TableFileForm &form) {
   std::vector<QStringView> lines;
   lines.reserve(size_t(text.size() / 24 + 1));
   const QChar *d = text.constData();
   const qsizetype n = text.size();
   qsizetype start = 0;
+  bool crlf = false, lf = false, cr = false;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = d[i].unicode();
     if (c != u'\r' && c != u'\n') continue;
     lines.emplace_back(d + start, i - start);
-    if (c == u'\r' && i + 1 < n && d[i + 1].unicode() == u'\n') ++i;
+    if (c == u'\r' && i + 1 < n && d[i + 1].unicode() == u'\n') {
+      ++i;
+      crlf = true;
+    } else if (c == u'\r') {
+      cr = true;
+    } else {
+      lf = true;
+    }
     start = i + 1;
   }
   if (start < n) lines.emplace_back(d + start, n - start);
+  form.mixedLineEnds = int(crlf) + int(lf) + int(cr) > 1;
+  if (!crlf && lf && !cr) form.lineEnd = QByteArrayLiteral("\n");
+  if (!crlf && !lf && cr) form.lineEnd = QByteArrayLiteral("\r");
   return lines;
+}
+
+std::vector<QStringView> splitLines(const QString &text) {
+  TableFileForm form;
+  return splitLines(text, form);
 }
 
 // The line without its first character: the mark of a record line, or
@@ -206,8 +279,9 @@ QString tableFileColumnLimitText() { return columnLimitText(kTableFileMaxColumns
 QString tableFileNotHeldWholeText(const QString &path) {
   return QStringList{QStringLiteral("This table file is not written over:"), QString(), path, QString(),
                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
-                     QStringLiteral("the last column, a stray line, or a value line that holds no number the"),
-                     QStringLiteral("table can keep), which a save would lose."), QString(),
+                     QStringLiteral("the last column, a stray line, a value line that holds no number the"),
+                     QStringLiteral("table can keep, text in more than one encoding, or line ends of more than"),
+                     QStringLiteral("one kind), which a save would lose."), QString(),
                      QStringLiteral("Save the table under another name (Save as) to keep both.")}
       .join(QLatin1String("\r\n"));
 }
@@ -224,11 +298,14 @@ bool savesOverNotHeldWhole(const QString &notHeldWhole, const QString &path) {
   return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(notHeldWhole);
 }
 
-TableFileReadResult readTableFile(const QByteArray &bytes) {
+TableFileReadResult readTableFile(const QByteArray &bytes, bool keepsForm) {
   TableFileReadResult result;
   TableFile &t = result.table;
-  const QString text = decodeTableFile(bytes);
-  const std::vector<QStringView> lines = splitLines(text);
+  bool undecodable = false;
+  const QString text = decodeTableFile(bytes, result.form, &undecodable, keepsForm);
+  // Text that no encoding reads back as it stands is no table to save over.
+  if (undecodable) result.passedOverText = true;
+  const std::vector<QStringView> lines = splitLines(text, result.form);
 
   int headerLine = 1;
   bool nameNext = true;
@@ -375,6 +452,28 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
 
 // --- Writing ---
 
+QByteArray tableFileBytesInForm(const TableFileWriteResult &written, const TableFileForm &form) {
+  using E = TableFileForm::Encoding;
+  QByteArray bytes = written.bytes;
+  if (form.encoding != E::Ansi && !written.utf8) bytes = fromAnsi(bytes).toUtf8();
+  // The writer ends every line, cell lines too, with CR LF and puts no CR
+  // or LF anywhere else, so each CR LF is one line end.
+  if (form.lineEnd != "\r\n") bytes.replace("\r\n", form.lineEnd);
+  switch (form.encoding) {
+    case E::Ansi:
+    case E::Utf8: return bytes;
+    case E::Utf8Mark: return QByteArrayLiteral("\xEF\xBB\xBF") + bytes;
+    default: break;
+  }
+  const QStringConverter::Encoding wide = form.encoding == E::Utf16LE   ? QStringConverter::Utf16LE
+                                          : form.encoding == E::Utf16BE ? QStringConverter::Utf16BE
+                                          : form.encoding == E::Utf32LE ? QStringConverter::Utf32LE
+                                                                        : QStringConverter::Utf32BE;
+  QStringEncoder encoder(wide, QStringEncoder::Flag::WriteBom);
+  const QByteArray out = encoder.encode(QString::fromUtf8(bytes));
+  return out;
+}
+
 QString tableFileCellText(const QString &text, bool *changed) {
   // A text that ends with a line break keeps it: it is written as a last
   // empty line, which the reader gives back, so that saving a table again
@@ -485,10 +584,11 @@ class FileBytes {
   }
 
   // Windows-1252 bytes that happen to be valid UTF-8 would be read as
-  // UTF-8: such a file is written as UTF-8 instead.
+  // UTF-8, and ones that hold a UTF-8 sequence would be taken for text in
+  // two encodings: such a file is written as UTF-8 instead.
   QByteArray finish(bool *utf8) {
     bytes_.resize(used_);
-    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) {
+    if (!utf8_ && high_ && holdsUtf8Sequence(bytes_.constData(), bytes_.size())) {
       bytes_ = fromAnsi(bytes_).toUtf8();
       utf8_ = true;
     }

@@ -71,6 +71,28 @@ struct TableFile {
   friend bool operator==(const TableFile &, const TableFile &) = default;
 };
 
+// How a table file stands on disk beyond what the format fixes: its
+// encoding and its line ends.  A table is saved in the form it was read
+// in, so a file kept in UTF-8, in UTF-16 or with LF line ends does not
+// come back in another one.
+struct TableFileForm {
+  enum class Encoding {
+    Ansi,      // Windows-1252, or UTF-8 when a text needs it (the writer's own choice)
+    Utf8,      // UTF-8 without a byte-order mark
+    Utf8Mark,  // UTF-8 after its byte-order mark
+    Utf16LE,   // the wide forms, each after its byte-order mark
+    Utf16BE,
+    Utf32LE,
+    Utf32BE,
+  };
+  Encoding encoding = Encoding::Ansi;
+  // "\r\n", "\n" or "\r": the one kind of line end the file uses.
+  QByteArray lineEnd = QByteArrayLiteral("\r\n");
+  // Line ends of more than one kind: no one form gives the file back.
+  bool mixedLineEnds = false;
+  friend bool operator==(const TableFileForm &, const TableFileForm &) = default;
+};
+
 // --- Reading ---
 
 struct TableFileReadResult {
@@ -85,8 +107,13 @@ struct TableFileReadResult {
   // a cell beyond the last column, a stray line): writing the table back
   // would lose it.
   bool passedOverText = false;
+  TableFileForm form;
 };
-TableFileReadResult readTableFile(const QByteArray &bytes);
+// `keepsForm`: the caller saves the table back in `form` (through
+// tableFileBytesInForm), so a file in UTF-16 or UTF-32 is read by its
+// characters; for any other caller such a file is no table, which its
+// save would write back in another encoding.
+TableFileReadResult readTableFile(const QByteArray &bytes, bool keepsForm = false);
 
 // "Numbers of columns in this table exceeds the maximum of  24"
 QString tableFileColumnLimitText();
@@ -130,6 +157,10 @@ using TableFileRowSource = std::function<const TableFileRow &(int index)>;
 TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
                                     int rowCount, const TableFileRowSource &row, const QString &path,
                                     const QString &deletedRowMark = kTableFileDeletedRow);
+
+// The bytes the writer gave (`written`) in `form`: the same table in the
+// encoding and with the line ends of the file it was read from.
+QByteArray tableFileBytesInForm(const TableFileWriteResult &written, const TableFileForm &form);
 
 // A cell text as the file keeps it: every line break CR LF, and a blank
 // before each line that would otherwise be taken for a record.  `changed`

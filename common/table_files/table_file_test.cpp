@@ -1,5 +1,6 @@
 #include "common/table_files/table_file.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace vh {
@@ -165,6 +166,92 @@ TEST(TableFile, AnyLineEnds) {
     EXPECT_EQ(t.rows[0].cells, (QList<QString>{"a\r\nb", "c"}));
     EXPECT_EQ(t.columns.size(), 2);
   }
+}
+
+// A table read and written back in the form it was read in gives the file
+// byte for byte: its encoding, its byte-order mark and its line ends.
+TEST(TableFile, ATableComesBackInTheFormItWasReadIn) {
+  using E = TableFileForm::Encoding;
+  const QString text = QString::fromUtf8(tableBytes(kHeader, "!Stra\xC3\x9F" "e\r\n!800\r\n!Note\r\n!1600\r\n",
+                                                    "@row_1\r\n?1000\r\n\xC2\xA7" "16777215\r\n\xC2\xA7" "0\r\n"
+                                                    "@col_1\r\nM\xC3\xBCller\r\n@col_2\r\nzwei\r\nZeilen\r\n"));
+  auto wide = [&text](QStringConverter::Encoding e) {
+    QStringEncoder encoder(e, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(text);
+    return bytes;
+  };
+  const struct {
+    const char *form;
+    QByteArray bytes;
+    E encoding;
+    QByteArray lineEnd;
+  } cases[] = {
+      {"Windows-1252", text.toLatin1(), E::Ansi, "\r\n"},
+      {"UTF-8", text.toUtf8(), E::Utf8, "\r\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8(), E::Utf8Mark, "\r\n"},
+      {"UTF-16 LE", wide(QStringConverter::Utf16LE), E::Utf16LE, "\r\n"},
+      {"UTF-16 BE", wide(QStringConverter::Utf16BE), E::Utf16BE, "\r\n"},
+      {"UTF-32 LE", wide(QStringConverter::Utf32LE), E::Utf32LE, "\r\n"},
+      {"UTF-32 BE", wide(QStringConverter::Utf32BE), E::Utf32BE, "\r\n"},
+      {"LF", QByteArray(text.toLatin1()).replace("\r\n", "\n"), E::Ansi, "\n"},
+      {"CR", QByteArray(text.toLatin1()).replace("\r\n", "\r"), E::Ansi, "\r"},
+      {"UTF-8 with LF", QByteArray(text.toUtf8()).replace("\r\n", "\n"), E::Utf8, "\n"},
+      {"UTF-16 with LF", wide(QStringConverter::Utf16LE).replace(QByteArray("\r\0\n\0", 4), QByteArray("\n\0", 2)),
+       E::Utf16LE, "\n"},
+  };
+  for (const auto &c : cases) {
+    const TableFileReadResult read = readTableFile(c.bytes, true);
+    ASSERT_TRUE(read.looksLikeTable) << c.form;
+    EXPECT_FALSE(read.passedOverText) << c.form;
+    EXPECT_FALSE(read.form.mixedLineEnds) << c.form;
+    EXPECT_EQ(read.form.encoding, c.encoding) << c.form;
+    EXPECT_EQ(read.form.lineEnd, c.lineEnd) << c.form;
+    ASSERT_EQ(read.table.rows.size(), 1u) << c.form;
+    EXPECT_EQ(read.table.rows[0].cells[0], QString::fromUtf8("M\xC3\xBCller")) << c.form;
+    EXPECT_EQ(read.table.columns[0].name, QString::fromUtf8("Stra\xC3\x9F" "e")) << c.form;
+    const TableFileWriteResult out = writeTableFile(read.table, QStringLiteral("/t/a.tbx"));
+    EXPECT_EQ(tableFileBytesInForm(out, read.form), c.bytes) << c.form;
+  }
+  // A character Windows-1252 cannot hold, typed into a UTF-16 table, stays
+  // in UTF-16 too.
+  TableFileReadResult read = readTableFile(wide(QStringConverter::Utf16BE), true);
+  // A reader that keeps no form takes no wide file for a table.
+  EXPECT_FALSE(readTableFile(wide(QStringConverter::Utf16BE)).looksLikeTable);
+  read.table.rows[0].cells[1] = QString::fromUtf8("\xCE\xA9mega");
+  const QByteArray saved = tableFileBytesInForm(writeTableFile(read.table, QStringLiteral("/t/a.tbx")), read.form);
+  EXPECT_TRUE(saved.startsWith("\xFE\xFF"));
+  EXPECT_EQ(readTableFile(saved, true).table, read.table);
+}
+
+// Line ends of several kinds, or a UTF-8 mark before text that is no
+// UTF-8: no form writes such a file back as it stands.
+TEST(TableFile, FilesNoFormGivesBackAreTold) {
+  const QByteArray bytes = tableBytes(kHeader, kTwoColumns, "@row_1\r\n@col_1\r\na\nb\r\n@col_2\r\nc\r\n");
+  TableFileReadResult read = readTableFile(bytes);
+  EXPECT_TRUE(read.form.mixedLineEnds);
+  EXPECT_EQ(read.table.rows[0].cells[0], "a\r\nb");
+  read = readTableFile(QByteArray(bytes).replace("a\nb", "a\rb"));
+  EXPECT_TRUE(read.form.mixedLineEnds);
+  EXPECT_FALSE(readTableFile(QByteArray(bytes).replace("a\nb", "a\r\nb")).form.mixedLineEnds);
+  read = readTableFile("\xEF\xBB\xBF" + QByteArray(bytes).replace("a\nb", "M\xFCller"));
+  EXPECT_TRUE(read.passedOverText);
+  // A wide mark before units that make no characters is no table.
+  EXPECT_FALSE(readTableFile(QByteArray("\xFF\xFE;\0\r", 5), true).looksLikeTable);
+  // UTF-8 text beside a Windows-1252 byte: text in two encodings.
+  const QByteArray utf8 = tableBytes(kHeader, kTwoColumns, "@row_1\r\n@col_1\r\nM\xC3\xBCller\r\n@col_2\r\nc\r\n");
+  EXPECT_FALSE(readTableFile(utf8).passedOverText);
+  EXPECT_TRUE(readTableFile(QByteArray(utf8).replace("c\r\n", "\x92" "c\r\n")).passedOverText);
+  EXPECT_FALSE(readTableFile(QByteArray(utf8).replace("\xC3\xBC", "\xFC").replace("c\r\n", "\x92" "c\r\n")).passedOverText);
+  // What the writer writes is never taken for that: Windows-1252 text that
+  // holds the UTF-8 of a character goes out as UTF-8.
+  TableFile t = readTableFile(utf8).table;
+  t.rows[0].backColour = 255;
+  t.rows[0].cells[1] = QString::fromUtf8("\xC3\x83\xC2\xBC");  // "Ã¼"
+  const TableFileWriteResult out = writeTableFile(t, QStringLiteral("/t/a.tbx"));
+  EXPECT_TRUE(out.utf8);
+  read = readTableFile(out.bytes);
+  EXPECT_FALSE(read.passedOverText);
+  EXPECT_EQ(read.table, t);
 }
 
 TEST(TableFile, TwentyFourColumnsLoadAndATwentyFifthStopsTheRead) {

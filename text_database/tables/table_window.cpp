@@ -166,7 +166,18 @@ void TableWindow::Form_Activate() { iGrid1->setFocus(); }
 // --- Reading -----------------------------------------------------------------
 
 bool TableWindow::ReadTableData() {
-  if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) return false;
+  const QFileInfo info(TxtDbFile);
+  if (TxtDbFile.isEmpty() || !info.isFile()) {
+    // A pipe or a device under a table's name (from the recent list) is
+    // never read, and says so.
+    if (!TxtDbFile.isEmpty() && info.exists() && !info.isDir())
+      msgBox(cannotLoadText(TxtDbFile, QDir::currentPath()) + QStringLiteral("\r\n\r\n") + notAFileReason(),
+             mb::OkOnly | mb::Exclamation);
+    // Nothing was read: a file that appears under the name later (a drive
+    // mounted, a copy finished) must not take this empty table by Ctrl+S.
+    TxtDbFile.clear();
+    return false;
+  }
   bool loaded = false;
   {
     WaitCursor wait;
@@ -182,7 +193,7 @@ bool TableWindow::ReadTableData() {
       msgBox(joinLines({QStringLiteral("This file is too large to be a text database table:"), QString(), TxtDbFile}),
              mb::OkOnly | mb::Exclamation);
     } else {
-      TableFileReadResult read = readTableFile(f.readAll());
+      TableFileReadResult read = readTableFile(f.readAll(), true);
       if (read.tooManyColumns) {
         msgBox(tableFileColumnLimitText(), mb::OkOnly | mb::Critical);
       } else if (!read.looksLikeTable) {
@@ -190,7 +201,10 @@ bool TableWindow::ReadTableData() {
                mb::OkOnly | mb::Exclamation);
       } else {
         TableFile &t = read.table;
-        notHeldWhole_ = notHeldWholePath(read.passedOverText, TxtDbFile);
+        // Line ends of several kinds cannot all be written back: such a
+        // file is kept as it is, like one with text the table cannot hold.
+        notHeldWhole_ = notHeldWholePath(read.passedOverText || read.form.mixedLineEnds, TxtDbFile);
+        form_ = read.form;
         // The header as the file has it, so that a save gives it back; a
         // font the grid cannot take leaves the grid's own.
         TableBackColour = t.header.backColour;
@@ -246,7 +260,7 @@ bool TableWindow::SaveThisTable() {
   const TableFileHeader header{TableBackColour, TableFontName, qint16(TableFontSize), qint16(SetRowHeight)};
   const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;
-  if (!writeWholeFile(TxtDbFile, out.bytes, &error)) {
+  if (!writeWholeFile(TxtDbFile, tableFileBytesInForm(out, form_), &error)) {
     // An earlier save's report must not read as this one's.
     frame_.statusBar()->clearMessage();
     ShowSaveFailure(TxtDbFile, error);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/table_files/table_file.h"
+
 class QFrame;
 class QLineEdit;
 class QSlider;
@@ -209,6 +211,8 @@ class TableWindow : public QWidget {
   // The file read held text the table cannot keep: it is never written
   // over, only saved under another name.
   QString notHeldWhole_;
+  // The encoding and line ends of the file read: its saves keep them.
+  TableFileForm form_;
   bool closeConfirmed_ = false;
   bool filling_ = false;
 };

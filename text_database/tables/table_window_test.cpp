@@ -13,14 +13,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringEncoder>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTreeWidget>
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
@@ -677,6 +680,91 @@ TEST_F(CabinetTest, ATableOfTheTextToolsSmallerLayoutIsNeverWrittenOver) {
   EXPECT_EQ(readFile("words.tbx"), smaller);
 }
 
+// A table kept in UTF-8, in UTF-16 or with LF line ends is saved in that
+// form, where a save turned it into Windows-1252 with CR LF; a UTF-16 table
+// opens with its rows, where it was refused as no table.
+TEST_F(CabinetTest, ASaveKeepsTheEncodingAndLineEndsOfTheFileRead) {
+  // The trailer names the file, as a save writes it.
+  auto text = [this](const char *name) -> QString {
+    return QString::fromUtf8(
+               ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+               "!16777215\r\n!Cambria\r\n!12\r\n!372\r\n;\r\n; Column names\r\n;\r\n!Wort\r\n!800\r\n;\r\n"
+               "; File data\r\n;\r\n@row_1\r\n?0000\r\n\xC2\xA7" "16777215\r\n\xC2\xA7" "0\r\n@col_1\r\n"
+               "M\xC3\xBCller\r\n;\r\n; End of File: ") +
+           path(name) + QStringLiteral("\r\n;\r\n");
+  };
+  QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  const QByteArray wide = utf16.encode(text("utf16.tbx"));
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"utf8.tbx", text("utf8.tbx").toUtf8()},
+      {"utf16.tbx", wide},
+      {"lf.tbx", QByteArray(text("lf.tbx").toLatin1()).replace("\r\n", "\n")},
+  };
+  start();
+  for (const auto &f : files) {
+    writeFile(f.name, f.bytes);
+    OpenTextDatabases(*frame, path(f.name), 1);
+    TableWindow *t = active();
+    ASSERT_TRUE(t) << f.name;
+    ASSERT_EQ(t->iGrid1->RowCount(), 1) << f.name;
+    EXPECT_EQ(t->iGrid1->CellText(1, 1), QString::fromUtf8("M\xC3\xBCller")) << f.name;
+    QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+    ASSERT_TRUE(save);
+    prompts().clear();
+    t->TableAltered = 1;
+    save->trigger();
+    EXPECT_EQ(t->TableAltered, 0) << f.name;
+    EXPECT_EQ(readFile(f.name), f.bytes) << f.name;
+    EXPECT_TRUE(prompts().messages.isEmpty()) << f.name;
+  }
+}
+
+// Line ends of several kinds cannot all be written back: the file stays as
+// it is, the table stays changed, and Save as writes it under another name.
+TEST_F(CabinetTest, ATableFileWithLineEndsOfSeveralKindsIsNeverWrittenOver) {
+  const QByteArray bytes =
+      ";\r\n!16777215\r\n!Cambria\r\n!12\r\n!372\r\n!Wort\r\n!800\r\n@row_1\r\n@col_1\r\neins\nzwei\r\n"
+      ";\r\n; End of File: x\r\n;\r\n";
+  writeFile("mixed.tbx", bytes);
+  start({path("mixed.tbx")});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->iGrid1->CellText(1, 1), "eins\r\nzwei");
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(save);
+  t->TableAltered = 1;
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("mixed.tbx"), bytes);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path("mixed.tbx")));
+  chooseAnswer(path("mixed2.tbx"));
+  t->mnuFile_SaveAs_Clack();
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_TRUE(QFileInfo(path("mixed2.tbx")).isFile());
+  EXPECT_EQ(readFile("mixed.tbx"), bytes);
+  // A UTF-8 table with a Windows-1252 byte in it shows its umlauts as other
+  // characters: it is not written over either.
+  const QByteArray twoEncodings =
+      ";\r\n!16777215\r\n!Cambria\r\n!12\r\n!372\r\n!Wort\r\n!800\r\n@row_1\r\n@col_1\r\nM\xC3\xBCller \x92" "1\r\n"
+      ";\r\n; End of File: x\r\n;\r\n";
+  writeFile("two.tbx", twoEncodings);
+  OpenTextDatabases(*frame, path("two.tbx"), 1);
+  t = active();
+  ASSERT_EQ(t->TxtDbFile, path("two.tbx"));
+  t->TableAltered = 1;
+  prompts().clear();
+  save->trigger();
+  EXPECT_EQ(readFile("two.tbx"), twoEncodings);
+  EXPECT_EQ(t->TableAltered, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path("two.tbx")));
+}
+
 TEST_F(CabinetTest, SeveralTablesFromTheChooser) {
   const QString a = copyOfSample("a.tbx"), b = copyOfSample("b.tbx"), c = copyOfSample("c.tbx");
   start();
@@ -754,6 +842,37 @@ TEST_F(CabinetTest, ATableThatCannotBeReadKeepsNoPath) {
   EXPECT_EQ(active()->windowTitle(), "notes.txt");
   EXPECT_EQ(active()->iGrid1->ColCount(), 0);
   EXPECT_TRUE(recentFileTable()[1].startsWith(path("notes.txt")));
+}
+
+// A name that held no file when it was opened keeps no path: the file
+// that appears under it later (a drive mounted, a copy finished) is not
+// written over by the empty table.  A pipe under a table's name says why
+// it is not read.
+TEST_F(CabinetTest, ATableNotThereWhenOpenedIsNeverSavedOverTheFileThatAppearsLater) {
+  start();
+  OpenTextDatabases(*frame, path("later.tbx"), 1);
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->windowTitle(), "later.tbx");
+  EXPECT_TRUE(t->TxtDbFile.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QByteArray table = readFile("Sample/Glossary.tbx");
+  writeFile("later.tbx", table);
+  t->TableAltered = 1;
+  QAction *save = frame->findChild<QAction *>("mnuFile_Save");
+  ASSERT_TRUE(save);
+  save->trigger();  // goes over to Save As, which is cancelled
+  EXPECT_EQ(readFile("later.tbx"), table);
+  EXPECT_EQ(t->TableAltered, 1);
+
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.tbx")).constData(), 0600), 0);
+  prompts().clear();
+  OpenTextDatabases(*frame, path("pipe.tbx"), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + path("pipe.tbx")));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(notAFileReason()));
+  EXPECT_TRUE(active()->TxtDbFile.isEmpty());
+  EXPECT_EQ(QFileInfo(path("pipe.tbx")).isFile(), false);
 }
 
 TEST_F(CabinetTest, ATableFileHoldingBinaryDataIsRefusedAndNeverWrittenOver) {
