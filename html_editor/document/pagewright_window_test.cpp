@@ -290,6 +290,72 @@ TEST_F(PagewrightTest, ThePreviewIsWrittenInTheFolderThePickerShowsWithALineEndA
   EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n\r\n"));
 }
 
+// The preview copy's name is a name a page may be saved under too: that
+// page is the user's file, which neither the next preview nor the closing
+// of a window or of the program may write over or remove.
+TEST_F(PagewrightTest, APageSavedUnderThePreviewCopysNameIsNeitherWrittenOverNorRemoved) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  // The pages' folder, apart from the program's.
+  const QString pages = path(QStringLiteral("pages"));
+  ASSERT_TRUE(QDir().mkpath(pages));
+  const QString copy = previewFilePath(pages);
+  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  type(QStringLiteral("<p>mine</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_EQ(G().PreviewTempPath, copy);
+  ASSERT_TRUE(QFileInfo::exists(copy));
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));  // the pad is empty: back to the source
+  ASSERT_EQ(G().ViewMode, view::Source);
+  // Saved under that name, over the copy (the standard dialog asked).
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(copy));
+  ASSERT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  // A second page's preview goes beside the program instead.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  type(QStringLiteral("<p>other</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_NE(previewFilePath(G().programFolder), copy);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(G().programFolder));
+  EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
+  EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  // Closing the windows and leaving leave the page where it is.
+  frmMyMsgBox::setRunner([](frmMyMsgBox &w) { w.cmdNo->click(); });
+  frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
+  frame->close();
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(G().programFolder)));
+}
+
+// Saved over the copy and left at once: no window holds the page any more
+// when the program ends, and still it is the user's file.
+TEST_F(PagewrightTest, APageSavedOverThePreviewCopyOutlivesTheProgram) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  const QString pages = path(QStringLiteral("pages"));
+  ASSERT_TRUE(QDir().mkpath(pages));
+  const QString copy = previewFilePath(pages);
+  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  type(QStringLiteral("<p>kept</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_EQ(G().PreviewTempPath, copy);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
+  frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
+  frame->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
+}
+
 TEST_F(PagewrightTest, TheWebAddressNoticeIsHiddenAndItsOkHidesIt) {
   writeSettings();
   start();
