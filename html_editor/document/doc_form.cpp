@@ -502,6 +502,10 @@ bool mdiDocForm::Form_QueryUnload() {
       }
       freeSlot();
       rtfText->setDataChanged(false);
+    } else if (answer == closedecision::DraftSaved) {
+      // The text is kept as a draft copy: the window closes without saving.
+      freeSlot();
+      rtfText->setDataChanged(false);
     } else {
       g_.FocusActiveEditor();
       return false;

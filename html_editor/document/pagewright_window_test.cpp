@@ -625,6 +625,35 @@ TEST_F(PagewrightTest, ThePickersTextPaneAndTheClosingBoxOpenTheStorageAreaViewe
   frmClipTmp::setRunner({});
 }
 
+// "Save d&raft" in the closing box keeps the text as a draft copy: the
+// window then closes without saving, its file left as it was.
+TEST_F(PagewrightTest, ADraftSavedFromTheClosingBoxLetsTheWindowCloseWithoutSaving) {
+  writeSettings();
+  writeFile(QStringLiteral("page.htm"), "<p>old</p>");
+  const QString drafts = path(QStringLiteral("drafts"));
+  ASSERT_TRUE(QDir().mkpath(drafts));
+  start({path(QStringLiteral("page.htm"))});
+  ASSERT_EQ(openWindows(), 1);
+  Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+  active()->rtfText->setSelStart(active()->rtfText->textLength());
+  type(QStringLiteral("<p>new</p>"));
+  ASSERT_TRUE(active()->rtfText->dataChanged());
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  frame->mdiArea->subWindowList().constFirst()->close();
+  QApplication::processEvents();
+  frmDrafts::setRunner({});
+  const QStringList written = QDir(drafts).entryList(QDir::Files);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(readFile(QStringLiteral("drafts/") + written.first()).contains("<p>new</p>"));
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(G().DocumentSlots[1].Free, -1);
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")), QByteArray("<p>old</p>"));
+}
+
 TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {
   writeSettings();
   start();
