@@ -772,6 +772,13 @@ void mdiDocForm::InsertFileIntoText(const QString &chosen) {
 
 void mdiDocForm::spellCheck() {
   Pagewright &g = g_;
+  // The check selects and replaces words in the source box: from the text
+  // pad or the preview it would change a text the user does not see, and
+  // report it under the pad's name.
+  if (g.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
   RunSpellCheck(*rtfText, Caption(), g.SpellAmerican, &g.main());
   g.FocusActiveEditor();
 }

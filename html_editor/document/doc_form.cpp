@@ -296,7 +296,7 @@ void mdiDocForm::TabV_E_Click(int index) {
 }
 
 void mdiDocForm::writePreview() {
-  if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
+  g_.RemovePreviewCopy();
   // A folder that cannot take the file (a CD-ROM, a folder without write
   // permission) leaves the program folder to hold it.
   // The folder the file picker shows becomes the current one, unless the
@@ -319,11 +319,15 @@ void mdiDocForm::writePreview() {
   bool written = false;
   for (const QString &candidate : {folder, g_.programFolder}) {
     const QString path = previewFilePath(candidate);
-    if (QFileInfo::exists(path)) QFile::remove(path);
-    g_.PreviewTempPath = path;
-    if (writeWholeFile(path, bytes)) {
-      written = true;
-      break;
+    // A page open under the copy's name is never written over.
+    if (!g_.reachesFileOfAnyWindow(path)) {
+      if (QFileInfo::exists(path)) QFile::remove(path);
+      g_.PreviewTempPath = path;
+      if (writeWholeFile(path, bytes)) {
+        g_.PreviewStamp = fileStampOf(path);
+        written = true;
+        break;
+      }
     }
     if (candidate == g_.programFolder) break;
   }
@@ -498,6 +502,10 @@ bool mdiDocForm::Form_QueryUnload() {
       }
       freeSlot();
       rtfText->setDataChanged(false);
+    } else if (answer == closedecision::DraftSaved) {
+      // The text is kept as a draft copy: the window closes without saving.
+      freeSlot();
+      rtfText->setDataChanged(false);
     } else {
       g_.FocusActiveEditor();
       return false;
@@ -506,7 +514,7 @@ bool mdiDocForm::Form_QueryUnload() {
   selectTab(view::Source);
   if (cancelled) return false;
   g_.UpdateRecentFileEntry(Caption(), rtfText->selStart());
-  if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
+  g_.RemovePreviewCopy();
   // Closing a text behind the one in front leaves the front one's mark.
   g_.ShowActiveDocumentMark();
   return true;

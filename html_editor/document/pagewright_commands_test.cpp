@@ -606,6 +606,39 @@ TEST_F(PagewrightCommandsTest, TheSpellCheckReplacesAndCounts) {
   EXPECT_EQ(statistics, QStringList({QStringLiteral("23")}));
 }
 
+// The check works on the source box: from the text pad or the preview it
+// would change the hidden source and name the pad's file as the one checked.
+TEST_F(PagewrightCommandsTest, TheSpellCheckRunsOnlyInTheSourceView) {
+  box()->setText(QStringLiteral("<p>We recieve teh letters.</p>"));
+  active()->TxtPad->setText(QStringLiteral("Pad txet"));
+  int asked = 0, checks = 0;
+  frmStartSpellCheck::setRunner([&asked](frmStartSpellCheck &w) {
+    ++asked;
+    w.cmdStart->click();
+  });
+  frmSpellCheck::setRunner([&checks](frmSpellCheck &w) {
+    ++checks;
+    w.cmdReplace->click();
+    w.cmdClose->click();
+  });
+  frmSpellCheckStats::setRunner([](frmSpellCheckStats &w) { w.cmdOK->click(); });
+  for (const int tab : {view::TextPad, view::WebPage}) {
+    active()->selectTab(tab);
+    ASSERT_EQ(G().ViewMode, tab);
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("MnuMisc_SpellCheck")));
+    EXPECT_EQ(lastMessage(), kViewWarning) << tab;
+    EXPECT_EQ(asked, 0) << tab;
+    EXPECT_EQ(checks, 0) << tab;
+    EXPECT_EQ(box()->text(), QStringLiteral("<p>We recieve teh letters.</p>")) << tab;
+  }
+  active()->selectTab(view::Source);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("MnuMisc_SpellCheck")));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("Pad txet"));
+}
+
 TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
   for (const char *name : {"mnuEdit_TextBoxFont"}) {
     prompts().clear();

@@ -290,6 +290,72 @@ TEST_F(PagewrightTest, ThePreviewIsWrittenInTheFolderThePickerShowsWithALineEndA
   EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n\r\n"));
 }
 
+// The preview copy's name is a name a page may be saved under too: that
+// page is the user's file, which neither the next preview nor the closing
+// of a window or of the program may write over or remove.
+TEST_F(PagewrightTest, APageSavedUnderThePreviewCopysNameIsNeitherWrittenOverNorRemoved) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  // The pages' folder, apart from the program's.
+  const QString pages = path(QStringLiteral("pages"));
+  ASSERT_TRUE(QDir().mkpath(pages));
+  const QString copy = previewFilePath(pages);
+  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  type(QStringLiteral("<p>mine</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_EQ(G().PreviewTempPath, copy);
+  ASSERT_TRUE(QFileInfo::exists(copy));
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));  // the pad is empty: back to the source
+  ASSERT_EQ(G().ViewMode, view::Source);
+  // Saved under that name, over the copy (the standard dialog asked).
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(copy));
+  ASSERT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  // A second page's preview goes beside the program instead.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  type(QStringLiteral("<p>other</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_NE(previewFilePath(G().programFolder), copy);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(G().programFolder));
+  EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
+  EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  // Closing the windows and leaving leave the page where it is.
+  frmMyMsgBox::setRunner([](frmMyMsgBox &w) { w.cmdNo->click(); });
+  frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
+  frame->close();
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(G().programFolder)));
+}
+
+// Saved over the copy and left at once: no window holds the page any more
+// when the program ends, and still it is the user's file.
+TEST_F(PagewrightTest, APageSavedOverThePreviewCopyOutlivesTheProgram) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  const QString pages = path(QStringLiteral("pages"));
+  ASSERT_TRUE(QDir().mkpath(pages));
+  const QString copy = previewFilePath(pages);
+  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  type(QStringLiteral("<p>kept</p>"));
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_EQ(G().PreviewTempPath, copy);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
+  frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
+  frame->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
+}
+
 TEST_F(PagewrightTest, TheWebAddressNoticeIsHiddenAndItsOkHidesIt) {
   writeSettings();
   start();
@@ -557,6 +623,35 @@ TEST_F(PagewrightTest, ThePickersTextPaneAndTheClosingBoxOpenTheStorageAreaViewe
   frmDrafts::setRunner({});
   ClipboardViewerWindow::setRunner({});
   frmClipTmp::setRunner({});
+}
+
+// "Save d&raft" in the closing box keeps the text as a draft copy: the
+// window then closes without saving, its file left as it was.
+TEST_F(PagewrightTest, ADraftSavedFromTheClosingBoxLetsTheWindowCloseWithoutSaving) {
+  writeSettings();
+  writeFile(QStringLiteral("page.htm"), "<p>old</p>");
+  const QString drafts = path(QStringLiteral("drafts"));
+  ASSERT_TRUE(QDir().mkpath(drafts));
+  start({path(QStringLiteral("page.htm"))});
+  ASSERT_EQ(openWindows(), 1);
+  Host::current().keepValue(QStringLiteral("BackupFolder"), drafts);
+  active()->rtfText->setSelStart(active()->rtfText->textLength());
+  type(QStringLiteral("<p>new</p>"));
+  ASSERT_TRUE(active()->rtfText->dataChanged());
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  frame->mdiArea->subWindowList().constFirst()->close();
+  QApplication::processEvents();
+  frmDrafts::setRunner({});
+  const QStringList written = QDir(drafts).entryList(QDir::Files);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(readFile(QStringLiteral("drafts/") + written.first()).contains("<p>new</p>"));
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_EQ(G().DocumentSlots[1].Free, -1);
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")), QByteArray("<p>old</p>"));
 }
 
 TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {

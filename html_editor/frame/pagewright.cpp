@@ -206,8 +206,15 @@ bool Pagewright::WriteSettingsFile() {
       }
     }
   }
-  if (!PreviewTempPath.isEmpty() && QFileInfo::exists(PreviewTempPath)) QFile::remove(PreviewTempPath);
+  RemovePreviewCopy();
   return written;
+}
+
+void Pagewright::RemovePreviewCopy() {
+  if (PreviewTempPath.isEmpty() || !QFileInfo::exists(PreviewTempPath)) return;
+  if (reachesFileOfAnyWindow(PreviewTempPath)) return;
+  if (PreviewStamp.exists && !(fileStampOf(PreviewTempPath) == PreviewStamp)) return;
+  QFile::remove(PreviewTempPath);
 }
 
 void Pagewright::UpdateRecentFileEntry(const QString &path, qint64 caret) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/core/editor_services.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "html_editor/frame/document_window.h"
 #include "html_editor/frame/pagewright_settings.h"
@@ -97,6 +98,9 @@ class Pagewright {
   int RecentFileNext = 1;
   QStringList Macros;  // index 0 unused, bound kMacroBound
   QString SettingsPath, HelpFilePath, PreviewTempPath, WebAddressListPath;
+  // The preview copy as it was written: a file found otherwise at its path
+  // (a page saved under the copy's name since) is the user's.
+  FileStamp PreviewStamp;
   QString programFolder;
 
   // --- Status bar and focus ---
@@ -252,6 +256,9 @@ class Pagewright {
   // closing included), by name or through a link; the timed backups'
   // copies must never stand in for one.
   bool reachesFileOfAnyWindow(const QString &path) const;
+  // Removes the preview copy at PreviewTempPath, unless that file is a
+  // document's now or was changed since the copy was written.
+  void RemovePreviewCopy();
   // Whether a save under this name writes rich text: a name ending "RTF",
   // unless the window's text was loaded as plain text from that file.
   static bool savesAsRichText(const DocumentWindowBase *window, const QString &path);
