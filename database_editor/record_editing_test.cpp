@@ -91,6 +91,27 @@ TEST_F(RecordEditingTest, ABlankNumberInTheBufferRetrievesAsNought) {
   EXPECT_EQ(t->source()->text(2, 1), QStringLiteral("0"));
 }
 
+TEST_F(RecordEditingTest, TheRowBufferKeepsEveryDigitOfAWideNumber) {
+  start();
+  const QString p = path("Sample/Wide.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("BIG"), 'N', 20, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("wide"), QStringLiteral("12345678901234567891")}));
+  }
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_CopyRow"));
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdNew->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(1, 1), QStringLiteral("12345678901234567891"));
+}
+
 TEST_F(RecordEditingTest, ValuesAFieldRefusesAreLeftOutAndNamed) {
   start();
   TableWindow *t = frame->OpenTable(numberedTable(1, 3));

@@ -25,31 +25,6 @@ constexpr int kImportCardLines = 24;
 // Records added between two looks at the window's events.
 constexpr int kImportEventsEvery = 256;
 
-// The number a value begins with, as the program always read numbers from
-// text: blanks skipped, a sign, digits with "." as decimal point.
-QString leadingNumber(const QString &value) {
-  qsizetype i = 0;
-  while (i < value.size() && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t'))) ++i;
-  QString sign;
-  if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+'))) {
-    if (value[i] == QLatin1Char('-')) sign = QStringLiteral("-");
-    ++i;
-  }
-  QString digits, decimals;
-  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) digits += value[i++];
-  if (i < value.size() && value[i] == QLatin1Char('.')) {
-    ++i;
-    while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) decimals += value[i++];
-  }
-  if (digits.isEmpty() && decimals.isEmpty()) return QStringLiteral("0");
-  if (digits.isEmpty()) digits = QStringLiteral("0");
-  QString number = digits;
-  if (!decimals.isEmpty()) number += QLatin1Char('.') + decimals;
-  // "-0" is no number a field shows.
-  const bool zero = number.count(QLatin1Char('0')) + number.count(QLatin1Char('.')) == number.size();
-  return zero ? number : sign + number;
-}
-
 // The lines of a text the imports read, or nothing after the message that
 // it cannot be opened.  A text marked as UTF-16 or UTF-32 is decoded as
 // such, its mark dropped; read byte by byte it would put a zero byte
@@ -82,7 +57,7 @@ QStringList splitImportLine(const QString &line, QChar quote, const QList<bool> 
   bool inside = false;
   const auto store = [&] {
     const int f = int(values.size());
-    values.push_back(numeric[f] ? leadingNumber(value) : value);
+    values.push_back(numeric[f] ? dbase::leadingNumberText(value) : value);
     value.clear();
   };
   for (qsizetype p = 0; p < line.size() && values.size() < fields; ++p) {

@@ -22,8 +22,6 @@ namespace {
 
 bool isNumberField(const dbase::Field &f) { return f.type == 'N' || f.type == 'F'; }
 
-// The number a text reads as, in the form a numeric field takes.
-QString numberText(const QString &text) { return QString::number(leadingNumber(text), 'g', 15); }
 
 void beep() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -98,7 +96,7 @@ void RetrieveRowBuffer(const RecordTarget &t) {
   const QList<dbase::Field> &fields = t.source->table().fields();
   QStringList values;
   for (int k = 0; k < fields.size() && k < h.RowBuffer.size(); ++k)
-    values.push_back(isNumberField(fields[k]) ? numberText(h.RowBuffer[k]) : h.RowBuffer[k]);
+    values.push_back(isNumberField(fields[k]) ? dbase::leadingNumberText(h.RowBuffer[k]) : h.RowBuffer[k]);
   QStringList refused;
   qint64 record = currentRecord(t);
   if (result == 2 || record < 0) {

@@ -85,11 +85,65 @@ QString companionMemoPath(const QString &path, bool *isFile) {
   return found;
 }
 
+// A number as a numeric field of `decimals` decimals stores it, worked out
+// on the typed digits: a double holds some 16 of them and would quietly
+// change the others of a field up to 20 wide.  Rounds half away from zero;
+// empty when the text is no number (an exponent past what a double holds
+// included, as before).
 QString numberText(const QString &text, int decimals) {
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return QString();
-  return QString::number(v, 'f', decimals);
+  const QString t = text.trimmed();
+  qsizetype i = 0;
+  const auto digitAt = [&t](qsizetype at) { return at < t.size() && t[at] >= QLatin1Char('0') && t[at] <= QLatin1Char('9'); };
+  bool negative = false;
+  if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) negative = t[i++] == QLatin1Char('-');
+  QString digits;
+  qsizetype point = -1;  // digits before the decimal point
+  for (; i < t.size(); ++i) {
+    if (digitAt(i)) digits += t[i];
+    else if (t[i] == QLatin1Char('.') && point < 0) point = digits.size();
+    else break;
+  }
+  if (digits.isEmpty()) return QString();
+  if (point < 0) point = digits.size();
+  if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+    ++i;
+    bool down = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) down = t[i++] == QLatin1Char('-');
+    if (!digitAt(i)) return QString();
+    qint64 exponent = 0;
+    for (; digitAt(i); ++i) exponent = std::min<qint64>(exponent * 10 + (t[i].unicode() - '0'), 100000);
+    if (!down && exponent > 308) return QString();
+    point += down ? -std::min<qint64>(exponent, 400) : exponent;
+  }
+  if (i != t.size()) return QString();
+  // The whole digits and the decimals, the point put where it belongs.
+  QString whole, fraction;
+  if (point <= 0) {
+    fraction = QString(-point, QLatin1Char('0')) + digits;
+  } else if (point >= digits.size()) {
+    whole = digits + QString(point - digits.size(), QLatin1Char('0'));
+  } else {
+    whole = digits.left(point);
+    fraction = digits.mid(point);
+  }
+  const bool roundUp = fraction.size() > decimals && fraction[decimals] >= QLatin1Char('5');
+  fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+  QString kept = whole + fraction;
+  if (roundUp) {
+    qsizetype at = kept.size() - 1;
+    for (; at >= 0 && kept[at] == QLatin1Char('9'); --at) kept[at] = QLatin1Char('0');
+    if (at >= 0) kept[at] = QChar(kept[at].unicode() + 1);
+    else kept.prepend(QLatin1Char('1'));
+  }
+  whole = kept.left(kept.size() - decimals);
+  fraction = kept.right(decimals);
+  qsizetype lead = 0;
+  while (lead < whole.size() - 1 && whole[lead] == QLatin1Char('0')) ++lead;
+  whole = whole.isEmpty() ? QStringLiteral("0") : whole.mid(lead);
+  const bool zero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+  QString out = (negative && !zero ? QStringLiteral("-") : QString()) + whole;
+  if (decimals > 0) out += QLatin1Char('.') + fraction;
+  return out;
 }
 
 }  // namespace
@@ -126,6 +180,29 @@ QString existingMemoPathOf(const QString &tablePath) {
   bool isFile = false;
   const QString found = companionMemoPath(tablePath, &isFile);
   return isFile ? found : QString();
+}
+
+QString leadingNumberText(const QString &value) {
+  qsizetype i = 0;
+  while (i < value.size() && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t'))) ++i;
+  QString sign;
+  if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+'))) {
+    if (value[i] == QLatin1Char('-')) sign = QStringLiteral("-");
+    ++i;
+  }
+  QString digits, decimals;
+  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) digits += value[i++];
+  if (i < value.size() && value[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) decimals += value[i++];
+  }
+  if (digits.isEmpty() && decimals.isEmpty()) return QStringLiteral("0");
+  if (digits.isEmpty()) digits = QStringLiteral("0");
+  QString number = digits;
+  if (!decimals.isEmpty()) number += QLatin1Char('.') + decimals;
+  // "-0" is no number a field shows.
+  const bool zero = number.count(QLatin1Char('0')) + number.count(QLatin1Char('.')) == number.size();
+  return zero ? number : sign + number;
 }
 
 QDate parseDate(const QString &typed) {

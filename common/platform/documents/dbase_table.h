@@ -266,6 +266,12 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error = nullptr);
 
+// The number a text begins with, as the database programs read numbers
+// from text for a numeric field: blanks skipped, a sign, digits with "."
+// as the decimal point; "0" when it begins with none.  The digits are kept
+// as they stand, however many there are.
+QString leadingNumberText(const QString &text);
+
 // Parses the date forms a user may type: yyyy-mm-dd, yyyymmdd, dd.mm.yyyy
 // and mm/dd/yyyy.  An invalid date gives a null QDate.
 QDate parseDate(const QString &text);

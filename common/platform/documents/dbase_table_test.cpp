@@ -278,6 +278,41 @@ TEST_F(DbaseTableTest, ValueChecks) {
   EXPECT_EQ(t->check(0, "aΩb").character, "Ω");
 }
 
+TEST_F(DbaseTableTest, NumbersAreStoredWithEveryDigitTyped) {
+  ASSERT_TRUE(Table::create(path("n.dbf"), {{"BIG", 'N', 20, 0, 0}, {"PRICE", 'N', 8, 2, 0}}));
+  auto t = Table::open(path("n.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  struct Case {
+    QString big, price;
+    QString storedBig, storedPrice;
+  };
+  // Beyond the 16 or so digits a double holds, and rounding done on the
+  // decimal digits themselves.
+  const Case cases[] = {
+      {"12345678901234567891", "12.345", "12345678901234567891", "12.35"},
+      {"-1234567890123456789", "1.005", "-1234567890123456789", "1.01"},
+      {"99999999999999999999", "-0.001", "99999999999999999999", "0.00"},
+      {"1.2345678901234567e19", "  7 ", "12345678901234567000", "7.00"},
+      {"+42", ".5", "42", "0.50"},
+      {"0.5", "99999.995", "1", "TOO LONG"},
+  };
+  for (const Case &c : cases) {
+    if (c.storedPrice == QLatin1String("TOO LONG")) {
+      EXPECT_EQ(t->check(1, c.price).kind, ValueCheck::TooLong) << c.price.toStdString();
+      EXPECT_EQ(t->check(1, c.price).length, 9);
+      continue;
+    }
+    quint32 r = 0;
+    ASSERT_TRUE(t->appendRecord({c.big, c.price}, &r)) << c.big.toStdString();
+    EXPECT_EQ(t->value(r, 0), c.storedBig) << c.big.toStdString();
+    EXPECT_EQ(t->value(r, 1), c.storedPrice) << c.price.toStdString();
+  }
+  EXPECT_EQ(t->check(0, "123456789012345678901").kind, ValueCheck::TooLong);
+  for (const char *no : {"1e", "1e+", "--1", "1.2.3", "e5", "1e400", "inf", "nan", "0x10", "1 2"})
+    EXPECT_EQ(t->check(1, QString::fromLatin1(no)).kind, ValueCheck::NotNumber) << no;
+  EXPECT_EQ(t->check(1, "1e-500").kind, ValueCheck::Fits);
+}
+
 TEST_F(DbaseTableTest, DamagedHeadersAreRefusedWithTheirReason) {
   const QList<Field> two = {{"A", 'C', 5, 0, 0}, {"B", 'N', 4, 0, 0}};
   const QByteArray good = header(0x03, two, 1) + QByteArray(" abcde  12") + '\x1A';
