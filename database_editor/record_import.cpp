@@ -43,9 +43,13 @@ std::optional<QStringList> importLines(const QString &path) {
   }
   // Without a mark each line is UTF-8 when it reads as such, else ANSI.
   const DecodedText decoded = decodePlainText(bytes);
-  if (decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8)
-    return splitListLines(decoded.text.toUtf8());
-  return splitListLines(bytes);
+  QByteArray lines = decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8
+                         ? decoded.text.toUtf8()
+                         : bytes;
+  // A text written under DOS ends in its end-of-file mark (Ctrl+Z), which
+  // is no line of records: read as one it added a record holding the mark.
+  while (lines.endsWith('\x1A')) lines.chop(1);
+  return splitListLines(lines);
 }
 
 }  // namespace

@@ -263,6 +263,28 @@ TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {
   EXPECT_EQ(row(t, 1), (QStringList{"Bob", "", ""}));
 }
 
+TEST_F(RecordImportTest, TheEndMarkOfADosTextAddsNoRecord) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  // The mark after the last line, twice, and one inside a value, which is
+  // text and stays.
+  writeFile("dos.txt", "alpha,1\r\nbe\x1Ata,2\r\n\x1A\x1A");
+  answers = {path("dos.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 1), (QStringList{QStringLiteral("be\x1Ata"), "2", ""}));
+  writeFile("dos.ixc", "Ann\r\n30\r\n=====\r\n\x1A");
+  answers = {path("dos.ixc")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(row(t, 2), (QStringList{"Ann", "30", ""}));
+}
+
 TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnlyOnce) {
   startWith({{line::StandardFileDialog, "1"}});
   const QString other = path("Sample/Other.dbf");
