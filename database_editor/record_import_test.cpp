@@ -285,6 +285,31 @@ TEST_F(RecordImportTest, TheEndMarkOfADosTextAddsNoRecord) {
   EXPECT_EQ(row(t, 2), (QStringList{"Ann", "30", ""}));
 }
 
+TEST_F(RecordImportTest, AMemoTextHoldingTheEndMarkIsRefusedNotStoredCut) {
+  startWith({{line::StandardFileDialog, "1"}});
+  const QString p = path("Sample/Notes.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  writeFile("notes.txt", "kept,whole note\r\ncut,half\x1Agone\r\n");
+  answers = {path("notes.txt")};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  auto onDisk = dbase::Table::fromBytes(readFile("Sample/Notes.dbf"), readFile("Sample/Notes.dbt"));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->value(0, 1), QStringLiteral("whole note"));
+  // Left out and named, never stored as "half".
+  EXPECT_EQ(onDisk->value(1, 0), QStringLiteral("cut"));
+  EXPECT_EQ(onDisk->value(1, 1), QString());
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("NOTE: half"))) << messageTexts().last().toStdString();
+}
+
 TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnlyOnce) {
   startWith({{line::StandardFileDialog, "1"}});
   const QString other = path("Sample/Other.dbf");

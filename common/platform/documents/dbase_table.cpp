@@ -616,6 +616,13 @@ ValueCheck Table::check(int field, const QString &text) const {
       return c;
     }
   }
+  // A dBASE III memo ends at its first end mark: a text holding one
+  // would be read back cut there.
+  if (f.type == 'M' && version_ != kVersionDbase4Memo && text.contains(QChar(kFileEnd))) {
+    c.kind = ValueCheck::Unencodable;
+    c.character = QString(QChar(kFileEnd));
+    return c;
+  }
   switch (f.type) {
     case 'C':
       if (text.size() > f.length) {

@@ -267,6 +267,8 @@ TEST_F(DbaseTableTest, ValueChecks) {
       {3, "X", ValueCheck::BadLogical, 0},
       {4, QString(5000, 'm'), ValueCheck::Fits, 0},
       {4, "日本", ValueCheck::Unencodable, 0},
+      // A dBASE III memo ends at its first end mark.
+      {4, "before\x1A after", ValueCheck::Unencodable, 0},
   };
   for (const Case &c : cases) {
     const ValueCheck v = t->check(c.field, c.text);
@@ -550,10 +552,13 @@ TEST_F(DbaseTableTest, DbaseFourMemosRoundTrip) {
     EXPECT_EQ(t->version(), kVersionDbase4Memo);
     ASSERT_TRUE(t->appendRecord({"a", "", "", "", QString(1000, 'q')}));
     ASSERT_TRUE(t->appendRecord({"b", "", "", "", "tiny"}));
+    // Its memos are counted, not ended by a mark.
+    ASSERT_TRUE(t->appendRecord({"c", "", "", "", "before\x1A after"}));
   }
   auto t = Table::open(path("four.dbf"), Table::Mode::ReadOnly);
   EXPECT_EQ(t->value(0, 4), QString(1000, 'q'));
   EXPECT_EQ(t->value(1, 4), "tiny");
+  EXPECT_EQ(t->value(2, 4), "before\x1A after");
   const QByteArray dbt = readAll(path("four.dbt"));
   EXPECT_EQ(dbt.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
 }
