@@ -2,11 +2,13 @@
 // into records, and records added from text and from another table
 // through the program's menu commands, fields by position.
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTest>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/test_write_limit.h"
@@ -326,6 +328,30 @@ TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnly
   ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
   EXPECT_EQ(t->source()->rowCount(), 4);
   EXPECT_EQ(row(t, 3), (QStringList{"Dan", "", ""}));
+}
+
+TEST_F(RecordImportTest, APipeOrAFolderChosenAsTheSourceTableIsNamedForWhatItIs) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  const QString pipe = path("Sample/Pipe.dbf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(path("Sample/Folder.dbf")));
+  const struct {
+    QString chosen;
+    QString reason;
+  } cases[] = {{pipe, QStringLiteral("It is a device or a pipe, not a file.")},
+               {path("Sample/Folder.dbf"), QStringLiteral("It is a folder.")},
+               {path("Sample/Gone.dbf"), QStringLiteral("the file does not exist")}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    answers = {c.chosen};
+    ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+    ASSERT_EQ(messageTexts().size(), 1) << c.chosen.toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(c.reason)) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(c.chosen));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 0);
 }
 
 TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {

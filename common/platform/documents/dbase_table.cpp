@@ -269,8 +269,12 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
   std::unique_ptr<Table> t(new Table);
   t->path_ = QFileInfo(path).absoluteFilePath();
   const QByteArray native = QFile::encodeName(t->path_);
-  if (!QFileInfo(t->path_).isFile()) {
-    setProblem(problem, Error::NotFound);
+  const QFileInfo info(t->path_);
+  if (!info.isFile()) {
+    // A folder, a pipe or a device is there, but it is no table: "does not
+    // exist" would send the user looking for a file that is in its place.
+    if (!info.exists()) setProblem(problem, Error::NotFound);
+    else setProblem(problem, Error::NoAccess, info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason());
     return nullptr;
   }
   const bool exclusive = mode == Mode::Exclusive;

@@ -507,7 +507,7 @@ TEST_F(DbaseTableTest, ACopiedTableReadsAndRefusesAsTheMappedOneDoes) {
       {"emptymemo", Error::None},      {"Mixed", Error::None},
       {"big", Error::None},            {"held", Error::InUse},
       {"text", Error::NotDbase},       {"cut", Error::BadStructure},
-      {"folder", Error::NotFound},     {"missing", Error::NotFound},
+      {"folder", Error::NoAccess},     {"missing", Error::NotFound},
   };
   for (const auto &c : cases) {
     const QString file = path(QString::fromLatin1(c.name) + ".dbf");
