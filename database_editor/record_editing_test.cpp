@@ -17,6 +17,7 @@
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/test_write_limit.h"
+#include "database_editor/cell_options.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
@@ -303,6 +304,40 @@ TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
   EXPECT_TRUE(table->isDeleted(0));
   EXPECT_TRUE(table->isDeleted(1));
   EXPECT_FALSE(table->isDeleted(2));
+}
+
+// On a table the system lets be read only, every editing command says why
+// it does nothing, before any editor opens, and the files stay as they were.
+TEST_F(RecordEditingTest, EditingCommandsOnAReadOnlyTableSaySoAndChangeNothing) {
+  const QString p = copyOfSample(QStringLiteral("Locked"));
+  const QByteArray dbf = readFile(p), dbt = readFile(path("Sample/Locked.dbt"));
+  start();
+  openTablesAsOnAReadOnlyMedium();
+  TableWindow *t = frame->OpenTable(p);
+  TableWindow::setTableOpener(nullptr);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->ReadOnly);
+  frmEdOptions::setRunner([](frmEdOptions &) { ADD_FAILURE() << "the cell options opened"; });
+  auto restore = qScopeGuard([] { frmEdOptions::setRunner(nullptr); });
+  recordHandOver().RowBuffer = {QStringLiteral("x")};
+  moveTo(t, 1, 0);
+  t->SelectCurrentRow();
+  const int rows = t->source()->rowCount();
+  for (const char *command : {"MnuEdit_EmptyRow", "MnuEdit_PasteRow", "MnuEdit_DuplicateCurrentRow",
+                              "mnuCopy_DuplicateRecord", "MnuEdit_DelSelRecords", "mnuEdit_AsCard",
+                              "mnuEdit_Options"}) {
+    prompts().clear();
+    ASSERT_TRUE(trigger(QString::fromLatin1(command))) << command;
+    ASSERT_EQ(messageTexts().size(), 1) << command;
+    EXPECT_TRUE(messageTexts()[0].startsWith(
+        QStringLiteral("This database is opened read-only: its records cannot be changed.")))
+        << command << " " << messageTexts()[0].toStdString();
+    EXPECT_EQ(t->source()->rowCount(), rows) << command;
+  }
+  frame->mdiArea->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(readFile(p), dbf);
+  EXPECT_EQ(readFile(path("Sample/Locked.dbt")), dbt);
 }
 
 TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {

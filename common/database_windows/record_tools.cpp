@@ -45,6 +45,15 @@ void deleteAndStandNext(const RecordTarget &t, const QList<qint64> &records) {
 
 }  // namespace
 
+bool RefuseChangeToReadOnly(const RecordTarget &t) {
+  if (!t.readOnly) return false;
+  beep();
+  QString text = QStringLiteral("This database is opened read-only: its records cannot be changed.");
+  if (t.source) text += QStringLiteral("\r\n\r\n") + t.source->table().path();
+  msgBox(text, mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 QStringList recordValues(const TableSource &source, int row) {
   QStringList values;
   for (int k = 0; k < source.fieldCount(); ++k) values.push_back(source.text(row, k));
@@ -52,7 +61,7 @@ QStringList recordValues(const TableSource &source, int row) {
 }
 
 void EmptyCurrentRow(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const qint64 b = currentRecord(t);
   if (b < 0) return;
   beep();
@@ -86,7 +95,7 @@ void CopyToRowBuffer(const RecordTarget &t) {
 }
 
 void RetrieveRowBuffer(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   RecordHandOver &h = recordHandOver();
   h.DialogResult = 0;
   frmRowBuffer::showModal(t.window);
@@ -113,7 +122,7 @@ void RetrieveRowBuffer(const RecordTarget &t) {
 }
 
 void DuplicateCurrentRow(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const int row = t.source->rowOfBookmark(currentRecord(t));
   if (row < 0) return;
   QStringList refused;
@@ -124,7 +133,7 @@ void DuplicateCurrentRow(const RecordTarget &t) {
 }
 
 void DeleteSelectedRecords(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.isEmpty()) {
     WarnNoItemsSelected();
@@ -138,14 +147,14 @@ void DeleteSelectedRecords(const RecordTarget &t) {
 }
 
 void QuickDeleteSelectedRecord(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.size() != 1) return;
   deleteAndStandNext(t, selected);
 }
 
 void EditAsCard(const RecordTarget &t) {
-  if (!ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const int fieldCount = t.source->fieldCount();
   if (fieldCount >= 25) {
     beep();
@@ -170,7 +179,7 @@ void EditAsCard(const RecordTarget &t) {
   h.CardFieldCount = fieldCount;
   h.DialogResult = 0;
   frmCardEdit::showModal(t.window);
-  if (h.DialogResult != 1 || t.readOnly) return;
+  if (h.DialogResult != 1) return;
   h.DialogResult = 0;
   // Every box that changed is written, an emptied one too.
   QHash<int, QString> changed;
