@@ -340,6 +340,36 @@ TEST_F(RecordEditingTest, EditingCommandsOnAReadOnlyTableSaySoAndChangeNothing) 
   EXPECT_EQ(readFile(path("Sample/Locked.dbt")), dbt);
 }
 
+// A memo the memo file has no room for names that file, not the table,
+// as the one that could not be written.
+TEST_F(RecordEditingTest, AMemoThatCannotBeWrittenNamesTheMemoFile) {
+  TableWindow *t = openCopy(QStringLiteral("Full"));
+  ASSERT_TRUE(t);
+  int memo = -1;
+  for (int k = 0; k < t->FieldCount; ++k)
+    if (t->source()->table().fields()[k].type == 'M') memo = k;
+  ASSERT_GE(memo, 0);
+  const QString memoPath = t->source()->table().memoPath();
+  const QByteArray dbf = readFile(t->tablePath()), dbt = readFile(memoPath);
+  moveTo(t, 0, memo);
+  edit(t, 0, memo, QStringLiteral("a memo the full disk cannot take"));
+  prompts().clear();
+  {
+    vh::test::WriteLimit limit{rlim_t(dbt.size())};
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(t->CommitEdits());
+  }
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("\"") + memoPath + QStringLiteral(": ")))
+      << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("The row stays in edit.")));
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  EXPECT_EQ(readFile(memoPath), dbt);
+  // With room again, the row in edit is written.
+  EXPECT_TRUE(t->CommitEdits());
+  EXPECT_EQ(onDisk(t)->value(0, memo), QStringLiteral("a memo the full disk cannot take"));
+}
+
 TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {
   start();
   TableWindow *t = frame->OpenTable(numberedTable(30));

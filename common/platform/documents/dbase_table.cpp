@@ -774,14 +774,19 @@ std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *pro
     setProblem(problem, Error::WriteFailed, QStringLiteral("memo file full"));
     return std::nullopt;
   }
+  // The reason names the memo file: it, not the table, could not grow.
+  const auto memoFailed = [this, problem] {
+    if (problem) problem->detail = memoPath_ + QStringLiteral(": ") + problem->detail;
+    return std::nullopt;
+  };
   if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) {
     // Blocks half written past the old end would only be room lost.
     if (qint64(block) * memoBlockSize_ >= memoSizeBefore) cutFile(memoFd_, memoSizeBefore);
-    return std::nullopt;
+    return memoFailed();
   }
   QByteArray head(4, '\0');
   putLe32(head, 0, quint32(next));
-  if (!writeAt(memoFd_, 0, head, problem)) return std::nullopt;
+  if (!writeAt(memoFd_, 0, head, problem)) return memoFailed();
   nextMemoBlock_ = quint32(next);
   if (!mapFiles(problem)) return std::nullopt;
   return QByteArray::number(block).rightJustified(kMemoPointerLength, ' ');
