@@ -240,13 +240,29 @@ void TableWindow::ImportFromDatabase() {
     from = opened.get();
   }
   QList<QStringList> records;
+  // A memo whose pointer or length is damaged reads as no text: the copy
+  // would pass for whole with that memo empty.
+  int unreadMemos = 0;
   for (quint32 r = 0; r < from->recordCount(); ++r) {
     if (from->isDeleted(r)) continue;
     QStringList values;
-    for (int k = 0; k < from->fieldCount(); ++k) values.push_back(from->value(r, k));
+    for (int k = 0; k < from->fieldCount(); ++k) {
+      bool read = true;
+      values.push_back(from->fields()[k].type == 'M' ? from->memo(r, k, &read) : from->value(r, k));
+      if (!read) ++unreadMemos;
+    }
     records.push_back(values);
   }
-  appendImported(records, false);
+  const QString memoPath = from->memoPath();
+  const int added = appendImported(records, false);
+  if (unreadMemos > 0 && added > 0) {
+    QApplication::beep();
+    msgBox(joinLines({QString::number(unreadMemos) +
+                          QStringLiteral(" memo text(s) of the imported records could not be read; the memo file of "
+                                         "the source table is damaged:"),
+                      QString(), memoPath, QString(), QStringLiteral("They were imported empty.")}),
+           mb::OkOnly | mb::Exclamation);
+  }
 }
 
 }  // namespace vh::vault

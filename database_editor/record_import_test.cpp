@@ -354,6 +354,34 @@ TEST_F(RecordImportTest, APipeOrAFolderChosenAsTheSourceTableIsNamedForWhatItIs)
   EXPECT_EQ(t->source()->rowCount(), 0);
 }
 
+TEST_F(RecordImportTest, MemosTheSourceCannotReadAreNamedAsImportedEmpty) {
+  startWith({{line::StandardFileDialog, "1"}});
+  const QString source = path("Sample/Damaged.dbf");
+  ASSERT_TRUE(dbase::Table::create(source, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  {
+    auto w = dbase::Table::open(source, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({"good", "read whole"}));
+    ASSERT_TRUE(w->appendRecord({"bad", "lost with its block"}));
+  }
+  // The second memo's block is cut off its memo file.
+  const QString memo = path("Sample/Damaged.dbt");
+  ASSERT_TRUE(QFile::resize(memo, 2 * 512));
+  const QString target = path("Sample/Target.dbf");
+  ASSERT_TRUE(dbase::Table::create(target, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  TableWindow *t = frame->OpenTable(target);
+  ASSERT_TRUE(t);
+  answers = {source};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 0), (QStringList{"good", "read whole"}));
+  EXPECT_EQ(row(t, 1), (QStringList{"bad", ""}));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("1 memo text(s) of the imported records could not be read")))
+      << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(memo));
+}
+
 TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {
   startWith({{line::StandardFileDialog, "1"}});
   const QString p = people("People.dbf");
