@@ -370,6 +370,45 @@ TEST_F(RecordEditingTest, AMemoThatCannotBeWrittenNamesTheMemoFile) {
   EXPECT_EQ(onDisk(t)->value(0, memo), QStringLiteral("a memo the full disk cannot take"));
 }
 
+// A table another program deleted or put another file in the place of is
+// not written into as if it were still there: the row stays in edit, and
+// nothing passes for stored.
+TEST_F(RecordEditingTest, ATableDeletedOrReplacedSinceItOpenedTakesNoWrite) {
+  start();
+  for (const bool replaced : {false, true}) {
+    const QString p = numberedTable(3);
+    TableWindow *t = frame->OpenTable(p);
+    ASSERT_TRUE(t);
+    const QByteArray other = "another program's file";
+    if (replaced) {
+      writeFile("Sample/New.dbf", other);
+      ASSERT_TRUE(::rename(QFile::encodeName(path("Sample/New.dbf")).constData(), QFile::encodeName(p).constData()) == 0);
+    } else {
+      ASSERT_TRUE(QFile::remove(p));
+    }
+    moveTo(t, 1, 0);
+    edit(t, 1, 0, QStringLiteral("lost?"));
+    prompts().clear();
+    EXPECT_FALSE(t->CommitEdits()) << replaced;
+    ASSERT_EQ(messageTexts().size(), 1) << replaced;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("was deleted or replaced by another file since it was opened")))
+        << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("The row stays in edit.")));
+    // Nor do the commands that add or delete records pass for done.
+    t->grdDataGrid->CancelRow();
+    prompts().clear();
+    ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+    EXPECT_EQ(t->source()->rowCount(), 3) << replaced;
+    ASSERT_EQ(messageTexts().size(), 1) << replaced;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("was deleted or replaced"))) << replaced;
+    EXPECT_EQ(QFileInfo::exists(p), replaced);
+    if (replaced) EXPECT_EQ(readFile(p), other);
+    frame->mdiArea->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(p);
+  }
+}
+
 TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {
   start();
   TableWindow *t = frame->OpenTable(numberedTable(30));

@@ -802,11 +802,29 @@ bool Table::touchHeader(Problem *problem) {
   return writeAt(fd_, 1, b, problem);
 }
 
+bool Table::stillInPlace(Problem *problem) const {
+  // A table deleted, or replaced by another file, since it was opened goes
+  // on taking writes into a file no longer there: each would pass for
+  // stored and be lost when the window lets it go.
+  for (const int fd : {fd_, memoFd_}) {
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_nlink == 0) {
+      setProblem(problem, Error::WriteFailed,
+                 (fd == fd_ ? path_ : memoPath_) +
+                     QStringLiteral(" was deleted or replaced by another file since it was opened; "
+                                    "close the window and open the table again."));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Table::writeRecord(quint32 record, const QHash<int, QString> &values, Problem *problem) {
   if (fd_ < 0 || record >= recordCount_) {
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   QByteArray bytes(reinterpret_cast<const char *>(recordBase(record)), recordLength_);
   // Every value is checked before anything is written.
   for (auto it = values.begin(); it != values.end(); ++it) {
@@ -837,6 +855,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   // A new record goes where the header's count ends: records a writer left
   // beyond it would be overwritten, so nothing is added to such a file.
   if (holdsUncountedRecords()) {
@@ -951,6 +970,7 @@ bool Table::setDeleted(quint32 record, bool deleted, Problem *problem) {
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   if (!writeAt(fd_, headerLength_ + qint64(record) * recordLength_, QByteArray(1, deleted ? '*' : ' '), problem))
     return false;
   return touchHeader(problem);

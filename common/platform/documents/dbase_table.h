@@ -217,6 +217,9 @@ class Table {
   static bool copyFile(int fd, QByteArray *own, void **map, const unsigned char **base, qint64 *size,
                        Problem *problem);
   bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
+  // False (Error::WriteFailed) when the table or its memo file no longer
+  // stands at its path: deleted, or another file put in its place.
+  bool stillInPlace(Problem *problem) const;
   // Cuts a file written here back to `size` bytes, its held bytes too.
   bool cutFile(int fd, qint64 size);
   // The bytes held in memory for a file written here, or null when the
