@@ -169,6 +169,16 @@ int TableWindow::appendImported(const QList<QStringList> &records, bool applyWid
   showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
   // The widths of the file the user keeps for tables, when one is kept.
   if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
+  if (failed && added == 0) {
+    // The box before said which record failed, not what became of the
+    // import: nothing of it is in the table.
+    QApplication::beep();
+    msgBox(QStringLiteral("The import stopped at record 1 of ") + QString::number(records.size()) +
+               QStringLiteral(".\r\n\r\nNo record was added:\r\n\r\n") + tablePath() +
+               QStringLiteral("\r\n\r\nis as it was before the import."),
+           mb::OkOnly | mb::Exclamation);
+    return 0;
+  }
   if ((failed || escaped) && added > 0) {
     const QString stopped = QString::fromLatin1(escaped ? "The import was stopped at record " : "The import stopped at record ") +
                             QString::number(added + 1) + QStringLiteral(" of ") + QString::number(records.size()) +

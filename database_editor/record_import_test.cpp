@@ -217,6 +217,31 @@ TEST_F(RecordImportTest, AnImportThatFailsPartWayIsTakenBackWhole) {
 }
 
 // Esc during a long import stops it, and what it added is taken back.
+TEST_F(RecordImportTest, AnImportWhoseFirstRecordFailsSaysNothingWasAdded) {
+  startWith({{line::StandardFileDialog, "1"}});
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  writeFile("in.txt", "a,1\r\nb,2\r\n");
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile("Sample/People.dbf");
+  answers = {path("in.txt")};
+  prompts().clear();
+  {
+    vh::test::WriteLimit limit{rlim_t(dbf.size())};
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 0);
+  EXPECT_EQ(readFile("Sample/People.dbf"), dbf);
+  ASSERT_EQ(messageTexts().size(), 2);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("The record could not be written to:")));
+  EXPECT_EQ(messageTexts()[1], QStringLiteral("The import stopped at record 1 of 2.\r\n\r\nNo record was added:\r\n\r\n") +
+                                   t->tablePath() + QStringLiteral("\r\n\r\nis as it was before the import."));
+}
+
 TEST_F(RecordImportTest, EscStopsALongImportAndTakesItBack) {
   startWith({{line::StandardFileDialog, "1"}});
   TableWindow *t = frame->OpenTable(people("People.dbf"));
