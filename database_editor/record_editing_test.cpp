@@ -409,6 +409,41 @@ TEST_F(RecordEditingTest, ATableDeletedOrReplacedSinceItOpenedTakesNoWrite) {
   }
 }
 
+// A record whose memo the damaged memo file cannot give is copied with
+// that memo empty, and the copy says so rather than passing for whole.
+TEST_F(RecordEditingTest, CopiesOfARecordWithAnUnreadableMemoSaySo) {
+  start();
+  const QString p = path("Sample/Cut.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("NOTE"), 'M', 10, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("whole"), QStringLiteral("read")}));
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("cut"), QStringLiteral("its block is gone")}));
+  }
+  ASSERT_TRUE(QFile::resize(path("Sample/Cut.dbt"), 2 * 512));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  const QString said = QStringLiteral("1 memo text(s) of this record could not be read");
+  moveTo(t, 1, 0);
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  ASSERT_EQ(t->source()->rowCount(), 3);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(said)) << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(path("Sample/Cut.dbt")));
+  prompts().clear();
+  moveTo(t, 1, 0);
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_CopyRow"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(said));
+  // A record whose memos read whole is copied without a word.
+  prompts().clear();
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {
   start();
   TableWindow *t = frame->OpenTable(numberedTable(30));

@@ -43,6 +43,30 @@ void deleteAndStandNext(const RecordTarget &t, const QList<qint64> &records) {
   if (t.countChanged) t.countChanged();
 }
 
+// The memo texts of a row its damaged memo file cannot give: a copy of the
+// row holds them empty, and says so.
+int unreadMemosOfRow(const TableSource &source, int row) {
+  int unread = 0;
+  const qint64 record = source.bookmark(row);
+  const QList<dbase::Field> &fields = source.table().fields();
+  for (int k = 0; record >= 0 && k < fields.size(); ++k) {
+    bool read = true;
+    if (fields[k].type == 'M') source.table().memo(quint32(record), k, &read);
+    if (!read) ++unread;
+  }
+  return unread;
+}
+
+void tellUnreadMemosCopied(const TableSource &source, int unread) {
+  if (unread <= 0) return;
+  beep();
+  msgBox(joinLines({QString::number(unread) +
+                        QStringLiteral(" memo text(s) of this record could not be read; the memo file of this table "
+                                       "is damaged:"),
+                    QString(), source.table().memoPath(), QString(), QStringLiteral("The copy holds them empty.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+
 }  // namespace
 
 bool RefuseChangeToReadOnly(const RecordTarget &t) {
@@ -88,6 +112,7 @@ void CopyToRowBuffer(const RecordTarget &t) {
   RecordHandOver &h = recordHandOver();
   h.RowBuffer.clear();
   for (const QString &v : recordValues(*t.source, row)) h.RowBuffer.push_back(v.trimmed().isEmpty() ? QString() : v);
+  tellUnreadMemosCopied(*t.source, unreadMemosOfRow(*t.source, row));
   h.DialogResult = -99;
   frmRowBuffer::showModal(t.window);
   h.DialogResult = 0;
@@ -127,9 +152,11 @@ void DuplicateCurrentRow(const RecordTarget &t) {
   if (row < 0) return;
   QStringList refused;
   qint64 record = -1;
+  const int unread = unreadMemosOfRow(*t.source, row);
   if (!t.source->appendRecord(recordValues(*t.source, row), &refused, &record)) return;
   if (t.showRecordsAgain) t.showRecordsAgain(record);
   TellRefusedValues(refused);
+  tellUnreadMemosCopied(*t.source, unread);
 }
 
 void DeleteSelectedRecords(const RecordTarget &t) {
