@@ -83,11 +83,21 @@ QList<QStringList> indexCards(const QStringList &lines) {
   QList<QStringList> cards;
   QStringList card;
   int linesInCard = 0;
+  // A card of all 24 lines ends before its separator: that separator
+  // closes it, and is no empty card of its own (which would add an empty
+  // record after every card of a table of 24 fields).
+  bool fullCardEnded = false;
   for (const QString &line : lines) {
-    ++linesInCard;
     const bool separator = line.startsWith(QLatin1Char('='));
+    if (separator && linesInCard == 0 && fullCardEnded) {
+      fullCardEnded = false;
+      continue;
+    }
+    fullCardEnded = false;
+    ++linesInCard;
     if (!separator) card.push_back(line);
     if (separator || linesInCard == kImportCardLines) {
+      fullCardEnded = !separator;
       cards.push_back(card);
       card.clear();
       linesInCard = 0;

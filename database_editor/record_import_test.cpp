@@ -54,6 +54,18 @@ TEST(IndexCards, EndAtASeparatorOrAfterTwentyFourLines) {
   EXPECT_EQ(indexCards({"x", "", "=", "y"}), (QList<QStringList>{{"x", ""}, {"y"}}));
 }
 
+TEST(IndexCards, TheSeparatorAfterAFullCardClosesItAndAddsNoEmptyCard) {
+  QStringList full;
+  for (int i = 1; i <= 24; ++i) full << QString::number(i);
+  const QStringList lines = full + QStringList{"=====", "a", "b", "=====", "====="};
+  const QList<QStringList> cards = indexCards(lines);
+  ASSERT_EQ(cards.size(), 3);
+  EXPECT_EQ(cards[0], full);
+  EXPECT_EQ(cards[1], (QStringList{"a", "b"}));
+  // A separator after one that closed a card is an empty card, as before.
+  EXPECT_EQ(cards[2], QStringList{});
+}
+
 class RecordImportTest : public VaultTest {
  protected:
   // NAME C(12), AGE N(4), BORN D.
@@ -335,6 +347,24 @@ TEST_F(RecordImportTest, AMemoTextHoldingTheEndMarkIsRefusedNotStoredCut) {
   EXPECT_EQ(onDisk->value(1, 1), QString());
   ASSERT_FALSE(messageTexts().isEmpty());
   EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("NOTE: half"))) << messageTexts().last().toStdString();
+}
+
+TEST_F(RecordImportTest, CardsOfTwentyFourLinesWithSeparatorsAddNoEmptyRecords) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  QByteArray text;
+  for (const char *name : {"Ann", "Bob"}) {
+    text += QByteArray(name) + "\r\n30\r\n2001-01-01\r\n";
+    for (int i = 4; i <= 24; ++i) text += "more\r\n";
+    text += "==========\r\n";
+  }
+  writeFile("full.ixc", text);
+  answers = {path("full.ixc")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 0), (QStringList{"Ann", "30", "2001-01-01"}));
+  EXPECT_EQ(row(t, 1), (QStringList{"Bob", "30", "2001-01-01"}));
 }
 
 TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnlyOnce) {
