@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "common/database_windows/grid_symbols.h"
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_source.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/widgets/grid.h"
@@ -35,7 +36,7 @@ int entryLimit(const dbase::Field &field) {
 }  // namespace
 
 void TableWindow::EditCellWithOptions() {
-  if (!source_ || !CommitEdits()) return;
+  if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   const qint64 record = grdDataGrid->Bookmark();
   if (record < 0) return;
   const int col = std::max(0, grdDataGrid->Col());
@@ -51,7 +52,6 @@ void TableWindow::EditCellWithOptions() {
   const bool accepted = frmEdOptions::showModal(request, this);
   frame_.settings.set(line::ShortcutFile, shortcutFile);
   if (!accepted) return;
-  if (ReadOnly) return;
   QStringList refused;
   source_->writeFields(record, {{col, request.text}}, &refused);
   grdDataGrid->Refresh();
@@ -82,7 +82,7 @@ void TableWindow::AppendCellMacro(int key, int mode) {
     else if (key >= '0' && key <= '9') index = key - 21;
     if (index >= 1 && index <= frame_.macros.size()) text = frame_.macros[index - 1];
   }
-  if (text.isEmpty() || ReadOnly || !CommitEdits()) return;
+  if (text.isEmpty() || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   const qint64 record = grdDataGrid->Bookmark();
   if (record < 0) return;
   const int col = std::max(0, grdDataGrid->Col());
@@ -95,12 +95,12 @@ void TableWindow::AppendCellMacro(int key, int mode) {
 }
 
 void TableWindow::InsertGridSymbol() {
-  if (!source_ || ReadOnly) return;
+  if (!source_ || RefuseChangeToReadOnly(recordTarget())) return;
   vh::InsertGridSymbol(grdDataGrid->view(), true, &frame_.SymbolListPosition, this);
 }
 
 void TableWindow::InsertCharacterFromTable() {
-  if (!source_ || ReadOnly) return;
+  if (!source_ || RefuseChangeToReadOnly(recordTarget())) return;
   QTableView *view = grdDataGrid->view();
   CharacterTableOptions options;
   // The table shows the scratchpad's font where there is one.

@@ -17,6 +17,7 @@
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/test_write_limit.h"
+#include "database_editor/cell_options.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
@@ -89,6 +90,27 @@ TEST_F(RecordEditingTest, ABlankNumberInTheBufferRetrievesAsNought) {
   ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
   ASSERT_EQ(t->source()->rowCount(), 3);
   EXPECT_EQ(t->source()->text(2, 1), QStringLiteral("0"));
+}
+
+TEST_F(RecordEditingTest, TheRowBufferKeepsEveryDigitOfAWideNumber) {
+  start();
+  const QString p = path("Sample/Wide.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("BIG"), 'N', 20, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("wide"), QStringLiteral("12345678901234567891")}));
+  }
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_CopyRow"));
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdNew->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(1, 1), QStringLiteral("12345678901234567891"));
 }
 
 TEST_F(RecordEditingTest, ValuesAFieldRefusesAreLeftOutAndNamed) {
@@ -282,6 +304,144 @@ TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
   EXPECT_TRUE(table->isDeleted(0));
   EXPECT_TRUE(table->isDeleted(1));
   EXPECT_FALSE(table->isDeleted(2));
+}
+
+// On a table the system lets be read only, every editing command says why
+// it does nothing, before any editor opens, and the files stay as they were.
+TEST_F(RecordEditingTest, EditingCommandsOnAReadOnlyTableSaySoAndChangeNothing) {
+  const QString p = copyOfSample(QStringLiteral("Locked"));
+  const QByteArray dbf = readFile(p), dbt = readFile(path("Sample/Locked.dbt"));
+  start();
+  openTablesAsOnAReadOnlyMedium();
+  TableWindow *t = frame->OpenTable(p);
+  TableWindow::setTableOpener(nullptr);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->ReadOnly);
+  frmEdOptions::setRunner([](frmEdOptions &) { ADD_FAILURE() << "the cell options opened"; });
+  auto restore = qScopeGuard([] { frmEdOptions::setRunner(nullptr); });
+  recordHandOver().RowBuffer = {QStringLiteral("x")};
+  moveTo(t, 1, 0);
+  t->SelectCurrentRow();
+  const int rows = t->source()->rowCount();
+  for (const char *command : {"MnuEdit_EmptyRow", "MnuEdit_PasteRow", "MnuEdit_DuplicateCurrentRow",
+                              "mnuCopy_DuplicateRecord", "MnuEdit_DelSelRecords", "mnuEdit_AsCard",
+                              "mnuEdit_Options"}) {
+    prompts().clear();
+    ASSERT_TRUE(trigger(QString::fromLatin1(command))) << command;
+    ASSERT_EQ(messageTexts().size(), 1) << command;
+    EXPECT_TRUE(messageTexts()[0].startsWith(
+        QStringLiteral("This database is opened read-only: its records cannot be changed.")))
+        << command << " " << messageTexts()[0].toStdString();
+    EXPECT_EQ(t->source()->rowCount(), rows) << command;
+  }
+  frame->mdiArea->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(readFile(p), dbf);
+  EXPECT_EQ(readFile(path("Sample/Locked.dbt")), dbt);
+}
+
+// A memo the memo file has no room for names that file, not the table,
+// as the one that could not be written.
+TEST_F(RecordEditingTest, AMemoThatCannotBeWrittenNamesTheMemoFile) {
+  TableWindow *t = openCopy(QStringLiteral("Full"));
+  ASSERT_TRUE(t);
+  int memo = -1;
+  for (int k = 0; k < t->FieldCount; ++k)
+    if (t->source()->table().fields()[k].type == 'M') memo = k;
+  ASSERT_GE(memo, 0);
+  const QString memoPath = t->source()->table().memoPath();
+  const QByteArray dbf = readFile(t->tablePath()), dbt = readFile(memoPath);
+  moveTo(t, 0, memo);
+  edit(t, 0, memo, QStringLiteral("a memo the full disk cannot take"));
+  prompts().clear();
+  {
+    vh::test::WriteLimit limit{rlim_t(dbt.size())};
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(t->CommitEdits());
+  }
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("\"") + memoPath + QStringLiteral(": ")))
+      << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("The row stays in edit.")));
+  EXPECT_EQ(readFile(t->tablePath()), dbf);
+  EXPECT_EQ(readFile(memoPath), dbt);
+  // With room again, the row in edit is written.
+  EXPECT_TRUE(t->CommitEdits());
+  EXPECT_EQ(onDisk(t)->value(0, memo), QStringLiteral("a memo the full disk cannot take"));
+}
+
+// A table another program deleted or put another file in the place of is
+// not written into as if it were still there: the row stays in edit, and
+// nothing passes for stored.
+TEST_F(RecordEditingTest, ATableDeletedOrReplacedSinceItOpenedTakesNoWrite) {
+  start();
+  for (const bool replaced : {false, true}) {
+    const QString p = numberedTable(3);
+    TableWindow *t = frame->OpenTable(p);
+    ASSERT_TRUE(t);
+    const QByteArray other = "another program's file";
+    if (replaced) {
+      writeFile("Sample/New.dbf", other);
+      ASSERT_TRUE(::rename(QFile::encodeName(path("Sample/New.dbf")).constData(), QFile::encodeName(p).constData()) == 0);
+    } else {
+      ASSERT_TRUE(QFile::remove(p));
+    }
+    moveTo(t, 1, 0);
+    edit(t, 1, 0, QStringLiteral("lost?"));
+    prompts().clear();
+    EXPECT_FALSE(t->CommitEdits()) << replaced;
+    ASSERT_EQ(messageTexts().size(), 1) << replaced;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("was deleted or replaced by another file since it was opened")))
+        << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("The row stays in edit.")));
+    // Nor do the commands that add or delete records pass for done.
+    t->grdDataGrid->CancelRow();
+    prompts().clear();
+    ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+    EXPECT_EQ(t->source()->rowCount(), 3) << replaced;
+    ASSERT_EQ(messageTexts().size(), 1) << replaced;
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("was deleted or replaced"))) << replaced;
+    EXPECT_EQ(QFileInfo::exists(p), replaced);
+    if (replaced) EXPECT_EQ(readFile(p), other);
+    frame->mdiArea->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(p);
+  }
+}
+
+// A record whose memo the damaged memo file cannot give is copied with
+// that memo empty, and the copy says so rather than passing for whole.
+TEST_F(RecordEditingTest, CopiesOfARecordWithAnUnreadableMemoSaySo) {
+  start();
+  const QString p = path("Sample/Cut.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("NOTE"), 'M', 10, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("whole"), QStringLiteral("read")}));
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("cut"), QStringLiteral("its block is gone")}));
+  }
+  ASSERT_TRUE(QFile::resize(path("Sample/Cut.dbt"), 2 * 512));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  const QString said = QStringLiteral("1 memo text(s) of this record could not be read");
+  moveTo(t, 1, 0);
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  ASSERT_EQ(t->source()->rowCount(), 3);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(said)) << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(path("Sample/Cut.dbt")));
+  prompts().clear();
+  moveTo(t, 1, 0);
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_CopyRow"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(said));
+  // A record whose memos read whole is copied without a word.
+  prompts().clear();
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {

@@ -25,31 +25,6 @@ constexpr int kImportCardLines = 24;
 // Records added between two looks at the window's events.
 constexpr int kImportEventsEvery = 256;
 
-// The number a value begins with, as the program always read numbers from
-// text: blanks skipped, a sign, digits with "." as decimal point.
-QString leadingNumber(const QString &value) {
-  qsizetype i = 0;
-  while (i < value.size() && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t'))) ++i;
-  QString sign;
-  if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+'))) {
-    if (value[i] == QLatin1Char('-')) sign = QStringLiteral("-");
-    ++i;
-  }
-  QString digits, decimals;
-  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) digits += value[i++];
-  if (i < value.size() && value[i] == QLatin1Char('.')) {
-    ++i;
-    while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) decimals += value[i++];
-  }
-  if (digits.isEmpty() && decimals.isEmpty()) return QStringLiteral("0");
-  if (digits.isEmpty()) digits = QStringLiteral("0");
-  QString number = digits;
-  if (!decimals.isEmpty()) number += QLatin1Char('.') + decimals;
-  // "-0" is no number a field shows.
-  const bool zero = number.count(QLatin1Char('0')) + number.count(QLatin1Char('.')) == number.size();
-  return zero ? number : sign + number;
-}
-
 // The lines of a text the imports read, or nothing after the message that
 // it cannot be opened.  A text marked as UTF-16 or UTF-32 is decoded as
 // such, its mark dropped; read byte by byte it would put a zero byte
@@ -68,9 +43,13 @@ std::optional<QStringList> importLines(const QString &path) {
   }
   // Without a mark each line is UTF-8 when it reads as such, else ANSI.
   const DecodedText decoded = decodePlainText(bytes);
-  if (decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8)
-    return splitListLines(decoded.text.toUtf8());
-  return splitListLines(bytes);
+  QByteArray lines = decoded.encoding != TextEncoding::Ansi && decoded.encoding != TextEncoding::Utf8
+                         ? decoded.text.toUtf8()
+                         : bytes;
+  // A text written under DOS ends in its end-of-file mark (Ctrl+Z), which
+  // is no line of records: read as one it added a record holding the mark.
+  while (lines.endsWith('\x1A')) lines.chop(1);
+  return splitListLines(lines);
 }
 
 }  // namespace
@@ -82,7 +61,7 @@ QStringList splitImportLine(const QString &line, QChar quote, const QList<bool> 
   bool inside = false;
   const auto store = [&] {
     const int f = int(values.size());
-    values.push_back(numeric[f] ? leadingNumber(value) : value);
+    values.push_back(numeric[f] ? dbase::leadingNumberText(value) : value);
     value.clear();
   };
   for (qsizetype p = 0; p < line.size() && values.size() < fields; ++p) {
@@ -104,11 +83,21 @@ QList<QStringList> indexCards(const QStringList &lines) {
   QList<QStringList> cards;
   QStringList card;
   int linesInCard = 0;
+  // A card of all 24 lines ends before its separator: that separator
+  // closes it, and is no empty card of its own (which would add an empty
+  // record after every card of a table of 24 fields).
+  bool fullCardEnded = false;
   for (const QString &line : lines) {
-    ++linesInCard;
     const bool separator = line.startsWith(QLatin1Char('='));
+    if (separator && linesInCard == 0 && fullCardEnded) {
+      fullCardEnded = false;
+      continue;
+    }
+    fullCardEnded = false;
+    ++linesInCard;
     if (!separator) card.push_back(line);
     if (separator || linesInCard == kImportCardLines) {
+      fullCardEnded = !separator;
       cards.push_back(card);
       card.clear();
       linesInCard = 0;
@@ -190,6 +179,16 @@ int TableWindow::appendImported(const QList<QStringList> &records, bool applyWid
   showRecordsAgain(source_->rowCount() > 0 ? source_->bookmark(0) : -1);
   // The widths of the file the user keeps for tables, when one is kept.
   if (applyWidths && frame_.settings.number(line::UseColumnWidthsFile) == 1) frame_.ApplyColumnWidthsFile();
+  if (failed && added == 0) {
+    // The box before said which record failed, not what became of the
+    // import: nothing of it is in the table.
+    QApplication::beep();
+    msgBox(QStringLiteral("The import stopped at record 1 of ") + QString::number(records.size()) +
+               QStringLiteral(".\r\n\r\nNo record was added:\r\n\r\n") + tablePath() +
+               QStringLiteral("\r\n\r\nis as it was before the import."),
+           mb::OkOnly | mb::Exclamation);
+    return 0;
+  }
   if ((failed || escaped) && added > 0) {
     const QString stopped = QString::fromLatin1(escaped ? "The import was stopped at record " : "The import stopped at record ") +
                             QString::number(added + 1) + QStringLiteral(" of ") + QString::number(records.size()) +
@@ -261,13 +260,29 @@ void TableWindow::ImportFromDatabase() {
     from = opened.get();
   }
   QList<QStringList> records;
+  // A memo whose pointer or length is damaged reads as no text: the copy
+  // would pass for whole with that memo empty.
+  int unreadMemos = 0;
   for (quint32 r = 0; r < from->recordCount(); ++r) {
     if (from->isDeleted(r)) continue;
     QStringList values;
-    for (int k = 0; k < from->fieldCount(); ++k) values.push_back(from->value(r, k));
+    for (int k = 0; k < from->fieldCount(); ++k) {
+      bool read = true;
+      values.push_back(from->fields()[k].type == 'M' ? from->memo(r, k, &read) : from->value(r, k));
+      if (!read) ++unreadMemos;
+    }
     records.push_back(values);
   }
-  appendImported(records, false);
+  const QString memoPath = from->memoPath();
+  const int added = appendImported(records, false);
+  if (unreadMemos > 0 && added > 0) {
+    QApplication::beep();
+    msgBox(joinLines({QString::number(unreadMemos) +
+                          QStringLiteral(" memo text(s) of the imported records could not be read; the memo file of "
+                                         "the source table is damaged:"),
+                      QString(), memoPath, QString(), QStringLiteral("They were imported empty.")}),
+           mb::OkOnly | mb::Exclamation);
+  }
 }
 
 }  // namespace vh::vault

@@ -2,11 +2,13 @@
 // into records, and records added from text and from another table
 // through the program's menu commands, fields by position.
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTest>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/test_write_limit.h"
@@ -50,6 +52,18 @@ TEST(IndexCards, EndAtASeparatorOrAfterTwentyFourLines) {
   EXPECT_EQ(cards[1], (QStringList{"25", "26", "27", "28", "29", "30"}));
   EXPECT_EQ(indexCards({}), QList<QStringList>{});
   EXPECT_EQ(indexCards({"x", "", "=", "y"}), (QList<QStringList>{{"x", ""}, {"y"}}));
+}
+
+TEST(IndexCards, TheSeparatorAfterAFullCardClosesItAndAddsNoEmptyCard) {
+  QStringList full;
+  for (int i = 1; i <= 24; ++i) full << QString::number(i);
+  const QStringList lines = full + QStringList{"=====", "a", "b", "=====", "====="};
+  const QList<QStringList> cards = indexCards(lines);
+  ASSERT_EQ(cards.size(), 3);
+  EXPECT_EQ(cards[0], full);
+  EXPECT_EQ(cards[1], (QStringList{"a", "b"}));
+  // A separator after one that closed a card is an empty card, as before.
+  EXPECT_EQ(cards[2], QStringList{});
 }
 
 class RecordImportTest : public VaultTest {
@@ -215,6 +229,31 @@ TEST_F(RecordImportTest, AnImportThatFailsPartWayIsTakenBackWhole) {
 }
 
 // Esc during a long import stops it, and what it added is taken back.
+TEST_F(RecordImportTest, AnImportWhoseFirstRecordFailsSaysNothingWasAdded) {
+  startWith({{line::StandardFileDialog, "1"}});
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  writeFile("in.txt", "a,1\r\nb,2\r\n");
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  const QByteArray dbf = readFile("Sample/People.dbf");
+  answers = {path("in.txt")};
+  prompts().clear();
+  {
+    vh::test::WriteLimit limit{rlim_t(dbf.size())};
+    ASSERT_TRUE(limit.active());
+    ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 0);
+  EXPECT_EQ(readFile("Sample/People.dbf"), dbf);
+  ASSERT_EQ(messageTexts().size(), 2);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("The record could not be written to:")));
+  EXPECT_EQ(messageTexts()[1], QStringLiteral("The import stopped at record 1 of 2.\r\n\r\nNo record was added:\r\n\r\n") +
+                                   t->tablePath() + QStringLiteral("\r\n\r\nis as it was before the import."));
+}
+
 TEST_F(RecordImportTest, EscStopsALongImportAndTakesItBack) {
   startWith({{line::StandardFileDialog, "1"}});
   TableWindow *t = frame->OpenTable(people("People.dbf"));
@@ -263,6 +302,71 @@ TEST_F(RecordImportTest, IndexCardsFillTheFieldsInOrder) {
   EXPECT_EQ(row(t, 1), (QStringList{"Bob", "", ""}));
 }
 
+TEST_F(RecordImportTest, TheEndMarkOfADosTextAddsNoRecord) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  // The mark after the last line, twice, and one inside a value, which is
+  // text and stays.
+  writeFile("dos.txt", "alpha,1\r\nbe\x1Ata,2\r\n\x1A\x1A");
+  answers = {path("dos.txt")};
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 1), (QStringList{QStringLiteral("be\x1Ata"), "2", ""}));
+  writeFile("dos.ixc", "Ann\r\n30\r\n=====\r\n\x1A");
+  answers = {path("dos.ixc")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(row(t, 2), (QStringList{"Ann", "30", ""}));
+}
+
+TEST_F(RecordImportTest, AMemoTextHoldingTheEndMarkIsRefusedNotStoredCut) {
+  startWith({{line::StandardFileDialog, "1"}});
+  const QString p = path("Sample/Notes.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.txtDelimiterCharacter->setText(QStringLiteral("|"));
+    w.cmdProceed->click();
+  });
+  writeFile("notes.txt", "kept,whole note\r\ncut,half\x1Agone\r\n");
+  answers = {path("notes.txt")};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDelimitedText"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  auto onDisk = dbase::Table::fromBytes(readFile("Sample/Notes.dbf"), readFile("Sample/Notes.dbt"));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->value(0, 1), QStringLiteral("whole note"));
+  // Left out and named, never stored as "half".
+  EXPECT_EQ(onDisk->value(1, 0), QStringLiteral("cut"));
+  EXPECT_EQ(onDisk->value(1, 1), QString());
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().last().contains(QStringLiteral("NOTE: half"))) << messageTexts().last().toStdString();
+}
+
+TEST_F(RecordImportTest, CardsOfTwentyFourLinesWithSeparatorsAddNoEmptyRecords) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  QByteArray text;
+  for (const char *name : {"Ann", "Bob"}) {
+    text += QByteArray(name) + "\r\n30\r\n2001-01-01\r\n";
+    for (int i = 4; i <= 24; ++i) text += "more\r\n";
+    text += "==========\r\n";
+  }
+  writeFile("full.ixc", text);
+  answers = {path("full.ixc")};
+  ASSERT_TRUE(trigger("MnuCopy_IndexCard"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 0), (QStringList{"Ann", "30", "2001-01-01"}));
+  EXPECT_EQ(row(t, 1), (QStringList{"Bob", "30", "2001-01-01"}));
+}
+
 TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnlyOnce) {
   startWith({{line::StandardFileDialog, "1"}});
   const QString other = path("Sample/Other.dbf");
@@ -279,6 +383,58 @@ TEST_F(RecordImportTest, AnotherTablesRecordsComeByPositionAndTheTableItselfOnly
   ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
   EXPECT_EQ(t->source()->rowCount(), 4);
   EXPECT_EQ(row(t, 3), (QStringList{"Dan", "", ""}));
+}
+
+TEST_F(RecordImportTest, APipeOrAFolderChosenAsTheSourceTableIsNamedForWhatItIs) {
+  startWith({{line::StandardFileDialog, "1"}});
+  TableWindow *t = frame->OpenTable(people("People.dbf"));
+  ASSERT_TRUE(t);
+  const QString pipe = path("Sample/Pipe.dbf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(path("Sample/Folder.dbf")));
+  const struct {
+    QString chosen;
+    QString reason;
+  } cases[] = {{pipe, QStringLiteral("It is a device or a pipe, not a file.")},
+               {path("Sample/Folder.dbf"), QStringLiteral("It is a folder.")},
+               {path("Sample/Gone.dbf"), QStringLiteral("the file does not exist")}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    answers = {c.chosen};
+    ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+    ASSERT_EQ(messageTexts().size(), 1) << c.chosen.toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(c.reason)) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains(c.chosen));
+  }
+  EXPECT_EQ(t->source()->rowCount(), 0);
+}
+
+TEST_F(RecordImportTest, MemosTheSourceCannotReadAreNamedAsImportedEmpty) {
+  startWith({{line::StandardFileDialog, "1"}});
+  const QString source = path("Sample/Damaged.dbf");
+  ASSERT_TRUE(dbase::Table::create(source, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  {
+    auto w = dbase::Table::open(source, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({"good", "read whole"}));
+    ASSERT_TRUE(w->appendRecord({"bad", "lost with its block"}));
+  }
+  // The second memo's block is cut off its memo file.
+  const QString memo = path("Sample/Damaged.dbt");
+  ASSERT_TRUE(QFile::resize(memo, 2 * 512));
+  const QString target = path("Sample/Target.dbf");
+  ASSERT_TRUE(dbase::Table::create(target, {{"NAME", 'C', 12, 0}, {"NOTE", 'M', 10, 0}}));
+  TableWindow *t = frame->OpenTable(target);
+  ASSERT_TRUE(t);
+  answers = {source};
+  prompts().clear();
+  ASSERT_TRUE(trigger("MnuCopy_FromDatabase"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  EXPECT_EQ(row(t, 0), (QStringList{"good", "read whole"}));
+  EXPECT_EQ(row(t, 1), (QStringList{"bad", ""}));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("1 memo text(s) of the imported records could not be read")))
+      << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains(memo));
 }
 
 TEST_F(RecordImportTest, ATableOpenedForReadingTakesNoImport) {

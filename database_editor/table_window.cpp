@@ -639,7 +639,7 @@ void TableWindow::OpenWordList(bool startText) {
 }
 
 void TableWindow::PutWordInCell(const QString &text) {
-  if (!source_ || ReadOnly || !CommitEdits()) return;
+  if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   const qint64 record = grdDataGrid->Bookmark();
   const int col = grdDataGrid->Col();
   if (record < 0 || col < 0) return;

@@ -22,8 +22,6 @@ namespace {
 
 bool isNumberField(const dbase::Field &f) { return f.type == 'N' || f.type == 'F'; }
 
-// The number a text reads as, in the form a numeric field takes.
-QString numberText(const QString &text) { return QString::number(leadingNumber(text), 'g', 15); }
 
 void beep() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -45,7 +43,40 @@ void deleteAndStandNext(const RecordTarget &t, const QList<qint64> &records) {
   if (t.countChanged) t.countChanged();
 }
 
+// The memo texts of a row its damaged memo file cannot give: a copy of the
+// row holds them empty, and says so.
+int unreadMemosOfRow(const TableSource &source, int row) {
+  int unread = 0;
+  const qint64 record = source.bookmark(row);
+  const QList<dbase::Field> &fields = source.table().fields();
+  for (int k = 0; record >= 0 && k < fields.size(); ++k) {
+    bool read = true;
+    if (fields[k].type == 'M') source.table().memo(quint32(record), k, &read);
+    if (!read) ++unread;
+  }
+  return unread;
+}
+
+void tellUnreadMemosCopied(const TableSource &source, int unread) {
+  if (unread <= 0) return;
+  beep();
+  msgBox(joinLines({QString::number(unread) +
+                        QStringLiteral(" memo text(s) of this record could not be read; the memo file of this table "
+                                       "is damaged:"),
+                    QString(), source.table().memoPath(), QString(), QStringLiteral("The copy holds them empty.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+
 }  // namespace
+
+bool RefuseChangeToReadOnly(const RecordTarget &t) {
+  if (!t.readOnly) return false;
+  beep();
+  QString text = QStringLiteral("This database is opened read-only: its records cannot be changed.");
+  if (t.source) text += QStringLiteral("\r\n\r\n") + t.source->table().path();
+  msgBox(text, mb::OkOnly | mb::Exclamation);
+  return true;
+}
 
 QStringList recordValues(const TableSource &source, int row) {
   QStringList values;
@@ -54,7 +85,7 @@ QStringList recordValues(const TableSource &source, int row) {
 }
 
 void EmptyCurrentRow(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const qint64 b = currentRecord(t);
   if (b < 0) return;
   beep();
@@ -81,6 +112,7 @@ void CopyToRowBuffer(const RecordTarget &t) {
   RecordHandOver &h = recordHandOver();
   h.RowBuffer.clear();
   for (const QString &v : recordValues(*t.source, row)) h.RowBuffer.push_back(v.trimmed().isEmpty() ? QString() : v);
+  tellUnreadMemosCopied(*t.source, unreadMemosOfRow(*t.source, row));
   h.DialogResult = -99;
   frmRowBuffer::showModal(t.window);
   h.DialogResult = 0;
@@ -88,7 +120,7 @@ void CopyToRowBuffer(const RecordTarget &t) {
 }
 
 void RetrieveRowBuffer(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   RecordHandOver &h = recordHandOver();
   h.DialogResult = 0;
   frmRowBuffer::showModal(t.window);
@@ -98,7 +130,7 @@ void RetrieveRowBuffer(const RecordTarget &t) {
   const QList<dbase::Field> &fields = t.source->table().fields();
   QStringList values;
   for (int k = 0; k < fields.size() && k < h.RowBuffer.size(); ++k)
-    values.push_back(isNumberField(fields[k]) ? numberText(h.RowBuffer[k]) : h.RowBuffer[k]);
+    values.push_back(isNumberField(fields[k]) ? dbase::leadingNumberText(h.RowBuffer[k]) : h.RowBuffer[k]);
   QStringList refused;
   qint64 record = currentRecord(t);
   if (result == 2 || record < 0) {
@@ -115,18 +147,20 @@ void RetrieveRowBuffer(const RecordTarget &t) {
 }
 
 void DuplicateCurrentRow(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const int row = t.source->rowOfBookmark(currentRecord(t));
   if (row < 0) return;
   QStringList refused;
   qint64 record = -1;
+  const int unread = unreadMemosOfRow(*t.source, row);
   if (!t.source->appendRecord(recordValues(*t.source, row), &refused, &record)) return;
   if (t.showRecordsAgain) t.showRecordsAgain(record);
   TellRefusedValues(refused);
+  tellUnreadMemosCopied(*t.source, unread);
 }
 
 void DeleteSelectedRecords(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.isEmpty()) {
     WarnNoItemsSelected();
@@ -140,14 +174,14 @@ void DeleteSelectedRecords(const RecordTarget &t) {
 }
 
 void QuickDeleteSelectedRecord(const RecordTarget &t) {
-  if (t.readOnly || !ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.size() != 1) return;
   deleteAndStandNext(t, selected);
 }
 
 void EditAsCard(const RecordTarget &t) {
-  if (!ready(t)) return;
+  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
   const int fieldCount = t.source->fieldCount();
   if (fieldCount >= 25) {
     beep();
@@ -172,7 +206,7 @@ void EditAsCard(const RecordTarget &t) {
   h.CardFieldCount = fieldCount;
   h.DialogResult = 0;
   frmCardEdit::showModal(t.window);
-  if (h.DialogResult != 1 || t.readOnly) return;
+  if (h.DialogResult != 1) return;
   h.DialogResult = 0;
   // Every box that changed is written, an emptied one too.
   QHash<int, QString> changed;

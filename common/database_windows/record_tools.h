@@ -36,6 +36,11 @@ struct RecordTarget {
   std::function<void(bool retrieve)> showStorage;
 };
 
+// A table opened for reading only takes no change: true after the box
+// that says so, which an editing command shows instead of doing nothing
+// (and before its editor opens, so nothing is typed in vain).
+bool RefuseChangeToReadOnly(const RecordTarget &t);
+
 void EmptyCurrentRow(const RecordTarget &t);
 void CopyToRowBuffer(const RecordTarget &t);
 void RetrieveRowBuffer(const RecordTarget &t);

@@ -65,9 +65,14 @@ QString valueRefusalText(const dbase::Field &field, const dbase::ValueCheck &che
                         QStringLiteral("Type the date as yyyy-mm-dd, dd.mm.yyyy or mm/dd/yyyy.")});
     case K::BadLogical:
       return joinLines({QStringLiteral("This field takes T, F, Y, N or ? only !"), QString(), fieldLine});
-    case K::Unencodable:
-      return joinLines({QStringLiteral("This character cannot be stored in a dBASE table:    ") + check.character,
-                        QString(), fieldLine});
+    case K::Unencodable: {
+      // A control character shows as nothing: it is named by its code.
+      const QString shown = check.character.size() == 1 && check.character[0].unicode() < 0x20
+                                ? QStringLiteral("U+%1").arg(check.character[0].unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                                : check.character;
+      return joinLines({QStringLiteral("This character cannot be stored in a dBASE table:    ") + shown, QString(),
+                        fieldLine});
+    }
     default:
       return QString();
   }

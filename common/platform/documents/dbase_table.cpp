@@ -85,11 +85,65 @@ QString companionMemoPath(const QString &path, bool *isFile) {
   return found;
 }
 
+// A number as a numeric field of `decimals` decimals stores it, worked out
+// on the typed digits: a double holds some 16 of them and would quietly
+// change the others of a field up to 20 wide.  Rounds half away from zero;
+// empty when the text is no number (an exponent past what a double holds
+// included, as before).
 QString numberText(const QString &text, int decimals) {
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return QString();
-  return QString::number(v, 'f', decimals);
+  const QString t = text.trimmed();
+  qsizetype i = 0;
+  const auto digitAt = [&t](qsizetype at) { return at < t.size() && t[at] >= QLatin1Char('0') && t[at] <= QLatin1Char('9'); };
+  bool negative = false;
+  if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) negative = t[i++] == QLatin1Char('-');
+  QString digits;
+  qsizetype point = -1;  // digits before the decimal point
+  for (; i < t.size(); ++i) {
+    if (digitAt(i)) digits += t[i];
+    else if (t[i] == QLatin1Char('.') && point < 0) point = digits.size();
+    else break;
+  }
+  if (digits.isEmpty()) return QString();
+  if (point < 0) point = digits.size();
+  if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+    ++i;
+    bool down = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) down = t[i++] == QLatin1Char('-');
+    if (!digitAt(i)) return QString();
+    qint64 exponent = 0;
+    for (; digitAt(i); ++i) exponent = std::min<qint64>(exponent * 10 + (t[i].unicode() - '0'), 100000);
+    if (!down && exponent > 308) return QString();
+    point += down ? -std::min<qint64>(exponent, 400) : exponent;
+  }
+  if (i != t.size()) return QString();
+  // The whole digits and the decimals, the point put where it belongs.
+  QString whole, fraction;
+  if (point <= 0) {
+    fraction = QString(-point, QLatin1Char('0')) + digits;
+  } else if (point >= digits.size()) {
+    whole = digits + QString(point - digits.size(), QLatin1Char('0'));
+  } else {
+    whole = digits.left(point);
+    fraction = digits.mid(point);
+  }
+  const bool roundUp = fraction.size() > decimals && fraction[decimals] >= QLatin1Char('5');
+  fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+  QString kept = whole + fraction;
+  if (roundUp) {
+    qsizetype at = kept.size() - 1;
+    for (; at >= 0 && kept[at] == QLatin1Char('9'); --at) kept[at] = QLatin1Char('0');
+    if (at >= 0) kept[at] = QChar(kept[at].unicode() + 1);
+    else kept.prepend(QLatin1Char('1'));
+  }
+  whole = kept.left(kept.size() - decimals);
+  fraction = kept.right(decimals);
+  qsizetype lead = 0;
+  while (lead < whole.size() - 1 && whole[lead] == QLatin1Char('0')) ++lead;
+  whole = whole.isEmpty() ? QStringLiteral("0") : whole.mid(lead);
+  const bool zero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+  QString out = (negative && !zero ? QStringLiteral("-") : QString()) + whole;
+  if (decimals > 0) out += QLatin1Char('.') + fraction;
+  return out;
 }
 
 }  // namespace
@@ -126,6 +180,29 @@ QString existingMemoPathOf(const QString &tablePath) {
   bool isFile = false;
   const QString found = companionMemoPath(tablePath, &isFile);
   return isFile ? found : QString();
+}
+
+QString leadingNumberText(const QString &value) {
+  qsizetype i = 0;
+  while (i < value.size() && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t'))) ++i;
+  QString sign;
+  if (i < value.size() && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+'))) {
+    if (value[i] == QLatin1Char('-')) sign = QStringLiteral("-");
+    ++i;
+  }
+  QString digits, decimals;
+  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) digits += value[i++];
+  if (i < value.size() && value[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) decimals += value[i++];
+  }
+  if (digits.isEmpty() && decimals.isEmpty()) return QStringLiteral("0");
+  if (digits.isEmpty()) digits = QStringLiteral("0");
+  QString number = digits;
+  if (!decimals.isEmpty()) number += QLatin1Char('.') + decimals;
+  // "-0" is no number a field shows.
+  const bool zero = number.count(QLatin1Char('0')) + number.count(QLatin1Char('.')) == number.size();
+  return zero ? number : sign + number;
 }
 
 QDate parseDate(const QString &typed) {
@@ -192,8 +269,12 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
   std::unique_ptr<Table> t(new Table);
   t->path_ = QFileInfo(path).absoluteFilePath();
   const QByteArray native = QFile::encodeName(t->path_);
-  if (!QFileInfo(t->path_).isFile()) {
-    setProblem(problem, Error::NotFound);
+  const QFileInfo info(t->path_);
+  if (!info.isFile()) {
+    // A folder, a pipe or a device is there, but it is no table: "does not
+    // exist" would send the user looking for a file that is in its place.
+    if (!info.exists()) setProblem(problem, Error::NotFound);
+    else setProblem(problem, Error::NoAccess, info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason());
     return nullptr;
   }
   const bool exclusive = mode == Mode::Exclusive;
@@ -539,6 +620,13 @@ ValueCheck Table::check(int field, const QString &text) const {
       return c;
     }
   }
+  // A dBASE III memo ends at its first end mark: a text holding one
+  // would be read back cut there.
+  if (f.type == 'M' && version_ != kVersionDbase4Memo && text.contains(QChar(kFileEnd))) {
+    c.kind = ValueCheck::Unencodable;
+    c.character = QString(QChar(kFileEnd));
+    return c;
+  }
   switch (f.type) {
     case 'C':
       if (text.size() > f.length) {
@@ -686,14 +774,19 @@ std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *pro
     setProblem(problem, Error::WriteFailed, QStringLiteral("memo file full"));
     return std::nullopt;
   }
+  // The reason names the memo file: it, not the table, could not grow.
+  const auto memoFailed = [this, problem] {
+    if (problem) problem->detail = memoPath_ + QStringLiteral(": ") + problem->detail;
+    return std::nullopt;
+  };
   if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) {
     // Blocks half written past the old end would only be room lost.
     if (qint64(block) * memoBlockSize_ >= memoSizeBefore) cutFile(memoFd_, memoSizeBefore);
-    return std::nullopt;
+    return memoFailed();
   }
   QByteArray head(4, '\0');
   putLe32(head, 0, quint32(next));
-  if (!writeAt(memoFd_, 0, head, problem)) return std::nullopt;
+  if (!writeAt(memoFd_, 0, head, problem)) return memoFailed();
   nextMemoBlock_ = quint32(next);
   if (!mapFiles(problem)) return std::nullopt;
   return QByteArray::number(block).rightJustified(kMemoPointerLength, ' ');
@@ -709,11 +802,29 @@ bool Table::touchHeader(Problem *problem) {
   return writeAt(fd_, 1, b, problem);
 }
 
+bool Table::stillInPlace(Problem *problem) const {
+  // A table deleted, or replaced by another file, since it was opened goes
+  // on taking writes into a file no longer there: each would pass for
+  // stored and be lost when the window lets it go.
+  for (const int fd : {fd_, memoFd_}) {
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_nlink == 0) {
+      setProblem(problem, Error::WriteFailed,
+                 (fd == fd_ ? path_ : memoPath_) +
+                     QStringLiteral(" was deleted or replaced by another file since it was opened; "
+                                    "close the window and open the table again."));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Table::writeRecord(quint32 record, const QHash<int, QString> &values, Problem *problem) {
   if (fd_ < 0 || record >= recordCount_) {
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   QByteArray bytes(reinterpret_cast<const char *>(recordBase(record)), recordLength_);
   // Every value is checked before anything is written.
   for (auto it = values.begin(); it != values.end(); ++it) {
@@ -744,6 +855,7 @@ bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *pr
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   // A new record goes where the header's count ends: records a writer left
   // beyond it would be overwritten, so nothing is added to such a file.
   if (holdsUncountedRecords()) {
@@ -858,6 +970,7 @@ bool Table::setDeleted(quint32 record, bool deleted, Problem *problem) {
     setProblem(problem, Error::WriteFailed);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   if (!writeAt(fd_, headerLength_ + qint64(record) * recordLength_, QByteArray(1, deleted ? '*' : ' '), problem))
     return false;
   return touchHeader(problem);

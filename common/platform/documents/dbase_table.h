@@ -217,6 +217,9 @@ class Table {
   static bool copyFile(int fd, QByteArray *own, void **map, const unsigned char **base, qint64 *size,
                        Problem *problem);
   bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
+  // False (Error::WriteFailed) when the table or its memo file no longer
+  // stands at its path: deleted, or another file put in its place.
+  bool stillInPlace(Problem *problem) const;
   // Cuts a file written here back to `size` bytes, its held bytes too.
   bool cutFile(int fd, qint64 size);
   // The bytes held in memory for a file written here, or null when the
@@ -265,6 +268,12 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
 // The same written whole or not at all; false with the reason.
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error = nullptr);
+
+// The number a text begins with, as the database programs read numbers
+// from text for a numeric field: blanks skipped, a sign, digits with "."
+// as the decimal point; "0" when it begins with none.  The digits are kept
+// as they stand, however many there are.
+QString leadingNumberText(const QString &text);
 
 // Parses the date forms a user may type: yyyy-mm-dd, yyyymmdd, dd.mm.yyyy
 // and mm/dd/yyyy.  An invalid date gives a null QDate.

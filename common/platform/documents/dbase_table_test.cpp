@@ -267,6 +267,8 @@ TEST_F(DbaseTableTest, ValueChecks) {
       {3, "X", ValueCheck::BadLogical, 0},
       {4, QString(5000, 'm'), ValueCheck::Fits, 0},
       {4, "日本", ValueCheck::Unencodable, 0},
+      // A dBASE III memo ends at its first end mark.
+      {4, "before\x1A after", ValueCheck::Unencodable, 0},
   };
   for (const Case &c : cases) {
     const ValueCheck v = t->check(c.field, c.text);
@@ -276,6 +278,41 @@ TEST_F(DbaseTableTest, ValueChecks) {
     }
   }
   EXPECT_EQ(t->check(0, "aΩb").character, "Ω");
+}
+
+TEST_F(DbaseTableTest, NumbersAreStoredWithEveryDigitTyped) {
+  ASSERT_TRUE(Table::create(path("n.dbf"), {{"BIG", 'N', 20, 0, 0}, {"PRICE", 'N', 8, 2, 0}}));
+  auto t = Table::open(path("n.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  struct Case {
+    QString big, price;
+    QString storedBig, storedPrice;
+  };
+  // Beyond the 16 or so digits a double holds, and rounding done on the
+  // decimal digits themselves.
+  const Case cases[] = {
+      {"12345678901234567891", "12.345", "12345678901234567891", "12.35"},
+      {"-1234567890123456789", "1.005", "-1234567890123456789", "1.01"},
+      {"99999999999999999999", "-0.001", "99999999999999999999", "0.00"},
+      {"1.2345678901234567e19", "  7 ", "12345678901234567000", "7.00"},
+      {"+42", ".5", "42", "0.50"},
+      {"0.5", "99999.995", "1", "TOO LONG"},
+  };
+  for (const Case &c : cases) {
+    if (c.storedPrice == QLatin1String("TOO LONG")) {
+      EXPECT_EQ(t->check(1, c.price).kind, ValueCheck::TooLong) << c.price.toStdString();
+      EXPECT_EQ(t->check(1, c.price).length, 9);
+      continue;
+    }
+    quint32 r = 0;
+    ASSERT_TRUE(t->appendRecord({c.big, c.price}, &r)) << c.big.toStdString();
+    EXPECT_EQ(t->value(r, 0), c.storedBig) << c.big.toStdString();
+    EXPECT_EQ(t->value(r, 1), c.storedPrice) << c.price.toStdString();
+  }
+  EXPECT_EQ(t->check(0, "123456789012345678901").kind, ValueCheck::TooLong);
+  for (const char *no : {"1e", "1e+", "--1", "1.2.3", "e5", "1e400", "inf", "nan", "0x10", "1 2"})
+    EXPECT_EQ(t->check(1, QString::fromLatin1(no)).kind, ValueCheck::NotNumber) << no;
+  EXPECT_EQ(t->check(1, "1e-500").kind, ValueCheck::Fits);
 }
 
 TEST_F(DbaseTableTest, DamagedHeadersAreRefusedWithTheirReason) {
@@ -470,7 +507,7 @@ TEST_F(DbaseTableTest, ACopiedTableReadsAndRefusesAsTheMappedOneDoes) {
       {"emptymemo", Error::None},      {"Mixed", Error::None},
       {"big", Error::None},            {"held", Error::InUse},
       {"text", Error::NotDbase},       {"cut", Error::BadStructure},
-      {"folder", Error::NotFound},     {"missing", Error::NotFound},
+      {"folder", Error::NoAccess},     {"missing", Error::NotFound},
   };
   for (const auto &c : cases) {
     const QString file = path(QString::fromLatin1(c.name) + ".dbf");
@@ -515,10 +552,13 @@ TEST_F(DbaseTableTest, DbaseFourMemosRoundTrip) {
     EXPECT_EQ(t->version(), kVersionDbase4Memo);
     ASSERT_TRUE(t->appendRecord({"a", "", "", "", QString(1000, 'q')}));
     ASSERT_TRUE(t->appendRecord({"b", "", "", "", "tiny"}));
+    // Its memos are counted, not ended by a mark.
+    ASSERT_TRUE(t->appendRecord({"c", "", "", "", "before\x1A after"}));
   }
   auto t = Table::open(path("four.dbf"), Table::Mode::ReadOnly);
   EXPECT_EQ(t->value(0, 4), QString(1000, 'q'));
   EXPECT_EQ(t->value(1, 4), "tiny");
+  EXPECT_EQ(t->value(2, 4), "before\x1A after");
   const QByteArray dbt = readAll(path("four.dbt"));
   EXPECT_EQ(dbt.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
 }
