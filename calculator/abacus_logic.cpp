@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 
@@ -367,6 +368,23 @@ RunningList parseRunningList(const QByteArray &bytes) {
     list.sum += value;
   }
   return list;
+}
+
+RunningListRead readRunningListFile(const QByteArray &bytes) {
+  RunningListRead read;
+  QByteArray text;
+  if (!listBytesAsRead(bytes, &text)) {
+    read.reason = QStringLiteral("It begins with the mark of UTF-16 or UTF-32 text, but what follows the mark "
+                                 "makes no characters.");
+    return read;
+  }
+  for (const QString &line : fileLines(text))
+    if (const int code = firstNonTextCode(line); code >= 0) {
+      read.reason = controlCodesReason("running total list", code);
+      return read;
+    }
+  read.list = parseRunningList(text);
+  return read;
 }
 
 // --- Keypad ---
