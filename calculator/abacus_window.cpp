@@ -1359,7 +1359,7 @@ void frmCalc::FindInTextBox() {
     const QTextCursor cur = txtSource->textCursor();
     const int from = cur.hasSelection() ? cur.selectionStart() + 1 : cur.position();
     const QString what = g.text(line::FindString);
-    const int at = findInText(txtSource->toPlainText(), what, from);
+    const int at = findInText(boxText(txtSource), what, from);
     if (at >= 0) {
       QTextCursor c(txtSource->document());
       c.setPosition(at);

@@ -577,6 +577,25 @@ TEST_F(AbacusWindowTest, NumberListAndFind) {
   EXPECT_EQ(prompts().messages.size(), before);
 }
 
+TEST_F(AbacusWindowTest, FindTellsANoBreakSpaceFromABlank) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText(QStringLiteral("5\u00A0kg\nand 5 kg"));
+  const struct {
+    QString what;
+    int at;
+  } cases[] = {{QStringLiteral("5 kg"), 9}, {QStringLiteral("5\u00A0kg"), 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.at);
+    frmFindString::setRunner([&c](frmFindString &d) {
+      d.txtStrToFind->setText(c.what);
+      d.cmdTop->click();
+    });
+    w.mnuEdit_Find->trigger();
+    EXPECT_EQ(w.txtSource->textCursor().selectionStart(), c.at);
+    EXPECT_EQ(w.txtSource->textCursor().selectedText(), c.what);
+  }
+}
+
 TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
   frmCalc &w = start();
   w.mnuRunningTotal->trigger();
