@@ -549,11 +549,12 @@ TextBoxFile readTextBoxFile(const QByteArray &bytes) {
   const QByteArray again = textBoxFileBytes(file.text, encoding, file.lineEnd);
   if (again == bytes) return file;
   // Line ends of more than one kind: an edit is saved with the first kind
-  // throughout; that aside, the text must come back as it was read.
-  QString uniform = t;
-  uniform.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (encoding == file.encoding && decodePlainText(again).text.replace(file.lineEnd, QStringLiteral("\n")) == uniform)
-    return file;
+  // throughout; that aside, the file's own bytes must come back from its
+  // text.  Comparing texts would pass a unit the decoder could only make a
+  // replacement character of (a lone surrogate, an odd last byte of UTF-16),
+  // which a save then writes in its place.
+  TextEncoding asRead = file.encoding;
+  if (encodePlainText(t, asRead) == bytes && asRead == file.encoding) return file;
   file.reason = QStringLiteral("Its text would not be written back as it is (its encoding is not one the "
                                "textbox keeps).");
   return file;

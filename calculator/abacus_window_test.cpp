@@ -1571,6 +1571,23 @@ TEST_F(AbacusWindowTest, TheTextboxOpensNoPipeDeviceOrFolderAndNoFileItCannotRea
   EXPECT_EQ(readFile("sums.txt"), "2 + 2\r\n\r\n= 4");
 }
 
+TEST_F(AbacusWindowTest, AUtf16TextWithAUnitThatMakesNoCharacterIsNotOpened) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("kept");
+  // "AB 1", CR LF, a high surrogate alone, "x": the box would show U+FFFD
+  // and a save write FD FF in place of 00 D8.
+  const QByteArray bytes("\xff\xfe" "A\0B\0 \0" "1\0\r\0\n\0\x00\xd8x\0", 18);
+  writeFile("lone.txt", bytes);
+  prompts().clear();
+  answers.push_back(path("lone.txt"));
+  w.mnuLoad->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the textbox"));
+  EXPECT_EQ(w.txtSource->toPlainText(), "kept");
+  EXPECT_NE(G().text(line::TextBoxFile), path("lone.txt"));
+  EXPECT_EQ(readFile("lone.txt"), bytes);
+}
+
 TEST_F(AbacusWindowTest, ARunningTotalListThatCannotBeReadLeavesTheRowsShownAndSaysWhy) {
   frmCalc &w = start();
   w.mnuRunningTotal->trigger();
