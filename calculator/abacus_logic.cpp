@@ -345,8 +345,17 @@ QByteArray serializeRunningList(const QList<RunningRow> &rows, double total) {
   appendLine(out, QString());
   // A tab or line break inside a value would move it into another field or
   // row when read back.
-  for (const RunningRow &r : rows)
-    appendLine(out, oneLine(r.amount, true) + QStringLiteral("\t\t") + oneLine(r.description, true));
+  for (const RunningRow &r : rows) {
+    QString amount = oneLine(r.amount, true);
+    // A row whose line began with "---" would end the list there when read
+    // back, and one that is blank would be passed over: each amount reads
+    // back as its number, so a blank before the dashes and "0" for nothing
+    // keep the row and what it counts.
+    if (amount.startsWith(QLatin1String("---"))) amount.prepend(QLatin1Char(' '));
+    const QString description = oneLine(r.description, true);
+    if (amount.trimmed().isEmpty() && description.trimmed().isEmpty()) amount = QStringLiteral("0");
+    appendLine(out, amount + QStringLiteral("\t\t") + description);
+  }
   appendLine(out, QStringLiteral("----------"));
   appendLine(out, plainNumber(total));
   return out;

@@ -262,6 +262,18 @@ TEST(AbacusRunningTotal, ListFileByteForByteAndBack) {
   EXPECT_DOUBLE_EQ(back.sum, 11);
 }
 
+TEST(AbacusRunningTotal, RowsThatWouldEndTheListOrReadAsNothingComeBack) {
+  // An amount typed as dashes made the line read as the end of the list,
+  // and every row after it was lost; a row left blank by a replace was
+  // passed over.
+  const QList<RunningRow> rows = {
+      {"12.5", "rent"}, {"--- subtotal ---", ""}, {"", ""}, {" ", "  "}, {"3", "tip"}};
+  const RunningList back = parseRunningList(serializeRunningList(rows, 15.5));
+  const QList<RunningRow> expected = {{"12.5", "rent"}, {"0", ""}, {"0", ""}, {"0", ""}, {"3", "tip"}};
+  EXPECT_EQ(back.rows, expected);
+  EXPECT_DOUBLE_EQ(back.sum, 15.5);
+}
+
 TEST(AbacusTextBoxFile, HeldOnlyWhenItsBytesComeBackFromItsText) {
   const auto wide = [](const QByteArray &units) -> QByteArray { return QByteArray("\xff\xfe", 2) + units; };
   const struct {
