@@ -1374,8 +1374,16 @@ void frmCalc::FindInTextBox() {
 }
 
 void frmCalc::ChooseFont() {
-  if (const std::optional<QFont> f = vh::ChooseFont(this, txtSource->font()); f && !f->family().isEmpty())
-    txtSource->setFont(*f);
+  const std::optional<QFont> f = vh::ChooseFont(this, txtSource->font());
+  if (!f || f->family().isEmpty()) return;
+  // The name and the size: a style chosen with them is not the box's.
+  QFont font = txtSource->font();
+  font.setFamily(f->family());
+  if (f->pointSizeF() > 0)
+    font.setPointSizeF(f->pointSizeF());
+  else if (f->pixelSize() > 0)
+    font.setPixelSize(f->pixelSize());
+  txtSource->setFont(font);
 }
 
 void frmCalc::TextToList() {

@@ -596,6 +596,34 @@ TEST_F(AbacusWindowTest, FindTellsANoBreakSpaceFromABlank) {
   }
 }
 
+TEST_F(AbacusWindowTest, TheTextboxTakesTheChosenFontsNameAndSizeAlone) {
+  frmCalc &w = start();
+  const QFont gridFont = w.iGrid1->font();
+  const QFont before = w.txtSource->font();
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSizeF(14.5);
+    f.setBold(true);
+    f.setItalic(true);
+    f.setUnderline(true);
+    return std::optional<QFont>(f);
+  });
+  w.mnuEdit_Font->trigger();
+  setFontDialog(nullptr);
+  const QFont now = w.txtSource->font();
+  EXPECT_EQ(now.family(), "Liberation Serif");
+  EXPECT_DOUBLE_EQ(now.pointSizeF(), 14.5);
+  EXPECT_EQ(now.bold(), before.bold());
+  EXPECT_EQ(now.italic(), before.italic());
+  EXPECT_EQ(now.underline(), before.underline());
+  EXPECT_EQ(w.iGrid1->font(), gridFont);
+  // Cancel leaves the font as it is.
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
+  w.mnuEdit_Font->trigger();
+  setFontDialog(nullptr);
+  EXPECT_EQ(w.txtSource->font(), now);
+}
+
 TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
   frmCalc &w = start();
   w.mnuRunningTotal->trigger();
