@@ -564,8 +564,8 @@ TextBoxFile readTextBoxFile(const QByteArray &bytes) {
   // which a save then writes in its place.
   TextEncoding asRead = file.encoding;
   if (encodePlainText(t, asRead) == bytes && asRead == file.encoding) return file;
-  file.reason = QStringLiteral("Its text would not be written back as it is (its encoding is not one the "
-                               "textbox keeps).");
+  file.reason = QStringLiteral("Its text would not be written back as it is: some of its bytes make no "
+                               "character in its encoding, or the encoding is not one the textbox keeps.");
   return file;
 }
 

@@ -297,7 +297,11 @@ TEST(AbacusTextBoxFile, HeldOnlyWhenItsBytesComeBackFromItsText) {
     SCOPED_TRACE(c.name);
     const TextBoxFile file = readTextBoxFile(c.bytes);
     EXPECT_EQ(file.reason.isEmpty(), c.held) << file.reason.toStdString();
-    if (!c.held) continue;
+    if (!c.held) {
+      EXPECT_TRUE(file.reason.contains("some of its bytes make no character in its encoding"))
+          << file.reason.toStdString();
+      continue;
+    }
     // What an unaltered text writes is the file itself, mixed line ends
     // aside, which an edit writes all in the first kind.
     TextEncoding encoding = file.encoding;
