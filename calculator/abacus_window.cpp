@@ -1403,8 +1403,10 @@ void frmCalc::ListToTextBox() {
     const QListWidgetItem *item = lstInput->item(i);
     if (item->isSelected() && !item->text().trimmed().isEmpty()) joined += item->text() + QLatin1Char('\n');
   }
+  // The selection collapses to its start, whichever way it was drawn, and
+  // the items go in before the text that was selected.
   QTextCursor c = txtSource->textCursor();
-  c.clearSelection();
+  c.setPosition(c.selectionStart());
   c.insertText(QLatin1Char('\n') + joined + QLatin1Char('\n'));
   txtSource->setTextCursor(c);
 }

@@ -624,6 +624,33 @@ TEST_F(AbacusWindowTest, TheTextboxTakesTheChosenFontsNameAndSizeAlone) {
   EXPECT_EQ(w.txtSource->font(), now);
 }
 
+TEST_F(AbacusWindowTest, ItemsGoIntoTheTextboxAtTheStartOfItsSelection) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("a 1\nb 2\ntail");
+  w.cmdTextToList->click();
+  ASSERT_EQ(w.lstInput->count(), 2);
+  w.lstInput->item(0)->setSelected(false);
+  // "tail" selected from its start forwards and from its end backwards.
+  for (const auto &[anchor, position] : {std::pair{8, 12}, std::pair{12, 8}}) {
+    SCOPED_TRACE(anchor);
+    w.txtSource->setPlainText("a 1\nb 2\ntail");
+    QTextCursor c(w.txtSource->document());
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    w.txtSource->setTextCursor(c);
+    w.cmdListtoTextBox->click();
+    EXPECT_EQ(w.txtSource->toPlainText(), "a 1\nb 2\n\n2\n\ntail");
+  }
+  // With nothing selected two line breaks go in at the caret.
+  w.lstInput->clearSelection();
+  w.txtSource->setPlainText("xy");
+  QTextCursor c(w.txtSource->document());
+  c.setPosition(1);
+  w.txtSource->setTextCursor(c);
+  w.cmdListtoTextBox->click();
+  EXPECT_EQ(w.txtSource->toPlainText(), "x\n\ny");
+}
+
 TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
   frmCalc &w = start();
   w.mnuRunningTotal->trigger();
