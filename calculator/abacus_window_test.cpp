@@ -1694,6 +1694,32 @@ TEST_F(AbacusWindowTest, ARunningTotalListThatCannotBeReadLeavesTheRowsShownAndS
   EXPECT_EQ(r->List1->count(), 2);
 }
 
+TEST_F(AbacusWindowTest, ARunningTotalSavePastTheFileSizeLimitLeavesTheOldListAndSaysSo) {
+  const QByteArray old = "\r\nList of items and total sum:\r\n\r\n1\t\told\r\n----------\r\n1\r\n";
+  writeFile("month.rtx", old);
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (int i = 0; i < 200; ++i) {
+    r->Text1->setText(QString::number(i));
+    r->Text2->setText(QStringLiteral("a description long enough to pass the limit soon"));
+    r->cmdAddToList->click();
+  }
+  prompts().clear();
+  {
+    const test::WriteLimit limit(1024);
+    ASSERT_TRUE(limit.active());
+    answers.push_back(path("month.rtx"));
+    triggerCommand(r, "&Save list to disk");
+  }
+  EXPECT_EQ(readFile("month.rtx"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("month.rtx")));
+  EXPECT_EQ(r->List1->count(), 200);
+}
+
 TEST_F(AbacusWindowTest, ARunningTotalListSavedAsUtf16IsReadByItsCharacters) {
   const QString list = QStringLiteral("\r\nList of items and total sum:\r\n\r\n5\t\tfünf\r\n2.5\t\tzwei\r\n----------\r\n7.5\r\n");
   for (const char *form : {"UTF-16LE", "UTF-16BE"}) {
