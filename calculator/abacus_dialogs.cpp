@@ -575,7 +575,8 @@ void frmRunningTotal::LoadList() {
   comeBack();
   if (!chosen) return;
   g.set(line::RunListFile, *chosen);
-  if (chosen->isEmpty() || !QFileInfo(*chosen).isFile()) {
+  // A folder, a pipe or a device is there: the load says what it is.
+  if (chosen->isEmpty() || !QFileInfo::exists(*chosen)) {
     ShowCannotLocate(*chosen);
     return;
   }
@@ -583,9 +584,18 @@ void frmRunningTotal::LoadList() {
 }
 
 bool frmRunningTotal::LoadListFile(const QString &path) {
-  QFile f(path);
-  if (f.size() > kMaxDataFileBytes || !f.open(QIODevice::ReadOnly)) return false;
-  const RunningList list = parseRunningList(f.readAll());
+  QByteArray bytes;
+  RunningListRead read;
+  read.reason = readDataFile(path, QStringLiteral("running total"), &bytes);
+  if (read.reason.isEmpty()) read = readRunningListFile(bytes);
+  if (!read.reason.isEmpty()) {
+    // The rows shown are kept nowhere else: they stay.
+    msgBox(QStringLiteral("This file was not loaded into the running total:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + read.reason,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  const RunningList &list = read.list;
   List1->clear();
   List2->clear();
   for (const RunningRow &r : list.rows) {

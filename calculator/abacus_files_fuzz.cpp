@@ -35,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   const RunningList again = parseRunningList(serializeRunningList(list.rows, list.sum));
   if (again.rows.size() != list.rows.size()) abort();
+  // A list the file reader takes is written so that it reads it back.
+  if (const RunningListRead read = readRunningListFile(bytes); read.reason.isEmpty()) {
+    const RunningListRead back = readRunningListFile(serializeRunningList(read.list.rows, read.list.sum));
+    if (!back.reason.isEmpty() || back.list.rows.size() != read.list.rows.size()) abort();
+  }
 
   const bool comma = size > 0 && (data[0] & 1);
   const Separators sep = Separators::forComma(comma);

@@ -9,6 +9,7 @@
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -69,6 +70,26 @@ FileDialogRequest requestOnPath(bool save, const QString &title, const QString &
   r.fileName = QFileInfo(current).fileName();
   r.initialFolder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
   return r;
+}
+
+QString readDataFile(const QString &path, const QString &into, QByteArray *bytes) {
+  bytes->clear();
+  const QString tooLarge =
+      QStringLiteral("It is larger than the %1 takes (%2 MB).").arg(into).arg(kMaxDataFileBytes >> 20);
+  if (QFileInfo(path).isFile() && QFileInfo(path).size() > kMaxDataFileBytes) return tooLarge;
+  QString error;
+  // A file that grows while it is read is held to the same limit.
+  const ListPartCheck withinLimit = [&tooLarge](QByteArrayView part, qint64 offset) {
+    return offset + part.size() > kMaxDataFileBytes ? tooLarge : QString();
+  };
+  switch (readListFileBytes(path, bytes, &error, withinLimit)) {
+    case ListFileStatus::Ok: return QString();
+    case ListFileStatus::Missing: return QStringLiteral("It does not exist.");
+    case ListFileStatus::ReadError: break;
+  }
+  // A folder, a device or a pipe: the reason says it whole.
+  if (!QFileInfo(path).isFile() || error == tooLarge) return error;
+  return QStringLiteral("It cannot be read: ") + error;
 }
 
 void ReportSaveFailure(const QString &path, const QString &reason) { ReportFileError(path, false, reason); }

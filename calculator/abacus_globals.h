@@ -44,6 +44,14 @@ void resetGlobals();  // tests: start values in the current program folder
 // A file dialog opened on a kept path: its folder, its name proposed.
 FileDialogRequest requestOnPath(bool save, const QString &title, const QString &filter, const QString &current);
 
+// Reads a grid, text or list file whole for the window `into` names ("grid",
+// "textbox"): "" with its bytes, else why it was not read.  A pipe or a
+// device is never opened (a pipe holds its reader until someone writes, and
+// /dev/zero never ends), a larger file than the window takes is not read,
+// and a read that fails part way gives no bytes, so what was left unread is
+// neither shown as the whole file nor lost at the next save.
+QString readDataFile(const QString &path, const QString &into, QByteArray *bytes);
+
 // The save-failure box: "Cannot save this file :", the path and the reason.
 void ReportSaveFailure(const QString &path, const QString &reason);
 // The paste hint shown after something went into the clipboard.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 
@@ -344,8 +345,17 @@ QByteArray serializeRunningList(const QList<RunningRow> &rows, double total) {
   appendLine(out, QString());
   // A tab or line break inside a value would move it into another field or
   // row when read back.
-  for (const RunningRow &r : rows)
-    appendLine(out, oneLine(r.amount, true) + QStringLiteral("\t\t") + oneLine(r.description, true));
+  for (const RunningRow &r : rows) {
+    QString amount = oneLine(r.amount, true);
+    // A row whose line began with "---" would end the list there when read
+    // back, and one that is blank would be passed over: each amount reads
+    // back as its number, so a blank before the dashes and "0" for nothing
+    // keep the row and what it counts.
+    if (amount.startsWith(QLatin1String("---"))) amount.prepend(QLatin1Char(' '));
+    const QString description = oneLine(r.description, true);
+    if (amount.trimmed().isEmpty() && description.trimmed().isEmpty()) amount = QStringLiteral("0");
+    appendLine(out, amount + QStringLiteral("\t\t") + description);
+  }
   appendLine(out, QStringLiteral("----------"));
   appendLine(out, plainNumber(total));
   return out;
@@ -367,6 +377,23 @@ RunningList parseRunningList(const QByteArray &bytes) {
     list.sum += value;
   }
   return list;
+}
+
+RunningListRead readRunningListFile(const QByteArray &bytes) {
+  RunningListRead read;
+  QByteArray text;
+  if (!listBytesAsRead(bytes, &text)) {
+    read.reason = QStringLiteral("It begins with the mark of UTF-16 or UTF-32 text, but what follows the mark "
+                                 "makes no characters.");
+    return read;
+  }
+  for (const QString &line : fileLines(text))
+    if (const int code = firstNonTextCode(line); code >= 0) {
+      read.reason = controlCodesReason("running total list", code);
+      return read;
+    }
+  read.list = parseRunningList(text);
+  return read;
 }
 
 // --- Keypad ---
@@ -531,13 +558,14 @@ TextBoxFile readTextBoxFile(const QByteArray &bytes) {
   const QByteArray again = textBoxFileBytes(file.text, encoding, file.lineEnd);
   if (again == bytes) return file;
   // Line ends of more than one kind: an edit is saved with the first kind
-  // throughout; that aside, the text must come back as it was read.
-  QString uniform = t;
-  uniform.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (encoding == file.encoding && decodePlainText(again).text.replace(file.lineEnd, QStringLiteral("\n")) == uniform)
-    return file;
-  file.reason = QStringLiteral("Its text would not be written back as it is (its encoding is not one the "
-                               "textbox keeps).");
+  // throughout; that aside, the file's own bytes must come back from its
+  // text.  Comparing texts would pass a unit the decoder could only make a
+  // replacement character of (a lone surrogate, an odd last byte of UTF-16),
+  // which a save then writes in its place.
+  TextEncoding asRead = file.encoding;
+  if (encodePlainText(t, asRead) == bytes && asRead == file.encoding) return file;
+  file.reason = QStringLiteral("Its text would not be written back as it is: some of its bytes make no "
+                               "character in its encoding, or the encoding is not one the textbox keeps.");
   return file;
 }
 

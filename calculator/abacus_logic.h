@@ -150,6 +150,15 @@ struct RunningList {
   double sum = 0;
 };
 RunningList parseRunningList(const QByteArray &bytes);
+// The rows of a running-total list file, or why it is not one (`reason`):
+// the lines of a file with control codes, a program or a picture, would
+// take the place of the rows shown as rows of nonsense.  A list an editor
+// saved as UTF-16 or UTF-32 is read by its characters.
+struct RunningListRead {
+  RunningList list;
+  QString reason;
+};
+RunningListRead readRunningListFile(const QByteArray &bytes);
 QString runningReport(const QList<RunningRow> &rows, const QString &totalText);
 
 // --- Keypad ---

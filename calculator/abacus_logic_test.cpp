@@ -262,6 +262,56 @@ TEST(AbacusRunningTotal, ListFileByteForByteAndBack) {
   EXPECT_DOUBLE_EQ(back.sum, 11);
 }
 
+TEST(AbacusRunningTotal, RowsThatWouldEndTheListOrReadAsNothingComeBack) {
+  // An amount typed as dashes made the line read as the end of the list,
+  // and every row after it was lost; a row left blank by a replace was
+  // passed over.
+  const QList<RunningRow> rows = {
+      {"12.5", "rent"}, {"--- subtotal ---", ""}, {"", ""}, {" ", "  "}, {"3", "tip"}};
+  const RunningList back = parseRunningList(serializeRunningList(rows, 15.5));
+  const QList<RunningRow> expected = {{"12.5", "rent"}, {"0", ""}, {"0", ""}, {"0", ""}, {"3", "tip"}};
+  EXPECT_EQ(back.rows, expected);
+  EXPECT_DOUBLE_EQ(back.sum, 15.5);
+}
+
+TEST(AbacusTextBoxFile, HeldOnlyWhenItsBytesComeBackFromItsText) {
+  const auto wide = [](const QByteArray &units) -> QByteArray { return QByteArray("\xff\xfe", 2) + units; };
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool held;
+  } cases[] = {
+      {"Windows-1252 with CR LF", QByteArray("caf\xe9 12\r\nnext\r\n"), true},
+      {"UTF-8 after its mark, LF", QByteArray("\xef\xbb\xbf\xe2\x82\xac 3\nx"), true},
+      {"not UTF-8, so Windows-1252", QByteArray("caf\xc3\xa9 and \xe9\r"), true},
+      {"UTF-16 with CR LF", wide(QByteArray("A\0 \0" "1\0\r\0\n\0", 10)), true},
+      {"line ends of three kinds", QByteArray("one\r\ntwo\nthree\rfour"), true},
+      {"empty", QByteArray(), true},
+      // The decoder can only make a replacement character of these, which
+      // a save would write in their place.
+      {"UTF-16 with a lone high surrogate", wide(QByteArray("A\0\x00\xd8x\0", 6)), false},
+      {"UTF-16 with an odd last byte", wide(QByteArray("A\0B", 3)), false},
+      {"UTF-16 big-endian with a lone low surrogate", QByteArray("\xfe\xff\0A\xdc\0", 6), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextBoxFile file = readTextBoxFile(c.bytes);
+    EXPECT_EQ(file.reason.isEmpty(), c.held) << file.reason.toStdString();
+    if (!c.held) {
+      EXPECT_TRUE(file.reason.contains("some of its bytes make no character in its encoding"))
+          << file.reason.toStdString();
+      continue;
+    }
+    // What an unaltered text writes is the file itself, mixed line ends
+    // aside, which an edit writes all in the first kind.
+    TextEncoding encoding = file.encoding;
+    QByteArray uniform = c.bytes;
+    if (QByteArray(c.name) == "line ends of three kinds") uniform = "one\r\ntwo\r\nthree\r\nfour";
+    EXPECT_EQ(textBoxFileBytes(file.text, encoding, file.lineEnd), uniform);
+    EXPECT_EQ(encoding, file.encoding);
+  }
+}
+
 TEST(AbacusRunningTotal, ReadingOddFiles) {
   // No dash line: read to the end; a line without a tab counts only when
   // it begins with a digit.

@@ -96,15 +96,6 @@ QString boxText(const QPlainTextEdit *edit) {
   return text;
 }
 
-// Why a data file is not read into the window (larger than it takes, or
-// not readable); empty, with `f` open for reading, when it can be read.
-QString readRefusal(QFile &f, const QString &into) {
-  if (f.size() > kMaxDataFileBytes)
-    return QStringLiteral("It is larger than the %1 takes (%2 MB).").arg(into).arg(kMaxDataFileBytes >> 20);
-  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("It cannot be read: ") + f.errorString();
-  return QString();
-}
-
 void sayNotLoaded(const QString &path, const QString &into, const QString &reason) {
   msgBox(QStringLiteral("This file was not loaded into the ") + into +
              QStringLiteral(", and nothing will be written to it:\r\n\r\n") + QDir::toNativeSeparators(path) +
@@ -1091,19 +1082,10 @@ frmCalc::Saved frmCalc::SaveGridFile() {
 
 bool frmCalc::LoadGridFile() {
   const QString path = G().text(line::GridFile);
-  QFile f(path);
-  if (const QString reason = readRefusal(f, QStringLiteral("grid")); !reason.isEmpty()) {
+  QByteArray bytes;
+  if (const QString reason = readDataFile(path, QStringLiteral("grid"), &bytes); !reason.isEmpty()) {
     gridRefusedPath_ = path;
     sayNotLoaded(path, QStringLiteral("grid"), reason);
-    return false;
-  }
-  // A read that fails part way is no grid: what was left unread would be
-  // lost at the next save.
-  QByteArray bytes;
-  QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
-    gridRefusedPath_ = path;
-    sayNotLoaded(path, QStringLiteral("grid"), QStringLiteral("It cannot be read: ") + error);
     return false;
   }
   // An editor's "Unicode" form is read by its characters, not refused for
@@ -1301,10 +1283,10 @@ void frmCalc::SaveAs() {
 // --- The text box and the number list ---
 
 bool frmCalc::LoadTextBox(const QString &path) {
-  QFile f(path);
+  QByteArray bytes;
   TextBoxFile file;
-  file.reason = readRefusal(f, QStringLiteral("textbox"));
-  if (file.reason.isEmpty()) file = readTextBoxFile(f.readAll());
+  file.reason = readDataFile(path, QStringLiteral("textbox"), &bytes);
+  if (file.reason.isEmpty()) file = readTextBoxFile(bytes);
   if (!file.reason.isEmpty()) {
     sayNotLoaded(path, QStringLiteral("textbox"), file.reason);
     return false;
@@ -1377,7 +1359,7 @@ void frmCalc::FindInTextBox() {
     const QTextCursor cur = txtSource->textCursor();
     const int from = cur.hasSelection() ? cur.selectionStart() + 1 : cur.position();
     const QString what = g.text(line::FindString);
-    const int at = findInText(txtSource->toPlainText(), what, from);
+    const int at = findInText(boxText(txtSource), what, from);
     if (at >= 0) {
       QTextCursor c(txtSource->document());
       c.setPosition(at);
@@ -1392,8 +1374,16 @@ void frmCalc::FindInTextBox() {
 }
 
 void frmCalc::ChooseFont() {
-  if (const std::optional<QFont> f = vh::ChooseFont(this, txtSource->font()); f && !f->family().isEmpty())
-    txtSource->setFont(*f);
+  const std::optional<QFont> f = vh::ChooseFont(this, txtSource->font());
+  if (!f || f->family().isEmpty()) return;
+  // The name and the size: a style chosen with them is not the box's.
+  QFont font = txtSource->font();
+  font.setFamily(f->family());
+  if (f->pointSizeF() > 0)
+    font.setPointSizeF(f->pointSizeF());
+  else if (f->pixelSize() > 0)
+    font.setPixelSize(f->pixelSize());
+  txtSource->setFont(font);
 }
 
 void frmCalc::TextToList() {
@@ -1413,8 +1403,10 @@ void frmCalc::ListToTextBox() {
     const QListWidgetItem *item = lstInput->item(i);
     if (item->isSelected() && !item->text().trimmed().isEmpty()) joined += item->text() + QLatin1Char('\n');
   }
+  // The selection collapses to its start, whichever way it was drawn, and
+  // the items go in before the text that was selected.
   QTextCursor c = txtSource->textCursor();
-  c.clearSelection();
+  c.setPosition(c.selectionStart());
   c.insertText(QLatin1Char('\n') + joined + QLatin1Char('\n'));
   txtSource->setTextCursor(c);
 }

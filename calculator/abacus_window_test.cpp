@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <deque>
+#include <sys/stat.h>
 
 #include "calculator/abacus_dialogs.h"
 #include "calculator/abacus_globals.h"
@@ -574,6 +575,80 @@ TEST_F(AbacusWindowTest, NumberListAndFind) {
   const qsizetype before = prompts().messages.size();
   w.mnuEdit_Find->trigger();
   EXPECT_EQ(prompts().messages.size(), before);
+}
+
+TEST_F(AbacusWindowTest, FindTellsANoBreakSpaceFromABlank) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText(QStringLiteral("5\u00A0kg\nand 5 kg"));
+  const struct {
+    QString what;
+    int at;
+  } cases[] = {{QStringLiteral("5 kg"), 9}, {QStringLiteral("5\u00A0kg"), 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.at);
+    frmFindString::setRunner([&c](frmFindString &d) {
+      d.txtStrToFind->setText(c.what);
+      d.cmdTop->click();
+    });
+    w.mnuEdit_Find->trigger();
+    EXPECT_EQ(w.txtSource->textCursor().selectionStart(), c.at);
+    EXPECT_EQ(w.txtSource->textCursor().selectedText(), c.what);
+  }
+}
+
+TEST_F(AbacusWindowTest, TheTextboxTakesTheChosenFontsNameAndSizeAlone) {
+  frmCalc &w = start();
+  const QFont gridFont = w.iGrid1->font();
+  const QFont before = w.txtSource->font();
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSizeF(14.5);
+    f.setBold(true);
+    f.setItalic(true);
+    f.setUnderline(true);
+    return std::optional<QFont>(f);
+  });
+  w.mnuEdit_Font->trigger();
+  setFontDialog(nullptr);
+  const QFont now = w.txtSource->font();
+  EXPECT_EQ(now.family(), "Liberation Serif");
+  EXPECT_DOUBLE_EQ(now.pointSizeF(), 14.5);
+  EXPECT_EQ(now.bold(), before.bold());
+  EXPECT_EQ(now.italic(), before.italic());
+  EXPECT_EQ(now.underline(), before.underline());
+  EXPECT_EQ(w.iGrid1->font(), gridFont);
+  // Cancel leaves the font as it is.
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
+  w.mnuEdit_Font->trigger();
+  setFontDialog(nullptr);
+  EXPECT_EQ(w.txtSource->font(), now);
+}
+
+TEST_F(AbacusWindowTest, ItemsGoIntoTheTextboxAtTheStartOfItsSelection) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("a 1\nb 2\ntail");
+  w.cmdTextToList->click();
+  ASSERT_EQ(w.lstInput->count(), 2);
+  w.lstInput->item(0)->setSelected(false);
+  // "tail" selected from its start forwards and from its end backwards.
+  for (const auto &[anchor, position] : {std::pair{8, 12}, std::pair{12, 8}}) {
+    SCOPED_TRACE(anchor);
+    w.txtSource->setPlainText("a 1\nb 2\ntail");
+    QTextCursor c(w.txtSource->document());
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    w.txtSource->setTextCursor(c);
+    w.cmdListtoTextBox->click();
+    EXPECT_EQ(w.txtSource->toPlainText(), "a 1\nb 2\n\n2\n\ntail");
+  }
+  // With nothing selected two line breaks go in at the caret.
+  w.lstInput->clearSelection();
+  w.txtSource->setPlainText("xy");
+  QTextCursor c(w.txtSource->document());
+  c.setPosition(1);
+  w.txtSource->setTextCursor(c);
+  w.cmdListtoTextBox->click();
+  EXPECT_EQ(w.txtSource->toPlainText(), "x\n\ny");
 }
 
 TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
@@ -1501,6 +1576,181 @@ TEST_F(AbacusWindowTest, AWindowColourLeavesTheMenusAndTheControlsLeftOutAsTheyW
   EXPECT_NE(window(running->Label1), black);
   EXPECT_NE(button(running->cmdExit), black);
   EXPECT_NE(window(running->menuBar()), black);
+}
+
+// The window's menu command of that caption, triggered as the user chooses it.
+void triggerCommand(QWidget *window, const QString &caption) {
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->text() == caption) {
+      a->trigger();
+      return;
+    }
+  ADD_FAILURE() << "no command " << caption.toStdString();
+}
+
+TEST_F(AbacusWindowTest, TheTextboxOpensNoPipeDeviceOrFolderAndNoFileItCannotReadWhole) {
+  writeFile("sums.txt", "2 + 2\r\n");
+  writeSettings({{line::TextBoxFile, path("sums.txt")}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  ASSERT_EQ(w.txtSource->toPlainText(), "2 + 2\n");
+  const QString pipe = path("numbers pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkdir(QStringLiteral("Папка"));
+  const struct {
+    QString file, reason;
+  } cases[] = {
+      // A pipe held the window until someone wrote into it; /dev/zero was
+      // read until the memory ran out.
+      {pipe, "It is a device or a pipe, not a file."},
+      {QStringLiteral("/dev/zero"), "It is a device or a pipe, not a file."},
+      {QStringLiteral("/dev/null"), "It is a device or a pipe, not a file."},
+      {path("Папка"), "It is a folder."},
+      // Its read fails: what it showed would have been written over it.
+      {QStringLiteral("/proc/self/mem"), "It cannot be read: "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    prompts().clear();
+    answers.push_back(c.file);
+    w.mnuLoad->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the textbox"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.reason)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w.txtSource->toPlainText(), "2 + 2\n");
+    EXPECT_EQ(G().text(line::TextBoxFile), path("sums.txt"));
+  }
+  // What is typed next still goes to the file the box holds.
+  w.txtSource->appendPlainText("= 4");
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("sums.txt"), "2 + 2\r\n\r\n= 4");
+}
+
+TEST_F(AbacusWindowTest, AUtf16TextWithAUnitThatMakesNoCharacterIsNotOpened) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("kept");
+  // "AB 1", CR LF, a high surrogate alone, "x": the box would show U+FFFD
+  // and a save write FD FF in place of 00 D8.
+  const QByteArray bytes("\xff\xfe" "A\0B\0 \0" "1\0\r\0\n\0\x00\xd8x\0", 18);
+  writeFile("lone.txt", bytes);
+  prompts().clear();
+  answers.push_back(path("lone.txt"));
+  w.mnuLoad->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the textbox"));
+  EXPECT_EQ(w.txtSource->toPlainText(), "kept");
+  EXPECT_NE(G().text(line::TextBoxFile), path("lone.txt"));
+  EXPECT_EQ(readFile("lone.txt"), bytes);
+}
+
+TEST_F(AbacusWindowTest, ARunningTotalListThatCannotBeReadLeavesTheRowsShownAndSaysWhy) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (auto [amount, text] : {std::pair{"12.5", "rent"}, {"-2", "refund"}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  ASSERT_EQ(r->Label1->text(), "10.5");
+  const QString pipe = path("list pipe.rtx");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeFile("picture.rtx", binaryBytes());
+  QByteArray badWide("\xff\xfe", 2);
+  badWide.append("\x00\xd8\x41\x00", 4);  // a high surrogate with no low one
+  writeFile("broken.rtx", badWide);
+  const struct {
+    QString file, reason;
+  } cases[] = {
+      // The read failed part way and the rows went, with no word.
+      {QStringLiteral("/proc/self/mem"), "It cannot be read: "},
+      // Said to be missing, though it is there.
+      {pipe, "It is a device or a pipe, not a file."},
+      {QStringLiteral("/dev/zero"), "It is a device or a pipe, not a file."},
+      {folder(), "It is a folder."},
+      // Its bytes became rows of nonsense in place of the rows shown.
+      {path("picture.rtx"), "It is not a running total list file: it holds control codes"},
+      {path("broken.rtx"), "makes no characters"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    prompts().clear();
+    answers.push_back(c.file);
+    triggerCommand(r, "&Open list on disk");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded into the running total:"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.reason)) << prompts().messages[0].text.toStdString();
+    ASSERT_EQ(r->List1->count(), 2);
+    EXPECT_EQ(r->List2->item(1)->text(), "refund");
+    EXPECT_EQ(r->Label1->text(), "10.5");
+  }
+  // A file that is not there is still the cannot-locate box.
+  prompts().clear();
+  answers.push_back(path("gone.rtx"));
+  triggerCommand(r, "&Open list on disk");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(r->List1->count(), 2);
+}
+
+TEST_F(AbacusWindowTest, ARunningTotalSavePastTheFileSizeLimitLeavesTheOldListAndSaysSo) {
+  const QByteArray old = "\r\nList of items and total sum:\r\n\r\n1\t\told\r\n----------\r\n1\r\n";
+  writeFile("month.rtx", old);
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (int i = 0; i < 200; ++i) {
+    r->Text1->setText(QString::number(i));
+    r->Text2->setText(QStringLiteral("a description long enough to pass the limit soon"));
+    r->cmdAddToList->click();
+  }
+  prompts().clear();
+  {
+    const test::WriteLimit limit(1024);
+    ASSERT_TRUE(limit.active());
+    answers.push_back(path("month.rtx"));
+    triggerCommand(r, "&Save list to disk");
+  }
+  EXPECT_EQ(readFile("month.rtx"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("month.rtx")));
+  EXPECT_EQ(r->List1->count(), 200);
+}
+
+TEST_F(AbacusWindowTest, ARunningTotalListSavedAsUtf16IsReadByItsCharacters) {
+  const QString list = QStringLiteral("\r\nList of items and total sum:\r\n\r\n5\t\tfünf\r\n2.5\t\tzwei\r\n----------\r\n7.5\r\n");
+  for (const char *form : {"UTF-16LE", "UTF-16BE"}) {
+    SCOPED_TRACE(form);
+    QByteArray bytes;
+    const QString marked = QChar(0xFEFF) + list;
+    for (QChar c : marked) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xff);
+      if (QByteArray(form) == "UTF-16LE")
+        bytes.append(lo).append(hi);
+      else
+        bytes.append(hi).append(lo);
+    }
+    writeFile("wide.rtx", bytes);
+    frmCalc &w = start();
+    w.mnuRunningTotal->trigger();
+    frmRunningTotal *r = w.runningTotalWindow();
+    ASSERT_NE(r, nullptr);
+    prompts().clear();
+    answers.push_back(path("wide.rtx"));
+    triggerCommand(r, "&Open list on disk");
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    ASSERT_EQ(r->List1->count(), 2);
+    EXPECT_EQ(r->List1->item(0)->text(), "5");
+    EXPECT_EQ(r->List1->item(1)->text(), "2.5");
+    EXPECT_EQ(r->List2->item(0)->text(), "fünf");
+    EXPECT_EQ(r->Label1->text(), "7.5");
+    G().Exiting = true;
+    closeWindow(w);
+    resetGlobals();
+  }
 }
 
 TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
