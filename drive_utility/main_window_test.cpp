@@ -287,6 +287,25 @@ TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// UDisks2 tells of block devices only: a RAM disk or a bind mount is found
+// by the table itself.
+TEST_F(MainWindowTest, AMountUDisksDoesNotTellOfIsListedAndGoesAgain) {
+  frmMain &w = startWindow();
+  const QList<Drive> before = drives;
+  Drive ram = newStick('G', "");
+  ram.root = path("Mein Laufwerk \u00dc");
+  QDir().mkpath(ram.root);
+  ram.type = DriveType::RamDisk;
+  ram.fileSystem = QStringLiteral("tmpfs");
+  setTable(before + QList<Drive>{ram});
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(rowCells("G:\\"), QStringList({"G:\\", "no label", "RAM disk"}));
+  EXPECT_EQ(row("G:\\")->data(0, Qt::UserRole).toString(), ram.root);
+  setTable(before);
+  ASSERT_TRUE(waitUntil([&] { return !w.rowTexts().contains("G:\\"); }));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, RemovalSelectsNoDriveThatStayedUnderTheLettersThatMoved) {
   frmMain &w = startWindow();
   // E: leaves; the card that was F: is lettered E: now.
@@ -392,6 +411,27 @@ TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
   after[1].letter = 'D';
   after[2].letter = 'E';
   setTable(after);
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+}
+
+// No device tells of a bind mount or a RAM disk made or gone: the rows may
+// still show the letters from before, and a row clicked then must not show,
+// nor have its label set on, the drive its letter names now.
+TEST_F(MainWindowTest, AClickedRowChoosesItsOwnDriveAlthoughTheLettersMovedUnseen) {
+  frmMain &w = startWindow();
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  clickRow("E:\\");  // the stick, as the list still shows it
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 3; }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"D:\\"}));
+  EXPECT_EQ(w.chosenDrive(), "D:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+  EXPECT_EQ(w.txtNotify->text(), " Drive: D:\\   Label: STICK");
   w.txtDT_Cap->setText("NEWNAME");
   prompts().queueAnswer(mb::Yes);
   QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
