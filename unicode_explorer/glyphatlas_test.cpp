@@ -257,6 +257,81 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
 
 // --- The window ---
 
+// A folder whose name is not UTF-8 opens by its bytes in either form of the
+// list, its files go to the desktop as the files they are, and nothing is
+// done to the folder that its lossy name would name.
+TEST_F(GlyphAtlasTest, AFolderWhoseNameIsNotUtf8OpensByItsBytesInEveryView) {
+  const QString root = path(QStringLiteral("bytes"));
+  QDir().mkpath(root);
+  const QByteArray bad = QFile::encodeName(root) + "/b\xff" "d";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  const QByteArray inner = bad + QByteArray("/inner.txt");
+  const int fd = ::open(inner.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  // The folder the lossy name names, which must never be listed or filled.
+  writeFile(QStringLiteral("bytes/b\uFFFDd/decoy.txt"), "keep");
+  writeFile(QStringLiteral("pasted.txt"), "x");
+
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const auto rowOfBytes = [&w](const QByteArray &raw) {
+    for (int r = 0; r < w.listModel()->rowCount(); ++r)
+      if (const FolderEntry *e = w.listModel()->entry(r); e && e->rawName == raw) return r;
+    return -1;
+  };
+  const int badRow = rowOfBytes("b\xff" "d");
+  ASSERT_GT(badRow, 0);
+  w.SelectRows({badRow});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner.txt"}));
+  EXPECT_TRUE(w.txtFullPath->text().endsWith(QStringLiteral("[name not in UTF-8]")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  w.ActivateRow(1);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toEncoded(), "file://" + inner.toPercentEncoding("/"));
+
+  // A command that names its items by their paths is refused, and the
+  // paste goes nowhere.
+  w.SelectRows({1});
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This name is not valid UTF-8")));
+  EXPECT_EQ(::access(inner.constData(), F_OK), 0);
+  QApplication::clipboard()->setMimeData(fileClipboardData({path(QStringLiteral("pasted.txt"))}, false));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_FALSE(QFile::exists(root + QStringLiteral("/b\uFFFDd/pasted.txt")));
+  EXPECT_NE(::access(QByteArray(bad + QByteArray("/pasted.txt")).constData(), F_OK), 0);
+  QApplication::clipboard()->clear();
+
+  // The thumbnails view: Enter on ".." goes up, Enter on the folder opens it.
+  w.cmdThumbnails->click();
+  w.SelectRows({0});
+  QTest::keyClick(w.ExLvwIcons, Qt::Key_Return);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_TRUE(w.listModel()->folderNameValid());
+  w.SelectRows({rowOfBytes("b\xff" "d")});
+  QTest::keyClick(w.ExLvwIcons, Qt::Key_Return);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner.txt"}));
+
+  // Closed there, the folder above it, which has a name, opens next time.
+  w.close();
+  PositionalSettings saved(line::Count);
+  declareGlyphAtlasSettings(saved);
+  saved.readFile(path(QStringLiteral("GlyphAtlas.ini")));
+  EXPECT_EQ(saved.text(line::LastFolder), root);
+  ::unlink(inner.constData());
+  ::rmdir(bad.constData());
+}
+
+
 TEST_F(GlyphAtlasTest, ListsAMixedScriptFolderAndGoesUpAndIntoFolders) {
   const QString root = mixedFolder();
   frmMain w;

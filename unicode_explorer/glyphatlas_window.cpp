@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -26,6 +27,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -55,6 +58,28 @@ QFont nameSizeAndBold(const QFont &current, const QFont &chosen) {
   if (chosen.pointSizeF() > 0) f.setPointSizeF(chosen.pointSizeF());
   f.setBold(chosen.bold());
   return f;
+}
+
+// The folder above a path given by its bytes ("/" above "/a").
+QByteArray parentBytes(QByteArray path) {
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool isFolderBytes(const QByteArray &path) {
+  struct stat st;
+  return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder a link leads to, by its bytes; the path itself when it leads
+// nowhere.
+QByteArray canonicalBytes(const QByteArray &path) {
+  char *real = ::realpath(path.constData(), nullptr);
+  if (!real) return path;
+  const QByteArray out(real);
+  ::free(real);
+  return out;
 }
 
 QString folderOf(const QString &text) {
@@ -337,6 +362,14 @@ bool frmMain::ShowFolder(const QString &path) {
   return true;
 }
 
+bool frmMain::ShowFolderBytes(const QByteArray &path) {
+  if (QByteArrayView(path).isValidUtf8()) return ShowFolder(QFile::decodeName(path));
+  if (!isFolderBytes(path) || !listModel_->listFolderBytes(path, true)) return false;
+  txtFullPath->setText(markedPath(path));
+  revealFolder_.clear();
+  return true;
+}
+
 void frmMain::treeBranchRead(const QString &folder) {
   if (revealFolder_.isEmpty()) return;
   const QModelIndex current = ExTvw->currentIndex();
@@ -386,12 +419,12 @@ void frmMain::relist() {
     if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
   const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
   const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
-  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) {
+  if (!listModel_->listFolderBytes(listModel_->folderBytes(), listModel_->isParentRow(0))) {
     // The folder went (or can no longer be read): the nearest folder above
     // it that is there is shown, not the items it no longer holds.
-    QString above = QFileInfo(listModel_->folder()).absolutePath();
-    while (!QFileInfo(above).isDir() && above != QLatin1String("/")) above = QFileInfo(above).absolutePath();
-    if (above != listModel_->folder()) ShowFolder(above);
+    QByteArray above = parentBytes(listModel_->folderBytes());
+    while (!isFolderBytes(above) && above != "/") above = parentBytes(above);
+    if (above != listModel_->folderBytes()) ShowFolderBytes(above);
     return;
   }
   connect(
@@ -488,6 +521,11 @@ QList<int> frmMain::chosenRows() {
 }
 
 bool frmMain::refuseInvalidNames(const QList<int> &rows) {
+  // Inside a folder whose name is not UTF-8 no item has a path that names it.
+  if (!rows.isEmpty() && !listModel_->folderNameValid()) {
+    msgBox(invalidNameText(markedPath(listModel_->folderBytes())), mb::OkOnly | mb::Exclamation, QString(), this);
+    return true;
+  }
   for (int r : rows)
     if (const FolderEntry *e = listModel_->entry(r); e && !e->validName) {
       msgBox(invalidNameText(markedName(*e)), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -498,9 +536,8 @@ bool frmMain::refuseInvalidNames(const QList<int> &rows) {
 
 void frmMain::ActivateRow(int row) {
   if (listModel_->isParentRow(row)) {
-    const QString parent = QFileInfo(listModel_->folder()).absolutePath();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ShowFolder(parent);
+    ShowFolderBytes(parentBytes(listModel_->folderBytes()));
     QApplication::restoreOverrideCursor();
     return;
   }
@@ -510,23 +547,28 @@ void frmMain::ActivateRow(int row) {
 }
 
 void frmMain::OpenItems(bool explore) {
-  const QList<int> rows = chosenRows();
-  if (rows.isEmpty()) return;
-  if (rows.size() == 1) {
-    const FolderEntry *e = listModel_->entry(rows.first());
-    const QString path = listModel_->pathOf(rows.first());
+  // One item is reached by its bytes, so a name that is not UTF-8 opens as
+  // the folder or the file it is.
+  if (const QList<int> items = itemRows(); items.size() == 1) {
+    const FolderEntry *e = listModel_->entry(items.first());
+    const QByteArray bytes = listModel_->pathBytesOf(items.first());
     // A folder, or a link to one, is listed here.
     if (e->isFolder) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      ShowFolder(QFileInfo(path).canonicalFilePath());
+      ShowFolderBytes(canonicalBytes(bytes));
       QApplication::restoreOverrideCursor();
       return;
     }
     if (explore) return;  // exploring a file shows no folder and opens nothing
+    const bool valid = QByteArrayView(bytes).isValidUtf8();
+    const QString path = valid ? QFile::decodeName(bytes) : markedPath(bytes);
     // A file no program of the desktop takes is said, not passed over.
-    if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path, CannotLocateForm::Brief);
+    if (!openWithDesktop(valid ? QUrl::fromLocalFile(path) : fileUrlOfBytes(bytes)))
+      ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   // Folders go to the desktop's file manager; where it cannot show one, or
   // no program takes a file, that is said once, not for each item.
   // Exploring opens no file, as for a file chosen alone.
@@ -553,6 +595,11 @@ void frmMain::CopyItems(bool cut) {
 void frmMain::PasteItems() {
   const ClipboardFiles files = clipboardFiles(QApplication::clipboard()->mimeData());
   if (files.paths.isEmpty() || listModel_->folder().isEmpty()) return;
+  // The folder's lossy name would name another folder, or make one.
+  if (!listModel_->folderNameValid()) {
+    msgBox(invalidNameText(markedPath(listModel_->folderBytes())), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   // Copies may take long: the overlay names the item under way, and Esc
   // stops the paste after it.
   const QString locating = lblLocating->text();
@@ -687,7 +734,15 @@ void frmMain::saveSettings() {
   settings_.setValue(line::Top, place.top);
   settings_.setValue(line::Height, place.height);
   settings_.setValue(line::Width, place.width);
-  if (!txtFullPath->text().isEmpty()) settings_.setValue(line::LastFolder, QDir::fromNativeSeparators(txtFullPath->text()));
+  // A folder whose name is not UTF-8 has no text that names it: the nearest
+  // folder above it that has one opens at the next start.
+  if (!listModel_->folderNameValid()) {
+    QByteArray above = parentBytes(listModel_->folderBytes());
+    while (!QByteArrayView(above).isValidUtf8()) above = parentBytes(above);
+    settings_.setValue(line::LastFolder, QFile::decodeName(above));
+  } else if (!txtFullPath->text().isEmpty()) {
+    settings_.setValue(line::LastFolder, QDir::fromNativeSeparators(txtFullPath->text()));
+  }
   storeFont(settings_, line::TreeFontName, ExTvw->font());
   storeFont(settings_, line::ListFontName, ExLvwDetails->font());
   settings_.setValue(line::FirstColumnWidth, ExLvwDetails->columnWidth(ColName));

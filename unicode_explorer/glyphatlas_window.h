@@ -46,6 +46,9 @@ class frmMain : public QMainWindow {
   // Makes the folder the tree's current item, which lists it; false when
   // the tree cannot show it.
   bool ShowFolder(const QString &path);
+  // The same for a folder given by its bytes: one whose name is not UTF-8,
+  // which the tree cannot hold, is listed while the tree stays where it is.
+  bool ShowFolderBytes(const QByteArray &path);
   QString currentFolder() const { return listModel_->folder(); }
 
   void SetViewMode(int mode);
