@@ -257,6 +257,26 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
 
 // --- The window ---
 
+// The command line's text is lossy for such a name; its bytes name it.
+TEST_F(GlyphAtlasTest, ACommandLineFolderWhoseNameIsNotUtf8OpensByItsBytes) {
+  const QString root = path(QStringLiteral("argv"));
+  QDir().mkpath(root);
+  const QByteArray bad = QFile::encodeName(root) + "/\xe9t\xe9";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  writeFile(QStringLiteral("argv/\uFFFDt\uFFFD/decoy.txt"), "keep");
+  writeSettingsFor(path(QStringLiteral("argv")));
+  frmMain w;
+  w.startUp(QFile::decodeName(bad), bad);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), QStringList{".."});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  w.close();
+  ::rmdir(bad.constData());
+}
+
+
 // A folder whose name is not UTF-8 opens by its bytes in either form of the
 // list, its files go to the desktop as the files they are, and nothing is
 // done to the folder that its lossy name would name.

@@ -227,8 +227,15 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::startUp(const QString &commandLine) {
+bool frmMain::commandLineNamesByBytes() const {
+  struct stat st;
+  return !commandLineBytes_.isEmpty() && !QByteArrayView(commandLineBytes_).isValidUtf8() &&
+         ::stat(commandLineBytes_.constData(), &st) == 0;
+}
+
+void frmMain::startUp(const QString &commandLine, const QByteArray &commandLineBytes) {
   commandLine_ = commandLine;
+  commandLineBytes_ = commandLineBytes;
   ReadParameterFile(settings_);
   // A place never saved opens at three quarters of the work area; a saved
   // one is fitted into it.
@@ -268,7 +275,8 @@ void frmMain::FirstActivation() {
   locating_ = false;
   // A folder or file named on the command line that is not there is said,
   // not passed over for the last folder without a word.
-  if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_))
+  if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_) &&
+      !commandLineNamesByBytes())
     ShowCannotLocate(commandLine_, CannotLocateForm::Brief);
 }
 
@@ -284,8 +292,13 @@ void frmMain::LocateOutsetFolder() {
   // A trash nothing was ever moved to has no folder yet; it is made as the
   // desktop's trash makes it at its first use.
   if (commandLine_ == QLatin1String("/RB")) QDir().mkpath(trashFilesFolder());
-  // A folder the tree cannot show leaves the tree on its root.
-  if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
+  // A folder whose name is not UTF-8 is listed by its bytes; a folder the
+  // tree cannot show leaves the tree on its root.
+  const bool byBytes =
+      commandLineNamesByBytes() &&
+      ShowFolderBytes(canonicalBytes(isFolderBytes(commandLineBytes_) ? commandLineBytes_ : parentBytes(commandLineBytes_)));
+  if (!byBytes && !ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder))))
+    ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
   QApplication::restoreOverrideCursor();

@@ -37,8 +37,10 @@ class frmMain : public QMainWindow {
   explicit frmMain(QWidget *parent = nullptr);
   ~frmMain() override;
 
-  // Settings, window place, fonts, the view as loaded.
-  void startUp(const QString &commandLine);
+  // Settings, window place, fonts, the view as loaded.  The command line's
+  // bytes name a folder or file whose name is not UTF-8, which its text
+  // cannot.
+  void startUp(const QString &commandLine, const QByteArray &commandLineBytes = QByteArray());
   void FirstActivation();
   void LocateOutsetFolder();
   void ArrangePanes();
@@ -115,6 +117,9 @@ class frmMain : public QMainWindow {
   FolderListModel *listModel_;
   QStackedLayout *listForms_;
   QString commandLine_;
+  QByteArray commandLineBytes_;
+  // The command line names by its bytes alone an item that is there.
+  bool commandLineNamesByBytes() const;
   int viewMode_ = Details;
   bool firstActivation_ = true;
   bool locating_ = false;
