@@ -417,7 +417,11 @@ void frmMain::ChooseSelectedDrive() {
 
 void frmMain::ChooseDriveOfMount(const QString &mount) {
   if (!drive_ || unloaded_) return;
+  // The drive change itself is still to be told: the hidden list keeps the
+  // drives from before, so that the drive that came is found then.
+  const QStringList seen = drive1_;
   FillDriveList(false);
+  drive1_ = seen;
   ReadDrivesInfo();
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     QTreeWidgetItem *r = ListView1->topLevelItem(i);

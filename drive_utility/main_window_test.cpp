@@ -438,6 +438,27 @@ TEST_F(MainWindowTest, AClickedRowChoosesItsOwnDriveAlthoughTheLettersMovedUnsee
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
 }
 
+// The list renewed for a click still leaves the change to be told: the
+// drive that came is the one it names.
+TEST_F(MainWindowTest, AChangeFoundByAClickIsStillToldWithItsDrive) {
+  frmMain &w = startWindow();
+  const Drive g = newStick('G', "NEWSTICK");
+  setTable(drives + QList<Drive>{g});
+  QList<Drive> shifted = {drives[0], drives[1], g, drives[2], drives[3]};
+  shifted[2].letter = 'E';
+  shifted[3].letter = 'F';
+  shifted[4].letter = 'G';
+  setTable(shifted);
+  clickRow("E:\\");  // the stick, as the list still shows it
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 5; }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"F:\\"}));
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+  ASSERT_TRUE(fake.addDrive("new", "usb", g.root, "NEWSTICK"));
+  ASSERT_TRUE(waitUntil([&] { return !w.changedRoot().isEmpty(); }));
+  EXPECT_EQ(w.changedRoot(), "E:\\");
+  EXPECT_TRUE(w.selectedRowTexts().contains("E:\\"));
+}
+
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
   ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
   frmMain &w = startWindow("E:\\");
