@@ -257,6 +257,38 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
 
 // --- The window ---
 
+// Another file manager names such a file by its bytes: its decoded text
+// names the lookalike, which a cut and paste would move in its place.
+TEST_F(GlyphAtlasTest, AClipboardFileWhoseNameIsNotUtf8IsNotPastedInPlaceOfItsLookalike) {
+  QDir().mkpath(path(QStringLiteral("clip/dst")));
+  writeFile(QStringLiteral("clip/src/caf\uFFFD.txt"), "keep");
+  const QByteArray raw = QFile::encodeName(path(QStringLiteral("clip/src"))) + "/caf\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  auto *data = new QMimeData;
+  const QUrl url = fileUrlOfBytes(raw);
+  data->setUrls({url});
+  data->setData(QStringLiteral("x-special/gnome-copied-files"), "cut\n" + url.toEncoded());
+  QApplication::clipboard()->setMimeData(data);
+
+  frmMain w;
+  ASSERT_TRUE(startOn(w, path(QStringLiteral("clip/dst"))));
+  QAction *paste = action(w.listContextMenu(), QStringLiteral("&Paste"));
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("[name not in UTF-8]: its name is not valid UTF-8")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("clip/src/caf\uFFFD.txt")), "keep");
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  EXPECT_TRUE(QDir(path(QStringLiteral("clip/dst"))).isEmpty());
+  w.close();
+  QApplication::clipboard()->clear();
+  ::unlink(raw.constData());
+}
+
+
 // The command line's text is lossy for such a name; its bytes name it.
 TEST_F(GlyphAtlasTest, ACommandLineFolderWhoseNameIsNotUtf8OpensByItsBytes) {
   const QString root = path(QStringLiteral("argv"));

@@ -607,7 +607,7 @@ void frmMain::CopyItems(bool cut) {
 
 void frmMain::PasteItems() {
   const ClipboardFiles files = clipboardFiles(QApplication::clipboard()->mimeData());
-  if (files.paths.isEmpty() || listModel_->folder().isEmpty()) return;
+  if ((files.paths.isEmpty() && files.unnamed.isEmpty()) || listModel_->folder().isEmpty()) return;
   // The folder's lossy name would name another folder, or make one.
   if (!listModel_->folderNameValid()) {
     msgBox(invalidNameText(markedPath(listModel_->folderBytes())), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -617,6 +617,7 @@ void frmMain::PasteItems() {
   // stops the paste after it.
   const QString locating = lblLocating->text();
   QStringList failures;
+  for (const QString &name : files.unnamed) failures << name + QStringLiteral(": its name is not valid UTF-8");
   bool closing = false;
   {
     // Asked for every file of a large folder: the window is painted and
@@ -625,7 +626,7 @@ void frmMain::PasteItems() {
     StopOnEscape escape;
     escape.setOwner(this);
     ShowOverlay();
-    failures = pasteFiles(files, listModel_->folder(), [&](const QString &item) {
+    failures += pasteFiles(files, listModel_->folder(), [&](const QString &item) {
       if (shown.isValid() && shown.elapsed() < 100) return !escape.stopped;
       shown.start();
       lblLocating->setText(QStringLiteral("Pasting %1 ...\n\n(Esc stops)").arg(QFileInfo(item).fileName()));
@@ -704,8 +705,8 @@ QMenu *frmMain::listContextMenu() {
   menu->addSeparator();
   add(QStringLiteral("Cu&t"), [this] { CopyItems(true); }, any);
   add(QStringLiteral("&Copy"), [this] { CopyItems(false); }, any);
-  add(QStringLiteral("&Paste"), [this] { PasteItems(); },
-      !clipboardFiles(QApplication::clipboard()->mimeData()).paths.isEmpty());
+  const ClipboardFiles clipped = clipboardFiles(QApplication::clipboard()->mimeData());
+  add(QStringLiteral("&Paste"), [this] { PasteItems(); }, !clipped.paths.isEmpty() || !clipped.unnamed.isEmpty());
   menu->addSeparator();
   // Each command has a letter of its own, or typing it only moves between
   // the commands that share it: "Cu&t" and "P&roperties" hold t and r.

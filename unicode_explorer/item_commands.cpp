@@ -107,8 +107,14 @@ ClipboardFiles clipboardFiles(const QMimeData *data) {
     const QList<QByteArray> lines = data->data(kGnomeFiles).split('\n');
     out.cut = !lines.isEmpty() && lines.first().trimmed() == "cut";
   }
-  for (const QUrl &u : data->urls())
-    if (u.isLocalFile()) out.paths << u.toLocalFile();
+  for (const QUrl &u : data->urls()) {
+    if (!u.isLocalFile()) continue;
+    // Another file manager names such a file by its bytes; its decoded
+    // text would be the file of the lossy name, which a cut would move.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1());
+    if (QByteArrayView(bytes).isValidUtf8()) out.paths << u.toLocalFile();
+    else out.unnamed << QString::fromUtf8(bytes) + QStringLiteral("  [name not in UTF-8]");
+  }
   return out;
 }
 

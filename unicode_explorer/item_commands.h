@@ -17,6 +17,9 @@ QMimeData *fileClipboardData(const QStringList &paths, bool cut);
 struct ClipboardFiles {
   QStringList paths;
   bool cut = false;
+  // Files whose paths are not UTF-8, as their lossy text with a mark: the
+  // text names another file, so they are not pasted.
+  QStringList unnamed;
 };
 ClipboardFiles clipboardFiles(const QMimeData *data);
 
