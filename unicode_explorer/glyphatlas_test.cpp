@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/user_close.h"
@@ -256,6 +257,52 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
 }
 
 // --- The window ---
+
+// Such a name is given a name that is UTF-8 through Rename, by its bytes;
+// the lookalike the lossy text names stays as it is.
+TEST_F(GlyphAtlasTest, ANameThatIsNotUtf8IsRenamedByItsBytes) {
+  writeFile(QStringLiteral("ren/caf\uFFFD.txt"), "keep");
+  const QByteArray raw = QFile::encodeName(path(QStringLiteral("ren"))) + "/caf\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "mine", 4), 4);
+  ::close(fd);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, path(QStringLiteral("ren"))));
+  const auto invalidRow = [&w] {
+    for (int r = 0; r < w.listModel()->rowCount(); ++r)
+      if (const FolderEntry *e = w.listModel()->entry(r); e && !e->validName) return r;
+    return -1;
+  };
+  const int row = invalidRow();
+  ASSERT_GT(row, 0);
+  // The lossy text as offered leaves the name; a name taken is refused; a
+  // name of its own renames it.
+  w.SelectRows({row});
+  prompts().queueInput(QStringLiteral("caf\uFFFD.txt"));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  writeFile(QStringLiteral("ren/caf\uFFFD.txt "), "taken");
+  w.SelectRows({row});
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("caf\uFFFD.txt "));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The folder already holds an item named")));
+  EXPECT_EQ(readFile(QStringLiteral("ren/caf\uFFFD.txt ")), "taken");
+  // The new file shows in the list before the next rename.
+  ASSERT_TRUE(vh::test::waitUntil([&] { return w.listModel()->rowCount() == 4 && !w.listModel()->busy(); }));
+  ASSERT_GT(invalidRow(), 0);
+  w.SelectRows({invalidRow()});
+  prompts().queueInput(QStringLiteral("café.txt"));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  EXPECT_NE(::access(raw.constData(), F_OK), 0);
+  EXPECT_EQ(readFile(QStringLiteral("ren/café.txt")), "mine");
+  EXPECT_EQ(readFile(QStringLiteral("ren/caf\uFFFD.txt")), "keep");
+  w.close();
+}
+
 
 // Another file manager names such a file by its bytes: its decoded text
 // names the lookalike, which a cut and paste would move in its place.

@@ -649,6 +649,24 @@ void frmMain::PasteItems() {
 }
 
 void frmMain::RenameItem() {
+  // A name that is not UTF-8, or an item of such a folder, is renamed by its
+  // bytes: the way to give it a name that is.
+  if (const QList<int> items = itemRows(); items.size() == 1) {
+    const FolderEntry *e = listModel_->entry(items.first());
+    if (!e->validName || !listModel_->folderNameValid()) {
+      const std::optional<QString> answer = inputBox(QStringLiteral("New name:"), QStringLiteral("Rename"), e->name, this);
+      // The text offered is the name's lossy form: taken as it stands it
+      // leaves the name as it is.
+      if (!answer || (!e->validName && *answer == e->name)) return;
+      const QString error = renameEntryBytes(listModel_->folderBytes(), e->rawName, *answer);
+      if (!error.isEmpty()) {
+        msgBox(error, mb::OkOnly | mb::Exclamation, QString(), this);
+        return;
+      }
+      relist();
+      return;
+    }
+  }
   const QList<int> rows = chosenRows();
   if (rows.size() != 1) return;
   const QString old = listModel_->entry(rows.first())->name;

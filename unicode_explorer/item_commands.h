@@ -38,6 +38,9 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
 
 // Renames an entry inside its folder; "" when done, else why not.
 QString renameEntry(const QString &folder, const QString &oldName, const QString &newName);
+// The same for an entry and folder named by their bytes, whose names may
+// not be UTF-8: the way to give such a file a name that is.
+QString renameEntryBytes(const QByteArray &folder, const QByteArray &oldName, const QString &newName);
 
 // The folder of the freedesktop trash that holds the trashed items.
 QString trashFilesFolder();
