@@ -353,6 +353,18 @@ TEST_F(GlyphAtlasTest, ACommandLineFolderWhoseNameIsNotUtf8OpensByItsBytes) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
   w.close();
   ::rmdir(bad.constData());
+
+  // Gone, it is named, and the folder its lossy text names is not opened
+  // in its place.
+  prompts().clear();
+  frmMain again;
+  again.startUp(QFile::decodeName(bad), bad);
+  again.show();
+  ASSERT_TRUE(waitForListing(again));
+  EXPECT_EQ(again.currentFolder(), path(QStringLiteral("argv")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("[name not in UTF-8]")));
+  again.close();
 }
 
 

@@ -227,10 +227,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
+bool frmMain::commandLineIsLossy() const {
+  return !commandLineBytes_.isEmpty() && !QByteArrayView(commandLineBytes_).isValidUtf8();
+}
+
 bool frmMain::commandLineNamesByBytes() const {
   struct stat st;
-  return !commandLineBytes_.isEmpty() && !QByteArrayView(commandLineBytes_).isValidUtf8() &&
-         ::stat(commandLineBytes_.constData(), &st) == 0;
+  return commandLineIsLossy() && ::stat(commandLineBytes_.constData(), &st) == 0;
 }
 
 void frmMain::startUp(const QString &commandLine, const QByteArray &commandLineBytes) {
@@ -241,7 +244,7 @@ void frmMain::startUp(const QString &commandLine, const QByteArray &commandLineB
   // one is fitted into it.
   restoreMainWindowPlacement(this, TwipsRect{int(settings_.number(line::Left)), int(settings_.number(line::Top)),
                                              int(settings_.number(line::Width)), int(settings_.number(line::Height))});
-  if (namesFolderOrFile(commandLine_)) settings_.setValue(line::LastFolder, commandLine_);
+  if (!commandLineIsLossy() && namesFolderOrFile(commandLine_)) settings_.setValue(line::LastFolder, commandLine_);
   ExTvw->setFont(savedFont(settings_, line::TreeFontName, ExTvw->font()));
   const QFont listFont = savedFont(settings_, line::ListFontName, ExLvwDetails->font());
   ExLvwDetails->setFont(listFont);
@@ -275,9 +278,11 @@ void frmMain::FirstActivation() {
   locating_ = false;
   // A folder or file named on the command line that is not there is said,
   // not passed over for the last folder without a word.
-  if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_) &&
-      !commandLineNamesByBytes())
+  if (commandLineIsLossy()) {
+    if (!commandLineNamesByBytes()) ShowCannotLocate(markedPath(commandLineBytes_), CannotLocateForm::Brief);
+  } else if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_)) {
     ShowCannotLocate(commandLine_, CannotLocateForm::Brief);
+  }
 }
 
 void frmMain::LocateOutsetFolder() {
@@ -297,8 +302,9 @@ void frmMain::LocateOutsetFolder() {
   const bool byBytes =
       commandLineNamesByBytes() &&
       ShowFolderBytes(canonicalBytes(isFolderBytes(commandLineBytes_) ? commandLineBytes_ : parentBytes(commandLineBytes_)));
-  if (!byBytes && !ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder))))
-    ShowFolder(QStringLiteral("/"));
+  // Its lossy text may name another folder: then the saved one opens.
+  const QString named = commandLineIsLossy() ? QString() : commandLine_;
+  if (!byBytes && !ShowFolder(outsetFolder(named, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
   QApplication::restoreOverrideCursor();

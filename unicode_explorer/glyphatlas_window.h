@@ -118,7 +118,9 @@ class frmMain : public QMainWindow {
   QStackedLayout *listForms_;
   QString commandLine_;
   QByteArray commandLineBytes_;
-  // The command line names by its bytes alone an item that is there.
+  // The command line's text is lossy: its bytes are not UTF-8.
+  bool commandLineIsLossy() const;
+  // And they name an item that is there.
   bool commandLineNamesByBytes() const;
   int viewMode_ = Details;
   bool firstActivation_ = true;
