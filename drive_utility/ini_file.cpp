@@ -149,28 +149,35 @@ QStringList ReadIniSectionNames(const QString &file) {
 QByteArray readIniFile(const QString &file, bool *tooLarge, bool *unread) {
   if (tooLarge) *tooLarge = false;
   if (unread) *unread = false;
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (unread) *unread = QFileInfo(file).isFile();
-    return {};
-  }
-  // A device or a growing file may report no size: read one byte past the
-  // limit to tell.
-  const QByteArray bytes = f.read(kMaxIniBytes + 1);
+  // A pipe or a device at the path is refused before it is opened: a pipe
+  // holds its reader until something writes into it, and the window would
+  // never come up.
+  QByteArray bytes;
+  QString error;
+  bool over = false;
+  const ListFileStatus status =
+      readListFileBytes(file, &bytes, &error, [&over](QByteArrayView part, qint64 offset) {
+        over = offset + part.size() > kMaxIniBytes;
+        return over ? QStringLiteral("larger than any profile file") : QString();
+      });
+  if (status == ListFileStatus::Missing) return {};
   // What came before a failing read is no file's contents.
-  if (f.error() != QFileDevice::NoError) {
+  if (status != ListFileStatus::Ok) {
+    if (tooLarge) *tooLarge = over;
     if (unread) *unread = true;
     return {};
   }
-  if (bytes.size() > kMaxIniBytes) {
-    if (tooLarge) *tooLarge = true;
+  // The profile functions read a file saved in an editor's "Unicode" form
+  // by its characters.
+  QByteArray text;
+  if (!listBytesAsRead(bytes, &text)) {
     if (unread) *unread = true;
     return {};
   }
-  // The text ends at a zero byte (a UTF-16 file has one in every character):
-  // what lies past it was never read, so the file is not written over.
-  if (unread && bytes.contains('\0')) *unread = true;
-  return bytes;
+  // The text ends at a zero byte: what lies past it was never read, so the
+  // file is not written over.
+  if (unread && text.contains('\0')) *unread = true;
+  return text;
 }
 
 namespace {

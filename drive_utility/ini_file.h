@@ -46,9 +46,11 @@ IniLists &iniLists();
 QStringList ReadIniSectionNames(const QString &file);
 QStringList iniSectionNames(const QByteArray &text);
 
-// The file's bytes, or nothing when it is missing, unreadable or larger
-// than the limit.  `unread` tells a file that is there but was not read
-// whole (unreadable, failing part way, or too large).
+// The file's text, or nothing when it is missing, unreadable, larger than
+// the limit, or a pipe or a device.  A file saved as UTF-16 or UTF-32 after
+// its byte-order mark comes as the UTF-8 of its characters.  `unread`
+// tells a file that is there but was not read whole (unreadable, failing
+// part way, too large, not a file, or cut by a zero byte).
 QByteArray readIniFile(const QString &file, bool *tooLarge = nullptr, bool *unread = nullptr);
 
 // One section written as the profile functions write a new file: the

@@ -1,7 +1,12 @@
 #include "drive_utility/ini_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "common/testing/pipe_feeder.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::drive_utility {
@@ -104,6 +109,48 @@ TEST_F(IniFileTest, FilesOverTheLimitAreNotRead) {
   lists.ReadIniSection(file, "USB");
   EXPECT_EQ(lists.IniKeyCount(), 0);
   EXPECT_TRUE(ReadIniSectionNames(path("missing.ini")).isEmpty());
+}
+
+TEST_F(IniFileTest, FilesAreReadByTheirForm) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QByteArray text;  // empty: nothing read
+    bool unread;
+  };
+  const QByteArray plain = "[USB]\r\nPath=\\Gr\xfc\xdf" "e\r\n";
+  const QString wide = QStringLiteral("[USB]\r\nPath=\\Grüße Флешка\r\n");
+  const QList<Case> cases = {
+      {"bytes as they stand", plain, plain, false},
+      {"UTF-16 by its characters", QStringEncoder(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom).encode(wide),
+       wide.toUtf8(), false},
+      {"UTF-32 big-endian by its characters",
+       QStringEncoder(QStringConverter::Utf32BE, QStringEncoder::Flag::WriteBom).encode(wide), wide.toUtf8(), false},
+      {"UTF-16 cut inside a unit", QByteArray::fromHex("fffe5b00550053"), "", true},
+      {"a zero byte cuts the text", QByteArray("[USB]\na=1\n\0b=2\n", 15), QByteArray("[USB]\na=1\n\0b=2\n", 15), true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile("USB.ini", c.bytes);
+    bool unread = false;
+    EXPECT_EQ(readIniFile(file, nullptr, &unread), c.text);
+    EXPECT_EQ(unread, c.unread);
+  }
+}
+
+// Not a file: a pipe would hold the reader until something is written into
+// it, /dev/zero never ends.
+TEST_F(IniFileTest, PipesDevicesAndFoldersAreNotRead) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.ini")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", path("zero.ini")));
+  QDir().mkpath(path("folder.ini"));
+  for (const char *name : {"pipe.ini", "zero.ini", "folder.ini"}) {
+    SCOPED_TRACE(name);
+    vh::test::PipeFeeder feeder(path(name), "[USB]\na=1\n");
+    bool unread = false;
+    EXPECT_TRUE(readIniFile(path(name), nullptr, &unread).isEmpty());
+    EXPECT_TRUE(unread);
+  }
 }
 
 TEST_F(IniFileTest, NewFileHoldsTheSectionWithCrLf) {

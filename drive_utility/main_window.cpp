@@ -397,6 +397,41 @@ void frmMain::ShowDriveNotice() {
 void frmMain::ChooseSelectedDrive() {
   if (!drive_) return;
   const QTreeWidgetItem *row = selectedRow();
+  // Letters follow the mounts: one made or gone since the list was filled
+  // (a bind mount, a RAM disk: no device tells of them) moves them, and the
+  // row's letter may name another drive by now.  The list is renewed, once
+  // the click that chose the row is done with its item, and the drive of
+  // that row is chosen under its letter of now.
+  if (row) {
+    const QString mount = row->data(0, Qt::UserRole).toString();
+    const std::optional<Drive> now = driveOfRoot(row->text(0));
+    if (!now || now->root != mount) {
+      QMetaObject::invokeMethod(this, [this, mount] { ChooseDriveOfMount(mount); }, Qt::QueuedConnection);
+      return;
+    }
+  }
+  chosenDrive_ = row ? row->text(0) : QString();
+  drive_->ChooseUSB_Info(chosenDrive_);
+  ShowDriveNotice();
+}
+
+void frmMain::ChooseDriveOfMount(const QString &mount) {
+  if (!drive_ || unloaded_) return;
+  // The drive change itself is still to be told: the hidden list keeps the
+  // drives from before, so that the drive that came is found then.
+  const QStringList seen = drive1_;
+  FillDriveList(false);
+  drive1_ = seen;
+  ReadDrivesInfo();
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *r = ListView1->topLevelItem(i);
+    if (r->data(0, Qt::UserRole).toString() != mount) continue;
+    ListView1->clearSelection();
+    ListView1->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
+    r->setSelected(true);
+    break;
+  }
+  const QTreeWidgetItem *row = selectedRow();
   chosenDrive_ = row ? row->text(0) : QString();
   drive_->ChooseUSB_Info(chosenDrive_);
   ShowDriveNotice();

@@ -113,6 +113,9 @@ class frmMain : public QMainWindow {
   void firstActivation();
   void ShowDriveNotice();
   void ChooseSelectedDrive();
+  // The list renewed, and the row of that mount chosen (row 1 when the
+  // mount has gone).
+  void ChooseDriveOfMount(const QString &mount);
   void showPanel(const DrivePanel &panel);
   void LoadSettings();
   void SaveSettings();

@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/udisks.h"
 #include "common/platform/system/units.h"
+#include "common/testing/pipe_feeder.h"
 #include "drive_utility/test_disk_probe.h"
 #include "drive_utility/usage_bar.h"
 
@@ -284,6 +287,25 @@ TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// UDisks2 tells of block devices only: a RAM disk or a bind mount is found
+// by the table itself.
+TEST_F(MainWindowTest, AMountUDisksDoesNotTellOfIsListedAndGoesAgain) {
+  frmMain &w = startWindow();
+  const QList<Drive> before = drives;
+  Drive ram = newStick('G', "");
+  ram.root = path("Mein Laufwerk \u00dc");
+  QDir().mkpath(ram.root);
+  ram.type = DriveType::RamDisk;
+  ram.fileSystem = QStringLiteral("tmpfs");
+  setTable(before + QList<Drive>{ram});
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(rowCells("G:\\"), QStringList({"G:\\", "no label", "RAM disk"}));
+  EXPECT_EQ(row("G:\\")->data(0, Qt::UserRole).toString(), ram.root);
+  setTable(before);
+  ASSERT_TRUE(waitUntil([&] { return !w.rowTexts().contains("G:\\"); }));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, RemovalSelectsNoDriveThatStayedUnderTheLettersThatMoved) {
   frmMain &w = startWindow();
   // E: leaves; the card that was F: is lettered E: now.
@@ -393,6 +415,48 @@ TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
   prompts().queueAnswer(mb::Yes);
   QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+}
+
+// No device tells of a bind mount or a RAM disk made or gone: the rows may
+// still show the letters from before, and a row clicked then must not show,
+// nor have its label set on, the drive its letter names now.
+TEST_F(MainWindowTest, AClickedRowChoosesItsOwnDriveAlthoughTheLettersMovedUnseen) {
+  frmMain &w = startWindow();
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  clickRow("E:\\");  // the stick, as the list still shows it
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 3; }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"D:\\"}));
+  EXPECT_EQ(w.chosenDrive(), "D:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+  EXPECT_EQ(w.txtNotify->text(), " Drive: D:\\   Label: STICK");
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+}
+
+// The list renewed for a click still leaves the change to be told: the
+// drive that came is the one it names.
+TEST_F(MainWindowTest, AChangeFoundByAClickIsStillToldWithItsDrive) {
+  frmMain &w = startWindow();
+  const Drive g = newStick('G', "NEWSTICK");
+  setTable(drives + QList<Drive>{g});
+  QList<Drive> shifted = {drives[0], drives[1], g, drives[2], drives[3]};
+  shifted[2].letter = 'E';
+  shifted[3].letter = 'F';
+  shifted[4].letter = 'G';
+  setTable(shifted);
+  clickRow("E:\\");  // the stick, as the list still shows it
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().size() == 5; }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"F:\\"}));
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+  ASSERT_TRUE(fake.addDrive("new", "usb", g.root, "NEWSTICK"));
+  ASSERT_TRUE(waitUntil([&] { return !w.changedRoot().isEmpty(); }));
+  EXPECT_EQ(w.changedRoot(), "E:\\");
+  EXPECT_TRUE(w.selectedRowTexts().contains("E:\\"));
 }
 
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
@@ -547,9 +611,10 @@ TEST_F(MainWindowTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtTheClose) {
 }
 
 TEST_F(MainWindowTest, SettingsWithAZeroByteAreLeftAsTheyAreAtTheClose) {
-  // A UTF-16 file, and one whose text a zero byte cuts short.
+  // A UTF-16 file whose last unit is cut in half, and one whose text a
+  // zero byte cuts short.
   const QList<QByteArray> files = {QByteArray::fromHex("fffe5b004400690073006b002000500072006f00620065005d000d000a00"
-                                                       "63006d006200530069007a0065003d0031000d000a00"),
+                                                       "63006d006200530069007a0065003d0031000d000a"),
                                    QByteArray("[Disk Probe]\r\ncmbSize=1\r\n") + '\0' + "[Drives]\r\nE=Stick\r\n"};
   for (const QByteArray &old : files) {
     SCOPED_TRACE(old.toHex().toStdString());
@@ -562,6 +627,50 @@ TEST_F(MainWindowTest, SettingsWithAZeroByteAreLeftAsTheyAreAtTheClose) {
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
   }
+}
+
+// An editor's "Unicode" forms, which the profile functions read too: the
+// place, the unit and the user's own names come from the characters.
+TEST_F(MainWindowTest, SettingsSavedAsUtf16OrUtf32AreReadAndWrittenByTheirCharacters) {
+  const QString text = QStringLiteral("[Disk Probe]\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n[Drives]\r\n"
+                                      "E=Флешка Grüße\r\n");
+  const QList<QStringConverter::Encoding> forms = {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                                   QStringConverter::Utf32LE};
+  for (const QStringConverter::Encoding form : forms) {
+    SCOPED_TRACE(int(form));
+    QStringEncoder encoder(form, QStringEncoder::Flag::WriteBom);
+    writeFile("Disk_Probe.ini", encoder.encode(text));
+    frmMain &w = startWindow();
+    EXPECT_EQ(w.cmbSize->currentText(), "MB");
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(20, 30));
+    prompts().clear();
+    w.cmbSize->setCurrentIndex(0);
+    w.move(40, 60);
+    w.mnuQuit->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(readFile("Disk_Probe.ini"),
+              "[Disk Probe]\r\ncmbSize=0\r\nDT_LEFT=600\r\nDT_TOP=900\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\n"
+              "[Drives]\r\n" + QStringLiteral("E=Флешка Grüße").toUtf8() + "\r\n");
+  }
+}
+
+// A pipe holds its reader until something writes into it: the window would
+// never come up, and what the pipe gave would be taken as the settings.
+TEST_F(MainWindowTest, ASettingsPathThatIsAPipeIsNeitherReadNorWrittenOver) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("Disk_Probe.ini")).constData(), 0600), 0);
+  frmMain *w = nullptr;
+  {
+    vh::test::PipeFeeder feeder(path("Disk_Probe.ini"), "[Disk Probe]\r\ncmbSize=1\r\n");
+    w = &startWindow();
+  }
+  EXPECT_EQ(w->cmbSize->currentText(), "GB");
+  prompts().clear();
+  w->mnuQuit->trigger();
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings could not be saved:\r\n" + path("Disk_Probe.ini")));
+  EXPECT_TRUE(QFileInfo(path("Disk_Probe.ini")).exists());
+  EXPECT_FALSE(QFileInfo(path("Disk_Probe.ini")).isFile());
 }
 
 TEST_F(MainWindowTest, AnOpenBracketWithoutItsCloseIsNoSectionTheSettingsGoInto) {

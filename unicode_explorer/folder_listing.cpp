@@ -46,10 +46,23 @@ QString markedName(const FolderEntry &entry) {
   return entry.name + QStringLiteral("  [name not in UTF-8]");
 }
 
+QString markedPath(const QByteArray &pathBytes) {
+  const QString shown = QString::fromUtf8(pathBytes);
+  return QByteArrayView(pathBytes).isValidUtf8() ? shown : shown + QStringLiteral("  [name not in UTF-8]");
+}
+
 QByteArray entryPathBytes(const QString &folder, const FolderEntry &entry) {
-  QByteArray p = QFile::encodeName(folder);
+  return entryPathBytes(QFile::encodeName(folder), entry);
+}
+
+QByteArray entryPathBytes(const QByteArray &folder, const FolderEntry &entry) {
+  QByteArray p = folder;
   if (!p.endsWith('/')) p += '/';
   return p + entry.rawName;
+}
+
+QUrl fileUrlOfBytes(const QByteArray &pathBytes) {
+  return QUrl::fromEncoded("file://" + pathBytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 void sortEntries(QList<FolderEntry> &entries) {
@@ -62,8 +75,12 @@ void sortEntries(QList<FolderEntry> &entries) {
 }
 
 FolderReading readFolder(const QString &folder, const std::atomic_bool *stop) {
+  return readFolderBytes(QFile::encodeName(folder), stop);
+}
+
+FolderReading readFolderBytes(const QByteArray &folder, const std::atomic_bool *stop) {
   FolderReading out;
-  DIR *dir = opendir(QFile::encodeName(folder).constData());
+  DIR *dir = opendir(folder.constData());
   if (!dir) {
     out.readable = false;
     return out;
@@ -112,28 +129,41 @@ FolderListModel::~FolderListModel() {
 }
 
 bool FolderListModel::listFolder(const QString &folder, bool withParent) {
+  return listFolderAs(QFile::encodeName(folder), folder, withParent);
+}
+
+bool FolderListModel::listFolderBytes(const QByteArray &folder, bool withParent) {
+  return listFolderAs(folder, QFile::decodeName(folder), withParent);
+}
+
+bool FolderListModel::listFolderAs(const QByteArray &bytes, const QString &folder, bool withParent) {
   {
-    DIR *probe = opendir(QFile::encodeName(folder).constData());
+    DIR *probe = opendir(bytes.constData());
     if (!probe) return false;
     closedir(probe);
   }
   if (stop_) stop_->store(true);
   if (worker_.joinable()) worker_.join();
-  if (folder != folder_) {
+  const bool valid = QByteArrayView(bytes).isValidUtf8();
+  if (bytes != folderBytes_) {
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     changeDelay_->stop();
-    watcher_->addPath(folder);
+    // The watcher names folders by their lossy form, which may be another
+    // folder: one whose name is not UTF-8 is not watched.
+    if (valid) watcher_->addPath(folder);
   }
   beginResetModel();
   folder_ = folder;
+  folderBytes_ = bytes;
+  folderNameValid_ = valid;
   withParent_ = withParent;
   entries_.clear();
   busy_ = true;
   endResetModel();
   const quint64 generation = ++generation_;
   stop_ = std::make_shared<std::atomic_bool>(false);
-  worker_ = std::thread([this, folder, generation, stop = stop_] {
-    FolderReading reading = readFolder(folder, stop.get());
+  worker_ = std::thread([this, bytes, generation, stop = stop_] {
+    FolderReading reading = readFolderBytes(bytes, stop.get());
     if (stop->load()) return;
     QMetaObject::invokeMethod(
         this, [this, generation, r = std::move(reading)]() mutable { takeReading(generation, std::move(r)); },
@@ -162,8 +192,13 @@ const FolderEntry *FolderListModel::entry(int row) const {
 
 QString FolderListModel::pathOf(int row) const {
   const FolderEntry *e = entry(row);
-  if (!e || !e->validName) return QString();
+  if (!e || !e->validName || !folderNameValid_) return QString();
   return folder_.endsWith(QLatin1Char('/')) ? QString(folder_ + e->name) : QString(folder_ + QLatin1Char('/') + e->name);
+}
+
+QByteArray FolderListModel::pathBytesOf(int row) const {
+  const FolderEntry *e = entry(row);
+  return e ? entryPathBytes(folderBytes_, *e) : QByteArray();
 }
 
 int FolderListModel::rowOfName(const QString &name) const {
@@ -206,7 +241,7 @@ QString FolderListModel::typeOf(const FolderEntry &e) const {
 
 QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
   const QString suffix = e.isFolder ? QStringLiteral("/") : suffixOf(e.name);
-  if (thumbnails_ && !e.isFolder && e.validName && pictureSuffixes().contains(suffix)) {
+  if (thumbnails_ && !e.isFolder && e.validName && folderNameValid_ && pictureSuffixes().contains(suffix)) {
     // A picture drawn anew on disk gets a new thumbnail.
     const QString path = pathOf(row);
     const QString key =

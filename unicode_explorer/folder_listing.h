@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -37,8 +38,14 @@ struct FolderEntry {
 
 // The text shown for a name that is not valid UTF-8.
 QString markedName(const FolderEntry &entry);
+// The same for a whole path given by its bytes.
+QString markedPath(const QByteArray &pathBytes);
 // The whole path of an entry, by its bytes.
 QByteArray entryPathBytes(const QString &folder, const FolderEntry &entry);
+QByteArray entryPathBytes(const QByteArray &folder, const FolderEntry &entry);
+// A file URL that names the path by its bytes, so a name that is not UTF-8
+// reaches the desktop's program as the file it is.
+QUrl fileUrlOfBytes(const QByteArray &pathBytes);
 
 struct FolderReading {
   QList<FolderEntry> entries;
@@ -48,6 +55,7 @@ struct FolderReading {
 // folders first, then names ignoring case.  Stops early, unsorted, when
 // `stop` becomes true.
 FolderReading readFolder(const QString &folder, const std::atomic_bool *stop = nullptr);
+FolderReading readFolderBytes(const QByteArray &folder, const std::atomic_bool *stop = nullptr);
 void sortEntries(QList<FolderEntry> &entries);
 
 // The columns of the details view.
@@ -64,13 +72,20 @@ class FolderListModel : public QAbstractTableModel {
   // the item "..".  False, with nothing changed, for a folder that cannot
   // be read.
   bool listFolder(const QString &folder, bool withParent);
+  // The same for a folder given by its bytes, whose name may not be UTF-8:
+  // folder() is then only its lossy form, for showing, and no item of it
+  // has a path (pathOf), only its bytes (pathBytesOf).
+  bool listFolderBytes(const QByteArray &folder, bool withParent);
   QString folder() const { return folder_; }
+  const QByteArray &folderBytes() const { return folderBytes_; }
+  bool folderNameValid() const { return folderNameValid_; }
   bool busy() const { return busy_; }
 
   bool isParentRow(int row) const { return withParent_ && row == 0; }
   // The entry of a row; null for ".." and rows out of range.
   const FolderEntry *entry(int row) const;
   QString pathOf(int row) const;  // "" for ".." and names that are not UTF-8
+  QByteArray pathBytesOf(int row) const;  // empty for ".."
   int rowOfName(const QString &name) const;
 
   // Thumbnails of pictures in place of their icons, made off the
@@ -97,7 +112,11 @@ class FolderListModel : public QAbstractTableModel {
   // key: the picture's path, time and size, so a changed picture is made anew.
   void requestThumbnail(const QString &path, const QString &key, int row) const;
 
+  bool listFolderAs(const QByteArray &bytes, const QString &shown, bool withParent);
+
   QString folder_;
+  QByteArray folderBytes_;
+  bool folderNameValid_ = true;
   bool withParent_ = false;
   bool busy_ = false;
   QList<FolderEntry> entries_;

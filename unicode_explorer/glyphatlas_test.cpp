@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/user_close.h"
@@ -256,6 +257,191 @@ TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
 }
 
 // --- The window ---
+
+// Such a name is given a name that is UTF-8 through Rename, by its bytes;
+// the lookalike the lossy text names stays as it is.
+TEST_F(GlyphAtlasTest, ANameThatIsNotUtf8IsRenamedByItsBytes) {
+  writeFile(QStringLiteral("ren/caf\uFFFD.txt"), "keep");
+  const QByteArray raw = QFile::encodeName(path(QStringLiteral("ren"))) + "/caf\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "mine", 4), 4);
+  ::close(fd);
+  frmMain w;
+  ASSERT_TRUE(startOn(w, path(QStringLiteral("ren"))));
+  const auto invalidRow = [&w] {
+    for (int r = 0; r < w.listModel()->rowCount(); ++r)
+      if (const FolderEntry *e = w.listModel()->entry(r); e && !e->validName) return r;
+    return -1;
+  };
+  const int row = invalidRow();
+  ASSERT_GT(row, 0);
+  // The lossy text as offered leaves the name; a name taken is refused; a
+  // name of its own renames it.
+  w.SelectRows({row});
+  prompts().queueInput(QStringLiteral("caf\uFFFD.txt"));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  writeFile(QStringLiteral("ren/caf\uFFFD.txt "), "taken");
+  w.SelectRows({row});
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("caf\uFFFD.txt "));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The folder already holds an item named")));
+  EXPECT_EQ(readFile(QStringLiteral("ren/caf\uFFFD.txt ")), "taken");
+  // The new file shows in the list before the next rename.
+  ASSERT_TRUE(vh::test::waitUntil([&] { return w.listModel()->rowCount() == 4 && !w.listModel()->busy(); }));
+  ASSERT_GT(invalidRow(), 0);
+  w.SelectRows({invalidRow()});
+  prompts().queueInput(QStringLiteral("café.txt"));
+  action(w.listContextMenu(), QStringLiteral("Rena&me"))->trigger();
+  EXPECT_NE(::access(raw.constData(), F_OK), 0);
+  EXPECT_EQ(readFile(QStringLiteral("ren/café.txt")), "mine");
+  EXPECT_EQ(readFile(QStringLiteral("ren/caf\uFFFD.txt")), "keep");
+  w.close();
+}
+
+
+// Another file manager names such a file by its bytes: its decoded text
+// names the lookalike, which a cut and paste would move in its place.
+TEST_F(GlyphAtlasTest, AClipboardFileWhoseNameIsNotUtf8IsNotPastedInPlaceOfItsLookalike) {
+  QDir().mkpath(path(QStringLiteral("clip/dst")));
+  writeFile(QStringLiteral("clip/src/caf\uFFFD.txt"), "keep");
+  const QByteArray raw = QFile::encodeName(path(QStringLiteral("clip/src"))) + "/caf\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  auto *data = new QMimeData;
+  const QUrl url = fileUrlOfBytes(raw);
+  data->setUrls({url});
+  data->setData(QStringLiteral("x-special/gnome-copied-files"), "cut\n" + url.toEncoded());
+  QApplication::clipboard()->setMimeData(data);
+
+  frmMain w;
+  ASSERT_TRUE(startOn(w, path(QStringLiteral("clip/dst"))));
+  QAction *paste = action(w.listContextMenu(), QStringLiteral("&Paste"));
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("[name not in UTF-8]: its name is not valid UTF-8")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("clip/src/caf\uFFFD.txt")), "keep");
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  EXPECT_TRUE(QDir(path(QStringLiteral("clip/dst"))).isEmpty());
+  w.close();
+  QApplication::clipboard()->clear();
+  ::unlink(raw.constData());
+}
+
+
+// The command line's text is lossy for such a name; its bytes name it.
+TEST_F(GlyphAtlasTest, ACommandLineFolderWhoseNameIsNotUtf8OpensByItsBytes) {
+  const QString root = path(QStringLiteral("argv"));
+  QDir().mkpath(root);
+  const QByteArray bad = QFile::encodeName(root) + "/\xe9t\xe9";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  writeFile(QStringLiteral("argv/\uFFFDt\uFFFD/decoy.txt"), "keep");
+  writeSettingsFor(path(QStringLiteral("argv")));
+  frmMain w;
+  w.startUp(QFile::decodeName(bad), bad);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), QStringList{".."});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  w.close();
+  ::rmdir(bad.constData());
+
+  // Gone, it is named, and the folder its lossy text names is not opened
+  // in its place.
+  prompts().clear();
+  frmMain again;
+  again.startUp(QFile::decodeName(bad), bad);
+  again.show();
+  ASSERT_TRUE(waitForListing(again));
+  EXPECT_EQ(again.currentFolder(), path(QStringLiteral("argv")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("[name not in UTF-8]")));
+  again.close();
+}
+
+
+// A folder whose name is not UTF-8 opens by its bytes in either form of the
+// list, its files go to the desktop as the files they are, and nothing is
+// done to the folder that its lossy name would name.
+TEST_F(GlyphAtlasTest, AFolderWhoseNameIsNotUtf8OpensByItsBytesInEveryView) {
+  const QString root = path(QStringLiteral("bytes"));
+  QDir().mkpath(root);
+  const QByteArray bad = QFile::encodeName(root) + "/b\xff" "d";
+  ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+  const QByteArray inner = bad + QByteArray("/inner.txt");
+  const int fd = ::open(inner.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  // The folder the lossy name names, which must never be listed or filled.
+  writeFile(QStringLiteral("bytes/b\uFFFDd/decoy.txt"), "keep");
+  writeFile(QStringLiteral("pasted.txt"), "x");
+
+  frmMain w;
+  ASSERT_TRUE(startOn(w, root));
+  const auto rowOfBytes = [&w](const QByteArray &raw) {
+    for (int r = 0; r < w.listModel()->rowCount(); ++r)
+      if (const FolderEntry *e = w.listModel()->entry(r); e && e->rawName == raw) return r;
+    return -1;
+  };
+  const int badRow = rowOfBytes("b\xff" "d");
+  ASSERT_GT(badRow, 0);
+  w.SelectRows({badRow});
+  action(w.listContextMenu(), QStringLiteral("&Open"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner.txt"}));
+  EXPECT_TRUE(w.txtFullPath->text().endsWith(QStringLiteral("[name not in UTF-8]")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  w.ActivateRow(1);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toEncoded(), "file://" + inner.toPercentEncoding("/"));
+
+  // A command that names its items by their paths is refused, and the
+  // paste goes nowhere.
+  w.SelectRows({1});
+  action(w.listContextMenu(), QStringLiteral("Move to tras&h"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This name is not valid UTF-8")));
+  EXPECT_EQ(::access(inner.constData(), F_OK), 0);
+  QApplication::clipboard()->setMimeData(fileClipboardData({path(QStringLiteral("pasted.txt"))}, false));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  EXPECT_FALSE(QFile::exists(root + QStringLiteral("/b\uFFFDd/pasted.txt")));
+  EXPECT_NE(::access(QByteArray(bad + QByteArray("/pasted.txt")).constData(), F_OK), 0);
+  QApplication::clipboard()->clear();
+
+  // The thumbnails view: Enter on ".." goes up, Enter on the folder opens it.
+  w.cmdThumbnails->click();
+  w.SelectRows({0});
+  QTest::keyClick(w.ExLvwIcons, Qt::Key_Return);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root);
+  EXPECT_TRUE(w.listModel()->folderNameValid());
+  w.SelectRows({rowOfBytes("b\xff" "d")});
+  QTest::keyClick(w.ExLvwIcons, Qt::Key_Return);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.listModel()->folderBytes(), bad);
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner.txt"}));
+
+  // Closed there, the folder above it, which has a name, opens next time.
+  w.close();
+  PositionalSettings saved(line::Count);
+  declareGlyphAtlasSettings(saved);
+  saved.readFile(path(QStringLiteral("GlyphAtlas.ini")));
+  EXPECT_EQ(saved.text(line::LastFolder), root);
+  ::unlink(inner.constData());
+  ::rmdir(bad.constData());
+}
+
 
 TEST_F(GlyphAtlasTest, ListsAMixedScriptFolderAndGoesUpAndIntoFolders) {
   const QString root = mixedFolder();

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -26,6 +27,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -55,6 +58,28 @@ QFont nameSizeAndBold(const QFont &current, const QFont &chosen) {
   if (chosen.pointSizeF() > 0) f.setPointSizeF(chosen.pointSizeF());
   f.setBold(chosen.bold());
   return f;
+}
+
+// The folder above a path given by its bytes ("/" above "/a").
+QByteArray parentBytes(QByteArray path) {
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool isFolderBytes(const QByteArray &path) {
+  struct stat st;
+  return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder a link leads to, by its bytes; the path itself when it leads
+// nowhere.
+QByteArray canonicalBytes(const QByteArray &path) {
+  char *real = ::realpath(path.constData(), nullptr);
+  if (!real) return path;
+  const QByteArray out(real);
+  ::free(real);
+  return out;
 }
 
 QString folderOf(const QString &text) {
@@ -202,14 +227,24 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::startUp(const QString &commandLine) {
+bool frmMain::commandLineIsLossy() const {
+  return !commandLineBytes_.isEmpty() && !QByteArrayView(commandLineBytes_).isValidUtf8();
+}
+
+bool frmMain::commandLineNamesByBytes() const {
+  struct stat st;
+  return commandLineIsLossy() && ::stat(commandLineBytes_.constData(), &st) == 0;
+}
+
+void frmMain::startUp(const QString &commandLine, const QByteArray &commandLineBytes) {
   commandLine_ = commandLine;
+  commandLineBytes_ = commandLineBytes;
   ReadParameterFile(settings_);
   // A place never saved opens at three quarters of the work area; a saved
   // one is fitted into it.
   restoreMainWindowPlacement(this, TwipsRect{int(settings_.number(line::Left)), int(settings_.number(line::Top)),
                                              int(settings_.number(line::Width)), int(settings_.number(line::Height))});
-  if (namesFolderOrFile(commandLine_)) settings_.setValue(line::LastFolder, commandLine_);
+  if (!commandLineIsLossy() && namesFolderOrFile(commandLine_)) settings_.setValue(line::LastFolder, commandLine_);
   ExTvw->setFont(savedFont(settings_, line::TreeFontName, ExTvw->font()));
   const QFont listFont = savedFont(settings_, line::ListFontName, ExLvwDetails->font());
   ExLvwDetails->setFont(listFont);
@@ -243,8 +278,11 @@ void frmMain::FirstActivation() {
   locating_ = false;
   // A folder or file named on the command line that is not there is said,
   // not passed over for the last folder without a word.
-  if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_))
+  if (commandLineIsLossy()) {
+    if (!commandLineNamesByBytes()) ShowCannotLocate(markedPath(commandLineBytes_), CannotLocateForm::Brief);
+  } else if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_)) {
     ShowCannotLocate(commandLine_, CannotLocateForm::Brief);
+  }
 }
 
 void frmMain::LocateOutsetFolder() {
@@ -259,8 +297,14 @@ void frmMain::LocateOutsetFolder() {
   // A trash nothing was ever moved to has no folder yet; it is made as the
   // desktop's trash makes it at its first use.
   if (commandLine_ == QLatin1String("/RB")) QDir().mkpath(trashFilesFolder());
-  // A folder the tree cannot show leaves the tree on its root.
-  if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
+  // A folder whose name is not UTF-8 is listed by its bytes; a folder the
+  // tree cannot show leaves the tree on its root.
+  const bool byBytes =
+      commandLineNamesByBytes() &&
+      ShowFolderBytes(canonicalBytes(isFolderBytes(commandLineBytes_) ? commandLineBytes_ : parentBytes(commandLineBytes_)));
+  // Its lossy text may name another folder: then the saved one opens.
+  const QString named = commandLineIsLossy() ? QString() : commandLine_;
+  if (!byBytes && !ShowFolder(outsetFolder(named, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
   QApplication::restoreOverrideCursor();
@@ -337,6 +381,14 @@ bool frmMain::ShowFolder(const QString &path) {
   return true;
 }
 
+bool frmMain::ShowFolderBytes(const QByteArray &path) {
+  if (QByteArrayView(path).isValidUtf8()) return ShowFolder(QFile::decodeName(path));
+  if (!isFolderBytes(path) || !listModel_->listFolderBytes(path, true)) return false;
+  txtFullPath->setText(markedPath(path));
+  revealFolder_.clear();
+  return true;
+}
+
 void frmMain::treeBranchRead(const QString &folder) {
   if (revealFolder_.isEmpty()) return;
   const QModelIndex current = ExTvw->currentIndex();
@@ -386,12 +438,12 @@ void frmMain::relist() {
     if (const FolderEntry *e = listModel_->entry(r)) selected.insert(e->rawName);
   const bool parentSelected = !selectedNow.isEmpty() && selectedNow.first() == 0 && listModel_->isParentRow(0);
   const int detailsAt = ExLvwDetails->verticalScrollBar()->value(), iconsAt = ExLvwIcons->verticalScrollBar()->value();
-  if (!listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0))) {
+  if (!listModel_->listFolderBytes(listModel_->folderBytes(), listModel_->isParentRow(0))) {
     // The folder went (or can no longer be read): the nearest folder above
     // it that is there is shown, not the items it no longer holds.
-    QString above = QFileInfo(listModel_->folder()).absolutePath();
-    while (!QFileInfo(above).isDir() && above != QLatin1String("/")) above = QFileInfo(above).absolutePath();
-    if (above != listModel_->folder()) ShowFolder(above);
+    QByteArray above = parentBytes(listModel_->folderBytes());
+    while (!isFolderBytes(above) && above != "/") above = parentBytes(above);
+    if (above != listModel_->folderBytes()) ShowFolderBytes(above);
     return;
   }
   connect(
@@ -488,6 +540,11 @@ QList<int> frmMain::chosenRows() {
 }
 
 bool frmMain::refuseInvalidNames(const QList<int> &rows) {
+  // Inside a folder whose name is not UTF-8 no item has a path that names it.
+  if (!rows.isEmpty() && !listModel_->folderNameValid()) {
+    msgBox(invalidNameText(markedPath(listModel_->folderBytes())), mb::OkOnly | mb::Exclamation, QString(), this);
+    return true;
+  }
   for (int r : rows)
     if (const FolderEntry *e = listModel_->entry(r); e && !e->validName) {
       msgBox(invalidNameText(markedName(*e)), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -498,9 +555,8 @@ bool frmMain::refuseInvalidNames(const QList<int> &rows) {
 
 void frmMain::ActivateRow(int row) {
   if (listModel_->isParentRow(row)) {
-    const QString parent = QFileInfo(listModel_->folder()).absolutePath();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ShowFolder(parent);
+    ShowFolderBytes(parentBytes(listModel_->folderBytes()));
     QApplication::restoreOverrideCursor();
     return;
   }
@@ -510,23 +566,28 @@ void frmMain::ActivateRow(int row) {
 }
 
 void frmMain::OpenItems(bool explore) {
-  const QList<int> rows = chosenRows();
-  if (rows.isEmpty()) return;
-  if (rows.size() == 1) {
-    const FolderEntry *e = listModel_->entry(rows.first());
-    const QString path = listModel_->pathOf(rows.first());
+  // One item is reached by its bytes, so a name that is not UTF-8 opens as
+  // the folder or the file it is.
+  if (const QList<int> items = itemRows(); items.size() == 1) {
+    const FolderEntry *e = listModel_->entry(items.first());
+    const QByteArray bytes = listModel_->pathBytesOf(items.first());
     // A folder, or a link to one, is listed here.
     if (e->isFolder) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      ShowFolder(QFileInfo(path).canonicalFilePath());
+      ShowFolderBytes(canonicalBytes(bytes));
       QApplication::restoreOverrideCursor();
       return;
     }
     if (explore) return;  // exploring a file shows no folder and opens nothing
+    const bool valid = QByteArrayView(bytes).isValidUtf8();
+    const QString path = valid ? QFile::decodeName(bytes) : markedPath(bytes);
     // A file no program of the desktop takes is said, not passed over.
-    if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path, CannotLocateForm::Brief);
+    if (!openWithDesktop(valid ? QUrl::fromLocalFile(path) : fileUrlOfBytes(bytes)))
+      ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   // Folders go to the desktop's file manager; where it cannot show one, or
   // no program takes a file, that is said once, not for each item.
   // Exploring opens no file, as for a file chosen alone.
@@ -552,11 +613,17 @@ void frmMain::CopyItems(bool cut) {
 
 void frmMain::PasteItems() {
   const ClipboardFiles files = clipboardFiles(QApplication::clipboard()->mimeData());
-  if (files.paths.isEmpty() || listModel_->folder().isEmpty()) return;
+  if ((files.paths.isEmpty() && files.unnamed.isEmpty()) || listModel_->folder().isEmpty()) return;
+  // The folder's lossy name would name another folder, or make one.
+  if (!listModel_->folderNameValid()) {
+    msgBox(invalidNameText(markedPath(listModel_->folderBytes())), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   // Copies may take long: the overlay names the item under way, and Esc
   // stops the paste after it.
   const QString locating = lblLocating->text();
   QStringList failures;
+  for (const QString &name : files.unnamed) failures << name + QStringLiteral(": its name is not valid UTF-8");
   bool closing = false;
   {
     // Asked for every file of a large folder: the window is painted and
@@ -565,7 +632,7 @@ void frmMain::PasteItems() {
     StopOnEscape escape;
     escape.setOwner(this);
     ShowOverlay();
-    failures = pasteFiles(files, listModel_->folder(), [&](const QString &item) {
+    failures += pasteFiles(files, listModel_->folder(), [&](const QString &item) {
       if (shown.isValid() && shown.elapsed() < 100) return !escape.stopped;
       shown.start();
       lblLocating->setText(QStringLiteral("Pasting %1 ...\n\n(Esc stops)").arg(QFileInfo(item).fileName()));
@@ -588,6 +655,24 @@ void frmMain::PasteItems() {
 }
 
 void frmMain::RenameItem() {
+  // A name that is not UTF-8, or an item of such a folder, is renamed by its
+  // bytes: the way to give it a name that is.
+  if (const QList<int> items = itemRows(); items.size() == 1) {
+    const FolderEntry *e = listModel_->entry(items.first());
+    if (!e->validName || !listModel_->folderNameValid()) {
+      const std::optional<QString> answer = inputBox(QStringLiteral("New name:"), QStringLiteral("Rename"), e->name, this);
+      // The text offered is the name's lossy form: taken as it stands it
+      // leaves the name as it is.
+      if (!answer || (!e->validName && *answer == e->name)) return;
+      const QString error = renameEntryBytes(listModel_->folderBytes(), e->rawName, *answer);
+      if (!error.isEmpty()) {
+        msgBox(error, mb::OkOnly | mb::Exclamation, QString(), this);
+        return;
+      }
+      relist();
+      return;
+    }
+  }
   const QList<int> rows = chosenRows();
   if (rows.size() != 1) return;
   const QString old = listModel_->entry(rows.first())->name;
@@ -644,8 +729,8 @@ QMenu *frmMain::listContextMenu() {
   menu->addSeparator();
   add(QStringLiteral("Cu&t"), [this] { CopyItems(true); }, any);
   add(QStringLiteral("&Copy"), [this] { CopyItems(false); }, any);
-  add(QStringLiteral("&Paste"), [this] { PasteItems(); },
-      !clipboardFiles(QApplication::clipboard()->mimeData()).paths.isEmpty());
+  const ClipboardFiles clipped = clipboardFiles(QApplication::clipboard()->mimeData());
+  add(QStringLiteral("&Paste"), [this] { PasteItems(); }, !clipped.paths.isEmpty() || !clipped.unnamed.isEmpty());
   menu->addSeparator();
   // Each command has a letter of its own, or typing it only moves between
   // the commands that share it: "Cu&t" and "P&roperties" hold t and r.
@@ -687,7 +772,15 @@ void frmMain::saveSettings() {
   settings_.setValue(line::Top, place.top);
   settings_.setValue(line::Height, place.height);
   settings_.setValue(line::Width, place.width);
-  if (!txtFullPath->text().isEmpty()) settings_.setValue(line::LastFolder, QDir::fromNativeSeparators(txtFullPath->text()));
+  // A folder whose name is not UTF-8 has no text that names it: the nearest
+  // folder above it that has one opens at the next start.
+  if (!listModel_->folderNameValid()) {
+    QByteArray above = parentBytes(listModel_->folderBytes());
+    while (!QByteArrayView(above).isValidUtf8()) above = parentBytes(above);
+    settings_.setValue(line::LastFolder, QFile::decodeName(above));
+  } else if (!txtFullPath->text().isEmpty()) {
+    settings_.setValue(line::LastFolder, QDir::fromNativeSeparators(txtFullPath->text()));
+  }
   storeFont(settings_, line::TreeFontName, ExTvw->font());
   storeFont(settings_, line::ListFontName, ExLvwDetails->font());
   settings_.setValue(line::FirstColumnWidth, ExLvwDetails->columnWidth(ColName));

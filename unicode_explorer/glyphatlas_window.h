@@ -37,8 +37,10 @@ class frmMain : public QMainWindow {
   explicit frmMain(QWidget *parent = nullptr);
   ~frmMain() override;
 
-  // Settings, window place, fonts, the view as loaded.
-  void startUp(const QString &commandLine);
+  // Settings, window place, fonts, the view as loaded.  The command line's
+  // bytes name a folder or file whose name is not UTF-8, which its text
+  // cannot.
+  void startUp(const QString &commandLine, const QByteArray &commandLineBytes = QByteArray());
   void FirstActivation();
   void LocateOutsetFolder();
   void ArrangePanes();
@@ -46,6 +48,9 @@ class frmMain : public QMainWindow {
   // Makes the folder the tree's current item, which lists it; false when
   // the tree cannot show it.
   bool ShowFolder(const QString &path);
+  // The same for a folder given by its bytes: one whose name is not UTF-8,
+  // which the tree cannot hold, is listed while the tree stays where it is.
+  bool ShowFolderBytes(const QByteArray &path);
   QString currentFolder() const { return listModel_->folder(); }
 
   void SetViewMode(int mode);
@@ -112,6 +117,11 @@ class frmMain : public QMainWindow {
   FolderListModel *listModel_;
   QStackedLayout *listForms_;
   QString commandLine_;
+  QByteArray commandLineBytes_;
+  // The command line's text is lossy: its bytes are not UTF-8.
+  bool commandLineIsLossy() const;
+  // And they name an item that is there.
+  bool commandLineNamesByBytes() const;
   int viewMode_ = Details;
   bool firstActivation_ = true;
   bool locating_ = false;

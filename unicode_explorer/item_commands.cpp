@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <chrono>
 #include <future>
+#include <cstdio>
+#include <sys/stat.h>
 
 #include "common/platform/system/positional_settings.h"
 
@@ -107,8 +109,14 @@ ClipboardFiles clipboardFiles(const QMimeData *data) {
     const QList<QByteArray> lines = data->data(kGnomeFiles).split('\n');
     out.cut = !lines.isEmpty() && lines.first().trimmed() == "cut";
   }
-  for (const QUrl &u : data->urls())
-    if (u.isLocalFile()) out.paths << u.toLocalFile();
+  for (const QUrl &u : data->urls()) {
+    if (!u.isLocalFile()) continue;
+    // Another file manager names such a file by its bytes; its decoded
+    // text would be the file of the lossy name, which a cut would move.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1());
+    if (QByteArrayView(bytes).isValidUtf8()) out.paths << u.toLocalFile();
+    else out.unnamed << QString::fromUtf8(bytes) + QStringLiteral("  [name not in UTF-8]");
+  }
   return out;
 }
 
@@ -173,14 +181,38 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
   return failures;
 }
 
+namespace {
+
+bool unfitName(const QString &name) {
+  return name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+         name.contains(QLatin1Char('/')) || name.contains(QChar(0));
+}
+
+QString unfitNameText() { return QStringLiteral("A name may not be empty, \".\" or \"..\", nor hold \"/\"."); }
+
+}  // namespace
+
+QString renameEntryBytes(const QByteArray &folder, const QByteArray &oldName, const QString &newName) {
+  if (unfitName(newName)) return unfitNameText();
+  const QByteArray name = QFile::encodeName(newName);
+  if (name == oldName) return QString();
+  QByteArray dir = folder;
+  if (!dir.endsWith('/')) dir += '/';
+  const QByteArray from = QByteArray(dir).append(oldName), to = QByteArray(dir).append(name);
+  struct stat st;
+  if (::lstat(to.constData(), &st) == 0)
+    return QStringLiteral("The folder already holds an item named \"%1\".").arg(newName);
+  if (::rename(from.constData(), to.constData()) != 0)
+    return QStringLiteral("\"%1\" could not be renamed.").arg(QString::fromUtf8(oldName));
+  return QString();
+}
+
 QString renameEntry(const QString &folder, const QString &oldName, const QString &newName) {
   // Blanks at either end belong to the name: trimming them would rename a
   // file whose name ends in a blank when the user only said OK, or onto
   // another file's name.
   const QString &name = newName;
-  if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-      name.contains(QChar(0)))
-    return QStringLiteral("A name may not be empty, \".\" or \"..\", nor hold \"/\".");
+  if (unfitName(name)) return unfitNameText();
   if (name == oldName) return QString();
   const QDir dir(folder);
   if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())

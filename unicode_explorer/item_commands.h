@@ -17,6 +17,9 @@ QMimeData *fileClipboardData(const QStringList &paths, bool cut);
 struct ClipboardFiles {
   QStringList paths;
   bool cut = false;
+  // Files whose paths are not UTF-8, as their lossy text with a mark: the
+  // text names another file, so they are not pasted.
+  QStringList unnamed;
 };
 ClipboardFiles clipboardFiles(const QMimeData *data);
 
@@ -35,6 +38,9 @@ QStringList pasteFiles(const ClipboardFiles &files, const QString &folder, const
 
 // Renames an entry inside its folder; "" when done, else why not.
 QString renameEntry(const QString &folder, const QString &oldName, const QString &newName);
+// The same for an entry and folder named by their bytes, whose names may
+// not be UTF-8: the way to give such a file a name that is.
+QString renameEntryBytes(const QByteArray &folder, const QByteArray &oldName, const QString &newName);
 
 // The folder of the freedesktop trash that holds the trashed items.
 QString trashFilesFolder();

@@ -20,11 +20,17 @@ int main(int argc, char *argv[]) {
 
   // The command line is one folder or file, or "/RB" for the trash.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+  // Its text is lossy where a name is not UTF-8: the bytes name it.
+  QByteArray commandLineBytes;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLineBytes += ' ';
+    commandLineBytes += argv[i];
+  }
   vh::Host host;
   vh::Host::install(&host);
   vh::glyphatlas::frmMain window;
   vh::Host::current().setMainWindow(&window);
-  window.startUp(commandLine);
+  window.startUp(commandLine, commandLineBytes);
   window.show();
   const int rc = app.exec();
   vh::Host::install(nullptr);

@@ -18,15 +18,15 @@ namespace vh::test {
 
 class PipeFeeder {
  public:
-  explicit PipeFeeder(const QString &fifo) : path_(QFile::encodeName(fifo)) {
+  explicit PipeFeeder(const QString &fifo, const QByteArray &text = "fed through the pipe\n")
+      : path_(QFile::encodeName(fifo)), text_(text) {
     thread_ = std::thread([this] {
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
       while (!stop_ && std::chrono::steady_clock::now() < until) {
         // Without a reader a non-blocking open fails; with one it succeeds.
         const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) {
-          static const char line[] = "fed through the pipe\n";
-          (void)!::write(fd, line, sizeof line - 1);
+          (void)!::write(fd, text_.constData(), size_t(text_.size()));
           ::close(fd);
           return;
         }
@@ -43,6 +43,7 @@ class PipeFeeder {
 
  private:
   QByteArray path_;
+  QByteArray text_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

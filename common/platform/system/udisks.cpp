@@ -337,9 +337,6 @@ void DriveChangeMonitor::schedule() {
 }
 
 void DriveChangeMonitor::poll() {
-  // With UDisks2 running its signals tell of every change.
-  QDBusConnection bus = QDBusConnection::systemBus();
-  if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kUDisksService).value()) return;
   if (tableEntries() != lastTable_) schedule();
 }
 

@@ -100,9 +100,10 @@ bool leaveDrive(const QString &mountPath);
 // removed are arrivals and removals; a mount or unmount is told by
 // comparing the drive table's mount paths before and after.  Any other
 // change UDisks2 tells of, or the table shows (a new label), is an
-// otherChange: no drive came or went.  Without UDisks2 the drive table is
-// compared every few seconds.  Bursts are coalesced: at most one notice
-// per kCoalesceMs.
+// otherChange: no drive came or went.  The drive table is also compared
+// every few seconds, UDisks2 or not: a bind mount, a RAM disk or a network
+// share comes and goes without a word from it.  Bursts are coalesced: at
+// most one notice per kCoalesceMs.
 class DriveChangeMonitor : public QObject {
   Q_OBJECT
  public:
