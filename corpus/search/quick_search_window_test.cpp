@@ -2125,6 +2125,70 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
   }
 }
 
+// The report beside the returns has a name the user never chose: a file of
+// that name, a link to the dataset or one whose target is gone, is written
+// over only when the user says so, and a link back to the returns file is
+// never written through.
+TEST_F(QuickSearchWindowTest, TheReportFileReplacesAFileOfItsNameOnlyWhenAsked) {
+  QFile dataset(path("Sample/ZRN.VHX"));
+  ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = dataset.readAll();
+  dataset.close();
+  writeFile(QStringLiteral("Mine_(stats).lst"), "my own notes\r\n");
+  ASSERT_TRUE(QFile::link(path("Sample/ZRN.VHX"), path("Linked_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("gone/nothing.lst"), path("Dangling_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("Self.lst"), path("Self_(stats).lst")));
+  confirmSaveAll();
+  struct Case {
+    const char *returns, *report;
+    int answer;          // to the question; 0: no question is asked
+    bool reportWritten;
+  };
+  const Case cases[] = {
+      {"Mine.lst", "Mine_(stats).lst", mb::No, false},
+      {"Linked.lst", "Linked_(stats).lst", mb::No, false},
+      {"Dangling.lst", "Dangling_(stats).lst", mb::No, false},
+      {"Self.lst", "Self_(stats).lst", 0, false},
+      {"Mine.lst", "Mine_(stats).lst", mb::Yes, true},
+      {"New.lst", "New_(stats).lst", 0, true},
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.returns);
+      prompts().messages.clear();
+      if (c.answer) prompts().queueAnswer(c.answer);
+      fileAnswer = {path(c.returns)};
+      w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+      QFile saved(path(c.returns));
+      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(saved.readAll().contains("ferry"));
+      if (c.answer) {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_EQ(prompts().messages[0].text,
+                  QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path(c.report));
+      } else if (!c.reportWritten) {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The report file is the returns file itself")))
+            << prompts().messages[0].text.toStdString();
+      } else {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+      }
+      if (c.reportWritten) {
+        QFile report(path(c.report));
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(report.readAll().startsWith("Zovuzo file: "));
+      }
+    }
+  });
+  ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dataset.readAll(), datasetBytes);
+  EXPECT_FALSE(QFileInfo::exists(path("gone")));
+  EXPECT_TRUE(QFileInfo(path("Dangling_(stats).lst")).isSymLink());
+}
+
 // A text whose file name and label Windows-1252 cannot hold keeps them in
 // the returns file, its report and the HTML page, so that the loaded rows
 // still show their text.
