@@ -983,10 +983,15 @@ void frmWordList::SaveAsDatabase() {
   }
   const WordListTable t = gridTable();
   if (!frmWordListSave::ask(s, t.titles, false, frmWordListSave::DatabaseExport, this)) return;
+  const WordListDbf dbf = wordListDbf(t, outputChoiceOf(s));
+  // A table whose words lost their ends or letters would pass for the list.
+  if (const dbase::CharacterMisfit misfit = dbase::firstCharacterMisfit(dbf.widths, dbf.records); misfit.found()) {
+    msgBox(wordListDbfMisfitText(dbf, misfit), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   const QString path = chooseTableToWrite(window_, kFileModeDatabase, s.text(wl_line::DbFile), this);
   if (path.isEmpty()) return;
   s.set(wl_line::DbFile, path);
-  const WordListDbf dbf = wordListDbf(t, outputChoiceOf(s));
   QString error;
   if (!dbase::writeCharacterTable(path, dbf.names, dbf.widths, dbf.records, &error)) {
     ReportSaveDeleteFailure(path, false, error);

@@ -422,6 +422,75 @@ TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
                                         "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
 }
 
+// The table holds every word as it stands or nothing is written: a word
+// longer than its field or with a letter Windows-1252 lacks is refused
+// (before a file is asked for), and a table another program holds open is
+// not replaced under it.
+TEST_F(WordListOutputsTest, TheDatabaseExportWritesEveryWordWholeOrNothing) {
+  const QByteArray tail = "\r\n; Unique words  2\r\n\r\n; All words  4\r\n\r\n";
+  writeFile("long.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QByteArray(65, 'w') + "\t1\r\n" + tail);
+  writeFile("cyrillic.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QStringLiteral("\u0436\u0443\u043a").toUtf8() +
+                                "\t1\r\n" + tail);
+  writeFile("fits.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QByteArray(64, 'w') + "\t1\r\n" + tail);
+  ASSERT_TRUE(dbase::writeCharacterTable(path("held.dbf"), {"OLD"}, {8}, {{"kept"}}));
+  const QByteArray heldBytes = readFile("held.dbf");
+  struct Case {
+    const char *list, *reason;
+  };
+  const Case refused[] = {
+      {"long.lst", "It has 65 characters; the field holds 64."},
+      {"cyrillic.lst", "It holds the character \"\u0436\", which a dBASE table (Windows-1252) cannot hold."},
+  };
+  bool ran = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ran = true;
+    w.show();
+    for (const Case &c : refused) {
+      SCOPED_TRACE(c.list);
+      dialogAnswer = {path(c.list)};
+      prompts().queueAnswer(mb::Yes);  // load a list now
+      w.menuAction("&Open word list from disk")->trigger();
+      ASSERT_EQ(w.WordListView->rowCount(), 2);
+      answerOutputOptions({wl_kind::Frequency});
+      dialogAnswer = {path("words.dbf")};
+      prompts().messages.clear();
+      w.menuAction("Save as &database")->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      const QString text = prompts().messages[0].text;
+      EXPECT_TRUE(text.startsWith("The word list cannot be saved as a dBASE table without altering it:\r\n\r\nWord:  "))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains("\r\nField:  WORD\r\n\r\n" + QString::fromUtf8(c.reason))) << text.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(path("words.dbf")));
+    }
+    dialogAnswer = {path("fits.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    {
+      auto holder = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(holder);
+      answerOutputOptions({wl_kind::Frequency});
+      dialogAnswer = {path("held.dbf")};
+      prompts().messages.clear();
+      w.menuAction("Save as &database")->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + path("held.dbf")))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_EQ(readFile("held.dbf"), heldBytes);
+    }
+    answerOutputOptions({wl_kind::Frequency});
+    dialogAnswer = {path("held.dbf")};
+    prompts().queueAnswer(mb::No);  // not in the database window
+    w.menuAction("Save as &database")->trigger();
+    auto table = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->recordCount(), 2u);
+    EXPECT_EQ(table->value(1, 0), QString(64, 'w'));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
 // A picture chosen under "All files" is no word list: the rows of the
 // list shown stay, rather than giving way to lines of garbage.
 TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {

@@ -308,4 +308,21 @@ WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &
   return out;
 }
 
+QString wordListDbfMisfitText(const WordListDbf &dbf, const dbase::CharacterMisfit &misfit) {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString word = dbf.records.value(misfit.record).value(0).trimmed();
+  const QString field = dbf.names.value(misfit.field);
+  QString reason;
+  if (misfit.check.kind == dbase::ValueCheck::Unencodable)
+    reason = QStringLiteral("It holds the character \"") + misfit.check.character +
+             QStringLiteral("\", which a dBASE table (Windows-1252) cannot hold.");
+  else
+    reason = QStringLiteral("It has ") + QString::number(misfit.check.length) +
+             QStringLiteral(" characters; the field holds ") + QString::number(dbf.widths.value(misfit.field)) +
+             QStringLiteral(".");
+  return QStringLiteral("The word list cannot be saved as a dBASE table without altering it:") + crlf + crlf +
+         QStringLiteral("Word:  ") + word + crlf + QStringLiteral("Field:  ") + field + crlf + crlf + reason + crlf +
+         crlf + QStringLiteral("Leave that field out in the output options, or shorten the word. Nothing was written.");
+}
+
 }  // namespace vh::corpus

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/documents/dbase_table.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace vh::corpus {
@@ -133,5 +134,8 @@ struct WordListDbf {
   QList<QStringList> records;
 };
 WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &choice);
+// Why the export refuses a value its field cannot hold: the word of the
+// record, the field and what is wrong, and that nothing was written.
+QString wordListDbfMisfitText(const WordListDbf &dbf, const dbase::CharacterMisfit &misfit);
 
 }  // namespace vh::corpus

@@ -262,9 +262,21 @@ class Table {
 // Field names are cut to 10 bytes; widths to 1..254.
 QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
                                const QDate &date);
-// The same written whole or not at all; false with the reason.
+// The same written whole or not at all; false with the reason.  A table
+// held open (here or in another program, ReplaceLock) is not replaced.
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error = nullptr);
+// The first value of such a table that its field cannot hold as it is
+// (trimmed, as written): longer than the field's width, or holding a
+// character Windows-1252 lacks, which characterTableBytes would cut or
+// turn into "?".  An export that must not alter its words refuses it.
+struct CharacterMisfit {
+  int record = -1;  // -1: every value fits
+  int field = -1;
+  ValueCheck check;
+  bool found() const { return record >= 0; }
+};
+CharacterMisfit firstCharacterMisfit(const QList<int> &widths, const QList<QStringList> &records);
 
 // Parses the date forms a user may type: yyyy-mm-dd, yyyymmdd, dd.mm.yyyy
 // and mm/dd/yyyy.  An invalid date gives a null QDate.
