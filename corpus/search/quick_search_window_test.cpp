@@ -1259,6 +1259,60 @@ TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestio
   EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
 }
 
+// A link whose target is gone stands for a file: the workbook and a returns
+// file saved through the program's own file window are written through it
+// only after the question, which No answers by writing nothing.
+TEST_F(QuickSearchWindowTest, ALinkWhoseTargetIsGoneIsWrittenThroughOnlyAfterTheQuestion) {
+  QDir(folder()).mkpath(QStringLiteral("chosen"));
+  QDir(folder()).mkpath(QStringLiteral("Sample/letters"));
+  ASSERT_TRUE(QFile::link(path("Sample/letters/made_by_link.txt"), path("chosen/again.xlsx")));
+  ASSERT_TRUE(QFile::link(path("Sample/letters/made_by_link.lst"), path("chosen/Ferry.lst")));
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+      frmQuickFindSave::setRunner({});
+    }
+  } restore;
+  bool stayed = false, fileWindowStayed = false;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("again.xls"));
+    a.lblFolder->setText(path("chosen"));
+    prompts().queueAnswer(mb::No);
+    a.cmdProceed->click();
+    stayed = a.isVisible();
+    a.cmdCancel->click();
+  });
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(path("chosen"));
+    f.txtInputLine->setText(QStringLiteral("Ferry.lst"));
+    prompts().queueAnswer(mb::No);
+    f.cmdOk->click();
+    fileWindowStayed = f.isVisible();
+    f.cmdCancel->click();
+  });
+  confirmSaveAll(false);
+  QStringList asked;
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    w.findChild<QAction *>(QStringLiteral("mnuExportExcel"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+    for (const MessageRequest &m : prompts().messages) asked << m.text;
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(fileWindowStayed);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path("chosen") + "/again.xlsx");
+  EXPECT_TRUE(asked[1].startsWith(QStringLiteral("The following file exists on disk :\r\n\r\nFerry.lst")))
+      << asked[1].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/letters/made_by_link.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/letters/made_by_link.lst")));
+}
+
 // A workbook that cannot be written is told with the suite's save-failure
 // box and its reason, as the returns file and the page are.
 TEST_F(QuickSearchWindowTest, AWorkbookThatCannotBeWrittenTellsTheSaveFailureWithItsReason) {
