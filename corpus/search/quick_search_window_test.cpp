@@ -2351,6 +2351,44 @@ TEST_F(QuickSearchWindowTest, ALoadTakesLinesEndedByACrAloneAndRefusesAFileWithN
   });
 }
 
+// "&Load returns" refuses a text chosen by mistake, a returns file cut
+// short inside a row and one saved as UTF-16, each with its reason; the
+// list keeps the returns it showed.
+TEST_F(QuickSearchWindowTest, LoadReturnsRefusesWhatIsNoReturnsFileAndKeepsTheList) {
+  const QByteArray row = "one [ferry] two   (letters\\harbour_letter.txt [3:1] :  38) - A letter";
+  writeFile(QStringLiteral("Good.lst"), row + "\r\n" + row + "\r\n");
+  QFile::copy(path("Sample/essays/clocks.txt"), path("Text.lst"));
+  writeFile(QStringLiteral("Cut.lst"), row + "\r\n" + row.left(25));
+  QByteArray wide("\xff\xfe", 2);
+  for (const char c : QByteArray(row + "\r\n")) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  writeFile(QStringLiteral("Wide.lst"), wide);
+  struct Case {
+    const char *file, *reason;
+  };
+  const Case cases[] = {{"Text.lst", "No line of the file ends as a row of returns does"},
+                        {"Cut.lst", "The file ends inside a row"},
+                        {"Wide.lst", "The list is saved as UTF-16 or UTF-32"}};
+  withQuickSearch([&](frmQuickFind &w) {
+    fileAnswer = {path("Good.lst")};
+    w.findChild<QAction *>(QStringLiteral("mnuLoadReturns"))->trigger();
+    ASSERT_EQ(w.ListView1->count(), 2);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.file);
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);  // discard the returns
+      fileAnswer = {path(c.file)};
+      w.findChild<QAction *>(QStringLiteral("mnuLoadReturns"))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      const QString text = prompts().messages[1].text;
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot open this file :\r\n\r\n") + path(c.file) +
+                                  QStringLiteral("\r\n\r\n") + QString::fromLatin1(c.reason)))
+          << text.toStdString();
+      ASSERT_EQ(w.ListView1->count(), 2);
+      EXPECT_EQ(w.rows()[1].position, 38);
+    }
+  });
+}
+
 // A returns file on a CD-ROM drive is refused with the CD-ROM warning; the
 // list keeps its returns.
 TEST_F(QuickSearchWindowTest, ReturnsOnACdRomAreNotLoaded) {
