@@ -926,6 +926,12 @@ void frmWordList::OpenWordListFromDisk() {
     if (!path.isEmpty() && QFileInfo::exists(path)) {
       const std::optional<QByteArray> bytes = readListToLoad(path);
       if (!bytes) return;
+      // A returns file or a text chosen by mistake, or a copy cut short,
+      // would take the grid's place with rows that are no word list.
+      if (const QString problem = wordListFileProblem(*bytes, commentIndicator()); !problem.isEmpty()) {
+        showCannotOpenFile(path, int(QFileDevice::ReadError), problem);
+        return;
+      }
       QString text;
       // Each line decoded alone, a lone CR ending one too, so that one
       // Windows-1252 line does not turn its UTF-8 neighbours to garbage.

@@ -519,6 +519,52 @@ TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
   EXPECT_TRUE(shown[1].contains(QStringLiteral("it is not a list of lines")));
 }
 
+// "&Open word list from disk" takes only a list the window saved: a
+// returns file or a text chosen by mistake, a list cut short inside a row
+// and one saved as UTF-16 are refused with their reasons, and the grid
+// keeps the rows it showed.
+TEST_F(WordListOutputsTest, OpeningAFileThatIsNoWholeWordListKeepsTheRows) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  const QByteArray list = "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n; Unique words  2\r\n";
+  writeFile("loaded.lst", list);
+  writeFile("returns.lst", "1)  a [ferry] b   (letters\\harbour_letter.txt [3:1] :  38) - A letter\r\n");
+  writeFile("cut.lst", list.left(36));
+  QByteArray wide("\xff\xfe", 2);
+  for (const char c : list) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  writeFile("wide.lst", wide);
+  struct Case {
+    const char *file, *reason;
+  };
+  const Case cases[] = {{"returns.lst", "Its first line is not the header of a word list"},
+                        {"cut.lst", "The file ends inside a row"},
+                        {"wide.lst", "The list is saved as UTF-16 or UTF-32"}};
+  QStringList shown;
+  QList<int> rowsAfter;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    ASSERT_EQ(w.WordListView->rowCount(), 2);
+    for (const Case &c : cases) {
+      prompts().messages.clear();
+      dialogAnswer = {path(c.file)};
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction("&Open word list from disk")->trigger();
+      rowsAfter << w.WordListView->rowCount();
+      shown << (prompts().messages.size() == 2 ? prompts().messages[1].text : QStringLiteral("(no refusal)"));
+    }
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_EQ(shown.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].file);
+    EXPECT_EQ(rowsAfter[i], 2);
+    EXPECT_TRUE(shown[i].startsWith(QStringLiteral("Can't open file : ") + path(cases[i].file))) << shown[i].toStdString();
+    EXPECT_TRUE(shown[i].contains(QString::fromLatin1(cases[i].reason))) << shown[i].toStdString();
+  }
+}
+
 // A list an old editor ended with lone CRs still reads line by line: a
 // Windows-1252 line does not turn the UTF-8 one after it to garbage.
 TEST_F(WordListOutputsTest, ALoneCrEndsALineAndEachLineKeepsItsOwnEncoding) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/word_delimiters.h"
@@ -275,6 +276,23 @@ LoadedWordList readWordListText(const QString &text, const QString &ci) {
     out.rows << cells;
   }
   return out;
+}
+
+QString wordListFileProblem(const QByteArray &bytes, const QString &ci) {
+  const QStringList lines = splitListLines(bytes);
+  const QString header = lines.value(0);
+  if (ci.isEmpty() || !header.startsWith(ci) || !header.mid(ci.size()).contains(QLatin1String("Word")))
+    return QStringLiteral("Its first line is not the header of a word list (the comment indicator \"") + ci +
+           QStringLiteral("\" and the column names from \"Word\" on): it is not a list saved by the word list.");
+  // The save ends every row with a line end; only the line of input forms
+  // after it may go without one.
+  if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) {
+    const QString last = lines.value(lines.size() - 1);
+    if (!last.trimmed().isEmpty() && !last.startsWith(ci))
+      return QStringLiteral("The file ends inside a row (its last line has no line end): it was cut short, and its "
+                            "last row would be read wrong.");
+  }
+  return QString();
 }
 
 WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &choice) {

@@ -126,6 +126,11 @@ struct LoadedWordList {
   bool truncated = false;
 };
 LoadedWordList readWordListText(const QString &text, const QString &commentIndicator);
+// Why a file's bytes are no list this window saved, "" when they may be:
+// its first line is not the header (the comment indicator, then the
+// column names from "Word" on), or its last line is a row without a line
+// end (a copy cut short).
+QString wordListFileProblem(const QByteArray &bytes, const QString &commentIndicator);
 
 // The dBASE fields and records of an export (WORD always).
 struct WordListDbf {
