@@ -955,6 +955,9 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
   put16(headerLength);
   put16(recordLength);
   out.append(QByteArray(20, '\0'));
+  // The values are Windows-1252: a reader told nothing takes them for
+  // ASCII and stops at the first umlaut.
+  out[29] = char(0x03);
   for (int f = 0; f < fieldCount; ++f) {
     QByteArray descriptor(kDescriptorSize, '\0');
     const QByteArray name = toAnsi(names[f]).left(10);

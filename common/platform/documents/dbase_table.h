@@ -256,7 +256,8 @@ class Table {
 
 // A table of character fields written byte by byte, as the programs'
 // exports make them: version 3, the given date, the record count in four
-// bytes, a header of 32 x fields + 34 bytes (its end mark followed by a
+// bytes, the language byte of Windows ANSI (0x03, at offset 29), a header
+// of 32 x fields + 34 bytes (its end mark followed by a
 // zero byte), records of a blank and each value in Windows-1252, cut or
 // padded with blanks to its field's width, and the end-of-file mark.
 // Field names are cut to 10 bytes; widths to 1..254.

@@ -610,6 +610,22 @@ print('ok')
   EXPECT_FALSE(t->isDeleted(0));
 }
 
+// The exports' character tables say their code page, so that a reader
+// given none (python-dbf takes ASCII then) reads their umlauts.
+TEST_F(DbaseTableTest, PythonReadsTheUmlautsOfACharacterTableUntold) {
+  ASSERT_TRUE(writeCharacterTable(path("words.dbf"), {"WORD", "N"}, {12, 4},
+                                  {{QStringLiteral("Gr\u00fc\u00dfe"), "1"}, {QStringLiteral("Stra\u00dfe"), "2"}}));
+  const QString script = QStringLiteral(R"(
+import sys, dbf, dbfread
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+print(','.join(r.word.strip() for r in t))
+t.close()
+print(','.join(r['WORD'] for r in dbfread.DBF(sys.argv[1], char_decode_errors='strict')))
+)");
+  EXPECT_EQ(runPython(script, {path("words.dbf")}), QStringLiteral("Gr\u00fc\u00dfe,Stra\u00dfe\nGr\u00fc\u00dfe,Stra\u00dfe\n"));
+}
+
 TEST_F(DbaseTableTest, PythonReadsWhatWeWriteAndEdit) {
   for (unsigned char version : {kVersionDbase3Memo, kVersionDbase4Memo}) {
     const QString file = path(QStringLiteral("ours%1.dbf").arg(version));
