@@ -158,7 +158,9 @@ QString decodeUserText(const QByteArray &bytes) {
 }  // namespace
 
 bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent) {
-  if (written == chosen || !QFileInfo::exists(written)) return true;
+  // A link whose target is gone is no file, but the save would make one
+  // wherever it points.
+  if (written == chosen || (!QFileInfo::exists(written) && !QFileInfo(written).isSymLink())) return true;
   return msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + written,
                 mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) == mb::Yes;
 }

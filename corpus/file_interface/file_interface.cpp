@@ -946,9 +946,11 @@ void frmMyGetFile::MenuFile_Retrieve_Click() {
     txtInputLine->setText(name);
     // An empty name would save under the folder's own path.
     if (!checkSaveName(name)) return;
-    // The file is saved in the listed folder, so that is where it may exist.
+    // The file is saved in the listed folder, so that is where it may exist;
+    // a link whose target is gone is not listed, but the save would make a
+    // file wherever it points.
     const QFileInfo existing(chosenPath(name));
-    if (existing.exists()) {
+    if (existing.exists() || existing.isSymLink()) {
       const int answer = msgBox(overwriteQuestion(name, existing.size(), existing.lastModified(), listedFolder_),
                                 mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
       if (answer == mb::No) return;

@@ -147,9 +147,11 @@ void frmAskExcel::done(int result) {
   if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
   state_.ExcelFolder = folder;
   state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
-  // The workbook is written under its .xlsx name: that is the file asked about.
+  // The workbook is written under its .xlsx name: that is the file asked
+  // about, a link whose target is gone too (the workbook would be made
+  // wherever it points).
   const QString workbook = xlsxFileName(state_.ExcelFilePath);
-  if (proceeded_ && QFileInfo::exists(workbook)) {
+  if (proceeded_ && (QFileInfo::exists(workbook) || QFileInfo(workbook).isSymLink())) {
     const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook,
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) {

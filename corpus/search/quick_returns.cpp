@@ -5,6 +5,7 @@
 #include "common/core/dispatcher.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,26 @@ namespace vh::corpus {
 namespace {
 
 const QString kRowsCrLf = QStringLiteral("\r\n");
+
+// Why the lines read are no returns the save wrote, "" when they are: the
+// save ends every row with a line end and every row with its tail.
+QString returnsFileProblem(const QByteArray &bytes, const LoadedReturns &read, const QString &commentIndicator) {
+  if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) {
+    const qsizetype lastEnd = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
+    const QStringList last = splitListLines(bytes.mid(lastEnd + 1));
+    const QString line = last.value(0);
+    if (!line.isEmpty() && !line.startsWith(QLatin1String("###:")) &&
+        (commentIndicator.isEmpty() || !line.startsWith(commentIndicator)))
+      return QStringLiteral("The file ends inside a row (its last line has no line end): it was cut short, and its "
+                            "last row would be read wrong.");
+  }
+  bool namesAText = read.rows.isEmpty();
+  for (qsizetype i = 0; i < read.rows.size() && !namesAText; ++i) namesAText = read.rows.nodeAt(i) > 0;
+  if (!namesAText)
+    return QStringLiteral("No line of the file ends as a row of returns does (\"   (file [text:find] :  position) - "
+                          "label\"): it is not a file of quick-search returns.");
+  return QString();
+}
 
 
 }  // namespace
@@ -98,10 +119,20 @@ LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicat
   // A program or picture chosen by mistake would become rows of garbage.
   if (readListBytes(path, &bytes, &out.error,
                     QStringLiteral("The file holds NUL bytes: it is not a list of returns.")) != ListFileStatus::Ok) {
+    // A list an editor saved as "Unicode" is full of zero bytes too, but
+    // for another reason, which the user can mend.
+    if (isWideTextFile(path)) out.error = wideListFileText();
     if (out.error.isEmpty()) out.error = QStringLiteral("The file does not exist.");
     return out;
   }
-  return parseReturnsFile(bytes, commentIndicator, delimiterLeft, delimiterRight);
+  LoadedReturns read = parseReturnsFile(bytes, commentIndicator, delimiterLeft, delimiterRight);
+  // A text chosen by mistake, or a copy cut short, would take the list's
+  // place with rows that name no text or a last row gone wrong.
+  if (const QString problem = returnsFileProblem(bytes, read, commentIndicator); !problem.isEmpty()) {
+    out.error = problem;
+    return out;
+  }
+  return read;
 }
 
 bool saveReturnsFile(const QString &path, const QStringList &rowTexts, const QString &commentIndicator,

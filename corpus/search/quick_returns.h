@@ -33,6 +33,10 @@ struct LoadedReturns {
 // their fifth character is "1"; empty lines and comment lines are skipped.
 LoadedReturns parseReturnsFile(const QByteArray &bytes, const QString &commentIndicator,
                                const QString &delimiterLeft, const QString &delimiterRight);
+// The file read as those lines, or not ok with the reason: no plain file,
+// NUL bytes (UTF-16 and UTF-32 told apart), a last row without its line end
+// (a copy cut short), or rows none of which ends in its tail (no returns
+// file at all).
 LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicator, const QString &delimiterLeft,
                               const QString &delimiterRight);
 // One row text a line, CR LF after each; written whole or not at all.  A

@@ -372,6 +372,53 @@ TEST(QuickRows, SaveAndLoadKeepEveryRowAndTheReportName) {
   EXPECT_EQ(reportFileName(QStringLiteral("/d.x/Results")), QStringLiteral("/d.x/Results_(stats)"));
 }
 
+// A returns file is taken only as the save leaves it: every row ended by a
+// line end, and rows that end in their tail (a list saved again as UTF-16
+// too).  A text chosen by mistake, a copy cut short inside a row or inside
+// a character is refused with its reason.
+TEST(QuickRows, ALoadRefusesWhatIsNoReturnsFileAsTheSaveLeavesIt) {
+  QTemporaryDir dir;
+  const QByteArray row = "1)  a [cat] b   (f.txt [1:1] :  2) - L";
+  const QByteArray utf16 = QByteArray("\xff\xfe", 2) +
+                           QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(row + "\r\n").utf16()),
+                                      (row.size() + 2) * 2);
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    int rows;            // -1: refused
+    const char *reason;  // the start of the refusal
+  };
+  const Case cases[] = {
+      {"as saved", row + "\r\n" + row + "\r\n", 2, ""},
+      {"lone CR line ends", row + "\r" + row + "\r", 2, ""},
+      {"empty", "", 0, ""},
+      {"a last comment without a line end", row + "\r\n; note", 1, ""},
+      {"a last mark line without a line end", row + "\r\n###:1", 1, ""},
+      {"cut inside the last row", row + "\r\n" + row.left(20), -1, "The file ends inside a row"},
+      {"cut inside the only row", row.left(30), -1, "The file ends inside a row"},
+      {"a text, no row has a tail", "Dear Marten,\r\nthe boats came in.\r\n", -1, "No line of the file ends as a row"},
+      {"UTF-16", utf16, 1, ""},
+      {"UTF-16 cut inside a character", utf16.chopped(1), -1, "The list is saved as UTF-16 or UTF-32"},
+      {"binary", QByteArray("\x89PNG\r\n\0\0", 8), -1, "The file holds NUL bytes"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QString::fromLatin1(c.what) + QStringLiteral(".lst"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    const LoadedReturns l = loadReturnsFile(path, QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
+    EXPECT_EQ(l.ok, c.rows >= 0) << l.error.toStdString();
+    if (c.rows >= 0) {
+      EXPECT_EQ(l.rows.size(), c.rows);
+    } else {
+      EXPECT_TRUE(l.rows.isEmpty());
+      EXPECT_TRUE(l.error.startsWith(QString::fromLatin1(c.reason))) << l.error.toStdString();
+    }
+  }
+}
+
 TEST(QuickRows, ReportSavesWithCrLfLinesReadsBackAndSaysWhenItCannotBeWritten) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Results_(stats).lst"));

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -1473,9 +1474,19 @@ void frmQuickFind::saveReturns() {
   }
   if (settings_.number(quick_line::SaveReportFile) == 1) {
     showStatistics(0, 0);
+    // The report's name is made, not chosen: a file of that name (the
+    // dataset or a text, through a link too) is the user's until asked, and
+    // the returns just saved are never replaced by their own report.
+    const QString report = reportFileName(path);
+    if (pathsReachOneFile(report, path)) {
+      msgBox(QStringLiteral("The report file is the returns file itself (through a link):\r\n\r\n") + report +
+                 QStringLiteral("\r\n\r\nThe returns are saved; the report is not."),
+             mb::Exclamation, QString(), this);
+      return;
+    }
+    if (!mayReplaceRenamed(path, report, this)) return;
     // The rows are saved; a report that could not be written beside them
     // must not pass for written.
-    const QString report = reportFileName(path);
     if (!saveReportFile(report, searchReport, &error)) reportSaveDeleteFailure(report, false, error);
   }
 }

@@ -1259,6 +1259,60 @@ TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestio
   EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
 }
 
+// A link whose target is gone stands for a file: the workbook and a returns
+// file saved through the program's own file window are written through it
+// only after the question, which No answers by writing nothing.
+TEST_F(QuickSearchWindowTest, ALinkWhoseTargetIsGoneIsWrittenThroughOnlyAfterTheQuestion) {
+  QDir(folder()).mkpath(QStringLiteral("chosen"));
+  QDir(folder()).mkpath(QStringLiteral("Sample/letters"));
+  ASSERT_TRUE(QFile::link(path("Sample/letters/made_by_link.txt"), path("chosen/again.xlsx")));
+  ASSERT_TRUE(QFile::link(path("Sample/letters/made_by_link.lst"), path("chosen/Ferry.lst")));
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+      frmQuickFindSave::setRunner({});
+    }
+  } restore;
+  bool stayed = false, fileWindowStayed = false;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("again.xls"));
+    a.lblFolder->setText(path("chosen"));
+    prompts().queueAnswer(mb::No);
+    a.cmdProceed->click();
+    stayed = a.isVisible();
+    a.cmdCancel->click();
+  });
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(path("chosen"));
+    f.txtInputLine->setText(QStringLiteral("Ferry.lst"));
+    prompts().queueAnswer(mb::No);
+    f.cmdOk->click();
+    fileWindowStayed = f.isVisible();
+    f.cmdCancel->click();
+  });
+  confirmSaveAll(false);
+  QStringList asked;
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    w.findChild<QAction *>(QStringLiteral("mnuExportExcel"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+    for (const MessageRequest &m : prompts().messages) asked << m.text;
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(fileWindowStayed);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path("chosen") + "/again.xlsx");
+  EXPECT_TRUE(asked[1].startsWith(QStringLiteral("The following file exists on disk :\r\n\r\nFerry.lst")))
+      << asked[1].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/letters/made_by_link.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/letters/made_by_link.lst")));
+}
+
 // A workbook that cannot be written is told with the suite's save-failure
 // box and its reason, as the returns file and the page are.
 TEST_F(QuickSearchWindowTest, AWorkbookThatCannotBeWrittenTellsTheSaveFailureWithItsReason) {
@@ -2125,6 +2179,70 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
   }
 }
 
+// The report beside the returns has a name the user never chose: a file of
+// that name, a link to the dataset or one whose target is gone, is written
+// over only when the user says so, and a link back to the returns file is
+// never written through.
+TEST_F(QuickSearchWindowTest, TheReportFileReplacesAFileOfItsNameOnlyWhenAsked) {
+  QFile dataset(path("Sample/ZRN.VHX"));
+  ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = dataset.readAll();
+  dataset.close();
+  writeFile(QStringLiteral("Mine_(stats).lst"), "my own notes\r\n");
+  ASSERT_TRUE(QFile::link(path("Sample/ZRN.VHX"), path("Linked_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("gone/nothing.lst"), path("Dangling_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("Self.lst"), path("Self_(stats).lst")));
+  confirmSaveAll();
+  struct Case {
+    const char *returns, *report;
+    int answer;          // to the question; 0: no question is asked
+    bool reportWritten;
+  };
+  const Case cases[] = {
+      {"Mine.lst", "Mine_(stats).lst", mb::No, false},
+      {"Linked.lst", "Linked_(stats).lst", mb::No, false},
+      {"Dangling.lst", "Dangling_(stats).lst", mb::No, false},
+      {"Self.lst", "Self_(stats).lst", 0, false},
+      {"Mine.lst", "Mine_(stats).lst", mb::Yes, true},
+      {"New.lst", "New_(stats).lst", 0, true},
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.returns);
+      prompts().messages.clear();
+      if (c.answer) prompts().queueAnswer(c.answer);
+      fileAnswer = {path(c.returns)};
+      w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+      QFile saved(path(c.returns));
+      ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(saved.readAll().contains("ferry"));
+      if (c.answer) {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_EQ(prompts().messages[0].text,
+                  QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + path(c.report));
+      } else if (!c.reportWritten) {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The report file is the returns file itself")))
+            << prompts().messages[0].text.toStdString();
+      } else {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+      }
+      if (c.reportWritten) {
+        QFile report(path(c.report));
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(report.readAll().startsWith("Zovuzo file: "));
+      }
+    }
+  });
+  ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dataset.readAll(), datasetBytes);
+  EXPECT_FALSE(QFileInfo::exists(path("gone")));
+  EXPECT_TRUE(QFileInfo(path("Dangling_(stats).lst")).isSymLink());
+}
+
 // A text whose file name and label Windows-1252 cannot hold keeps them in
 // the returns file, its report and the HTML page, so that the loaded rows
 // still show their text.
@@ -2230,6 +2348,45 @@ TEST_F(QuickSearchWindowTest, ALoadTakesLinesEndedByACrAloneAndRefusesAFileWithN
         << prompts().messages[1].text.toStdString();
     EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("NUL bytes")));
     EXPECT_EQ(w.ListView1->count(), 2);
+  });
+}
+
+// "&Load returns" refuses a text chosen by mistake, a returns file cut
+// short inside a row and one saved as UTF-16 cut inside a character, each
+// with its reason; the list keeps the returns it showed.
+TEST_F(QuickSearchWindowTest, LoadReturnsRefusesWhatIsNoReturnsFileAndKeepsTheList) {
+  const QByteArray row = "one [ferry] two   (letters\\harbour_letter.txt [3:1] :  38) - A letter";
+  writeFile(QStringLiteral("Good.lst"), row + "\r\n" + row + "\r\n");
+  QFile::copy(path("Sample/essays/clocks.txt"), path("Text.lst"));
+  writeFile(QStringLiteral("Cut.lst"), row + "\r\n" + row.left(25));
+  QByteArray wide("\xff\xfe", 2);
+  for (const char c : QByteArray(row + "\r\n")) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  wide.chop(1);  // cut inside its last character
+  writeFile(QStringLiteral("Wide.lst"), wide);
+  struct Case {
+    const char *file, *reason;
+  };
+  const Case cases[] = {{"Text.lst", "No line of the file ends as a row of returns does"},
+                        {"Cut.lst", "The file ends inside a row"},
+                        {"Wide.lst", "The list is saved as UTF-16 or UTF-32"}};
+  withQuickSearch([&](frmQuickFind &w) {
+    fileAnswer = {path("Good.lst")};
+    w.findChild<QAction *>(QStringLiteral("mnuLoadReturns"))->trigger();
+    ASSERT_EQ(w.ListView1->count(), 2);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.file);
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);  // discard the returns
+      fileAnswer = {path(c.file)};
+      w.findChild<QAction *>(QStringLiteral("mnuLoadReturns"))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      const QString text = prompts().messages[1].text;
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot open this file :\r\n\r\n") + path(c.file) +
+                                  QStringLiteral("\r\n\r\n") + QString::fromLatin1(c.reason)))
+          << text.toStdString();
+      ASSERT_EQ(w.ListView1->count(), 2);
+      EXPECT_EQ(w.rows()[1].position, 38);
+    }
   });
 }
 

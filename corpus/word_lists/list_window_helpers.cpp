@@ -86,8 +86,11 @@ std::optional<QByteArray> readListToLoad(const QString &path) {
     return std::nullopt;
   }
   if (!isListFileBytes(bytes)) {
+    // A list an editor saved as "Unicode" holds zero bytes for another
+    // reason, which the user can mend.
     showCannotOpenFile(path, int(QFileDevice::ReadError),
-                       QStringLiteral("The file holds NUL bytes: it is not a list of lines."));
+                       startsWithWideMark(bytes) ? wideListFileText()
+                                                 : QStringLiteral("The file holds NUL bytes: it is not a list of lines."));
     return std::nullopt;
   }
   return bytes;

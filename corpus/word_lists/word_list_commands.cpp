@@ -926,6 +926,12 @@ void frmWordList::OpenWordListFromDisk() {
     if (!path.isEmpty() && QFileInfo::exists(path)) {
       const std::optional<QByteArray> bytes = readListToLoad(path);
       if (!bytes) return;
+      // A returns file or a text chosen by mistake, or a copy cut short,
+      // would take the grid's place with rows that are no word list.
+      if (const QString problem = wordListFileProblem(*bytes, commentIndicator()); !problem.isEmpty()) {
+        showCannotOpenFile(path, int(QFileDevice::ReadError), problem);
+        return;
+      }
       QString text;
       // Each line decoded alone, a lone CR ending one too, so that one
       // Windows-1252 line does not turn its UTF-8 neighbours to garbage.
@@ -983,10 +989,15 @@ void frmWordList::SaveAsDatabase() {
   }
   const WordListTable t = gridTable();
   if (!frmWordListSave::ask(s, t.titles, false, frmWordListSave::DatabaseExport, this)) return;
+  const WordListDbf dbf = wordListDbf(t, outputChoiceOf(s));
+  // A table whose words lost their ends or letters would pass for the list.
+  if (const dbase::CharacterMisfit misfit = dbase::firstCharacterMisfit(dbf.widths, dbf.records); misfit.found()) {
+    msgBox(wordListDbfMisfitText(dbf, misfit), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   const QString path = chooseTableToWrite(window_, kFileModeDatabase, s.text(wl_line::DbFile), this);
   if (path.isEmpty()) return;
   s.set(wl_line::DbFile, path);
-  const WordListDbf dbf = wordListDbf(t, outputChoiceOf(s));
   QString error;
   if (!dbase::writeCharacterTable(path, dbf.names, dbf.widths, dbf.records, &error)) {
     ReportSaveDeleteFailure(path, false, error);

@@ -422,6 +422,75 @@ TEST_F(WordListOutputsTest, AListOpenedFromDiskIsSavedWithItsOwnTotals) {
                                         "; Unique words  2\r\n\r\n; All words  5\r\n\r\n"));
 }
 
+// The table holds every word as it stands or nothing is written: a word
+// longer than its field or with a letter Windows-1252 lacks is refused
+// (before a file is asked for), and a table another program holds open is
+// not replaced under it.
+TEST_F(WordListOutputsTest, TheDatabaseExportWritesEveryWordWholeOrNothing) {
+  const QByteArray tail = "\r\n; Unique words  2\r\n\r\n; All words  4\r\n\r\n";
+  writeFile("long.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QByteArray(65, 'w') + "\t1\r\n" + tail);
+  writeFile("cyrillic.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QStringLiteral("\u0436\u0443\u043a").toUtf8() +
+                                "\t1\r\n" + tail);
+  writeFile("fits.lst", "; Word Frequency\r\n;\r\nalpha\t3\r\n" + QByteArray(64, 'w') + "\t1\r\n" + tail);
+  ASSERT_TRUE(dbase::writeCharacterTable(path("held.dbf"), {"OLD"}, {8}, {{"kept"}}));
+  const QByteArray heldBytes = readFile("held.dbf");
+  struct Case {
+    const char *list, *reason;
+  };
+  const Case refused[] = {
+      {"long.lst", "It has 65 characters; the field holds 64."},
+      {"cyrillic.lst", "It holds the character \"\u0436\", which a dBASE table (Windows-1252) cannot hold."},
+  };
+  bool ran = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ran = true;
+    w.show();
+    for (const Case &c : refused) {
+      SCOPED_TRACE(c.list);
+      dialogAnswer = {path(c.list)};
+      prompts().queueAnswer(mb::Yes);  // load a list now
+      w.menuAction("&Open word list from disk")->trigger();
+      ASSERT_EQ(w.WordListView->rowCount(), 2);
+      answerOutputOptions({wl_kind::Frequency});
+      dialogAnswer = {path("words.dbf")};
+      prompts().messages.clear();
+      w.menuAction("Save as &database")->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      const QString text = prompts().messages[0].text;
+      EXPECT_TRUE(text.startsWith("The word list cannot be saved as a dBASE table without altering it:\r\n\r\nWord:  "))
+          << text.toStdString();
+      EXPECT_TRUE(text.contains("\r\nField:  WORD\r\n\r\n" + QString::fromUtf8(c.reason))) << text.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(path("words.dbf")));
+    }
+    dialogAnswer = {path("fits.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    {
+      auto holder = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(holder);
+      answerOutputOptions({wl_kind::Frequency});
+      dialogAnswer = {path("held.dbf")};
+      prompts().messages.clear();
+      w.menuAction("Save as &database")->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + path("held.dbf")))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_EQ(readFile("held.dbf"), heldBytes);
+    }
+    answerOutputOptions({wl_kind::Frequency});
+    dialogAnswer = {path("held.dbf")};
+    prompts().queueAnswer(mb::No);  // not in the database window
+    w.menuAction("Save as &database")->trigger();
+    auto table = dbase::Table::open(path("held.dbf"), dbase::Table::Mode::ReadOnly);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->recordCount(), 2u);
+    EXPECT_EQ(table->value(1, 0), QString(64, 'w'));
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
 // A picture chosen under "All files" is no word list: the rows of the
 // list shown stay, rather than giving way to lines of garbage.
 TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
@@ -448,6 +517,52 @@ TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
   ASSERT_EQ(shown.size(), 2);  // the load question, then the refusal
   EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Can't open file : ") + path("picture.lst")));
   EXPECT_TRUE(shown[1].contains(QStringLiteral("it is not a list of lines")));
+}
+
+// "&Open word list from disk" takes only a list the window saved: a
+// returns file or a text chosen by mistake, a list cut short inside a row
+// and one saved as UTF-16 are refused with their reasons, and the grid
+// keeps the rows it showed.
+TEST_F(WordListOutputsTest, OpeningAFileThatIsNoWholeWordListKeepsTheRows) {
+  window->settings.set(wl_line::FieldFrequency, 1);
+  const QByteArray list = "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n; Unique words  2\r\n";
+  writeFile("loaded.lst", list);
+  writeFile("returns.lst", "1)  a [ferry] b   (letters\\harbour_letter.txt [3:1] :  38) - A letter\r\n");
+  writeFile("cut.lst", list.left(36));
+  QByteArray wide("\xff\xfe", 2);
+  for (const char c : list) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  writeFile("wide.lst", wide);
+  struct Case {
+    const char *file, *reason;
+  };
+  const Case cases[] = {{"returns.lst", "Its first line is not the header of a word list"},
+                        {"cut.lst", "The file ends inside a row"},
+                        {"wide.lst", "The list is saved as UTF-16 or UTF-32"}};
+  QStringList shown;
+  QList<int> rowsAfter;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    dialogAnswer = {path("loaded.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    ASSERT_EQ(w.WordListView->rowCount(), 2);
+    for (const Case &c : cases) {
+      prompts().messages.clear();
+      dialogAnswer = {path(c.file)};
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction("&Open word list from disk")->trigger();
+      rowsAfter << w.WordListView->rowCount();
+      shown << (prompts().messages.size() == 2 ? prompts().messages[1].text : QStringLiteral("(no refusal)"));
+    }
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_EQ(shown.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].file);
+    EXPECT_EQ(rowsAfter[i], 2);
+    EXPECT_TRUE(shown[i].startsWith(QStringLiteral("Can't open file : ") + path(cases[i].file))) << shown[i].toStdString();
+    EXPECT_TRUE(shown[i].contains(QString::fromLatin1(cases[i].reason))) << shown[i].toStdString();
+  }
 }
 
 // A list an old editor ended with lone CRs still reads line by line: a

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/word_delimiters.h"
@@ -277,6 +278,23 @@ LoadedWordList readWordListText(const QString &text, const QString &ci) {
   return out;
 }
 
+QString wordListFileProblem(const QByteArray &bytes, const QString &ci) {
+  const QStringList lines = splitListLines(bytes);
+  const QString header = lines.value(0);
+  if (ci.isEmpty() || !header.startsWith(ci) || !header.mid(ci.size()).contains(QLatin1String("Word")))
+    return QStringLiteral("Its first line is not the header of a word list (the comment indicator \"") + ci +
+           QStringLiteral("\" and the column names from \"Word\" on): it is not a list saved by the word list.");
+  // The save ends every row with a line end; only the line of input forms
+  // after it may go without one.
+  if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) {
+    const QString last = lines.value(lines.size() - 1);
+    if (!last.trimmed().isEmpty() && !last.startsWith(ci))
+      return QStringLiteral("The file ends inside a row (its last line has no line end): it was cut short, and its "
+                            "last row would be read wrong.");
+  }
+  return QString();
+}
+
 WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &choice) {
   WordListDbf out;
   out.names << QStringLiteral("WORD");
@@ -306,6 +324,23 @@ WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &
     out.records << record;
   }
   return out;
+}
+
+QString wordListDbfMisfitText(const WordListDbf &dbf, const dbase::CharacterMisfit &misfit) {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString word = dbf.records.value(misfit.record).value(0).trimmed();
+  const QString field = dbf.names.value(misfit.field);
+  QString reason;
+  if (misfit.check.kind == dbase::ValueCheck::Unencodable)
+    reason = QStringLiteral("It holds the character \"") + misfit.check.character +
+             QStringLiteral("\", which a dBASE table (Windows-1252) cannot hold.");
+  else
+    reason = QStringLiteral("It has ") + QString::number(misfit.check.length) +
+             QStringLiteral(" characters; the field holds ") + QString::number(dbf.widths.value(misfit.field)) +
+             QStringLiteral(".");
+  return QStringLiteral("The word list cannot be saved as a dBASE table without altering it:") + crlf + crlf +
+         QStringLiteral("Word:  ") + word + crlf + QStringLiteral("Field:  ") + field + crlf + crlf + reason + crlf +
+         crlf + QStringLiteral("Leave that field out in the output options, or shorten the word. Nothing was written.");
 }
 
 }  // namespace vh::corpus

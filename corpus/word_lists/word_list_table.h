@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/documents/dbase_table.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace vh::corpus {
@@ -125,6 +126,11 @@ struct LoadedWordList {
   bool truncated = false;
 };
 LoadedWordList readWordListText(const QString &text, const QString &commentIndicator);
+// Why a file's bytes are no list this window saved, "" when they may be:
+// its first line is not the header (the comment indicator, then the
+// column names from "Word" on), or its last line is a row without a line
+// end (a copy cut short).
+QString wordListFileProblem(const QByteArray &bytes, const QString &commentIndicator);
 
 // The dBASE fields and records of an export (WORD always).
 struct WordListDbf {
@@ -133,5 +139,8 @@ struct WordListDbf {
   QList<QStringList> records;
 };
 WordListDbf wordListDbf(const WordListTable &table, const WordListOutputChoice &choice);
+// Why the export refuses a value its field cannot hold: the word of the
+// record, the field and what is wrong, and that nothing was written.
+QString wordListDbfMisfitText(const WordListDbf &dbf, const dbase::CharacterMisfit &misfit);
 
 }  // namespace vh::corpus

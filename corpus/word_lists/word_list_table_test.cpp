@@ -132,6 +132,35 @@ TEST(WordListTable, HtmlEscapesWordsAndCells) {
   EXPECT_FALSE(html.contains("a<b"));
 }
 
+// A file is read as a word list only when it begins with the header the
+// save writes and does not end inside a row.
+TEST(WordListTable, AFileIsAWordListByItsHeaderAndItsWholeLastRow) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    const char *problem;  // the start of the reason; "" when it is a list
+  };
+  const Case cases[] = {
+      {"as saved", "; Word Frequency\r\n;\r\nalpha\t3\r\n\r\n; Unique words  1\r\n\r\n; All words  3\r\n\r\n", ""},
+      {"lone CRs", "; Word Frequency\r;\ralpha\t3\r", ""},
+      {"the input forms last, without a line end", "; Word\r\n;\r\nalpha\r\n\r\n; a, b", ""},
+      {"no rows", "; Word\r\n", ""},
+      {"cut inside the last row", "; Word Frequency\r\n;\r\nalpha\t3\r\nbet", "The file ends inside a row"},
+      {"cut inside the header", "; Wo", "Its first line is not the header of a word list"},
+      {"a returns row first", "1)  a [cat] b   (f.txt [1:1] :  2) - L\r\n", "Its first line is not the header"},
+      {"a text that names a Word", "Word for word.\r\n", "Its first line is not the header"},
+      {"empty", "", "Its first line is not the header"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString problem = wordListFileProblem(c.bytes, ";");
+    if (*c.problem == 0)
+      EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    else
+      EXPECT_TRUE(problem.startsWith(QString::fromLatin1(c.problem))) << problem.toStdString();
+  }
+}
+
 TEST(WordListTable, DbaseTableOfTheWordAlone) {
   const WordListTable t = sampleTable();
   WordListOutputChoice choice;

@@ -1068,6 +1068,9 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
   put16(headerLength);
   put16(recordLength);
   out.append(QByteArray(20, '\0'));
+  // The values are Windows-1252: a reader told nothing takes them for
+  // ASCII and stops at the first umlaut.
+  out[29] = char(0x03);
   for (int f = 0; f < fieldCount; ++f) {
     QByteArray descriptor(kDescriptorSize, '\0');
     const QByteArray name = toAnsi(names[f]).left(10);
@@ -1139,7 +1142,44 @@ bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem 
 
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error) {
+  // A table open in a window here or in another program would go on being
+  // edited in the file this one replaces, and every later edit be lost.
+  const ReplaceLock held(path);
+  if (!held.taken()) {
+    if (error) *error = QStringLiteral("The table is open in a program (this one or another); close it there first.");
+    return false;
+  }
   return writeWholeFile(path, characterTableBytes(names, widths, records, QDate::currentDate()), error);
+}
+
+CharacterMisfit firstCharacterMisfit(const QList<int> &widths, const QList<QStringList> &records) {
+  CharacterMisfit out;
+  for (int r = 0; r < records.size(); ++r) {
+    const QStringList &record = records[r];
+    for (int f = 0; f < widths.size() && f < record.size(); ++f) {
+      const QString value = record[f].trimmed();
+      ValueCheck c;
+      for (qsizetype i = 0; i < value.size(); ++i) {
+        if (unicodeToAnsi(value[i].unicode()) < 0) {
+          c.kind = ValueCheck::Unencodable;
+          c.character = value[i].isHighSurrogate() && i + 1 < value.size() ? value.mid(i, 2) : QString(value[i]);
+          break;
+        }
+      }
+      // One byte a character once every character has its byte.
+      if (c.fits() && value.size() > std::clamp(widths[f], 1, 254)) {
+        c.kind = ValueCheck::TooLong;
+        c.length = int(value.size());
+      }
+      if (!c.fits()) {
+        out.record = r;
+        out.field = f;
+        out.check = c;
+        return out;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace vh::dbase

@@ -259,15 +259,28 @@ class Table {
 
 // A table of character fields written byte by byte, as the programs'
 // exports make them: version 3, the given date, the record count in four
-// bytes, a header of 32 x fields + 34 bytes (its end mark followed by a
+// bytes, the language byte of Windows ANSI (0x03, at offset 29), a header
+// of 32 x fields + 34 bytes (its end mark followed by a
 // zero byte), records of a blank and each value in Windows-1252, cut or
 // padded with blanks to its field's width, and the end-of-file mark.
 // Field names are cut to 10 bytes; widths to 1..254.
 QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
                                const QDate &date);
-// The same written whole or not at all; false with the reason.
+// The same written whole or not at all; false with the reason.  A table
+// held open (here or in another program, ReplaceLock) is not replaced.
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error = nullptr);
+// The first value of such a table that its field cannot hold as it is
+// (trimmed, as written): longer than the field's width, or holding a
+// character Windows-1252 lacks, which characterTableBytes would cut or
+// turn into "?".  An export that must not alter its words refuses it.
+struct CharacterMisfit {
+  int record = -1;  // -1: every value fits
+  int field = -1;
+  ValueCheck check;
+  bool found() const { return record >= 0; }
+};
+CharacterMisfit firstCharacterMisfit(const QList<int> &widths, const QList<QStringList> &records);
 
 // The number a text begins with, as the database programs read numbers
 // from text for a numeric field: blanks skipped, a sign, digits with "."

@@ -563,6 +563,52 @@ TEST_F(DbaseTableTest, DbaseFourMemosRoundTrip) {
   EXPECT_EQ(dbt.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
 }
 
+// A table held open here or in another program keeps its file: a new
+// character table is not laid in its place, whose holder's edits would go
+// on into the file no longer there.  Let go, it is replaced.
+TEST_F(DbaseTableTest, ACharacterTableIsNotWrittenOverATableHeldOpen) {
+  ASSERT_TRUE(writeCharacterTable(path("held.dbf"), {"OLD"}, {8}, {{"kept"}}));
+  const QByteArray before = readAll(path("held.dbf"));
+  for (const Table::Mode mode : {Table::Mode::Exclusive, Table::Mode::ReadOnly}) {
+    auto holder = Table::open(path("held.dbf"), mode);
+    ASSERT_TRUE(holder);
+    QString error;
+    EXPECT_FALSE(writeCharacterTable(path("held.dbf"), {"NEW"}, {8}, {{"new"}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path("held.dbf")), before);
+  }
+  ASSERT_TRUE(writeCharacterTable(path("held.dbf"), {"NEW"}, {8}, {{"new"}}));
+  auto table = Table::open(path("held.dbf"), Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(0, 0), "new");
+}
+
+// What a character table cannot hold as it stands, by record and field:
+// the first value too long for its field or with a character beyond
+// Windows-1252; trimmed values that fit pass.
+TEST_F(DbaseTableTest, TheFirstValueACharacterTableCannotHoldIsNamed) {
+  struct Case {
+    const char *what;
+    QList<QStringList> records;
+    int record, field;
+    ValueCheck::Kind kind;
+  };
+  const Case cases[] = {
+      {"all fit, blanks around", {{"abcd", "  xy  "}, {QStringLiteral("caf\u00e9"), ""}}, -1, -1, ValueCheck::Fits},
+      {"too long", {{"abcd", "xy"}, {"abcde", "xy"}}, 1, 0, ValueCheck::TooLong},
+      {"beyond the code page", {{"ab", QStringLiteral("\u0436")}}, 0, 1, ValueCheck::Unencodable},
+      {"the first of two", {{"ab", "xyz"}, {QStringLiteral("\u0436"), ""}}, 0, 1, ValueCheck::TooLong},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const CharacterMisfit m = firstCharacterMisfit({4, 2}, c.records);
+    EXPECT_EQ(m.found(), c.record >= 0);
+    EXPECT_EQ(m.record, c.record);
+    EXPECT_EQ(m.field, c.field);
+    EXPECT_EQ(m.check.kind, c.kind);
+  }
+}
+
 // --- Interop with the Python dBASE libraries ---
 
 QString python() { return QStringLiteral("/usr/bin/python3"); }
@@ -602,6 +648,22 @@ print('ok')
   EXPECT_EQ(t->value(1, 4), "");
   EXPECT_TRUE(t->isDeleted(2));
   EXPECT_FALSE(t->isDeleted(0));
+}
+
+// The exports' character tables say their code page, so that a reader
+// given none (python-dbf takes ASCII then) reads their umlauts.
+TEST_F(DbaseTableTest, PythonReadsTheUmlautsOfACharacterTableUntold) {
+  ASSERT_TRUE(writeCharacterTable(path("words.dbf"), {"WORD", "N"}, {12, 4},
+                                  {{QStringLiteral("Gr\u00fc\u00dfe"), "1"}, {QStringLiteral("Stra\u00dfe"), "2"}}));
+  const QString script = QStringLiteral(R"(
+import sys, dbf, dbfread
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+print(','.join(r.word.strip() for r in t))
+t.close()
+print(','.join(r['WORD'] for r in dbfread.DBF(sys.argv[1], char_decode_errors='strict')))
+)");
+  EXPECT_EQ(runPython(script, {path("words.dbf")}), QStringLiteral("Gr\u00fc\u00dfe,Stra\u00dfe\nGr\u00fc\u00dfe,Stra\u00dfe\n"));
 }
 
 TEST_F(DbaseTableTest, PythonReadsWhatWeWriteAndEdit) {
