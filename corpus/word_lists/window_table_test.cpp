@@ -45,6 +45,12 @@ class WindowTable : public CorpusMainWindowTest {
     frmQuickHelp::setRunner({});
     setFileDialogRunner({});
   }
+  // The program's own file window stays the program's: the tests that run
+  // after these in the same binary answer the plain file dialog.
+  void TearDown() override {
+    setOwnFileInterface({});
+    CorpusMainWindowTest::TearDown();
+  }
 };
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
