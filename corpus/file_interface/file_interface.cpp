@@ -948,7 +948,9 @@ void frmMyGetFile::MenuFile_Retrieve_Click() {
     if (!checkSaveName(name)) return;
     // The file is saved in the listed folder, so that is where it may exist.
     const QFileInfo existing(chosenPath(name));
-    if (existing.exists()) {
+    // A link whose target is gone still takes the name: the save would
+    // write through it, to wherever it points, with no question asked.
+    if (existing.exists() || existing.isSymLink()) {
       const int answer = msgBox(overwriteQuestion(name, existing.size(), existing.lastModified(), listedFolder_),
                                 mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
       if (answer == mb::No) return;

@@ -149,7 +149,10 @@ void frmAskExcel::done(int result) {
   state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
   // The workbook is written under its .xlsx name: that is the file asked about.
   const QString workbook = xlsxFileName(state_.ExcelFilePath);
-  if (proceeded_ && QFileInfo::exists(workbook)) {
+  // A link whose target is gone is asked about too: the workbook would be
+  // written through it.
+  const QFileInfo target(workbook);
+  if (proceeded_ && (target.exists() || target.isSymLink())) {
     const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook,
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) {

@@ -614,3 +614,83 @@ TEST_F(AdvancedReturnsWiringTest, StatisticsAfterARunWithoutTheReportShowTheFigu
 
 }  // namespace
 }  // namespace vh::corpus
+
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+// A link standing under the name typed in the program's own file window,
+// its target gone, is a name in use: saving the returns asks before
+// writing, and Cancel writes nothing, not even where the link points.
+TEST_F(AdvancedReturnsWiringTest, AReturnsSaveThroughADanglingLinkAsksFirst) {
+  const QString folder = path("saved");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString target = path("elsewhere.tbx");
+  ASSERT_TRUE(QFile::link(target, folder + QStringLiteral("/link.tbx")));
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+    }
+  } restore;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(folder);
+    f.txtInputLine->setText(QStringLiteral("link.tbx"));
+    f.cmdOk->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following file exists on disk :\r\n\r\nlink.tbx")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// The spreadsheet export asks the same before a workbook is written
+// through a link whose target is gone.
+TEST_F(AdvancedReturnsWiringTest, ASpreadsheetThroughADanglingLinkIsWrittenOnlyAfterTheQuestion) {
+  const QString target = path("elsewhere.xlsx");
+  ASSERT_TRUE(QFile::link(target, path("link.xlsx")));
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(QStringLiteral("link.xlsx"));
+    a.lblFolder->setText(path(""));
+    a.cmdProceed->click();
+    // Kept open by the answer No: closed without an export.
+    if (askExcelState().DialogResult != 1) a.cmdCancel->click();
+  });
+  const struct Restore {
+    ~Restore() { frmAskExcel::setRunner({}); }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file already exists. Overwrite it?")))
+      << prompts().messages[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
