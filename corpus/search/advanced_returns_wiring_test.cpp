@@ -694,3 +694,78 @@ TEST_F(AdvancedReturnsWiringTest, ASpreadsheetThroughADanglingLinkIsWrittenOnlyA
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Load previous set of  returns" takes a returns file only when it is
+// whole and its returns are the open dataset's: a file cut short, one of
+// another dataset's texts or of a text under another label is refused
+// with its message, and the grid keeps the returns it shows.
+TEST_F(AdvancedReturnsWiringTest, AReturnsFileCutShortOrOfAnotherDatasetIsRefused) {
+  const QString saved = path("saved.tbx");
+  QString chosen = saved;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    const int rows = g.RowCount();
+    const QString lastLabel = g.CellText(rows, 6);
+    prompts().queueAnswer(mb::No);  // not into the text database program
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    // The saved file loads back whole.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), rows);
+    ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.last().text.toStdString();
+
+    QByteArray otherLabel = whole;
+    otherLabel.replace(lastLabel.toUtf8(), "A text of another corpus");
+    QByteArray otherName = whole;
+    otherName.replace("essays\\", "chapters\\");
+    ASSERT_NE(otherName, whole);
+    struct Case {
+      const char *what;
+      QByteArray bytes;
+      const char *message;
+    };
+    const Case cases[] = {
+        {"cut inside its last cell", whole.left(whole.size() - 6), "This file is cut short"},
+        {"cut before its last cell", whole.left(whole.lastIndexOf("@col_")), "This file is cut short"},
+        {"another dataset's texts", otherName, "These returns do not fit the open dataset"},
+        {"a text under another label", otherLabel, "These returns do not fit the open dataset"},
+    };
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.what);
+      chosen = writeFile(QStringLiteral("refused.tbx"), c.bytes);
+      g.setCellValue(1, 1, QStringLiteral("kept"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+      EXPECT_EQ(prompts().messages.size(), 2);
+      const QString said = prompts().messages.value(1).text;
+      EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.message))) << said.toStdString();
+      EXPECT_TRUE(said.endsWith(chosen));
+      EXPECT_EQ(g.RowCount(), rows);
+      EXPECT_EQ(g.CellText(1, 1), QStringLiteral("kept"));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

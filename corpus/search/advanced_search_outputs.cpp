@@ -173,6 +173,17 @@ void frmRetrieve::ReloadReturns() {
     msgBox(loaded.error + kOutputCrLf + kOutputCrLf + path, mb::Exclamation, QString(), this);
     return;
   }
+  // Rows of another dataset would show its finds in this dataset's texts.
+  if (services_.corpus) {
+    const SearchCorpus corpus = services_.corpus();
+    QList<DatasetText> texts;
+    for (int node = 1; node <= corpus.nodes.count(); ++node)
+      texts.push_back({corpus.nodes.at(node).FileName, corpus.nodes.at(node).Label});
+    if (const int row = rowOutsideDataset(loaded.rows, texts, corpus.datasetFolder); row >= 0) {
+      msgBox(returnsOfAnotherDatasetText(loaded.rows[row], path), mb::Exclamation, QString(), this);
+      return;
+    }
+  }
   if (loaded.truncated)
     msgBox(QStringLiteral("Only the first ") + groupedNumber(kMaxReloadedReturns) +
                QStringLiteral(" returns of this file were loaded."),

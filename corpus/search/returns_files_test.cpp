@@ -121,5 +121,51 @@ TEST(ReturnsFiles, ClipboardTextOfTickedRows) {
             "File name: a.txt\r\nNode label: Text A\r\n\r\n");
 }
 
+// Rows fit the open dataset when they name its texts, under a name
+// relative to its folder or a whole path, with the labels it gives them.
+TEST(ReturnsFiles, RowsOfAnotherDatasetAreToldApart) {
+  const QString folder = QStringLiteral("/data/corpus");
+  const QList<DatasetText> texts = {{"letters\\a.txt", "Letter A"}, {"/abs/b.txt", "B"}, {"DUMMY.RTF", "Heading"}};
+  auto row = [](const QString &file, const QString &label) {
+    return QStringList{"l", "[f]", "r", "1 : 1", file, label};
+  };
+  struct Case {
+    const char *what;
+    QStringList row;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"its name and label", row("letters\\a.txt", "Letter A"), true},
+      {"another case and separator", row("LETTERS/A.TXT", "Letter A"), true},
+      {"the whole path of a relative name", row("/data/corpus/letters/a.txt", "Letter A"), true},
+      {"a whole path of the dataset", row("/abs/b.txt", "B"), true},
+      {"a label trimmed", row("letters\\a.txt", "  Letter A\r\n"), true},
+      {"no label", row("letters\\a.txt", ""), true},
+      {"no file name", row("", "Letter A"), true},
+      {"a text outside the corpus by its whole path", row("/elsewhere/c.txt", "C"), true},
+      {"a relative name the dataset lacks", row("letters\\other.txt", "Letter A"), false},
+      {"its name under another label", row("letters\\a.txt", "Letter of another corpus"), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rowOutsideDataset({row("letters\\a.txt", "Letter A"), c.row}, texts, folder), c.fits ? -1 : 1);
+  }
+  // Without a dataset any returns are taken.
+  EXPECT_EQ(rowOutsideDataset({row("x.txt", "X")}, {}, folder), -1);
+  EXPECT_EQ(returnsOfAnotherDatasetText(row("x.txt", "X"), QStringLiteral("/t/r.tbx")),
+            QStringLiteral("These returns do not fit the open dataset: it has no text\r\n\r\nx.txt\r\nlabelled \"X\""
+                           "\r\n\r\nThey come from another dataset, or from this one before it changed, and are not "
+                           "loaded.\r\n\r\n/t/r.tbx"));
+}
+
+TEST(ReturnsFiles, ATableCutShortIsRefused) {
+  ReturnsTable t = returnsTable(twoRows(), ReturnsCellOptions{}, {100, 20, 100, 20, 50, 50});
+  const QByteArray whole = writeReturnsTableFile(t, QStringLiteral(";"));
+  const ReloadedReturns back = reloadReturns(whole.left(whole.size() - 5), QStringLiteral(";"));
+  EXPECT_TRUE(back.rows.isEmpty());
+  EXPECT_EQ(back.error,
+            QStringLiteral("This file is cut short: its last return breaks off, so no returns are loaded from it."));
+}
+
 }  // namespace
 }  // namespace vh::corpus
