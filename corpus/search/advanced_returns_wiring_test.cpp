@@ -3,6 +3,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/test_search_wiring.h"
@@ -765,6 +766,44 @@ TEST_F(AdvancedReturnsWiringTest, AReturnsFileCutShortOrOfAnotherDatasetIsRefuse
       EXPECT_EQ(g.CellText(1, 1), QStringLiteral("kept"));
     }
   });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A return longer than a spreadsheet cell holds is cut in the workbook,
+// and the export says so instead of passing the sheet off as the grid.
+TEST_F(AdvancedReturnsWiringTest, AReturnCutToWhatASpreadsheetCellHoldsIsTold) {
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("long.xlsx"));
+    a.lblFolder->setText(path(""));
+    a.optAllRows->setChecked(true);
+    a.cmdProceed->click();
+  });
+  // The spreadsheet program is not started.
+  setProgramStarter([](const ProgramStart &) { return true; });
+  const struct Restore {
+    ~Restore() {
+      frmAskExcel::setRunner({});
+      setProgramStarter({});
+    }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 0);
+    g.setCellValue(1, 6, QStringLiteral("Ä").repeated(kXlsxMaxCellText + 10));
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  ASSERT_TRUE(QFileInfo::exists(path("long.xlsx")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("A spreadsheet cell holds at most 32,767 characters.\r\n\r\n1 cell was cut to that length in:")))
+      << prompts().messages[0].text.toStdString();
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ void frmRetrieve::exportExcel() {
     ReportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
-  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
 }
 
 void frmRetrieve::exportResults() {
