@@ -808,3 +808,38 @@ TEST_F(AdvancedReturnsWiringTest, AReturnCutToWhatASpreadsheetCellHoldsIsTold) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+#include <sys/stat.h>
+
+namespace vh::corpus {
+namespace {
+
+// A pipe or a device chosen to load returns from is refused at once: the
+// window neither waits for a writer nor reads without end, and the grid
+// keeps its returns.
+TEST_F(AdvancedReturnsWiringTest, APipeOrADeviceChosenToLoadReturnsIsRefused) {
+  const QString fifo = path("returns.tbx");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QString chosen;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    const int rows = g.RowCount();
+    ASSERT_GT(rows, 0);
+    for (const QString &source : {fifo, QStringLiteral("/dev/zero")}) {
+      SCOPED_TRACE(source.toStdString());
+      chosen = source;
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Cannot open this file :\r\n\r\n") + source +
+                                                QStringLiteral("\r\n\r\nIt is a device or a pipe, not a file."));
+      EXPECT_EQ(g.RowCount(), rows);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

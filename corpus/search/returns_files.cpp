@@ -5,6 +5,7 @@
 
 #include "common/datasets/dataset.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/positional_settings.h"
 
 #include "corpus/frame/text_utilities.h"
 #include "corpus/search/quick_search.h"
@@ -97,6 +98,12 @@ QString listSearchParameters(const SearchSummaryInputs &in) {
 
 ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentIndicator) {
   ReloadedReturns out;
+  // Read byte by byte, its zero bytes would make no line a returns line.
+  if (startsWithWideMark(bytes)) {
+    out.error = QStringLiteral("This file is saved as UTF-16 or UTF-32 (\"Unicode\") text, which is not read as "
+                               "returns: save it as ANSI or UTF-8 text to load it.");
+    return out;
+  }
   const ReturnsTableReadResult read = readReturnsTableFile(bytes, commentIndicator, kMaxReloadedReturns);
   if (!read.rowSeen) {
     out.error = QStringLiteral("This file holds no returns (no \"@row\" line was found).");

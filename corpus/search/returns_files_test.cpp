@@ -167,5 +167,29 @@ TEST(ReturnsFiles, ATableCutShortIsRefused) {
             QStringLiteral("This file is cut short: its last return breaks off, so no returns are loaded from it."));
 }
 
+// A returns table saved again as UTF-16 or UTF-32 is refused as such, not
+// as a file without returns.
+TEST(ReturnsFiles, AWideTableIsRefusedAsSuch) {
+  const QByteArray whole =
+      writeReturnsTableFile(returnsTable(twoRows(), ReturnsCellOptions{}, {100, 20, 100, 20, 50, 50}), ";");
+  const QString text = QString::fromLatin1(whole);
+  struct Case {
+    const char *form;
+    QByteArray bytes;
+  };
+  QByteArray be;
+  for (QChar c : text) be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  const Case cases[] = {
+      {"UTF-16 LE", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)},
+      {"UTF-16 BE", QByteArray("\xFE\xFF") + be},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.form);
+    const ReloadedReturns back = reloadReturns(c.bytes, QStringLiteral(";"));
+    EXPECT_TRUE(back.rows.isEmpty());
+    EXPECT_TRUE(back.error.startsWith(QStringLiteral("This file is saved as UTF-16 or UTF-32"))) << back.error.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
