@@ -27,6 +27,7 @@
 #include <QTextTable>
 #include <QTextEdit>
 
+#include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -410,6 +411,8 @@ TEST_F(SearchWiringTest, ReturnsGoIntoTheInternalEditorAsATable) {
         for (int r = 0; r < t->rows(); ++r) {
           QStringList cells;
           for (int col = 0; col < t->columns(); ++col) {
+            // Every cell 2,000 twips wide, as a saved RTF file gives it.
+            EXPECT_EQ(rtf::cellValues(t, r, col, 9000).width, 2000) << r << " " << col;
             QTextCursor cell = t->cellAt(r, col).firstCursorPosition();
             cell.setPosition(t->cellAt(r, col).lastCursorPosition().position(), QTextCursor::KeepAnchor);
             cells << cell.selectedText();
