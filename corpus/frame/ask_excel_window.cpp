@@ -147,6 +147,13 @@ void frmAskExcel::done(int result) {
   if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
   state_.ExcelFolder = folder;
   state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
+  // No name would write a hidden ".xlsx" in the folder.
+  if (proceeded_ && state_.ExcelFileName.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("You must enter at least one character as a name."), mb::OkOnly + mb::Exclamation,
+           QString(), this);
+    proceeded_ = false;
+    return;
+  }
   // The workbook is written under its .xlsx name: that is the file asked about.
   const QString workbook = xlsxFileName(state_.ExcelFilePath);
   // A link whose target is gone is asked about too: the workbook would be

@@ -843,3 +843,39 @@ TEST_F(AdvancedReturnsWiringTest, APipeOrADeviceChosenToLoadReturnsIsRefused) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A spreadsheet export without a file name is refused in its window, which
+// stays open; no nameless workbook is written into the folder.
+TEST_F(AdvancedReturnsWiringTest, ASpreadsheetWithoutAFileNameIsRefused) {
+  QDir(folder()).mkpath(QStringLiteral("sheets"));
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(QStringLiteral("  "));
+    a.lblFolder->setText(path("sheets"));
+    a.cmdProceed->click();
+    if (askExcelState().DialogResult != 1) a.cmdCancel->click();
+  });
+  setProgramStarter([](const ProgramStart &) { return true; });
+  const struct Restore {
+    ~Restore() {
+      frmAskExcel::setRunner({});
+      setProgramStarter({});
+    }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(QDir(path("sheets")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You must enter at least one character as a name."));
+}
+
+}  // namespace
+}  // namespace vh::corpus
