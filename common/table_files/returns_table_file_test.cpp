@@ -77,5 +77,57 @@ TEST(ReturnsTableFile, NoTableAndTooManyRows) {
   EXPECT_EQ(cut.table.rows.size(), 3);
 }
 
+// A file that breaks off is told apart from a whole one wherever the break
+// falls; a whole file, as either program writes it, is not.
+TEST(ReturnsTableFile, AFileCutShortIsToldWhereverItBreaksOff) {
+  ReturnsTable t = sixColumnTable();
+  t.rows = {{"a", "b", "c", "1 : 1", "x.txt", "X"}, {"d", "e", "f", "9 : 2", "y.txt", "Two\nlines"}};
+  t.ticks = {true, false};
+  const QByteArray whole = writeReturnsTableFile(t, QStringLiteral(";"));
+  ASSERT_TRUE(whole.endsWith("Two\r\nlines\r\n\r\n"));
+  struct Case {
+    const char *where;
+    qsizetype keep;  // bytes kept from the start
+    bool cutShort;
+  };
+  const qsizetype lastCell = whole.lastIndexOf("@col_12");
+  const qsizetype secondRow = whole.indexOf("@row_2");
+  const Case cases[] = {
+      {"whole", whole.size(), false},
+      {"inside the last cell's last line", whole.size() - 4, true},
+      {"before the row's closing blank line", whole.size() - 2, true},
+      {"after a line of a cell of several", whole.size() - 9, true},
+      {"after the last cell marker", lastCell + 9, true},
+      {"before the last cell marker", lastCell, true},
+      {"inside the second row's marker lines", secondRow + 12, true},
+      {"after the first row's blank line", secondRow, false},  // a whole table of one row
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.where);
+    const ReturnsTableReadResult back = readReturnsTableFile(whole.left(c.keep), QStringLiteral(";"), 10);
+    ASSERT_TRUE(back.rowSeen);
+    EXPECT_EQ(back.cutShort, c.cutShort);
+  }
+
+  // Saved again by the text database program: its closing comment lines
+  // end the file whole and are no part of the last cell.
+  TableFile saved;
+  for (const char *title : {"Left flank", "Find", "Right flank", "Location", "File name", "Node label"})
+    saved.columns.push_back({QString::fromLatin1(title), 100});
+  TableFileRow row;
+  row.check = 1;
+  row.cells = {"a", "b", "c", "1 : 1", "x.txt", ";X"};
+  saved.rows.push_back(row);
+  const QByteArray cabinet = writeTableFile(saved, QStringLiteral("/t/returns.tbx")).bytes;
+  ASSERT_TRUE(cabinet.contains("; End of File: /t/returns.tbx"));
+  const ReturnsTableReadResult back = readReturnsTableFile(cabinet, QStringLiteral(";"), 10);
+  EXPECT_FALSE(back.cutShort);
+  ASSERT_EQ(back.table.rows.size(), 1);
+  EXPECT_TRUE(back.table.ticks[0]);
+  EXPECT_EQ(back.table.rows[0].value(5).trimmed(), QStringLiteral(";X"));
+  // Cut inside its closing lines, the table is still whole.
+  EXPECT_FALSE(readReturnsTableFile(cabinet.left(cabinet.size() - 3), QStringLiteral(";"), 10).cutShort);
+}
+
 }  // namespace
 }  // namespace vh

@@ -842,13 +842,28 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
   const QString m = commentIndicator.isEmpty() ? QStringLiteral(";") : commentIndicator;
   const QString text = decodeTableFile(bytes);
   const std::vector<QStringView> lines = splitLines(text);
+  // A table saved again by the text database program ends with ";",
+  // "; End of File: <path>" and ";": read as cell text they would become
+  // part of the last return.
+  size_t end = lines.size();
+  {
+    size_t k = end;
+    while (k > 0 && (lines[k - 1].trimmed().isEmpty() || lines[k - 1] == u";")) --k;
+    if (k > 0 && lines[k - 1].startsWith(u"; End of File: ")) {
+      end = k - 1;
+      if (end > 0 && lines[end - 1] == u";") --end;
+    }
+  }
+  const bool closingComments = end < lines.size();
+  int lastRowMarkers = 0;  // the "@col" markers of the last row
   int headerLine = 0;
   bool columnsDone = false;
   bool nameNext = true;
   // After "@row": 1 the tick line may follow, 2 and 3 a colour line.
   int rowPlace = 0;
   int cell = -1;  // the current cell of the current row, -1 before "@col"
-  for (const QStringView line : lines) {
+  for (size_t i = 0; i < end; ++i) {
+    const QStringView line = lines[i];
     // Blank lines are never text; a comment line is one only inside a cell.
     if (line.trimmed().isEmpty()) continue;
     if (line.startsWith(m) && (cell < 0 || rowPlace != 0 || headerLine < 4)) continue;
@@ -892,11 +907,13 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
       t.ticks.push_back(false);
       rowPlace = 1;
       cell = -1;
+      lastRowMarkers = 0;
       continue;
     }
     if (t.rows.isEmpty()) continue;
     if (isMarker(line, "@col")) {
       ++cell;
+      ++lastRowMarkers;
       rowPlace = 0;
       if (cell < t.columns.size()) t.rows.back().append(QString());
       continue;
@@ -916,6 +933,13 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
       c += line;
       c += QLatin1String("\r\n");
     }
+  }
+  // A writer closes every row with a blank line; a file that stops before
+  // it stopped while it was written or copied.
+  if (!t.rows.isEmpty() && !result.truncated) {
+    const bool closed = closingComments || text.endsWith(QLatin1String("\r\n\r\n")) ||
+                        text.endsWith(QLatin1String("\n\n")) || text.endsWith(QLatin1String("\r\r"));
+    result.cutShort = lastRowMarkers < t.columns.size() || !closed;
   }
   return result;
 }

@@ -202,11 +202,16 @@ struct ReturnsTableReadResult {
   ReturnsTable table;
   bool rowSeen = false;    // at least one "@row" marker
   bool truncated = false;  // rows beyond maxRows were passed over
+  // The file breaks off: its last row has fewer cell markers than the file
+  // names columns, or its end is neither the blank line that closes a row
+  // nor the closing comment lines of the text database program.
+  bool cutShort = false;
 };
 // Lines beginning with `commentIndicator` and blank lines are skipped
 // outside cell texts; the tick and colour lines are read only in their
 // places after "@row"; each cell ends with CR LF.  A row keeps as many
-// cells as the file names columns.
+// cells as the file names columns.  The closing comment lines that the text
+// database program writes when it saves such a table are no cell text.
 ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QString &commentIndicator, int maxRows);
 
 }  // namespace vh

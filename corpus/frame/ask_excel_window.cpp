@@ -147,11 +147,19 @@ void frmAskExcel::done(int result) {
   if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
   state_.ExcelFolder = folder;
   state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
-  // The workbook is written under its .xlsx name: that is the file asked
-  // about, a link whose target is gone too (the workbook would be made
-  // wherever it points).
+  // No name would write a hidden ".xlsx" in the folder.
+  if (proceeded_ && state_.ExcelFileName.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("You must enter at least one character as a name."), mb::OkOnly + mb::Exclamation,
+           QString(), this);
+    proceeded_ = false;
+    return;
+  }
+  // The workbook is written under its .xlsx name: that is the file asked about.
   const QString workbook = xlsxFileName(state_.ExcelFilePath);
-  if (proceeded_ && (QFileInfo::exists(workbook) || QFileInfo(workbook).isSymLink())) {
+  // A link whose target is gone is asked about too: the workbook would be
+  // written through it.
+  const QFileInfo target(workbook);
+  if (proceeded_ && (target.exists() || target.isSymLink())) {
     const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook,
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) {

@@ -27,6 +27,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -72,6 +73,9 @@ QList<QStringList> &nextEditorTable() {
   return rows;
 }
 
+// The width of each cell of a table of returns.
+constexpr int kTableCellTwips = 2000;
+
 void insertEditorTable(TextControl &text, const QList<QStringList> &rows) {
   QTextEdit *editor = text.editor();
   editor->setPlainText(QStringLiteral("\n\n"));
@@ -82,10 +86,17 @@ void insertEditorTable(TextControl &text, const QList<QStringList> &rows) {
   cursor.movePosition(QTextCursor::NextBlock);
   QTextTableFormat format;
   format.setColumnWidthConstraints(
-      QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, twipsToPixels(2000))));
+      QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, twipsToPixels(kTableCellTwips))));
   QTextTable *table = cursor.insertTable(int(rows.size()), columns, format);
   for (int r = 0; r < rows.size(); ++r)
-    for (int c = 0; c < rows[r].size(); ++c) table->cellAt(r, c).firstCursorPosition().insertText(rows[r][c]);
+    for (int c = 0; c < columns; ++c) {
+      // The layout takes whole pixels (1,995 twips); the cell keeps its
+      // exact width for a saved RTF file.
+      QTextTableCell cell = table->cellAt(r, c);
+      rtf::setCellLength(cell, rtf::CellPosition, c * kTableCellTwips);
+      rtf::setCellLength(cell, rtf::CellWidth, kTableCellTwips);
+      if (c < rows[r].size()) cell.firstCursorPosition().insertText(rows[r][c]);
+    }
   editor->moveCursor(QTextCursor::Start);
 }
 

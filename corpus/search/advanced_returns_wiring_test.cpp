@@ -3,6 +3,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/search/test_search_wiring.h"
@@ -610,6 +611,270 @@ TEST_F(AdvancedReturnsWiringTest, StatisticsAfterARunWithoutTheReportShowTheFigu
     EXPECT_EQ(shown[2], shown[1]);
   });
   frmShowStats::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+// A link standing under the name typed in the program's own file window,
+// its target gone, is a name in use: saving the returns asks before
+// writing, and Cancel writes nothing, not even where the link points.
+TEST_F(AdvancedReturnsWiringTest, AReturnsSaveThroughADanglingLinkAsksFirst) {
+  const QString folder = path("saved");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString target = path("elsewhere.tbx");
+  ASSERT_TRUE(QFile::link(target, folder + QStringLiteral("/link.tbx")));
+  installOwnFileInterface();
+  const struct Restore {
+    ~Restore() {
+      setFileInterfaceDriver({});
+      setOwnFileInterface({});
+    }
+  } restore;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(folder);
+    f.txtInputLine->setText(QStringLiteral("link.tbx"));
+    f.cmdOk->click();
+  });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following file exists on disk :\r\n\r\nlink.tbx")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// The spreadsheet export asks the same before a workbook is written
+// through a link whose target is gone.
+TEST_F(AdvancedReturnsWiringTest, ASpreadsheetThroughADanglingLinkIsWrittenOnlyAfterTheQuestion) {
+  const QString target = path("elsewhere.xlsx");
+  ASSERT_TRUE(QFile::link(target, path("link.xlsx")));
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(QStringLiteral("link.xlsx"));
+    a.lblFolder->setText(path(""));
+    a.cmdProceed->click();
+    // Kept open by the answer No: closed without an export.
+    if (askExcelState().DialogResult != 1) a.cmdCancel->click();
+  });
+  const struct Restore {
+    ~Restore() { frmAskExcel::setRunner({}); }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file already exists. Overwrite it?")))
+      << prompts().messages[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "&Load previous set of  returns" takes a returns file only when it is
+// whole and its returns are the open dataset's: a file cut short, one of
+// another dataset's texts or of a text under another label is refused
+// with its message, and the grid keeps the returns it shows.
+TEST_F(AdvancedReturnsWiringTest, AReturnsFileCutShortOrOfAnotherDatasetIsRefused) {
+  const QString saved = path("saved.tbx");
+  QString chosen = saved;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    const int rows = g.RowCount();
+    const QString lastLabel = g.CellText(rows, 6);
+    prompts().queueAnswer(mb::No);  // not into the text database program
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    // The saved file loads back whole.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), rows);
+    ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.last().text.toStdString();
+
+    QByteArray otherLabel = whole;
+    otherLabel.replace(lastLabel.toUtf8(), "A text of another corpus");
+    QByteArray otherName = whole;
+    otherName.replace("essays\\", "chapters\\");
+    ASSERT_NE(otherName, whole);
+    struct Case {
+      const char *what;
+      QByteArray bytes;
+      const char *message;
+    };
+    const Case cases[] = {
+        {"cut inside its last cell", whole.left(whole.size() - 6), "This file is cut short"},
+        {"cut before its last cell", whole.left(whole.lastIndexOf("@col_")), "This file is cut short"},
+        {"another dataset's texts", otherName, "These returns do not fit the open dataset"},
+        {"a text under another label", otherLabel, "These returns do not fit the open dataset"},
+    };
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.what);
+      chosen = writeFile(QStringLiteral("refused.tbx"), c.bytes);
+      g.setCellValue(1, 1, QStringLiteral("kept"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+      EXPECT_EQ(prompts().messages.size(), 2);
+      const QString said = prompts().messages.value(1).text;
+      EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.message))) << said.toStdString();
+      EXPECT_TRUE(said.endsWith(chosen));
+      EXPECT_EQ(g.RowCount(), rows);
+      EXPECT_EQ(g.CellText(1, 1), QStringLiteral("kept"));
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A return longer than a spreadsheet cell holds is cut in the workbook,
+// and the export says so instead of passing the sheet off as the grid.
+TEST_F(AdvancedReturnsWiringTest, AReturnCutToWhatASpreadsheetCellHoldsIsTold) {
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("long.xlsx"));
+    a.lblFolder->setText(path(""));
+    a.optAllRows->setChecked(true);
+    a.cmdProceed->click();
+  });
+  // The spreadsheet program is not started.
+  setProgramStarter([](const ProgramStart &) { return true; });
+  const struct Restore {
+    ~Restore() {
+      frmAskExcel::setRunner({});
+      setProgramStarter({});
+    }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 0);
+    g.setCellValue(1, 6, QStringLiteral("Ä").repeated(kXlsxMaxCellText + 10));
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  ASSERT_TRUE(QFileInfo::exists(path("long.xlsx")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("A spreadsheet cell holds at most 32,767 characters.\r\n\r\n1 cell was cut to that length in:")))
+      << prompts().messages[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+#include <sys/stat.h>
+
+namespace vh::corpus {
+namespace {
+
+// A pipe or a device chosen to load returns from is refused at once: the
+// window neither waits for a writer nor reads without end, and the grid
+// keeps its returns.
+TEST_F(AdvancedReturnsWiringTest, APipeOrADeviceChosenToLoadReturnsIsRefused) {
+  const QString fifo = path("returns.tbx");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QString chosen;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{chosen}; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    const int rows = g.RowCount();
+    ASSERT_GT(rows, 0);
+    for (const QString &source : {fifo, QStringLiteral("/dev/zero")}) {
+      SCOPED_TRACE(source.toStdString());
+      chosen = source;
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::Yes);
+      w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Cannot open this file :\r\n\r\n") + source +
+                                                QStringLiteral("\r\n\r\nIt is a device or a pipe, not a file."));
+      EXPECT_EQ(g.RowCount(), rows);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A spreadsheet export without a file name is refused in its window, which
+// stays open; no nameless workbook is written into the folder.
+TEST_F(AdvancedReturnsWiringTest, ASpreadsheetWithoutAFileNameIsRefused) {
+  QDir(folder()).mkpath(QStringLiteral("sheets"));
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(QStringLiteral("  "));
+    a.lblFolder->setText(path("sheets"));
+    a.cmdProceed->click();
+    if (askExcelState().DialogResult != 1) a.cmdCancel->click();
+  });
+  setProgramStarter([](const ProgramStart &) { return true; });
+  const struct Restore {
+    ~Restore() {
+      frmAskExcel::setRunner({});
+      setProgramStarter({});
+    }
+  } restore;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(QDir(path("sheets")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You must enter at least one character as a name."));
 }
 
 }  // namespace

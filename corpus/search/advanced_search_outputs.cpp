@@ -12,6 +12,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -160,18 +161,33 @@ void frmRetrieve::ReloadReturns() {
     return;
   }
   if (refusedOnCdRom(path)) return;
-  if (!file.open(QIODevice::ReadOnly)) {
+  // A pipe would hold the window until something wrote to it, and a device
+  // such as /dev/zero never ends: only a file is read.
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
     msgBox(QStringLiteral("Cannot open this file :") + kOutputCrLf + kOutputCrLf + path + kOutputCrLf + kOutputCrLf +
-               file.errorString(),
+               error,
            mb::Exclamation, QString(), this);
     return;
   }
   const ReloadedReturns loaded =
-      reloadReturns(file.readAll(), services_.commentIndicator ? services_.commentIndicator() : QStringLiteral(";"));
+      reloadReturns(bytes, services_.commentIndicator ? services_.commentIndicator() : QStringLiteral(";"));
   if (!loaded.error.isEmpty()) {
     // The grid keeps what it shows.
     msgBox(loaded.error + kOutputCrLf + kOutputCrLf + path, mb::Exclamation, QString(), this);
     return;
+  }
+  // Rows of another dataset would show its finds in this dataset's texts.
+  if (services_.corpus) {
+    const SearchCorpus corpus = services_.corpus();
+    QList<DatasetText> texts;
+    for (int node = 1; node <= corpus.nodes.count(); ++node)
+      texts.push_back({corpus.nodes.at(node).FileName, corpus.nodes.at(node).Label});
+    if (const int row = rowOutsideDataset(loaded.rows, texts, corpus.datasetFolder); row >= 0) {
+      msgBox(returnsOfAnotherDatasetText(loaded.rows[row], path), mb::Exclamation, QString(), this);
+      return;
+    }
   }
   if (loaded.truncated)
     msgBox(QStringLiteral("Only the first ") + groupedNumber(kMaxReloadedReturns) +
@@ -305,7 +321,7 @@ void frmRetrieve::exportExcel() {
     ReportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
-  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
 }
 
 void frmRetrieve::exportResults() {

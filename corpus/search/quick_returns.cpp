@@ -381,6 +381,7 @@ XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows
     ++sheetRow;
     ++out.rowsWritten;
   }
+  out.cutTexts = writer.cutTexts();
   out.ok = writer.close(&out.error);
   return out;
 }

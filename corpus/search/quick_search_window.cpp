@@ -1588,7 +1588,7 @@ void frmQuickFind::exportExcel() {
     reportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
-  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
 }
 
 // ---------------------------------------------------------------- hand-overs

@@ -1,5 +1,12 @@
 #include "corpus/search/returns_files.h"
 
+#include <QFileInfo>
+#include <QHash>
+
+#include "common/datasets/dataset.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/positional_settings.h"
+
 #include "corpus/frame/text_utilities.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/returns_dialogs.h"
@@ -91,9 +98,20 @@ QString listSearchParameters(const SearchSummaryInputs &in) {
 
 ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentIndicator) {
   ReloadedReturns out;
+  // Read byte by byte, its zero bytes would make no line a returns line.
+  if (startsWithWideMark(bytes)) {
+    out.error = QStringLiteral("This file is saved as UTF-16 or UTF-32 (\"Unicode\") text, which is not read as "
+                               "returns: save it as ANSI or UTF-8 text to load it.");
+    return out;
+  }
   const ReturnsTableReadResult read = readReturnsTableFile(bytes, commentIndicator, kMaxReloadedReturns);
   if (!read.rowSeen) {
     out.error = QStringLiteral("This file holds no returns (no \"@row\" line was found).");
+    return out;
+  }
+  // Rows up to the break would pass for all the returns, the last one cut.
+  if (read.cutShort) {
+    out.error = QStringLiteral("This file is cut short: its last return breaks off, so no returns are loaded from it.");
     return out;
   }
   out.truncated = read.truncated;
@@ -132,6 +150,48 @@ ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentInd
     out.ticks << (read.table.ticks[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }
   return out;
+}
+
+int rowOutsideDataset(const QList<QStringList> &rows, const QList<DatasetText> &texts, const QString &datasetFolder) {
+  constexpr int kFileCell = 4, kLabelCell = 5;
+  // Windows names ignore case and take either separator.
+  auto key = [](const QString &name) {
+    return QString(name.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/')).toCaseFolded();
+  };
+  auto pathOf = [&datasetFolder](const QString &name) {
+    return QFileInfo(resolveListedPath(datasetFolder, name.trimmed())).absoluteFilePath();
+  };
+  // The labels under each name and each file the dataset names.
+  QHash<QString, QStringList> byName, byPath;
+  for (const DatasetText &t : texts) {
+    if (t.fileName.trimmed().isEmpty()) continue;
+    byName[key(t.fileName)] << t.label.trimmed();
+    byPath[pathOf(t.fileName).toCaseFolded()] << t.label.trimmed();
+  }
+  if (byName.isEmpty()) return -1;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const QString name = rows[r].value(kFileCell).trimmed();
+    if (name.isEmpty()) continue;
+    const QStringList *labels = nullptr;
+    if (auto it = byName.constFind(key(name)); it != byName.cend()) labels = &*it;
+    else if (auto at = byPath.constFind(pathOf(name).toCaseFolded()); at != byPath.cend()) labels = &*at;
+    if (!labels) {
+      // A whole path names its text wherever the returns were made.
+      if (!name.startsWith(QLatin1Char('\\')) && isAbsoluteListPath(name)) continue;
+      return int(r);
+    }
+    const QString label = rows[r].value(kLabelCell).trimmed();
+    if (!label.isEmpty() && !labels->contains(label)) return int(r);
+  }
+  return -1;
+}
+
+QString returnsOfAnotherDatasetText(const QStringList &row, const QString &path) {
+  const QString name = row.value(4).trimmed(), label = row.value(5).trimmed();
+  return QStringLiteral("These returns do not fit the open dataset: it has no text") + kCrLf + kCrLf + name +
+         (label.isEmpty() ? QString() : kCrLf + QStringLiteral("labelled \"") + label + u'"') + kCrLf + kCrLf +
+         QStringLiteral("They come from another dataset, or from this one before it changed, and are not loaded.") +
+         kCrLf + kCrLf + path;
 }
 
 QString statisticsReportHtml(const QString &report) {

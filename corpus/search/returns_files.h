@@ -76,6 +76,21 @@ struct ReloadedReturns {
 };
 ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentIndicator);
 
+// A node of the open dataset as the returns name it.
+struct DatasetText {
+  QString fileName;  // as the dataset gives it
+  QString label;
+};
+// The first row (its index) that does not fit the dataset of `texts`
+// under `datasetFolder`, -1 when every row does or the dataset names no
+// file: its "File name" cell names, by a name relative to the dataset's
+// folder, no text of the dataset, or a text under another label than the
+// row's "Node label".  A row that names its text by a whole path, or has
+// no file name, fits whatever dataset is open.
+int rowOutsideDataset(const QList<QStringList> &rows, const QList<DatasetText> &texts, const QString &datasetFolder);
+// The message for such a row of the file at `path`.
+QString returnsOfAnotherDatasetText(const QStringList &row, const QString &path);
+
 struct ReturnsHtmlOptions {
   ReturnsCellOptions cells;
   int border = 0;

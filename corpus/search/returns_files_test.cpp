@@ -121,5 +121,75 @@ TEST(ReturnsFiles, ClipboardTextOfTickedRows) {
             "File name: a.txt\r\nNode label: Text A\r\n\r\n");
 }
 
+// Rows fit the open dataset when they name its texts, under a name
+// relative to its folder or a whole path, with the labels it gives them.
+TEST(ReturnsFiles, RowsOfAnotherDatasetAreToldApart) {
+  const QString folder = QStringLiteral("/data/corpus");
+  const QList<DatasetText> texts = {{"letters\\a.txt", "Letter A"}, {"/abs/b.txt", "B"}, {"DUMMY.RTF", "Heading"}};
+  auto row = [](const QString &file, const QString &label) {
+    return QStringList{"l", "[f]", "r", "1 : 1", file, label};
+  };
+  struct Case {
+    const char *what;
+    QStringList row;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"its name and label", row("letters\\a.txt", "Letter A"), true},
+      {"another case and separator", row("LETTERS/A.TXT", "Letter A"), true},
+      {"the whole path of a relative name", row("/data/corpus/letters/a.txt", "Letter A"), true},
+      {"a whole path of the dataset", row("/abs/b.txt", "B"), true},
+      {"a label trimmed", row("letters\\a.txt", "  Letter A\r\n"), true},
+      {"no label", row("letters\\a.txt", ""), true},
+      {"no file name", row("", "Letter A"), true},
+      {"a text outside the corpus by its whole path", row("/elsewhere/c.txt", "C"), true},
+      {"a relative name the dataset lacks", row("letters\\other.txt", "Letter A"), false},
+      {"its name under another label", row("letters\\a.txt", "Letter of another corpus"), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rowOutsideDataset({row("letters\\a.txt", "Letter A"), c.row}, texts, folder), c.fits ? -1 : 1);
+  }
+  // Without a dataset any returns are taken.
+  EXPECT_EQ(rowOutsideDataset({row("x.txt", "X")}, {}, folder), -1);
+  EXPECT_EQ(returnsOfAnotherDatasetText(row("x.txt", "X"), QStringLiteral("/t/r.tbx")),
+            QStringLiteral("These returns do not fit the open dataset: it has no text\r\n\r\nx.txt\r\nlabelled \"X\""
+                           "\r\n\r\nThey come from another dataset, or from this one before it changed, and are not "
+                           "loaded.\r\n\r\n/t/r.tbx"));
+}
+
+TEST(ReturnsFiles, ATableCutShortIsRefused) {
+  ReturnsTable t = returnsTable(twoRows(), ReturnsCellOptions{}, {100, 20, 100, 20, 50, 50});
+  const QByteArray whole = writeReturnsTableFile(t, QStringLiteral(";"));
+  const ReloadedReturns back = reloadReturns(whole.left(whole.size() - 5), QStringLiteral(";"));
+  EXPECT_TRUE(back.rows.isEmpty());
+  EXPECT_EQ(back.error,
+            QStringLiteral("This file is cut short: its last return breaks off, so no returns are loaded from it."));
+}
+
+// A returns table saved again as UTF-16 or UTF-32 is refused as such, not
+// as a file without returns.
+TEST(ReturnsFiles, AWideTableIsRefusedAsSuch) {
+  const QByteArray whole =
+      writeReturnsTableFile(returnsTable(twoRows(), ReturnsCellOptions{}, {100, 20, 100, 20, 50, 50}), ";");
+  const QString text = QString::fromLatin1(whole);
+  struct Case {
+    const char *form;
+    QByteArray bytes;
+  };
+  QByteArray be;
+  for (QChar c : text) be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  const Case cases[] = {
+      {"UTF-16 LE", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)},
+      {"UTF-16 BE", QByteArray("\xFE\xFF") + be},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.form);
+    const ReloadedReturns back = reloadReturns(c.bytes, QStringLiteral(";"));
+    EXPECT_TRUE(back.rows.isEmpty());
+    EXPECT_TRUE(back.error.startsWith(QStringLiteral("This file is saved as UTF-16 or UTF-32"))) << back.error.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -27,6 +27,7 @@
 #include <QTextTable>
 #include <QTextEdit>
 
+#include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -410,6 +411,8 @@ TEST_F(SearchWiringTest, ReturnsGoIntoTheInternalEditorAsATable) {
         for (int r = 0; r < t->rows(); ++r) {
           QStringList cells;
           for (int col = 0; col < t->columns(); ++col) {
+            // Every cell 2,000 twips wide, as a saved RTF file gives it.
+            EXPECT_EQ(rtf::cellValues(t, r, col, 9000).width, 2000) << r << " " << col;
             QTextCursor cell = t->cellAt(r, col).firstCursorPosition();
             cell.setPosition(t->cellAt(r, col).lastCursorPosition().position(), QTextCursor::KeepAnchor);
             cells << cell.selectedText();
@@ -1489,8 +1492,11 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
              "!File name\r\n!400\r\n!Node label\r\n!400\r\n;\r\n; File data\r\n;\r\n");
   for (int r = 1; r <= 3; ++r) {
     file.write(QStringLiteral("@row_%1\r\n?0\r\n\xA7-1\r\n\xA7-1").arg(r).toLatin1());
-    const QStringList cells{"left", "[rain]", "right", QStringLiteral("%1 : 1").arg(r * 10), "a.txt",
-                            r < 3 ? "First" : "Second"};
+    // Texts of the open dataset under their labels: returns of another
+    // dataset are not loaded.
+    const QStringList cells{"left", "[rain]", "right", QStringLiteral("%1 : 1").arg(r * 10),
+                            r < 3 ? "letters\\harbour_letter.txt" : "essays\\on_walking.txt",
+                            r < 3 ? "A letter from the harbour (1901)" : "On walking in the rain (1911)"};
     for (int c = 0; c < cells.size(); ++c)
       file.write(QStringLiteral("\r\n@col_%1\r\n%2").arg((r - 1) * 6 + c + 1).arg(cells[c]).toLatin1());
     file.write("\r\n\r\n");
@@ -1519,7 +1525,8 @@ TEST_F(SearchWiringTest, ReloadedReturnsGiveTheReportAndTheGridTheFilesLook) {
     w.cmdRecalcStats->click();
     for (const auto &m : prompts().messages) EXPECT_NE(m.text, QStringLiteral("No search carried out yet."));
     EXPECT_EQ(statistics, 1);
-    EXPECT_EQ(w.statisticsReport().nodeLabels, QStringList({"First", "Second"}));
+    EXPECT_EQ(w.statisticsReport().nodeLabels,
+              QStringList({"A letter from the harbour (1901)", "On walking in the rain (1911)"}));
   });
   frmShowStats::setRunner({});
   setFileDialogRunner({});

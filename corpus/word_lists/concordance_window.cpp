@@ -1026,7 +1026,7 @@ void frmConcord::ExportToSpreadsheet() {
     ReportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
-  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
 }
 
 // ---- window
