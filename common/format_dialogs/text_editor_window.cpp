@@ -711,6 +711,12 @@ bool frm_RTF_ASC::SaveCurrentFile() {
     SayNotSavedOverLoadedFile(FilePath, readLoss_, this);
     return SaveAs();
   }
+  // A document window has the file open: its text would no longer be the
+  // file's, and its own save would write over this one.
+  if (const QString holder = DocumentWindowHolding(FilePath); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    return SaveAs();
+  }
   return writeCurrentFile();
 }
 
@@ -758,6 +764,12 @@ bool frm_RTF_ASC::SaveAs() {
   // as it is under that name too.
   if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
     SayNotSavedOverLoadedFile(FilePath, readLoss_, this);
+    QDir::setCurrent(before);
+    focusText();
+    return false;
+  }
+  if (const QString holder = DocumentWindowHolding(*chosen); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
     QDir::setCurrent(before);
     focusText();
     return false;

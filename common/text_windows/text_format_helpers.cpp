@@ -327,6 +327,10 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
+QString mixedLineEndsLoss() {
+  return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+}
+
 namespace {
 // What a plain text's save over its file would not give back, from one
 // read of the file.  With `lineEndsToo` lines ended in more than one way
@@ -353,8 +357,7 @@ QString plainWriteBackLoss(const QString &path, bool lineEndsToo) {
   // cut off at the end) would come back changed where nobody edited them.
   if (!plainTextReadsBackExactly(bytes, decoded))
     return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
-  if (lineEndsToo && mixesLineEnds(decoded.text))
-    return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+  if (lineEndsToo && mixesLineEnds(decoded.text)) return mixedLineEndsLoss();
   return QString();
 }
 

@@ -222,6 +222,7 @@ TEST_F(WorkbenchTest, TypingMarksTheTextAlteredAndSaveWritesIt) {
 TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   const QString lf = writeFile("lf.txt", "a\nb\n");
   const QString mixed = writeFile("mixed.txt", "a\r\nb\n");
+  const QString mixedCopy = path("mixed_copy.txt");
   start({lf});
   type(QStringLiteral("x"));
   trigger("MenuFile_Save");
@@ -230,10 +231,14 @@ TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   answers.push_back(DialogAnswer{{path("copy.txt")}});
   trigger("MenuFile_SaveAs");
   EXPECT_EQ(readFile("copy.txt"), QByteArray("xa\nb\n"));
+  // Lines of two kinds would end alike: the text goes under another name,
+  // with CR LF throughout, and its file stays as it was.
   openEach({mixed});
   type(QStringLiteral("y"));
+  answers.push_back(DialogAnswer{{mixedCopy}});
   trigger("MenuFile_Save");
-  EXPECT_EQ(readFile(mixed), QByteArray("ya\r\nb\r\n"));
+  EXPECT_EQ(readFile(mixed), QByteArray("a\r\nb\n"));
+  EXPECT_EQ(readFile(mixedCopy), QByteArray("ya\r\nb\r\n"));
 }
 
 TEST_F(WorkbenchTest, CarriageReturnsAloneStayAsTheyCame) {

@@ -293,9 +293,13 @@ void Workbench::LoadTextFiles(int mode) {
       path = path.mid(1, path.size() - 2);
     if (!path.isEmpty()) path = QFileInfo(path).absoluteFilePath();
     if (FirstActivationPending == 0 && NoDocumentYet == 0) {
+      // A link to an open file, or a second path to it, is that file: two
+      // windows on it would each write over what the other saved.
       bool loaded = false;
       for (int s = 1; s < DocSlots.size(); ++s)
-        if (DocSlots[s].Free == 0 && DocForms[s] && DocForms[s]->Caption() == path) loaded = true;
+        if (DocSlots[s].Free == 0 && DocForms[s] &&
+            (DocForms[s]->Caption() == path || pathsReachOneFile(DocForms[s]->Caption(), path)))
+          loaded = true;
       if (loaded) {
         msgBox(QStringLiteral("This file already loaded: \r\n\r\n") + path + QStringLiteral("\r\n"), mb::OkOnly | mb::Critical);
         TableReady = -1;
@@ -504,6 +508,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
       QObject::connect(box, &TextControl::Error, box, [&error](int, const QString &description) { error = description; });
   bool loaded;
   bool readsBackExactly = true;  // of a plain text: its bytes come back from its characters
+  bool linesEndMixed = false;
   if (kind == TextFileKind::Rtf) {
     loaded = box->load(path, textformat::Rtf);
     w->TextFormat = textformat::Rtf;
@@ -521,6 +526,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
     readsBackExactly = plainTextReadsBackExactly(bytes, decoded);
+    linesEndMixed = mixesLineEnds(decoded.text);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -535,6 +541,10 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   } else if (!readsBackExactly) {
     w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
                                  "characters.");
+  } else if (linesEndMixed) {
+    // The text keeps one line end: a save would change the lines that
+    // ended otherwise, where nobody edited them.
+    w->LoadLoss = mixedLineEndsLoss();
   } else {
     w->LoadLoss.clear();
   }
@@ -710,6 +720,13 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
     if (writesOverFileReadInPart(*window, path)) {
       SayNotSavedOverLoadedFile(path, window->LoadLoss, &main_);
+      SaveFolder.clear();
+      return 0;
+    }
+    // Another window holds that file: its text would stand for a file no
+    // longer there, and its next save would write over this one.
+    if (const DocumentWindow *other = windowHoldingFile(path, window)) {
+      msgBox(OpenInAnotherWindowText(other->Caption()), mb::OkOnly | mb::Exclamation);
       SaveFolder.clear();
       return 0;
     }
@@ -1035,6 +1052,14 @@ void Workbench::SaveRecentFilesList() {
   const QString path = QDir(programFolder()).filePath(QStringLiteral("VH_Workbench.rec"));
   QString error;
   if (!writeListFile(path, recentLinesToWrite(RecentFiles), &error)) ReportSaveDeleteFailure(path, false, error);
+}
+
+const DocumentWindow *Workbench::windowHoldingFile(const QString &path, const DocumentWindow *except) const {
+  for (int s = 1; s < DocSlots.size(); ++s) {
+    const DocumentWindow *w = windowOfSlot(s);
+    if (w && w != except && (w->Caption() == path || pathsReachOneFile(w->Caption(), path))) return w;
+  }
+  return nullptr;
 }
 
 QStringList Workbench::openTextCaptions() const {

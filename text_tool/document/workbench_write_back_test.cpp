@@ -1,0 +1,162 @@
+// What the document windows and the secondary text window write over: a
+// file open in another window, or reached through a link to one, is never
+// written over by the other window; a plain text whose lines end in more
+// than one way is never saved over itself.
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/text_editor_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+using text_editor::frm_RTF_ASC;
+
+const QString kOtherWindow = QStringLiteral("This file is open in another window:\r\n\r\n");
+
+TEST_F(WorkbenchTest, LinesEndingInMoreThanOneWayAreNotSavedOverTheirFile) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"crlf_lf.txt", "a\r\nb\nc\r\n"},
+      {"cr_lf.txt", "a\rb\n"},
+      {"all_three.txt", "a\r\nb\nc\rd"},
+  };
+  start();
+  for (const auto &c : cases) {
+    const QString file = writeFile(c.name, c.bytes);
+    openEach({file});
+    ASSERT_EQ(active()->Caption(), file) << c.name;
+    type(QStringLiteral("x"));
+    const qsizetype said = prompts().messages.size();
+    answers.push_back(std::nullopt);  // no other name chosen
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+    EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    ASSERT_GT(prompts().messages.size(), said) << c.name;
+    EXPECT_TRUE(prompts().messages[said].text.contains(QStringLiteral("end in more than one way"))) << c.name;
+    // Under another name the text is written, its file stays.
+    const QString copy = path(QStringLiteral("copy_") + c.name);
+    answers.push_back(DialogAnswer{{copy}});
+    ASSERT_TRUE(trigger("MenuFile_SaveAs"));
+    EXPECT_TRUE(QFile::exists(copy)) << c.name;
+    EXPECT_FALSE(active()->rtfRichTextBox1->dataChanged()) << c.name;
+    EXPECT_EQ(readFile(file), c.bytes) << c.name;
+  }
+}
+
+TEST_F(WorkbenchTest, AFileReachedThroughALinkIsTheOpenFile) {
+  const QString file = writeFile("texts/real.txt", "real\r\n");
+  ASSERT_TRUE(QFile::link(file, path("link.txt")));
+  ASSERT_TRUE(QFile::link(path("texts"), path("folder_link")));
+  start({file});
+  for (const QString &other : {path("link.txt"), path("folder_link/real.txt")}) {
+    prompts().clear();
+    answers.push_back(DialogAnswer{{other}});
+    ASSERT_TRUE(trigger("MenuFile_OpenFile"));
+    EXPECT_EQ(openTexts(), 1) << other.toStdString();
+    ASSERT_FALSE(prompts().messages.isEmpty()) << other.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already loaded: \r\n\r\n") + other + "\r\n");
+  }
+}
+
+TEST_F(WorkbenchTest, SaveAsNeverWritesOverTheFileOfAnotherWindow) {
+  const QString a = writeFile("a.txt", "first\r\n");
+  const QString b = writeFile("b.txt", "second\r\n");
+  ASSERT_TRUE(QFile::link(a, path("link_to_a.txt")));
+  start({a});
+  openEach({b});
+  ASSERT_EQ(active()->Caption(), b);
+  type(QStringLiteral("x"));
+  for (const QString &target : {a, path("link_to_a.txt")}) {
+    prompts().clear();
+    answers.push_back(DialogAnswer{{target}});
+    ASSERT_TRUE(trigger("MenuFile_SaveAs"));
+    EXPECT_EQ(readFile(a), QByteArray("first\r\n")) << target.toStdString();
+    EXPECT_EQ(active()->Caption(), b);
+    EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
+    ASSERT_EQ(prompts().messages.size(), 1) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(kOtherWindow + a)) << target.toStdString();
+  }
+  // Its own file and a new one it still writes.
+  ASSERT_TRUE(trigger("MenuFile_Save"));
+  EXPECT_EQ(readFile(b), QByteArray("xsecond\r\n"));
+  answers.push_back(DialogAnswer{{path("c.txt")}});
+  ASSERT_TRUE(trigger("MenuFile_SaveAs"));
+  EXPECT_EQ(readFile(path("c.txt")), QByteArray("xsecond\r\n"));
+}
+
+// The secondary text window on a file that a document window holds, as the
+// recent files, templates or file information show it.
+class TextWindowWriteTest : public WorkbenchTest {
+ protected:
+  void showTextWindow(const QString &file, std::function<void(frm_RTF_ASC &)> drive) {
+    int shown = 0;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+      ++shown;
+      w.show();
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      drive(w);
+    });
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> {
+      if (savePicks.empty()) return std::nullopt;
+      const QString next = savePicks.front();
+      savePicks.pop_front();
+      return next;
+    });
+    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    Host::current().showTextWindow();
+    setTextWindowPicker({});
+    frm_RTF_ASC::setRunner({});
+    EXPECT_EQ(shown, 1);
+  }
+  std::deque<QString> savePicks;
+};
+
+TEST_F(TextWindowWriteTest, TheTextWindowNeverWritesOverAFileADocumentWindowHolds) {
+  const QString a = writeFile("a.txt", "held\r\n");
+  const QString free = writeFile("free.txt", "free\r\n");
+  ASSERT_TRUE(QFile::link(a, path("link_to_a.txt")));
+  start({a});
+  for (const QString &shown : {a, path("link_to_a.txt")}) {
+    prompts().clear();
+    showTextWindow(shown, [&](frm_RTF_ASC &w) {
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Z);
+      // "&Save" from its menu asks for another name; the held file is
+      // refused there too, and "Sa&ve as..." then writes "free.txt".
+      const auto run = [&w](const QString &caption) {
+        for (QAction *menu : w.menuBar->actions())
+          for (QAction *item : menu->menu() ? menu->menu()->actions() : QList<QAction *>())
+            if (item->text() == caption) item->trigger();
+      };
+      savePicks = {a};
+      run(QStringLiteral("&Save"));
+      EXPECT_EQ(readFile(a), QByteArray("held\r\n"));
+      EXPECT_TRUE(w.hasChanges());
+      EXPECT_EQ(w.windowTitle(), shown);
+      savePicks = {free};
+      run(QStringLiteral("Sa&ve as..."));
+      EXPECT_EQ(w.windowTitle(), free);
+      EXPECT_FALSE(w.hasChanges());
+      w.close();
+    });
+    EXPECT_EQ(readFile(free), QByteArray("zheld\r\n"));
+    const QStringList texts = messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" / ").toStdString();
+    EXPECT_TRUE(texts[0].startsWith(kOtherWindow + a));
+    EXPECT_TRUE(texts[1].startsWith(kOtherWindow + a));
+    writeFile("free.txt", "free\r\n");
+  }
+  // The document window's text is still its file's.
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("held\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
