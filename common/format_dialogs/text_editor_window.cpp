@@ -597,12 +597,22 @@ bool frm_RTF_ASC::readInto(const QString &path) {
     // A long text goes in step by step with its progress shown; Esc stops
     // it, and the text shown before stays.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // One too large to hold would end the program part way through.
+    const bool tooLarge = file.size() > kLargestTextFileBytes;
+    if (tooLarge || !file.open(QIODevice::ReadOnly)) {
+      msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                 (tooLarge ? tooLargeTextReason() : file.errorString()),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // A read that failed part way gives a text cut short.
+    if (file.error() != QFileDevice::NoError) {
       msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + file.errorString(),
              mb::OkOnly | mb::Exclamation, QString(), this);
       return false;
     }
-    const DecodedText decoded = decodePlainText(file.readAll());
+    const DecodedText decoded = decodePlainText(bytes);
     loading_ = true;
     loadStopped_ = false;
     // Esc stops the load wherever the focus is.

@@ -484,6 +484,11 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
       if (on) QGuiApplication::restoreOverrideCursor();
     }
   } busy{gui};
+  // A text too large to hold would end the program part way through.
+  if (QFileInfo(path).size() > kLargestTextFileBytes) {
+    if (reason) *reason = tooLargeTextReason();
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (reason) *reason = QStringLiteral("The file cannot be read: ") + file.errorString();
