@@ -657,6 +657,7 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   readWhole_ = loss.isEmpty();
   readLoss_ = loss;
   richText_ = rich;
+  convertedText_ = format == textformat::Doc || format == textformat::Docx;
   if (!readWhole_)
     staStatusBar->showMessage(QStringLiteral("Not saved over its file: ") + loss);
   else
@@ -785,17 +786,22 @@ bool frm_RTF_ASC::SaveAs() {
     return false;
   }
   const QString oldPath = FilePath;
-  const bool oldWhole = readWhole_, oldRich = richText_;
+  const bool oldWhole = readWhole_, oldRich = richText_, oldConverted = convertedText_;
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
-  // A plain text saved under an RTF name is written as rich text.
+  // A plain text saved under an RTF name is written as rich text.  A Word
+  // file's text is no rich text file of its own: its new name says its
+  // form, as plain text unless that ends in ".rtf".
   if (chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) richText_ = true;
+  else if (convertedText_) richText_ = false;
+  convertedText_ = false;
   setWindowTitle(FilePath);
   const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
     richText_ = oldRich;
+    convertedText_ = oldConverted;
     setWindowTitle(FilePath);
   }
   showFileNameLine();
