@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -89,6 +90,33 @@ TEST_F(WorkbenchTest, SaveAsNeverWritesOverTheFileOfAnotherWindow) {
   answers.push_back(DialogAnswer{{path("c.txt")}});
   ASSERT_TRUE(trigger("MenuFile_SaveAs"));
   EXPECT_EQ(readFile(path("c.txt")), QByteArray("xsecond\r\n"));
+}
+
+// "Show info after saving file": the information follows a save that
+// wrote the file, never one that failed.
+TEST_F(WorkbenchTest, TheInformationAfterSavingFollowsOnlyASaveThatWroteTheFile) {
+  const QString file = writeFile("a.txt", "a\r\n");
+  frame->GLOBAL.settings.set(line::ShowInfoAfterSaving, 1);
+  int infos = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ++infos;
+    w.close();
+  });
+  start({file});
+  type(QStringLiteral("x"));
+  // Where the file was, a folder now stands: nothing can be written there.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file));
+  ASSERT_TRUE(trigger("MenuFile_Save"));
+  EXPECT_EQ(infos, 0);
+  EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("File: ") + file));
+  ASSERT_TRUE(QDir().rmdir(file));
+  ASSERT_TRUE(trigger("MenuFile_Save"));
+  EXPECT_EQ(infos, 1);
+  EXPECT_EQ(readFile(file), QByteArray("xa\r\n"));
+  frmTxtInfo::setRunner(nullptr);
 }
 
 // The secondary text window on a file that a document window holds, as the
