@@ -50,6 +50,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/core/status_panel.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh::text_editor {
@@ -806,6 +807,9 @@ bool frm_RTF_ASC::SaveAs() {
   }
   showFileNameLine();
   QDir::setCurrent(before);
+  // The file shown now is the one written: the news that its file would not
+  // be saved over has gone with it.
+  if (saved && panelDriveText) panelDriveText->setText(QDir::toNativeSeparators(QDir::currentPath()));
   focusText();
   return saved;
 }

@@ -280,9 +280,12 @@ TEST_F(TextWindowTest, AWordFilesTextSavedAsTextIsPlainText) {
     ASSERT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("Hello words")));
     w.ThisTextCtrl->setSelStart(0);
     key(w, Qt::Key_A);
+    EXPECT_TRUE(w.panelDriveText->text().startsWith(QStringLiteral("Not saved over its file")));
     savePicks = {asText, asRich};
     key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.windowTitle(), asText);
+    // The panel no longer says the file shown is not saved over.
+    EXPECT_EQ(w.panelDriveText->text(), QDir::toNativeSeparators(QDir::currentPath()));
     key(w, Qt::Key_B);
     key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.windowTitle(), asRich);
