@@ -92,6 +92,26 @@ TEST_F(WorkbenchTest, SaveAsNeverWritesOverTheFileOfAnotherWindow) {
   EXPECT_EQ(readFile(path("c.txt")), QByteArray("xsecond\r\n"));
 }
 
+// Ctrl+F12's backup copy beside the file is not written over a copy of
+// that name that a window holds.
+TEST_F(WorkbenchTest, CtrlF12LeavesABackupCopyThatIsOpenInAWindow) {
+  const QString file = writeFile("a.txt", "text\r\n");
+  const QString copy = writeFile("a_(backup).txt", "older copy, edited\r\n");
+  start({file});
+  openEach({copy});
+  ASSERT_EQ(openTexts(), 2);
+  frame->showDocument(inSlot(1));
+  ASSERT_EQ(active()->Caption(), file);
+  type(QStringLiteral("x"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F12, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(readFile(file), QByteArray("xtext\r\n"));
+  EXPECT_EQ(readFile(copy), QByteArray("older copy, edited\r\n"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.back().text,
+            QStringLiteral("The backup copy is not written, since this file is open in a window:\r\n\r\n") + copy);
+}
+
 // "Show info after saving file": the information follows a save that
 // wrote the file, never one that failed.
 TEST_F(WorkbenchTest, TheInformationAfterSavingFollowsOnlyASaveThatWroteTheFile) {

@@ -759,7 +759,12 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     const QString target = BackupFolderFor(folderOf(path));
     const QString copy =
         (target.isEmpty() ? folderOf(path) : QDir::cleanPath(target)) + QLatin1Char('/') + backupCopyName(path);
-    if (!saveBox(window, copy, format, &error)) {
+    // A copy of that name open in a window is a text of its own now.
+    if (const DocumentWindow *holder = windowHoldingFile(copy, nullptr)) {
+      msgBox(QStringLiteral("The backup copy is not written, since this file is open in a window:\r\n\r\n") +
+                 holder->Caption(),
+             mb::OkOnly | mb::Exclamation);
+    } else if (!saveBox(window, copy, format, &error)) {
       const qsizetype bar = error.indexOf(QLatin1Char('|'));
       showSaveFailure(copy, error.left(bar).toInt(), error.mid(bar + 1));
     }
