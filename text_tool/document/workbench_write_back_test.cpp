@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/text_editor_window.h"
@@ -204,6 +206,33 @@ TEST_F(TextWindowWriteTest, TheTextWindowNeverWritesOverAFileADocumentWindowHold
   }
   // The document window's text is still its file's.
   EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("held\r\n"));
+}
+
+// The text window's Save as shows the file dialog under its own title,
+// not under the title the document window's save gave it last.
+TEST_F(WorkbenchTest, TheTextWindowsSaveAsDialogHasItsOwnTitle) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  const QString b = writeFile("b.txt", "b\r\n");
+  start({a});
+  answers.push_back(std::nullopt);
+  ASSERT_TRUE(trigger("MenuFile_SaveAs"));  // the document window's dialog, cancelled
+  QStringList titles;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    titles << d.windowTitle();
+    d.cmdNoLoad->click();
+  });
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.show();
+    w.findChild<QPushButton *>(QStringLiteral("cmdSaveAs"))->click();
+    w.close();
+  });
+  Host::current().setValue(QStringLiteral("TextWindowFile"), b);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  Host::current().showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  frmMyGetFile::setRunner(nullptr);
+  ASSERT_EQ(titles.size(), 1);
+  EXPECT_TRUE(titles[0].startsWith(QStringLiteral("Save view file to disk"))) << titles[0].toStdString();
 }
 
 }  // namespace
