@@ -1162,6 +1162,9 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
     wb->ListLoadedDocuments();
     wb->ShowActiveCaptionInStatusBar();
     wb->ShowAlteredState();
+    // A text left tells its own line as it is activated.
+    if (!wb->activeDocument())
+      if (StatusPanel *line = wb->main().panel(QStringLiteral("line"))) line->setText(QString());
   });
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   return true;

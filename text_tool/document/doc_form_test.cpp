@@ -521,6 +521,24 @@ TEST_F(WorkbenchTest, TheStatusBarForgetsAClosedText) {
   EXPECT_EQ(statusText("drive"), QString());
 }
 
+// The line panel tells of no text once the last one has closed; with a
+// text left, of that one.
+TEST_F(WorkbenchTest, TheLinePanelForgetsTheLastClosedText) {
+  const QString a = writeFile("a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+  const QString b = writeFile("b.txt", "one\r\ntwo\r\n");
+  start({a});
+  openEach({b});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return statusText("line").endsWith(QStringLiteral(" of 3")); }, 2000))
+      << statusText("line").toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return statusText("line").endsWith(QStringLiteral(" of 7")); }, 2000))
+      << statusText("line").toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(statusText("line"), QString());
+}
+
 // A file the text does not hold as it stands on disk (a rich text cut off
 // inside a picture, bytes its encoding has no character for) is never
 // written over: the save asks for another name.
