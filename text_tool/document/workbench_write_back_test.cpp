@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,31 @@ TEST_F(WorkbenchTest, CtrlF12LeavesABackupCopyThatIsOpenInAWindow) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages.back().text,
             QStringLiteral("The backup copy is not written, since this file is open in a window:\r\n\r\n") + copy);
+}
+
+// An interval backup of a text that for the moment holds a character its
+// code page has not is written in UTF-8; the text's own file keeps its
+// code page once the character has gone again.
+TEST_F(WorkbenchTest, AnIntervalBackupLeavesTheEncodingOfTheTextsFile) {
+  const QString file = writeFile("a.txt", QByteArray("caf\xE9\r\n"));
+  QDir().mkpath(path("bk"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path("bk"));
+  frame->GLOBAL.settings.set(line::BackupInterval, 1);
+  start({file});
+  {
+    // Typed as a key that gives the character.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x03A9)));
+    QApplication::sendEvent(active()->rtfRichTextBox1->editor(), &press);
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(active()->rtfRichTextBox1->dataChanged());
+  Workbench &g = frame->GLOBAL;
+  g.BackupCounter = 1;
+  inSlot(1)->Timer1_Timer(60000);
+  EXPECT_EQ(readFile("bk/VH_Workbench_BackUp_1.ASC"), QByteArray("\xCE\xA9" "caf\xC3\xA9\r\n"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Backspace);
+  ASSERT_TRUE(trigger("MenuFile_Save"));
+  EXPECT_EQ(readFile(file), QByteArray("caf\xE9\r\n"));
 }
 
 // "Show info after saving file": the information follows a save that

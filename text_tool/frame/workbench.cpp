@@ -872,8 +872,12 @@ void Workbench::BackupAlteredTexts() {
       if (isLoadedText(path)) continue;
       frmSaving *notice = frmSaving::showNotice(QStringLiteral("\r\n") + fileNameOf(path) + QStringLiteral("\r\n"), &main_);
       QString error;
-      // The backup leaves the text's altered state as it is.
+      // The backup leaves the text's altered state as it is, and the
+      // encoding its own file is saved in: a character the backup had to
+      // write in UTF-8 may be gone again by the next save.
+      const TextEncoding encoding = w->rtfRichTextBox1->plainTextEncoding();
       if (!saveBox(w, path, rich ? textformat::Rtf : textformat::Plain, &error)) failures << path;
+      w->rtfRichTextBox1->setPlainTextEncoding(encoding);
       delete notice;
     }
     if (!failures.isEmpty())
