@@ -51,6 +51,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/core/status_panel.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh::text_editor {
@@ -678,6 +679,13 @@ bool frm_RTF_ASC::readShownFile(bool newText) {
     // Nothing is there to lose: a save makes the file.
     readWhole_ = !FilePath.isEmpty();
     return false;
+  }
+  if (!info.isFile()) {
+    // A folder, a pipe or a device: nothing is read, and the window says
+    // why it stays empty.
+    msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + FilePath + QStringLiteral("\r\n\r\n") +
+               (info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   }
   if (!info.isFile() || !readInto(FilePath)) {
     ThisTextCtrl->setText(QString());

@@ -2,11 +2,14 @@
 // document windows and in the secondary text window, and the program goes
 // on; the file stays as it is.
 
+#include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -59,6 +62,40 @@ TEST_F(WorkbenchTest, TheTextWindowRefusesAFileTooLargeToHold) {
   ASSERT_EQ(texts.size(), 1);
   EXPECT_EQ(texts[0], QStringLiteral("Cannot read this file:\r\n\r\n") + large + QStringLiteral("\r\n\r\n") +
                           tooLargeTextReason());
+}
+
+// A pipe, a device or a folder shown in the text window: nothing is read
+// (a pipe would hold the window until someone writes to it), the window
+// says why it stays empty, and its Save never writes there.
+TEST_F(WorkbenchTest, TheTextWindowSaysWhyAPipeADeviceOrAFolderStaysEmpty) {
+  const QString pipe = path("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.txt"));
+  start();
+  const struct {
+    QString path, reason;
+  } cases[] = {
+      {pipe, notAFileReason()},
+      {QStringLiteral("/dev/zero"), notAFileReason()},
+      {path("folder.txt"), QStringLiteral("It is a folder, not a file.")},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    int shown = 0;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+      ++shown;
+      EXPECT_EQ(w.ThisTextCtrl->textLength(), 0);
+      EXPECT_FALSE(w.mayWriteOver());
+      w.close();
+    });
+    Host::current().setValue(QStringLiteral("TextWindowFile"), c.path);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    Host::current().showTextWindow();
+    frm_RTF_ASC::setRunner({});
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(messageTexts().size(), 1) << c.path.toStdString();
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("Cannot read this file:\r\n\r\n") + c.path + QStringLiteral("\r\n\r\n") + c.reason);
+  }
 }
 
 }  // namespace
