@@ -4,6 +4,8 @@
 // than one way is never saved over itself.
 
 #include <QDir>
+#include <QTimer>
+#include <csignal>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -195,6 +197,46 @@ class TextWindowWriteTest : public WorkbenchTest {
   }
   std::deque<QString> savePicks;
 };
+
+// The session's end with an altered text in the text window asks about
+// that text once; kept open, the window and the program stay, and the
+// text can still be saved.
+TEST_F(TextWindowWriteTest, TheSessionsEndAsksAboutTheTextWindowsAlteredText) {
+  const QString file = writeFile("a.txt", "text\r\n");
+  start();
+  frame->WatchForTermination();
+  bool openAfterQuestion = false;
+  int questionsThen = 0;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    // Shown modally, as the program shows it.
+    QTimer::singleShot(0, &w, [&] {
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_Z);
+      EXPECT_TRUE(w.hasChanges());
+      closingAnswer = -1;  // "&Cancel"
+      ::raise(SIGTERM);
+    });
+    QTimer::singleShot(1000, &w, [&] {
+      openAfterQuestion = w.isVisible();
+      questionsThen = closingQuestions;
+      // Saved now, it closes without a question.
+      w.SaveCurrentFile();
+      w.close();
+    });
+    w.exec();
+  });
+  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  Host::current().showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(questionsThen, 1);
+  EXPECT_TRUE(openAfterQuestion);
+  EXPECT_EQ(closingQuestions, 1);
+  EXPECT_EQ(readFile(file), QByteArray("ztext\r\n"));
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isVisible());
+}
 
 TEST_F(TextWindowWriteTest, TheTextWindowNeverWritesOverAFileADocumentWindowHolds) {
   const QString a = writeFile("a.txt", "held\r\n");
