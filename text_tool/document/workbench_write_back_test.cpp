@@ -56,6 +56,42 @@ TEST_F(WorkbenchTest, LinesEndingInMoreThanOneWayAreNotSavedOverTheirFile) {
   }
 }
 
+// Characters the text control takes for line ends would come back as line
+// breaks: such a file is not saved over, in a document window nor in the
+// text window.
+TEST_F(WorkbenchTest, LineEndCharactersInATextAreNotSavedOverAsLineBreaks) {
+  const char *const characters[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"};
+  start();
+  int n = 0;
+  for (const char *c : characters) {
+    const QByteArray bytes = QByteArray("gr\xC3\xBC\xC3\x9F") + c + "e\r\nzwei\r\n";
+    const QString file = writeFile(QStringLiteral("s%1.txt").arg(++n), bytes);
+    openEach({file});
+    ASSERT_EQ(active()->Caption(), file);
+    type(QStringLiteral("x"));
+    const qsizetype said = prompts().messages.size();
+    answers.push_back(std::nullopt);
+    ASSERT_TRUE(trigger("MenuFile_Save"));
+    EXPECT_EQ(readFile(file), bytes) << n;
+    EXPECT_TRUE(active()->rtfRichTextBox1->dataChanged()) << n;
+    ASSERT_GT(prompts().messages.size(), said) << n;
+    EXPECT_TRUE(prompts().messages[said].text.contains(QStringLiteral("takes for line ends"))) << n;
+  }
+  // The text window reads the file as it is and likewise keeps it.
+  const QByteArray bytes = QByteArray("a\xE2\x80\xA8" "b\r\n");
+  const QString file = writeFile("window.txt", bytes);
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    EXPECT_FALSE(w.mayWriteOver());
+    closingAnswer = 0;
+    w.close();
+  });
+  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  Host::current().showTextWindow();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(readFile(file), bytes);
+}
+
 TEST_F(WorkbenchTest, AFileReachedThroughALinkIsTheOpenFile) {
   const QString file = writeFile("texts/real.txt", "real\r\n");
   ASSERT_TRUE(QFile::link(file, path("link.txt")));

@@ -514,6 +514,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   bool loaded;
   bool readsBackExactly = true;  // of a plain text: its bytes come back from its characters
   bool linesEndMixed = false;
+  QString lineEndCharacters;  // what a save would make line breaks of
   if (kind == TextFileKind::Rtf) {
     loaded = box->load(path, textformat::Rtf);
     w->TextFormat = textformat::Rtf;
@@ -532,6 +533,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     w->TextFormat = textformat::Plain;
     readsBackExactly = plainTextReadsBackExactly(bytes, decoded);
     linesEndMixed = mixesLineEnds(decoded.text);
+    lineEndCharacters = lineEndCharactersLoss(decoded.text);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -546,6 +548,8 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   } else if (!readsBackExactly) {
     w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
                                  "characters.");
+  } else if (!lineEndCharacters.isEmpty()) {
+    w->LoadLoss = lineEndCharacters;
   } else if (linesEndMixed) {
     // The text keeps one line end: a save would change the lines that
     // ended otherwise, where nobody edited them.
