@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -255,6 +256,17 @@ QString NotReadWholeText(const QString &path, const QString &loss) {
   return QStringLiteral("This text is not saved over its file, which was not read whole :\r\n\r\n") + path +
          (loss.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + loss) +
          QStringLiteral("\r\n\r\nChoose a name to save the text under.");
+}
+
+QString OpenInAnotherWindowText(const QString &path) {
+  return QStringLiteral("This file is open in another window:\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nSave this text under another name, or close that window first.");
+}
+
+QString DocumentWindowHolding(const QString &path) {
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
+    if (d.path == path || pathsReachOneFile(d.path, path)) return d.path;
+  return QString();
 }
 
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {

@@ -44,6 +44,13 @@ bool WritesOverLoadedFile(const QString &target, const QString &loaded);
 // What a save refused over a file that was not read whole says; `loss`,
 // when given, names what the save would lose.
 QString NotReadWholeText(const QString &path, const QString &loss = QString());
+// What a save refused over a file that another window of the program
+// holds says (`path` as that window names it).
+QString OpenInAnotherWindowText(const QString &path);
+// The caption of the program's document window (Host::loadedDocuments)
+// whose file `path` is, the same path or one file reached through a link;
+// empty when none holds it.
+QString DocumentWindowHolding(const QString &path);
 class TextRuler;
 class TextButtonBar;
 class TextStatusBar;

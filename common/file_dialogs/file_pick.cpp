@@ -55,10 +55,15 @@ std::optional<QString> defaultPick(const TextWindowPick &pick) {
   host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
   host.setValue(QStringLiteral("FileDialogStartFolder"), pick.startFolder);
   host.DialogResult = 0;
+  // The window's own title names the listing, not the title of whatever
+  // the program asked for last.
+  const QVariant keptTitle = host.value(QStringLiteral("ChooserTitle"));
+  host.setValue(QStringLiteral("ChooserTitle"), pick.title);
   {
     frmMyGetFile dialog(host.mainWindow());
     frmMyGetFile::showModal(dialog);
   }
+  host.setValue(QStringLiteral("ChooserTitle"), keptTitle);
   host.FileDialogMode = fdmode::Ordinary;
   host.FileDialogSaveMode = fdsave::Load;
   if (host.DialogResult != 1) return std::nullopt;

@@ -50,6 +50,8 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/core/status_panel.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh::text_editor {
@@ -597,12 +599,22 @@ bool frm_RTF_ASC::readInto(const QString &path) {
     // A long text goes in step by step with its progress shown; Esc stops
     // it, and the text shown before stays.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // One too large to hold would end the program part way through.
+    const bool tooLarge = file.size() > kLargestTextFileBytes;
+    if (tooLarge || !file.open(QIODevice::ReadOnly)) {
+      msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                 (tooLarge ? tooLargeTextReason() : file.errorString()),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // A read that failed part way gives a text cut short.
+    if (file.error() != QFileDevice::NoError) {
       msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + file.errorString(),
              mb::OkOnly | mb::Exclamation, QString(), this);
       return false;
     }
-    const DecodedText decoded = decodePlainText(file.readAll());
+    const DecodedText decoded = decodePlainText(bytes);
     loading_ = true;
     loadStopped_ = false;
     // Esc stops the load wherever the focus is.
@@ -647,6 +659,7 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   readWhole_ = loss.isEmpty();
   readLoss_ = loss;
   richText_ = rich;
+  convertedText_ = format == textformat::Doc || format == textformat::Docx;
   if (!readWhole_)
     staStatusBar->showMessage(QStringLiteral("Not saved over its file: ") + loss);
   else
@@ -666,6 +679,13 @@ bool frm_RTF_ASC::readShownFile(bool newText) {
     // Nothing is there to lose: a save makes the file.
     readWhole_ = !FilePath.isEmpty();
     return false;
+  }
+  if (!info.isFile()) {
+    // A folder, a pipe or a device: nothing is read, and the window says
+    // why it stays empty.
+    msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + FilePath + QStringLiteral("\r\n\r\n") +
+               (info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   }
   if (!info.isFile() || !readInto(FilePath)) {
     ThisTextCtrl->setText(QString());
@@ -709,6 +729,12 @@ bool frm_RTF_ASC::SaveCurrentFile() {
     return SaveAs();
   if (!readWhole_) {
     SayNotSavedOverLoadedFile(FilePath, readLoss_, this);
+    return SaveAs();
+  }
+  // A document window has the file open: its text would no longer be the
+  // file's, and its own save would write over this one.
+  if (const QString holder = DocumentWindowHolding(FilePath); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
   return writeCurrentFile();
@@ -762,22 +788,36 @@ bool frm_RTF_ASC::SaveAs() {
     focusText();
     return false;
   }
+  if (const QString holder = DocumentWindowHolding(*chosen); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    QDir::setCurrent(before);
+    focusText();
+    return false;
+  }
   const QString oldPath = FilePath;
-  const bool oldWhole = readWhole_, oldRich = richText_;
+  const bool oldWhole = readWhole_, oldRich = richText_, oldConverted = convertedText_;
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
-  // A plain text saved under an RTF name is written as rich text.
+  // A plain text saved under an RTF name is written as rich text.  A Word
+  // file's text is no rich text file of its own: its new name says its
+  // form, as plain text unless that ends in ".rtf".
   if (chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) richText_ = true;
+  else if (convertedText_) richText_ = false;
+  convertedText_ = false;
   setWindowTitle(FilePath);
   const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
     richText_ = oldRich;
+    convertedText_ = oldConverted;
     setWindowTitle(FilePath);
   }
   showFileNameLine();
   QDir::setCurrent(before);
+  // The file shown now is the one written: the news that its file would not
+  // be saved over has gone with it.
+  if (saved && panelDriveText) panelDriveText->setText(QDir::toNativeSeparators(QDir::currentPath()));
   focusText();
   return saved;
 }

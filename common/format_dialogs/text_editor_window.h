@@ -266,6 +266,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   EditorForm form_ = EditorForm::FileManager;
   int receiverCode_ = 0;
   bool richText_ = false;  // the text tool's form: the text was read as rich text
+  bool convertedText_ = false;  // read from a Word file through its converter
   void textError(int number, const QString &description);
   bool readInto(const QString &path);
   // Writes the text under FilePath, whole or not at all.

@@ -327,6 +327,21 @@ bool PageHoldsWhatTheTextDrops(QByteArrayView page) {
   return false;
 }
 
+QString lineEndCharactersLoss(const QString &text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+      return QStringLiteral("The file holds characters that this window takes for line ends (U+%1); a save would "
+                            "write line breaks in their place.")
+          .arg(QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  }
+  return QString();
+}
+
+QString mixedLineEndsLoss() {
+  return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+}
+
 namespace {
 // What a plain text's save over its file would not give back, from one
 // read of the file.  With `lineEndsToo` lines ended in more than one way
@@ -353,8 +368,8 @@ QString plainWriteBackLoss(const QString &path, bool lineEndsToo) {
   // cut off at the end) would come back changed where nobody edited them.
   if (!plainTextReadsBackExactly(bytes, decoded))
     return QStringLiteral("Some bytes of the file fit no character of its encoding and were read as other characters.");
-  if (lineEndsToo && mixesLineEnds(decoded.text))
-    return QStringLiteral("The lines of the file end in more than one way; a save would end them all alike.");
+  if (const QString loss = lineEndCharactersLoss(decoded.text); !loss.isEmpty()) return loss;
+  if (lineEndsToo && mixesLineEnds(decoded.text)) return mixedLineEndsLoss();
   return QString();
 }
 

@@ -207,6 +207,13 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
 // all alike (a window that asks about that itself leaves it out).
 QString LoadedFileLoss(const TextControl &loaded, const QString &path, int format, bool readInPart,
                        bool lineEndsToo = false);
+// What a save of a plain text would change where nobody edited it: the
+// text control takes U+2028, U+2029, U+FDD0 and U+FDD1 for line ends and
+// writes line breaks in their place.  Empty when `text` holds none.
+QString lineEndCharactersLoss(const QString &text);
+// What LoadedFileLoss names for a plain text whose lines end in more than
+// one way, for a window that has the file's text in hand already.
+QString mixedLineEndsLoss();
 // Tells why the text is not saved over `path`, the `loss` that names it,
 // before the window asks for another name.
 void SayNotSavedOverLoadedFile(const QString &path, const QString &loss, QWidget *parent);

@@ -1162,6 +1162,9 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
     wb->ListLoadedDocuments();
     wb->ShowActiveCaptionInStatusBar();
     wb->ShowAlteredState();
+    // A text left tells its own line as it is activated.
+    if (!wb->activeDocument())
+      if (StatusPanel *line = wb->main().panel(QStringLiteral("line"))) line->setText(QString());
   });
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   return true;
@@ -1170,9 +1173,11 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
 // --- Document commands ------------------------------------------------------
 
 void mdiDocForm::MenuFile_Save_Clack() {
-  wb_.SaveTextFile(this, slot(), 0, Caption());
+  const bool saved = wb_.SaveTextFile(this, slot(), 0, Caption()) != 0;
   wb_.ListLoadedDocuments();
-  if (wb_.settings.number(line::ShowInfoAfterSaving) == 1 && !isUntitled(Caption())) MenuFile_Info_Clack();
+  // The information after a save compares the file with its size before
+  // it: after a failed save it would tell of a save that did not happen.
+  if (saved && wb_.settings.number(line::ShowInfoAfterSaving) == 1 && !isUntitled(Caption())) MenuFile_Info_Clack();
   else rtfRichTextBox1->setFocus();
 }
 

@@ -222,6 +222,7 @@ TEST_F(WorkbenchTest, TypingMarksTheTextAlteredAndSaveWritesIt) {
 TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   const QString lf = writeFile("lf.txt", "a\nb\n");
   const QString mixed = writeFile("mixed.txt", "a\r\nb\n");
+  const QString mixedCopy = path("mixed_copy.txt");
   start({lf});
   type(QStringLiteral("x"));
   trigger("MenuFile_Save");
@@ -230,10 +231,14 @@ TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
   answers.push_back(DialogAnswer{{path("copy.txt")}});
   trigger("MenuFile_SaveAs");
   EXPECT_EQ(readFile("copy.txt"), QByteArray("xa\nb\n"));
+  // Lines of two kinds would end alike: the text goes under another name,
+  // with CR LF throughout, and its file stays as it was.
   openEach({mixed});
   type(QStringLiteral("y"));
+  answers.push_back(DialogAnswer{{mixedCopy}});
   trigger("MenuFile_Save");
-  EXPECT_EQ(readFile(mixed), QByteArray("ya\r\nb\r\n"));
+  EXPECT_EQ(readFile(mixed), QByteArray("a\r\nb\n"));
+  EXPECT_EQ(readFile(mixedCopy), QByteArray("ya\r\nb\r\n"));
 }
 
 TEST_F(WorkbenchTest, CarriageReturnsAloneStayAsTheyCame) {
@@ -514,6 +519,24 @@ TEST_F(WorkbenchTest, TheStatusBarForgetsAClosedText) {
   EXPECT_EQ(openTexts(), 0);
   EXPECT_EQ(statusText("altered"), QString());
   EXPECT_EQ(statusText("drive"), QString());
+}
+
+// The line panel tells of no text once the last one has closed; with a
+// text left, of that one.
+TEST_F(WorkbenchTest, TheLinePanelForgetsTheLastClosedText) {
+  const QString a = writeFile("a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+  const QString b = writeFile("b.txt", "one\r\ntwo\r\n");
+  start({a});
+  openEach({b});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return statusText("line").endsWith(QStringLiteral(" of 3")); }, 2000))
+      << statusText("line").toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return statusText("line").endsWith(QStringLiteral(" of 7")); }, 2000))
+      << statusText("line").toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(statusText("line"), QString());
 }
 
 // A file the text does not hold as it stands on disk (a rich text cut off

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStandardPaths>
 #include <QTextCursor>
 
 #include "common/core/status_panel.h"
@@ -264,6 +265,35 @@ TEST_F(TextWindowTest, ToBuffersWithTheBuffersWindowOpenKeepsBothTheTypedAndTheS
   QApplication::processEvents();
   EXPECT_TRUE(blockBuffers().text[0].contains("alpha"));
   EXPECT_TRUE(blockBuffers().text[2].contains("typed"));
+}
+
+// A Word file's text, read through its converter, is saved under a new
+// name in the form that name says: plain text for ".txt", rich text for
+// ".rtf"; the Word file itself stays.
+TEST_F(TextWindowTest, AWordFilesTextSavedAsTextIsPlainText) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      << "LibreOffice (soffice) is not installed";
+  const QByteArray word("Hello words\r\n");
+  const QString file = writeFile("letter.doc", word);
+  const QString asText = path("letter.txt"), asRich = path("letter.rtf");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    ASSERT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("Hello words")));
+    w.ThisTextCtrl->setSelStart(0);
+    key(w, Qt::Key_A);
+    EXPECT_TRUE(w.panelDriveText->text().startsWith(QStringLiteral("Not saved over its file")));
+    savePicks = {asText, asRich};
+    key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.windowTitle(), asText);
+    // The panel no longer says the file shown is not saved over.
+    EXPECT_EQ(w.panelDriveText->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    key(w, Qt::Key_B);
+    key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.windowTitle(), asRich);
+    w.close();
+  });
+  EXPECT_TRUE(readFile(asText).startsWith("aHello words")) << readFile(asText).left(40).toStdString();
+  EXPECT_TRUE(readFile(asRich).startsWith("{\\rtf"));
+  EXPECT_EQ(readFile(file), word);
 }
 
 // Ctrl+Shift+B, U and I switch an attribute on only where it is off in

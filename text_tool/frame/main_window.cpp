@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,11 +118,17 @@ void frmMDIParent::WatchForTermination() {
 
 void frmMDIParent::SessionEnds() {
   // A box on screen is answered as Escape answers it.
-  if (QWidget *modal = QApplication::activeModalWidget()) {
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
+  if (QPointer<QWidget> modal = QApplication::activeModalWidget()) {
+    if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
       dialog->reject();
     else
       modal->close();
+    // A window that Escape leaves open (the text window, whose text may be
+    // altered) closes as its Exit does, with its own question; kept open by
+    // its user, it stops the session's end as a cancelled question stops
+    // the program's exit, rather than having every box it shows answered.
+    if (modal && modal->isVisible()) modal->close();
+    if (modal && modal->isVisible()) return;
     QTimer::singleShot(50, this, [this] { SessionEnds(); });
     return;
   }

@@ -293,9 +293,13 @@ void Workbench::LoadTextFiles(int mode) {
       path = path.mid(1, path.size() - 2);
     if (!path.isEmpty()) path = QFileInfo(path).absoluteFilePath();
     if (FirstActivationPending == 0 && NoDocumentYet == 0) {
+      // A link to an open file, or a second path to it, is that file: two
+      // windows on it would each write over what the other saved.
       bool loaded = false;
       for (int s = 1; s < DocSlots.size(); ++s)
-        if (DocSlots[s].Free == 0 && DocForms[s] && DocForms[s]->Caption() == path) loaded = true;
+        if (DocSlots[s].Free == 0 && DocForms[s] &&
+            (DocForms[s]->Caption() == path || pathsReachOneFile(DocForms[s]->Caption(), path)))
+          loaded = true;
       if (loaded) {
         msgBox(QStringLiteral("This file already loaded: \r\n\r\n") + path + QStringLiteral("\r\n"), mb::OkOnly | mb::Critical);
         TableReady = -1;
@@ -480,6 +484,11 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
       if (on) QGuiApplication::restoreOverrideCursor();
     }
   } busy{gui};
+  // A text too large to hold would end the program part way through.
+  if (QFileInfo(path).size() > kLargestTextFileBytes) {
+    if (reason) *reason = tooLargeTextReason();
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (reason) *reason = QStringLiteral("The file cannot be read: ") + file.errorString();
@@ -504,6 +513,8 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
       QObject::connect(box, &TextControl::Error, box, [&error](int, const QString &description) { error = description; });
   bool loaded;
   bool readsBackExactly = true;  // of a plain text: its bytes come back from its characters
+  bool linesEndMixed = false;
+  QString lineEndCharacters;  // what a save would make line breaks of
   if (kind == TextFileKind::Rtf) {
     loaded = box->load(path, textformat::Rtf);
     w->TextFormat = textformat::Rtf;
@@ -521,6 +532,8 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
     readsBackExactly = plainTextReadsBackExactly(bytes, decoded);
+    linesEndMixed = mixesLineEnds(decoded.text);
+    lineEndCharacters = lineEndCharactersLoss(decoded.text);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -535,6 +548,12 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   } else if (!readsBackExactly) {
     w->LoadLoss = QStringLiteral("Some bytes of this file fit no character of its encoding and were read as other "
                                  "characters.");
+  } else if (!lineEndCharacters.isEmpty()) {
+    w->LoadLoss = lineEndCharacters;
+  } else if (linesEndMixed) {
+    // The text keeps one line end: a save would change the lines that
+    // ended otherwise, where nobody edited them.
+    w->LoadLoss = mixedLineEndsLoss();
   } else {
     w->LoadLoss.clear();
   }
@@ -713,6 +732,13 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
       SaveFolder.clear();
       return 0;
     }
+    // Another window holds that file: its text would stand for a file no
+    // longer there, and its next save would write over this one.
+    if (const DocumentWindow *other = windowHoldingFile(path, window)) {
+      msgBox(OpenInAnotherWindowText(other->Caption()), mb::OkOnly | mb::Exclamation);
+      SaveFolder.clear();
+      return 0;
+    }
   }
   if (path.isEmpty()) path = caption.isEmpty() ? QString::fromLatin1(kUntitledMarker) : caption;
   if (isUnwritableFormat(path) || holdsNoText(path)) {
@@ -737,7 +763,12 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     const QString target = BackupFolderFor(folderOf(path));
     const QString copy =
         (target.isEmpty() ? folderOf(path) : QDir::cleanPath(target)) + QLatin1Char('/') + backupCopyName(path);
-    if (!saveBox(window, copy, format, &error)) {
+    // A copy of that name open in a window is a text of its own now.
+    if (const DocumentWindow *holder = windowHoldingFile(copy, nullptr)) {
+      msgBox(QStringLiteral("The backup copy is not written, since this file is open in a window:\r\n\r\n") +
+                 holder->Caption(),
+             mb::OkOnly | mb::Exclamation);
+    } else if (!saveBox(window, copy, format, &error)) {
       const qsizetype bar = error.indexOf(QLatin1Char('|'));
       showSaveFailure(copy, error.left(bar).toInt(), error.mid(bar + 1));
     }
@@ -845,8 +876,12 @@ void Workbench::BackupAlteredTexts() {
       if (isLoadedText(path)) continue;
       frmSaving *notice = frmSaving::showNotice(QStringLiteral("\r\n") + fileNameOf(path) + QStringLiteral("\r\n"), &main_);
       QString error;
-      // The backup leaves the text's altered state as it is.
+      // The backup leaves the text's altered state as it is, and the
+      // encoding its own file is saved in: a character the backup had to
+      // write in UTF-8 may be gone again by the next save.
+      const TextEncoding encoding = w->rtfRichTextBox1->plainTextEncoding();
       if (!saveBox(w, path, rich ? textformat::Rtf : textformat::Plain, &error)) failures << path;
+      w->rtfRichTextBox1->setPlainTextEncoding(encoding);
       delete notice;
     }
     if (!failures.isEmpty())
@@ -1035,6 +1070,14 @@ void Workbench::SaveRecentFilesList() {
   const QString path = QDir(programFolder()).filePath(QStringLiteral("VH_Workbench.rec"));
   QString error;
   if (!writeListFile(path, recentLinesToWrite(RecentFiles), &error)) ReportSaveDeleteFailure(path, false, error);
+}
+
+const DocumentWindow *Workbench::windowHoldingFile(const QString &path, const DocumentWindow *except) const {
+  for (int s = 1; s < DocSlots.size(); ++s) {
+    const DocumentWindow *w = windowOfSlot(s);
+    if (w && w != except && (w->Caption() == path || pathsReachOneFile(w->Caption(), path))) return w;
+  }
+  return nullptr;
 }
 
 QStringList Workbench::openTextCaptions() const {

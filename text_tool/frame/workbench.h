@@ -230,6 +230,9 @@ class Workbench : public QObject {
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);
   QStringList openTextCaptions() const;
+  // The document window other than `except` whose file `path` is (the same
+  // path, or one file reached through a link), or nullptr.
+  const DocumentWindow *windowHoldingFile(const QString &path, const DocumentWindow *except) const;
   // An interval backup's name that is the file of a loaded text (one
   // opened from the backup folder after a crash) is the user's text now:
   // no backup is written over it and it is not deleted.

@@ -83,6 +83,9 @@ IoResult readFile(const QString &path, QByteArray &bytes) {
   const QFileInfo info(path);
   if (!info.exists())
     return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+  if (info.isFile() && info.size() > kLargestTextFileBytes)
+    return failure(textioerror::CannotRead,
+                   QStringLiteral("The file \"%1\" could not be read: %2").arg(path, tooLargeTextReason()));
   // A pipe would hold the window until someone writes to it, a device
   // such as /dev/zero never ends.
   if (!info.isFile() && !info.isDir())
@@ -495,6 +498,11 @@ QByteArray documentPlainBytes(const QTextDocument &document, const QString &line
   QString text = documentPlainText(document);
   if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
   return encodePlainText(text, encoding);
+}
+
+QString tooLargeTextReason() {
+  return QStringLiteral("It is larger than %1 MB, more than a text window can hold.")
+      .arg(kLargestTextFileBytes / (1024 * 1024));
 }
 
 IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) {

@@ -32,6 +32,13 @@ inline constexpr int ConverterMissing = 0x1d0c;  // LibreOffice is not installed
 inline constexpr int ConversionFailed = 0x1d0d;  // LibreOffice gave no result
 }
 
+// The largest file read as a text: its text is held several times over
+// (the bytes, the characters, the document's blocks), so a larger one
+// would take more memory than a program has and end it.  Such a file is
+// refused before it is read, with tooLargeTextReason().
+inline constexpr qint64 kLargestTextFileBytes = qint64(256) * 1024 * 1024;
+QString tooLargeTextReason();
+
 // How a plain text came in, so that it is saved the same way.
 enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
