@@ -530,7 +530,7 @@ TEST_F(RoamerEditorTest, ARichTextWithPicturesOrObjectsItCannotKeepIsNotSavedOve
       EXPECT_EQ(edited.after, c.bytes);
       ASSERT_FALSE(prompts().messages.isEmpty());
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
-      EXPECT_TRUE(prompts().messages[0].text.contains("pictures or embedded objects"));
+      EXPECT_TRUE(prompts().messages[0].text.contains("pictures, embedded objects or characters"));
     }
   }
 }

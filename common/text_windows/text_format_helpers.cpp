@@ -395,7 +395,8 @@ QString writeBackLoss(const TextControl &loaded, const QString &path, int format
     if (!head.isEmpty() && !rtf::looksLikeRtf(head))
       return QStringLiteral("The file is named as rich text but holds plain text.");
     if (loaded.loadDroppedContent())
-      return QStringLiteral("The file holds pictures or embedded objects that this window does not keep.");
+      return QStringLiteral(
+          "The file holds pictures, embedded objects or characters that this window does not keep.");
   }
   const QString text = loaded.document()->toPlainText();
   if (!QStringView(text).isValidUtf16()) return unkept;

@@ -495,5 +495,32 @@ TEST(LoadedFileLoss, LinesEndedInMoreThanOneWay) {
   }
 }
 
+// A rich text's characters that a text cannot hold (a paragraph separator,
+// an object character, a control code written as \u) are dropped when it
+// is read: the file is not written back without them.
+TEST(LoadedFileLoss, RichTextCharactersTheReaderDrops) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char *body;
+    bool lost;
+  } cases[] = {
+      {"Gr\\u246?\\u223?e", false}, {"one\\line two", false}, {"a\\tab b", false},
+      {"a\\u8233?b", true},         {"a\\u-4?b", true},        {"a\\u11?b", true},
+      {"a\\u0?b", true},            {"a\\u-3?b", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    const QString path = dir.filePath(QStringLiteral("t.rtf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("{\\rtf1\\ansi ") + c.body + "\\par}");
+    f.close();
+    TextControl loaded;
+    ASSERT_TRUE(loaded.load(path, textformat::Rtf));
+    EXPECT_EQ(!LoadedFileLoss(loaded, path, textformat::Rtf, false, false).isEmpty(), c.lost);
+  }
+}
+
 }  // namespace
 }  // namespace vh

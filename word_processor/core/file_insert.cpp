@@ -167,7 +167,7 @@ QString readWholeForAppend(TextControl &scratch, const QString &path) {
   // A picture in a form the text cannot show, or an embedded object, is
   // not read into it: written back, the file would be without it.
   if (scratch.loadDroppedContent())
-    return QStringLiteral("It holds pictures or embedded objects that would not be written back.");
+    return QStringLiteral("It holds pictures, embedded objects or characters that would not be written back.");
   if (format == textformat::Rtf) {
     if (const QString loss = WriteBackLoss(scratch, path, format); !loss.isEmpty()) return loss;
   }

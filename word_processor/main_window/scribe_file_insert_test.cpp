@@ -474,7 +474,7 @@ TEST_F(ScribeFileInsertTest, AppendingLeavesAloneARichTextWhosePicturesOrObjects
     EXPECT_TRUE(prompts().messages[0].text.startsWith(
         QStringLiteral("Cannot read the following file whole, so nothing was appended to it:")))
         << prompts().messages[0].text.toStdString();
-    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures, embedded objects or characters")))
         << prompts().messages[0].text.toStdString();
     EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
   }
@@ -698,7 +698,7 @@ TEST_F(ScribeBucketTest, ABucketFileWithAPictureItsReaderDropsIsLeftAloneAndTheT
   saveUntitled();
   EXPECT_EQ(readFile(QStringLiteral("bucket.rtf")), bytes);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures or embedded objects")))
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("pictures, embedded objects or characters")))
       << prompts().messages[0].text.toStdString();
   EXPECT_EQ(active()->TXTextControl1, t);
   EXPECT_TRUE(t->dataChanged());

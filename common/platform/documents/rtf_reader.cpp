@@ -977,6 +977,10 @@ void Reader::textWord(Word word, bool has, int v)
             appendMappedSymbol(mapped);
         else
             appendChar(c);
+        // A character the text cannot hold is dropped: the file named it,
+        // so a save of what was read would lose it.
+        if (!mapped && st_.dest == Dest::Text && !acceptable(c))
+            result_.droppedContent = true;
         skipFallback_ = st_.uc;
         return;
     }
