@@ -151,15 +151,19 @@ void PairListWindow::showCaption() {
 }
 
 bool PairListWindow::LoadList(const QString &path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
+  // A pipe or a device chosen as a list would hang the window for good; a
+  // list saved as UTF-16 comes as its characters; a file with NUL bytes is
+  // no list of pairs.  The rows stay as they were.
+  static const QString kNotAList = QStringLiteral("not a text list");
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
+  if (status == ListFileStatus::ReadError && error == kNotAList) {
+    msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  // A file with NUL bytes is no list of pairs; the rows stay as they were.
-  if (bytes.contains('\0')) {
-    msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+  if (status != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return false;
   }
   const QList<TagPair> read = tagPairsFromBytes(bytes);

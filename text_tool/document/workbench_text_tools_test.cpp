@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
@@ -281,6 +283,40 @@ TEST_F(TextToolsTest, TaggingListsThatCannotBeTakenSaySo) {
   EXPECT_EQ(texts[2], QStringLiteral("Can't open file: ") + path("lists"));
   EXPECT_EQ(texts[3], QStringLiteral("No forms selected yet !"));
   EXPECT_EQ(text(), QStringLiteral("cat"));
+}
+
+// A pipe or a device chosen as a list is refused at once, where reading
+// it hung the window; a list an editor saved as UTF-16 is read by its
+// characters, where its zero bytes refused it.
+TEST_F(TextToolsTest, PairListsFromPipesDevicesAndUtf16) {
+  openText("texts/n.txt", "K\u00f6nig colour");
+  const QString fifo = path("lists/pipe.lst");
+  QDir().mkpath(path("lists"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray wide("\xff\xfe", 2);
+  for (QChar c : QStringLiteral("color\r\ncolour; K\u00f6nig\r\n")) {
+    wide.append(char(c.unicode() & 0xff));
+    wide.append(char(c.unicode() >> 8));
+  }
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/wide.lst", wide));
+  QStringList rows;
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    for (int i = 0; i < w.list->topLevelItemCount(); ++i)
+      rows << w.list->topLevelItem(i)->text(0) + u'|' + w.list->topLevelItem(i)->text(1);
+    w.LoadList(fifo);
+    w.LoadList(QStringLiteral("/dev/zero"));
+    rows << QString::number(w.list->topLevelItemCount());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_EQ(rows, QStringList({QStringLiteral("color|colour; K\u00f6nig"), QStringLiteral("1")}));
+  const QStringList texts = messageTexts();
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_EQ(texts[0], QStringLiteral("Can't open file: ") + fifo);
+  EXPECT_EQ(texts[1], QStringLiteral("Can't open file: /dev/zero"));
+  EXPECT_EQ(text(), QStringLiteral("color color"));
 }
 
 TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
