@@ -327,9 +327,15 @@ void frmTagging::ChooseTagListFile() {
   txtTagList->setText(QFileInfo(path).fileName());
 }
 
+void frmTagging::showNotAList(const QString &path) {
+  msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
 void frmTagging::LoadWordList() {
-  bool found = false;
-  const QStringList items = readTaggingList(wb_.settings.text(line::TagWordListFile), true, &found);
+  bool found = false, notAList = false;
+  const QString path = wb_.settings.text(line::TagWordListFile);
+  const QStringList items = readTaggingList(path, true, &found, &notAList);
+  if (notAList) showNotAList(path);
   if (!found) return;
   lstInputForms->clear();
   for (const QString &s : items) {
@@ -340,8 +346,10 @@ void frmTagging::LoadWordList() {
 }
 
 void frmTagging::LoadTagList() {
-  bool found = false;
-  const QStringList items = readTaggingList(wb_.settings.text(line::TagListFile), false, &found);
+  bool found = false, notAList = false;
+  const QString path = wb_.settings.text(line::TagListFile);
+  const QStringList items = readTaggingList(path, false, &found, &notAList);
+  if (notAList) showNotAList(path);
   if (!found) return;
   lstTagList->clear();
   lstTagList->addItems(items);

@@ -230,6 +230,43 @@ TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackIts
   EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
 }
 
+// A tag list saved as UTF-16 gives its tags as characters, where its zero
+// bytes went into the text with every tag; a binary file chosen as a word
+// list is named and leaves the list as it was.
+TEST_F(TaggingWindowsTest, Utf16AndBinaryListsNeverPutZeroBytesIntoTheText) {
+  openText("texts/wide.txt", "cat dog");
+  setLists();
+  QByteArray wide("\xff\xfe", 2);
+  for (QChar c : QStringLiteral("<N\u00e4>\r\n_VB\r\n")) {
+    wide.append(char(c.unicode() & 0xff));
+    wide.append(char(c.unicode() >> 8));
+  }
+  frame->GLOBAL.settings.set(line::TagListFile, writeFile("lists/wide.lst", wide));
+  const QString binary = writeFile("lists/binary.lst", QByteArray("cat\0\x01\x02dog\r\n", 10));
+  frame->GLOBAL.settings.set(line::TagWordListFile, binary);
+  catchReport();
+  QStringList tags, words;
+  frmTagging::setRunner([&](frmTagging &w) {
+    for (int i = 0; i < w.lstTagList->count(); ++i) tags << w.lstTagList->item(i)->text();
+    words << QString::number(w.lstInputForms->count());
+    frame->GLOBAL.settings.set(line::TagWordListFile, path("lists/words.lst"));
+    w.LoadWordList();
+    checkItems(w.lstInputForms, {"cat"});
+    w.cmdImportForms->click();
+    w.frm1Option1->click();
+    w.frm2Option1->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  active()->rtfRichTextBox1->setSelStart(0);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(tags, QStringList({QStringLiteral("<N\u00e4>"), QStringLiteral("_VB")}));
+  EXPECT_EQ(words, QStringList({QStringLiteral("0")}));
+  EXPECT_EQ(text(), QStringLiteral("cat<N\u00e4> dog"));
+  EXPECT_EQ(messageTexts().value(0), QStringLiteral("This file is not a text list:\r\n\r\n") + binary);
+}
+
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {
   openText("texts/e.txt", "cat");
   setLists();
