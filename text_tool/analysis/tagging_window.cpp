@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -439,6 +441,14 @@ void frmTagging::cmdStart_Click() {
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
   TaggingYield yield;
+  // One undo takes the whole run back, however many tags it wrote.
+  TextControl *const started = box();
+  std::optional<UndoStepRun> undo;
+  if (started) undo.emplace(*started);
+  const auto edit = [&](TextControl *t, const std::function<void()> &change) {
+    if (t == started && undo) undo->edit(change);
+    else change();
+  };
   // The confirmation window has the focus: the occurrence it asks about
   // must be seen selected in the text all the same.
   const ShownSelection shown(!options.automatic ? box() : nullptr);
@@ -450,21 +460,25 @@ void frmTagging::cmdStart_Click() {
   hooks.insertTag = [&](qsizetype at, const QString &tag) {
     TextControl *t = box();
     if (!t) return;
-    const int position = selectStringRange(t, at, 0);
-    t->setSelText(tag);
-    if (colour) {
-      t->setSelStart(position);
-      t->setSelLength(controlLength(tag));
-      t->setForeColor(tagColour);
-      t->setSelLength(0);
-    }
+    edit(t, [&] {
+      const int position = selectStringRange(t, at, 0);
+      t->setSelText(tag);
+      if (colour) {
+        t->setSelStart(position);
+        t->setSelLength(controlLength(tag));
+        t->setForeColor(tagColour);
+        t->setSelLength(0);
+      }
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();
     if (!t) return;
-    selectStringRange(t, start, length);
-    t->setSelText(with);
+    edit(t, [&] {
+      selectStringRange(t, start, length);
+      t->setSelText(with);
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   hooks.confirm = [&](const TaggingOccurrence &o) {

@@ -267,6 +267,25 @@ TEST_F(TaggingWindowsTest, Utf16AndBinaryListsNeverPutZeroBytesIntoTheText) {
   EXPECT_EQ(messageTexts().value(0), QStringLiteral("This file is not a text list:\r\n\r\n") + binary);
 }
 
+// A tagging run, automatic or confirmed case by case, is taken back by
+// one "Undo change".
+TEST_F(TaggingWindowsTest, OneUndoTakesBackAWholeTaggingRun) {
+  const QString before = QStringLiteral("cat dog Gr\u00fc\u00dfe cat\r\ndog bird");
+  openText("texts/undo.txt", before.toUtf8());
+  setLists();
+  catchReport();
+  QStringList tagged;
+  for (const bool automatic : {true, false}) {
+    frmTagConfirm::setRunner([](frmTagConfirm &c) { c.cmdAccept->click(); });
+    runFromMenu({"cat", "dog"}, automatic, 0);
+    tagged << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << automatic;
+  }
+  EXPECT_EQ(tagged.value(0), QStringLiteral("cat_NN dog_NN Gr\u00fc\u00dfe cat_NN\r\ndog_NN bird"));
+  EXPECT_EQ(tagged.value(1), tagged.value(0));
+}
+
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {
   openText("texts/e.txt", "cat");
   setLists();

@@ -319,6 +319,46 @@ TEST_F(TextToolsTest, PairListsFromPipesDevicesAndUtf16) {
   EXPECT_EQ(text(), QStringLiteral("color color"));
 }
 
+// A run of automatic tagging or normalising, over however many forms and
+// places, is taken back by one "Undo change", the colours with it.
+TEST_F(TextToolsTest, OneUndoTakesBackAWholeTaggingOrNormalisingRun) {
+  const QString before = QStringLiteral("Gr\u00fc\u00dfe cat, \u043a\u043e\u0442 dog\r\ncolour cat Colour\r\n");
+  openText("texts/undo.txt", before.toUtf8());
+  frame->GLOBAL.settings.set(line::AutoTagListFile,
+                             writeFile("lists/tags.lst", "_N\r\ncat; dog\r\n_K\r\n\xd0\xba\xd0\xbe\xd1\x82\r\n"));
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/norm.lst", "color\r\ncolour\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagUseColour, 1);
+  frame->GLOBAL.settings.set(line::NormalHighlight, 1);
+  QStringList after;
+  for (const bool confirm : {false, true}) {
+    frame->GLOBAL.settings.set(line::AutoTagConfirm, confirm ? 1 : 0);
+    frame->GLOBAL.settings.set(line::NormalConfirm, confirm ? 1 : 0);
+    frmAutoTag::setRunner([&](frmAutoTag &w) {
+      for (int i = 0; i < 5; ++i) prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+    after << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << confirm;
+    frmNormalise::setRunner([&](frmNormalise &w) {
+      for (int i = 0; i < 5; ++i) prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+    after << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << confirm;
+  }
+  EXPECT_EQ(after.value(0),
+            QStringLiteral("Gr\u00fc\u00dfe cat_N, \u043a\u043e\u0442_K dog_N\r\ncolour cat_N Colour\r\n"));
+  EXPECT_EQ(after.value(1), QStringLiteral("Gr\u00fc\u00dfe cat, \u043a\u043e\u0442 dog\r\ncolor cat color\r\n"));
+  EXPECT_EQ(after.value(2), after.value(0));
+  EXPECT_EQ(after.value(3), after.value(1));
+}
+
 TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
   openText("texts/norm.txt", "Colour colourcolour, honor");
   frame->GLOBAL.settings.set(line::NormalListFile,
