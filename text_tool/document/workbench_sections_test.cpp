@@ -11,7 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/replace_sections_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -176,6 +178,43 @@ TEST_F(WorkbenchSectionsTest, AWriteBackKeepsPicturesAndFormatsAndUndoesInOneSte
   text()->undo();
   EXPECT_EQ(text()->text(), before);
   EXPECT_EQ(pictures(), 1);
+}
+
+// While a question asks about a find, the focus is in the question: the
+// find must be seen selected in the working copy all the same, and the
+// copy shows its selection as before once the run is over.
+TEST_F(WorkbenchSectionsTest, TheFindAskedAboutIsSeenSelectedInTheCopy) {
+  struct Watching : PromptInterceptor {
+    std::function<void(const QString &)> asked;
+    int message(const MessageRequest &request) override {
+      asked(request.text);
+      return vh::test::PromptRecorder::current().message(request);
+    }
+    std::optional<QString> input(const InputRequest &request) override {
+      return vh::test::PromptRecorder::current().input(request);
+    }
+  };
+  openText("cat and Cat\r\n");
+  QStringList shown;
+  bool shownAfter = true;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    Watching watching;
+    watching.asked = [&](const QString &question) {
+      if (question.startsWith(QStringLiteral("Replace left section")))
+        shown << w.SearchFileCtrl->selText() + (w.SearchFileCtrl->selectionShownWhileInactive() ? "|shown" : "|hidden");
+    };
+    fill(w, QStringLiteral("cat"), QStringLiteral("dog"), true);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    setPromptInterceptor(&watching);
+    w.cmdProceed->click();
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+    shownAfter = w.SearchFileCtrl->selectionShownWhileInactive();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(shown, (QStringList{"cat|shown", "Cat|shown"}));
+  EXPECT_FALSE(shownAfter);
 }
 
 }  // namespace
