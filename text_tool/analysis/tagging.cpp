@@ -112,6 +112,7 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
               break;
             case TagAnswer::Cancel: stopped = true; break;
             case TagAnswer::Reject: ++counts.rejects; break;
+            case TagAnswer::Closed: break;
           }
         }
       }

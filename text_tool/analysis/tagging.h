@@ -40,7 +40,9 @@ QString taggingReport(bool automatic, bool words, const TaggingCounts &counts);
 
 // What the user answered for one occurrence in manual mode.
 struct TagAnswer {
-  enum Result { Reject = 0, Accept = 1, SaveContext = 2, Cancel = -1 };
+  // Closed: the window was closed another way; nothing changes and
+  // nothing is counted.
+  enum Result { Reject = 0, Accept = 1, SaveContext = 2, Cancel = -1, Closed = 3 };
   Result result = Reject;
   QString chosenTag;      // empty: the current tag
   QString editedContext;  // with SaveContext

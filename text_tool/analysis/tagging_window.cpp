@@ -98,6 +98,8 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
   Frame1->hide();
   layout->addWidget(Frame1, 5, 0, 1, 4);
   cmdSaveLine->setEnabled(false);
+  // Until a button answers, the window counts as closed another way.
+  answer.result = TagAnswer::Closed;
   selectMatch();
 
   connect(txtContext, &TextControl::Change, this, [this] { cmdSaveLine->setEnabled(txtContext->textLength() > 0); });

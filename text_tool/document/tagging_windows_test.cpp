@@ -162,6 +162,25 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
 // Characters beyond the Basic Multilingual Plane (two string units, one
 // place in the text) stand before the forms: every tag still goes right
 // behind its word, and the run starts at the caret.
+// Closing the confirmation window by its title bar or Escape is neither an
+// answer nor a reject: the occurrence stays as it is, the report counts
+// nothing for it, and the run goes on.
+TEST_F(TaggingWindowsTest, AConfirmationClosedAnotherWayCountsNoReject) {
+  openText("texts/closed.txt", "cat cat");
+  setLists();
+  catchReport();
+  int asked = 0;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    if (asked++ == 0) QTest::keyClick(&c, Qt::Key_Escape);
+    else c.cmdAccept->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(text(), QStringLiteral("cat cat_NN"));
+  EXPECT_TRUE(report.contains(QStringLiteral("No. of rejects: 0"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 1")));
+}
+
 TEST_F(TaggingWindowsTest, TagsLandBehindTheirWordsAfterWideCharacters) {
   openText("texts/wide.txt", "");
   const QString wide = QString::fromUtf16(u"\U0001D465");
