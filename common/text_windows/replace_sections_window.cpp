@@ -310,6 +310,10 @@ void frmReplaceSections::proceedOnCopy() {
   cmdStop->setEnabled(true);
   cmdStop->setFocus();
   filling_ = true;
+  // Each question has the focus: the find it asks about must be seen
+  // selected in the copy all the same.
+  const bool wasShown = SearchFileCtrl->selectionShownWhileInactive();
+  if (confirm) SearchFileCtrl->setSelectionShownWhileInactive(true);
   std::function<SectionAnswer()> ask;
   if (confirm)
     ask = [this]() {
@@ -326,6 +330,7 @@ void frmReplaceSections::proceedOnCopy() {
     return StopFlag == 99;
   });
   filling_ = false;
+  SearchFileCtrl->setSelectionShownWhileInactive(wasShown);
   if (r.replacements > 0) CopyAltered = true;
   Replacements += r.replacements;
   lblFinds->setText(QString::number(r.replacements));

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -151,15 +153,19 @@ void PairListWindow::showCaption() {
 }
 
 bool PairListWindow::LoadList(const QString &path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
+  // A pipe or a device chosen as a list would hang the window for good; a
+  // list saved as UTF-16 comes as its characters; a file with NUL bytes is
+  // no list of pairs.  The rows stay as they were.
+  static const QString kNotAList = QStringLiteral("not a text list");
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
+  if (status == ListFileStatus::ReadError && error == kNotAList) {
+    msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  // A file with NUL bytes is no list of pairs; the rows stay as they were.
-  if (bytes.contains('\0')) {
-    msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+  if (status != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return false;
   }
   const QList<TagPair> read = tagPairsFromBytes(bytes);
@@ -280,6 +286,14 @@ void PairListWindow::cmdProceed_Click() {
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
   TaggingYield yield;
+  // One undo takes the whole run back, however many places it changed.
+  TextControl *const startedBox = box();
+  std::optional<UndoStepRun> undo;
+  if (startedBox) undo.emplace(*startedBox);
+  const auto edit = [&](TextControl *t, const std::function<void()> &change) {
+    if (t == startedBox && undo) undo->edit(change);
+    else change();
+  };
   PairRunHooks hooks;
   hooks.text = [&] {
     TextControl *t = box();
@@ -288,15 +302,17 @@ void PairListWindow::cmdProceed_Click() {
   hooks.put = [&](qsizetype at, qsizetype removeLength, const QString &with) {
     TextControl *t = box();
     if (!t) return;
-    const int position = selectStringRange(t, at, removeLength);
-    t->setSelText(with);
+    edit(t, [&] {
+      const int position = selectStringRange(t, at, removeLength);
+      t->setSelText(with);
+      if (colour) {
+        // The coloured tag or normal form stays selected.
+        t->setSelStart(position);
+        t->setSelLength(controlLength(with));
+        t->setForeColor(tagColour);
+      }
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
-    if (colour) {
-      // The coloured tag or normal form stays selected.
-      t->setSelStart(position);
-      t->setSelLength(controlLength(with));
-      t->setForeColor(tagColour);
-    }
   };
   hooks.putMany = [&](const QList<std::pair<qsizetype, qsizetype>> &ranges, const QString &with) {
     TextControl *t = box();
@@ -306,21 +322,23 @@ void PairListWindow::cmdProceed_Click() {
     QList<std::pair<int, int>> places;
     places.reserve(ranges.size());
     for (const auto &[start, length] : ranges) places.append({int(start), int(length)});
-    t->replaceStringRanges(live, places, with);
+    edit(t, [&] {
+      t->replaceStringRanges(live, places, with);
+      if (!colour) return;
+      // Each tag or normal form coloured where it now stands, in the
+      // control's positions; the last stays selected.
+      const StringPositions positions(live);
+      const int withLength = controlLength(with);
+      int shift = 0;
+      for (const auto &[start, length] : ranges) {
+        const int position = positions.position(start);
+        t->setSelStart(position + shift);
+        t->setSelLength(withLength);
+        t->setForeColor(tagColour);
+        shift += withLength - (positions.position(start + length) - position);
+      }
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
-    if (!colour) return;
-    // Each tag or normal form coloured where it now stands, in the
-    // control's positions; the last stays selected.
-    const StringPositions positions(live);
-    const int withLength = controlLength(with);
-    int shift = 0;
-    for (const auto &[start, length] : ranges) {
-      const int position = positions.position(start);
-      t->setSelStart(position + shift);
-      t->setSelLength(withLength);
-      t->setForeColor(tagColour);
-      shift += withLength - (positions.position(start + length) - position);
-    }
   };
   if (confirm)
     hooks.confirm = [&](qsizetype at, const QString &found, const QString &output) {

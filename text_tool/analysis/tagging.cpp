@@ -4,14 +4,27 @@
 
 namespace vh::workbench {
 
-QStringList readTaggingList(const QString &path, bool wordList, bool *found) {
+QStringList readTaggingList(const QString &path, bool wordList, bool *found, bool *notAList) {
   ListFileOptions o;
   o.skipComments = true;
   o.dropEmptyLines = wordList;
   o.maxLines = kTaggingListLimit;
-  const ListFileContents c = path.isEmpty() ? ListFileContents{} : readListFile(path, o);
-  if (found) *found = c.ok();
-  return c.lines;
+  if (found) *found = false;
+  if (notAList) *notAList = false;
+  if (path.isEmpty()) return {};
+  // A list saved as UTF-16 comes as its characters; a file with NUL bytes
+  // (a picture, a program) is no list: its "tags" would put garbage and
+  // NUL characters into the text.
+  static const QString kNotAList = QStringLiteral("not a list");
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
+  if (status != ListFileStatus::Ok) {
+    if (notAList) *notAList = status == ListFileStatus::ReadError && error == kNotAList;
+    return {};
+  }
+  if (found) *found = true;
+  return splitListLines(bytes, o);
 }
 
 bool isTagSeparator(QChar c) {
@@ -99,6 +112,7 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
               break;
             case TagAnswer::Cancel: stopped = true; break;
             case TagAnswer::Reject: ++counts.rejects; break;
+            case TagAnswer::Closed: break;
           }
         }
       }

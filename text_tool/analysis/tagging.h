@@ -14,8 +14,10 @@ inline constexpr int kTaggingListLimit = 512;
 
 // A word or tag list: comment lines (";" first) skipped, the word list also
 // skips empty lines; at most 512 items; no trimming.  found: false when
-// the file is missing or unreadable (the caller keeps its list).
-QStringList readTaggingList(const QString &path, bool wordList, bool *found);
+// the file is missing or unreadable (the caller keeps its list); notAList:
+// it was refused as no text list (NUL bytes, or UTF-16 that makes no
+// characters).
+QStringList readTaggingList(const QString &path, bool wordList, bool *found, bool *notAList = nullptr);
 
 // Blank, tab, form feed, line feed and carriage return.
 bool isTagSeparator(QChar c);
@@ -38,7 +40,9 @@ QString taggingReport(bool automatic, bool words, const TaggingCounts &counts);
 
 // What the user answered for one occurrence in manual mode.
 struct TagAnswer {
-  enum Result { Reject = 0, Accept = 1, SaveContext = 2, Cancel = -1 };
+  // Closed: the window was closed another way; nothing changes and
+  // nothing is counted.
+  enum Result { Reject = 0, Accept = 1, SaveContext = 2, Cancel = -1, Closed = 3 };
   Result result = Reject;
   QString chosenTag;      // empty: the current tag
   QString editedContext;  // with SaveContext

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -96,6 +98,8 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
   Frame1->hide();
   layout->addWidget(Frame1, 5, 0, 1, 4);
   cmdSaveLine->setEnabled(false);
+  // Until a button answers, the window counts as closed another way.
+  answer.result = TagAnswer::Closed;
   selectMatch();
 
   connect(txtContext, &TextControl::Change, this, [this] { cmdSaveLine->setEnabled(txtContext->textLength() > 0); });
@@ -327,9 +331,15 @@ void frmTagging::ChooseTagListFile() {
   txtTagList->setText(QFileInfo(path).fileName());
 }
 
+void frmTagging::showNotAList(const QString &path) {
+  msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
 void frmTagging::LoadWordList() {
-  bool found = false;
-  const QStringList items = readTaggingList(wb_.settings.text(line::TagWordListFile), true, &found);
+  bool found = false, notAList = false;
+  const QString path = wb_.settings.text(line::TagWordListFile);
+  const QStringList items = readTaggingList(path, true, &found, &notAList);
+  if (notAList) showNotAList(path);
   if (!found) return;
   lstInputForms->clear();
   for (const QString &s : items) {
@@ -340,8 +350,10 @@ void frmTagging::LoadWordList() {
 }
 
 void frmTagging::LoadTagList() {
-  bool found = false;
-  const QStringList items = readTaggingList(wb_.settings.text(line::TagListFile), false, &found);
+  bool found = false, notAList = false;
+  const QString path = wb_.settings.text(line::TagListFile);
+  const QStringList items = readTaggingList(path, false, &found, &notAList);
+  if (notAList) showNotAList(path);
   if (!found) return;
   lstTagList->clear();
   lstTagList->addItems(items);
@@ -431,6 +443,14 @@ void frmTagging::cmdStart_Click() {
     return doc ? doc->rtfRichTextBox1 : nullptr;
   };
   TaggingYield yield;
+  // One undo takes the whole run back, however many tags it wrote.
+  TextControl *const started = box();
+  std::optional<UndoStepRun> undo;
+  if (started) undo.emplace(*started);
+  const auto edit = [&](TextControl *t, const std::function<void()> &change) {
+    if (t == started && undo) undo->edit(change);
+    else change();
+  };
   // The confirmation window has the focus: the occurrence it asks about
   // must be seen selected in the text all the same.
   const ShownSelection shown(!options.automatic ? box() : nullptr);
@@ -442,21 +462,25 @@ void frmTagging::cmdStart_Click() {
   hooks.insertTag = [&](qsizetype at, const QString &tag) {
     TextControl *t = box();
     if (!t) return;
-    const int position = selectStringRange(t, at, 0);
-    t->setSelText(tag);
-    if (colour) {
-      t->setSelStart(position);
-      t->setSelLength(controlLength(tag));
-      t->setForeColor(tagColour);
-      t->setSelLength(0);
-    }
+    edit(t, [&] {
+      const int position = selectStringRange(t, at, 0);
+      t->setSelText(tag);
+      if (colour) {
+        t->setSelStart(position);
+        t->setSelLength(controlLength(tag));
+        t->setForeColor(tagColour);
+        t->setSelLength(0);
+      }
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();
     if (!t) return;
-    selectStringRange(t, start, length);
-    t->setSelText(with);
+    edit(t, [&] {
+      selectStringRange(t, start, length);
+      t->setSelText(with);
+    });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   hooks.confirm = [&](const TaggingOccurrence &o) {

@@ -89,6 +89,7 @@ class frmTagging : public QDialog, public ModalDriver<frmTagging> {
 
  private:
   void ShowTextStatistics();
+  void showNotAList(const QString &path);
   QString chooseListFile(const QString &title);
   void showTagColour();
   Workbench &wb_;

@@ -162,6 +162,25 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
 // Characters beyond the Basic Multilingual Plane (two string units, one
 // place in the text) stand before the forms: every tag still goes right
 // behind its word, and the run starts at the caret.
+// Closing the confirmation window by its title bar or Escape is neither an
+// answer nor a reject: the occurrence stays as it is, the report counts
+// nothing for it, and the run goes on.
+TEST_F(TaggingWindowsTest, AConfirmationClosedAnotherWayCountsNoReject) {
+  openText("texts/closed.txt", "cat cat");
+  setLists();
+  catchReport();
+  int asked = 0;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    if (asked++ == 0) QTest::keyClick(&c, Qt::Key_Escape);
+    else c.cmdAccept->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(text(), QStringLiteral("cat cat_NN"));
+  EXPECT_TRUE(report.contains(QStringLiteral("No. of rejects: 0"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 1")));
+}
+
 TEST_F(TaggingWindowsTest, TagsLandBehindTheirWordsAfterWideCharacters) {
   openText("texts/wide.txt", "");
   const QString wide = QString::fromUtf16(u"\U0001D465");
@@ -228,6 +247,62 @@ TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackIts
   EXPECT_FALSE(active()->rtfRichTextBox1->selectionShownWhileInactive());
   EXPECT_EQ(text(), original);
   EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
+}
+
+// A tag list saved as UTF-16 gives its tags as characters, where its zero
+// bytes went into the text with every tag; a binary file chosen as a word
+// list is named and leaves the list as it was.
+TEST_F(TaggingWindowsTest, Utf16AndBinaryListsNeverPutZeroBytesIntoTheText) {
+  openText("texts/wide.txt", "cat dog");
+  setLists();
+  QByteArray wide("\xff\xfe", 2);
+  for (QChar c : QStringLiteral("<N\u00e4>\r\n_VB\r\n")) {
+    wide.append(char(c.unicode() & 0xff));
+    wide.append(char(c.unicode() >> 8));
+  }
+  frame->GLOBAL.settings.set(line::TagListFile, writeFile("lists/wide.lst", wide));
+  const QString binary = writeFile("lists/binary.lst", QByteArray("cat\0\x01\x02dog\r\n", 10));
+  frame->GLOBAL.settings.set(line::TagWordListFile, binary);
+  catchReport();
+  QStringList tags, words;
+  frmTagging::setRunner([&](frmTagging &w) {
+    for (int i = 0; i < w.lstTagList->count(); ++i) tags << w.lstTagList->item(i)->text();
+    words << QString::number(w.lstInputForms->count());
+    frame->GLOBAL.settings.set(line::TagWordListFile, path("lists/words.lst"));
+    w.LoadWordList();
+    checkItems(w.lstInputForms, {"cat"});
+    w.cmdImportForms->click();
+    w.frm1Option1->click();
+    w.frm2Option1->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  active()->rtfRichTextBox1->setSelStart(0);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(tags, QStringList({QStringLiteral("<N\u00e4>"), QStringLiteral("_VB")}));
+  EXPECT_EQ(words, QStringList({QStringLiteral("0")}));
+  EXPECT_EQ(text(), QStringLiteral("cat<N\u00e4> dog"));
+  EXPECT_EQ(messageTexts().value(0), QStringLiteral("This file is not a text list:\r\n\r\n") + binary);
+}
+
+// A tagging run, automatic or confirmed case by case, is taken back by
+// one "Undo change".
+TEST_F(TaggingWindowsTest, OneUndoTakesBackAWholeTaggingRun) {
+  const QString before = QStringLiteral("cat dog Gr\u00fc\u00dfe cat\r\ndog bird");
+  openText("texts/undo.txt", before.toUtf8());
+  setLists();
+  catchReport();
+  QStringList tagged;
+  for (const bool automatic : {true, false}) {
+    frmTagConfirm::setRunner([](frmTagConfirm &c) { c.cmdAccept->click(); });
+    runFromMenu({"cat", "dog"}, automatic, 0);
+    tagged << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << automatic;
+  }
+  EXPECT_EQ(tagged.value(0), QStringLiteral("cat_NN dog_NN Gr\u00fc\u00dfe cat_NN\r\ndog_NN bird"));
+  EXPECT_EQ(tagged.value(1), tagged.value(0));
 }
 
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {

@@ -1,13 +1,19 @@
 // The section replacement as the user reaches it: "&Replace sections" of
 // the menu or Alt+Shift+R in the text, on a working copy written back
 // with F4.
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/text_windows/replace_sections_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -123,6 +129,92 @@ TEST_F(WorkbenchSectionsTest, ConfirmedFindsNoMovesOnAndAnEmptyFindIsRefused) {
   ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
   EXPECT_EQ(text()->text(), QStringLiteral("x a x b x\r\n"));
   EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Replace left section above with section on right?\t\r\n"));
+}
+
+// The write-back changes only what was replaced: a picture, bold letters,
+// Cyrillic and umlauts around it stay, and one undo gives the text back.
+TEST_F(WorkbenchSectionsTest, AWriteBackKeepsPicturesAndFormatsAndUndoesInOneStep) {
+  QByteArray png;
+  {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b Gr\\'fc\\'dfe} cat "
+                         "\\u1082?\\u1086?\\u1090? {\\pict\\pngblip\\picw4\\pich3 " + png.toHex() +
+                         "} cat\\par}";
+  start();
+  openEach({writeFile("texts/s.rtf", rtf)});
+  ASSERT_NE(active(), nullptr);
+  prompts().clear();
+  const auto pictures = [this] {
+    int n = 0;
+    const QTextDocument *doc = text()->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (const QTextImageFormat f = it.fragment().charFormat().toImageFormat(); f.isValid())
+          n += doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>().isNull() ? 0 : 1;
+    return n;
+  };
+  const QString before = text()->text();
+  ASSERT_TRUE(before.contains(QStringLiteral("Gr\u00fc\u00dfe cat \u043a\u043e\u0442")));
+  ASSERT_EQ(pictures(), 1);
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    fill(w, QStringLiteral("CAT"), QStringLiteral("dog"), false);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdWriteBack->click();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  QString expected = before;
+  expected.replace(QStringLiteral("cat"), QStringLiteral("dog"));
+  EXPECT_EQ(text()->text(), expected);
+  EXPECT_EQ(pictures(), 1);
+  text()->setSelStart(1);
+  EXPECT_TRUE(text()->editor()->textCursor().charFormat().font().bold());
+  text()->undo();
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(pictures(), 1);
+}
+
+// While a question asks about a find, the focus is in the question: the
+// find must be seen selected in the working copy all the same, and the
+// copy shows its selection as before once the run is over.
+TEST_F(WorkbenchSectionsTest, TheFindAskedAboutIsSeenSelectedInTheCopy) {
+  struct Watching : PromptInterceptor {
+    std::function<void(const QString &)> asked;
+    int message(const MessageRequest &request) override {
+      asked(request.text);
+      return vh::test::PromptRecorder::current().message(request);
+    }
+    std::optional<QString> input(const InputRequest &request) override {
+      return vh::test::PromptRecorder::current().input(request);
+    }
+  };
+  openText("cat and Cat\r\n");
+  QStringList shown;
+  bool shownAfter = true;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    Watching watching;
+    watching.asked = [&](const QString &question) {
+      if (question.startsWith(QStringLiteral("Replace left section")))
+        shown << w.SearchFileCtrl->selText() + (w.SearchFileCtrl->selectionShownWhileInactive() ? "|shown" : "|hidden");
+    };
+    fill(w, QStringLiteral("cat"), QStringLiteral("dog"), true);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::No);
+    setPromptInterceptor(&watching);
+    w.cmdProceed->click();
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+    shownAfter = w.SearchFileCtrl->selectionShownWhileInactive();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(shown, (QStringList{"cat|shown", "Cat|shown"}));
+  EXPECT_FALSE(shownAfter);
 }
 
 }  // namespace

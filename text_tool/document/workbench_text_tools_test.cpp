@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
@@ -281,6 +283,80 @@ TEST_F(TextToolsTest, TaggingListsThatCannotBeTakenSaySo) {
   EXPECT_EQ(texts[2], QStringLiteral("Can't open file: ") + path("lists"));
   EXPECT_EQ(texts[3], QStringLiteral("No forms selected yet !"));
   EXPECT_EQ(text(), QStringLiteral("cat"));
+}
+
+// A pipe or a device chosen as a list is refused at once, where reading
+// it hung the window; a list an editor saved as UTF-16 is read by its
+// characters, where its zero bytes refused it.
+TEST_F(TextToolsTest, PairListsFromPipesDevicesAndUtf16) {
+  openText("texts/n.txt", "K\u00f6nig colour");
+  const QString fifo = path("lists/pipe.lst");
+  QDir().mkpath(path("lists"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray wide("\xff\xfe", 2);
+  for (QChar c : QStringLiteral("color\r\ncolour; K\u00f6nig\r\n")) {
+    wide.append(char(c.unicode() & 0xff));
+    wide.append(char(c.unicode() >> 8));
+  }
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/wide.lst", wide));
+  QStringList rows;
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    for (int i = 0; i < w.list->topLevelItemCount(); ++i)
+      rows << w.list->topLevelItem(i)->text(0) + u'|' + w.list->topLevelItem(i)->text(1);
+    w.LoadList(fifo);
+    w.LoadList(QStringLiteral("/dev/zero"));
+    rows << QString::number(w.list->topLevelItemCount());
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_EQ(rows, QStringList({QStringLiteral("color|colour; K\u00f6nig"), QStringLiteral("1")}));
+  const QStringList texts = messageTexts();
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_EQ(texts[0], QStringLiteral("Can't open file: ") + fifo);
+  EXPECT_EQ(texts[1], QStringLiteral("Can't open file: /dev/zero"));
+  EXPECT_EQ(text(), QStringLiteral("color color"));
+}
+
+// A run of automatic tagging or normalising, over however many forms and
+// places, is taken back by one "Undo change", the colours with it.
+TEST_F(TextToolsTest, OneUndoTakesBackAWholeTaggingOrNormalisingRun) {
+  const QString before = QStringLiteral("Gr\u00fc\u00dfe cat, \u043a\u043e\u0442 dog\r\ncolour cat Colour\r\n");
+  openText("texts/undo.txt", before.toUtf8());
+  frame->GLOBAL.settings.set(line::AutoTagListFile,
+                             writeFile("lists/tags.lst", "_N\r\ncat; dog\r\n_K\r\n\xd0\xba\xd0\xbe\xd1\x82\r\n"));
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/norm.lst", "color\r\ncolour\r\n"));
+  frame->GLOBAL.settings.set(line::AutoTagUseColour, 1);
+  frame->GLOBAL.settings.set(line::NormalHighlight, 1);
+  QStringList after;
+  for (const bool confirm : {false, true}) {
+    frame->GLOBAL.settings.set(line::AutoTagConfirm, confirm ? 1 : 0);
+    frame->GLOBAL.settings.set(line::NormalConfirm, confirm ? 1 : 0);
+    frmAutoTag::setRunner([&](frmAutoTag &w) {
+      for (int i = 0; i < 5; ++i) prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging2")));
+    after << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << confirm;
+    frmNormalise::setRunner([&](frmNormalise &w) {
+      for (int i = 0; i < 5; ++i) prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+    after << text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_Undo")));
+    EXPECT_EQ(text(), before) << confirm;
+  }
+  EXPECT_EQ(after.value(0),
+            QStringLiteral("Gr\u00fc\u00dfe cat_N, \u043a\u043e\u0442_K dog_N\r\ncolour cat_N Colour\r\n"));
+  EXPECT_EQ(after.value(1), QStringLiteral("Gr\u00fc\u00dfe cat, \u043a\u043e\u0442 dog\r\ncolor cat color\r\n"));
+  EXPECT_EQ(after.value(2), after.value(0));
+  EXPECT_EQ(after.value(3), after.value(1));
 }
 
 TEST_F(TextToolsTest, NormalisingFromShiftF8ReplacesTheSelectedRowsVariants) {
