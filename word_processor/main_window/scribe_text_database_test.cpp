@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -31,6 +32,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/positional_settings.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
@@ -315,6 +317,95 @@ TEST_F(ScribeTextDatabaseTest, ATableFileWithTextOutsideItsCellsIsNotWrittenOver
   prompts().clear();
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A cell's text with a line end of another kind than the file's other
+// lines would come back with the writer's CR LF: such a file is not written
+// over, while a file of one kind of line end throughout saves as before.
+TEST_F(ScribeTextDatabaseTest, ATableFileWithLineEndsOfTwoKindsIsNotWrittenOver) {
+  const QByteArray crlf = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                          "@row_1\r\n?0\r\n@col_1\r\nfirst line\r\nsecond line\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"mixed.tbx", QByteArray(crlf).replace("first line\r\n", "first line\n"), true},
+      {"lonecr.tbx", QByteArray(crlf).replace("first line\r\n", "first line\r"), true},
+      {"lf.tbx", QByteArray(crlf).replace("\r\n", "\n"), false},
+      {"crlf.tbx", crlf, false},
+  };
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  for (const Case &c : cases) {
+    answers << writeFile(QLatin1String(c.name), c.bytes);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << c.name;
+    ASSERT_EQ(w->slot().path, path(QLatin1String(c.name))) << c.name;
+    ASSERT_EQ(w->grid()->CellText(1, 1), QStringLiteral("first line\r\nsecond line")) << c.name;
+    w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save"))) << c.name;
+    if (c.refused) {
+      ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+      EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path(QLatin1String(c.name)))) << c.name;
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes) << c.name;
+      EXPECT_EQ(w->slot().altered, 1) << c.name;
+      w->slot().altered = 0;
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.name;
+      EXPECT_EQ(fileTable(QLatin1String(c.name)).rows.front().cells.value(0), QStringLiteral("edited")) << c.name;
+      EXPECT_EQ(w->slot().altered, 0) << c.name;
+    }
+  }
+}
+
+// A pipe or a device chosen as a table is not read (a pipe would wait for
+// a writer, /dev/zero never end): a message says why, and the slot keeps
+// the table it had.
+TEST_F(ScribeTextDatabaseTest, APipeOrADeviceChosenAsATableSaysSoAndTheSlotKeepsItsTable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("kept.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(w->grid()->ColCount(), 3);
+  const QString pipe = path(QStringLiteral("pipe.tbx"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &chosen : {pipe, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+    answers << chosen;
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << chosen.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << chosen.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(chosen)) << chosen.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.endsWith(notAFileReason())) << chosen.toStdString();
+    EXPECT_EQ(w->slot().path, path(QStringLiteral("kept.tbx"))) << chosen.toStdString();
+    EXPECT_EQ(w->grid()->CellText(1, 3), QStringLiteral("z")) << chosen.toStdString();
+  }
+}
+
+// Ctrl+S pressed while a cell is being typed into saves the typed text
+// too, where the file went without it and the table was taken for saved.
+TEST_F(ScribeTextDatabaseTest, CtrlSInACellBeingTypedIntoSavesTheTypedText) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("typed.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  const QModelIndex cell = view->model()->index(0, 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("typed, not yet entered"));
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(fileTable(QStringLiteral("typed.tbx")).rows.front().cells.value(1), QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(w->slot().altered, 0);
 }
 
 // The main window's menu keys hold in every window of the program; Ctrl+O,

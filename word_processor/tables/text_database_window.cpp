@@ -600,7 +600,17 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
 
 bool frmTxtDb::ReadTableData() {
   const QString path = slot().path;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile()) {
+    // A pipe or a device chosen as a table is never read (a pipe would
+    // wait for a writer, a device never end), and says so; a missing file
+    // is passed over without a word.
+    if (!path.isEmpty() && info.exists() && !info.isDir())
+      msgBox(QStringLiteral("The following file is not a text database table:\r\n\r\n") + path +
+                 QStringLiteral("\r\n\r\n") + notAFileReason(),
+             mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   TxtDbWaitCursor wait;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -623,7 +633,10 @@ bool frmTxtDb::ReadTableData() {
   }
   const TableFile &t = read.table;
   TableSlot &s = emptySlotFor(t);
-  s.notHeldWhole = notHeldWholePath(read.passedOverText, path);
+  // Line ends of more than one kind cannot all be written back (the writer
+  // ends every line alike): such a file is kept as it is, like one with
+  // text the table cannot hold.
+  s.notHeldWhole = notHeldWholePath(read.passedOverText || read.form.mixedLineEnds, path);
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -653,6 +666,8 @@ bool frmTxtDb::ReadTableData() {
 bool frmTxtDb::SaveThisTable() {
   TableSlot &s = slot();
   Grid *g = grid();
+  // The text being typed into a cell belongs to the table that is saved.
+  g->FinishEdit();
   s.lastWrite = 0;
   if (savesOverNotHeldWhole(s.notHeldWhole, s.path)) {
     msgBox(tableFileNotHeldWholeText(s.path), mb::OkOnly | mb::Exclamation);
