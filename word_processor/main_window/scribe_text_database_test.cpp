@@ -33,6 +33,7 @@
 #include "common/text_windows/text_viewer_window.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/test_write_limit.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
@@ -281,6 +282,36 @@ TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
   EXPECT_EQ(w->slot().path, path(QStringLiteral("cabinet.tbx")));
   EXPECT_EQ(w->slot().altered, 1);
   EXPECT_EQ(readFile(QStringLiteral("cabinet.tbx")), kCabinetTable);
+}
+
+// Save as over another table that fails (the disk full) writes neither
+// file and leaves the slot on its own: a later Ctrl+S saves the table it
+// came from, not the other file under the first one's tab.
+TEST_F(ScribeTextDatabaseTest, AFailedSaveAsOverAnotherFileKeepsTheSlotOnItsOwnFile) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("mine.tbx"), threeColumnTable());
+  const QString other = writeFile(QStringLiteral("other.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("changed"));
+  answerPickerWith(other);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite the disk version
+  {
+    vh::test::WriteLimit full(64);
+    ASSERT_TRUE(full.active());
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  }
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].icon, mb::Critical);
+  EXPECT_EQ(readFile(QStringLiteral("other.tbx")), kCabinetTable);
+  EXPECT_EQ(readFile(QStringLiteral("mine.tbx")), threeColumnTable());
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("mine.tbx")));
+  EXPECT_EQ(w->slot().altered, 1);
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(readFile(QStringLiteral("other.tbx")), kCabinetTable);
+  EXPECT_EQ(fileTable(QStringLiteral("mine.tbx")).rows.front().cells.value(0), QStringLiteral("changed"));
 }
 
 // A file with text outside its table's cells (a cell beyond the last

@@ -723,8 +723,10 @@ void frmTxtDb::SaveAs() {
   slot().path = name;
   if (SaveThisTable()) {
     if (!SideBarSave) ReportTableSaved();
-  } else if (!QFileInfo(name).isFile()) {
-    // Nothing was written: the slot keeps the file it had.
+  } else {
+    // Nothing was written (a save writes whole or not at all), also over a
+    // file that was there: the slot keeps the file it had, so that a later
+    // Ctrl+S does not write to the other file under the old tab's name.
     slot().path = before;
   }
   SetDialogStatus(0);
