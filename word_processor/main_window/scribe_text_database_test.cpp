@@ -552,6 +552,45 @@ TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {
   EXPECT_TRUE(report.contains(QStringLiteral("Database 4:")));
 }
 
+// The list after Save all does not give a table whose save was refused,
+// or an untitled one Save all passes over, for saved.
+TEST_F(ScribeTextDatabaseTest, TheListAfterSaveAllNamesTheTablesThatWereNotSaved) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  const QByteArray mixed = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                           "@row_1\r\n?0\r\n@col_1\r\none\ntwo\r\n";
+  answers << writeFile(QStringLiteral("mixed.tbx"), mixed);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+  w->SelectSlot(2);
+  answers << writeFile(QStringLiteral("good.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+  w->SelectSlot(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\n"));
+  ASSERT_EQ(w->TabbedTextIntoSlot(QGuiApplication::clipboard()->text()), QString());
+  QString report;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAll")));  // Ctrl+F11
+  EXPECT_EQ(readFile(QStringLiteral("mixed.tbx")), mixed);
+  EXPECT_EQ(fileTable(QStringLiteral("good.tbx")).rows.front().cells.value(0), QStringLiteral("edited"));
+  const auto block = [&report](int n) {
+    const qsizetype from = report.indexOf(QStringLiteral("Database ") + QString::number(n) + QLatin1Char(':'));
+    const qsizetype to = report.indexOf(QStringLiteral("Database ") + QString::number(n + 1) + QLatin1Char(':'));
+    return report.mid(from, to < 0 ? -1 : to - from);
+  };
+  EXPECT_TRUE(block(1).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_FALSE(block(2).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_TRUE(block(3).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_FALSE(block(4).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+}
+
 // Closing asks about every altered table in turn; Cancel stops there.
 // The paths stay in the settings, and the next opening reads them again.
 TEST_F(ScribeTextDatabaseTest, ClosingAsksPerAlteredTableAndTheTablesComeBack) {

@@ -762,6 +762,9 @@ QString frmTxtDb::DatabaseInfoText(int mode) const {
     const TableSlot &s = Slots[size_t(i - 1)];
     const Grid *g = TxtDbGrid[size_t(i - 1)];
     t += QStringLiteral("Database ") + QString::number(i) + QStringLiteral(":") + crlf + crlf;
+    // The list after Save all names every table, also one whose save failed
+    // or was refused, or that has no file yet: it must not pass for saved.
+    if (mode == 1 && s.altered == 1) t += QStringLiteral("Not saved to disk.") + crlf;
     t += QStringLiteral("Name: ") + nameOf(s.path) + crlf;
     const QString folder = folderOf(s.path);
     if (!folder.isEmpty()) t += QStringLiteral("Path: ") + folder + crlf;
