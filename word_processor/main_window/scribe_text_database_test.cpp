@@ -414,6 +414,37 @@ TEST_F(ScribeTextDatabaseTest, APipeOrADeviceChosenAsATableSaysSoAndTheSlotKeeps
   }
 }
 
+// A table already open on one tab, chosen again on another (by its name or
+// through a link), is shown on its tab: two copies of one file would each
+// be saved over the other's changes.
+TEST_F(ScribeTextDatabaseTest, ATableOpenOnOneTabIsShownThereWhenOpenedOnAnother) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  const QString file = writeFile(QStringLiteral("one.tbx"), threeColumnTable());
+  const QString link = path(QStringLiteral("link.tbx"));
+  ASSERT_TRUE(QFile::link(file, link));
+  answers << file;
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("first tab"));
+  for (const QString &again : {file, link}) {
+    w->SelectSlot(2);
+    answers << again;
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << again.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << again.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This database is already open on tab 1:\r\n\r\n") + file);
+    EXPECT_EQ(w->CurrentSlot, 1);
+    EXPECT_TRUE(w->Slots[1].path.isEmpty());
+    EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 0);
+    EXPECT_EQ(w->grid()->CellText(1, 1), QStringLiteral("first tab"));
+  }
+  // Opened again on its own tab, it is read again there.
+  answers << file;
+  prompts().queueAnswer(mb::No);  // its changes given up
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->grid()->CellText(1, 1), QStringLiteral("x"));
+}
+
 // Ctrl+S pressed while a cell is being typed into saves the typed text
 // too, where the file went without it and the table was taken for saved.
 TEST_F(ScribeTextDatabaseTest, CtrlSInACellBeingTypedIntoSavesTheTypedText) {

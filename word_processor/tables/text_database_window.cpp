@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_keys.h"
@@ -584,6 +585,17 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
     if (!suffix.isEmpty() && suffix.compare(QLatin1String("tbx"), Qt::CaseInsensitive) != 0) {
       msgBox(QStringLiteral("Only text database tables (.tbx) can be opened here:\r\n\r\n") + chosen,
              mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    // A table open on another tab is shown there: two copies of one file
+    // would each be saved over the other's changes without a question.
+    for (int i = 1; i <= 4; ++i) {
+      const QString &held = Slots[size_t(i - 1)].path;
+      if (i == CurrentSlot || held.isEmpty() || !(held == chosen || pathsReachOneFile(held, chosen))) continue;
+      msgBox(QStringLiteral("This database is already open on tab ") + QString::number(i) + QStringLiteral(":\r\n\r\n") +
+                 held,
+             mb::OkOnly | mb::Information);
+      SelectSlot(i);
       return;
     }
     const QString before = slot().path;
