@@ -438,6 +438,23 @@ TEST_F(ScribeTextDatabaseTest, ATableOpenOnOneTabIsShownThereWhenOpenedOnAnother
     EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 0);
     EXPECT_EQ(w->grid()->CellText(1, 1), QStringLiteral("first tab"));
   }
+  // Saved as the file of the other tab, it is refused: that tab's table
+  // would be left behind its file.
+  w->SelectSlot(2);
+  answers << writeFile(QStringLiteral("two.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("second tab"));
+  answerPickerWith(file);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite the disk version
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This file is open on tab 1:\r\n\r\n")));
+  EXPECT_EQ(readFile(QStringLiteral("one.tbx")), threeColumnTable());
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("two.tbx")));
+  EXPECT_EQ(w->slot().altered, 1);
+  w->slot().altered = 0;
+  w->SelectSlot(1);
   // Opened again on its own tab, it is read again there.
   answers << file;
   prompts().queueAnswer(mb::No);  // its changes given up

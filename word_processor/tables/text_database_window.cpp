@@ -565,6 +565,14 @@ void frmTxtDb::CloseDatabase() {
 
 // --- Reading -----------------------------------------------------------------
 
+int frmTxtDb::otherSlotHolding(const QString &path) const {
+  for (int i = 1; i <= 4; ++i) {
+    const QString &held = Slots[size_t(i - 1)].path;
+    if (i != CurrentSlot && !held.isEmpty() && (held == path || pathsReachOneFile(held, path))) return i;
+  }
+  return 0;
+}
+
 void frmTxtDb::OpenTableIntoSlot(int mode) {
   if (mode == 1) {
     // A table goes into an empty slot: an altered one is asked about
@@ -589,13 +597,11 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
     }
     // A table open on another tab is shown there: two copies of one file
     // would each be saved over the other's changes without a question.
-    for (int i = 1; i <= 4; ++i) {
-      const QString &held = Slots[size_t(i - 1)].path;
-      if (i == CurrentSlot || held.isEmpty() || !(held == chosen || pathsReachOneFile(held, chosen))) continue;
-      msgBox(QStringLiteral("This database is already open on tab ") + QString::number(i) + QStringLiteral(":\r\n\r\n") +
-                 held,
+    if (const int other = otherSlotHolding(chosen)) {
+      msgBox(QStringLiteral("This database is already open on tab ") + QString::number(other) +
+                 QStringLiteral(":\r\n\r\n") + Slots[size_t(other - 1)].path,
              mb::OkOnly | mb::Information);
-      SelectSlot(i);
+      SelectSlot(other);
       return;
     }
     const QString before = slot().path;
@@ -731,6 +737,15 @@ void frmTxtDb::SaveAs() {
   const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), proposedPath(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
+  // The table of another tab would be left behind its file, and its next
+  // save would write over this one unasked.
+  if (const int other = otherSlotHolding(name)) {
+    msgBox(QStringLiteral("This file is open on tab ") + QString::number(other) + QStringLiteral(":\r\n\r\n") + name +
+               QStringLiteral("\r\n\r\nClose it there first, or save under another name."),
+           mb::OkOnly | mb::Exclamation);
+    SetDialogStatus(0);
+    return grid()->setFocus();
+  }
   const QString before = slot().path;
   slot().path = name;
   if (SaveThisTable()) {
