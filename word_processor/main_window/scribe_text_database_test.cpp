@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
@@ -31,6 +32,8 @@
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/test_write_limit.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/tables/text_database_window.h"
@@ -281,6 +284,36 @@ TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
   EXPECT_EQ(readFile(QStringLiteral("cabinet.tbx")), kCabinetTable);
 }
 
+// Save as over another table that fails (the disk full) writes neither
+// file and leaves the slot on its own: a later Ctrl+S saves the table it
+// came from, not the other file under the first one's tab.
+TEST_F(ScribeTextDatabaseTest, AFailedSaveAsOverAnotherFileKeepsTheSlotOnItsOwnFile) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("mine.tbx"), threeColumnTable());
+  const QString other = writeFile(QStringLiteral("other.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("changed"));
+  answerPickerWith(other);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite the disk version
+  {
+    vh::test::WriteLimit full(64);
+    ASSERT_TRUE(full.active());
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  }
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].icon, mb::Critical);
+  EXPECT_EQ(readFile(QStringLiteral("other.tbx")), kCabinetTable);
+  EXPECT_EQ(readFile(QStringLiteral("mine.tbx")), threeColumnTable());
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("mine.tbx")));
+  EXPECT_EQ(w->slot().altered, 1);
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(readFile(QStringLiteral("other.tbx")), kCabinetTable);
+  EXPECT_EQ(fileTable(QStringLiteral("mine.tbx")).rows.front().cells.value(0), QStringLiteral("changed"));
+}
+
 // A file with text outside its table's cells (a cell beyond the last
 // column) is never written over: Ctrl+S and the side bar's Save refuse,
 // the table stays altered, and Save as under another name keeps both.
@@ -315,6 +348,143 @@ TEST_F(ScribeTextDatabaseTest, ATableFileWithTextOutsideItsCellsIsNotWrittenOver
   prompts().clear();
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A cell's text with a line end of another kind than the file's other
+// lines would come back with the writer's CR LF: such a file is not written
+// over, while a file of one kind of line end throughout saves as before.
+TEST_F(ScribeTextDatabaseTest, ATableFileWithLineEndsOfTwoKindsIsNotWrittenOver) {
+  const QByteArray crlf = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                          "@row_1\r\n?0\r\n@col_1\r\nfirst line\r\nsecond line\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"mixed.tbx", QByteArray(crlf).replace("first line\r\n", "first line\n"), true},
+      {"lonecr.tbx", QByteArray(crlf).replace("first line\r\n", "first line\r"), true},
+      {"lf.tbx", QByteArray(crlf).replace("\r\n", "\n"), false},
+      {"crlf.tbx", crlf, false},
+  };
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  for (const Case &c : cases) {
+    answers << writeFile(QLatin1String(c.name), c.bytes);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << c.name;
+    ASSERT_EQ(w->slot().path, path(QLatin1String(c.name))) << c.name;
+    ASSERT_EQ(w->grid()->CellText(1, 1), QStringLiteral("first line\r\nsecond line")) << c.name;
+    w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save"))) << c.name;
+    if (c.refused) {
+      ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+      EXPECT_EQ(prompts().messages[0].text, tableFileNotHeldWholeText(path(QLatin1String(c.name)))) << c.name;
+      EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes) << c.name;
+      EXPECT_EQ(w->slot().altered, 1) << c.name;
+      w->slot().altered = 0;
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.name;
+      EXPECT_EQ(fileTable(QLatin1String(c.name)).rows.front().cells.value(0), QStringLiteral("edited")) << c.name;
+      EXPECT_EQ(w->slot().altered, 0) << c.name;
+    }
+  }
+}
+
+// A pipe or a device chosen as a table is not read (a pipe would wait for
+// a writer, /dev/zero never end): a message says why, and the slot keeps
+// the table it had.
+TEST_F(ScribeTextDatabaseTest, APipeOrADeviceChosenAsATableSaysSoAndTheSlotKeepsItsTable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("kept.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(w->grid()->ColCount(), 3);
+  const QString pipe = path(QStringLiteral("pipe.tbx"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &chosen : {pipe, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+    answers << chosen;
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << chosen.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << chosen.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(chosen)) << chosen.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.endsWith(notAFileReason())) << chosen.toStdString();
+    EXPECT_EQ(w->slot().path, path(QStringLiteral("kept.tbx"))) << chosen.toStdString();
+    EXPECT_EQ(w->grid()->CellText(1, 3), QStringLiteral("z")) << chosen.toStdString();
+  }
+}
+
+// A table already open on one tab, chosen again on another (by its name or
+// through a link), is shown on its tab: two copies of one file would each
+// be saved over the other's changes.
+TEST_F(ScribeTextDatabaseTest, ATableOpenOnOneTabIsShownThereWhenOpenedOnAnother) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  const QString file = writeFile(QStringLiteral("one.tbx"), threeColumnTable());
+  const QString link = path(QStringLiteral("link.tbx"));
+  ASSERT_TRUE(QFile::link(file, link));
+  answers << file;
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("first tab"));
+  for (const QString &again : {file, link}) {
+    w->SelectSlot(2);
+    answers << again;
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open"))) << again.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << again.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This database is already open on tab 1:\r\n\r\n") + file);
+    EXPECT_EQ(w->CurrentSlot, 1);
+    EXPECT_TRUE(w->Slots[1].path.isEmpty());
+    EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 0);
+    EXPECT_EQ(w->grid()->CellText(1, 1), QStringLiteral("first tab"));
+  }
+  // Saved as the file of the other tab, it is refused: that tab's table
+  // would be left behind its file.
+  w->SelectSlot(2);
+  answers << writeFile(QStringLiteral("two.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("second tab"));
+  answerPickerWith(file);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // overwrite the disk version
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("This file is open on tab 1:\r\n\r\n")));
+  EXPECT_EQ(readFile(QStringLiteral("one.tbx")), threeColumnTable());
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("two.tbx")));
+  EXPECT_EQ(w->slot().altered, 1);
+  w->slot().altered = 0;
+  w->SelectSlot(1);
+  // Opened again on its own tab, it is read again there.
+  answers << file;
+  prompts().queueAnswer(mb::No);  // its changes given up
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->grid()->CellText(1, 1), QStringLiteral("x"));
+}
+
+// Ctrl+S pressed while a cell is being typed into saves the typed text
+// too, where the file went without it and the table was taken for saved.
+TEST_F(ScribeTextDatabaseTest, CtrlSInACellBeingTypedIntoSavesTheTypedText) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("typed.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  const QModelIndex cell = view->model()->index(0, 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->setText(QStringLiteral("typed, not yet entered"));
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(fileTable(QStringLiteral("typed.tbx")).rows.front().cells.value(1), QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("typed, not yet entered"));
+  EXPECT_EQ(w->slot().altered, 0);
 }
 
 // The main window's menu keys hold in every window of the program; Ctrl+O,
@@ -428,6 +598,45 @@ TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {
       << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Name: renamed.tbx")));
   EXPECT_TRUE(report.contains(QStringLiteral("Database 4:")));
+}
+
+// The list after Save all does not give a table whose save was refused,
+// or an untitled one Save all passes over, for saved.
+TEST_F(ScribeTextDatabaseTest, TheListAfterSaveAllNamesTheTablesThatWereNotSaved) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  const QByteArray mixed = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                           "@row_1\r\n?0\r\n@col_1\r\none\ntwo\r\n";
+  answers << writeFile(QStringLiteral("mixed.tbx"), mixed);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+  w->SelectSlot(2);
+  answers << writeFile(QStringLiteral("good.tbx"), threeColumnTable());
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 1, QStringLiteral("edited"));
+  w->SelectSlot(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\n"));
+  ASSERT_EQ(w->TabbedTextIntoSlot(QGuiApplication::clipboard()->text()), QString());
+  QString report;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SaveAll")));  // Ctrl+F11
+  EXPECT_EQ(readFile(QStringLiteral("mixed.tbx")), mixed);
+  EXPECT_EQ(fileTable(QStringLiteral("good.tbx")).rows.front().cells.value(0), QStringLiteral("edited"));
+  const auto block = [&report](int n) {
+    const qsizetype from = report.indexOf(QStringLiteral("Database ") + QString::number(n) + QLatin1Char(':'));
+    const qsizetype to = report.indexOf(QStringLiteral("Database ") + QString::number(n + 1) + QLatin1Char(':'));
+    return report.mid(from, to < 0 ? -1 : to - from);
+  };
+  EXPECT_TRUE(block(1).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_FALSE(block(2).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_TRUE(block(3).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
+  EXPECT_FALSE(block(4).contains(QStringLiteral("Not saved to disk."))) << report.toStdString();
 }
 
 // Closing asks about every altered table in turn; Cancel stops there.

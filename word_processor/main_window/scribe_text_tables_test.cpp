@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -55,6 +57,7 @@ class ScribeTextTablesTest : public test::ScribeTest {
     frmTextToListview::setRunner({});
     frmTablePosition::setRunner({});
     frmMyGetFile::setRunner({});
+    frmGetFileFromTree::setRunner({});
     currentTable() = TableReference();
     ScribeTest::TearDown();
   }
@@ -82,6 +85,22 @@ class ScribeTextTablesTest : public test::ScribeTest {
     frmMyGetFile::setRunner([path](frmMyGetFile &) {
       Host::current().ChosenFile = path;
       Host::current().DialogResult = 1;
+    });
+  }
+  // The program's tree picker answers with `path`; `title` learns its caption.
+  static void answerPickerWith(const QString &path, QString *title) {
+    title->clear();
+    // The other chooser answers the same, so that a save that asks it is seen
+    // by what it wrote and said, not by a wait.
+    frmMyGetFile::setRunner([path](frmMyGetFile &) {
+      Host::current().ChosenFile = path;
+      Host::current().DialogResult = 1;
+    });
+    frmGetFileFromTree::setRunner([path, title](frmGetFileFromTree &p) {
+      *title = p.windowTitle();
+      // A full path typed into the name box stands as it is.
+      p.txtFileName->setText(path);
+      p.Accept();
     });
   }
   // A 2 x 2 table of the document with these cells, the caret in it.
@@ -256,13 +275,26 @@ TEST_F(ScribeTextTablesTest, TheOutputIsSavedWholeAndItsRowsDeletedOnAsking) {
   const int id = w->newestTable();
   ASSERT_GT(id, 0);
   const QString path = folder() + QStringLiteral("/table.rtf");
-  answerFileDialog(path);
+  QString title;
+  answerPickerWith(path, &title);
   prompts().queueAnswer(mb::No);
   w->mnuSaveOutput->trigger();
+  EXPECT_TRUE(title.startsWith(QStringLiteral("Save table output to disk"))) << title.toStdString();
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Output table saved to:")));
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_TRUE(saved.readAll().startsWith("{\\rtf"));
+  saved.close();
+  // A save that cannot be written (a folder named where a file stands)
+  // says so once, with the reason, and offers nothing to view.
+  const QString under = path + QStringLiteral("/inside.rtf");
+  answerPickerWith(under, &title);
+  prompts().clear();
+  w->mnuSaveOutput->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("inside.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(under));
   // Ctrl+Shift+D in the output pane deletes the caret's row after asking.
   w->TXTextControl1->setSelStart(w->TXTextControl1->tableCellStart(id, 1, 1) - 1);
   prompts().queueAnswer(mb::Yes);

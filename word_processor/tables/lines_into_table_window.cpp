@@ -47,6 +47,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/table_reference.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/table_colour_label.h"
 #include "word_processor/tables/table_convert_params.h"
@@ -651,13 +652,15 @@ void frmLinesIntoTable::SaveOutput() {
     return;
   }
   const QString folder = QDir::currentPath();
-  const QString path = ChooseFileInDialog(0, true, QString(), QStringLiteral("*.rtf;*.doc;*.docx"));
+  const QString path =
+      PickFileFromTree(this, QStringLiteral("Save table output to disk"), QStringLiteral("*.rtf;*.doc;*.docx"), QString(), true);
   if (!path.isEmpty()) {
     const int format = TextFormatFromExtension(path);
     SetLoadSaveAttributes(out, format);
-    if (!out->save(path, format)) {
-      ReportFileError(path, false, QString(), true);
-    } else if (msgBox(QStringLiteral("Output table saved to:\r\n\r\n") + QDir::toNativeSeparators(path) +
+    // A failed save gives one message, with the reason the write gave, and
+    // no offer to view what was not saved.
+    if (SaveControlOrReport(*out, path, format) &&
+        msgBox(QStringLiteral("Output table saved to:\r\n\r\n") + QDir::toNativeSeparators(path) +
                           QStringLiteral("\r\n\r\nGo to directory to view?"),
                       mb::YesNo | mb::Question) == mb::Yes) {
       ShowDirectoryLister(1, QFileInfo(path).absolutePath());

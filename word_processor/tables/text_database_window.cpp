@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_keys.h"
@@ -564,6 +565,14 @@ void frmTxtDb::CloseDatabase() {
 
 // --- Reading -----------------------------------------------------------------
 
+int frmTxtDb::otherSlotHolding(const QString &path) const {
+  for (int i = 1; i <= 4; ++i) {
+    const QString &held = Slots[size_t(i - 1)].path;
+    if (i != CurrentSlot && !held.isEmpty() && (held == path || pathsReachOneFile(held, path))) return i;
+  }
+  return 0;
+}
+
 void frmTxtDb::OpenTableIntoSlot(int mode) {
   if (mode == 1) {
     // A table goes into an empty slot: an altered one is asked about
@@ -586,6 +595,15 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
              mb::OkOnly | mb::Exclamation);
       return;
     }
+    // A table open on another tab is shown there: two copies of one file
+    // would each be saved over the other's changes without a question.
+    if (const int other = otherSlotHolding(chosen)) {
+      msgBox(QStringLiteral("This database is already open on tab ") + QString::number(other) +
+                 QStringLiteral(":\r\n\r\n") + Slots[size_t(other - 1)].path,
+             mb::OkOnly | mb::Information);
+      SelectSlot(other);
+      return;
+    }
     const QString before = slot().path;
     slot().path = chosen;
     // A file that cannot be read leaves the slot as it was.
@@ -600,7 +618,17 @@ void frmTxtDb::OpenTableIntoSlot(int mode) {
 
 bool frmTxtDb::ReadTableData() {
   const QString path = slot().path;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile()) {
+    // A pipe or a device chosen as a table is never read (a pipe would
+    // wait for a writer, a device never end), and says so; a missing file
+    // is passed over without a word.
+    if (!path.isEmpty() && info.exists() && !info.isDir())
+      msgBox(QStringLiteral("The following file is not a text database table:\r\n\r\n") + path +
+                 QStringLiteral("\r\n\r\n") + notAFileReason(),
+             mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   TxtDbWaitCursor wait;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -623,7 +651,10 @@ bool frmTxtDb::ReadTableData() {
   }
   const TableFile &t = read.table;
   TableSlot &s = emptySlotFor(t);
-  s.notHeldWhole = notHeldWholePath(read.passedOverText, path);
+  // Line ends of more than one kind cannot all be written back (the writer
+  // ends every line alike): such a file is kept as it is, like one with
+  // text the table cannot hold.
+  s.notHeldWhole = notHeldWholePath(read.passedOverText || read.form.mixedLineEnds, path);
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -653,6 +684,8 @@ bool frmTxtDb::ReadTableData() {
 bool frmTxtDb::SaveThisTable() {
   TableSlot &s = slot();
   Grid *g = grid();
+  // The text being typed into a cell belongs to the table that is saved.
+  g->FinishEdit();
   s.lastWrite = 0;
   if (savesOverNotHeldWhole(s.notHeldWhole, s.path)) {
     msgBox(tableFileNotHeldWholeText(s.path), mb::OkOnly | mb::Exclamation);
@@ -704,12 +737,23 @@ void frmTxtDb::SaveAs() {
   const QString name = PickFileFromTree(this, QStringLiteral("Save database to disk"), QStringLiteral("*.tbx"), proposedPath(), true);
   QDir::setCurrent(folder);
   if (name.isEmpty()) return;
+  // The table of another tab would be left behind its file, and its next
+  // save would write over this one unasked.
+  if (const int other = otherSlotHolding(name)) {
+    msgBox(QStringLiteral("This file is open on tab ") + QString::number(other) + QStringLiteral(":\r\n\r\n") + name +
+               QStringLiteral("\r\n\r\nClose it there first, or save under another name."),
+           mb::OkOnly | mb::Exclamation);
+    SetDialogStatus(0);
+    return grid()->setFocus();
+  }
   const QString before = slot().path;
   slot().path = name;
   if (SaveThisTable()) {
     if (!SideBarSave) ReportTableSaved();
-  } else if (!QFileInfo(name).isFile()) {
-    // Nothing was written: the slot keeps the file it had.
+  } else {
+    // Nothing was written (a save writes whole or not at all), also over a
+    // file that was there: the slot keeps the file it had, so that a later
+    // Ctrl+S does not write to the other file under the old tab's name.
     slot().path = before;
   }
   SetDialogStatus(0);
@@ -745,6 +789,9 @@ QString frmTxtDb::DatabaseInfoText(int mode) const {
     const TableSlot &s = Slots[size_t(i - 1)];
     const Grid *g = TxtDbGrid[size_t(i - 1)];
     t += QStringLiteral("Database ") + QString::number(i) + QStringLiteral(":") + crlf + crlf;
+    // The list after Save all names every table, also one whose save failed
+    // or was refused, or that has no file yet: it must not pass for saved.
+    if (mode == 1 && s.altered == 1) t += QStringLiteral("Not saved to disk.") + crlf;
     t += QStringLiteral("Name: ") + nameOf(s.path) + crlf;
     const QString folder = folderOf(s.path);
     if (!folder.isEmpty()) t += QStringLiteral("Path: ") + folder + crlf;

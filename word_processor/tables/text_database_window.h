@@ -186,6 +186,8 @@ class frmTxtDb : public QMainWindow {
   void buildMenus();
   void buildToolPanel();
   void emptySlotGrid(int slot);
+  // The other slot (1 to 4) whose file `path` is, 0 for none.
+  int otherSlotHolding(const QString &path) const;
   TableSlot &emptySlotFor(const TableFile &table);
   void applyGridLook(Grid *g);
   void markAltered(int slot);
