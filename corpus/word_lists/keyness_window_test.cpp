@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -167,6 +168,78 @@ TEST_F(KeynessWindowTest, ATableNameGivenItsExtensionIsNotReplacedUnasked) {
     QFile table(path("keyness.dbf"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     EXPECT_EQ(table.read(1), QByteArray(1, 3));
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
+// A dBASE table holds each value whole or is not written: a word it would
+// cut or whose letters it would turn into "?" leaves the old table as it
+// was and says why; a long number is rounded to the digits its field holds.
+TEST_F(KeynessWindowTest, AValueTheTableCannotHoldLeavesTheOldTable) {
+  struct Case {
+    const char *name;
+    QStringList row;
+    const char *told;  // in the failure box; nullptr: written
+  };
+  const QList<Case> cases = {
+      {"Cyrillic word", {QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430"), "1", "0", "1", "-1"},
+       "cannot be stored in a dBASE table"},
+      {"word of 65 letters", {QString(65, u'w'), "1", "0", "1", "-1"}, "the field holds 64"},
+      {"frequency text of 13 letters", {"w", "thirteen-char", "0", "1", "-1"}, "the field holds 12"},
+      {"long difference rounded", {"Stra\u00dfe", "1", "3", "-0.333333333333333", "0.333333333333333"}, nullptr},
+  };
+  bool ran = false;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      writeFile("keyness.dbf", "the old table");
+      w.ListView3->setRowCount(1);
+      for (int col = 0; col < 5; ++col) w.ListView3->setItem(0, col, new QTableWidgetItem(c.row[col]));
+      w.ListView3->setFocus();
+      dialogAnswer = {path("keyness.dbf")};
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);  // all rows
+      prompts().queueAnswer(mb::No);  // not in the database window
+      QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 2);
+      QFile table(path("keyness.dbf"));
+      ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+      const QByteArray b = table.readAll();
+      if (c.told) {
+        EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+        EXPECT_TRUE(prompts().messages[1].text.contains(QLatin1String(c.told)))
+            << prompts().messages[1].text.toStdString();
+        EXPECT_EQ(b, "the old table");
+      } else {
+        EXPECT_TRUE(prompts().messages[1].text.startsWith("Load output database with internal editor?"));
+        ASSERT_EQ(b.size(), 194 + 113 + 1);
+        EXPECT_EQ(b.mid(195, 8), QByteArray("Stra\xdf" "e  "));
+        EXPECT_EQ(b.mid(195 + 64 + 24, 12), QByteArray("-0.333333333"));
+        EXPECT_EQ(b.mid(195 + 64 + 36, 12), QByteArray("0.3333333333"));
+      }
+    }
+    // A table held open by the database window is not replaced under it.
+    {
+      const auto held = dbase::Table::open(path("keyness.dbf"), dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(held);
+      QFile before(path("keyness.dbf"));
+      ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+      const QByteArray bytes = before.readAll();
+      w.ListView3->item(0, 0)->setText(QStringLiteral("other"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);  // all rows
+      QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+      QFile after(path("keyness.dbf"));
+      ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+      EXPECT_EQ(after.readAll(), bytes);
+    }
     ran = true;
     w.close();
   });

@@ -1026,6 +1026,15 @@ bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem 
 
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error) {
+  // A table open here or in another program is not replaced under its
+  // holder, whose later writes would go into a file no longer there.
+  const ReplaceLock held(path);
+  if (Problem refused; !held.taken(&refused)) {
+    if (error)
+      *error = refused.error == Error::InUse ? QStringLiteral("The table is open in a program.")
+                                             : refused.detail;
+    return false;
+  }
   return writeWholeFile(path, characterTableBytes(names, widths, records, QDate::currentDate()), error);
 }
 

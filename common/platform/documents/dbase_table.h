@@ -262,7 +262,8 @@ class Table {
 // Field names are cut to 10 bytes; widths to 1..254.
 QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
                                const QDate &date);
-// The same written whole or not at all; false with the reason.
+// The same written whole or not at all; false with the reason, also when
+// the table is held open (ReplaceLock).
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error = nullptr);
 
