@@ -247,6 +247,59 @@ TEST_F(KeynessWindowTest, AValueTheTableCannotHoldLeavesTheOldTable) {
   EXPECT_TRUE(ran);
 }
 
+// No output of the keyness window is written over the open dataset or a
+// text of it reached through a link, whose name the question showed.
+TEST_F(KeynessWindowTest, NoOutputReplacesTheOpenDatasetThroughALink) {
+  const QString dataset = path("Sample/ZRN.VHX");
+  QFile d(dataset);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = d.readAll();
+  ASSERT_TRUE(QFile::link(dataset, path("link.txt")));
+  ASSERT_TRUE(QFile::link(dataset, path("link.dbf")));
+  ASSERT_TRUE(QFile::link(path("Sample/essays/clocks.txt"), path("clocks.xlsx")));
+  bool ran = false;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(1);
+    for (int c = 0; c < 5; ++c) w.ListView3->setItem(0, c, new QTableWidgetItem(QString::number(c)));
+    w.ListView3->setFocus();
+    dialogAnswer = {path("link.txt")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+    QTest::keyClick(w.ListView3, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("It is the open dataset"));
+    dialogAnswer = {path("link.dbf")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+    QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("It is the open dataset"));
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("clocks.xlsx");
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);  // overwrite the workbook named
+    prompts().queueAnswer(mb::No);
+    w.menuAction("Export &returns to Excel")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains("It is a text of the open dataset"));
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_TRUE(ran);
+  QFile d2(dataset), text(path("Sample/essays/clocks.txt"));
+  ASSERT_TRUE(d2.open(QIODevice::ReadOnly) && text.open(QIODevice::ReadOnly));
+  EXPECT_EQ(d2.readAll(), datasetBytes);
+  EXPECT_FALSE(text.readAll().startsWith("PK"));
+}
+
 TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
   writeFile("t.lst", "a\t1\r\n");
   frmKeyness::setRunner([&](frmKeyness &w) {
