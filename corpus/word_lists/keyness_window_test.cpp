@@ -1,4 +1,5 @@
 #include "corpus/word_lists/keyness_window.h"
+#include "corpus/word_lists/keyness.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStringDecoder>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -245,6 +247,41 @@ TEST_F(KeynessWindowTest, AValueTheTableCannotHoldLeavesTheOldTable) {
   });
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
   EXPECT_TRUE(ran);
+}
+
+// A text file of umlauts and Cyrillic is one encoding throughout, so that
+// the editor it is offered to shows both; the word-list reader reads it back.
+TEST_F(KeynessWindowTest, ATextFileOfUmlautsAndCyrillicIsOneEncoding) {
+  bool ran = false;
+  const QStringList words = {QStringLiteral("Stra\u00dfe"), QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430"),
+                             QStringLiteral("plain")};
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(int(words.size()));
+    for (int r = 0; r < words.size(); ++r) {
+      w.ListView3->setItem(r, 0, new QTableWidgetItem(words[r]));
+      for (int c = 1; c < 5; ++c) w.ListView3->setItem(r, c, new QTableWidgetItem(QString::number(c)));
+    }
+    dialogAnswer = {path("mixed.txt")};
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save output list as text")->trigger();
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  ASSERT_TRUE(ran);
+  QFile f(path("mixed.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  EXPECT_FALSE(utf8.hasError());
+  for (const QString &word : words) EXPECT_TRUE(text.contains(u'\n' + word + u'\t')) << word.toStdString();
+  QStringList read;
+  for (const KeynessEntry &e : readKeynessList(bytes, QStringLiteral(";")).rows) read << e.word;
+  EXPECT_EQ(read.mid(1), words);  // after the title line, which holds no comment indicator
 }
 
 // No output of the keyness window is written over the open dataset or a

@@ -75,9 +75,9 @@ QString corpusFileReplacedBy(const CorpusMainWindow &window, const QString &path
 // (corpusFileReplacedBy, then writeWholeFile's).
 bool writeListOutput(const CorpusMainWindow &window, const QString &path, const QByteArray &bytes, QString *error);
 
-// A list text as a file's bytes: each line in Windows-1252, or in UTF-8
-// when it holds a character that code page lacks, as the list readers
-// take them.
+// A list text as a file's bytes: in Windows-1252, or the whole text in
+// UTF-8 when a line holds a character that code page lacks, so that an
+// editor shows every line; the list readers take either line by line.
 QByteArray listFileBytes(const QString &text);
 
 // A saved list's bytes for a window to load; nothing, after the box that
