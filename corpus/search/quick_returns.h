@@ -116,6 +116,7 @@ struct XlsxOutcome {
   QString error;
   int rowsWritten = 0;
   bool rowLimitReached = false;
+  int cutTexts = 0;        // cells cut to what a cell holds
 };
 // The header cells of the spreadsheet exports: Arial 10 bold, font colour
 // 5 on fill 35 of the palette.

@@ -1032,7 +1032,9 @@ void frmConcord::ExportToSpreadsheet() {
     ReportSaveDeleteFailure(out.path, false, out.error);
     return;
   }
-  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+  // A flank longer than a cell holds (a large context size) is said to
+  // have lost its end, as the other exports say it.
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
 }
 
 // ---- window

@@ -1015,6 +1015,35 @@ TEST_F(ConcordanceWindowTest, AnHtmlTableWithUmlautsAndCyrillicIsOneEncoding) {
   EXPECT_TRUE(page.contains(QStringLiteral("&quot;q&quot;")));
 }
 
+// A flank longer than a sheet's cell holds is cut there, and the user is
+// told so instead of taking the sheet for the whole list.
+TEST_F(ConcordanceWindowTest, AFlankCutToWhatASheetCellHoldsIsTold) {
+  writeFile(QStringLiteral("long.lst"), "; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n" +
+                                            QByteArray(kXlsxMaxCellText + 10, 'x') +
+                                            "\tword\tright\t3\tletters\\a.txt\tA\r\nshort\tword\tright\t9\ta.txt\tA\r\n");
+  runWindow([&](frmConcord &w) {
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("long.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 2);
+    frmAskExcel::setRunner([&](frmAskExcel &d) {
+      d.txtFileName->setText(QStringLiteral("long.xlsx"));
+      d.lblFolder->setText(path(QString()));
+      d.proceed();
+    });
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("Export &returns to Excel"))->trigger();
+    bool told = false;
+    for (const auto &m : prompts().messages)
+      told = told || m.text.startsWith(QStringLiteral("A spreadsheet cell holds at most 32,767 characters."));
+    EXPECT_TRUE(told);
+    const test::XlsxSheet sheet = test::readXlsx(path("long.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A2").text.size(), kXlsxMaxCellText);
+    EXPECT_EQ(sheet.cells.value("A3").text, QStringLiteral("short"));
+  });
+}
+
 // The context size is the number its box begins with.
 TEST_F(ConcordanceWindowTest, TheContextSizeIsTheNumberItsBoxBeginsWith) {
   useInputList({QStringLiteral("the")});
