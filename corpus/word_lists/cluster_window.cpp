@@ -865,7 +865,7 @@ QString frmCluster::askOutputPath(int mode, QString &kept, const QString &propos
 bool frmCluster::writeOutput(const QString &path, const QString &text) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
-  const bool ok = writeWholeFile(path, listFileBytes(text), &error);
+  const bool ok = writeListOutput(window_, path, listFileBytes(text), &error);
   QApplication::restoreOverrideCursor();
   if (!ok) reportSaveDeleteFailure(path, false, error);
   return ok;
@@ -924,6 +924,10 @@ void frmCluster::ExportToSpreadsheet() {
   // The workbook is written as .xlsx: the dialog asked about the name as
   // chosen, not about the file written.
   if (!mayReplaceRenamed(path, xlsxFileName(path), this)) return;
+  if (const QString why = corpusFileReplacedBy(window_, xlsxFileName(path)); !why.isEmpty()) {
+    reportSaveDeleteFailure(xlsxFileName(path), false, why);
+    return;
+  }
   XlsxWriter::Options options;
   options.rowsInOrder = true;
   XlsxWriter writer(path, options);

@@ -627,6 +627,66 @@ TEST_F(ClusterWindowTest, AWorkbookNamedByItsNewEndingIsNotReplacedUnasked) {
   EXPECT_TRUE(ran);
 }
 
+// The save question names the link chosen: no output of the cluster
+// window is written over the open dataset or a text of it behind a link.
+TEST_F(ClusterWindowTest, NoOutputReplacesTheOpenDatasetOrItsTextsThroughALink) {
+  QFile list(path("few.lst"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("alpha      => x  <alpha> beta || 0 [a.txt]\r\n");
+  list.close();
+  const QString dataset = path("Sample/ZRN.VHX"), text = path("Sample/letters/garden_note.txt");
+  QFile d(dataset), t(text);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = d.readAll(), textBytes = t.readAll();
+  ASSERT_TRUE(QFile::link(dataset, path("to_dataset.lst")));
+  ASSERT_TRUE(QFile::link(text, path("to_text.lst")));
+  ASSERT_TRUE(QFile::link(dataset, path("to_dataset.xlsx")));
+  bool ran = false;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("few.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rows().size(), 1);
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    const auto refused = [&](const char *what) {
+      ASSERT_FALSE(prompts().messages.isEmpty()) << what;
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :")) << what;
+      EXPECT_TRUE(prompts().messages.last().text.contains("of the open dataset") ||
+                  prompts().messages.last().text.contains("the open dataset,"))
+          << prompts().messages.last().text.toStdString();
+    };
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+    dialogAnswer = {path("to_dataset.lst")};
+    w.menuAction("&Save output list as text/HTML")->trigger();
+    refused("cluster list");
+    w.menuAction("List contexts by frequency")->trigger();
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    dialogAnswer = {path("to_text.lst")};
+    w.cmdFrequencySaveContext->click();
+    refused("frequency list");
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);   // all rows
+    prompts().queueAnswer(mb::Yes);  // overwrite the workbook named
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("to_dataset.xls")};
+    w.menuAction("Export &returns to E&xcel")->trigger();
+    refused("workbook");
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_TRUE(ran);
+  QFile d2(dataset), t2(text);
+  ASSERT_TRUE(d2.open(QIODevice::ReadOnly) && t2.open(QIODevice::ReadOnly));
+  EXPECT_EQ(d2.readAll(), datasetBytes);
+  EXPECT_EQ(t2.readAll(), textBytes);
+}
+
 // With a default text extension the walk begins at the first text below a
 // heading whose own file is no text, but "Branch only" still means the
 // heading's branch: every text below it and none of the next branch.

@@ -129,6 +129,7 @@ XlsxOutcome writeConcordanceXlsx(const QString &path, const ConcordanceList &lis
     ++out.rowsWritten;
   }
   out.rowLimitReached = out.rowLimitReached || writer.rowLimitReached();
+  out.cutTexts = writer.cutTexts();
   out.ok = writer.close(&out.error);
   return out;
 }

@@ -937,7 +937,9 @@ void frmConcord::SaveConcordance(bool toClipboard) {
   const QString text = html ? concordanceHtml(list_, choice, outcome_.lines)
                             : concordanceText(list_, choice, ci, true, outcome_.lines, nullptr, counted());
   QString error;
-  const bool written = writeWholeFile(path, listFileBytes(text), &error);
+  // A page is one encoding throughout, which a browser reads whole: ANSI,
+  // or UTF-8 with its mark where a character lies beyond ANSI.
+  const bool written = writeListOutput(window_, path, html ? keptWhole(text, true) : listFileBytes(text), &error);
   QApplication::restoreOverrideCursor();
   // Hidden once the file is told about (or its failure).
   const struct HideSaving {
@@ -1019,6 +1021,10 @@ void frmConcord::ExportToSpreadsheet() {
   choice.highlightWord = s.number(cc_line::KeywordHighlighting) == 1;
   choice.findDelimiterLeft = s.text(line::FindDelimiterLeft);
   choice.findDelimiterRight = s.text(line::FindDelimiterRight);
+  if (const QString why = corpusFileReplacedBy(window_, xlsxFileName(state.ExcelFilePath)); !why.isEmpty()) {
+    ReportSaveDeleteFailure(xlsxFileName(state.ExcelFilePath), false, why);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const XlsxOutcome out = writeConcordanceXlsx(state.ExcelFilePath, list_, choice);
   QApplication::restoreOverrideCursor();

@@ -933,6 +933,117 @@ TEST_F(ConcordanceWindowTest, ListsAreSavedWhereTheOwnFileWindowSays) {
   EXPECT_TRUE(asked.isEmpty());  // never the standard dialog
 }
 
+// The overwrite question names the link chosen, not the open dataset or
+// the corpus text it leads to: no output is written over either.
+TEST_F(ConcordanceWindowTest, NoOutputReplacesTheOpenDatasetOrItsTextsThroughALink) {
+  useInputList({QStringLiteral("the")});
+  const QString dataset = path("Sample/ZRN.VHX"), text = path("Sample/letters/harbour_letter.txt");
+  QFile d(dataset), t(text);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = d.readAll(), textBytes = t.readAll();
+  ASSERT_TRUE(QFile::link(dataset, path("to_dataset.lst")));
+  ASSERT_TRUE(QFile::link(text, path("to_text.html")));
+  ASSERT_TRUE(QFile::link(dataset, path("to_dataset.xlsx")));
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_GT(w.list().rowCount(), 0);
+    frmConcordSave::setRunner([](frmConcordSave &dlg) { dlg.cmdAccept->click(); });
+    const struct {
+      int html;
+      const char *name;
+    } saves[] = {{0, "to_dataset.lst"}, {1, "to_text.html"}};
+    for (const auto &c : saves) {
+      window->settings.set(cc_line::HtmlOutput, c.html);
+      dialogAnswer = {path(c.name)};
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+      w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")))
+          << prompts().messages[0].text.toStdString();
+    }
+    frmAskExcel::setRunner([&](frmAskExcel &dlg) {
+      dlg.txtFileName->setText(QStringLiteral("to_dataset.xlsx"));
+      dlg.lblFolder->setText(path(QString()));
+      dlg.proceed();
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Yes);  // the workbook's own overwrite question
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("Export &returns to Excel"))->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")))
+        << prompts().messages.last().text.toStdString();
+  });
+  QFile d2(dataset), t2(text);
+  ASSERT_TRUE(d2.open(QIODevice::ReadOnly) && t2.open(QIODevice::ReadOnly));
+  EXPECT_EQ(d2.readAll(), datasetBytes);
+  EXPECT_EQ(t2.readAll(), textBytes);
+}
+
+// A page holding umlauts and Cyrillic is one encoding throughout, so that a
+// browser shows both: UTF-8 behind its mark.
+TEST_F(ConcordanceWindowTest, AnHtmlTableWithUmlautsAndCyrillicIsOneEncoding) {
+  writeFile(QStringLiteral("mixed.lst"),
+            QByteArray("; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n") +
+                QStringLiteral("vor der\tBr\u00fccke\t& <b>\t12\tletters\\a.txt\tStra\u00dfe\r\n").toLatin1() +
+                QStringLiteral("\u0432\t\u041c\u043e\u0441\u043a\u0432\u0430\t\"q\"\t3\tletters\\b.txt\t\u0413\u043e\u0440\u043e\u0434\r\n")
+                    .toUtf8());
+  runWindow([&](frmConcord &w) {
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("mixed.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 2);
+    ASSERT_EQ(w.list().rowCells(1)[Word], QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430"));
+    frmConcordSave::setRunner([](frmConcordSave &dlg) { dlg.cmdAccept->click(); });
+    window->settings.set(cc_line::HtmlOutput, 1);
+    dialogAnswer = {path("mixed.html")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+  });
+  QFile f(path("mixed.html"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xef\xbb\xbf"));
+  const QString page = QString::fromUtf8(bytes.mid(3));
+  EXPECT_TRUE(page.contains(QStringLiteral("Br\u00fccke")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Stra\u00dfe")));
+  EXPECT_TRUE(page.contains(QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430")));
+  EXPECT_TRUE(page.contains(QStringLiteral("\u0413\u043e\u0440\u043e\u0434")));
+  EXPECT_TRUE(page.contains(QStringLiteral("&amp; &lt;b&gt;")));
+  EXPECT_TRUE(page.contains(QStringLiteral("&quot;q&quot;")));
+}
+
+// A flank longer than a sheet's cell holds is cut there, and the user is
+// told so instead of taking the sheet for the whole list.
+TEST_F(ConcordanceWindowTest, AFlankCutToWhatASheetCellHoldsIsTold) {
+  writeFile(QStringLiteral("long.lst"), "; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n" +
+                                            QByteArray(kXlsxMaxCellText + 10, 'x') +
+                                            "\tword\tright\t3\tletters\\a.txt\tA\r\nshort\tword\tright\t9\ta.txt\tA\r\n");
+  runWindow([&](frmConcord &w) {
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("long.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 2);
+    frmAskExcel::setRunner([&](frmAskExcel &d) {
+      d.txtFileName->setText(QStringLiteral("long.xlsx"));
+      d.lblFolder->setText(path(QString()));
+      d.proceed();
+    });
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("Export &returns to Excel"))->trigger();
+    bool told = false;
+    for (const auto &m : prompts().messages)
+      told = told || m.text.startsWith(QStringLiteral("A spreadsheet cell holds at most 32,767 characters."));
+    EXPECT_TRUE(told);
+    const test::XlsxSheet sheet = test::readXlsx(path("long.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A2").text.size(), kXlsxMaxCellText);
+    EXPECT_EQ(sheet.cells.value("A3").text, QStringLiteral("short"));
+  });
+}
+
 // The context size is the number its box begins with.
 TEST_F(ConcordanceWindowTest, TheContextSizeIsTheNumberItsBoxBeginsWith) {
   useInputList({QStringLiteral("the")});

@@ -8,6 +8,7 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/quick_returns.h"
 
@@ -188,8 +189,54 @@ QByteArray keynessTableBytes(const QList<KeynessRow> &rows, const QList<bool> &c
   return dbase::characterTableBytes(kKeynessFields, kKeynessWidths, keynessRecords(rows, chosen), date);
 }
 
+namespace {
+// A number longer than its field, in as many digits as the field holds:
+// rounded, it keeps its value, where cutting its text could drop digits
+// before the point.  Empty when no rounding fits.
+QString numberForField(const QString &cell, int width) {
+  const std::optional<double> v = keynessNumber(cell);
+  if (!v) return QString();
+  for (int precision = 15; precision >= 1; --precision) {
+    const QString text = QString::number(*v, 'g', precision);
+    if (text.size() <= width) return text;
+  }
+  return QString();
+}
+}  // namespace
+
+QString keynessTableRefusal(QList<QStringList> &records) {
+  for (qsizetype r = 0; r < records.size(); ++r) {
+    for (int f = 0; f < kKeynessFields.size() && f < records[r].size(); ++f) {
+      QString &value = records[r][f];
+      const QString where = QStringLiteral("Row ") + QString::number(r + 1) + QStringLiteral(", field ") +
+                            kKeynessFields[f] + QStringLiteral(": ");
+      for (qsizetype i = 0; i < value.size(); ++i)
+        if (unicodeToAnsi(value[i].unicode()) < 0)
+          return where + QStringLiteral("the character \"") +
+                 (value[i].isHighSurrogate() && i + 1 < value.size() ? value.mid(i, 2) : QString(value[i])) +
+                 QStringLiteral("\" of \"") + value + QStringLiteral("\" cannot be stored in a dBASE table.");
+      if (value.size() <= kKeynessWidths[f]) continue;
+      if (f > 0)
+        if (const QString rounded = numberForField(value, kKeynessWidths[f]); !rounded.isEmpty()) {
+          value = rounded;
+          continue;
+        }
+      return where + QStringLiteral("\"") + value + QStringLiteral("\" has ") + QString::number(value.size()) +
+             QStringLiteral(" characters; the field holds ") + QString::number(kKeynessWidths[f]) + u'.';
+    }
+  }
+  return QString();
+}
+
 bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const QList<bool> &chosen, QString *error) {
-  return dbase::writeCharacterTable(path, kKeynessFields, kKeynessWidths, keynessRecords(rows, chosen), error);
+  // A table holds what it is given or is not written: a word cut short or
+  // a letter turned into "?" would read back as another word.
+  QList<QStringList> records = keynessRecords(rows, chosen);
+  if (const QString refusal = keynessTableRefusal(records); !refusal.isEmpty()) {
+    if (error) *error = refusal;
+    return false;
+  }
+  return dbase::writeCharacterTable(path, kKeynessFields, kKeynessWidths, records, error);
 }
 
 int fillKeynessSheet(XlsxWriter &writer, const QList<KeynessRow> &rows, const QList<bool> &chosen) {

@@ -77,6 +77,12 @@ QString keynessText(const QList<KeynessRow> &rows, const QList<bool> &chosen = {
 // The dBASE table: fields WORD (64), FREQ_1, FREQ_2, DIFF_1-2, DIFF_2-1
 // (12 each), one record per chosen row.
 QByteArray keynessTableBytes(const QList<KeynessRow> &rows, const QList<bool> &chosen, const QDate &date);
+// Why the table cannot hold the records (a character outside
+// Windows-1252, a word longer than its field); empty when it can.  A
+// number longer than its field is rounded to the digits it holds.
+QString keynessTableRefusal(QList<QStringList> &records);
+// The table written whole; nothing written, and the reason, when a value
+// does not fit (keynessTableRefusal).
 bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const QList<bool> &chosen,
                        QString *error = nullptr);
 

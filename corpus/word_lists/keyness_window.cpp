@@ -375,7 +375,8 @@ void frmKeyness::SaveAsText() {
   if (path.isEmpty()) return;
   s.set(kn_line::TextFile, path);
   QString error;
-  if (!writeWholeFile(path, listFileBytes(keynessText(outputRows(), only ? selectedRows() : QList<bool>())), &error)) {
+  if (!writeListOutput(window_, path, listFileBytes(keynessText(outputRows(), only ? selectedRows() : QList<bool>())),
+                       &error)) {
     reportSaveDeleteFailure(path, false, error);
     return;
   }
@@ -400,8 +401,8 @@ void frmKeyness::SaveAsDatabase() {
   const QString path = chooseTableToWrite(window_, kKeynessDbaseMode, s.text(kn_line::TableFile), this);
   if (path.isEmpty()) return;
   s.set(kn_line::TableFile, path);
-  QString error;
-  if (!writeKeynessTable(path, outputRows(), only ? selectedRows() : QList<bool>(), &error)) {
+  QString error = corpusFileReplacedBy(window_, path);
+  if (!error.isEmpty() || !writeKeynessTable(path, outputRows(), only ? selectedRows() : QList<bool>(), &error)) {
     reportSaveDeleteFailure(path, false, error);
     return;
   }
@@ -412,6 +413,10 @@ void frmKeyness::ExportToSpreadsheet() {
   if (running_ || searchInProgress()) return;
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, window_.settings, excel_kind::Keyness, this)) return;
+  if (const QString why = corpusFileReplacedBy(window_, xlsxFileName(state.ExcelFilePath)); !why.isEmpty()) {
+    reportSaveDeleteFailure(xlsxFileName(state.ExcelFilePath), false, why);
+    return;
+  }
   const bool onlySelected = window_.settings.number(512) == 1;
   XlsxWriter::Options options;
   options.rowsInOrder = true;

@@ -1,4 +1,5 @@
 #include "corpus/word_lists/keyness_window.h"
+#include "corpus/word_lists/keyness.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStringDecoder>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -172,6 +175,166 @@ TEST_F(KeynessWindowTest, ATableNameGivenItsExtensionIsNotReplacedUnasked) {
   });
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
   EXPECT_TRUE(ran);
+}
+
+// A dBASE table holds each value whole or is not written: a word it would
+// cut or whose letters it would turn into "?" leaves the old table as it
+// was and says why; a long number is rounded to the digits its field holds.
+TEST_F(KeynessWindowTest, AValueTheTableCannotHoldLeavesTheOldTable) {
+  struct Case {
+    const char *name;
+    QStringList row;
+    const char *told;  // in the failure box; nullptr: written
+  };
+  const QList<Case> cases = {
+      {"Cyrillic word", {QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430"), "1", "0", "1", "-1"},
+       "cannot be stored in a dBASE table"},
+      {"word of 65 letters", {QString(65, u'w'), "1", "0", "1", "-1"}, "the field holds 64"},
+      {"frequency text of 13 letters", {"w", "thirteen-char", "0", "1", "-1"}, "the field holds 12"},
+      {"long difference rounded", {"Stra\u00dfe", "1", "3", "-0.333333333333333", "0.333333333333333"}, nullptr},
+  };
+  bool ran = false;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      writeFile("keyness.dbf", "the old table");
+      w.ListView3->setRowCount(1);
+      for (int col = 0; col < 5; ++col) w.ListView3->setItem(0, col, new QTableWidgetItem(c.row[col]));
+      w.ListView3->setFocus();
+      dialogAnswer = {path("keyness.dbf")};
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);  // all rows
+      prompts().queueAnswer(mb::No);  // not in the database window
+      QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 2);
+      QFile table(path("keyness.dbf"));
+      ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+      const QByteArray b = table.readAll();
+      if (c.told) {
+        EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+        EXPECT_TRUE(prompts().messages[1].text.contains(QLatin1String(c.told)))
+            << prompts().messages[1].text.toStdString();
+        EXPECT_EQ(b, "the old table");
+      } else {
+        EXPECT_TRUE(prompts().messages[1].text.startsWith("Load output database with internal editor?"));
+        ASSERT_EQ(b.size(), 194 + 113 + 1);
+        EXPECT_EQ(b.mid(195, 8), QByteArray("Stra\xdf" "e  "));
+        EXPECT_EQ(b.mid(195 + 64 + 24, 12), QByteArray("-0.333333333"));
+        EXPECT_EQ(b.mid(195 + 64 + 36, 12), QByteArray("0.3333333333"));
+      }
+    }
+    // A table held open by the database window is not replaced under it.
+    {
+      const auto held = dbase::Table::open(path("keyness.dbf"), dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(held);
+      QFile before(path("keyness.dbf"));
+      ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+      const QByteArray bytes = before.readAll();
+      w.ListView3->item(0, 0)->setText(QStringLiteral("other"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);  // all rows
+      QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+      QFile after(path("keyness.dbf"));
+      ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+      EXPECT_EQ(after.readAll(), bytes);
+    }
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
+// A text file of umlauts and Cyrillic is one encoding throughout, so that
+// the editor it is offered to shows both; the word-list reader reads it back.
+TEST_F(KeynessWindowTest, ATextFileOfUmlautsAndCyrillicIsOneEncoding) {
+  bool ran = false;
+  const QStringList words = {QStringLiteral("Stra\u00dfe"), QStringLiteral("\u041c\u043e\u0441\u043a\u0432\u0430"),
+                             QStringLiteral("plain")};
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(int(words.size()));
+    for (int r = 0; r < words.size(); ++r) {
+      w.ListView3->setItem(r, 0, new QTableWidgetItem(words[r]));
+      for (int c = 1; c < 5; ++c) w.ListView3->setItem(r, c, new QTableWidgetItem(QString::number(c)));
+    }
+    dialogAnswer = {path("mixed.txt")};
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save output list as text")->trigger();
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  ASSERT_TRUE(ran);
+  QFile f(path("mixed.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  EXPECT_FALSE(utf8.hasError());
+  for (const QString &word : words) EXPECT_TRUE(text.contains(u'\n' + word + u'\t')) << word.toStdString();
+  QStringList read;
+  for (const KeynessEntry &e : readKeynessList(bytes, QStringLiteral(";")).rows) read << e.word;
+  EXPECT_EQ(read.mid(1), words);  // after the title line, which holds no comment indicator
+}
+
+// No output of the keyness window is written over the open dataset or a
+// text of it reached through a link, whose name the question showed.
+TEST_F(KeynessWindowTest, NoOutputReplacesTheOpenDatasetThroughALink) {
+  const QString dataset = path("Sample/ZRN.VHX");
+  QFile d(dataset);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = d.readAll();
+  ASSERT_TRUE(QFile::link(dataset, path("link.txt")));
+  ASSERT_TRUE(QFile::link(dataset, path("link.dbf")));
+  ASSERT_TRUE(QFile::link(path("Sample/essays/clocks.txt"), path("clocks.xlsx")));
+  bool ran = false;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(1);
+    for (int c = 0; c < 5; ++c) w.ListView3->setItem(0, c, new QTableWidgetItem(QString::number(c)));
+    w.ListView3->setFocus();
+    dialogAnswer = {path("link.txt")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+    QTest::keyClick(w.ListView3, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("It is the open dataset"));
+    dialogAnswer = {path("link.dbf")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // the failure box, or no view of a file written
+    QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains("It is the open dataset"));
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("clocks.xlsx");
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);  // overwrite the workbook named
+    prompts().queueAnswer(mb::No);
+    w.menuAction("Export &returns to Excel")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains("It is a text of the open dataset"));
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_TRUE(ran);
+  QFile d2(dataset), text(path("Sample/essays/clocks.txt"));
+  ASSERT_TRUE(d2.open(QIODevice::ReadOnly) && text.open(QIODevice::ReadOnly));
+  EXPECT_EQ(d2.readAll(), datasetBytes);
+  EXPECT_FALSE(text.readAll().startsWith("PK"));
 }
 
 TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {

@@ -22,6 +22,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -31,6 +32,7 @@
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/node_viewer.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -68,11 +70,43 @@ int askSaveSelectedRows(bool yesDefault, QWidget *parent) {
 QByteArray listFileBytes(const QString &text) {
   QByteArray bytes;
   const QStringList lines = text.split(QStringLiteral("\r\n"));
+  bool wide = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    bytes += encodeFileLine(lines[i]);
+    const QByteArray line = encodeFileLine(lines[i]);
+    wide = wide || line != toAnsi(lines[i]);
+    bytes += line;
     if (i + 1 < lines.size()) bytes += "\r\n";
   }
+  // One line beyond the code page makes the whole file UTF-8: an editor
+  // reads a file in one encoding, and lines of umlauts in Windows-1252
+  // would turn its Cyrillic into other letters.  The list readers take
+  // each UTF-8 line as it is.
+  // A text that begins with a byte-order mark keeps it behind the
+  // file's own, which the readers drop.
+  if (wide) return (text.startsWith(QChar(0xFEFF)) ? QByteArrayLiteral("\xef\xbb\xbf") : QByteArray()) + text.toUtf8();
   return bytes;
+}
+
+QString corpusFileReplacedBy(const CorpusMainWindow &window, const QString &path) {
+  // Only an existing file can be replaced; a dangling link makes a new one.
+  if (path.isEmpty() || !QFileInfo::exists(path)) return QString();
+  const QString dataset = window.currentCorpus();
+  if (!dataset.isEmpty() && pathsReachOneFile(path, dataset))
+    return QStringLiteral("It is the open dataset, which the output would replace:\r\n") + dataset;
+  for (const NodeRecord &node : window.NodeTable_.records()) {
+    const QString text = planNode(node, window.BaseFolder, window.TextExtension).path;
+    if (!text.isEmpty() && pathsReachOneFile(path, text))
+      return QStringLiteral("It is a text of the open dataset, which the output would replace:\r\n") + text;
+  }
+  return QString();
+}
+
+bool writeListOutput(const CorpusMainWindow &window, const QString &path, const QByteArray &bytes, QString *error) {
+  if (const QString why = corpusFileReplacedBy(window, path); !why.isEmpty()) {
+    if (error) *error = why;
+    return false;
+  }
+  return writeWholeFile(path, bytes, error);
 }
 
 std::optional<QByteArray> readListToLoad(const QString &path) {

@@ -66,9 +66,18 @@ ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QStrin
 // with "&Deposit contents in clipboard" and "Cl&ose".
 ClipFrame makeStatisticsFrame(QWidget *parent);
 
-// A list text as a file's bytes: each line in Windows-1252, or in UTF-8
-// when it holds a character that code page lacks, as the list readers
-// take them.
+// Why an output may not be written at `path`: it is the open dataset or
+// a text of it, under its own name, a link or another name, which the
+// output would replace (the save question names only the name chosen).
+// Empty when the path reaches none of them.
+QString corpusFileReplacedBy(const CorpusMainWindow &window, const QString &path);
+// An output file written whole, or refused with the reason
+// (corpusFileReplacedBy, then writeWholeFile's).
+bool writeListOutput(const CorpusMainWindow &window, const QString &path, const QByteArray &bytes, QString *error);
+
+// A list text as a file's bytes: in Windows-1252, or the whole text in
+// UTF-8 when a line holds a character that code page lacks, so that an
+// editor shows every line; the list readers take either line by line.
 QByteArray listFileBytes(const QString &text);
 
 // A saved list's bytes for a window to load; nothing, after the box that

@@ -1145,8 +1145,11 @@ bool writeCharacterTable(const QString &path, const QStringList &names, const QL
   // A table open in a window here or in another program would go on being
   // edited in the file this one replaces, and every later edit be lost.
   const ReplaceLock held(path);
-  if (!held.taken()) {
-    if (error) *error = QStringLiteral("The table is open in a program (this one or another); close it there first.");
+  if (Problem refused; !held.taken(&refused)) {
+    if (error)
+      *error = refused.error == Error::InUse
+                   ? QStringLiteral("The table is open in a program (this one or another); close it there first.")
+                   : refused.detail;
     return false;
   }
   return writeWholeFile(path, characterTableBytes(names, widths, records, QDate::currentDate()), error);
