@@ -31,6 +31,10 @@ void beep() {
 // from running, so nothing typed is lost.
 bool ready(const RecordTarget &t) { return t.source && t.grid && t.grid->CommitRow(); }
 
+// A command that changes records, with a table that takes changes (the
+// box said otherwise) and its row committed.
+bool readyToChange(const RecordTarget &t) { return t.source && !RefuseChangeToReadOnly(t) && ready(t); }
+
 qint64 currentRecord(const RecordTarget &t) { return t.grid->Bookmark(); }
 
 void deleteAndStandNext(const RecordTarget &t, const QList<qint64> &records) {
@@ -85,7 +89,7 @@ QStringList recordValues(const TableSource &source, int row) {
 }
 
 void EmptyCurrentRow(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   const qint64 b = currentRecord(t);
   if (b < 0) return;
   beep();
@@ -120,7 +124,7 @@ void CopyToRowBuffer(const RecordTarget &t) {
 }
 
 void RetrieveRowBuffer(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   RecordHandOver &h = recordHandOver();
   h.DialogResult = 0;
   frmRowBuffer::showModal(t.window);
@@ -147,7 +151,7 @@ void RetrieveRowBuffer(const RecordTarget &t) {
 }
 
 void DuplicateCurrentRow(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   const int row = t.source->rowOfBookmark(currentRecord(t));
   if (row < 0) return;
   QStringList refused;
@@ -160,7 +164,7 @@ void DuplicateCurrentRow(const RecordTarget &t) {
 }
 
 void DeleteSelectedRecords(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.isEmpty()) {
     WarnNoItemsSelected();
@@ -174,14 +178,14 @@ void DeleteSelectedRecords(const RecordTarget &t) {
 }
 
 void QuickDeleteSelectedRecord(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   const QList<qint64> selected = t.grid->SelBookmarks();
   if (selected.size() != 1) return;
   deleteAndStandNext(t, selected);
 }
 
 void EditAsCard(const RecordTarget &t) {
-  if (!t.source || RefuseChangeToReadOnly(t) || !ready(t)) return;
+  if (!readyToChange(t)) return;
   const int fieldCount = t.source->fieldCount();
   if (fieldCount >= 25) {
     beep();

@@ -140,6 +140,11 @@ class Ruler : public QWidget {
   frm_RTF_ASC &window_;
 };
 
+void sayCannotRead(const QString &path, const QString &reason, QWidget *parent) {
+  msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + reason,
+         mb::OkOnly | mb::Exclamation, QString(), parent);
+}
+
 }  // namespace
 
 bool savesAsRichText(const QString &path) { return path.right(3).toUpper() == QLatin1String("RTF"); }
@@ -602,16 +607,13 @@ bool frm_RTF_ASC::readInto(const QString &path) {
     // One too large to hold would end the program part way through.
     const bool tooLarge = file.size() > kLargestTextFileBytes;
     if (tooLarge || !file.open(QIODevice::ReadOnly)) {
-      msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
-                 (tooLarge ? tooLargeTextReason() : file.errorString()),
-             mb::OkOnly | mb::Exclamation, QString(), this);
+      sayCannotRead(path, tooLarge ? tooLargeTextReason() : file.errorString(), this);
       return false;
     }
     const QByteArray bytes = file.readAll();
     // A read that failed part way gives a text cut short.
     if (file.error() != QFileDevice::NoError) {
-      msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + file.errorString(),
-             mb::OkOnly | mb::Exclamation, QString(), this);
+      sayCannotRead(path, file.errorString(), this);
       return false;
     }
     const DecodedText decoded = decodePlainText(bytes);
@@ -683,9 +685,7 @@ bool frm_RTF_ASC::readShownFile(bool newText) {
   if (!info.isFile()) {
     // A folder, a pipe or a device: nothing is read, and the window says
     // why it stays empty.
-    msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + FilePath + QStringLiteral("\r\n\r\n") +
-               (info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason()),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    sayCannotRead(FilePath, info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason(), this);
   }
   if (!info.isFile() || !readInto(FilePath)) {
     ThisTextCtrl->setText(QString());

@@ -117,11 +117,11 @@ LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicat
   QByteArray bytes;
   LoadedReturns out;
   // A program or picture chosen by mistake would become rows of garbage.
-  if (readListBytes(path, &bytes, &out.error,
-                    QStringLiteral("The file holds NUL bytes: it is not a list of returns.")) != ListFileStatus::Ok) {
-    // A list an editor saved as "Unicode" is full of zero bytes too, but
-    // for another reason, which the user can mend.
-    if (isWideTextFile(path)) out.error = wideListFileText();
+  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of returns.")};
+  // A list an editor saved as "Unicode" and cut inside a character is told
+  // as such: the user can mend it.
+  rules.notText = wideListFileText();
+  if (readListBytes(path, &bytes, &out.error, rules) != ListFileStatus::Ok) {
     if (out.error.isEmpty()) out.error = QStringLiteral("The file does not exist.");
     return out;
   }

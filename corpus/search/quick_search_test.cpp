@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/list_file.h"
 #include "common/testing/xlsx_reader.h"
 #include "corpus/search/blitz_search.h"
 #include "corpus/search/quick_returns.h"
@@ -417,6 +418,21 @@ TEST(QuickRows, ALoadRefusesWhatIsNoReturnsFileAsTheSaveLeavesIt) {
       EXPECT_TRUE(l.error.startsWith(QString::fromLatin1(c.reason))) << l.error.toStdString();
     }
   }
+}
+
+// A file too large for a list is said to be that, UTF-16 or not: its size
+// is the reason, not its form.
+TEST(QuickRows, ALoadOfAUtf16FileTooLargeForAListSaysItIsTooLarge) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Huge.lst"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\xff\xfe", 2);
+  ASSERT_TRUE(f.resize(kLargestListFileBytes));  // sparse: no byte past the mark is written
+  f.close();
+  const LoadedReturns l = loadReturnsFile(path, QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
+  EXPECT_FALSE(l.ok);
+  EXPECT_EQ(l.error, QStringLiteral("The file is too large for a list.")) << l.error.toStdString();
 }
 
 TEST(QuickRows, ReportSavesWithCrLfLinesReadsBackAndSaysWhenItCannotBeWritten) {

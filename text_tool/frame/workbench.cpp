@@ -295,12 +295,7 @@ void Workbench::LoadTextFiles(int mode) {
     if (FirstActivationPending == 0 && NoDocumentYet == 0) {
       // A link to an open file, or a second path to it, is that file: two
       // windows on it would each write over what the other saved.
-      bool loaded = false;
-      for (int s = 1; s < DocSlots.size(); ++s)
-        if (DocSlots[s].Free == 0 && DocForms[s] &&
-            (DocForms[s]->Caption() == path || pathsReachOneFile(DocForms[s]->Caption(), path)))
-          loaded = true;
-      if (loaded) {
+      if (isLoadedText(path)) {
         msgBox(QStringLiteral("This file already loaded: \r\n\r\n") + path + QStringLiteral("\r\n"), mb::OkOnly | mb::Critical);
         TableReady = -1;
         loadsRunning_ = false;

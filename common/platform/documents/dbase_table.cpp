@@ -146,6 +146,20 @@ QString numberText(const QString &text, int decimals) {
   return out;
 }
 
+// The first character of `text` that Windows-1252 lacks (a pair of
+// surrogates as one), or a check that fits.
+ValueCheck firstUnencodable(const QString &text) {
+  ValueCheck c;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (unicodeToAnsi(text[i].unicode()) < 0) {
+      c.kind = ValueCheck::Unencodable;
+      c.character = text[i].isHighSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : QString(text[i]);
+      break;
+    }
+  }
+  return c;
+}
+
 }  // namespace
 
 bool validFieldShape(char type, int length, int decimals) {
@@ -613,13 +627,8 @@ ValueCheck Table::check(int field, const QString &text) const {
   ValueCheck c;
   if (field < 0 || field >= fields_.size()) return c;
   const Field &f = fields_[field];
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (unicodeToAnsi(text[i].unicode()) < 0) {
-      c.kind = ValueCheck::Unencodable;
-      c.character = text[i].isHighSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : QString(text[i]);
-      return c;
-    }
-  }
+  c = firstUnencodable(text);
+  if (!c.fits()) return c;
   // A dBASE III memo ends at its first end mark: a text holding one
   // would be read back cut there.
   if (f.type == 'M' && version_ != kVersionDbase4Memo && text.contains(QChar(kFileEnd))) {
@@ -1161,14 +1170,7 @@ CharacterMisfit firstCharacterMisfit(const QList<int> &widths, const QList<QStri
     const QStringList &record = records[r];
     for (int f = 0; f < widths.size() && f < record.size(); ++f) {
       const QString value = record[f].trimmed();
-      ValueCheck c;
-      for (qsizetype i = 0; i < value.size(); ++i) {
-        if (unicodeToAnsi(value[i].unicode()) < 0) {
-          c.kind = ValueCheck::Unencodable;
-          c.character = value[i].isHighSurrogate() && i + 1 < value.size() ? value.mid(i, 2) : QString(value[i]);
-          break;
-        }
-      }
+      ValueCheck c = firstUnencodable(value);
       // One byte a character once every character has its byte.
       if (c.fits() && value.size() > std::clamp(widths[f], 1, 254)) {
         c.kind = ValueCheck::TooLong;
