@@ -111,20 +111,15 @@ bool writeListOutput(const CorpusMainWindow &window, const QString &path, const 
 
 std::optional<QByteArray> readListToLoad(const QString &path) {
   // The list reader takes only plain files: a pipe chosen as a list would
-  // hold the window until something writes into it.
+  // hold the window until something writes into it.  A list an editor saved
+  // as "Unicode" comes by its characters.
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
-    showCannotOpenFile(path, int(QFileDevice::OpenError),
+  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of lines.")};
+  rules.notText = wideListFileText();
+  if (const ListFileStatus status = readListBytes(path, &bytes, &error, rules); status != ListFileStatus::Ok) {
+    showCannotOpenFile(path, int(status == ListFileStatus::Missing ? QFileDevice::OpenError : QFileDevice::ReadError),
                        error.isEmpty() ? QStringLiteral("The file does not exist.") : error);
-    return std::nullopt;
-  }
-  if (!isListFileBytes(bytes)) {
-    // A list an editor saved as "Unicode" holds zero bytes for another
-    // reason, which the user can mend.
-    showCannotOpenFile(path, int(QFileDevice::ReadError),
-                       startsWithWideMark(bytes) ? wideListFileText()
-                                                 : QStringLiteral("The file holds NUL bytes: it is not a list of lines."));
     return std::nullopt;
   }
   return bytes;

@@ -521,8 +521,9 @@ TEST_F(WordListOutputsTest, AFileHoldingAZeroByteIsNoWordListAndLeavesTheRows) {
 
 // "&Open word list from disk" takes only a list the window saved: a
 // returns file or a text chosen by mistake, a list cut short inside a row
-// and one saved as UTF-16 are refused with their reasons, and the grid
-// keeps the rows it showed.
+// and one saved as UTF-16 cut inside a character are refused with their
+// reasons, and the grid keeps the rows it showed; a whole UTF-16 list is
+// read.
 TEST_F(WordListOutputsTest, OpeningAFileThatIsNoWholeWordListKeepsTheRows) {
   window->settings.set(wl_line::FieldFrequency, 1);
   const QByteArray list = "; Word Frequency\r\n;\r\nalpha\t3\r\nbeta\t2\r\n\r\n; Unique words  2\r\n";
@@ -531,6 +532,8 @@ TEST_F(WordListOutputsTest, OpeningAFileThatIsNoWholeWordListKeepsTheRows) {
   writeFile("cut.lst", list.left(36));
   QByteArray wide("\xff\xfe", 2);
   for (const char c : list) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  writeFile("whole-wide.lst", wide);
+  wide.chop(1);  // cut inside its last character
   writeFile("wide.lst", wide);
   struct Case {
     const char *file, *reason;
@@ -554,6 +557,14 @@ TEST_F(WordListOutputsTest, OpeningAFileThatIsNoWholeWordListKeepsTheRows) {
       rowsAfter << w.WordListView->rowCount();
       shown << (prompts().messages.size() == 2 ? prompts().messages[1].text : QStringLiteral("(no refusal)"));
     }
+    // The same list saved whole as UTF-16 is read by its characters.
+    w.WordListView->setRowCount(0);
+    prompts().messages.clear();
+    dialogAnswer = {path("whole-wide.lst")};
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    EXPECT_EQ(w.WordListView->rowCount(), 2);
+    EXPECT_LE(prompts().messages.size(), 1) << "no refusal";
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   ASSERT_EQ(shown.size(), 3);
