@@ -391,6 +391,40 @@ TEST_F(ScribeTextDatabaseTest, ATableFileWithLineEndsOfTwoKindsIsNotWrittenOver)
   }
 }
 
+// A table is saved in the encoding and line ends it was read in: UTF-8
+// with LF stays so, and one an editor saved as UTF-16 opens and stays UTF-16.
+TEST_F(ScribeTextDatabaseTest, ATableIsSavedInTheEncodingAndLineEndsItWasReadIn) {
+  const QString text = QStringLiteral(";\n!16777215\n!Calibri\n!12\n!372\n!Wort\n!800\n@row_1\n?0\n@col_1\nGröße Жизнь\n");
+  QByteArray utf16("\xff\xfe", 2);
+  for (const QChar c : QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))
+    utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  for (const auto &[name, bytes] : {std::pair<QString, QByteArray>{"lf.tbx", text.toUtf8()}, {"wide.tbx", utf16}}) {
+    SCOPED_TRACE(name.toStdString());
+    answers << writeFile(name, bytes);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+    ASSERT_EQ(w->slot().path, path(name));
+    ASSERT_EQ(w->grid()->CellText(1, 1), QStringLiteral("Größe Жизнь"));
+    w->grid()->setCellValue(1, 1, QStringLiteral("Straße Мир"));
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    const QByteArray saved = readFile(name);
+    const TableFileReadResult back = readTableFile(saved, true);
+    EXPECT_EQ(back.table.rows.front().cells.value(0), QStringLiteral("Straße Мир"));
+    EXPECT_EQ(back.form, (w->slot().form));
+    if (name == QLatin1String("lf.tbx")) {
+      EXPECT_FALSE(saved.contains('\r'));
+      EXPECT_TRUE(saved.contains(QStringLiteral("Straße Мир").toUtf8()));
+    } else {
+      EXPECT_TRUE(saved.startsWith("\xff\xfe"));
+      EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t *>(saved.constData() + 2), (saved.size() - 2) / 2)
+                      .contains(QStringLiteral("@col_1\r\nStraße Мир\r\n")));
+    }
+  }
+}
+
 // A pipe or a device chosen as a table is not read (a pipe would wait for
 // a writer, /dev/zero never end): a message says why, and the slot keeps
 // the table it had.

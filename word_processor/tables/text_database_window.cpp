@@ -544,6 +544,7 @@ TableSlot &frmTxtDb::emptySlotFor(const TableFile &table) {
   emptySlotGrid(CurrentSlot);
   TableSlot &s = slot();
   s.notHeldWhole.clear();
+  s.form = TableFileForm();
   s.backColour = table.header.backColour;
   s.fontName = table.header.fontName;
   s.fontSize = table.header.fontSize;
@@ -639,7 +640,7 @@ bool frmTxtDb::ReadTableData() {
     msgBox(QStringLiteral("This file is too large to be a text database table:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
     return false;
   }
-  TableFileReadResult read = readTableFile(f.readAll());
+  TableFileReadResult read = readTableFile(f.readAll(), true);
   f.close();
   if (read.tooManyColumns) {
     msgBox(tableFileColumnLimitText(), mb::OkOnly | mb::Critical);
@@ -655,6 +656,7 @@ bool frmTxtDb::ReadTableData() {
   // ends every line alike): such a file is kept as it is, like one with
   // text the table cannot hold.
   s.notHeldWhole = notHeldWholePath(read.passedOverText || read.form.mixedLineEnds, path);
+  s.form = read.form;
   Grid *g = grid();
   filling_ = true;
   g->hide();
@@ -699,7 +701,7 @@ bool frmTxtDb::SaveThisTable() {
   QString error;
   // Written beside the old file and put in its place only when whole: a
   // failed write leaves the old table as it was.
-  if (!writeWholeFile(s.path, out.bytes, &error)) {
+  if (!writeWholeFile(s.path, tableFileBytesInForm(out, s.form), &error)) {
     ReportFileError(s.path, false, error, true);
     g->setFocus();
     return false;

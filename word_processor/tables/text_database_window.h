@@ -48,6 +48,8 @@ struct TableSlot {
   // The file last read into the slot when it held text outside the table's
   // cells: a save over it would lose that text.
   QString notHeldWhole;
+  // The encoding and line ends of the file read, which a save keeps.
+  TableFileForm form;
 };
 
 class frmTxtDb : public QMainWindow {
