@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/database_windows/structure_panel.h"
 #include "common/database_windows/table_source.h"
@@ -24,6 +25,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 
 namespace vh {
 
@@ -35,6 +37,10 @@ std::function<void(frmDatabase &)> &searchFrameRunner() {
 }
 
 QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// How many records the walk treats before it shows how far it is and
+// looks for Esc.
+constexpr int kSearchRecordsBetweenLooks = 512;
 
 }  // namespace
 
@@ -212,9 +218,26 @@ void frmDatabase::DoFindString(int mode) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int c0 = grdDataGrid->Col() + 1;
   const int startRow = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
-  bool matched = false, cancelled = false;
+  const QString status = lblStatus->text();
+  const int rows = source_->rowCount();
+  bool matched = false, cancelled = false, failed = false;
+  int replacements = 0, recordsChanged = 0, lastRow = startRow;
   QStringList refused;
-  for (int row = startRow; row < source_->rowCount() && !cancelled; ++row) {
+  // Esc stops the walk between records; the input it holds back while the
+  // walk runs would otherwise reach the viewer afterwards (Esc closing it).
+  // A confirmation takes it down, so its box can be answered.
+  std::optional<StopOnEscape> escape;
+  escape.emplace();
+  escape->setOwner(this);
+  bool stopped = false;
+  for (int row = startRow; row < rows && !cancelled && !failed; ++row) {
+    if (row > startRow && (row - startRow) % kSearchRecordsBetweenLooks == 0) {
+      lblStatus->setText(QStringLiteral(" Searching record %1 of %2  ( Esc = Stop )").arg(row + 1).arg(rows));
+      QCoreApplication::processEvents();
+      if (escape && escape->stopped) stopped = true;
+      if (stopped) break;
+    }
+    lastRow = row;
     const qint64 bookmark = source_->bookmark(row);
     bool found = false;
     for (int k : std::as_const(candidates)) {
@@ -231,6 +254,8 @@ void frmDatabase::DoFindString(int mode) {
       }
       int count = 0;
       const auto ask = [&] {
+        if (escape) stopped = stopped || escape->stopped;
+        escape.reset();
         // The user sees the record the question is about.
         grdDataGrid->show();
         grdDataGrid->setBookmark(bookmark);
@@ -238,33 +263,60 @@ void frmDatabase::DoFindString(int mode) {
         QApplication::restoreOverrideCursor();
         const int answer = AskAboutReplace(source_->fieldName(k));
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        escape.emplace();
+        escape->setOwner(this);
         return answer;
       };
       const QString after = replaceInValue(value, p, ask, &count, &cancelled);
       if (count > 0) {
         matched = true;
         QStringList why;
-        if (!source_->writeFields(bookmark, {{k, after}}, &why) || !why.isEmpty())
+        if (!source_->writeFields(bookmark, {{k, after}}, &why)) {
+          // The table took no write (it is named in the box just shown):
+          // every later one would fail alike, so the walk ends here.
+          failed = true;
+        } else if (!why.isEmpty()) {
           for (const QString &w : std::as_const(why))
             refused << QStringLiteral("Record %1, %2").arg(bookmark + 1).arg(w);
+        } else {
+          replacements += count;
+          ++recordsChanged;
+        }
       }
-      if (cancelled) break;
+      if (cancelled || failed) break;
     }
     if (found) {
       matched = true;
       break;
     }
   }
+  if (escape && escape->stopped) stopped = true;
+  escape.reset();
+  lblStatus->setText(status);
   QApplication::restoreOverrideCursor();
   grdDataGrid->show();
   grdDataGrid->Refresh();
   if (cancelled) {
     FrameSearch->hide();
+  } else if (stopped || failed) {
+    // Where the walk ended, with what it stored: the rest of the table was
+    // not searched.
+    if (rows > 0) grdDataGrid->setBookmark(source_->bookmark(std::min(lastRow, rows - 1)));
+    QApplication::beep();
+    msgBox((stopped ? QStringLiteral("The search was stopped at record %1 of %2.")
+                    : QStringLiteral("The search ended at record %1 of %2: the database took no further change."))
+                   .arg(lastRow + 1)
+                   .arg(rows) +
+               (mode == 2 ? QStringLiteral("\r\n\r\n%1 replacements were stored in %2 records.")
+                                .arg(replacements)
+                                .arg(recordsChanged)
+                          : QString()),
+           mb::OkOnly | mb::Exclamation);
   } else if (!matched) {
     QApplication::beep();
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n") + quoted(s.SearchString) + QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
-  } else if (mode == 2 && source_->rowCount() > 0) {
+  } else if (mode == 2 && rows > 0) {
     grdDataGrid->setCol(0);
     grdDataGrid->setBookmark(source_->bookmark(0));
   }
