@@ -70,6 +70,16 @@ constexpr qint64 kMaxWidthsBytes = 1024 * 1024;
 
 int roleNumber(const QString &role) { return Host::current().setting(role, 0).toInt(); }
 
+frmDatabase::TableOpener &viewerTableOpener() {
+  static frmDatabase::TableOpener opener;
+  return opener;
+}
+
+std::unique_ptr<dbase::Table> openViewerTable(const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+  if (viewerTableOpener()) return viewerTableOpener()(path, mode, problem);
+  return dbase::Table::open(path, mode, problem);
+}
+
 }  // namespace
 
 ViewerSession &viewerSession() {
@@ -181,6 +191,8 @@ void frmDatabase::showModal(const QString &viewFolder, const QString &viewFileNa
 }
 
 bool frmDatabase::tableOpen() const { return source_ != nullptr; }
+
+void frmDatabase::setTableOpener(TableOpener opener) { viewerTableOpener() = std::move(opener); }
 
 QAction *frmDatabase::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                                  std::function<void()> handler) {
@@ -340,7 +352,17 @@ void frmDatabase::readStructure() {
 void frmDatabase::openTable() {
   const QString path = QFileInfo(QDir(ViewerFolder).filePath(ViewerFileName)).absoluteFilePath();
   dbase::Problem problem;
-  auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
+  auto table = openViewerTable(path, dbase::Table::Mode::Exclusive, &problem);
+  // A table the system will not let this user write (a read-only medium or
+  // share) is still shown, and kept from every change.
+  ReadOnly = false;
+  if (!table && problem.error == dbase::Error::NoAccess && QFileInfo(path).isFile()) {
+    dbase::Problem readProblem;
+    table = openViewerTable(path, dbase::Table::Mode::ReadOnly, &readProblem);
+    ReadOnly = table != nullptr;
+    if (!table) problem = readProblem;
+    else openedReadOnlyReason_ = problem.detail;
+  }
   if (!table) {
     // The grid stays empty; the user learns why.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -352,8 +374,13 @@ void frmDatabase::openTable() {
   ViewerRecordCount = quint32(source_->rowCount());
   ViewerFieldCount = source_->fieldCount();
   grdDataGrid->SetRecordSource(source_.get());
-  grdDataGrid->setAllowUpdate(true);
-  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+  grdDataGrid->setAllowUpdate(!ReadOnly);
+  showCounts();
+}
+
+void frmDatabase::showCounts() {
+  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount) +
+                     (ReadOnly ? QStringLiteral("  (read-only: ") + openedReadOnlyReason_ + QLatin1Char(')') : QString()));
 }
 
 bool frmDatabase::finishClosing() {

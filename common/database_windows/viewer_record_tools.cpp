@@ -73,15 +73,16 @@ RecordTarget frmDatabase::recordTarget() {
   t.source = source_.get();
   t.grid = grdDataGrid;
   t.window = this;
+  t.readOnly = ReadOnly;
   t.showRecordsAgain = [this](qint64 record) {
     grdDataGrid->Rebind();
     if (record >= 0) grdDataGrid->setBookmark(record);
     ViewerRecordCount = quint32(source_->rowCount());
-    lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+    showCounts();
   };
   t.countChanged = [this] {
     ViewerRecordCount = quint32(source_->rowCount());
-    lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+    showCounts();
   };
   t.showStorage = [this](bool retrieve) { showStorage(retrieve); };
   return t;
@@ -318,11 +319,11 @@ void frmDatabase::ShowRecordForm() {
   // Records may have come or gone in the form.
   source_->refresh();
   grdDataGrid->SetRecordSource(source_.get());
-  grdDataGrid->setAllowUpdate(true);
+  grdDataGrid->setAllowUpdate(!ReadOnly);
   grdDataGrid->show();
   grdDataGrid->setFocus();
   ViewerRecordCount = quint32(source_->rowCount());
-  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+  showCounts();
 }
 
 }  // namespace vh

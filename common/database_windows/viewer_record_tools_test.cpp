@@ -44,6 +44,7 @@ class ViewerToolsTest : public test::DatabaseWindowsTest {
     frmCardEdit::setRunner(nullptr);
     frmLimbo::setRunner(nullptr);
     frmChooseDbOutput::setRunner(nullptr);
+    frmDatabase::setTableOpener(nullptr);
     viewer.reset();
     DatabaseWindowsTest::TearDown();
   }
@@ -150,6 +151,45 @@ TEST_F(ViewerToolsTest, EmptyDuplicateAndDeleteWorkOnTheTable) {
   int live = 0;
   for (quint32 r = 0; r < t->recordCount(); ++r) live += t->isDeleted(r) ? 0 : 1;
   EXPECT_EQ(live, 6);
+}
+
+// A table on a read-only medium is shown all the same, and every command
+// that would change it says so instead of failing part way or passing for
+// done; the file stays as it was.
+TEST_F(ViewerToolsTest, ATableThatCannotBeWrittenIsShownAndKeptFromEveryChange) {
+  frmDatabase::setTableOpener([](const QString &p, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(p, mode, problem);
+  });
+  const QByteArray before = readFile(sample());
+  frmDatabase &v = open();
+  ASSERT_TRUE(v.tableOpen());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(rows(), 9);
+  EXPECT_TRUE(v.lblStatus->text().contains("read-only")) << v.lblStatus->text().toStdString();
+  standOn(2);
+  const auto refused = [this] {
+    return prompts().messages.size() == 1 &&
+           prompts().messages[0].text.startsWith("This database is opened read-only: its records cannot be changed.");
+  };
+  prompts().queueAnswer(mb::Yes);
+  for (const char *command : {"mnuEdit_EmptyRow", "mnuEdit_Duplicate", "mnuEdit_PasteRow", "mnuEdit_Card",
+                              "mnuSearch_Replace", "mnuEdit_DeleteSelected"}) {
+    prompts().clear();
+    v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(1));
+    run(command);
+    EXPECT_TRUE(refused()) << command << " " << prompts().messages.value(0).text.toStdString();
+  }
+  prompts().clear();
+  pressInGrid(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(refused());
+  EXPECT_EQ(rows(), 9);
+  v.close();
+  viewer.reset();
+  EXPECT_EQ(readFile(sample()), before);
 }
 
 TEST_F(ViewerToolsTest, TheCardWritesItsValuesAndNamesTheOnesAFieldRefuses) {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/structure_panel.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_viewer.h"
@@ -188,6 +189,7 @@ int frmDatabase::AskAboutReplace(const QString &fieldName) {
 
 void frmDatabase::DoFindString(int mode) {
   if (!source_ || searching_) return;
+  if (mode == 2 && RefuseChangeToReadOnly(recordTarget())) return;
   ViewerSearch &s = viewerSearch();
   chkConfirmReplace->setChecked(true);
   chkAlwaysReplace->setChecked(false);
