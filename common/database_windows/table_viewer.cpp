@@ -385,8 +385,17 @@ void frmDatabase::showCounts() {
 
 bool frmDatabase::finishClosing() {
   // A row in edit is written first; one that cannot be keeps the viewer
-  // open on it, so nothing typed is lost.
-  if (source_ && !grdDataGrid->CommitRow()) return false;
+  // open on it, so nothing typed is lost, unless the user lets it go: a
+  // table that takes no write (changed by another program, gone) would
+  // otherwise keep the viewer from ever closing.
+  if (source_ && !grdDataGrid->CommitRow()) {
+    if (searching_ || exporting_) return false;
+    if (msgBox(QStringLiteral("The row in edit could not be written to the database.\r\n\r\n"
+                              "Close the viewer and leave out what was typed into that row ?"),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return false;
+    grdDataGrid->CancelRow();
+  }
   // The search frame is answered first.
   if (searching_) return false;
   if (!closed_) {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -302,6 +304,43 @@ TEST_F(ViewerTest, EscAndRejectStillWriteTheEditedRecordAndRestoreTheFolder) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->value(1, 1), family);
   }
+}
+
+// A row in edit the table takes no write for (another program wrote to
+// the table meanwhile) keeps the viewer open only while the user wants it
+// kept: the question lets it close without the typed row, where "&Quit"
+// could never close it.  Nothing is written over the other program's file.
+TEST_F(ViewerTest, ARowTheTableTakesNoWriteForLetsTheViewerCloseWhenAskedTo) {
+  frmDatabase &v = open();
+  v.show();
+  QAbstractItemModel *m = v.grdDataGrid->view()->model();
+  v.grdDataGrid->view()->setCurrentIndex(m->index(1, 1));
+  m->setData(m->index(1, 1), QStringLiteral("Typed"), Qt::EditRole);
+  {
+    QFile other(sample());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    other.seek(other.size());
+    other.write(QByteArray(40, ' '));
+    other.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  }
+  const QByteArray theirs = readFile(sample());
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(v.runCommand("mnuFile_Quit"));
+  EXPECT_TRUE(v.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("changed by another program")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("The row in edit could not be written to the database."));
+  // The user's next try, once the event loop has had its turn.
+  QCoreApplication::processEvents();
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(v.runCommand("mnuFile_Quit"));
+  EXPECT_FALSE(v.isVisible());
+  viewer.reset();
+  EXPECT_EQ(readFile(sample()), theirs);
 }
 
 TEST_F(ViewerTest, TheSymbolCommandInsertsAnAccentedLetterAndItsListOpensAtTheFirstEntry) {
