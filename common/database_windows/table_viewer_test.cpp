@@ -2,7 +2,13 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/database_windows/grid_symbols.h"
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +42,7 @@
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 
@@ -104,6 +111,35 @@ TEST_F(ViewerTest, ATableThatCannotBeOpenedIsSaid) {
   prompts().clear();
   v.runCommand("mnuExport");
   EXPECT_TRUE(messageTexts().contains("No database loaded yet !"));
+}
+
+// A pipe chosen as the table (or standing in its place when "&Goto loaded
+// database" opens it again) is refused without being opened: opened, it
+// held the program until some other program wrote to it.
+TEST_F(ViewerTest, APipeInThePlaceOfTheTableIsRefusedNotWaitedOn) {
+  const QString pipe = path("Sample/Pipe.dbf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::atomic<bool> done{false}, readerWaited{false};
+  // Lets a reader that waits on the pipe go, so the test ends either way.
+  std::thread writer([&] {
+    while (!done) {
+      const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        readerWaited = true;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  frmDatabase &v = open("Pipe.dbf");
+  done = true;
+  writer.join();
+  EXPECT_FALSE(readerWaited);
+  EXPECT_FALSE(v.tableOpen());
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], "Error reading structure of: Pipe.dbf");
+  EXPECT_TRUE(texts[1].contains(notAFileReason())) << texts[1].toStdString();
 }
 
 // Both table programs say so after an export that left memo texts out; the
