@@ -553,6 +553,13 @@ void frmDatabase::SelectThroughList() {
 }
 
 void frmDatabase::StoreColumnWidths() {
+  // One file serves every table: without a table there are no widths to
+  // store, and an empty file would lose those stored before.
+  if (!source_) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+    msgBox(QStringLiteral("No database loaded yet !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString path = Host::current().setting(kWidthsPath).toString();
   QList<double> widths;
   for (int c = 0; c < ViewerFieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));

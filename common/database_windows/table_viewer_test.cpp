@@ -111,6 +111,13 @@ TEST_F(ViewerTest, ATableThatCannotBeOpenedIsSaid) {
   prompts().clear();
   v.runCommand("mnuExport");
   EXPECT_TRUE(messageTexts().contains("No database loaded yet !"));
+  // The one column-widths file of every table keeps the widths stored
+  // before: without a table there are none to store over them.
+  writeFile("widths.clw", "1200\r\n900\r\n");
+  prompts().clear();
+  ASSERT_TRUE(v.runCommand("mnuDisplay_StoreWidths"));
+  EXPECT_EQ(messageTexts(), QStringList{"No database loaded yet !"});
+  EXPECT_EQ(readFile("widths.clw"), "1200\r\n900\r\n");
 }
 
 // A pipe chosen as the table (or standing in its place when "&Goto loaded
