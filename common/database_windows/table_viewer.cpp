@@ -220,7 +220,7 @@ void frmDatabase::buildMenus() {
   addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"),
              [this] { EditAsCard(recordTarget()); });
   addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(),
-             [this] { InsertGridSymbol(grdDataGrid->view(), false, nullptr, this); });
+             [this] { InsertSymbol(); });
   addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(),
              [this] { EmptyCurrentRow(recordTarget()); });
   addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(),
@@ -620,6 +620,12 @@ void frmDatabase::ShowHelpText() {
 
 void frmDatabase::HideHelpText() { FrameHelp->hide(); }
 
+void frmDatabase::InsertSymbol() {
+  // The chart's choice would go nowhere in a table that takes no change.
+  if (RefuseChangeToReadOnly(recordTarget())) return;
+  InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
+}
+
 void frmDatabase::AddCurrentToSelection() {
   const qint64 b = grdDataGrid->Bookmark();
   if (b >= 0) grdDataGrid->SelBookmarksAdd(b);
@@ -643,8 +649,8 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
       default: EditAsCard(t); break;
     }
   } else if (ctrl && key == '3') {
-    InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
     consume();
+    InsertSymbol();
   } else if (ctrl && key == vk::F5) {
     consume();
     SelectThroughList();

@@ -147,6 +147,8 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void ShowHelpText();
   void HideHelpText();
   void AddCurrentToSelection();
+  // "&Get symbol from chart" and Ctrl+3: the chart's letter into the cell.
+  void InsertSymbol();
   // The record tools on the viewer's table (shared with VH_Vault).
   RecordTarget recordTarget();
   void DoRecordTransfer();

@@ -195,6 +195,8 @@ void frmDatabase::DoCopyToClipList() {
 
 void frmDatabase::DoCopyFromClipList() {
   const QListWidgetItem *item = lstClipList->currentItem();
+  // A table that takes no change takes no item: said, not dropped unseen.
+  if (item && !item->text().isEmpty() && source_ && RefuseChangeToReadOnly(recordTarget())) return;
   if (item && !item->text().isEmpty() && source_) {
     QWidget *e = cellEditor(grdDataGrid);
     if (!e) {

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/grid_symbols.h"
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
 #include "common/database_windows/record_storage.h"
@@ -187,6 +188,22 @@ TEST_F(ViewerToolsTest, ATableThatCannotBeWrittenIsShownAndKeptFromEveryChange) 
   }
   prompts().clear();
   pressInGrid(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(refused());
+  // The symbol chart and the clip list put nothing into a cell unseen.
+  bool chartShown = false;
+  frmGridSymbols::setRunner([&](frmGridSymbols &w) {
+    chartShown = true;
+    w.close();
+  });
+  prompts().clear();
+  run("mnuEdit_Symbol");
+  frmGridSymbols::setRunner(nullptr);
+  EXPECT_FALSE(chartShown);
+  EXPECT_TRUE(refused());
+  v.lstClipList->addItem(QStringLiteral("clip"));
+  v.lstClipList->setCurrentRow(0);
+  prompts().clear();
+  v.cmdCopyItem->click();
   EXPECT_TRUE(refused());
   EXPECT_EQ(rows(), 9);
   v.close();
