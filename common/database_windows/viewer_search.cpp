@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "common/database_windows/record_tools.h"
 #include "common/database_windows/structure_panel.h"
@@ -225,18 +224,18 @@ void frmDatabase::DoFindString(int mode) {
   bool matched = false, cancelled = false, failed = false;
   int replacements = 0, recordsChanged = 0, lastRow = startRow;
   QStringList refused;
-  // Esc stops the walk between records; the input it holds back while the
-  // walk runs would otherwise reach the viewer afterwards (Esc closing it).
-  // A confirmation takes it down, so its box can be answered.
-  std::optional<StopOnEscape> escape;
-  escape.emplace();
-  escape->setOwner(this);
+  // Esc stops the walk between records: the window's events run only at
+  // these looks, held from the viewer (where Esc would close it once the
+  // walk is over), so the boxes the walk shows (a confirmation, a write
+  // the table refused) still take their keys and clicks.
   bool stopped = false;
   for (int row = startRow; row < rows && !cancelled && !failed; ++row) {
     if (row > startRow && (row - startRow) % kSearchRecordsBetweenLooks == 0) {
       lblStatus->setText(QStringLiteral(" Searching record %1 of %2  ( Esc = Stop )").arg(row + 1).arg(rows));
+      StopOnEscape escape;
+      escape.setOwner(this);
       QCoreApplication::processEvents();
-      if (escape && escape->stopped) stopped = true;
+      if (escape.stopped) stopped = true;
       if (stopped) break;
     }
     lastRow = row;
@@ -256,8 +255,6 @@ void frmDatabase::DoFindString(int mode) {
       }
       int count = 0;
       const auto ask = [&] {
-        if (escape) stopped = stopped || escape->stopped;
-        escape.reset();
         // The user sees the record the question is about.
         grdDataGrid->show();
         grdDataGrid->setBookmark(bookmark);
@@ -265,8 +262,6 @@ void frmDatabase::DoFindString(int mode) {
         QApplication::restoreOverrideCursor();
         const int answer = AskAboutReplace(source_->fieldName(k));
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        escape.emplace();
-        escape->setOwner(this);
         return answer;
       };
       const QString after = replaceInValue(value, p, ask, &count, &cancelled);
@@ -292,8 +287,6 @@ void frmDatabase::DoFindString(int mode) {
       break;
     }
   }
-  if (escape && escape->stopped) stopped = true;
-  escape.reset();
   lblStatus->setText(status);
   QApplication::restoreOverrideCursor();
   grdDataGrid->show();
