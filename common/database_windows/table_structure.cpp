@@ -51,6 +51,15 @@ TableHeader parseTableHeader(const QByteArray &bytes, int maxFields) {
 
 TableHeader readTableHeader(const QString &path, int maxFields) {
   QFile file(path);
+  // A pipe would hold the reader until another program writes to it, and a
+  // device would give bytes without end: neither is a table.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    TableHeader h;
+    h.status = TableHeader::Unreadable;
+    h.error = info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason();
+    return h;
+  }
   if (!file.open(QIODevice::ReadOnly)) {
     TableHeader h;
     h.status = TableHeader::Unreadable;

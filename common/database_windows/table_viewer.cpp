@@ -70,6 +70,16 @@ constexpr qint64 kMaxWidthsBytes = 1024 * 1024;
 
 int roleNumber(const QString &role) { return Host::current().setting(role, 0).toInt(); }
 
+frmDatabase::TableOpener &viewerTableOpener() {
+  static frmDatabase::TableOpener opener;
+  return opener;
+}
+
+std::unique_ptr<dbase::Table> openViewerTable(const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+  if (viewerTableOpener()) return viewerTableOpener()(path, mode, problem);
+  return dbase::Table::open(path, mode, problem);
+}
+
 }  // namespace
 
 ViewerSession &viewerSession() {
@@ -182,6 +192,8 @@ void frmDatabase::showModal(const QString &viewFolder, const QString &viewFileNa
 
 bool frmDatabase::tableOpen() const { return source_ != nullptr; }
 
+void frmDatabase::setTableOpener(TableOpener opener) { viewerTableOpener() = std::move(opener); }
+
 QAction *frmDatabase::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                                  std::function<void()> handler) {
   return addNamedCommand(this, menuBar, menu, name, caption, shortcut, std::move(handler), commands_);
@@ -208,7 +220,7 @@ void frmDatabase::buildMenus() {
   addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"),
              [this] { EditAsCard(recordTarget()); });
   addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(),
-             [this] { InsertGridSymbol(grdDataGrid->view(), false, nullptr, this); });
+             [this] { InsertSymbol(); });
   addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(),
              [this] { EmptyCurrentRow(recordTarget()); });
   addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(),
@@ -340,7 +352,17 @@ void frmDatabase::readStructure() {
 void frmDatabase::openTable() {
   const QString path = QFileInfo(QDir(ViewerFolder).filePath(ViewerFileName)).absoluteFilePath();
   dbase::Problem problem;
-  auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
+  auto table = openViewerTable(path, dbase::Table::Mode::Exclusive, &problem);
+  // A table the system will not let this user write (a read-only medium or
+  // share) is still shown, and kept from every change.
+  ReadOnly = false;
+  if (!table && problem.error == dbase::Error::NoAccess && QFileInfo(path).isFile()) {
+    dbase::Problem readProblem;
+    table = openViewerTable(path, dbase::Table::Mode::ReadOnly, &readProblem);
+    ReadOnly = table != nullptr;
+    if (!table) problem = readProblem;
+    else openedReadOnlyReason_ = problem.detail;
+  }
   if (!table) {
     // The grid stays empty; the user learns why.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -352,14 +374,28 @@ void frmDatabase::openTable() {
   ViewerRecordCount = quint32(source_->rowCount());
   ViewerFieldCount = source_->fieldCount();
   grdDataGrid->SetRecordSource(source_.get());
-  grdDataGrid->setAllowUpdate(true);
-  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+  grdDataGrid->setAllowUpdate(!ReadOnly);
+  showCounts();
+}
+
+void frmDatabase::showCounts() {
+  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount) +
+                     (ReadOnly ? QStringLiteral("  (read-only: ") + openedReadOnlyReason_ + QLatin1Char(')') : QString()));
 }
 
 bool frmDatabase::finishClosing() {
   // A row in edit is written first; one that cannot be keeps the viewer
-  // open on it, so nothing typed is lost.
-  if (source_ && !grdDataGrid->CommitRow()) return false;
+  // open on it, so nothing typed is lost, unless the user lets it go: a
+  // table that takes no write (changed by another program, gone) would
+  // otherwise keep the viewer from ever closing.
+  if (source_ && !grdDataGrid->CommitRow()) {
+    if (searching_ || exporting_) return false;
+    if (msgBox(QStringLiteral("The row in edit could not be written to the database.\r\n\r\n"
+                              "Close the viewer and leave out what was typed into that row ?"),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      return false;
+    grdDataGrid->CancelRow();
+  }
   // The search frame is answered first.
   if (searching_) return false;
   if (!closed_) {
@@ -517,6 +553,13 @@ void frmDatabase::SelectThroughList() {
 }
 
 void frmDatabase::StoreColumnWidths() {
+  // One file serves every table: without a table there are no widths to
+  // store, and an empty file would lose those stored before.
+  if (!source_) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+    msgBox(QStringLiteral("No database loaded yet !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString path = Host::current().setting(kWidthsPath).toString();
   QList<double> widths;
   for (int c = 0; c < ViewerFieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
@@ -577,6 +620,12 @@ void frmDatabase::ShowHelpText() {
 
 void frmDatabase::HideHelpText() { FrameHelp->hide(); }
 
+void frmDatabase::InsertSymbol() {
+  // The chart's choice would go nowhere in a table that takes no change.
+  if (RefuseChangeToReadOnly(recordTarget())) return;
+  InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
+}
+
 void frmDatabase::AddCurrentToSelection() {
   const qint64 b = grdDataGrid->Bookmark();
   if (b >= 0) grdDataGrid->SelBookmarksAdd(b);
@@ -600,8 +649,8 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
       default: EditAsCard(t); break;
     }
   } else if (ctrl && key == '3') {
-    InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
     consume();
+    InsertSymbol();
   } else if (ctrl && key == vk::F5) {
     consume();
     SelectThroughList();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/dialog_closing.h"
 
@@ -95,6 +96,14 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   QString RecordText;
   QList<int> SelectFieldFlags;
   bool tableOpen() const;
+  // The table could be opened for reading only: it is shown, and every
+  // command that would change it says so instead.
+  bool ReadOnly = false;
+  // How the viewer opens its table file; a test puts another in its place
+  // (one that refuses writing as a read-only medium would), empty restores it.
+  using TableOpener =
+      std::function<std::unique_ptr<dbase::Table>(const QString &, dbase::Table::Mode, dbase::Problem *)>;
+  static void setTableOpener(TableOpener opener);
   TableSource *source() const { return source_.get(); }
 
   // --- Controls ---
@@ -138,6 +147,8 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void ShowHelpText();
   void HideHelpText();
   void AddCurrentToSelection();
+  // "&Get symbol from chart" and Ctrl+3: the chart's letter into the cell.
+  void InsertSymbol();
   // The record tools on the viewer's table (shared with VH_Vault).
   RecordTarget recordTarget();
   void DoRecordTransfer();
@@ -201,6 +212,9 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void buildClipList();
   void showStorage(bool retrieve);
   void openTable();
+  // The status line: the counts, and why the table is read-only.
+  void showCounts();
+  QString openedReadOnlyReason_;
   void readStructure();
   void centreFrame(QFrame *frame);
   int currentRow() const;

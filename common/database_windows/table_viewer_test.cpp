@@ -2,11 +2,19 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/database_windows/grid_symbols.h"
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +42,7 @@
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 
@@ -102,6 +111,42 @@ TEST_F(ViewerTest, ATableThatCannotBeOpenedIsSaid) {
   prompts().clear();
   v.runCommand("mnuExport");
   EXPECT_TRUE(messageTexts().contains("No database loaded yet !"));
+  // The one column-widths file of every table keeps the widths stored
+  // before: without a table there are none to store over them.
+  writeFile("widths.clw", "1200\r\n900\r\n");
+  prompts().clear();
+  ASSERT_TRUE(v.runCommand("mnuDisplay_StoreWidths"));
+  EXPECT_EQ(messageTexts(), QStringList{"No database loaded yet !"});
+  EXPECT_EQ(readFile("widths.clw"), "1200\r\n900\r\n");
+}
+
+// A pipe chosen as the table (or standing in its place when "&Goto loaded
+// database" opens it again) is refused without being opened: opened, it
+// held the program until some other program wrote to it.
+TEST_F(ViewerTest, APipeInThePlaceOfTheTableIsRefusedNotWaitedOn) {
+  const QString pipe = path("Sample/Pipe.dbf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::atomic<bool> done{false}, readerWaited{false};
+  // Lets a reader that waits on the pipe go, so the test ends either way.
+  std::thread writer([&] {
+    while (!done) {
+      const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        readerWaited = true;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  frmDatabase &v = open("Pipe.dbf");
+  done = true;
+  writer.join();
+  EXPECT_FALSE(readerWaited);
+  EXPECT_FALSE(v.tableOpen());
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts[0], "Error reading structure of: Pipe.dbf");
+  EXPECT_TRUE(texts[1].contains(notAFileReason())) << texts[1].toStdString();
 }
 
 // Both table programs say so after an export that left memo texts out; the
@@ -302,6 +347,43 @@ TEST_F(ViewerTest, EscAndRejectStillWriteTheEditedRecordAndRestoreTheFolder) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->value(1, 1), family);
   }
+}
+
+// A row in edit the table takes no write for (another program wrote to
+// the table meanwhile) keeps the viewer open only while the user wants it
+// kept: the question lets it close without the typed row, where "&Quit"
+// could never close it.  Nothing is written over the other program's file.
+TEST_F(ViewerTest, ARowTheTableTakesNoWriteForLetsTheViewerCloseWhenAskedTo) {
+  frmDatabase &v = open();
+  v.show();
+  QAbstractItemModel *m = v.grdDataGrid->view()->model();
+  v.grdDataGrid->view()->setCurrentIndex(m->index(1, 1));
+  m->setData(m->index(1, 1), QStringLiteral("Typed"), Qt::EditRole);
+  {
+    QFile other(sample());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+    other.seek(other.size());
+    other.write(QByteArray(40, ' '));
+    other.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  }
+  const QByteArray theirs = readFile(sample());
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(v.runCommand("mnuFile_Quit"));
+  EXPECT_TRUE(v.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("changed by another program")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("The row in edit could not be written to the database."));
+  // The user's next try, once the event loop has had its turn.
+  QCoreApplication::processEvents();
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(v.runCommand("mnuFile_Quit"));
+  EXPECT_FALSE(v.isVisible());
+  viewer.reset();
+  EXPECT_EQ(readFile(sample()), theirs);
 }
 
 TEST_F(ViewerTest, TheSymbolCommandInsertsAnAccentedLetterAndItsListOpensAtTheFirstEntry) {

@@ -29,6 +29,7 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/database_windows/word_list.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -73,15 +74,16 @@ RecordTarget frmDatabase::recordTarget() {
   t.source = source_.get();
   t.grid = grdDataGrid;
   t.window = this;
+  t.readOnly = ReadOnly;
   t.showRecordsAgain = [this](qint64 record) {
     grdDataGrid->Rebind();
     if (record >= 0) grdDataGrid->setBookmark(record);
     ViewerRecordCount = quint32(source_->rowCount());
-    lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+    showCounts();
   };
   t.countChanged = [this] {
     ViewerRecordCount = quint32(source_->rowCount());
-    lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+    showCounts();
   };
   t.showStorage = [this](bool retrieve) { showStorage(retrieve); };
   return t;
@@ -193,6 +195,8 @@ void frmDatabase::DoCopyToClipList() {
 
 void frmDatabase::DoCopyFromClipList() {
   const QListWidgetItem *item = lstClipList->currentItem();
+  // A table that takes no change takes no item: said, not dropped unseen.
+  if (item && !item->text().isEmpty() && source_ && RefuseChangeToReadOnly(recordTarget())) return;
   if (item && !item->text().isEmpty() && source_) {
     QWidget *e = cellEditor(grdDataGrid);
     if (!e) {
@@ -215,17 +219,20 @@ void frmDatabase::GetClipList() {
   const auto chosen = RunFileDialog(clipListRequest(FileDialogRequest::Open, QStringLiteral("Get clip list from disk"), ViewerFolder));
   if (!chosen || chosen->isEmpty()) return;
   clipListPath() = *chosen;
-  QFile file(*chosen);
-  if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
-    ShowCannotLoadFile(*chosen, file.errorString());
+  // Read as every list of the suite is: a list saved in UTF-8 or in an
+  // editor's "Unicode" form gives its characters, where byte by byte it
+  // gave other letters, which a copy into a cell then stored; a pipe, a
+  // device or a file that is no list is refused.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no list of texts.");
+  const ListFileStatus status = readListBytes(*chosen, &bytes, &error, rules);
+  if (status != ListFileStatus::Ok) {
+    ShowCannotLoadFile(*chosen, status == ListFileStatus::Missing ? QStringLiteral("The file does not exist.") : error);
     return;
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    ShowCannotLoadFile(*chosen, file.errorString());
-    return;
-  }
-  for (const QString &line : ansiListLines(bytes)) lstClipList->addItem(oneLine(line));
+  for (const QString &line : splitListLines(bytes)) lstClipList->addItem(oneLine(line));
 }
 
 void frmDatabase::SaveClipList() {
@@ -234,12 +241,14 @@ void frmDatabase::SaveClipList() {
   const auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->isEmpty()) return;
   clipListPath() = *chosen;
-  QByteArray bytes;
-  for (int i = 0; i < lstClipList->count(); ++i) bytes += toAnsi(lstClipList->item(i)->text()) + "\r\n";
+  QStringList items;
+  for (int i = 0; i < lstClipList->count(); ++i) items << lstClipList->item(i)->text();
   QString error;
-  // Written whole or not at all: a list that fails keeps the file as it was.
+  // Written whole or not at all: a list that fails keeps the file as it
+  // was.  An item the code page cannot hold goes in as UTF-8, which the
+  // reader above takes back, rather than as question marks.
   if (QFileInfo(*chosen).isDir()) error = QStringLiteral("A folder of this name exists.");
-  if (!error.isEmpty() || !writeWholeFile(*chosen, bytes, &error)) ReportFileSaveError(*chosen, false, error);
+  if (!error.isEmpty() || !writeListFile(*chosen, items, &error)) ReportFileSaveError(*chosen, false, error);
 }
 
 // --- The second table ---------------------------------------------------------
@@ -318,11 +327,11 @@ void frmDatabase::ShowRecordForm() {
   // Records may have come or gone in the form.
   source_->refresh();
   grdDataGrid->SetRecordSource(source_.get());
-  grdDataGrid->setAllowUpdate(true);
+  grdDataGrid->setAllowUpdate(!ReadOnly);
   grdDataGrid->show();
   grdDataGrid->setFocus();
   ViewerRecordCount = quint32(source_->rowCount());
-  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
+  showCounts();
 }
 
 }  // namespace vh

@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/grid_symbols.h"
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
 #include "common/database_windows/record_storage.h"
@@ -22,6 +24,7 @@
 #include "common/database_windows/table_viewer.h"
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
@@ -44,6 +47,7 @@ class ViewerToolsTest : public test::DatabaseWindowsTest {
     frmCardEdit::setRunner(nullptr);
     frmLimbo::setRunner(nullptr);
     frmChooseDbOutput::setRunner(nullptr);
+    frmDatabase::setTableOpener(nullptr);
     viewer.reset();
     DatabaseWindowsTest::TearDown();
   }
@@ -150,6 +154,61 @@ TEST_F(ViewerToolsTest, EmptyDuplicateAndDeleteWorkOnTheTable) {
   int live = 0;
   for (quint32 r = 0; r < t->recordCount(); ++r) live += t->isDeleted(r) ? 0 : 1;
   EXPECT_EQ(live, 6);
+}
+
+// A table on a read-only medium is shown all the same, and every command
+// that would change it says so instead of failing part way or passing for
+// done; the file stays as it was.
+TEST_F(ViewerToolsTest, ATableThatCannotBeWrittenIsShownAndKeptFromEveryChange) {
+  frmDatabase::setTableOpener([](const QString &p, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(p, mode, problem);
+  });
+  const QByteArray before = readFile(sample());
+  frmDatabase &v = open();
+  ASSERT_TRUE(v.tableOpen());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(rows(), 9);
+  EXPECT_TRUE(v.lblStatus->text().contains("read-only")) << v.lblStatus->text().toStdString();
+  standOn(2);
+  const auto refused = [this] {
+    return prompts().messages.size() == 1 &&
+           prompts().messages[0].text.startsWith("This database is opened read-only: its records cannot be changed.");
+  };
+  prompts().queueAnswer(mb::Yes);
+  for (const char *command : {"mnuEdit_EmptyRow", "mnuEdit_Duplicate", "mnuEdit_PasteRow", "mnuEdit_Card",
+                              "mnuSearch_Replace", "mnuEdit_DeleteSelected"}) {
+    prompts().clear();
+    v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(1));
+    run(command);
+    EXPECT_TRUE(refused()) << command << " " << prompts().messages.value(0).text.toStdString();
+  }
+  prompts().clear();
+  pressInGrid(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(refused());
+  // The symbol chart and the clip list put nothing into a cell unseen.
+  bool chartShown = false;
+  frmGridSymbols::setRunner([&](frmGridSymbols &w) {
+    chartShown = true;
+    w.close();
+  });
+  prompts().clear();
+  run("mnuEdit_Symbol");
+  frmGridSymbols::setRunner(nullptr);
+  EXPECT_FALSE(chartShown);
+  EXPECT_TRUE(refused());
+  v.lstClipList->addItem(QStringLiteral("clip"));
+  v.lstClipList->setCurrentRow(0);
+  prompts().clear();
+  v.cmdCopyItem->click();
+  EXPECT_TRUE(refused());
+  EXPECT_EQ(rows(), 9);
+  v.close();
+  viewer.reset();
+  EXPECT_EQ(readFile(sample()), before);
 }
 
 TEST_F(ViewerToolsTest, TheCardWritesItsValuesAndNamesTheOnesAFieldRefuses) {
@@ -294,6 +353,52 @@ TEST_F(ViewerToolsTest, TheClipListKeepsOneLineAnItemAndIsSavedWhole) {
   EXPECT_EQ(v.lstClipList->currentRow(), 2);
   v.cmdCloseClipList->click();
   EXPECT_FALSE(v.frameClipList->isVisible());
+}
+
+// A clip list saved in UTF-8, or by an editor in its "Unicode" form, gives
+// its letters: byte by byte it gave others, which a copy into a cell then
+// stored.  A letter the table cannot hold is refused there, and saved
+// back the list keeps it.  A pipe chosen as a list is refused, not waited on.
+TEST_F(ViewerToolsTest, AClipListInUtf8OrUtf16GivesItsLettersAndKeepsThemWhenSaved) {
+  frmDatabase &v = open();
+  writeFile("utf8.lst", QStringLiteral("Köln\r\nŁódź\r\n").toUtf8());
+  QByteArray wide("\xFF\xFE", 2);
+  const QString zurich = QStringLiteral("Zürich\r\n");
+  wide.append(reinterpret_cast<const char *>(zurich.utf16()), zurich.size() * 2);
+  writeFile("utf16.lst", wide);
+  for (const char *name : {"utf8.lst", "utf16.lst"}) {
+    answers.push_back(path(QLatin1String(name)));
+    v.cmdGetClipList->click();
+  }
+  ASSERT_EQ(v.lstClipList->count(), 3);
+  EXPECT_EQ(v.lstClipList->item(0)->text(), QStringLiteral("Köln"));
+  EXPECT_EQ(v.lstClipList->item(1)->text(), QStringLiteral("Łódź"));
+  EXPECT_EQ(v.lstClipList->item(2)->text(), QStringLiteral("Zürich"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  standOn(1, 1);
+  v.lstClipList->setCurrentRow(0);
+  v.cmdCopyItem->click();
+  ASSERT_TRUE(v.grdDataGrid->CommitRow());
+  EXPECT_EQ(cell(1, 1), QStringLiteral("Köln"));
+  standOn(2, 1);
+  v.lstClipList->setCurrentRow(1);
+  v.cmdCopyItem->click();
+  EXPECT_FALSE(v.grdDataGrid->CommitRow());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  for (const auto &m : std::as_const(prompts().messages))
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Ł"))) << m.text.toStdString();
+  v.grdDataGrid->CancelRow();
+  answers.push_back(path("saved.lst"));
+  v.cmdSaveClipList->click();
+  const QStringList back = splitListLines(readFile("saved.lst"));
+  EXPECT_EQ(back, (QStringList{QStringLiteral("Köln"), QStringLiteral("Łódź"), QStringLiteral("Zürich")}));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  prompts().clear();
+  answers.push_back(path("pipe.lst"));
+  v.cmdGetClipList->click();
+  ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.value(0).text.toStdString() << " / "
+                                          << prompts().messages.value(1).text.toStdString();
+  EXPECT_EQ(v.lstClipList->count(), 3);
 }
 
 // The output dialog answers with the name typed.

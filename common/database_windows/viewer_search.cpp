@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/structure_panel.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_viewer.h"
@@ -24,6 +25,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 
 namespace vh {
 
@@ -35,6 +37,10 @@ std::function<void(frmDatabase &)> &searchFrameRunner() {
 }
 
 QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// How many records the walk treats before it shows how far it is and
+// looks for Esc.
+constexpr int kSearchRecordsBetweenLooks = 512;
 
 }  // namespace
 
@@ -182,6 +188,7 @@ int frmDatabase::AskAboutReplace(const QString &fieldName) {
 
 void frmDatabase::DoFindString(int mode) {
   if (!source_ || searching_) return;
+  if (mode == 2 && RefuseChangeToReadOnly(recordTarget())) return;
   ViewerSearch &s = viewerSearch();
   chkConfirmReplace->setChecked(true);
   chkAlwaysReplace->setChecked(false);
@@ -212,9 +219,26 @@ void frmDatabase::DoFindString(int mode) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int c0 = grdDataGrid->Col() + 1;
   const int startRow = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
-  bool matched = false, cancelled = false;
+  const QString status = lblStatus->text();
+  const int rows = source_->rowCount();
+  bool matched = false, cancelled = false, failed = false;
+  int replacements = 0, recordsChanged = 0, lastRow = startRow;
   QStringList refused;
-  for (int row = startRow; row < source_->rowCount() && !cancelled; ++row) {
+  // Esc stops the walk between records: the window's events run only at
+  // these looks, held from the viewer (where Esc would close it once the
+  // walk is over), so the boxes the walk shows (a confirmation, a write
+  // the table refused) still take their keys and clicks.
+  bool stopped = false;
+  for (int row = startRow; row < rows && !cancelled && !failed; ++row) {
+    if (row > startRow && (row - startRow) % kSearchRecordsBetweenLooks == 0) {
+      lblStatus->setText(QStringLiteral(" Searching record %1 of %2  ( Esc = Stop )").arg(row + 1).arg(rows));
+      StopOnEscape escape;
+      escape.setOwner(this);
+      QCoreApplication::processEvents();
+      if (escape.stopped) stopped = true;
+      if (stopped) break;
+    }
+    lastRow = row;
     const qint64 bookmark = source_->bookmark(row);
     bool found = false;
     for (int k : std::as_const(candidates)) {
@@ -244,27 +268,50 @@ void frmDatabase::DoFindString(int mode) {
       if (count > 0) {
         matched = true;
         QStringList why;
-        if (!source_->writeFields(bookmark, {{k, after}}, &why) || !why.isEmpty())
+        if (!source_->writeFields(bookmark, {{k, after}}, &why)) {
+          // The table took no write (it is named in the box just shown):
+          // every later one would fail alike, so the walk ends here.
+          failed = true;
+        } else if (!why.isEmpty()) {
           for (const QString &w : std::as_const(why))
             refused << QStringLiteral("Record %1, %2").arg(bookmark + 1).arg(w);
+        } else {
+          replacements += count;
+          ++recordsChanged;
+        }
       }
-      if (cancelled) break;
+      if (cancelled || failed) break;
     }
     if (found) {
       matched = true;
       break;
     }
   }
+  lblStatus->setText(status);
   QApplication::restoreOverrideCursor();
   grdDataGrid->show();
   grdDataGrid->Refresh();
   if (cancelled) {
     FrameSearch->hide();
+  } else if (stopped || failed) {
+    // Where the walk ended, with what it stored: the rest of the table was
+    // not searched.
+    if (rows > 0) grdDataGrid->setBookmark(source_->bookmark(std::min(lastRow, rows - 1)));
+    QApplication::beep();
+    msgBox((stopped ? QStringLiteral("The search was stopped at record %1 of %2.")
+                    : QStringLiteral("The search ended at record %1 of %2: the database took no further change."))
+                   .arg(lastRow + 1)
+                   .arg(rows) +
+               (mode == 2 ? QStringLiteral("\r\n\r\n%1 replacements were stored in %2 records.")
+                                .arg(replacements)
+                                .arg(recordsChanged)
+                          : QString()),
+           mb::OkOnly | mb::Exclamation);
   } else if (!matched) {
     QApplication::beep();
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n") + quoted(s.SearchString) + QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
-  } else if (mode == 2 && source_->rowCount() > 0) {
+  } else if (mode == 2 && rows > 0) {
     grdDataGrid->setCol(0);
     grdDataGrid->setBookmark(source_->bookmark(0));
   }

@@ -4,12 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_source.h"
@@ -17,6 +22,7 @@
 #include "common/database_windows/test_database_windows.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/grid.h"
 
 namespace vh {
@@ -203,6 +209,88 @@ TEST_F(ViewerSearchTest, WholeCellsGetTheReplacementOfTheNamedFieldOnly) {
   EXPECT_EQ(prompts().messages[1].text, "Are you sure you wish to use automatic insertion of new field contents ?");
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(cell(r, 0), "same");
   EXPECT_EQ(cell(1, 1), "1");
+}
+
+// Esc during a replacement through a large table stops it between
+// records; the box counts what was stored, the table holds exactly that,
+// and the key does not close the viewer afterwards.
+TEST_F(ViewerSearchTest, EscStopsAReplacementAndTheBoxCountsWhatWasStored) {
+  QStringList texts;
+  for (int i = 0; i < 2000; ++i) texts << QStringLiteral("cat %1").arg(i);
+  makeTable(texts);
+  frmDatabase &v = open("Words.dbf");
+  standOn(0, 1);
+  frmDatabase::setSearchFrameRunner([](frmDatabase &w) {
+    w.txtSearchString->setText("cat");
+    w.txtReplace->setText("dog");
+    w.txtFieldForSearch->setText("TEXT");
+    w.chkSearchAllFields->setChecked(false);
+    w.chkConfirmReplace->setChecked(false);
+    w.cmdStartSearch->click();
+    QCoreApplication::postEvent(w.grdDataGrid->view(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  run("mnuSearch_Replace");
+  int dogs = 0;
+  for (int r = 1; r <= 2000; ++r) dogs += cell(r, 0).startsWith("dog") ? 1 : 0;
+  ASSERT_GT(dogs, 0);
+  EXPECT_LT(dogs, 2000);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The search was stopped at record"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("%1 replacements were stored in %1 records.").arg(dogs)))
+      << prompts().messages[0].text.toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(tableText(2000), "cat 1999");
+}
+
+// A replacement the table takes no write for (another program wrote to it
+// meanwhile; a memo the file-size limit keeps out) ends the walk at the
+// first: one box says why and one what was stored, not a box for every
+// record left, and the table stays as the other program or the last
+// stored write left it.
+TEST_F(ViewerSearchTest, AReplacementTheTableTakesNoWriteForEndsTheWalk) {
+  for (const bool otherProgram : {true, false}) {
+    SCOPED_TRACE(otherProgram);
+    const QString p = path("Sample/Notes.dbf");
+    QFile::remove(p);
+    QFile::remove(path("Sample/Notes.dbt"));
+    ASSERT_TRUE(dbase::Table::create(p, {{"TEXT", 'C', 20, 0, 0}, {"NOTE", 'M', 10, 0, 0}}));
+    {
+      auto t = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+      for (int i = 0; i < 50; ++i) ASSERT_TRUE(t->appendRecord({QStringLiteral("cat %1").arg(i), "a cat memo"}));
+    }
+    open("Notes.dbf");
+    standOn(0, 1);
+    prompts().clear();
+    answer({"cat", "dog", otherProgram ? "TEXT" : "NOTE", false});
+    QByteArray dbf;
+    {
+      std::optional<test::WriteLimit> limit;
+      if (otherProgram) {
+        QFile other(p);
+        ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+        other.seek(other.size() - 1);
+        other.write(QByteArray(1 + 22, ' '));
+        other.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+      } else {
+        limit.emplace(QFileInfo(path("Sample/Notes.dbt")).size());
+      }
+      dbf = readFile(p);
+      run("mnuSearch_Replace");
+    }
+    ASSERT_EQ(prompts().messages.size(), 2) << prompts().messages.value(2).text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(otherProgram ? "changed by another program" : "Notes.dbt"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains("0 replacements were stored in 0 records."))
+        << prompts().messages[1].text.toStdString();
+    viewer->close();
+    viewer.reset();
+    EXPECT_EQ(readFile(p), dbf);
+    auto t = dbase::Table::open(p, dbase::Table::Mode::ReadOnly);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->memo(1, 1), "a cat memo");
+  }
 }
 
 TEST_F(ViewerSearchTest, WhileTheFrameWaitsTheViewerTakesNoOtherCommandAndDoesNotClose) {

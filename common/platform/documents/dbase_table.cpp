@@ -307,6 +307,8 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
   // the program (SIGBUS) when another program cuts the file short while it
   // is shown.  Its own writes go to both.
   const bool copy = mode == Mode::ReadOnlyCopy || exclusive;
+  // Taken before the read: a write of another program during it shows.
+  t->noteStamp(t->fd_);
   if (!(copy ? t->copyFile(fd, &t->ownDbf_, &t->map_, &t->base_, &t->size_, &p) : t->mapFiles(&p)) || !t->parse(&p)) {
     if (problem) *problem = p;
     return nullptr;
@@ -330,6 +332,7 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
         return nullptr;
       }
       (exclusive ? t->memoFd_ : t->memoReadFd_) = mfd;
+      t->noteStamp(t->memoFd_);
       if (!(copy ? t->copyFile(mfd, &t->ownDbt_, &t->memoMap_, &t->memoBase_, &t->memoSize_, &p) : t->mapFiles(&p)) ||
           !t->parseMemoHeader(&p)) {
         if (problem) *problem = p;
@@ -728,6 +731,7 @@ bool Table::writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *pro
     if (n <= 0) {
       setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
       if (held) refreshHeld();
+      noteStamp(fd);
       return false;
     }
     // What reached the file, so the bytes held show the file as it is.
@@ -739,11 +743,14 @@ bool Table::writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *pro
     done += n;
   }
   if (held) refreshHeld();
+  noteStamp(fd);
   return true;
 }
 
 bool Table::cutFile(int fd, qint64 size) {
-  if (::ftruncate(fd, off_t(size)) != 0) return false;
+  const bool cut = ::ftruncate(fd, off_t(size)) == 0;
+  noteStamp(fd);
+  if (!cut) return false;
   if (QByteArray *held = heldBytesOf(fd); held && held->size() > size) {
     held->truncate(size);
     refreshHeld();
@@ -811,17 +818,50 @@ bool Table::touchHeader(Problem *problem) {
   return writeAt(fd_, 1, b, problem);
 }
 
+Table::Stamp Table::stampOf(int fd) {
+  Stamp s;
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) return s;
+  s.known = true;
+  s.size = st.st_size;
+  s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
+void Table::noteStamp(int fd) {
+  const int saved = errno;  // the caller may still tell the write's own reason
+  if (fd >= 0 && fd == fd_) stamp_ = stampOf(fd);
+  else if (fd >= 0 && fd == memoFd_) memoStamp_ = stampOf(fd);
+  errno = saved;
+}
+
 bool Table::stillInPlace(Problem *problem) const {
   // A table deleted, or replaced by another file, since it was opened goes
   // on taking writes into a file no longer there: each would pass for
   // stored and be lost when the window lets it go.
   for (const int fd : {fd_, memoFd_}) {
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_nlink == 0) {
+    if (fd < 0) continue;
+    const QString &path = fd == fd_ ? path_ : memoPath_;
+    struct stat st {}, there {};
+    if (fstat(fd, &st) != 0) continue;
+    const bool gone = st.st_nlink == 0 || ::stat(QFile::encodeName(path).constData(), &there) != 0 ||
+                      there.st_dev != st.st_dev || there.st_ino != st.st_ino;
+    if (gone) {
       setProblem(problem, Error::WriteFailed,
-                 (fd == fd_ ? path_ : memoPath_) +
-                     QStringLiteral(" was deleted or replaced by another file since it was opened; "
-                                    "close the window and open the table again."));
+                 path + QStringLiteral(" was deleted or replaced by another file since it was opened; "
+                                       "close the window and open the table again."));
+      return false;
+    }
+    // Another program's write (the lock binds only those that ask for it)
+    // is in the file, not in what this object read: a record or a header
+    // written from that would take back the other's records and values.
+    const Stamp &known = fd == fd_ ? stamp_ : memoStamp_;
+    const Stamp now = stampOf(fd);
+    if (known.known && now.known &&
+        (now.size != known.size || now.mtimeNs != known.mtimeNs)) {
+      setProblem(problem, Error::WriteFailed,
+                 path + QStringLiteral(" was changed by another program since it was read here; nothing was "
+                                       "written over it. Close the window and open the table again."));
       return false;
     }
   }
@@ -1141,6 +1181,7 @@ bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem 
     setProblem(problem, Error::UncountedRecords);
     return false;
   }
+  if (!stillInPlace(problem)) return false;
   QString error;
   if (!writeWholeFile(path_, rewrittenBytes(order, unmark, QDate::currentDate()), &error)) {
     setProblem(problem, Error::WriteFailed, error);

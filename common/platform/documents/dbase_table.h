@@ -218,8 +218,19 @@ class Table {
                        Problem *problem);
   bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
   // False (Error::WriteFailed) when the table or its memo file no longer
-  // stands at its path: deleted, or another file put in its place.
+  // stands at its path (deleted, moved, or another file put in its place),
+  // or another program wrote to it since this object last read or wrote
+  // it: a write from what was read then would undo what the other wrote.
   bool stillInPlace(Problem *problem) const;
+  // What a file written here looked like after this object's last read or
+  // write of it, to tell another program's writes from its own.
+  struct Stamp {
+    bool known = false;
+    qint64 size = 0, mtimeNs = 0;
+  };
+  static Stamp stampOf(int fd);
+  void noteStamp(int fd);
+  Stamp stamp_, memoStamp_;
   // Cuts a file written here back to `size` bytes, its held bytes too.
   bool cutFile(int fd, qint64 size);
   // The bytes held in memory for a file written here, or null when the

@@ -1,5 +1,6 @@
 #include "common/platform/documents/dbase_table.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -442,6 +443,60 @@ TEST_F(DbaseTableTest, ATableIsHeldByOneWriterAtATime) {
   Table::open(path("t.dbf"), Table::Mode::Exclusive, &p);
   EXPECT_EQ(p.error, Error::MissingMemoFile);
   EXPECT_TRUE(p.detail.endsWith("t.dbt"));
+}
+
+// A program that ignores the lock (a script, another database program)
+// and writes to a table held here, or moves it away, leaves its writes in
+// place: the holder's next edit, append, deletion or rewrite would write
+// its old record count and record bytes over them.
+TEST_F(DbaseTableTest, ATableAnotherProgramWroteToOrMovedIsNotWrittenOver) {
+  enum Change { AppendedTo, EditedInPlace, MemoGrown, MovedAway };
+  for (const Change change : {AppendedTo, EditedInPlace, MemoGrown, MovedAway}) {
+    SCOPED_TRACE(int(change));
+    const QString p = path(QStringLiteral("c%1.dbf").arg(int(change)));
+    ASSERT_TRUE(Table::create(p, sampleFields()));
+    {
+      auto w = Table::open(p, Table::Mode::Exclusive);
+      ASSERT_TRUE(w->appendRecord({"Ann", "1", "", "T", "a memo"}));
+      ASSERT_TRUE(w->appendRecord({"Bob", "2", "", "F", ""}));
+    }
+    auto t = Table::open(p, Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    // Its own writes go on as before.
+    ASSERT_TRUE(t->writeRecord(0, {{0, "Ann 2"}}));
+    ASSERT_TRUE(t->appendRecord({"Cy", "3", "", "T", "memo"}));
+    QString target = p;
+    {
+      QFile other(change == MemoGrown ? memoPathOf(p) : p);
+      ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+      const QByteArray before = other.readAll();
+      QByteArray after = before;
+      if (change == AppendedTo || change == MemoGrown) after.append(QByteArray(512, ' '));
+      if (change == EditedInPlace) after[t->headerLength() + t->recordLength() + 1] = 'X';
+      other.seek(0);
+      other.write(after);
+      // Written within the clock's tick of the last own write, the change
+      // still shows by its time.
+      other.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+      other.close();
+    }
+    if (change == MovedAway) {
+      target = path("moved.dbf");
+      QFile::remove(target);
+      ASSERT_TRUE(QFile::rename(p, target));
+    }
+    const QByteArray dbf = readAll(target), dbt = readAll(memoPathOf(p));
+    Problem problem;
+    EXPECT_FALSE(t->writeRecord(1, {{0, "Bob 2"}}, &problem));
+    EXPECT_EQ(problem.error, Error::WriteFailed);
+    EXPECT_TRUE(problem.detail.contains(change == MovedAway ? "deleted or replaced" : "changed by another program"))
+        << problem.detail.toStdString();
+    EXPECT_FALSE(t->appendRecord({"Dee"}, nullptr, &problem));
+    EXPECT_FALSE(t->setDeleted(0, true, &problem));
+    EXPECT_FALSE(t->replaceFile({0, 1}, false, &problem));
+    EXPECT_EQ(readAll(target), dbf);
+    EXPECT_EQ(readAll(memoPathOf(p)), dbt);
+  }
 }
 
 TEST_F(DbaseTableTest, ATableThatCannotBeWrittenLeavesTheMemoFileBesideItAsItWas) {
