@@ -329,7 +329,15 @@ bool frmTxtDb::ReadTable(const QString &path) {
                           "is saved only under another name, so that the file keeps it:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
-  lossyPath_ = notHeldWholePath(r.passedOverText, path);
+  else if (r.mixedForm)
+    msgBox(QStringLiteral("This file mixes two encodings or kinds of line end, which a table saved by this window "
+                          "cannot keep; the table is saved only under another name, so that the file keeps them:"
+                          "\r\n\r\n") +
+               path,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  lossyPath_ = notHeldWholePath(r.passedOverText || r.mixedForm, path);
+  lossyReason_ = r.passedOverText ? QStringLiteral("text outside the cells of its table")
+                                  : QStringLiteral("two encodings or kinds of line end");
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
@@ -379,8 +387,8 @@ void frmTxtDb::RefreshColumnWidths() {
 
 bool frmTxtDb::WriteTable(const QString &path) {
   if (savesOverNotHeldWhole(lossyPath_, path)) {
-    msgBox(QStringLiteral("This file holds text outside the cells of its table, which saving over it would lose; "
-                          "please save the table under another name:\r\n\r\n") +
+    msgBox(QStringLiteral("This file holds ") + lossyReason_ +
+               QStringLiteral(", which saving over it would lose; please save the table under another name:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;

@@ -476,6 +476,50 @@ TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
   EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
 }
 
+TEST_F(WorkbenchTextDatabaseTest, AFileInTwoEncodingsOrLineEndFormsIsNotSavedOver) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray twoEncodings = tableOf(2);
+  twoEncodings.replace("v1\r\n", "M\xC3\xBCller\r\n").replace("v2\r\n", "M\xFCller\r\n");
+  QByteArray lineEnds = tableOf(2);
+  lineEnds.replace("v2\r\n", "first\rsecond\r\n");
+  QByteArray lfAmongCrLf = tableOf(2);
+  lfAmongCrLf.replace("v1\r\n", "one\ntwo\r\n");
+  const Case cases[] = {{"two encodings", twoEncodings}, {"a lone CR in a cell", lineEnds},
+                        {"a lone LF in a cell", lfAmongCrLf}};
+  start({writeFile("a.txt", "text")});
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("mixed%1.tbx").arg(++n), c.bytes);
+    frame->GLOBAL.settings.set(61, file);
+    bool ran = false;
+    frmTxtDb::setRunner([&](frmTxtDb &w) {
+      ran = true;
+      ASSERT_EQ(w.TxtDbTablePath, file);
+      w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+      Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+      prompts().clear();
+      pickerAnswers(file);
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+      EXPECT_TRUE(w.altered);
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("another name")));
+      const QString copy = path(QStringLiteral("copy%1.tbx").arg(n));
+      pickerAnswers(copy);
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+      EXPECT_FALSE(w.altered);
+      EXPECT_TRUE(QFileInfo(copy).isFile());
+      w.close();
+    });
+    ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(read(file), c.bytes);
+  }
+}
+
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
   QDir().mkpath(path("Docs"));
   const QString a = writeFile("Docs/a.txt", "new text");
