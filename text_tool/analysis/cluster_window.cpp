@@ -385,6 +385,15 @@ void frmCluster::GotoText() {
   window.run();
 }
 
+namespace {
+// A link whose target is gone is a name in use all the same: the save
+// would write through it, to wherever it points, with no question asked.
+bool clusterFileNameInUse(const QString &path) {
+  const QFileInfo target(path);
+  return target.exists() || target.isSymLink();
+}
+}  // namespace
+
 void frmCluster::SaveContext() {
   QStringList picked;
   for (int i = 0; i < lstContext->count(); ++i)
@@ -398,7 +407,7 @@ void frmCluster::SaveContext() {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterContextsFile).trimmed();
-  if (QFileInfo::exists(path)) {
+  if (clusterFileNameInUse(path)) {
     QApplication::beep();
     // Unlike the list rows' question, this one has Yes preset.
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
@@ -457,7 +466,7 @@ void frmCluster::SaveRows(bool delimited) {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterRowsFile).trimmed();
-  if (QFileInfo::exists(path)) {
+  if (clusterFileNameInUse(path)) {
     QApplication::beep();
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
                mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)

@@ -497,6 +497,52 @@ TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterRowsFile), rowsFile);
 }
 
+TEST_F(AnalysisWindowsTest, ClusterSavesAskBeforeWritingThroughALinkWhoseTargetIsGone) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  QDir().mkpath(path("elsewhere"));
+  const QString target = path("elsewhere/made.txt");
+  const QString link = path("dangling.txt");
+  ASSERT_TRUE(QFile::link(target, link));
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    g.txtGridSave->setText(link);
+    g.cmdAccept->click();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    n.txtContext->setText(link);
+    n.cmdAccept->click();
+  });
+  QStringList asked;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(0, 0), QItemSelectionModel::Select);
+    for (QAction *save : {w.M_Save, w.M_SaveAsDelimitedText}) {
+      prompts().clear();
+      prompts().queueAnswer(mb::No);
+      save->trigger();
+      asked << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    }
+    w.M_ViewContext->trigger();
+    w.lstContext->item(0)->setSelected(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.cmdSaveContext->click();
+    asked << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  ASSERT_EQ(asked.size(), 3);
+  for (const QString &question : asked)
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Do you wish to overwrite this file? "))) << question.toStdString();
+  // No to each question: nothing was made where the link points.
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
   openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
   const int slot = active()->Tag;
