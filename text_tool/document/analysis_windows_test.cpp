@@ -429,6 +429,32 @@ TEST_F(AnalysisWindowsTest, TheSavedWordListOfAGreekTextKeepsItsWords) {
   EXPECT_TRUE(saved.startsWith(QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2\t0002\t\r\n"))) << saved.toStdString();
 }
 
+// The word list table holds Windows-1252 only: a Cyrillic word saved from
+// the window is said to be written as "?", not reported as saved whole.
+TEST_F(AnalysisWindowsTest, TheWordListTableSaysWhichRowsLostLetters) {
+  openText("texts/mixed.txt", QStringLiteral("M\u00fcller \u041f\u0440\u0438\u0432\u0435\u0442 M\u00fcller\r\n").toUtf8());
+  const QString table = path("out/words.dbf");
+  QDir().mkpath(path("out"));
+  QStringList said;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // every row
+    answers.push_back(DialogAnswer{{table}});
+    w.cmdSaveTable->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  ASSERT_EQ(said.size(), 3);
+  EXPECT_TRUE(said[1].startsWith(QStringLiteral("Database "))) << said[1].toStdString();
+  EXPECT_TRUE(said[2].contains(QStringLiteral("which a dBASE table cannot hold: 1"))) << said[2].toStdString();
+  EXPECT_TRUE(said[2].contains(table));
+  // The umlaut is held by the code page: M\xFCller stays whole.
+  EXPECT_TRUE(readFile("out/words.dbf").contains("M\xFCller"));
+}
+
 TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
   openText("texts/words.txt", "alpha beta gamma\r\n");
   const QString input = writeFile("lists/input.lst", "beta\r\ngamma\r\n");
