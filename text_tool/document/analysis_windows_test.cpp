@@ -914,6 +914,39 @@ TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOf
   EXPECT_TRUE(punctuationSeen);
 }
 
+// "&Goto text" reads place and length back from the context line: quotes
+// written as << and >> in the text, before, in or after the occurrence,
+// leave them as they were.
+TEST(ClusterContextLines, PlaceAndLengthSurviveMarksInTheText) {
+  const QString tail = QStringLiteral(" and then a long way further on, well past the reach of any context");
+  const struct {
+    const char *name;
+    QString cluster, text, occurrence;
+  } cases[] = {
+      {"plain", QStringLiteral("the cat"), QStringLiteral("so the cat sat") + tail, QStringLiteral("the cat")},
+      {"a quoted cluster", QStringLiteral("sagt <<ja>>"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("sagt <<ja>>")},
+      {"a quote before", QStringLiteral("und geht"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("und geht")},
+      {"a quote after", QStringLiteral("er sagt"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("er sagt")},
+      {"a quote at the end", QStringLiteral("sagt <<ja>>"), QStringLiteral("er sagt <<ja>>"),
+       QStringLiteral("sagt <<ja>>")},
+      {"far into the text", QStringLiteral("<<ja>> und"), tail + QStringLiteral(" er sagt <<ja>> und <<nein>> dann") + tail,
+       QStringLiteral("<<ja>> und")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype start = c.text.indexOf(c.occurrence);
+    ASSERT_GE(start, 0);
+    const QString line = clusterContextLine(c.cluster, c.text, start, start + c.occurrence.size(), 3);
+    const ClusterContextPlace p = placeOfContextLine(line);
+    EXPECT_EQ(p.position, start) << line.toStdString();
+    EXPECT_EQ(p.length, c.occurrence.size()) << line.toStdString();
+    EXPECT_EQ(p.slot, 3);
+  }
+}
+
 // Clusters the code page holds are saved in it; a save with a word it
 // cannot hold (Greek, Cyrillic) is written in UTF-8, never as question marks.
 TEST(ClusterSaves, KeepEveryWordReadable) {
