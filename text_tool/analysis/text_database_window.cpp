@@ -26,6 +26,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -307,12 +308,18 @@ bool frmTxtDb::ReadTable(const QString &path) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLoadFile(path, QStringLiteral("Current dir.: ") + QDir::currentPath());
+  // Read in parts to the end or not at all: a read that fails part-way
+  // would give a table cut short, which a save would then write over the
+  // whole file; one larger than the memory left is refused, not the end
+  // of the program.
+  QByteArray bytes;
+  QString reason;
+  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) {
+    ShowCannotLoadFile(path, QStringLiteral("Current dir.: ") + QDir::currentPath() +
+                                 (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
     return false;
   }
-  const TextToolTableReadResult r = readTextToolTableFile(f.readAll());
+  const TextToolTableReadResult r = readTextToolTableFile(bytes);
   if (r.tooManyColumns) {
     // Table and path stay as they were: a save must not write a broken
     // table over the file.

@@ -476,6 +476,30 @@ TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
   EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
 }
 
+// A file whose reading fails (here at its first byte, as it may part-way)
+// is said not to load, where the bytes read so far were taken as the table
+// a save would then write over the whole file.
+TEST_F(WorkbenchTextDatabaseTest, AFileThatFailsToReadIsSaidNotToLoad) {
+  const QString kept = writeFile("kept.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, kept);
+  start({writeFile("a.txt", "text")});
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(QFileInfo(unreadable).isFile());
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    ASSERT_EQ(w.TxtDbTablePath, kept);
+    prompts().clear();
+    EXPECT_FALSE(w.ReadTable(unreadable));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")))
+        << prompts().messages[0].text.toStdString();
+    // The table and its path stay as they were.
+    EXPECT_EQ(w.TxtDbTablePath, kept);
+    EXPECT_EQ(w.TxtDbGrid->CellValue(1, 1).toString(), QStringLiteral("v1"));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+}
+
 TEST_F(WorkbenchTextDatabaseTest, AFileInTwoEncodingsOrLineEndFormsIsNotSavedOver) {
   struct Case {
     const char *name;
