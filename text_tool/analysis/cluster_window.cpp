@@ -418,6 +418,7 @@ void frmCluster::SaveContext() {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterContextsFile).trimmed();
+  if (RefusedFolderAsSaveTarget(path)) return;
   if (clusterFileNameInUse(path)) {
     QApplication::beep();
     // Unlike the list rows' question, this one has Yes preset.
@@ -477,6 +478,7 @@ void frmCluster::SaveRows(bool delimited) {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterRowsFile).trimmed();
+  if (RefusedFolderAsSaveTarget(path)) return;
   if (clusterFileNameInUse(path)) {
     QApplication::beep();
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,

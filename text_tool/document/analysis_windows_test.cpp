@@ -569,6 +569,42 @@ TEST_F(AnalysisWindowsTest, ClusterSavesAskBeforeWritingThroughALinkWhoseTargetI
   EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+TEST_F(AnalysisWindowsTest, ClusterSavesToAFolderNameSayItIsAFolder) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  QDir().mkpath(path("afolder"));
+  const QString folder = path("afolder");
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    g.txtGridSave->setText(folder);
+    g.cmdAccept->click();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    n.txtContext->setText(folder);
+    n.cmdAccept->click();
+  });
+  QStringList said;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(0, 0), QItemSelectionModel::Select);
+    prompts().clear();
+    w.M_Save->trigger();
+    w.M_ViewContext->trigger();
+    w.lstContext->item(0)->setSelected(true);
+    w.cmdSaveContext->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  // One message each, naming the folder; no overwrite question first.
+  ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+  for (const QString &m : said) EXPECT_TRUE(m.startsWith(QStringLiteral("A folder of this name exists:"))) << m.toStdString();
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
   openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
   const int slot = active()->Tag;
