@@ -953,8 +953,11 @@ QString textToolTableColumnLimitText() { return columnLimitText(kTextToolTableMa
 TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes) {
   TextToolTableReadResult result;
   TextToolTable &t = result.table;
-  const QString text = decodeTableFile(bytes);
-  const std::vector<QStringView> lines = splitLines(text);
+  TableFileForm form;
+  bool undecodable = false;
+  const QString text = decodeTableFile(bytes, form, &undecodable, false);
+  const std::vector<QStringView> lines = splitLines(text, form);
+  result.mixedForm = undecodable || form.mixedLineEnds;
   const size_t count = lines.size();
 
   // The closing comment lines: from the end of the file back over the

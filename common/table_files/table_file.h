@@ -259,6 +259,10 @@ struct TextToolTableReadResult {
   // Text outside any cell, or in a cell beyond the last column: writing
   // the table back would lose it.
   bool passedOverText = false;
+  // Text in two encodings (UTF-8 among Windows-1252, or a UTF-8 mark
+  // before text that is none) or line ends of more than one kind: the
+  // writer's one form would give the file back changed.
+  bool mixedForm = false;
 };
 TextToolTableReadResult readTextToolTableFile(const QByteArray &bytes);
 

@@ -113,6 +113,29 @@ TEST(TextToolTableFile, TextBeyondTheLastColumnIsPassedOverAndSaid) {
 namespace vh {
 namespace {
 
+TEST(TextToolTableFile, TwoEncodingsOrKindsOfLineEndAreSaid) {
+  const QByteArray head = ";\r\n!0\r\n!Arial\r\n!10\r\n!240\r\n!1200\r\n!Word\r\n@row_1\r\n@col_1\r\n";
+  const struct {
+    QByteArray cell;
+    bool mixed;
+  } cases[] = {
+      {"M\xC3\xBCller\r\n", false},              // UTF-8 alone
+      {"M\xFCller\r\n", false},                   // Windows-1252 alone
+      {"M\xC3\xBCller\r\nM\xFCller\r\n", true},  // both
+      {"one\ntwo\r\n", true},
+      {"one\rtwo\r\n", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.cell.toStdString());
+    const TextToolTableReadResult r = readTextToolTableFile(head + c.cell);
+    EXPECT_TRUE(r.looksLikeTable);
+    EXPECT_EQ(r.mixedForm, c.mixed);
+  }
+  QByteArray lf = head + "one\r\n";
+  lf.replace("\r\n", "\n");
+  EXPECT_FALSE(readTextToolTableFile(lf).mixedForm);
+}
+
 TEST(TextToolTableFile, FindGoesOnInTheNextRowFromTheFirstColumn) {
   TextToolTable t;
   t.titles = {QStringLiteral("A"), QStringLiteral("B")};

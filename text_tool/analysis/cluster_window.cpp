@@ -230,6 +230,7 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
 namespace {
 constexpr qsizetype kMostContextLines = 32000;
 constexpr int kContextReach = 40;
+const QString kContextSeparator = QStringLiteral("   :      ");
 }  // namespace
 
 QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot) {
@@ -239,19 +240,29 @@ QString clusterContextLine(const QString &cluster, const QString &text, qsizetyp
   // The text as the count saw it: every line end, page break and tab a blank.
   for (QChar &c : context)
     if (isClusterBlank(c.unicode())) c = QLatin1Char(' ');
-  return cluster + QStringLiteral("   :      ") + context + QStringLiteral("   || ") + QString::number(start) +
+  return cluster + kContextSeparator + context + QStringLiteral("   || ") + QString::number(start) +
          QStringLiteral(" [") + QString::number(slot) + QLatin1Char(']');
 }
 
 ClusterContextPlace placeOfContextLine(const QString &line) {
   ClusterContextPlace p;
   const qsizetype bars = line.lastIndexOf(QStringLiteral("|| ")), open = line.lastIndexOf(QLatin1Char('['));
-  const qsizetype from = line.indexOf(QStringLiteral("<<")), to = line.lastIndexOf(QStringLiteral(">>"), bars);
-  if (bars < 0 || open < bars || from < 0 || to < from) return p;
+  const qsizetype separator = line.indexOf(kContextSeparator);
+  if (bars < 0 || open < bars || separator < 0) return p;
   bool ok = false, slotOk = false;
   const int position = line.mid(bars + 3, open - bars - 3).trimmed().toInt(&ok);
   const int slot = line.mid(open + 1, line.size() - open - 2).toInt(&slotOk);
-  if (!ok || !slotOk) return p;
+  if (!ok || !slotOk || position < 0) return p;
+  // The marks stand where clusterContextLine put them, not at the first
+  // "<<" of the line: a cluster or its left context may hold "<<" itself.
+  const qsizetype from = separator + kContextSeparator.size() + std::min<qsizetype>(position, kContextReach);
+  const qsizetype rightEnd = bars - 3;  // before "   || "
+  // A whole right context puts the closing mark exactly before it, whatever
+  // ">>" that context holds; a shorter one (the text ends there) leaves the
+  // last ">>" before the bars.
+  qsizetype to = rightEnd - kContextReach - 2;
+  if (to < from + 2 || !QStringView(line).sliced(to).startsWith(u">>")) to = line.lastIndexOf(QStringLiteral(">>"), bars);
+  if (!QStringView(line).sliced(from).startsWith(u"<<") || to < from + 2) return p;
   p.position = position;
   p.length = int(to - from - 2);
   p.slot = slot;
@@ -385,6 +396,15 @@ void frmCluster::GotoText() {
   window.run();
 }
 
+namespace {
+// A link whose target is gone is a name in use all the same: the save
+// would write through it, to wherever it points, with no question asked.
+bool clusterFileNameInUse(const QString &path) {
+  const QFileInfo target(path);
+  return target.exists() || target.isSymLink();
+}
+}  // namespace
+
 void frmCluster::SaveContext() {
   QStringList picked;
   for (int i = 0; i < lstContext->count(); ++i)
@@ -398,7 +418,8 @@ void frmCluster::SaveContext() {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterContextsFile).trimmed();
-  if (QFileInfo::exists(path)) {
+  if (RefusedFolderAsSaveTarget(path)) return;
+  if (clusterFileNameInUse(path)) {
     QApplication::beep();
     // Unlike the list rows' question, this one has Yes preset.
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
@@ -457,7 +478,8 @@ void frmCluster::SaveRows(bool delimited) {
   naming.run();
   if (!naming.accepted) return;
   const QString path = wb_.settings.text(line::ClusterRowsFile).trimmed();
-  if (QFileInfo::exists(path)) {
+  if (RefusedFolderAsSaveTarget(path)) return;
+  if (clusterFileNameInUse(path)) {
     QApplication::beep();
     if (msgBox(QStringLiteral("Do you wish to overwrite this file? \r\n\r\n") + path + kCrLf,
                mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)

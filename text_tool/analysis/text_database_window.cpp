@@ -26,6 +26,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -307,12 +308,18 @@ bool frmTxtDb::ReadTable(const QString &path) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLoadFile(path, QStringLiteral("Current dir.: ") + QDir::currentPath());
+  // Read in parts to the end or not at all: a read that fails part-way
+  // would give a table cut short, which a save would then write over the
+  // whole file; one larger than the memory left is refused, not the end
+  // of the program.
+  QByteArray bytes;
+  QString reason;
+  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) {
+    ShowCannotLoadFile(path, QStringLiteral("Current dir.: ") + QDir::currentPath() +
+                                 (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
     return false;
   }
-  const TextToolTableReadResult r = readTextToolTableFile(f.readAll());
+  const TextToolTableReadResult r = readTextToolTableFile(bytes);
   if (r.tooManyColumns) {
     // Table and path stay as they were: a save must not write a broken
     // table over the file.
@@ -329,7 +336,15 @@ bool frmTxtDb::ReadTable(const QString &path) {
                           "is saved only under another name, so that the file keeps it:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
-  lossyPath_ = notHeldWholePath(r.passedOverText, path);
+  else if (r.mixedForm)
+    msgBox(QStringLiteral("This file mixes two encodings or kinds of line end, which a table saved by this window "
+                          "cannot keep; the table is saved only under another name, so that the file keeps them:"
+                          "\r\n\r\n") +
+               path,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  lossyPath_ = notHeldWholePath(r.passedOverText || r.mixedForm, path);
+  lossyReason_ = r.passedOverText ? QStringLiteral("text outside the cells of its table")
+                                  : QStringLiteral("two encodings or kinds of line end");
   table = r.table;
   TxtDbTablePath = path;
   wb_.settings.set(kTablePathLine, path);
@@ -379,8 +394,8 @@ void frmTxtDb::RefreshColumnWidths() {
 
 bool frmTxtDb::WriteTable(const QString &path) {
   if (savesOverNotHeldWhole(lossyPath_, path)) {
-    msgBox(QStringLiteral("This file holds text outside the cells of its table, which saving over it would lose; "
-                          "please save the table under another name:\r\n\r\n") +
+    msgBox(QStringLiteral("This file holds ") + lossyReason_ +
+               QStringLiteral(", which saving over it would lose; please save the table under another name:\r\n\r\n") +
                path,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;

@@ -103,8 +103,11 @@ class frmTxtDb : public QDialog, public ModalDriver<frmTxtDb> {
   // The altered question and the kept settings; false keeps the window.
   bool finishClosing();
   bool closingNow_ = false;
-  // A file read with text outside its cells: never written over.
+  // A file read with text outside its cells, or in two encodings or kinds
+  // of line end: never written over.
   QString lossyPath_;
+  // What of that file a save over it would lose, for the refusal.
+  QString lossyReason_;
   void BuildGridColumns();
   void editCellAt(int row, int column, int findStart);
   void keepSettings();

@@ -352,6 +352,9 @@ void frmWordList::SaveAsTable() {
   msgBox(QStringLiteral("Database ") + path +
              QStringLiteral(" created !\r\rTo view it, go to the \"Database\" menu."),
          mb::OkOnly | mb::Information);
+  // The table cannot keep every letter: the user hears which rows lost some.
+  if (const qsizetype lost = dbase::recordsCharacterTableCannotHold(records); lost > 0)
+    msgBox(dbase::characterTableLostLettersText(lost, path), mb::OkOnly | mb::Exclamation);
 }
 
 void frmWordList::CopySelectedRows() {

@@ -429,6 +429,32 @@ TEST_F(AnalysisWindowsTest, TheSavedWordListOfAGreekTextKeepsItsWords) {
   EXPECT_TRUE(saved.startsWith(QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2\t0002\t\r\n"))) << saved.toStdString();
 }
 
+// The word list table holds Windows-1252 only: a Cyrillic word saved from
+// the window is said to be written as "?", not reported as saved whole.
+TEST_F(AnalysisWindowsTest, TheWordListTableSaysWhichRowsLostLetters) {
+  openText("texts/mixed.txt", QStringLiteral("M\u00fcller \u041f\u0440\u0438\u0432\u0435\u0442 M\u00fcller\r\n").toUtf8());
+  const QString table = path("out/words.dbf");
+  QDir().mkpath(path("out"));
+  QStringList said;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // every row
+    answers.push_back(DialogAnswer{{table}});
+    w.cmdSaveTable->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  ASSERT_EQ(said.size(), 3);
+  EXPECT_TRUE(said[1].startsWith(QStringLiteral("Database "))) << said[1].toStdString();
+  EXPECT_TRUE(said[2].contains(QStringLiteral("which a dBASE table cannot hold: 1"))) << said[2].toStdString();
+  EXPECT_TRUE(said[2].contains(table));
+  // The umlaut is held by the code page: M\xFCller stays whole.
+  EXPECT_TRUE(readFile("out/words.dbf").contains("M\xFCller"));
+}
+
 TEST_F(AnalysisWindowsTest, TheWordListsChosenInTheWindowAreKeptAndRead) {
   openText("texts/words.txt", "alpha beta gamma\r\n");
   const QString input = writeFile("lists/input.lst", "beta\r\ngamma\r\n");
@@ -495,6 +521,88 @@ TEST_F(AnalysisWindowsTest, ClusterRowsGoToTheirFilesAsShownOrDelimited) {
   EXPECT_EQ(delimited, QByteArray("|cat sat down|,|1|\r\n|The cat sat|,|2|\r\n"));
   EXPECT_EQ(byFrequency, QByteArray("|2|,|The cat sat|\r\n"));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::ClusterRowsFile), rowsFile);
+}
+
+TEST_F(AnalysisWindowsTest, ClusterSavesAskBeforeWritingThroughALinkWhoseTargetIsGone) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  QDir().mkpath(path("elsewhere"));
+  const QString target = path("elsewhere/made.txt");
+  const QString link = path("dangling.txt");
+  ASSERT_TRUE(QFile::link(target, link));
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    g.txtGridSave->setText(link);
+    g.cmdAccept->click();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    n.txtContext->setText(link);
+    n.cmdAccept->click();
+  });
+  QStringList asked;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(0, 0), QItemSelectionModel::Select);
+    for (QAction *save : {w.M_Save, w.M_SaveAsDelimitedText}) {
+      prompts().clear();
+      prompts().queueAnswer(mb::No);
+      save->trigger();
+      asked << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    }
+    w.M_ViewContext->trigger();
+    w.lstContext->item(0)->setSelected(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w.cmdSaveContext->click();
+    asked << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  ASSERT_EQ(asked.size(), 3);
+  for (const QString &question : asked)
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Do you wish to overwrite this file? "))) << question.toStdString();
+  // No to each question: nothing was made where the link points.
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_F(AnalysisWindowsTest, ClusterSavesToAFolderNameSayItIsAFolder) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  QDir().mkpath(path("afolder"));
+  const QString folder = path("afolder");
+  frmGridSave::setRunner([&](frmGridSave &g) {
+    g.txtGridSave->setText(folder);
+    g.cmdAccept->click();
+  });
+  frmContextSave::setRunner([&](frmContextSave &n) {
+    n.txtContext->setText(folder);
+    n.cmdAccept->click();
+  });
+  QStringList said;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    w.lstClusters->selectionModel()->select(w.lstClusters->model()->index(0, 0), QItemSelectionModel::Select);
+    prompts().clear();
+    w.M_Save->trigger();
+    w.M_ViewContext->trigger();
+    w.lstContext->item(0)->setSelected(true);
+    w.cmdSaveContext->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  frmGridSave::setRunner(nullptr);
+  frmContextSave::setRunner(nullptr);
+  // One message each, naming the folder; no overwrite question first.
+  ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+  for (const QString &m : said) EXPECT_TRUE(m.startsWith(QStringLiteral("A folder of this name exists:"))) << m.toStdString();
+  EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST_F(AnalysisWindowsTest, AClustersContextsOpenItsTextAndGoToTheirFile) {
@@ -840,6 +948,39 @@ TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOf
   punctuationSeen = false;
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
   EXPECT_TRUE(punctuationSeen);
+}
+
+// "&Goto text" reads place and length back from the context line: quotes
+// written as << and >> in the text, before, in or after the occurrence,
+// leave them as they were.
+TEST(ClusterContextLines, PlaceAndLengthSurviveMarksInTheText) {
+  const QString tail = QStringLiteral(" and then a long way further on, well past the reach of any context");
+  const struct {
+    const char *name;
+    QString cluster, text, occurrence;
+  } cases[] = {
+      {"plain", QStringLiteral("the cat"), QStringLiteral("so the cat sat") + tail, QStringLiteral("the cat")},
+      {"a quoted cluster", QStringLiteral("sagt <<ja>>"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("sagt <<ja>>")},
+      {"a quote before", QStringLiteral("und geht"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("und geht")},
+      {"a quote after", QStringLiteral("er sagt"), QStringLiteral("er sagt <<ja>> und geht") + tail,
+       QStringLiteral("er sagt")},
+      {"a quote at the end", QStringLiteral("sagt <<ja>>"), QStringLiteral("er sagt <<ja>>"),
+       QStringLiteral("sagt <<ja>>")},
+      {"far into the text", QStringLiteral("<<ja>> und"), tail + QStringLiteral(" er sagt <<ja>> und <<nein>> dann") + tail,
+       QStringLiteral("<<ja>> und")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype start = c.text.indexOf(c.occurrence);
+    ASSERT_GE(start, 0);
+    const QString line = clusterContextLine(c.cluster, c.text, start, start + c.occurrence.size(), 3);
+    const ClusterContextPlace p = placeOfContextLine(line);
+    EXPECT_EQ(p.position, start) << line.toStdString();
+    EXPECT_EQ(p.length, c.occurrence.size()) << line.toStdString();
+    EXPECT_EQ(p.slot, 3);
+  }
 }
 
 // Clusters the code page holds are saved in it; a save with a word it

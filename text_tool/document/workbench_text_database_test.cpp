@@ -476,6 +476,74 @@ TEST_F(WorkbenchTextDatabaseTest, AFileWithTextOutsideItsCellsIsNotSavedOver) {
   EXPECT_EQ(r.table.rows[0][0], QStringLiteral("changed"));
 }
 
+// A file whose reading fails (here at its first byte, as it may part-way)
+// is said not to load, where the bytes read so far were taken as the table
+// a save would then write over the whole file.
+TEST_F(WorkbenchTextDatabaseTest, AFileThatFailsToReadIsSaidNotToLoad) {
+  const QString kept = writeFile("kept.tbx", tableOf(2));
+  frame->GLOBAL.settings.set(61, kept);
+  start({writeFile("a.txt", "text")});
+  const QString unreadable = QStringLiteral("/proc/self/mem");
+  ASSERT_TRUE(QFileInfo(unreadable).isFile());
+  frmTxtDb::setRunner([&](frmTxtDb &w) {
+    ASSERT_EQ(w.TxtDbTablePath, kept);
+    prompts().clear();
+    EXPECT_FALSE(w.ReadTable(unreadable));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")))
+        << prompts().messages[0].text.toStdString();
+    // The table and its path stay as they were.
+    EXPECT_EQ(w.TxtDbTablePath, kept);
+    EXPECT_EQ(w.TxtDbGrid->CellValue(1, 1).toString(), QStringLiteral("v1"));
+    w.close();
+  });
+  ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+}
+
+TEST_F(WorkbenchTextDatabaseTest, AFileInTwoEncodingsOrLineEndFormsIsNotSavedOver) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray twoEncodings = tableOf(2);
+  twoEncodings.replace("v1\r\n", "M\xC3\xBCller\r\n").replace("v2\r\n", "M\xFCller\r\n");
+  QByteArray lineEnds = tableOf(2);
+  lineEnds.replace("v2\r\n", "first\rsecond\r\n");
+  QByteArray lfAmongCrLf = tableOf(2);
+  lfAmongCrLf.replace("v1\r\n", "one\ntwo\r\n");
+  const Case cases[] = {{"two encodings", twoEncodings}, {"a lone CR in a cell", lineEnds},
+                        {"a lone LF in a cell", lfAmongCrLf}};
+  start({writeFile("a.txt", "text")});
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QStringLiteral("mixed%1.tbx").arg(++n), c.bytes);
+    frame->GLOBAL.settings.set(61, file);
+    bool ran = false;
+    frmTxtDb::setRunner([&](frmTxtDb &w) {
+      ran = true;
+      ASSERT_EQ(w.TxtDbTablePath, file);
+      w.TxtDbGrid->setCellValue(1, 1, QStringLiteral("changed"));
+      Q_EMIT w.TxtDbGrid->AfterCommitEdit(1, 1);
+      prompts().clear();
+      pickerAnswers(file);
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+      EXPECT_TRUE(w.altered);
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("another name")));
+      const QString copy = path(QStringLiteral("copy%1.tbx").arg(n));
+      pickerAnswers(copy);
+      ASSERT_TRUE(w.runCommand(QStringLiteral("mnuSave")));
+      EXPECT_FALSE(w.altered);
+      EXPECT_TRUE(QFileInfo(copy).isFile());
+      w.close();
+    });
+    ASSERT_TRUE(trigger("mnuDatabase_TxtDb"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(read(file), c.bytes);
+  }
+}
+
 TEST_F(WorkbenchTextDatabaseTest, QuickCopyPutsTheOpenTextsOnTheDriveAndAPulledDriveLeavesTheOldCopy) {
   QDir().mkpath(path("Docs"));
   const QString a = writeFile("Docs/a.txt", "new text");

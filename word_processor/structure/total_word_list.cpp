@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/core/text_statistics.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/vb_format.h"
 
@@ -80,11 +81,7 @@ QByteArray TotalWordListFileBytes(const QList<WordListFileRow> &rows, qint64 uni
   return out;
 }
 
-qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows) {
-  return std::count_if(rows.begin(), rows.end(), [](const WordListFileRow &row) {
-    return std::any_of(row.begin(), row.end(), [](const QString &cell) { return !ansiCanHold(cell); });
-  });
-}
+qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows) { return dbase::recordsCharacterTableCannotHold(rows); }
 
 QStringList TotalWordListFieldNames() {
   return {QStringLiteral("WORD"), QStringLiteral("FREQUENCY"), QStringLiteral("FILE_NAME")};

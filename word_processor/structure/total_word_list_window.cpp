@@ -481,11 +481,7 @@ void frmTotalWordList::cmdSaveAsDb_Click() {
   }
   // The table cannot keep every letter: the user hears which rows lost some.
   if (const qsizetype lost = RowsTheTableCannotHold(rows); lost > 0)
-    msgBox(QStringLiteral("Rows holding letters outside Windows-1252, which a dBASE table cannot hold:") +
-               QLatin1Char(' ') + QString::number(lost) +
-               QStringLiteral("\r\n\r\nThese letters are written as \"?\" in\r\n\r\n") + path +
-               QStringLiteral("\r\n\r\nThe word list file (\"Save as word list\") keeps them whole."),
-           mb::Exclamation);
+    msgBox(dbase::characterTableLostLettersText(lost, path), mb::Exclamation);
 }
 
 void frmTotalWordList::cmdExit_Click() {

@@ -1190,6 +1190,19 @@ bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem 
   return true;
 }
 
+qsizetype recordsCharacterTableCannotHold(const QList<QStringList> &records) {
+  return std::count_if(records.begin(), records.end(), [](const QStringList &record) {
+    return std::any_of(record.begin(), record.end(), [](const QString &cell) { return !ansiCanHold(cell); });
+  });
+}
+
+QString characterTableLostLettersText(qsizetype lost, const QString &path) {
+  return QStringLiteral("Rows holding letters outside Windows-1252, which a dBASE table cannot hold:") +
+         QLatin1Char(' ') + QString::number(lost) +
+         QStringLiteral("\r\n\r\nThese letters are written as \"?\" in\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nThe word list file (\"Save as word list\") keeps them whole.");
+}
+
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error) {
   // A table open in a window here or in another program would go on being
