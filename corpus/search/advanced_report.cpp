@@ -21,6 +21,10 @@ QString shareOf(qint64 part, qint64 whole) {
   return QString::number(100.0 * double(part) / double(whole), 'f', 4);
 }
 
+// A count with its thousands marked; a count of nothing still reads 0,
+// since an empty figure would say nothing was counted at all.
+QString countText(qint64 value) { return value == 0 ? QStringLiteral("0") : groupedNumber(value); }
+
 }  // namespace
 
 void buildNodeSeries(const QStringList &firstCells, const QStringList &nodeLabels, AdvancedReport &report) {
@@ -64,10 +68,10 @@ AdvancedReport buildAdvancedReport(const AdvancedReportInputs &in, const QString
                (termCount == 2 ? QStringLiteral("s: ") : QStringLiteral(":  ")) + terms +
                (termCount == 2 ? QStringLiteral(" (two strings for frame search)") : QString()) + kReportCrLf +
                QStringLiteral("Starting point: ") + in.startingPoint + kReportCrLf + QStringLiteral("Search range:   ") +
-               rangeText + kReportCrLf + QStringLiteral("Returns total:  ") + groupedNumber(in.totalFinds) +
+               rangeText + kReportCrLf + QStringLiteral("Returns total:  ") + countText(in.totalFinds) +
                kReportCrLf + kReportCrLf + QStringLiteral("Percentage:       ") + percentage + kReportCrLf +
-               kReportCrLf + QStringLiteral("Texts searched:   ") + groupedNumber(in.textsLoaded) + kReportCrLf +
-               QStringLiteral("Texts with finds: ") + groupedNumber(in.textsWithFinds) + kReportCrLf +
+               kReportCrLf + QStringLiteral("Texts searched:   ") + countText(in.textsLoaded) + kReportCrLf +
+               QStringLiteral("Texts with finds: ") + countText(in.textsWithFinds) + kReportCrLf +
                (in.wordsSentences.isEmpty() ? in.findsPerFile : in.wordsSentences) + kReportCrLf +
                QStringLiteral("Time taken for search  =  ") + formatNumber(in.seconds, QStringLiteral("####.##")) + QStringLiteral(" secs.") +
                kReportCrLf;

@@ -48,5 +48,31 @@ TEST(AdvancedReportTest, ReportTextAndSharesWithoutDivisionByZero) {
   EXPECT_TRUE(buildAdvancedReport(in, {}, {}).report.contains(QStringLiteral("0.0000% of words")));
 }
 
+// The counts of a run read as numbers also when they are 0 (a search that
+// found nothing, an empty range), and carry thousands marks when large.
+TEST(AdvancedReportTest, CountsOfNothingReadZero) {
+  struct Case {
+    qint64 finds, loaded, withFinds;
+    const char *returns, *searched, *found;
+  };
+  const Case cases[] = {{0, 0, 0, "Returns total:  0\r\n", "Texts searched:   0\r\n", "Texts with finds: 0\r\n"},
+                        {0, 13, 0, "Returns total:  0\r\n", "Texts searched:   13\r\n", "Texts with finds: 0\r\n"},
+                        {1234567, 2500, 1, "Returns total:  1,234,567\r\n", "Texts searched:   2,500\r\n",
+                         "Texts with finds: 1\r\n"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.returns);
+    AdvancedReportInputs in;
+    in.strings1 = {"cat"};
+    in.totalFinds = c.finds;
+    in.totalWords = 100;
+    in.textsLoaded = c.loaded;
+    in.textsWithFinds = c.withFinds;
+    const QString report = buildAdvancedReport(in, {}, {}).report;
+    EXPECT_TRUE(report.contains(QString::fromLatin1(c.returns))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromLatin1(c.searched))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromLatin1(c.found))) << report.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus

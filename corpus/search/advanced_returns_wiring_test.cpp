@@ -613,6 +613,25 @@ TEST_F(AdvancedReturnsWiringTest, StatisticsAfterARunWithoutTheReportShowTheFigu
   frmShowStats::setRunner({});
 }
 
+// "Reca&lc" after a run that found nothing reports its counts as 0, not as
+// empty figures.
+TEST_F(AdvancedReturnsWiringTest, TheReportOfARunWithoutFindsCountsZero) {
+  QStringList shown;
+  frmShowStats::setRunner(
+      [&](frmShowStats &) { shown << Host::current().value(QStringLiteral("SearchReport")).toString(); });
+  searchState(*window)->parameters.showStatistics = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("qzxjv"));
+    ASSERT_EQ(w.lastOutcome().totalFinds, 0);
+    w.cmdRecalcStats->click();
+  });
+  frmShowStats::setRunner({});
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("Returns total:  0\r\n"))) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("Texts with finds: 0\r\n"))) << shown[0].toStdString();
+  EXPECT_FALSE(shown[0].contains(QStringLiteral("Texts searched:   \r\n"))) << shown[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::corpus
 

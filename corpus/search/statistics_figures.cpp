@@ -141,6 +141,8 @@ StatsClosing closingOf(const StatsTableText &table) {
   return c;
 }
 
+std::optional<double> statisticsFigureOf(const QString &cell) { return numberOf(cell); }
+
 QString statisticsTextReport(const StatsTableText &table, const StatsOutputContext &context) {
   QString rows = kStatsCrLf;
   for (const QStringList &row : table.rows) {

@@ -81,6 +81,10 @@ struct StatsClosing {
 };
 StatsClosing closingOf(const StatsTableText &table);
 
+// The number a figure cell of the table shows; none for an empty cell or
+// any other text.
+std::optional<double> statisticsFigureOf(const QString &cell);
+
 QString statisticsTextReport(const StatsTableText &table, const StatsOutputContext &context);
 
 struct TableTextOptions {

@@ -657,7 +657,18 @@ void frmShowStats::exportExcel() {
   int row = 1;
   for (qsizetype r = 0; r < table.rows.size(); ++r) {
     if (onlyTicked && !table.ticked.value(r)) continue;
-    for (int c = 0; c < table.rows[r].size(); ++c) writer.writeText(row, c, table.rows[r][c], cell);
+    for (int c = 0; c < table.rows[r].size(); ++c) {
+      // The figures go in as numbers, so that the sheet sums and sorts
+      // them: "0004" is 4 there, not a text.  Labels and the files of a
+      // form stay texts, even when they read as numbers ("1901").
+      const QString &text = table.rows[r][c];
+      const bool figureColumn = forms ? c >= 2 : c >= 1;
+      const auto value = figureColumn ? statisticsFigureOf(text) : std::nullopt;
+      if (value)
+        writer.writeNumber(row, c, *value, cell);
+      else
+        writer.writeText(row, c, text, cell);
+    }
     ++row;
   }
   if (!forms) {

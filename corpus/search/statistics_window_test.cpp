@@ -9,7 +9,10 @@
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/testing/xlsx_reader.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/search/quick_search_window.h"
 #include "corpus/search/test_search_wiring.h"
@@ -375,6 +378,47 @@ TEST_F(StatisticsWindowTest, TheSavedReportAndTableKeepEveryCharacter) {
       EXPECT_FALSE(bytes.contains('?')) << file.toStdString();
     }
   }
+}
+
+// The spreadsheet holds the figures as numbers, as the table means them:
+// "0012" returns are 12, which the sheet can sum; an empty figure stays
+// empty, and a label stays a text even when it reads as a number.
+TEST_F(StatisticsWindowTest, TheSpreadsheetHoldsTheFiguresAsNumbers) {
+  leaveFigures();
+  statisticsHandOver().nodeLabels[2] = QStringLiteral("1926");
+  const QString file = path("Search_Statistics.xlsx");
+  QFile::remove(file);
+  frmAskExcel::setRunner([this](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Statistics.xls"));
+    a.lblFolder->setText(path(""));
+    a.optAllRows->setChecked(true);
+    a.cmdProceed->click();
+  });
+  setProgramStarter([](const ProgramStart &) { return true; });
+  withLastStatistics([&](frmShowStats &s) { s.menuAction("mnuExcel")->trigger(); });
+  setProgramStarter({});
+  frmAskExcel::setRunner({});
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(file);
+  ASSERT_TRUE(sheet.ok);
+  struct Case {
+    const char *cell;
+    bool isText;
+    QString value;
+  };
+  const QList<Case> cases = {{"A1", true, "File name"},  {"B1", true, "Returns"}, {"A2", true, "A letter from the harbour (1901)"},
+                             {"B2", false, "3"},         {"C2", false, "457"},    {"B3", false, "12"},
+                             {"C3", false, "24000"},     {"A4", true, "1926"},    {"B4", false, "7"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.cell);
+    const vh::test::XlsxCell cell = sheet.cells.value(QString::fromLatin1(c.cell));
+    EXPECT_EQ(cell.isText, c.isText);
+    EXPECT_EQ(cell.text, c.value);
+  }
+  // The share of a text is its own figure, not a text of padded digits.
+  const vh::test::XlsxCell percent = sheet.cells.value(QStringLiteral("D3"));
+  EXPECT_FALSE(percent.isText);
+  EXPECT_NEAR(percent.text.toDouble(), 0.05, 1e-9);
+  EXPECT_TRUE(sheet.cells.value(QStringLiteral("A5")).text.startsWith("Search string(s): "));
 }
 
 }  // namespace
