@@ -396,8 +396,8 @@ TEST_F(ScribeTextDatabaseTest, ATableFileWithLineEndsOfTwoKindsIsNotWrittenOver)
 TEST_F(ScribeTextDatabaseTest, ATableIsSavedInTheEncodingAndLineEndsItWasReadIn) {
   const QString text = QStringLiteral(";\n!16777215\n!Calibri\n!12\n!372\n!Wort\n!800\n@row_1\n?0\n@col_1\nGröße Жизнь\n");
   QByteArray utf16("\xff\xfe", 2);
-  for (const QChar c : QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))
-    utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+  const QString crlfText = QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  for (const QChar c : crlfText) utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
   for (const auto &[name, bytes] : {std::pair<QString, QByteArray>{"lf.tbx", text.toUtf8()}, {"wide.tbx", utf16}}) {
