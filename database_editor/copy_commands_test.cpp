@@ -464,6 +464,48 @@ TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   EXPECT_FALSE(recordStorage().records[1].deleted);
 }
 
+// A memo the damaged memo file cannot give would go over empty: the copy
+// and the storage keep such a record in the table, and say why.
+TEST_F(CopyCommandsTest, ARecordWhoseMemoCannotBeReadIsNamedAndStaysInTheTable) {
+  start();
+  const QString p = path("Sample/Cut.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("NOTE"), 'M', 10, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("whole"), QStringLiteral("read")}));
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("cut"), QStringLiteral("its block is gone")}));
+  }
+  ASSERT_TRUE(QFile::resize(path("Sample/Cut.dbt"), 2 * 512));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  const QString question = messageTexts().back();
+  EXPECT_TRUE(question.startsWith(QStringLiteral("Delete >  1  < records which were copied ?"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("1 records hold memo texts that could not be read"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(path("Sample/Cut.dbt")));
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("cut"));
+
+  // Into the storage with the source records deleted: the cut one stays.
+  recordStorage().records.clear();
+  t->cmdHideClone->click();
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{t->source()->bookmark(0)});
+  frmLimbo::setRunner([](frmLimbo &w) { w.close(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete the source records also
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(recordStorage().records.size(), 1);
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  ASSERT_EQ(messageTexts().size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(messageTexts()[1].startsWith(QStringLiteral("1 records hold memo texts that could not be read")))
+      << messageTexts()[1].toStdString();
+}
+
 TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   const QString p = people("Locked.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}});
   openTablesAsOnAReadOnlyMedium();

@@ -67,6 +67,16 @@ void tellUnreadMemosCopied(const TableSource &source, int unread) {
          mb::OkOnly | mb::Exclamation);
 }
 
+// The note on records whose memo texts the damaged memo file could not
+// give, so they went (were "copied", "stored") with them empty and are
+// kept; it starts with a line break.
+QString memolessNote(const TableSource &source, int records, const QString &went) {
+  return QStringLiteral("\r\n") + QString::number(records) +
+         QStringLiteral(" records hold memo texts that could not be read; the memo file of this table is damaged:\r\n\r\n") +
+         source.table().memoPath() + QStringLiteral("\r\n\r\nThey were ") + went +
+         QStringLiteral(" with those texts empty and stay in this database.\r\n");
+}
+
 }  // namespace
 
 bool RefuseChangeToReadOnly(const RecordTarget &t) {
@@ -232,11 +242,19 @@ void PutInStorage(const RecordTarget &t) {
   if (answer == mb::Cancel) return;
   RecordStorage &s = recordStorage();
   QList<qint64> stored;
+  int memoless = 0;
   for (qint64 b : selected) {
     const int row = t.source->rowOfBookmark(b);
     if (row < 0) continue;
     s.records.push_back({recordValues(*t.source, row), false});
-    stored.push_back(b);
+    // Stored with a memo empty that the damaged memo file cannot give: the
+    // record stays in the table, which still points at the text.
+    if (unreadMemosOfRow(*t.source, row) > 0) ++memoless;
+    else stored.push_back(b);
+  }
+  if (memoless > 0) {
+    beep();
+    msgBox(memolessNote(*t.source, memoless, QStringLiteral("stored")).mid(2), mb::OkOnly | mb::Exclamation);
   }
   if (answer == mb::Yes && !t.readOnly) {
     t.source->deleteRecords(stored);
@@ -244,7 +262,7 @@ void PutInStorage(const RecordTarget &t) {
     if (t.countChanged) t.countChanged();
   } else if (answer == mb::Yes) {
     beep();
-    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size() + memoless) +
                QStringLiteral(" records were stored, but not deleted from it."),
            mb::OkOnly | mb::Exclamation);
   }
@@ -373,11 +391,14 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   auto second = std::make_unique<TableSource>(std::move(table));
   QList<qint64> stored;
   QStringList refused;
-  int partial = 0, lost = 0;
+  int partial = 0, lost = 0, memoless = 0;
   for (qsizetype i = 0; i < selected.size(); ++i) {
     const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;
     const qsizetype refusedBefore = refused.size();
+    // A memo the damaged memo file cannot give goes over empty: no whole
+    // copy either.
+    const bool memosRead = unreadMemosOfRow(*t.source, row) == 0;
     // A table that cannot take a record (a full disk) takes none after it:
     // one box says why, not one for every record left.
     if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
@@ -387,8 +408,9 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
     }
     const qint64 b = selected[i];
     // A copy that lost a value is no copy to delete the record for.
-    if (refused.size() == refusedBefore) stored.push_back(b);
-    else ++partial;
+    if (refused.size() != refusedBefore) ++partial;
+    else if (!memosRead) ++memoless;
+    else stored.push_back(b);
   }
   QApplication::restoreOverrideCursor();
   show(std::move(second));
@@ -397,6 +419,7 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   if (partial > 0)
     notes += QStringLiteral("\r\n") + QString::number(partial) +
              QStringLiteral(" records whose values were refused stay in this database.\r\n");
+  if (memoless > 0) notes += memolessNote(*t.source, memoless, QStringLiteral("copied"));
   if (lost > 0)
     notes += QStringLiteral("\r\n") + QString::number(lost) +
              QStringLiteral(" records could not be added to the copy and stay in this database.\r\n");
