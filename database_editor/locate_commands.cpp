@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
@@ -92,7 +93,8 @@ void TableWindow::LocateString(int mode) {
 }
 
 void TableWindow::FindAndReplace() {
-  if (!source_ || ReadOnly || !CommitEdits()) return;
+  // Said before the dialog opens, so no search is typed in vain.
+  if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   ReplaceParameters &p = replaceParameters();
   p.DialogResult = 0;
   QStringList names;

@@ -177,6 +177,26 @@ TEST_F(LocateReplaceTest, EscStopsAReplaceBetweenRecordsAndTheCountIsTrue) {
   EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 344"));
 }
 
+TEST_F(LocateReplaceTest, FindAndReplaceOnAReadOnlyTableSaysSoBeforeItsDialog) {
+  const QString p = path("Sample/Locked.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A"}, {6}, {{"q"}}));
+  openTablesAsOnAReadOnlyMedium();
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  bool opened = false;
+  frmGlobalReplace::setRunner([&](frmGlobalReplace &w) {
+    opened = true;
+    w.cmdCancelSearch->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("This database is opened read-only"))) << messageTexts()[0].toStdString();
+}
+
 TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {
   TableWindow *t = people();
   ASSERT_TRUE(t);
