@@ -4,6 +4,7 @@
 // value carried like any other.
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -504,6 +505,36 @@ TEST_F(CopyCommandsTest, ARecordWhoseMemoCannotBeReadIsNamedAndStaysInTheTable) 
   ASSERT_EQ(messageTexts().size(), 2) << messageTexts().join("|").toStdString();
   EXPECT_TRUE(messageTexts()[1].startsWith(QStringLiteral("1 records hold memo texts that could not be read")))
       << messageTexts()[1].toStdString();
+}
+
+TEST_F(CopyCommandsTest, EscStopsACopyToTheSecondTableAndOnlyTheCopiedMayBeDeleted) {
+  start();
+  QList<QStringList> records;
+  for (int i = 0; i < 600; ++i) records.push_back({QStringLiteral("n%1").arg(i), QStringLiteral("Köln")});
+  TableWindow *t = frame->OpenTable(people("Many.dbf", records));
+  ASSERT_TRUE(t);
+  QList<qint64> all;
+  for (int i = 0; i < 600; ++i) all.push_back(t->source()->bookmark(i));
+  t->grdDataGrid->SelBookmarksAdd(all);
+  frmChooseDbOutput::setRunner([t](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
+    w.cmdContinue->click();
+    // Pressed while the records are being copied.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().back(),
+            QStringLiteral("Delete >  256  < records which were copied ?\r\n\r\nThe copy was stopped at record 257 of 600; "
+                           "the 344 records not copied stay in this database.\r\n"));
+  ASSERT_TRUE(t->secondTable());
+  EXPECT_EQ(t->secondTable()->recordCount(), 256u);
+  EXPECT_EQ(t->secondTable()->value(255, 1), QStringLiteral("Köln"));
+  ASSERT_EQ(t->source()->rowCount(), 344);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("n256"));
 }
 
 TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {

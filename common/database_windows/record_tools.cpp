@@ -15,10 +15,14 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 
 namespace vh {
 
 namespace {
+
+// Records copied between looks at the user's keys.
+constexpr int kCopyEventsEvery = 256;
 
 bool isNumberField(const dbase::Field &f) { return f.type == 'N' || f.type == 'F'; }
 
@@ -391,8 +395,22 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   auto second = std::make_unique<TableSource>(std::move(table));
   QList<qint64> stored;
   QStringList refused;
-  int partial = 0, lost = 0, memoless = 0;
+  int partial = 0, lost = 0, memoless = 0, left = 0;
+  qsizetype stoppedAt = -1;
   for (qsizetype i = 0; i < selected.size(); ++i) {
+    // Esc stops a long copy between records; the watch lives only while
+    // pending events run.
+    if (i > 0 && i % kCopyEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(t.window);
+      QCoreApplication::processEvents();
+      if (escape.stopped) {
+        stoppedAt = i;
+        for (qsizetype j = i; j < selected.size(); ++j)
+          if (t.source->rowOfBookmark(selected[j]) >= 0) ++left;
+        break;
+      }
+    }
     const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;
     const qsizetype refusedBefore = refused.size();
@@ -423,6 +441,10 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   if (lost > 0)
     notes += QStringLiteral("\r\n") + QString::number(lost) +
              QStringLiteral(" records could not be added to the copy and stay in this database.\r\n");
+  if (stoppedAt >= 0)
+    notes += QStringLiteral("\r\nThe copy was stopped at record ") + QString::number(stoppedAt + 1) +
+             QStringLiteral(" of ") + QString::number(selected.size()) + QStringLiteral("; the ") +
+             QString::number(left) + QStringLiteral(" records not copied stay in this database.\r\n");
   beep();
   if (stored.isEmpty()) {
     // Nothing to delete: no question that could delete records not copied.

@@ -83,7 +83,8 @@ QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *ma
 // `make` (whole, its memo file too).  The copy is shown through `show`;
 // then the question whether to delete the records that were copied, with
 // their number: only those whose every value the second table took, and
-// whose memo texts could be read, are deleted; the others are named.  False when the second
+// whose memo texts could be read, are deleted; the others are named.
+// Esc stops the copy between records, and the records not copied stay.  False when the second
 // table could not be made or opened (after the message that says why).
 bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
                          const std::function<void(std::unique_ptr<TableSource>)> &show);
