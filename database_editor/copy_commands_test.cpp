@@ -594,6 +594,34 @@ TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList)
   EXPECT_EQ(widths, (QList<int>{twipsToPixels(2400) * 10 / 12, listWidth * 4 / 2}));
 }
 
+TEST_F(CopyCommandsTest, EscStopsATransferFromTheStorageAndTheRestStayThere) {
+  start();
+  recordStorage().records.clear();
+  for (int i = 0; i < 600; ++i)
+    recordStorage().records.push_back(StoredRecord{{QStringLiteral("n%1").arg(i), QStringLiteral("Köln")}});
+  TableWindow *t = frame->OpenTable(people("Into.dbf", {}));
+  ASSERT_TRUE(t);
+  frmLimbo::setRunner([t](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+    // Pressed while the records are being added.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(t->source()->rowCount(), 256);
+  EXPECT_EQ(t->source()->text(255, 0), QStringLiteral("n255"));
+  EXPECT_EQ(t->source()->text(255, 1), QStringLiteral("Köln"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("The transfer was stopped at stored record 257 of 600.\r\n\r\nThe 344 "
+                                              "records not transferred stay in the storage."));
+  int left = 0;
+  for (const StoredRecord &r : recordStorage().records) left += !r.deleted;
+  EXPECT_EQ(left, 344);
+  EXPECT_FALSE(recordStorage().records[256].deleted);
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

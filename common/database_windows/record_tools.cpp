@@ -291,16 +291,38 @@ void TakeFromStorage(const RecordTarget &t) {
   }
   QStringList refused;
   qint64 last = -1;
-  for (int i : std::as_const(s.marked)) {
+  qsizetype stoppedAt = -1;
+  for (qsizetype k = 0; k < s.marked.size(); ++k) {
+    // Esc stops a long transfer between records; the watch lives only
+    // while pending events run.
+    if (k > 0 && k % kCopyEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(t.window);
+      QCoreApplication::processEvents();
+      if (escape.stopped) {
+        stoppedAt = k;
+        break;
+      }
+    }
+    const int i = s.marked[k];
     const qsizetype refusedBefore = refused.size();
     if (!t.source->appendRecord(s.records[i].values, &refused, &last)) break;
     // A stored record whose values the table refused stays in the storage.
     if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
   }
+  const qsizetype chosen = s.marked.size();
   s.transferRequested = false;
   s.clearAfterRetrieval = false;
   if (t.showRecordsAgain) t.showRecordsAgain(last);
   TellRefusedValues(refused);
+  if (stoppedAt >= 0) {
+    beep();
+    msgBox(QStringLiteral("The transfer was stopped at stored record ") + QString::number(stoppedAt + 1) +
+               QStringLiteral(" of ") + QString::number(chosen) + QStringLiteral(".\r\n\r\nThe ") +
+               QString::number(chosen - stoppedAt) +
+               QStringLiteral(" records not transferred stay in the storage."),
+           mb::OkOnly | mb::Information);
+  }
 }
 
 QString secondTablePath(const QString &name, const QString &folder, const QString &ownPath, bool cutAtFirstDot) {

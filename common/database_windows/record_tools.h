@@ -55,7 +55,8 @@ void EditAsCard(const RecordTarget &t);
 // and said so), then the storage shown.
 void PutInStorage(const RecordTarget &t);
 // The storage shown with its transfer buttons; the records chosen there
-// appended to the table.
+// appended to the table.  Esc stops between records, and says how many
+// stay in the storage.
 void TakeFromStorage(const RecordTarget &t);
 
 // The path of the second table that selected records are copied into:
