@@ -622,6 +622,39 @@ TEST_F(CopyCommandsTest, EscStopsATransferFromTheStorageAndTheRestStayThere) {
   EXPECT_FALSE(recordStorage().records[256].deleted);
 }
 
+TEST_F(CopyCommandsTest, TheStoragesSelectedRowsAreDrawnInTheSelectionColours) {
+  start();
+  TableWindow *t = frame->OpenTable(people("Shown.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  QColor drawn, unselected, highlight;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    w.resize(800, 400);
+    w.show();
+    QTreeWidgetItem *first = w.ListView1->topLevelItem(0);
+    ASSERT_TRUE(first);
+    first->setSelected(true);
+    QCoreApplication::processEvents();
+    const QRect row = w.ListView1->visualItemRect(first);
+    const QRect other = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+    const QImage image = w.ListView1->viewport()->grab().toImage();
+    // Right in the first column, clear of its text.
+    const int x = std::min(w.ListView1->columnWidth(0), image.width()) - 6;
+    drawn = image.pixelColor(x, row.center().y());
+    unselected = image.pixelColor(x, other.center().y());
+    highlight = w.ListView1->palette().color(QPalette::Active, QPalette::Highlight);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_NE(drawn, unselected);
+  // The style may shade the highlight a little.
+  const auto near = [](const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+  };
+  EXPECT_TRUE(near(drawn, highlight)) << drawn.name().toStdString() << " " << highlight.name().toStdString();
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
