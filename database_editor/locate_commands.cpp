@@ -101,6 +101,20 @@ void TableWindow::FindAndReplace() {
   for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
   frmGlobalReplace::showModal(names, this);
   if (p.DialogResult != 1) return;
+  // A name no field has would walk the whole table and report nothing
+  // replaced, as if the string were nowhere.
+  if (!p.allFields) {
+    bool known = false;
+    for (int k = 0; k < FieldCount && !known; ++k)
+      known = source_->fieldName(k).compare(p.fieldForSearch.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!known) {
+      QApplication::beep();
+      msgBox(QStringLiteral("The field for search is no field of this database:\r\n\r\n\"") + p.fieldForSearch +
+                 QStringLiteral("\"\r\n\r\nNothing was replaced."),
+             mb::OkOnly | mb::Exclamation);
+      return;
+    }
+  }
   int stoppedAt = -1;
   const int count = ReplaceInRecords(&stoppedAt);
   if (count < 0) return;

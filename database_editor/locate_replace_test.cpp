@@ -197,6 +197,36 @@ TEST_F(LocateReplaceTest, FindAndReplaceOnAReadOnlyTableSaysSoBeforeItsDialog) {
   EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("This database is opened read-only"))) << messageTexts()[0].toStdString();
 }
 
+TEST_F(LocateReplaceTest, AFieldForSearchNoFieldHasIsNamedAndNothingIsReplaced) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  for (const QString &name : {QString(), QStringLiteral("NOSUCH")}) {
+    frmGlobalReplace::setRunner([name](frmGlobalReplace &w) {
+      w.chkSearchAllFields->setChecked(false);
+      w.txtFieldForSearch->setText(name);
+      w.txtSearchString->setText(QStringLiteral("q"));
+      w.txtReplace->setText(QStringLiteral("r"));
+      w.cmdStartSearch->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuSearch_Replace"));
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("The field for search is no field of this database:\r\n\r\n\"") + name +
+                                     QStringLiteral("\"\r\n\r\nNothing was replaced."));
+  }
+  // Named in other letters, it is the field.
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.txtFieldForSearch->setText(QStringLiteral("b"));
+    w.cmdStartSearch->click();
+  });
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 2"));
+  EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("r"));
+  EXPECT_EQ(t->source()->text(1, 2), QStringLiteral("q"));
+}
+
 TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {
   TableWindow *t = people();
   ASSERT_TRUE(t);
