@@ -4,6 +4,7 @@
 // value carried like any other.
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -464,6 +465,78 @@ TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   EXPECT_FALSE(recordStorage().records[1].deleted);
 }
 
+// A memo the damaged memo file cannot give would go over empty: the copy
+// and the storage keep such a record in the table, and say why.
+TEST_F(CopyCommandsTest, ARecordWhoseMemoCannotBeReadIsNamedAndStaysInTheTable) {
+  start();
+  const QString p = path("Sample/Cut.dbf");
+  ASSERT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', 10, 0, 0}, {QStringLiteral("NOTE"), 'M', 10, 0, 0}}));
+  {
+    auto w = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("whole"), QStringLiteral("read")}));
+    ASSERT_TRUE(w->appendRecord({QStringLiteral("cut"), QStringLiteral("its block is gone")}));
+  }
+  ASSERT_TRUE(QFile::resize(path("Sample/Cut.dbt"), 2 * 512));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  outputTo(QStringLiteral("Out.dbf"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  const QString question = messageTexts().back();
+  EXPECT_TRUE(question.startsWith(QStringLiteral("Delete >  1  < records which were copied ?"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("1 records hold memo texts that could not be read"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(path("Sample/Cut.dbt")));
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("cut"));
+
+  // Into the storage with the source records deleted: the cut one stays.
+  recordStorage().records.clear();
+  t->cmdHideClone->click();
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{t->source()->bookmark(0)});
+  frmLimbo::setRunner([](frmLimbo &w) { w.close(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete the source records also
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(recordStorage().records.size(), 1);
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  ASSERT_EQ(messageTexts().size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(messageTexts()[1].startsWith(QStringLiteral("1 records hold memo texts that could not be read")))
+      << messageTexts()[1].toStdString();
+}
+
+TEST_F(CopyCommandsTest, EscStopsACopyToTheSecondTableAndOnlyTheCopiedMayBeDeleted) {
+  start();
+  QList<QStringList> records;
+  for (int i = 0; i < 600; ++i) records.push_back({QStringLiteral("n%1").arg(i), QStringLiteral("Köln")});
+  TableWindow *t = frame->OpenTable(people("Many.dbf", records));
+  ASSERT_TRUE(t);
+  QList<qint64> all;
+  for (int i = 0; i < 600; ++i) all.push_back(t->source()->bookmark(i));
+  t->grdDataGrid->SelBookmarksAdd(all);
+  frmChooseDbOutput::setRunner([t](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.dbf");
+    w.cmdContinue->click();
+    // Pressed while the records are being copied.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().back(),
+            QStringLiteral("Delete >  256  < records which were copied ?\r\n\r\nThe copy was stopped at record 257 of 600; "
+                           "the 344 records not copied stay in this database.\r\n"));
+  ASSERT_TRUE(t->secondTable());
+  EXPECT_EQ(t->secondTable()->recordCount(), 256u);
+  EXPECT_EQ(t->secondTable()->value(255, 1), QStringLiteral("Köln"));
+  ASSERT_EQ(t->source()->rowCount(), 344);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("n256"));
+}
+
 TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   const QString p = people("Locked.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}});
   openTablesAsOnAReadOnlyMedium();
@@ -519,6 +592,67 @@ TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList)
   prompts().queueAnswer(mb::No);
   ASSERT_TRUE(trigger("mnuCopy_Transfer"));
   EXPECT_EQ(widths, (QList<int>{twipsToPixels(2400) * 10 / 12, listWidth * 4 / 2}));
+}
+
+TEST_F(CopyCommandsTest, EscStopsATransferFromTheStorageAndTheRestStayThere) {
+  start();
+  recordStorage().records.clear();
+  for (int i = 0; i < 600; ++i)
+    recordStorage().records.push_back(StoredRecord{{QStringLiteral("n%1").arg(i), QStringLiteral("Köln")}});
+  TableWindow *t = frame->OpenTable(people("Into.dbf", {}));
+  ASSERT_TRUE(t);
+  frmLimbo::setRunner([t](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+    // Pressed while the records are being added.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(t->source()->rowCount(), 256);
+  EXPECT_EQ(t->source()->text(255, 0), QStringLiteral("n255"));
+  EXPECT_EQ(t->source()->text(255, 1), QStringLiteral("Köln"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0], QStringLiteral("The transfer was stopped at stored record 257 of 600.\r\n\r\nThe 344 "
+                                              "records not transferred stay in the storage."));
+  int left = 0;
+  for (const StoredRecord &r : recordStorage().records) left += !r.deleted;
+  EXPECT_EQ(left, 344);
+  EXPECT_FALSE(recordStorage().records[256].deleted);
+}
+
+TEST_F(CopyCommandsTest, TheStoragesSelectedRowsAreDrawnInTheSelectionColours) {
+  start();
+  TableWindow *t = frame->OpenTable(people("Shown.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}}));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  QColor drawn, unselected, highlight;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    w.resize(800, 400);
+    w.show();
+    QTreeWidgetItem *first = w.ListView1->topLevelItem(0);
+    ASSERT_TRUE(first);
+    first->setSelected(true);
+    QCoreApplication::processEvents();
+    const QRect row = w.ListView1->visualItemRect(first);
+    const QRect other = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+    const QImage image = w.ListView1->viewport()->grab().toImage();
+    // Right in the first column, clear of its text.
+    const int x = std::min(w.ListView1->columnWidth(0), image.width()) - 6;
+    drawn = image.pixelColor(x, row.center().y());
+    unselected = image.pixelColor(x, other.center().y());
+    highlight = w.ListView1->palette().color(QPalette::Active, QPalette::Highlight);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_NE(drawn, unselected);
+  // The style may shade the highlight a little.
+  const auto near = [](const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+  };
+  EXPECT_TRUE(near(drawn, highlight)) << drawn.name().toStdString() << " " << highlight.name().toStdString();
 }
 
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {

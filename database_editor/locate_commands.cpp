@@ -5,15 +5,22 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "database_editor/locate_replace.h"
 #include "database_editor/locate_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_frame.h"
 
 namespace vh::vault {
+
+namespace {
+// Records walked between looks at the user's keys in a replace run.
+constexpr int kReplaceEventsEvery = 256;
+}  // namespace
 
 void TableWindow::LocateString(int mode) {
   if (!source_ || !CommitEdits()) return;
@@ -86,25 +93,58 @@ void TableWindow::LocateString(int mode) {
 }
 
 void TableWindow::FindAndReplace() {
-  if (!source_ || ReadOnly || !CommitEdits()) return;
+  // Said before the dialog opens, so no search is typed in vain.
+  if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   ReplaceParameters &p = replaceParameters();
   p.DialogResult = 0;
   QStringList names;
   for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
   frmGlobalReplace::showModal(names, this);
   if (p.DialogResult != 1) return;
-  const int count = ReplaceInRecords();
+  // A name no field has would walk the whole table and report nothing
+  // replaced, as if the string were nowhere.
+  if (!p.allFields) {
+    bool known = false;
+    for (int k = 0; k < FieldCount && !known; ++k)
+      known = source_->fieldName(k).compare(p.fieldForSearch.trimmed(), Qt::CaseInsensitive) == 0;
+    if (!known) {
+      QApplication::beep();
+      msgBox(QStringLiteral("The field for search is no field of this database:\r\n\r\n\"") + p.fieldForSearch +
+                 QStringLiteral("\"\r\n\r\nNothing was replaced."),
+             mb::OkOnly | mb::Exclamation);
+      return;
+    }
+  }
+  int stoppedAt = -1;
+  const int count = ReplaceInRecords(&stoppedAt);
   if (count < 0) return;
-  msgBox(QStringLiteral("Replacements made : ") + QString::number(count), mb::OkOnly | mb::Information);
+  // Stopped by Esc: the records before stay replaced, so the count says
+  // how far the run went.
+  const QString stop = stoppedAt < 0 ? QString()
+                                     : QStringLiteral("The replacement was stopped at record ") +
+                                           QString::number(stoppedAt + 1) + QStringLiteral(" of ") +
+                                           QString::number(source_->rowCount()) + QStringLiteral(".\r\n\r\n");
+  msgBox(stop + QStringLiteral("Replacements made : ") + QString::number(count), mb::OkOnly | mb::Information);
   grdDataGrid->setFocus();
 }
 
-int TableWindow::ReplaceInRecords() {
+int TableWindow::ReplaceInRecords(int *stoppedAt) {
   const ReplaceParameters &p = replaceParameters();
   int count = 0;
   QStringList refused;
   const int first = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
   for (int row = first; row < source_->rowCount(); ++row) {
+    // Esc stops a long run between records; the watch lives only while
+    // pending events run, so a question the run asks still takes its keys.
+    if (row > first && (row - first) % kReplaceEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(this);
+      QCoreApplication::processEvents();
+      if (escape.stopped) {
+        if (stoppedAt) *stoppedAt = row;
+        break;
+      }
+    }
     const qint64 record = source_->bookmark(row);
     QHash<int, QString> changed;
     int madeHere = 0;

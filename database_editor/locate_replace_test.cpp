@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -129,6 +130,101 @@ TEST_F(LocateReplaceTest, AValueTheFieldRefusesCountsNoneOfItsReplacements) {
   EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 3"));
   EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("banana"));
   EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("baanaanaa"));
+}
+
+TEST_F(LocateReplaceTest, EscStopsAReplaceBetweenRecordsAndTheCountIsTrue) {
+  start();
+  const QString p = path("Sample/Many.dbf");
+  QList<QStringList> records;
+  for (int i = 0; i < 600; ++i) records.push_back({QStringLiteral("q"), QStringLiteral("q")});
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B"}, {4, 4}, records));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmGlobalReplace::setRunner([t](frmGlobalReplace &w) {
+    w.txtFieldForSearch->setText(QStringLiteral("A"));
+    w.chkSearchAllFields->setChecked(false);
+    w.chkConfirmReplace->setChecked(false);
+    w.txtSearchString->setText(QStringLiteral("q"));
+    w.txtReplace->setText(QStringLiteral("r"));
+    w.cmdStartSearch->click();
+    // Pressed while the records are being walked.
+    QCoreApplication::postEvent(t->grdDataGrid->view(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_EQ(messageTexts()[0],
+            QStringLiteral("The replacement was stopped at record 257 of 600.\r\n\r\nReplacements made : 256"));
+  EXPECT_EQ(t->source()->text(255, 0), QStringLiteral("r"));
+  EXPECT_EQ(t->source()->text(256, 0), QStringLiteral("q"));
+  EXPECT_EQ(t->source()->text(599, 0), QStringLiteral("q"));
+  // Only the named field.
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("q"));
+  // On disk too: each record a blank flag and two fields of four.
+  QFile file(p);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const int header = int(uchar(bytes[8])) | int(uchar(bytes[9])) << 8;
+  int replaced = 0;
+  for (int r = 0; r < 600; ++r) replaced += bytes.mid(header + 9 * r + 1, 8) == QByteArray("r   q   ");
+  EXPECT_EQ(replaced, 256);
+  // Without Esc the run goes to the last record.
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) { w.cmdStartSearch->click(); });
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 344"));
+}
+
+TEST_F(LocateReplaceTest, FindAndReplaceOnAReadOnlyTableSaysSoBeforeItsDialog) {
+  const QString p = path("Sample/Locked.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A"}, {6}, {{"q"}}));
+  openTablesAsOnAReadOnlyMedium();
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  bool opened = false;
+  frmGlobalReplace::setRunner([&](frmGlobalReplace &w) {
+    opened = true;
+    w.cmdCancelSearch->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("This database is opened read-only"))) << messageTexts()[0].toStdString();
+}
+
+TEST_F(LocateReplaceTest, AFieldForSearchNoFieldHasIsNamedAndNothingIsReplaced) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  for (const QString &name : {QString(), QStringLiteral("NOSUCH")}) {
+    frmGlobalReplace::setRunner([name](frmGlobalReplace &w) {
+      w.chkSearchAllFields->setChecked(false);
+      w.txtFieldForSearch->setText(name);
+      w.txtSearchString->setText(QStringLiteral("q"));
+      w.txtReplace->setText(QStringLiteral("r"));
+      w.cmdStartSearch->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuSearch_Replace"));
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("The field for search is no field of this database:\r\n\r\n\"") + name +
+                                     QStringLiteral("\"\r\n\r\nNothing was replaced."));
+  }
+  // Named in other letters, it is the field.
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.txtFieldForSearch->setText(QStringLiteral("b"));
+    w.cmdStartSearch->click();
+  });
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 2"));
+  EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("r"));
+  EXPECT_EQ(t->source()->text(1, 2), QStringLiteral("q"));
 }
 
 TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -423,6 +424,33 @@ TEST_F(VaultTest, EscStopsASortBeforeTheNextTable) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(messageTexts().back(), QStringLiteral("0 database(s) sorted\r\n"));
   EXPECT_EQ(fileBytes(a), before);
+}
+
+TEST_F(VaultTest, ClicksInsideASortRunAreNotTakenAsCommands) {
+  const QString a = path("Sample/A.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(a, {QStringLiteral("N")}, {3}, {{"b"}, {"a"}}));
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {QFileInfo(a).absolutePath() + QChar(0) + QStringLiteral("A.dbf")};
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.show();
+    w.cmdDoSort->click();
+    ASSERT_EQ(w.lstDbsToSort->count(), 1);
+    w.lstSortFields->item(0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    // "Sort" clicked again while the run goes.
+    const QPointF at(4, 4);
+    QCoreApplication::postEvent(w.cmdSortRecsOk, new QMouseEvent(QEvent::MouseButtonPress, at, w.cmdSortRecsOk->mapToGlobal(at),
+                                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w.cmdSortRecsOk, new QMouseEvent(QEvent::MouseButtonRelease, at, w.cmdSortRecsOk->mapToGlobal(at),
+                                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    w.cmdSortRecsOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  // One question and one report: no second run inside the first.
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_EQ(texts.back(), QStringLiteral("1 database(s) sorted\r\n"));
 }
 
 // Notes what the sort window's count shows whenever a message comes up.

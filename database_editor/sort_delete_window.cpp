@@ -19,6 +19,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/stop_on_escape.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
@@ -236,9 +237,15 @@ void frmSortDel::SortRecords() {
   sorting_ = true;
   stop_ = false;
   // The running count of the table in hand; Esc is seen between records.
+  // The window is painted meanwhile but takes no clicks: a second "Sort"
+  // or a "Cancel" pressed inside the run would work on the tables the run
+  // is rewriting.
   const SortOutcome outcome = sortTables(paths, keys, [&](const QString &, quint32 records) {
     lblSortRecords->setText(QString::number(records));
+    StopOnEscape escape;
+    escape.setOwner(this);
     QCoreApplication::processEvents();
+    if (escape.stopped) stop_ = true;
     return !stop_;
   });
   sorting_ = false;

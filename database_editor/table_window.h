@@ -118,7 +118,9 @@ class TableWindow : public QWidget {
   void FindAndReplace();
   // From the current record to the last; the count of replacements, -1
   // when the user cancelled.
-  int ReplaceInRecords();
+  // The replacements stored; -1 when cancelled at a question.  Stopped by
+  // Esc: *stoppedAt is the row it stopped before.
+  int ReplaceInRecords(int *stoppedAt = nullptr);
 
   // --- Copies: shell, second table, temporary storage ---
   QFrame *FrameClone;

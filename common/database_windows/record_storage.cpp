@@ -41,8 +41,11 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // An item styled here no longer takes the style's selection colours: a
+  // selected row's text would be drawn white on the pale row.
   ListView1->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
   if (backColour > 0) {
     QPalette p = ListView1->palette();
     p.setColor(QPalette::Base, colourFromValue(backColour));

@@ -15,10 +15,14 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/stop_on_escape.h"
 
 namespace vh {
 
 namespace {
+
+// Records copied between looks at the user's keys.
+constexpr int kCopyEventsEvery = 256;
 
 bool isNumberField(const dbase::Field &f) { return f.type == 'N' || f.type == 'F'; }
 
@@ -69,6 +73,16 @@ void tellUnreadMemosCopied(const TableSource &source, int unread) {
                                        "is damaged:"),
                     QString(), source.table().memoPath(), QString(), QStringLiteral("The copy holds them empty.")}),
          mb::OkOnly | mb::Exclamation);
+}
+
+// The note on records whose memo texts the damaged memo file could not
+// give, so they went (were "copied", "stored") with them empty and are
+// kept; it starts with a line break.
+QString memolessNote(const TableSource &source, int records, const QString &went) {
+  return QStringLiteral("\r\n") + QString::number(records) +
+         QStringLiteral(" records hold memo texts that could not be read; the memo file of this table is damaged:\r\n\r\n") +
+         source.table().memoPath() + QStringLiteral("\r\n\r\nThey were ") + went +
+         QStringLiteral(" with those texts empty and stay in this database.\r\n");
 }
 
 }  // namespace
@@ -236,11 +250,19 @@ void PutInStorage(const RecordTarget &t) {
   if (answer == mb::Cancel) return;
   RecordStorage &s = recordStorage();
   QList<qint64> stored;
+  int memoless = 0;
   for (qint64 b : selected) {
     const int row = t.source->rowOfBookmark(b);
     if (row < 0) continue;
     s.records.push_back({recordValues(*t.source, row), false});
-    stored.push_back(b);
+    // Stored with a memo empty that the damaged memo file cannot give: the
+    // record stays in the table, which still points at the text.
+    if (unreadMemosOfRow(*t.source, row) > 0) ++memoless;
+    else stored.push_back(b);
+  }
+  if (memoless > 0) {
+    beep();
+    msgBox(memolessNote(*t.source, memoless, QStringLiteral("stored")).mid(2), mb::OkOnly | mb::Exclamation);
   }
   if (answer == mb::Yes && !t.readOnly) {
     t.source->deleteRecords(stored);
@@ -248,7 +270,7 @@ void PutInStorage(const RecordTarget &t) {
     if (t.countChanged) t.countChanged();
   } else if (answer == mb::Yes) {
     beep();
-    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size() + memoless) +
                QStringLiteral(" records were stored, but not deleted from it."),
            mb::OkOnly | mb::Exclamation);
   }
@@ -273,16 +295,38 @@ void TakeFromStorage(const RecordTarget &t) {
   }
   QStringList refused;
   qint64 last = -1;
-  for (int i : std::as_const(s.marked)) {
+  qsizetype stoppedAt = -1;
+  for (qsizetype k = 0; k < s.marked.size(); ++k) {
+    // Esc stops a long transfer between records; the watch lives only
+    // while pending events run.
+    if (k > 0 && k % kCopyEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(t.window);
+      QCoreApplication::processEvents();
+      if (escape.stopped) {
+        stoppedAt = k;
+        break;
+      }
+    }
+    const int i = s.marked[k];
     const qsizetype refusedBefore = refused.size();
     if (!t.source->appendRecord(s.records[i].values, &refused, &last)) break;
     // A stored record whose values the table refused stays in the storage.
     if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
   }
+  const qsizetype chosen = s.marked.size();
   s.transferRequested = false;
   s.clearAfterRetrieval = false;
   if (t.showRecordsAgain) t.showRecordsAgain(last);
   TellRefusedValues(refused);
+  if (stoppedAt >= 0) {
+    beep();
+    msgBox(QStringLiteral("The transfer was stopped at stored record ") + QString::number(stoppedAt + 1) +
+               QStringLiteral(" of ") + QString::number(chosen) + QStringLiteral(".\r\n\r\nThe ") +
+               QString::number(chosen - stoppedAt) +
+               QStringLiteral(" records not transferred stay in the storage."),
+           mb::OkOnly | mb::Information);
+  }
 }
 
 QString secondTablePath(const QString &name, const QString &folder, const QString &ownPath, bool cutAtFirstDot) {
@@ -377,11 +421,28 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   auto second = std::make_unique<TableSource>(std::move(table));
   QList<qint64> stored;
   QStringList refused;
-  int partial = 0, lost = 0;
+  int partial = 0, lost = 0, memoless = 0, left = 0;
+  qsizetype stoppedAt = -1;
   for (qsizetype i = 0; i < selected.size(); ++i) {
+    // Esc stops a long copy between records; the watch lives only while
+    // pending events run.
+    if (i > 0 && i % kCopyEventsEvery == 0) {
+      StopOnEscape escape;
+      escape.setOwner(t.window);
+      QCoreApplication::processEvents();
+      if (escape.stopped) {
+        stoppedAt = i;
+        for (qsizetype j = i; j < selected.size(); ++j)
+          if (t.source->rowOfBookmark(selected[j]) >= 0) ++left;
+        break;
+      }
+    }
     const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;
     const qsizetype refusedBefore = refused.size();
+    // A memo the damaged memo file cannot give goes over empty: no whole
+    // copy either.
+    const bool memosRead = unreadMemosOfRow(*t.source, row) == 0;
     // A table that cannot take a record (a full disk) takes none after it:
     // one box says why, not one for every record left.
     if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
@@ -391,8 +452,9 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
     }
     const qint64 b = selected[i];
     // A copy that lost a value is no copy to delete the record for.
-    if (refused.size() == refusedBefore) stored.push_back(b);
-    else ++partial;
+    if (refused.size() != refusedBefore) ++partial;
+    else if (!memosRead) ++memoless;
+    else stored.push_back(b);
   }
   QApplication::restoreOverrideCursor();
   show(std::move(second));
@@ -401,9 +463,14 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   if (partial > 0)
     notes += QStringLiteral("\r\n") + QString::number(partial) +
              QStringLiteral(" records whose values were refused stay in this database.\r\n");
+  if (memoless > 0) notes += memolessNote(*t.source, memoless, QStringLiteral("copied"));
   if (lost > 0)
     notes += QStringLiteral("\r\n") + QString::number(lost) +
              QStringLiteral(" records could not be added to the copy and stay in this database.\r\n");
+  if (stoppedAt >= 0)
+    notes += QStringLiteral("\r\nThe copy was stopped at record ") + QString::number(stoppedAt + 1) +
+             QStringLiteral(" of ") + QString::number(selected.size()) + QStringLiteral("; the ") +
+             QString::number(left) + QStringLiteral(" records not copied stay in this database.\r\n");
   beep();
   if (stored.isEmpty()) {
     // Nothing to delete: no question that could delete records not copied.

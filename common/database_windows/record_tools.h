@@ -51,10 +51,12 @@ void DeleteSelectedRecords(const RecordTarget &t);
 void QuickDeleteSelectedRecord(const RecordTarget &t);
 void EditAsCard(const RecordTarget &t);
 // The selected records into the storage (the question whether to delete
-// them from the table too), then the storage shown.
+// them from the table too; one whose memo text could not be read is kept,
+// and said so), then the storage shown.
 void PutInStorage(const RecordTarget &t);
 // The storage shown with its transfer buttons; the records chosen there
-// appended to the table.
+// appended to the table.  Esc stops between records, and says how many
+// stay in the storage.
 void TakeFromStorage(const RecordTarget &t);
 
 // The path of the second table that selected records are copied into:
@@ -81,8 +83,9 @@ QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *ma
 // table at `path`, which is first made empty with the table's fields when
 // `make` (whole, its memo file too).  The copy is shown through `show`;
 // then the question whether to delete the records that were copied, with
-// their number: only those whose every value the second table took are
-// deleted, and those that were not are named.  False when the second
+// their number: only those whose every value the second table took, and
+// whose memo texts could be read, are deleted; the others are named.
+// Esc stops the copy between records, and the records not copied stay.  False when the second
 // table could not be made or opened (after the message that says why).
 bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
                          const std::function<void(std::unique_ptr<TableSource>)> &show);
