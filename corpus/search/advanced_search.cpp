@@ -996,6 +996,18 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     return out;
   if (o.markupWarning == 1)
     out.markupWarning = confirmMarkupChecks(o.comments.checkCommentCodes, o.comments.checkCommentLines, 1);
+  const RunSetup setup = setUpStrings(p, o, cycles);
+  // The strings as setUpStrings takes them: each of the first list once,
+  // and of the second.
+  QStringList strings;
+  for (qint64 i = 0; i < cycles.items1; ++i) strings << setup.string1(i + 1);
+  if (cycles.doubleSearch)
+    for (qint64 i = 0; i < cycles.items2; ++i)
+      strings << setup.string2(cycles.list1 ? i * cycles.items1 + 1 : i + 1);
+  if (const QString refusal = searchStringsRefusal(strings); !refusal.isEmpty()) {
+    msgBox(refusal, mb::Critical);
+    return out;
+  }
   const RangePlan range = planRange(corpus, p);
   if (range.first == 0)
     return out;
@@ -1003,7 +1015,6 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   running_ = true;
   stopRequested_ = false;
   startOutcome(out, corpus, p, cycles, range.first);
-  const RunSetup setup = setUpStrings(p, o, cycles);
   TextWalk(corpus, o, setup, range, stopRequested_, out).walk();
   running_ = false;
   out.stopped = stopRequested_;

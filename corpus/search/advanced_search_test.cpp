@@ -256,6 +256,31 @@ TEST(AdvancedSearch, StatisticsOfTexts) {
   EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
 }
 
+// A string with a letter Windows ANSI lacks would match as "?"s, finding
+// any word of its length: it is refused by name before any text is
+// searched; one ANSI holds is searched as ever.
+TEST(AdvancedSearch, AStringWithACharacterOutsideAnsiIsRefusedByName) {
+  test::PromptRecorder::current().messages.clear();
+  const SearchOutcome cyrillic = runOn(QStringLiteral("Тельник ждал").toUtf8(), single(QStringLiteral("мельник")));
+  EXPECT_FALSE(cyrillic.started);
+  EXPECT_TRUE(cyrillic.returns.isEmpty());
+  {
+    const auto &m = test::PromptRecorder::current().messages;
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m.at(0).text.startsWith(QStringLiteral("Search string contains a character outside Windows ANSI: \"м\" !")))
+        << m.at(0).text.toStdString();
+  }
+  test::PromptRecorder::current().messages.clear();
+  SearchParameters second = single(QStringLiteral("cat"));
+  second.frameSearch = 1;
+  second.searchString2 = QStringLiteral("Жизнь");
+  EXPECT_FALSE(runOn("the cat sat", second).started);
+  test::PromptRecorder::current().messages.clear();
+  const SearchOutcome umlaut = runOn("Herr M\xfcller kam", single(QStringLiteral("Müller")));
+  EXPECT_TRUE(umlaut.started);
+  EXPECT_EQ(umlaut.returns.size(), 1);
+}
+
 TEST(AdvancedSearch, NoFindAndEmptyRangeShowTheNoMatchMessage) {
   Corpus corpus({{QStringLiteral("Root"), QStringLiteral("DUMMY.RTF"), {}}});
   SearchParameters p = single(QStringLiteral("cat"));

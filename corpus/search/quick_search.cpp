@@ -447,6 +447,10 @@ QuickStringCheck checkQuickSearchString(const QString &text, bool useWordList) {
     check.ok = useWordList;
     return check;
   }
+  if (const QString refusal = searchStringsRefusal({text}); !refusal.isEmpty()) {
+    check.refusal = refusal;
+    return check;
+  }
   if (!text.contains(u'*') && !text.contains(u'?')) {
     check.ok = true;
     return check;
@@ -829,6 +833,12 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
   if (!check.ok) {
     out.refusal = check.refusal;
     return out;
+  }
+  if (wordList) {
+    if (const QString refusal = searchStringsRefusal(options.forms); !refusal.isEmpty()) {
+      out.refusal = refusal;
+      return out;
+    }
   }
   const QuickSetup setup = setUpQuickStrings(options, check, wordList, out);
   QList<QuickPlanned> plan;

@@ -1001,6 +1001,12 @@ void frmQuickFind::startSearch() {
     if (!check.refusal.isEmpty()) msgBox(check.refusal, mb::Critical, QString(), this);
     return;
   }
+  if (wordList) {
+    if (const QString refusal = searchStringsRefusal(forms); !refusal.isEmpty()) {
+      msgBox(refusal, mb::Critical, QString(), this);
+      return;
+    }
+  }
   if (check.forceWholeWord) Check3->setChecked(true);
   if (check.spacesOff) Check5->setChecked(false);
   o.useWordList = wordList;

@@ -247,6 +247,25 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
             1);
 }
 
+// The texts are matched as Windows ANSI bytes, where every letter ANSI
+// lacks is one and the same: a Cyrillic string is refused by name rather
+// than finding every word of its length; an umlaut is searched as ever.
+TEST_F(QuickSearchWindowTest, AStringWithACharacterOutsideAnsiIsRefusedByName) {
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              search(w, QStringLiteral("мельник"));
+              ASSERT_EQ(prompts().messages.size(), 1);
+              EXPECT_TRUE(prompts().messages[0].text.startsWith(
+                  QStringLiteral("Search string contains a character outside Windows ANSI: \"м\" !")))
+                  << prompts().messages[0].text.toStdString();
+              EXPECT_EQ(w.ListView1->count(), 0);
+              EXPECT_FALSE(w.lastOutcome().started);
+              search(w, QStringLiteral("Grüße"));
+              for (const auto &m : prompts().messages)
+                EXPECT_FALSE(m.text.contains(QStringLiteral("outside Windows ANSI")));
+            }),
+            1);
+}
+
 TEST_F(QuickSearchWindowTest, ARunWithFindsOpensTheStatisticsOfItsReportAndARunWithoutFindsDoesNot) {
   window->show();
   QApplication::setActiveWindow(window.get());

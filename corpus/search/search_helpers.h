@@ -41,6 +41,12 @@ bool namesNoSearchText(const QString &fileName);
 // "###,###,###": a comma every three digits, zero as an empty text.
 QString groupedNumber(qint64 value);
 
+// Why one of the search strings cannot be searched for, "" when all can:
+// the texts are matched as Windows ANSI bytes, where every character ANSI
+// lacks is the same "?", so a Cyrillic word would find any other word of
+// its length.
+QString searchStringsRefusal(const QStringList &strings);
+
 // The texts still to search: the nodes from the selected one (1-based) on
 // whose file name does not hold "DUMMY.RTF" (any case).
 int countTextsFromSelectedNode(const QStringList &nodeFileNames, int selectedNode);
