@@ -898,6 +898,44 @@ TEST_F(PagewrightListsTest, TemporaryStorageNeverSavesOverAFileItCouldNotReadExa
   EXPECT_TRUE(readFile(QStringLiteral("fine.txt")).startsWith("changed"));
 }
 
+TEST_F(PagewrightListsTest, TemporaryStorageKeepsAFileItCouldNotReadExactlyUnderEveryNameOfIt) {
+  struct Case {
+    QString name;
+    QByteArray bytes;
+  };
+  // Mixed line ends the box evens out; a character the rich-text reader
+  // drops; plain text under a rich-text name.
+  const Case cases[] = {
+      {QStringLiteral("mixed.txt"), QByteArray("one\r\ntwo\nthree\r")},
+      {QStringLiteral("dropped.rtf"), QByteArray("{\\rtf1\\ansi Gr\\u252?n\\u8233?zwei\\par}")},
+      {QStringLiteral("plain.rtf"), QByteArray("only plain words\r\n")},
+  };
+  QString answer;
+  setFileDialogHook([&answer](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  frmTextBox *w = frmTextBox::current();
+  ASSERT_TRUE(w);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    writeFile(c.name, c.bytes);
+    const QString link = path(QStringLiteral("link_") + c.name);
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path(c.name), link));
+    answer = path(c.name);
+    w->cmdLoad->click();
+    ASSERT_EQ(w->windowTitle(), answer);
+    for (const QString &target : QStringList{path(c.name), link, folder() + QStringLiteral("/./") + c.name}) {
+      answer = target;
+      prompts().clear();
+      EXPECT_FALSE(w->Save());
+      EXPECT_EQ(readFile(c.name), c.bytes) << target.toStdString();
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("could not be read exactly")));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+  }
+}
+
 TEST(PagewrightInsertLists, WordListPiecesAndUnicodePairs) {
   EXPECT_EQ(wordListPieces(QStringLiteral("a\r\n\r\n b \nc")), QStringList({"a", "b", "c"}));
   EXPECT_EQ(wordListPieces(QString(200, u'x')).value(0).size(), 128);
