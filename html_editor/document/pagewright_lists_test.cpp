@@ -2,6 +2,7 @@
 // formatting windows and symbol windows, each reached through the program's
 // own menu items and keys.
 
+#include <QTextCursor>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -802,6 +803,38 @@ TEST_F(PagewrightListsTest, CtrlAltZShowsQuickUndeleteInThisProgramsWords) {
   EXPECT_EQ(messagesAfterEmptyInsert, 0);
   EXPECT_TRUE(stayed);
   EXPECT_EQ(src(), QStringLiteral("abc"));
+}
+
+TEST_F(PagewrightListsTest, QuickUndeleteGivesBackALineBreakAndACharacterOfTwoHalvesAsTheyWere) {
+  quickUndeleteStore() = QuickUndeleteStore{};
+  const QString face = QString::fromUcs4(U"\U0001F600", 1);
+  box()->setText(QStringLiteral("x") + face + QStringLiteral("y\r\n\u0416z"));
+  // Backspace over the face, Delete over the face's neighbour's line
+  // break, then Delete over the face once more after it has been put back.
+  QTextCursor afterFace = box()->editor()->textCursor();
+  afterFace.setPosition(1 + int(face.size()));
+  box()->editor()->setTextCursor(afterFace);
+  QTest::keyClick(box()->editor(), Qt::Key_Backspace);
+  QTest::keyClick(box()->editor(), Qt::Key_End);
+  QTest::keyClick(box()->editor(), Qt::Key_Delete);
+  QTest::keyClick(box()->editor(), Qt::Key_Home);
+  ASSERT_EQ(src(), QStringLiteral("xy\u0416z"));
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    shown = w.RichTextBox1->text();
+    // The first line, the face with its line end, goes back after "x".
+    QTextCursor line = w.RichTextBox1->editor()->textCursor();
+    line.setPosition(0);
+    line.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    w.RichTextBox1->editor()->setTextCursor(line);
+    QTest::keyClick(w.RichTextBox1->editor(), Qt::Key_F12);
+  });
+  box()->setSelStart(1);
+  QTest::keyClick(box()->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(quickUndeleteStore().text, face + QStringLiteral("\r\n\r\n\r\n"));
+  EXPECT_TRUE(shown.startsWith(face + QStringLiteral("\r\n\r\n"))) << shown.toStdString();
+  EXPECT_EQ(src(), QStringLiteral("x") + face + QStringLiteral("y\u0416z"));
+  EXPECT_TRUE(QStringView(box()->text()).isValidUtf16());
 }
 
 TEST_F(PagewrightListsTest, TheReplaceWindowTakesWordsFromTheWordListByButtonAndByCtrlK) {
