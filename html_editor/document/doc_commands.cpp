@@ -804,8 +804,14 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
   }
   if (!selected && (key == vk::Backspace || key == vk::Delete)) {
     // What the key is about to take, whole: a line break as CR LF, a
-    // character of two halves as one, so that it goes back as it was.
-    captureSingleDeletion(store, *rtfText, key == vk::Backspace);
+    // character of two halves as one, with Ctrl the word the box removes,
+    // so that it goes back as it was.
+    if (shiftState == shift::Ctrl && key == vk::Delete)
+      captureWordDeletion(store, *rtfText);
+    else if (shiftState == shift::Ctrl)
+      captureWordBackspace(store, *rtfText);
+    else
+      captureSingleDeletion(store, *rtfText, key == vk::Backspace);
   } else if (store.runOpen) {
     CloseUndeleteEntry(store);
   }

@@ -837,6 +837,25 @@ TEST_F(PagewrightListsTest, QuickUndeleteGivesBackALineBreakAndACharacterOfTwoHa
   EXPECT_TRUE(QStringView(box()->text()).isValidUtf16());
 }
 
+TEST_F(PagewrightListsTest, QuickUndeleteKeepsTheWordsCtrlDeleteAndCtrlBackspaceTake) {
+  quickUndeleteStore() = QuickUndeleteStore{};
+  box()->setText(QStringLiteral("<b>alpha beta gamma</b>"));
+  box()->setSelStart(3);
+  QTest::keyClick(box()->editor(), Qt::Key_Delete, Qt::ControlModifier);
+  const QString afterDelete = src();
+  QTest::keyClick(box()->editor(), Qt::Key_Home);
+  box()->setSelStart(int(afterDelete.indexOf(QStringLiteral("</b>"))));
+  QTest::keyClick(box()->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  ASSERT_EQ(afterDelete, QStringLiteral("<b>beta gamma</b>"));
+  ASSERT_EQ(src(), QStringLiteral("<b>beta </b>"));
+  // Each run one line, the words as they stood.
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) { shown = w.RichTextBox1->text(); });
+  QTest::keyClick(box()->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("alpha \r\ngamma\r\n"));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("alpha \r\ngamma\r\n"))) << shown.toStdString();
+}
+
 TEST_F(PagewrightListsTest, TheReplaceWindowTakesWordsFromTheWordListByButtonAndByCtrlK) {
   heldWords().entries = {QStringLiteral("alpha"), QStringLiteral("beta")};
   heldWords().fileRead = true;
