@@ -805,12 +805,13 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
   if (!selected && (key == vk::Backspace || key == vk::Delete)) {
     // What the key is about to take, whole: a line break as CR LF, a
     // character of two halves as one, with Ctrl the word the box removes,
-    // so that it goes back as it was.
+    // so that it goes back as it was.  Shift+Delete is a cut and Alt+Delete
+    // no deletion: with nothing selected they take nothing to keep.
     if (shiftState == shift::Ctrl && key == vk::Delete)
       captureWordDeletion(store, *rtfText);
     else if (shiftState == shift::Ctrl)
       captureWordBackspace(store, *rtfText);
-    else
+    else if (key == vk::Backspace || shiftState == 0)
       captureSingleDeletion(store, *rtfText, key == vk::Backspace);
   } else if (store.runOpen) {
     CloseUndeleteEntry(store);

@@ -856,6 +856,30 @@ TEST_F(PagewrightListsTest, QuickUndeleteKeepsTheWordsCtrlDeleteAndCtrlBackspace
   EXPECT_TRUE(shown.startsWith(QStringLiteral("alpha \r\ngamma\r\n"))) << shown.toStdString();
 }
 
+TEST_F(PagewrightListsTest, QuickUndeleteKeepsWhatADeletingKeyTookAndNothingForOneThatTookNothing) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Backspace, Qt::ShiftModifier},
+                        {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_Delete, Qt::NoModifier},
+                        {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_Delete, Qt::AltModifier}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
+    quickUndeleteStore() = QuickUndeleteStore{};
+    box()->setText(QStringLiteral("ab|cd"));
+    box()->setSelStart(3);
+    QTest::keyClick(box()->editor(), c.key, c.mods);
+    const QString after = src();
+    CloseUndeleteEntry();
+    const QString taken = after == QStringLiteral("ab|cd") ? QString()
+                          : c.key == Qt::Key_Backspace    ? QStringLiteral("|")
+                                                          : QStringLiteral("c");
+    EXPECT_EQ(quickUndeleteStore().text, taken.isEmpty() ? QString() : taken + QStringLiteral("\r\n"))
+        << after.toStdString();
+  }
+}
+
 TEST_F(PagewrightListsTest, TheReplaceWindowTakesWordsFromTheWordListByButtonAndByCtrlK) {
   heldWords().entries = {QStringLiteral("alpha"), QStringLiteral("beta")};
   heldWords().fileRead = true;
