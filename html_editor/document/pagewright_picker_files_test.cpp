@@ -672,8 +672,10 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewersClipItemDepositsTheSelectio
 }
 
 TEST_F(PagewrightPickerFilesTest, ThePlainViewerTakesBackFromTheCumulativeClipboardExactlyTheTextClipped) {
-  writeFile(QStringLiteral("page.txt"), "<p>Gr\xc3\xbc\xc3\x9f" "e \xd0\x96</p>\r\nzwei\r\n");
-  const QString clipped = QStringLiteral("<p>Gr\u00fc\u00dfe \u0416</p>\nzwei");
+  writeFile(QStringLiteral("page.txt"),
+            "<p>Gr\xc3\xbc\xc3\x9f" "e \xd0\x96</p>\r\nzwei\t{a}\\b \xf0\x9f\x98\x80\r\n");
+  const QString clipped = QStringLiteral("<p>Gr\u00fc\u00dfe \u0416</p>\nzwei\t{a}\\b ") +
+                          QString::fromUcs4(U"\U0001F600", 1);
   viewer = [&](frm_RTF_ASC &w) {
     w.ThisTextCtrl->selectAll();
     QTextCursor all = w.ThisTextCtrl->textCursor();
