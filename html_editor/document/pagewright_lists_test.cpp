@@ -19,6 +19,7 @@
 #include "common/format_dialogs/name_size_window.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -756,6 +757,37 @@ TEST_F(PagewrightListsTest, MinusInTheCharacterGridInsertsTheSelectedCharacters)
   box()->setText(QString());
   QTest::keyClick(box()->editor(), Qt::Key_F6, Qt::ShiftModifier);
   EXPECT_EQ(src(), QStringLiteral("&#33;&#34;"));
+}
+
+TEST_F(PagewrightListsTest, LeavingTheProgramAsksTheTemporaryStorageAndItsNoKeepsBothOpen) {
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  QPointer<frmTextBox> w = frmTextBox::current();
+  ASSERT_TRUE(w);
+  w->MyText->setText(QStringLiteral("notes not yet saved"));
+  box()->setDataChanged(false);
+  int exitQuestions = 0;
+  frmDoExit::setRunner([&](frmDoExit &d) {
+    ++exitQuestions;
+    d.cmdYes->click();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(frame->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exitQuestions, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Exit temporary storage ?")));
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(w->MyText->text().startsWith(QStringLiteral("notes not yet saved")));
+  // Yes lets the text go with the program.
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(frame->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exitQuestions, 2);
+  EXPECT_FALSE(w && w->isVisible());
+  frmDoExit::setRunner({});
 }
 
 TEST_F(PagewrightListsTest, EscInTemporaryStorageAsksBeforeTheTextGoes) {
