@@ -109,6 +109,21 @@ QString wordDeletionPiece(const TextControl &text) {
   return undeletePieceBetween(text.document(), cursor.position(), next.position());
 }
 
+QString wordBackspacePiece(const TextControl &text) {
+  const QTextEdit *editor = text.editor();
+  const QTextCursor cursor = editor->textCursor();
+  if (cursor.hasSelection() || editor->isReadOnly()) return QString();
+  // What the text control's own Ctrl+Backspace takes: back to the word's start.
+  QTextCursor previous(cursor);
+  previous.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+  return undeletePieceBetween(text.document(), previous.position(), cursor.position());
+}
+
+void captureWordBackspace(QuickUndeleteStore &store, const TextControl &text) {
+  store.backspaceRun.prepend(wordBackspacePiece(text));
+  store.runOpen = true;
+}
+
 void captureSingleDeletion(QuickUndeleteStore &store, const TextControl &text, bool backspace) {
   const QString piece = singleDeletionPiece(text, backspace);
   if (backspace) store.backspaceRun.prepend(piece);

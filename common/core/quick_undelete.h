@@ -44,6 +44,10 @@ QString singleDeletionPiece(const TextControl &text, bool backspace);
 // (and the blanks behind it), appended as Delete appends its character.
 void captureWordDeletion(QuickUndeleteStore &store, const TextControl &text);
 QString wordDeletionPiece(const TextControl &text);
+// Ctrl+Backspace with nothing selected: the word before the caret (up to
+// the caret), gathered as Backspace gathers its character.
+void captureWordBackspace(QuickUndeleteStore &store, const TextControl &text);
+QString wordBackspacePiece(const TextControl &text);
 // Ends the open run as one line; nothing when no run is open.
 void CloseUndeleteEntry(QuickUndeleteStore &store = quickUndeleteStore());
 // What goes back into the document: the selection without a last CR LF.

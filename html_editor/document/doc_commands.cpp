@@ -803,17 +803,16 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
     return;
   }
   if (!selected && (key == vk::Backspace || key == vk::Delete)) {
-    // The characters on either side of the caret, as the text gives them.
-    const QTextDocument *doc = rtfText->document();
-    const int at = rtfText->editor()->textCursor().position();
-    const auto asText = [](QChar c) {
-      if (c == QChar::ParagraphSeparator) return QStringLiteral("\r\n");
-      if (c == QChar::LineSeparator) return QStringLiteral("\n");
-      return QString(c);
-    };
-    const QString before = at > 0 ? asText(doc->characterAt(at - 1)) : QString();
-    const QString after = at < doc->characterCount() - 1 ? asText(doc->characterAt(at)) : QString();
-    captureSingleDeletion(store, before + after, int(before.size()), key == vk::Backspace);
+    // What the key is about to take, whole: a line break as CR LF, a
+    // character of two halves as one, with Ctrl the word the box removes,
+    // so that it goes back as it was.  Shift+Delete is a cut and Alt+Delete
+    // no deletion: with nothing selected they take nothing to keep.
+    if (shiftState == shift::Ctrl && key == vk::Delete)
+      captureWordDeletion(store, *rtfText);
+    else if (shiftState == shift::Ctrl)
+      captureWordBackspace(store, *rtfText);
+    else if (key == vk::Backspace || shiftState == 0)
+      captureSingleDeletion(store, *rtfText, key == vk::Backspace);
   } else if (store.runOpen) {
     CloseUndeleteEntry(store);
   }

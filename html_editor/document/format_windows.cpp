@@ -23,12 +23,14 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/main_window.h"
@@ -439,14 +441,12 @@ void frmTextBox::Load() {
   if (!MyText->load(*chosen, rich ? textformat::Rtf : textformat::Plain)) return;
   fileName() = *chosen;
   setWindowTitle(*chosen);
-  unexact_.clear();
-  if (!rich) {
-    QFile file(*chosen);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const DecodedText decoded = decodePlainText(bytes);
-    if (decoded.text.contains(QChar(0)) || !plainTextReadsBackExactly(bytes, decoded))
-      unexact_ = QFileInfo(*chosen).absoluteFilePath();
-  }
+  // Binary data, mixed line ends the box evens out, pictures or characters
+  // the rich-text reader dropped, plain text under a rich-text name:
+  // written back, the file would lose them.
+  unexact_ = LoadedFileLoss(*MyText, *chosen, rich ? textformat::Rtf : textformat::Plain, false, true).isEmpty()
+                 ? QString()
+                 : QFileInfo(*chosen).absoluteFilePath();
 }
 
 bool frmTextBox::Save() {
@@ -458,7 +458,9 @@ bool frmTextBox::Save() {
   r.filters = dialogFilters(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return false;
-  if (!unexact_.isEmpty() && QFileInfo(*chosen).absoluteFilePath() == unexact_) {
+  // Under any name that reaches that file: a link to it, or the path
+  // written another way.
+  if (WritesOverLoadedFile(*chosen, unexact_)) {
     msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
                *chosen,
            mb::OkOnly | mb::Exclamation, QString(), this);

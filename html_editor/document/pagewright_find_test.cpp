@@ -1067,6 +1067,30 @@ TEST_F(PagewrightFindTest, TheCumulativeClipboardWorksOnTheTextPadWhenItIsShown)
   EXPECT_FALSE(box()->text().contains(QStringLiteral("word")));
 }
 
+TEST_F(PagewrightFindTest, TheCumulativeClipboardPutsBackIntoThePageExactlyTheSourceTaken) {
+  G().CumulativeClipRtf.clear();
+  G().settings.setValue(68, 0);
+  const QString taken = QStringLiteral("<p class=\"a\">Gr\u00fc\u00dfe \u0416\t{x}\\ ") +
+                        QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral("</p>\r\n<br>");
+  setSource(taken + QStringLiteral("\r\nrest"), 0);
+  QTextCursor selection = box()->editor()->textCursor();
+  selection.setPosition(0);
+  selection.setPosition(int(QString(taken).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).size()),
+                        QTextCursor::KeepAnchor);
+  box()->editor()->setTextCursor(selection);
+  key(Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  setSource(QStringLiteral("start:"), 6);
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  key(Qt::Key_Y, Qt::ControlModifier);
+  QString page = box()->text();
+  while (page.endsWith(QStringLiteral("\r\n"))) page.chop(2);
+  EXPECT_EQ(page, QStringLiteral("start:\r\n") + taken) << page.toStdString();
+}
+
 TEST_F(PagewrightFindTest, CumulativeClipboardCollectsNewestOnTopAndInserts) {
   G().CumulativeClipRtf.clear();
   G().settings.setValue(68, 0);

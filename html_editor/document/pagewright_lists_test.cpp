@@ -2,6 +2,7 @@
 // formatting windows and symbol windows, each reached through the program's
 // own menu items and keys.
 
+#include <QTextCursor>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "common/format_dialogs/name_size_window.h"
 #include "common/format_dialogs/text_array_window.h"
 #include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -757,6 +759,37 @@ TEST_F(PagewrightListsTest, MinusInTheCharacterGridInsertsTheSelectedCharacters)
   EXPECT_EQ(src(), QStringLiteral("&#33;&#34;"));
 }
 
+TEST_F(PagewrightListsTest, LeavingTheProgramAsksTheTemporaryStorageAndItsNoKeepsBothOpen) {
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  QPointer<frmTextBox> w = frmTextBox::current();
+  ASSERT_TRUE(w);
+  w->MyText->setText(QStringLiteral("notes not yet saved"));
+  box()->setDataChanged(false);
+  int exitQuestions = 0;
+  frmDoExit::setRunner([&](frmDoExit &d) {
+    ++exitQuestions;
+    d.cmdYes->click();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(frame->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exitQuestions, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Exit temporary storage ?")));
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(w->MyText->text().startsWith(QStringLiteral("notes not yet saved")));
+  // Yes lets the text go with the program.
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(frame->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exitQuestions, 2);
+  EXPECT_FALSE(w && w->isVisible());
+  frmDoExit::setRunner({});
+}
+
 TEST_F(PagewrightListsTest, EscInTemporaryStorageAsksBeforeTheTextGoes) {
   QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
   QPointer<frmTextBox> w = frmTextBox::current();
@@ -802,6 +835,81 @@ TEST_F(PagewrightListsTest, CtrlAltZShowsQuickUndeleteInThisProgramsWords) {
   EXPECT_EQ(messagesAfterEmptyInsert, 0);
   EXPECT_TRUE(stayed);
   EXPECT_EQ(src(), QStringLiteral("abc"));
+}
+
+TEST_F(PagewrightListsTest, QuickUndeleteGivesBackALineBreakAndACharacterOfTwoHalvesAsTheyWere) {
+  quickUndeleteStore() = QuickUndeleteStore{};
+  const QString face = QString::fromUcs4(U"\U0001F600", 1);
+  box()->setText(QStringLiteral("x") + face + QStringLiteral("y\r\n\u0416z"));
+  // Backspace over the face, Delete over the face's neighbour's line
+  // break, then Delete over the face once more after it has been put back.
+  QTextCursor afterFace = box()->editor()->textCursor();
+  afterFace.setPosition(1 + int(face.size()));
+  box()->editor()->setTextCursor(afterFace);
+  QTest::keyClick(box()->editor(), Qt::Key_Backspace);
+  QTest::keyClick(box()->editor(), Qt::Key_End);
+  QTest::keyClick(box()->editor(), Qt::Key_Delete);
+  QTest::keyClick(box()->editor(), Qt::Key_Home);
+  ASSERT_EQ(src(), QStringLiteral("xy\u0416z"));
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    shown = w.RichTextBox1->text();
+    // The first line, the face with its line end, goes back after "x".
+    QTextCursor line = w.RichTextBox1->editor()->textCursor();
+    line.setPosition(0);
+    line.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+    w.RichTextBox1->editor()->setTextCursor(line);
+    QTest::keyClick(w.RichTextBox1->editor(), Qt::Key_F12);
+  });
+  box()->setSelStart(1);
+  QTest::keyClick(box()->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(quickUndeleteStore().text, face + QStringLiteral("\r\n\r\n\r\n"));
+  EXPECT_TRUE(shown.startsWith(face + QStringLiteral("\r\n\r\n"))) << shown.toStdString();
+  EXPECT_EQ(src(), QStringLiteral("x") + face + QStringLiteral("y\u0416z"));
+  EXPECT_TRUE(QStringView(box()->text()).isValidUtf16());
+}
+
+TEST_F(PagewrightListsTest, QuickUndeleteKeepsTheWordsCtrlDeleteAndCtrlBackspaceTake) {
+  quickUndeleteStore() = QuickUndeleteStore{};
+  box()->setText(QStringLiteral("<b>alpha beta gamma</b>"));
+  box()->setSelStart(3);
+  QTest::keyClick(box()->editor(), Qt::Key_Delete, Qt::ControlModifier);
+  const QString afterDelete = src();
+  QTest::keyClick(box()->editor(), Qt::Key_Home);
+  box()->setSelStart(int(afterDelete.indexOf(QStringLiteral("</b>"))));
+  QTest::keyClick(box()->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  ASSERT_EQ(afterDelete, QStringLiteral("<b>beta gamma</b>"));
+  ASSERT_EQ(src(), QStringLiteral("<b>beta </b>"));
+  // Each run one line, the words as they stood.
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) { shown = w.RichTextBox1->text(); });
+  QTest::keyClick(box()->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("alpha \r\ngamma\r\n"));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("alpha \r\ngamma\r\n"))) << shown.toStdString();
+}
+
+TEST_F(PagewrightListsTest, QuickUndeleteKeepsWhatADeletingKeyTookAndNothingForOneThatTookNothing) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Backspace, Qt::ShiftModifier},
+                        {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_Delete, Qt::NoModifier},
+                        {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_Delete, Qt::AltModifier}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
+    quickUndeleteStore() = QuickUndeleteStore{};
+    box()->setText(QStringLiteral("ab|cd"));
+    box()->setSelStart(3);
+    QTest::keyClick(box()->editor(), c.key, c.mods);
+    const QString after = src();
+    CloseUndeleteEntry();
+    const QString taken = after == QStringLiteral("ab|cd") ? QString()
+                          : c.key == Qt::Key_Backspace    ? QStringLiteral("|")
+                                                          : QStringLiteral("c");
+    EXPECT_EQ(quickUndeleteStore().text, taken.isEmpty() ? QString() : taken + QStringLiteral("\r\n"))
+        << after.toStdString();
+  }
 }
 
 TEST_F(PagewrightListsTest, TheReplaceWindowTakesWordsFromTheWordListByButtonAndByCtrlK) {
@@ -896,6 +1004,44 @@ TEST_F(PagewrightListsTest, TemporaryStorageNeverSavesOverAFileItCouldNotReadExa
   w->MyText->setText(QStringLiteral("changed"));
   w->cmdSave->click();
   EXPECT_TRUE(readFile(QStringLiteral("fine.txt")).startsWith("changed"));
+}
+
+TEST_F(PagewrightListsTest, TemporaryStorageKeepsAFileItCouldNotReadExactlyUnderEveryNameOfIt) {
+  struct Case {
+    QString name;
+    QByteArray bytes;
+  };
+  // Mixed line ends the box evens out; a character the rich-text reader
+  // drops; plain text under a rich-text name.
+  const Case cases[] = {
+      {QStringLiteral("mixed.txt"), QByteArray("one\r\ntwo\nthree\r")},
+      {QStringLiteral("dropped.rtf"), QByteArray("{\\rtf1\\ansi Gr\\u252?n\\u8233?zwei\\par}")},
+      {QStringLiteral("plain.rtf"), QByteArray("only plain words\r\n")},
+  };
+  QString answer;
+  setFileDialogHook([&answer](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+  QTest::keyClick(box()->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  frmTextBox *w = frmTextBox::current();
+  ASSERT_TRUE(w);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    writeFile(c.name, c.bytes);
+    const QString link = path(QStringLiteral("link_") + c.name);
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path(c.name), link));
+    answer = path(c.name);
+    w->cmdLoad->click();
+    ASSERT_EQ(w->windowTitle(), answer);
+    for (const QString &target : QStringList{path(c.name), link, folder() + QStringLiteral("/./") + c.name}) {
+      answer = target;
+      prompts().clear();
+      EXPECT_FALSE(w->Save());
+      EXPECT_EQ(readFile(c.name), c.bytes) << target.toStdString();
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("could not be read exactly")));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+  }
 }
 
 TEST(PagewrightInsertLists, WordListPiecesAndUnicodePairs) {

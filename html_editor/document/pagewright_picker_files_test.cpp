@@ -671,6 +671,38 @@ TEST_F(PagewrightPickerFilesTest, TheFormattedViewersClipItemDepositsTheSelectio
   EXPECT_TRUE(G().CumulativeClipRtf.contains("clipped words"));
 }
 
+TEST_F(PagewrightPickerFilesTest, ThePlainViewerTakesBackFromTheCumulativeClipboardExactlyTheTextClipped) {
+  writeFile(QStringLiteral("page.txt"),
+            "<p>Gr\xc3\xbc\xc3\x9f" "e \xd0\x96</p>\r\nzwei\t{a}\\b \xf0\x9f\x98\x80\r\n");
+  const QString clipped = QStringLiteral("<p>Gr\u00fc\u00dfe \u0416</p>\nzwei\t{a}\\b ") +
+                          QString::fromUcs4(U"\U0001F600", 1);
+  viewer = [&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->selectAll();
+    QTextCursor all = w.ThisTextCtrl->textCursor();
+    all.setPosition(0);
+    all.setPosition(int(clipped.size()), QTextCursor::KeepAnchor);
+    w.ThisTextCtrl->setTextCursor(all);
+    w.mnuClipboard->trigger();
+  };
+  inPicker(QStringLiteral("page.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  ASSERT_EQ(lastMessage(), QStringLiteral("Selected text deposited in cumulative clipboard ! "));
+  frmClipTmpDivider::setRunner([&](frmClipTmpDivider &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdInsert->click();
+  });
+  QString after;
+  viewer = [&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->moveCursor(QTextCursor::End);
+    w.mnuClipboard->trigger();
+    after = w.ThisTextCtrl->toPlainText();
+    w.ThisTextCtrl->document()->setModified(false);
+  };
+  inPicker(QStringLiteral("page.txt"), [](frmMyGetFile &d) { keyIn(d.ListView1, Qt::Key_Space); });
+  // The entry starts with the line break of its adding, and ends where the
+  // selection did.
+  EXPECT_EQ(after, clipped + QStringLiteral("\n\n") + clipped) << after.toStdString();
+}
+
 TEST_F(PagewrightPickerFilesTest, TheViewersClipCommandsShareTheDocumentsCumulativeClipboard) {
   writeFile(QStringLiteral("notes.txt"), "plain words\r\n");
   writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi rich words\\par}");

@@ -475,6 +475,14 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
     stay();
     return;
   }
+  // The temporary storage holds text of its own: it asks before that text
+  // goes, and its No keeps the program running with it.  Left to go with
+  // this window, it would ask only when nothing could stay any more.
+  if (QWidget *storage = findChild<QWidget *>(QStringLiteral("frmTextBox"));
+      storage && storage->isVisible() && !storage->close()) {
+    stay();
+    return;
+  }
   event->accept();
 }
 
