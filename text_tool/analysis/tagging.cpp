@@ -18,7 +18,10 @@ QStringList readTaggingList(const QString &path, bool wordList, bool *found, boo
   static const QString kNotAList = QStringLiteral("not a list");
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
+  // UTF-16 or UTF-32 whose units make no characters is no text list either.
+  ListReadRules rules{kNotAList};
+  rules.notText = kNotAList;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, rules);
   if (status != ListFileStatus::Ok) {
     if (notAList) *notAList = status == ListFileStatus::ReadError && error == kNotAList;
     return {};
