@@ -75,6 +75,12 @@ frmDatabase::TableOpener &viewerTableOpener() {
   return opener;
 }
 
+// A command that needs a table, given none.
+void sayNoTableLoaded() {
+  QApplication::beep();
+  msgBox(QStringLiteral("No database loaded yet !"), mb::OkOnly | mb::Exclamation);
+}
+
 std::unique_ptr<dbase::Table> openViewerTable(const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
   if (viewerTableOpener()) return viewerTableOpener()(path, mode, problem);
   return dbase::Table::open(path, mode, problem);
@@ -556,8 +562,7 @@ void frmDatabase::StoreColumnWidths() {
   // One file serves every table: without a table there are no widths to
   // store, and an empty file would lose those stored before.
   if (!source_) {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
-    msgBox(QStringLiteral("No database loaded yet !"), mb::OkOnly | mb::Exclamation);
+    sayNoTableLoaded();
     return;
   }
   const QString path = Host::current().setting(kWidthsPath).toString();
@@ -706,8 +711,7 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
     }
   }
   if (!source_) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No database loaded yet !"), mb::OkOnly | mb::Exclamation);
+    sayNoTableLoaded();
     return;
   }
   // What was typed into the row in edit is part of the export.

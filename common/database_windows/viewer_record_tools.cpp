@@ -195,9 +195,9 @@ void frmDatabase::DoCopyToClipList() {
 
 void frmDatabase::DoCopyFromClipList() {
   const QListWidgetItem *item = lstClipList->currentItem();
-  // A table that takes no change takes no item: said, not dropped unseen.
-  if (item && !item->text().isEmpty() && source_ && RefuseChangeToReadOnly(recordTarget())) return;
   if (item && !item->text().isEmpty() && source_) {
+    // A table that takes no change takes no item: said, not dropped unseen.
+    if (RefuseChangeToReadOnly(recordTarget())) return;
     QWidget *e = cellEditor(grdDataGrid);
     if (!e) {
       grdDataGrid->setFocus();

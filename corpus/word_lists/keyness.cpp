@@ -8,7 +8,6 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/xlsx_writer.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/quick_returns.h"
 
@@ -205,27 +204,23 @@ QString numberForField(const QString &cell, int width) {
 }  // namespace
 
 QString keynessTableRefusal(QList<QStringList> &records) {
-  for (qsizetype r = 0; r < records.size(); ++r) {
-    for (int f = 0; f < kKeynessFields.size() && f < records[r].size(); ++f) {
-      QString &value = records[r][f];
-      const QString where = QStringLiteral("Row ") + QString::number(r + 1) + QStringLiteral(", field ") +
-                            kKeynessFields[f] + QStringLiteral(": ");
-      for (qsizetype i = 0; i < value.size(); ++i)
-        if (unicodeToAnsi(value[i].unicode()) < 0)
-          return where + QStringLiteral("the character \"") +
-                 (value[i].isHighSurrogate() && i + 1 < value.size() ? value.mid(i, 2) : QString(value[i])) +
-                 QStringLiteral("\" of \"") + value + QStringLiteral("\" cannot be stored in a dBASE table.");
-      if (value.size() <= kKeynessWidths[f]) continue;
-      if (f > 0)
-        if (const QString rounded = numberForField(value, kKeynessWidths[f]); !rounded.isEmpty()) {
-          value = rounded;
-          continue;
-        }
-      return where + QStringLiteral("\"") + value + QStringLiteral("\" has ") + QString::number(value.size()) +
-             QStringLiteral(" characters; the field holds ") + QString::number(kKeynessWidths[f]) + u'.';
-    }
-  }
-  return QString();
+  // A number is rounded before the check: only what stays too long, or a
+  // letter Windows-1252 lacks, refuses the table.
+  for (QStringList &record : records)
+    for (int f = 1; f < kKeynessWidths.size() && f < record.size(); ++f)
+      if (record[f].size() > kKeynessWidths[f])
+        if (const QString rounded = numberForField(record[f], kKeynessWidths[f]); !rounded.isEmpty())
+          record[f] = rounded;
+  const dbase::CharacterMisfit misfit = dbase::firstCharacterMisfit(kKeynessWidths, records);
+  if (!misfit.found()) return QString();
+  const QString &value = records[misfit.record][misfit.field];
+  const QString where = QStringLiteral("Row ") + QString::number(misfit.record + 1) + QStringLiteral(", field ") +
+                        kKeynessFields[misfit.field] + QStringLiteral(": ");
+  if (misfit.check.kind == dbase::ValueCheck::Unencodable)
+    return where + QStringLiteral("the character \"") + misfit.check.character + QStringLiteral("\" of \"") + value +
+           QStringLiteral("\" cannot be stored in a dBASE table.");
+  return where + QStringLiteral("\"") + value + QStringLiteral("\" has ") + QString::number(misfit.check.length) +
+         QStringLiteral(" characters; the field holds ") + QString::number(kKeynessWidths[misfit.field]) + u'.';
 }
 
 bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const QList<bool> &chosen, QString *error) {

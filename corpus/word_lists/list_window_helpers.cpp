@@ -22,7 +22,6 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -70,20 +69,20 @@ int askSaveSelectedRows(bool yesDefault, QWidget *parent) {
 QByteArray listFileBytes(const QString &text) {
   QByteArray bytes;
   const QStringList lines = text.split(QStringLiteral("\r\n"));
-  bool wide = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QByteArray line = encodeFileLine(lines[i]);
-    wide = wide || line != toAnsi(lines[i]);
+    // One line beyond the code page makes the whole file UTF-8: an editor
+    // reads a file in one encoding, and lines of umlauts in Windows-1252
+    // would turn its Cyrillic into other letters.  The list readers take
+    // each UTF-8 line as it is.  A line in Windows-1252 has a byte for each
+    // unit; in UTF-8, one beyond ASCII has more.
+    // A text that begins with a byte-order mark keeps it behind the
+    // file's own, which the readers drop.
+    if (line.size() != lines[i].size())
+      return (text.startsWith(QChar(0xFEFF)) ? QByteArrayLiteral("\xef\xbb\xbf") : QByteArray()) + text.toUtf8();
     bytes += line;
     if (i + 1 < lines.size()) bytes += "\r\n";
   }
-  // One line beyond the code page makes the whole file UTF-8: an editor
-  // reads a file in one encoding, and lines of umlauts in Windows-1252
-  // would turn its Cyrillic into other letters.  The list readers take
-  // each UTF-8 line as it is.
-  // A text that begins with a byte-order mark keeps it behind the
-  // file's own, which the readers drop.
-  if (wide) return (text.startsWith(QChar(0xFEFF)) ? QByteArrayLiteral("\xef\xbb\xbf") : QByteArray()) + text.toUtf8();
   return bytes;
 }
 

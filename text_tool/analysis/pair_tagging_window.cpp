@@ -25,7 +25,6 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
-#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -33,6 +32,7 @@
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
+#include "text_tool/analysis/tagging.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/frame/workbench.h"
@@ -156,16 +156,11 @@ bool PairListWindow::LoadList(const QString &path) {
   // A pipe or a device chosen as a list would hang the window for good; a
   // list saved as UTF-16 comes as its characters; a file with NUL bytes is
   // no list of pairs.  The rows stay as they were.
-  static const QString kNotAList = QStringLiteral("not a text list");
   QByteArray bytes;
-  QString error;
-  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
-  if (status == ListFileStatus::ReadError && error == kNotAList) {
-    msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
-  if (status != ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
+  bool notAList = false;
+  if (!readTaggingListBytes(path, &bytes, &notAList)) {
+    if (notAList) msgBox(notATextListText(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    else msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return false;
   }
   const QList<TagPair> read = tagPairsFromBytes(bytes);

@@ -4,6 +4,21 @@
 
 namespace vh::workbench {
 
+bool readTaggingListBytes(const QString &path, QByteArray *bytes, bool *notAList) {
+  // A file with NUL bytes (a picture, a program) is no list: its "tags"
+  // would put garbage and NUL characters into the text; nor is UTF-16 or
+  // UTF-32 whose units make no characters.
+  static const QString kNotAList = QStringLiteral("not a list");
+  ListReadRules rules{kNotAList};
+  rules.notText = kNotAList;
+  QString error;
+  const ListFileStatus status = readListBytes(path, bytes, &error, rules);
+  if (notAList) *notAList = status == ListFileStatus::ReadError && error == kNotAList;
+  return status == ListFileStatus::Ok;
+}
+
+QString notATextListText(const QString &path) { return QStringLiteral("This file is not a text list:\r\n\r\n") + path; }
+
 QStringList readTaggingList(const QString &path, bool wordList, bool *found, bool *notAList) {
   ListFileOptions o;
   o.skipComments = true;
@@ -12,17 +27,8 @@ QStringList readTaggingList(const QString &path, bool wordList, bool *found, boo
   if (found) *found = false;
   if (notAList) *notAList = false;
   if (path.isEmpty()) return {};
-  // A list saved as UTF-16 comes as its characters; a file with NUL bytes
-  // (a picture, a program) is no list: its "tags" would put garbage and
-  // NUL characters into the text.
-  static const QString kNotAList = QStringLiteral("not a list");
   QByteArray bytes;
-  QString error;
-  const ListFileStatus status = readListBytes(path, &bytes, &error, kNotAList);
-  if (status != ListFileStatus::Ok) {
-    if (notAList) *notAList = status == ListFileStatus::ReadError && error == kNotAList;
-    return {};
-  }
+  if (!readTaggingListBytes(path, &bytes, notAList)) return {};
   if (found) *found = true;
   return splitListLines(bytes, o);
 }

@@ -4,6 +4,7 @@
 // behind every occurrence of the chosen forms.  The run reaches the text
 // and the user through callbacks, so tests drive it without a screen.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,12 @@ inline constexpr int kTaggingListLimit = 512;
 // it was refused as no text list (NUL bytes, or UTF-16 that makes no
 // characters).
 QStringList readTaggingList(const QString &path, bool wordList, bool *found, bool *notAList = nullptr);
+// The bytes of a word, tag or pair list as its reader takes them (a list
+// saved as UTF-16 comes as its characters); false when the file is
+// missing, unreadable or, with notAList, refused as no text list.
+bool readTaggingListBytes(const QString &path, QByteArray *bytes, bool *notAList);
+// "This file is not a text list:" and the path.
+QString notATextListText(const QString &path);
 
 // Blank, tab, form feed, line feed and carriage return.
 bool isTagSeparator(QChar c);

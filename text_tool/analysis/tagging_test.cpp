@@ -156,5 +156,17 @@ TEST(TaggingTest, ListFiles) {
   EXPECT_FALSE(found);
 }
 
+// A list saved as UTF-16 and cut inside a character, like one with NUL
+// bytes, is named as no text list, where it was passed over without a word.
+TEST(TaggingTest, AWideListCutInsideACharacterIsNoList) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cut.lst"));
+  ASSERT_TRUE(writeWholeFile(path, QByteArray("\xff\xfe" "c\0a\0t\0\r", 9)));
+  bool found = true, notAList = false;
+  EXPECT_TRUE(readTaggingList(path, true, &found, &notAList).isEmpty());
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(notAList);
+}
+
 }  // namespace
 }  // namespace vh::workbench

@@ -332,7 +332,7 @@ void frmTagging::ChooseTagListFile() {
 }
 
 void frmTagging::showNotAList(const QString &path) {
-  msgBox(QStringLiteral("This file is not a text list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+  msgBox(notATextListText(path), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmTagging::LoadWordList() {

@@ -319,6 +319,26 @@ TEST_F(TextToolsTest, PairListsFromPipesDevicesAndUtf16) {
   EXPECT_EQ(text(), QStringLiteral("color color"));
 }
 
+// A pair list saved as UTF-16 and cut inside a character is named as no
+// text list, as the tag lists name it, where it was a file that could not
+// be opened; the rows stay as they were.
+TEST_F(TextToolsTest, APairListCutInsideACharacterIsNoTextList) {
+  openText("texts/c.txt", "colour");
+  frame->GLOBAL.settings.set(line::NormalListFile, writeFile("lists/norm.lst", "color\r\ncolour\r\n"));
+  const QString cut = writeFile("lists/cut.lst", QByteArray("\xff\xfe" "c\0o\0l", 7));
+  int rows = -1;
+  bool loaded = true;
+  frmNormalise::setRunner([&](frmNormalise &w) {
+    loaded = w.LoadList(cut);
+    rows = w.list->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Normalise")));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("This file is not a text list:\r\n\r\n") + cut});
+}
+
 // A run of automatic tagging or normalising, over however many forms and
 // places, is taken back by one "Undo change", the colours with it.
 TEST_F(TextToolsTest, OneUndoTakesBackAWholeTaggingOrNormalisingRun) {
