@@ -831,7 +831,8 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   // The plain list is never written as HTML.
   const QString text = choice.html && !plain ? wordListHtml(t, choice, summary) : listText(true);
   QString error;
-  if (!writeWholeFile(path, listFileBytes(text), &error)) {
+  // Never over the open dataset or one of its texts, a link to one too.
+  if (!writeListOutput(window_, path, listFileBytes(text), &error)) {
     hideSavingFrame();
     ReportSaveDeleteFailure(path, false, error);
     return;
@@ -998,8 +999,8 @@ void frmWordList::SaveAsDatabase() {
   const QString path = chooseTableToWrite(window_, kFileModeDatabase, s.text(wl_line::DbFile), this);
   if (path.isEmpty()) return;
   s.set(wl_line::DbFile, path);
-  QString error;
-  if (!dbase::writeCharacterTable(path, dbf.names, dbf.widths, dbf.records, &error)) {
+  QString error = corpusFileReplacedBy(window_, path);
+  if (!error.isEmpty() || !dbase::writeCharacterTable(path, dbf.names, dbf.widths, dbf.records, &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
@@ -1015,6 +1016,10 @@ void frmWordList::ExportToSpreadsheet() {
   AskExcelState &state = askExcelState();
   state.ExcelColumnTitles = QStringList(t.titles.mid(0, 6));
   if (!frmAskExcel::ask(state, s, excel_kind::WordList, this)) return;
+  if (const QString why = corpusFileReplacedBy(window_, xlsxFileName(state.ExcelFilePath)); !why.isEmpty()) {
+    ReportSaveDeleteFailure(xlsxFileName(state.ExcelFilePath), false, why);
+    return;
+  }
   const bool onlyChecked = s.number(512) == 1;
   const WordListOutputChoice choice = outputChoiceOf(s);
   XlsxWriter writer(state.ExcelFilePath);

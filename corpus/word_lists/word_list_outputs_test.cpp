@@ -81,6 +81,59 @@ class WordListOutputsTest : public WordListsTest {
   }
 };
 
+// No output of the word list is written over the open dataset reached
+// through a link, whose name the question showed.
+TEST_F(WordListOutputsTest, NoOutputReplacesTheOpenDatasetThroughALink) {
+  const QString dataset = path("Sample/ZRN.VHX");
+  QFile d(dataset);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+  const QByteArray datasetBytes = d.readAll();
+  d.close();
+  ASSERT_TRUE(QFile::link(dataset, path("link.lst")));
+  ASSERT_TRUE(QFile::link(dataset, path("link.dbf")));
+  ASSERT_TRUE(QFile::link(dataset, path("link.xlsx")));
+  const auto refused = [this] {
+    for (const auto &m : prompts().messages)
+      if (m.text.contains(QStringLiteral("It is the open dataset"))) return true;
+    return false;
+  };
+  bool ran = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ran = true;
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    ASSERT_GT(w.WordListView->rowCount(), 0);
+    answerOutputOptions({});
+    dialogAnswer = {path("link.lst")};
+    prompts().messages.clear();
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    EXPECT_TRUE(refused()) << "text list";
+    answerOutputOptions({});
+    dialogAnswer = {path("link")};
+    prompts().messages.clear();
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    w.menuAction("Save as &database")->trigger();
+    EXPECT_TRUE(refused()) << "dBASE table";
+    answerOutputOptions({});
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("link.xlsx");
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    prompts().messages.clear();
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    w.menuAction("Export &returns to Excel")->trigger();
+    EXPECT_TRUE(refused()) << "workbook";
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(ran);
+  QFile after(dataset);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), datasetBytes);
+}
+
 TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports) {
   bool ran = false;
   frmWordList::setRunner([&](frmWordList &w) {
