@@ -159,9 +159,6 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), 0);
 }
 
-// Characters beyond the Basic Multilingual Plane (two string units, one
-// place in the text) stand before the forms: every tag still goes right
-// behind its word, and the run starts at the caret.
 // Closing the confirmation window by its title bar or Escape is neither an
 // answer nor a reject: the occurrence stays as it is, the report counts
 // nothing for it, and the run goes on.
@@ -181,6 +178,9 @@ TEST_F(TaggingWindowsTest, AConfirmationClosedAnotherWayCountsNoReject) {
   EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 1")));
 }
 
+// Characters beyond the Basic Multilingual Plane (two string units, one
+// place in the text) stand before the forms: every tag still goes right
+// behind its word, and the run starts at the caret.
 TEST_F(TaggingWindowsTest, TagsLandBehindTheirWordsAfterWideCharacters) {
   openText("texts/wide.txt", "");
   const QString wide = QString::fromUtf16(u"\U0001D465");
