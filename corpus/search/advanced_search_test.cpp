@@ -301,7 +301,7 @@ TEST(AdvancedSearch, WestEuropeanLettersAreFoundAsTheyStand) {
       {"Æsop", 3, 0, 1},   {"Æsop", 3, 1, 1},   {"Æ", 1, 0, 1},     {"æsop", 0, 0, 0},  {"été", 3, 0, 1},
       {"été", 3, 1, 1},    {"ét", 1, 1, 1},     {"té", 2, 0, 1},    {"é", 0, 0, 2},     {"ÉTÉ", 0, 1, 0},
       {"œuvre", 3, 1, 1},  {"œ", 1, 0, 1},      {"uvre", 2, 1, 1},  {"für", 3, 1, 1},   {"ür", 2, 0, 1},
-      {"Grü", 0, 1, 1},    {"Gr", 1, 0, 1},
+      {"Grü", 0, 1, 1},    {"Gr", 1, 0, 1},     {"grÜße", 0, 1, 0},  {"STRAßE", 3, 1, 1}, {"StrASSE", 0, 1, 0},
   };
   for (const Case &c : cases) {
     SearchParameters p = single(QString::fromUtf8(c.string));
