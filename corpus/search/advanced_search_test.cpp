@@ -281,6 +281,42 @@ TEST(AdvancedSearch, AStringWithACharacterOutsideAnsiIsRefusedByName) {
   EXPECT_EQ(umlaut.returns.size(), 1);
 }
 
+// Windows-1252 letters from 0xC0 up, ß (0xDF) among them, at the start,
+// inside and at the end of a word: each found as it stands with case
+// heeded or ignored, anywhere and as the whole word; only the ASCII
+// letters of a string take either case.
+TEST(AdvancedSearch, WestEuropeanLettersAreFoundAsTheyStand) {
+  const QByteArray text = "Gr\xfc\xdf" "e aus Wien. \xc6sop und \xe9t\xe9 f\xfc\x72 \x9c" "uvre, \xdf" "a Stra\xdf" "e Fu\xdf";
+  struct Case {
+    const char *string;  // UTF-8
+    int position;        // 0 anywhere .. 3 entire word
+    int ignoreCase;
+    int finds;
+  };
+  const Case cases[] = {
+      {"Grüße", 0, 0, 1},  {"Grüße", 0, 1, 1},  {"Grüße", 3, 0, 1}, {"Grüße", 3, 1, 1}, {"ße", 0, 0, 2},
+      {"ße", 0, 1, 2},     {"ße", 2, 1, 2},     {"üße", 0, 1, 1},   {"grüße", 0, 1, 1}, {"grüße", 0, 0, 0},
+      {"GRÜSSE", 0, 1, 0}, {"Fuß", 3, 0, 1},    {"Fuß", 3, 1, 1},   {"ß", 0, 0, 4},     {"ß", 1, 1, 1},
+      {"ß", 2, 0, 1},      {"ß", 3, 1, 0},      {"ßa", 3, 0, 1},    {"Straße", 3, 1, 1}, {"Äsop", 0, 1, 0},
+      {"Æsop", 3, 0, 1},   {"Æsop", 3, 1, 1},   {"Æ", 1, 0, 1},     {"æsop", 0, 0, 0},  {"été", 3, 0, 1},
+      {"été", 3, 1, 1},    {"ét", 1, 1, 1},     {"té", 2, 0, 1},    {"é", 0, 0, 2},     {"ÉTÉ", 0, 1, 0},
+      {"œuvre", 3, 1, 1},  {"œ", 1, 0, 1},      {"uvre", 2, 1, 1},  {"für", 3, 1, 1},   {"ür", 2, 0, 1},
+      {"Grü", 0, 1, 1},    {"Gr", 1, 0, 1},     {"grÜße", 0, 1, 0},  {"STRAßE", 3, 1, 1}, {"StrASSE", 0, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SearchParameters p = single(QString::fromUtf8(c.string));
+    p.searchPosition1 = c.position;
+    p.ignoreCase = c.ignoreCase;
+    for (const QByteArray &t : QList<QByteArray>{text, QByteArray(200, ' ').append(text), QByteArray(text).append(200, ' ')}) {
+    const SearchOutcome out = runOn(t, p);
+    EXPECT_TRUE(out.started) << c.string;
+    EXPECT_EQ(out.totalFinds, c.finds) << c.string << " position " << c.position << " ignore case " << c.ignoreCase;
+    for (const Return &r : out.returns)
+      EXPECT_EQ(r.find.compare(QString::fromUtf8(c.string), Qt::CaseInsensitive), 0) << c.string;
+    }
+  }
+}
+
 TEST(AdvancedSearch, NoFindAndEmptyRangeShowTheNoMatchMessage) {
   Corpus corpus({{QStringLiteral("Root"), QStringLiteral("DUMMY.RTF"), {}}});
   SearchParameters p = single(QStringLiteral("cat"));

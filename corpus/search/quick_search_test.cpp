@@ -65,6 +65,35 @@ TEST(QuickSearchRun, FindsAnOccurrenceThatEndsTheText) {
   EXPECT_EQ(one.rows[0].position, 2);
 }
 
+// Windows-1252 letters from 0xC0 up, ß (0xDF) among them, at the start,
+// inside and at the end of a word, each case setting, whole word or part.
+TEST(QuickSearchRun, WestEuropeanLettersAreFoundAsTheyStand) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"),
+                  "Gr\xfc\xdf" "e aus Wien. \xc6sop und \xe9t\xe9 f\xfc\x72 \x9c" "uvre, \xdf" "a Stra\xdf" "e Fu\xdf"}});
+  struct Case {
+    const char *string;  // UTF-8
+    bool wholeWord;
+    bool ignoreCase;
+    int finds;
+  };
+  const Case cases[] = {
+      {"Grüße", false, false, 1}, {"Grüße", false, true, 1}, {"Grüße", true, false, 1}, {"Grüße", true, true, 1},
+      {"ße", false, false, 2},    {"ße", false, true, 2},    {"ße", true, true, 0},     {"grüße", false, true, 1},
+      {"Fuß", true, false, 1},    {"Fuß", true, true, 1},    {"ß", false, false, 4},    {"ß", true, true, 0},
+      {"ßa", true, false, 1},     {"Straße", true, true, 1}, {"Æsop", true, false, 1},  {"Æsop", true, true, 1},
+      {"Æ", false, false, 1},     {"été", true, false, 1},   {"été", true, true, 1},    {"é", false, false, 2},
+      {"œuvre", true, true, 1},   {"œ", false, false, 1},    {"für", true, true, 1},    {"Grü", false, true, 1},
+  };
+  QuickSearch search;
+  for (const Case &k : cases) {
+    QuickSearchOptions o = fromFirst(QString::fromUtf8(k.string));
+    o.wholeWord = k.wholeWord;
+    o.ignoreCase = k.ignoreCase;
+    const QuickOutcome out = search.run(c.corpus, o);
+    EXPECT_EQ(out.rows.size(), k.finds) << k.string << " whole word " << k.wholeWord << " ignore case " << k.ignoreCase;
+  }
+}
+
 TEST(QuickSearchRun, JoinedLinesKeepTwoWordsApartInRunAndRow) {
   QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "the end\r\nstart of it\rend\nstart"}});
   QuickSearchOptions o = fromFirst(QStringLiteral("end start"));
@@ -577,6 +606,28 @@ TEST(BlitzSearchTest, OneTextFindsDownAndUp) {
   EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 6, false, false), 6);
   EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 5, true, true), 1);  // after the find at 3
   EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 1, true, true), 0);
+}
+
+// ß has no capital of its own, Æ and œ are letters of two; each is found
+// where it stands, in either case setting, down and up.
+TEST(BlitzSearchTest, WestEuropeanLettersAreFoundDownAndUp) {
+  const QString text = QString::fromUtf8("Grüße aus Wien. Æsop und été für œuvre, ßa Straße Fuß");
+  struct Case {
+    const char *string;
+    bool caseSensitive;
+    qint32 first;  // 1-based, 0 for none
+  };
+  const Case cases[] = {{"Grüße", true, 1},   {"Grüße", false, 1}, {"grüße", false, 1}, {"grüße", true, 0},
+                        {"ße", true, 4},      {"ße", false, 4},    {"Æsop", true, 17},  {"æsop", false, 17},
+                        {"été", true, 26},    {"ÉTÉ", false, 26},  {"œuvre", true, 34}, {"Œuvre", false, 34},
+                        {"ßa", true, 41},     {"Fuß", false, 51},  {"ß", true, 4}};
+  for (const Case &c : cases) {
+    const QString s = QString::fromUtf8(c.string);
+    EXPECT_EQ(blitzFindInText(text, s, 1, c.caseSensitive, false), c.first) << c.string;
+  }
+  // Up from behind the last ß: the one before it.
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ß"), 53, true, true), 48);
+  EXPECT_EQ(blitzFindInText(text, QString::fromUtf8("Straße"), 45, false, true), 0);
 }
 
 TEST(BlitzSearchTest, RunThroughTextsCountsAdjacentFindsAndSkipsWhatHasNoText) {
