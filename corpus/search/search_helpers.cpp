@@ -442,18 +442,11 @@ void warnEmptyWordList() {
 }
 
 QString searchStringsRefusal(const QStringList &strings) {
-  for (const QString &form : strings) {
-    if (ansiCanHold(form)) continue;
-    for (qsizetype i = 0; i < form.size(); ++i) {
-      const qsizetype n = form[i].isHighSurrogate() && i + 1 < form.size() ? 2 : 1;
-      const QString c = form.mid(i, n);
-      if (!ansiCanHold(c))
-        return QStringLiteral("Search string contains a character outside Windows ANSI: \"") + c +
-               QStringLiteral("\" !\r\n\r\nThe texts are searched as ANSI text, where every such character "
-                              "is one and the same: the search would find other words too.");
-      i += n - 1;
-    }
-  }
+  for (const QString &form : strings)
+    if (const QString c = firstCharacterAnsiLacks(form); !c.isEmpty())
+      return QStringLiteral("Search string contains a character outside Windows ANSI: \"") + c +
+             QStringLiteral("\" !\r\n\r\nThe texts are searched as ANSI text, where every such character "
+                            "is one and the same: the search would find other words too.");
   return QString();
 }
 

@@ -150,13 +150,8 @@ QString numberText(const QString &text, int decimals) {
 // surrogates as one), or a check that fits.
 ValueCheck firstUnencodable(const QString &text) {
   ValueCheck c;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (unicodeToAnsi(text[i].unicode()) < 0) {
-      c.kind = ValueCheck::Unencodable;
-      c.character = text[i].isHighSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : QString(text[i]);
-      break;
-    }
-  }
+  c.character = firstCharacterAnsiLacks(text);
+  if (!c.character.isEmpty()) c.kind = ValueCheck::Unencodable;
   return c;
 }
 

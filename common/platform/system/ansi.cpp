@@ -145,6 +145,17 @@ bool ansiCanHold(const QString &text) {
   return true;
 }
 
+QString firstCharacterAnsiLacks(const QString &text) {
+  const auto *from = reinterpret_cast<const char16_t *>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    i = asciiQuadsEnd(from, i, n);
+    if (i < n && unicodeToAnsi(from[i]) < 0)
+      return text.mid(i, QChar::isHighSurrogate(from[i]) && i + 1 < n ? 2 : 1);
+  }
+  return QString();
+}
+
 int firstNonTextCode(QStringView text) {
   for (const QChar ch : text) {
     const char16_t c = ch.unicode();

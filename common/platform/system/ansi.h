@@ -40,6 +40,9 @@ QByteArray ansiBytes(const QString &text);
 
 // True when every character of the text has a Windows-1252 byte.
 bool ansiCanHold(const QString &text);
+// The first character of the text that has none (a surrogate pair whole),
+// "" when every one has: what a message names.
+QString firstCharacterAnsiLacks(const QString &text);
 
 // The first code in the text that a text file does not hold, -1 when there
 // is none: a C0 control but TAB, LF, CR and form feed, DEL, or a C1 control

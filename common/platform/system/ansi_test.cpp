@@ -45,6 +45,11 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   EXPECT_EQ(toAnsi(text), QByteArray("a?b?c"));
   EXPECT_FALSE(ansiCanHold(text));
   EXPECT_TRUE(ansiCanHold(QStringLiteral("caf\u00e9 \u20ac")));
+  // The first one named whole, after an ASCII run longer than a step.
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  EXPECT_EQ(firstCharacterAnsiLacks(text), QStringLiteral("\u0100"));
+  EXPECT_EQ(firstCharacterAnsiLacks(QStringLiteral("0123456789 caf\u00e9 ") + emoji + QStringLiteral("\u0100")), emoji);
+  EXPECT_EQ(firstCharacterAnsiLacks(QStringLiteral("caf\u00e9 \u20ac")), QString());
 }
 
 TEST(Ansi, IntoAKeptBufferEveryCharacterSitsWhereItStood) {
