@@ -353,7 +353,7 @@ void frmWordList::SaveAsTable() {
              QStringLiteral(" created !\r\rTo view it, go to the \"Database\" menu."),
          mb::OkOnly | mb::Information);
   // The table cannot keep every letter: the user hears which rows lost some.
-  if (const qsizetype lost = dbase::recordsCharacterTableCannotHold(records); lost > 0)
+  if (const qsizetype lost = dbase::recordsCharacterTableCannotHold(wordListTableWidths(), records); lost > 0)
     msgBox(dbase::characterTableLostLettersText(lost, path), mb::OkOnly | mb::Exclamation);
 }
 

@@ -429,10 +429,13 @@ TEST_F(AnalysisWindowsTest, TheSavedWordListOfAGreekTextKeepsItsWords) {
   EXPECT_TRUE(saved.startsWith(QStringLiteral("\u03bb\u03cc\u03b3\u03bf\u03c2\t0002\t\r\n"))) << saved.toStdString();
 }
 
-// The word list table holds Windows-1252 only: a Cyrillic word saved from
-// the window is said to be written as "?", not reported as saved whole.
+// The word list table holds Windows-1252 only, 48 letters a word: a Cyrillic
+// word and a longer one saved from the window are said to be written as "?"
+// and cut, not reported as saved whole.
 TEST_F(AnalysisWindowsTest, TheWordListTableSaysWhichRowsLostLetters) {
-  openText("texts/mixed.txt", QStringLiteral("M\u00fcller \u041f\u0440\u0438\u0432\u0435\u0442 M\u00fcller\r\n").toUtf8());
+  openText("texts/mixed.txt", (QStringLiteral("M\u00fcller \u041f\u0440\u0438\u0432\u0435\u0442 M\u00fcller ") +
+                               QString(49, QLatin1Char('w')) + QStringLiteral("\r\n"))
+                                  .toUtf8());
   const QString table = path("out/words.dbf");
   QDir().mkpath(path("out"));
   QStringList said;
@@ -449,7 +452,7 @@ TEST_F(AnalysisWindowsTest, TheWordListTableSaysWhichRowsLostLetters) {
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
   ASSERT_EQ(said.size(), 3);
   EXPECT_TRUE(said[1].startsWith(QStringLiteral("Database "))) << said[1].toStdString();
-  EXPECT_TRUE(said[2].contains(QStringLiteral("which a dBASE table cannot hold: 1"))) << said[2].toStdString();
+  EXPECT_TRUE(said[2].contains(QStringLiteral("which a dBASE table cannot hold: 2"))) << said[2].toStdString();
   EXPECT_TRUE(said[2].contains(table));
   // The umlaut is held by the code page: M\xFCller stays whole.
   EXPECT_TRUE(readFile("out/words.dbf").contains("M\xFCller"));

@@ -239,7 +239,8 @@ TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported
 }
 
 TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitDuringABuild) {
-  QByteArray text = "\xCE\xB6\xCF\x89\xCE\xAE caf\xC3\xA9 ";  // a Greek word, one of Windows-1252
+  // A Greek word, one of Windows-1252 and one longer than the word field.
+  QByteArray text = "\xCE\xB6\xCF\x89\xCE\xAE caf\xC3\xA9 " + QByteArray(60, 'x') + ' ';
   for (int i = 0; i < 400; ++i) text += "word ";
   start(writeFile(QStringLiteral("essay.txt"), text));
   G().settings.set(86, 0);
@@ -256,7 +257,7 @@ TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitD
     PromptRecorder::current().queueAnswer(mb::No);  // all rows
     w.cmdSaveAsDb->click();
     ASSERT_EQ(PromptRecorder::current().messages.size(), 2);
-    EXPECT_TRUE(PromptRecorder::current().messages[1].text.contains(QStringLiteral("cannot hold: 1\r\n")))
+    EXPECT_TRUE(PromptRecorder::current().messages[1].text.contains(QStringLiteral("cannot hold: 2\r\n")))
         << PromptRecorder::current().messages[1].text.toStdString();
     w.cmdExit->click();
   });

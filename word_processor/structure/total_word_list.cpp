@@ -81,7 +81,7 @@ QByteArray TotalWordListFileBytes(const QList<WordListFileRow> &rows, qint64 uni
   return out;
 }
 
-qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows) { return dbase::recordsCharacterTableCannotHold(rows); }
+qsizetype RowsTheTableCannotHold(const QList<WordListFileRow> &rows) { return dbase::recordsCharacterTableCannotHold(TotalWordListFieldWidths(), rows); }
 
 QStringList TotalWordListFieldNames() {
   return {QStringLiteral("WORD"), QStringLiteral("FREQUENCY"), QStringLiteral("FILE_NAME")};

@@ -1185,16 +1185,40 @@ bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem 
   return true;
 }
 
-qsizetype recordsCharacterTableCannotHold(const QList<QStringList> &records) {
-  return std::count_if(records.begin(), records.end(), [](const QStringList &record) {
-    return std::any_of(record.begin(), record.end(), [](const QString &cell) { return !ansiCanHold(cell); });
-  });
+namespace {
+
+// Why a trimmed value cannot stand in its field as it is, the way
+// characterTableBytes writes it: a character Windows-1252 lacks (written
+// "?"), else more characters than the field has bytes (cut).
+ValueCheck characterFieldMisfit(int width, const QString &cell) {
+  const QString value = cell.trimmed();
+  ValueCheck c = firstUnencodable(value);
+  // One byte a character once every character has its byte.
+  if (c.fits() && value.size() > std::clamp(width, 1, 254)) {
+    c.kind = ValueCheck::TooLong;
+    c.length = int(value.size());
+  }
+  return c;
+}
+
+bool recordFitsCharacterTable(const QList<int> &widths, const QStringList &record) {
+  for (int f = 0; f < widths.size() && f < record.size(); ++f)
+    if (!characterFieldMisfit(widths[f], record[f]).fits()) return false;
+  return true;
+}
+
+}  // namespace
+
+qsizetype recordsCharacterTableCannotHold(const QList<int> &widths, const QList<QStringList> &records) {
+  return std::count_if(records.begin(), records.end(),
+                       [&](const QStringList &record) { return !recordFitsCharacterTable(widths, record); });
 }
 
 QString characterTableLostLettersText(qsizetype lost, const QString &path) {
-  return QStringLiteral("Rows holding letters outside Windows-1252, which a dBASE table cannot hold:") +
+  return QStringLiteral("Rows holding letters outside Windows-1252, or words longer than their field, "
+                        "which a dBASE table cannot hold:") +
          QLatin1Char(' ') + QString::number(lost) +
-         QStringLiteral("\r\n\r\nThese letters are written as \"?\" in\r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nThese letters are written as \"?\" and the long words cut in\r\n\r\n") + path +
          QStringLiteral("\r\n\r\nThe word list file (\"Save as word list\") keeps them whole.");
 }
 
@@ -1218,14 +1242,7 @@ CharacterMisfit firstCharacterMisfit(const QList<int> &widths, const QList<QStri
   for (int r = 0; r < records.size(); ++r) {
     const QStringList &record = records[r];
     for (int f = 0; f < widths.size() && f < record.size(); ++f) {
-      const QString value = record[f].trimmed();
-      ValueCheck c = firstUnencodable(value);
-      // One byte a character once every character has its byte.
-      if (c.fits() && value.size() > std::clamp(widths[f], 1, 254)) {
-        c.kind = ValueCheck::TooLong;
-        c.length = int(value.size());
-      }
-      if (!c.fits()) {
+      if (const ValueCheck c = characterFieldMisfit(widths[f], record[f]); !c.fits()) {
         out.record = r;
         out.field = f;
         out.check = c;

@@ -277,10 +277,11 @@ class Table {
 // Field names are cut to 10 bytes; widths to 1..254.
 QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
                                const QDate &date);
-// The records that hold a letter Windows-1252 lacks: dBASE III names no
-// UTF-8 code page and the suite's table reader reads Windows-1252, so such
-// a letter is written as "?" there.
-qsizetype recordsCharacterTableCannotHold(const QList<QStringList> &records);
+// The records characterTableBytes cannot write as they stand: one holding a
+// letter Windows-1252 lacks (dBASE III names no UTF-8 code page and the
+// suite's table reader reads Windows-1252, so it is written as "?") or a
+// value longer than its field (cut).
+qsizetype recordsCharacterTableCannotHold(const QList<int> &widths, const QList<QStringList> &records);
 // The warning after a word list table was written with `lost` such rows.
 QString characterTableLostLettersText(qsizetype lost, const QString &path);
 // The same written whole or not at all; false with the reason.  A table
