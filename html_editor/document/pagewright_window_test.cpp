@@ -290,14 +290,12 @@ TEST_F(PagewrightTest, ThePreviewIsWrittenInTheFolderThePickerShowsWithALineEndA
   EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n\r\n"));
 }
 
-// The preview copy's name is a name a page may be saved under too: that
-// page is the user's file, which neither the next preview nor the closing
-// of a window or of the program may write over or remove.
-TEST_F(PagewrightTest, APageSavedUnderThePreviewCopysNameIsNeitherWrittenOverNorRemoved) {
+// Every preview deletes what stands under the copy's name in its folder, so
+// no page is saved under that name: the text keeps its own name and mark.
+TEST_F(PagewrightTest, NoPageIsSavedUnderThePreviewCopysName) {
   writeSettings();
   start();
   G().settings.setValue(line::UseWindowsDialogs, 1);
-  // The pages' folder, apart from the program's.
   const QString pages = path(QStringLiteral("pages"));
   ASSERT_TRUE(QDir().mkpath(pages));
   const QString copy = previewFilePath(pages);
@@ -306,21 +304,50 @@ TEST_F(PagewrightTest, APageSavedUnderThePreviewCopysNameIsNeitherWrittenOverNor
   QDir::setCurrent(pages);
   frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
   ASSERT_EQ(G().PreviewTempPath, copy);
-  ASSERT_TRUE(QFileInfo::exists(copy));
   frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));  // the pad is empty: back to the source
-  ASSERT_EQ(G().ViewMode, view::Source);
-  // Saved under that name, over the copy (the standard dialog asked).
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  const QString caption = active()->Caption();
+  prompts().clear();
+  frame->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("is kept for the copy the web page view shows")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->Caption(), caption);
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(readFile(copy), QByteArray("\xef\xbb\xbf<p>mine</p>\r\n"));
+  // The text pad's file neither.
+  active()->TxtPad->setText(QStringLiteral("notes"));
+  prompts().clear();
+  G().SaveTextPad();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(readFile(copy), QByteArray("\xef\xbb\xbf<p>mine</p>\r\n"));
+}
+
+// A page of that name made elsewhere and opened here is the user's file:
+// while its window holds it, no preview writes over it, and neither the
+// closing of a window nor of the program removes it.
+TEST_F(PagewrightTest, APageOpenedUnderThePreviewCopysNameIsNeitherWrittenOverNorRemoved) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  const QString pages = path(QStringLiteral("pages"));
+  ASSERT_TRUE(QDir().mkpath(pages));
+  const QString copy = previewFilePath(pages);
+  writeFile(QStringLiteral("pages/") + QLatin1String(kPreviewFileName), "<p>mine</p>");
+  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
   ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(copy));
-  ASSERT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
-  // A second page's preview goes beside the program instead.
+  // Its own preview and a second page's go beside the program instead.
+  QDir::setCurrent(pages);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(G().programFolder));
+  EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
   type(QStringLiteral("<p>other</p>"));
   QDir::setCurrent(pages);
   frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
   ASSERT_NE(previewFilePath(G().programFolder), copy);
   EXPECT_EQ(G().PreviewTempPath, previewFilePath(G().programFolder));
-  EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
   EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
   // Closing the windows and leaving leave the page where it is.
   frmMyMsgBox::setRunner([](frmMyMsgBox &w) { w.cmdNo->click(); });
@@ -330,30 +357,6 @@ TEST_F(PagewrightTest, APageSavedUnderThePreviewCopysNameIsNeitherWrittenOverNor
   EXPECT_EQ(openWindows(), 0);
   EXPECT_EQ(readFile(copy), QByteArray("<p>mine</p>"));
   EXPECT_FALSE(QFileInfo::exists(previewFilePath(G().programFolder)));
-}
-
-// Saved over the copy and left at once: no window holds the page any more
-// when the program ends, and still it is the user's file.
-TEST_F(PagewrightTest, APageSavedOverThePreviewCopyOutlivesTheProgram) {
-  writeSettings();
-  start();
-  G().settings.setValue(line::UseWindowsDialogs, 1);
-  const QString pages = path(QStringLiteral("pages"));
-  ASSERT_TRUE(QDir().mkpath(pages));
-  const QString copy = previewFilePath(pages);
-  setFileDialogHook([&copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
-  type(QStringLiteral("<p>kept</p>"));
-  QDir::setCurrent(pages);
-  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
-  ASSERT_EQ(G().PreviewTempPath, copy);
-  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
-  ASSERT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
-  frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
-  frame->close();
-  QApplication::processEvents();
-  ASSERT_EQ(openWindows(), 0);
-  EXPECT_EQ(readFile(copy), QByteArray("<p>kept</p>"));
 }
 
 TEST_F(PagewrightTest, TheWebAddressNoticeIsHiddenAndItsOkHidesIt) {

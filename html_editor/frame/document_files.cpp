@@ -72,6 +72,18 @@ void warnNotReadExactly(const QString &path) {
          mb::OkOnly | mb::Exclamation);
 }
 
+// The web page view writes its copy under one name in the folder it
+// previews and deletes whatever stands there: a page saved under that name
+// would be lost at the next preview once its window is closed.
+bool refusedAsPreviewCopyName(const QString &path) {
+  if (QFileInfo(path).fileName() != QLatin1String(kPreviewFileName)) return false;
+  msgBox(QStringLiteral("The name \"") + QLatin1String(kPreviewFileName) +
+             QStringLiteral("\" is kept for the copy the web page view shows, which every preview writes over.\r\n\r\n"
+                            "Choose another name."),
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void warnCancelError() { msgBox(QStringLiteral("Cancel error."), mb::OkOnly | mb::Exclamation); }
 
 // The pattern a save offers by the suggested name's ending.
@@ -402,6 +414,10 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
       showAlreadyLoaded(chosen);
       return false;
     }
+    if (refusedAsPreviewCopyName(chosen)) {
+      ShowDocumentAltered();
+      return false;
+    }
     // The dialog proposes the file's own name, and its overwrite question
     // may be answered Yes: a text not read exactly from that file still
     // never goes back over it.
@@ -502,6 +518,10 @@ void Pagewright::SaveTextPad() {
   // over another window's pad, would lose that text on its next save.
   if (windowHoldingFile(chosen) || padHoldingFile(chosen, w)) {
     showAlreadyLoaded(chosen);
+    h.DialogResult = 0;
+    return;
+  }
+  if (refusedAsPreviewCopyName(chosen)) {
     h.DialogResult = 0;
     return;
   }
