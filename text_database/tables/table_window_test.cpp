@@ -364,6 +364,27 @@ TEST_F(CabinetTest, TextStillBeingTypedIntoACellIsAskedAboutAndSavedByEveryWayOu
   }
 }
 
+// A zero character pasted into a cell would make the saved table read as
+// binary, refused at every later open: the cell keeps the rest of the text.
+TEST_F(CabinetTest, AZeroCharacterPastedIntoACellNeverReachesTheSavedTable) {
+  start();
+  const QString a = copyOfSample(QStringLiteral("zero.tbx"));
+  frame->openTextDatabases(a, 1);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(typeIntoCellLeavingItOpen(t, 3, 2, QStringLiteral("be") + QChar(0) + QStringLiteral("fore")));
+  QAction *save = frame->findChild<QAction *>(QStringLiteral("mnuFile_Save"));
+  ASSERT_TRUE(save);
+  save->trigger();
+  EXPECT_FALSE(readFile(a).contains('\0'));
+  const TableFile back = readBack(a);
+  ASSERT_GE(back.rows.size(), 3);
+  ASSERT_GE(back.rows[2].cells.size(), 2);
+  EXPECT_EQ(back.rows[2].cells[1], "before");
+}
+
 TEST_F(CabinetTest, F4InACellBeingTypedIntoShowsAndWritesBackTheTypedText) {
   start({sample()});
   frame->show();

@@ -500,8 +500,14 @@ class GridDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
   }
   void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+    // A zero character pasted into a cell is invisible, and no table file
+    // holds it: a text table with a zero byte reads as binary ever after.
     if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) {
-      model->setData(index, box->toPlainText(), Qt::EditRole);
+      model->setData(index, box->toPlainText().remove(QChar(0)), Qt::EditRole);
+      return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(editor); line && line->text().contains(QChar(0))) {
+      model->setData(index, line->text().remove(QChar(0)), Qt::EditRole);
       return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
