@@ -41,21 +41,56 @@ bool deviceOf(const QString &path, dev_t *device) {
   return true;
 }
 
+struct FolderNode {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FolderNode &o) const { return device == o.device && inode == o.inode; }
+};
+
+bool nodeOf(const QString &path, FolderNode *node) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  *node = {st.st_dev, st.st_ino};
+  return true;
+}
+
 // The copy would reach `inner` from `outer`: it lies below it, and every
 // folder on the way is on the outer folder's file system (the copy does
-// not leave it).
+// not leave it).  The folders on the way are told by device and inode as
+// well as by path: a folder mounted a second time (a bind mount) is the
+// same folder under a path that no link resolution reveals, and a copy
+// into it would copy its own copies without end.
 bool reachableInside(const QString &outer, const QString &inner) {
   const QString o = resolved(outer), i = resolved(inner);
   if (i == o) return true;
+  FolderNode top;
+  const bool topKnown = nodeOf(o, &top);
   const QString prefix = o == QLatin1String("/") ? o : o + QLatin1Char('/');
-  if (!i.startsWith(prefix)) return false;
-  dev_t top = 0;
-  if (!deviceOf(o, &top)) return true;
-  for (QString step = i; step.size() > o.size(); step = QFileInfo(step).path()) {
-    dev_t here = 0;
-    if (deviceOf(step, &here) && here != top) return false;
+  if (i.startsWith(prefix)) {
+    if (!topKnown) return true;
+    for (QString step = i; step.size() > o.size(); step = QFileInfo(step).path()) {
+      FolderNode here;
+      if (nodeOf(step, &here) && here.device != top.device) return false;
+    }
+    return true;
   }
-  return true;
+  if (!topKnown) return false;
+  bool crossed = false;
+  for (QString step = i;; step = QFileInfo(step).path()) {
+    FolderNode here;
+    if (nodeOf(step, &here)) {
+      if (here == top) return !crossed;
+      if (here.device != top.device) crossed = true;
+    }
+    if (step == QLatin1String("/") || step.isEmpty() || QFileInfo(step).path() == step) return false;
+  }
+}
+
+// Two paths of one folder, by links or a second mount alike.
+bool oneFolder(const QString &a, const QString &b) {
+  if (resolved(a) == resolved(b)) return true;
+  FolderNode x, y;
+  return nodeOf(a, &x) && nodeOf(b, &y) && x == y;
 }
 
 QString lastSection(const QString &path) {
@@ -88,7 +123,7 @@ QString folderCopyProblem(const QString &source, const QString &target, FolderOp
     return joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(source)});
   if (!QFileInfo(target).isDir())
     return joinLines({QStringLiteral("The target folder is not there:"), QString(), QDir::toNativeSeparators(target)});
-  if (resolved(source) == resolved(target)) return sameSourceAndTargetText(target, source);
+  if (oneFolder(source, target)) return sameSourceAndTargetText(target, source);
   // Moving a root would copy it and then end at the root, which cannot be
   // deleted: nothing is begun.
   if (kind == FolderOpKind::Move && isRootFolder(source)) return QStringLiteral("You cannot move the root directory!");
