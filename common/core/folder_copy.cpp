@@ -118,6 +118,16 @@ QString targetInsideSourceText(const QString &target, const QString &source) {
                     QStringLiteral("Source:  ") + QDir::toNativeSeparators(source)});
 }
 
+namespace {
+// A link where the copy makes or fills a folder leads elsewhere: whatever
+// the copy wrote through it would land, and replace files, where it leads.
+QString linkInTheWayText(const QString &path) {
+  return joinLines({QStringLiteral("A link of the folder's name is in the way; nothing is copied through it:"), QString(),
+                    QDir::toNativeSeparators(path)});
+}
+const QString kLinkInTarget = QStringLiteral("a link of this name is in the target folder; nothing was copied through it");
+}  // namespace
+
 QString folderCopyProblem(const QString &source, const QString &target, FolderOpKind kind) {
   if (!QFileInfo(source).isDir())
     return joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(source)});
@@ -133,7 +143,8 @@ QString folderCopyProblem(const QString &source, const QString &target, FolderOp
   // The destination may be the source itself (the target is the source's
   // own parent) or a link into it: the copy would overwrite what it reads.
   if (d.exists() && reachableInside(source, destination)) return sameSourceAndTargetText(destination, source);
-  if ((d.exists() || d.isSymLink()) && !d.isDir())
+  if (d.isSymLink()) return linkInTheWayText(destination);
+  if (d.exists() && !d.isDir())
     return joinLines({QStringLiteral("A file of the folder's name is in the way:"), QString(),
                       QDir::toNativeSeparators(destination)});
   return {};
@@ -147,6 +158,11 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
   const auto note = [&out](const QString &path, const QString &why) {
     out.notCopied << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
   };
+  if (QFileInfo(out.destination).isSymLink()) {
+    note(from, kLinkInTarget);
+    if (kind == FolderOpKind::Move) out.sourceKeptReason = QStringLiteral("Not every file arrived in the target.");
+    return out;
+  }
   dev_t sourceDevice = 0;
   const bool deviceKnown = deviceOf(from, &sourceDevice);
   dev_t targetDevice = 0;
@@ -164,13 +180,17 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
   options.unordered = true;
   // A mount below the source belongs to another drive: it is named, and a
   // move then keeps the source.
+  const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
   options.enterFolder = [&](const QString &folder) {
+    if (QFileInfo(out.destination + folder.mid(fromLength)).isSymLink()) {
+      note(folder, kLinkInTarget);
+      return false;
+    }
     dev_t here = 0;
     if (!deviceKnown || !deviceOf(folder, &here) || here == sourceDevice) return true;
     note(folder, QStringLiteral("on another drive, not copied"));
     return false;
   };
-  const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
   // Folders whose own mode would keep their copies' files out (no write or
   // search right for the owner) get that mode only once all is in them.
   QList<std::pair<QByteArray, mode_t>> closedLater;

@@ -160,6 +160,38 @@ TEST_F(FolderCopyTest, ATargetThatIsTheSourceMountedAgainIsRefusedBeforeAnything
   EXPECT_EQ(folderCopyProblem(source, view, FolderOpKind::Copy), QString());
 }
 
+// A link in the folder that receives the copy, where the copy would make
+// or fill a folder, leads elsewhere: nothing is written through it, and a
+// move keeps its source.
+TEST_F(FolderCopyTest, ALinkInTheReceivingFolderIsNeverWrittenThrough) {
+  const QString elsewhere = dir.filePath(QStringLiteral("Elsewhere"));
+  writeFile(elsewhere + QStringLiteral("/b.txt"), "precious");
+  writeFile(elsewhere + QStringLiteral("/a.txt"), "precious too");
+  const QString made = target + QStringLiteral("/Work");
+  // The folder of the source's name is a link, or a folder whose subfolder is one.
+  for (const QString &link : QStringList{made, made + QStringLiteral("/sub")}) {
+    SCOPED_TRACE(link.toStdString());
+    // The link of the case before is taken away, not what it leads to.
+    if (QFileInfo(made).isSymLink()) ASSERT_TRUE(QFile::remove(made));
+    if (link != made) QDir().mkpath(made);
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    for (const FolderOpKind kind : {FolderOpKind::Copy, FolderOpKind::Move}) {
+      const QString problem = folderCopyProblem(source, target, kind);
+      if (problem.isEmpty()) {
+        const FolderCopyOutcome out = copyFolderTree(source, target, kind);
+        EXPECT_FALSE(out.complete());
+        EXPECT_TRUE(out.notCopied.join(QLatin1Char('\n')).contains(QStringLiteral("link")))
+            << out.notCopied.join(QLatin1Char('\n')).toStdString();
+      }
+      EXPECT_EQ(readFile(elsewhere + QStringLiteral("/b.txt")), "precious");
+      EXPECT_EQ(readFile(elsewhere + QStringLiteral("/a.txt")), "precious too");
+      EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+      EXPECT_TRUE(QFileInfo(link).isSymLink());
+      EXPECT_EQ(readFile(source + QStringLiteral("/sub/b.txt")), "beta");
+    }
+  }
+}
+
 TEST_F(FolderCopyTest, AMoveToANewFolderOfTheSameDriveIsOneRename) {
   const FolderCopyOutcome out = copyFolderTree(source, target, FolderOpKind::Move);
   EXPECT_TRUE(out.complete());
