@@ -175,7 +175,9 @@ void frmAppendData::LoadTargetFile() {
   if (loaded) {
     loadedPath_ = path;
     loadedFormat_ = loadAs;
-    lossless_ = writtenBackWhole(loadAs) && !damaged_;
+    // A rich text whose pictures, objects or characters the document could
+    // not take would be written back without them.
+    lossless_ = writtenBackWhole(loadAs) && !damaged_ && !TXTextControl2->loadDroppedContent();
     if (plainKind(loadAs)) {
       // Written back only when the pane gives the very bytes it was read
       // from (mixed line ends, a line separator or a form the document
