@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -223,7 +224,9 @@ void frmAppendData::cmdSave_Click() {
     const QString kept = loadedPath_;
     const bool keptLossless = lossless_;
     const int keptFormat = loadedFormat_;
-    if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(kept).absoluteFilePath() && QFileInfo::exists(chosen)) {
+    // The loaded file under another path (a link, a hard link, a second
+    // mount) is still that file, and keeps what was found on loading it.
+    if (!pathsReachOneFile(chosen, kept) && QFileInfo::exists(chosen)) {
       loadedPath_ = chosen;
       loadedFormat_ = TextFormatFromExtension(chosen);
       lossless_ = true;
@@ -250,7 +253,8 @@ bool frmAppendData::SaveTargetFile() {
     ShowCannotLocate(QString());
     return false;
   }
-  const bool same = !loadedPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath();
+  const bool same = !loadedPath_.isEmpty() && (QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath() ||
+                                               pathsReachOneFile(path, loadedPath_));
   // The file keeps the kind it was read in; a new name takes its ending's.
   const int format = same ? loadedFormat_ : TextFormatFromExtension(path);
   if (QFileInfo::exists(path) && !(same && lossless_)) {

@@ -172,6 +172,31 @@ TEST_F(ToolWindowsTest, ARichTextWithContentTheDocumentDropsIsNeverWrittenBack) 
   QFile f(root + "/object.rtf");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), withObject);
+  f.close();
+  // "&Save" under a link to the file, the overwrite question answered Yes,
+  // still reaches the file that was not loaded whole.
+  ASSERT_TRUE(QFile::link(root + "/object.rtf", root + "/view.rtf"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("view.rtf");
+    p.Accept();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &q) { q.cmdYes->click(); });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.cmdProceed->click();
+    prompts().messages.clear();
+    w.cmdSave->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded whole and is not written over"))
+        << prompts().messages[0].text.toStdString();
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), withObject);
+  EXPECT_TRUE(QFileInfo(root + "/view.rtf").isSymLink());
 }
 
 TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
