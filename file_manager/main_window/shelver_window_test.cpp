@@ -1864,6 +1864,28 @@ TEST_F(ShelverFileOpsTest, AFolderIsNeverCopiedIntoItself) {
   EXPECT_TRUE(notices.isEmpty());
 }
 
+// "Move the current folder" onto a target that holds a link of the folder's
+// name leading elsewhere is refused: nothing is written where the link
+// leads, and the folder stays.
+TEST_F(ShelverFileOpsTest, AFolderIsNeverMovedThroughALinkOfItsNameInTheTarget) {
+  start({root});
+  const QString target = path("linked"), elsewhere = path("elsewhere");
+  ASSERT_TRUE(makeFile(elsewhere + "/Deeper/x.txt", 7, QDateTime::currentDateTime()));
+  QDir().mkpath(target);
+  ASSERT_TRUE(QFile::link(elsewhere, target + "/Sub"));
+  goTo(root + "/Sub");
+  answerFolderOp(4, target);
+  // Were the overwrite question asked, Yes would be the answer.
+  prompts().queueAnswer(mb::Yes);
+  window->action("Folder operations")->trigger();
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A link of the folder's name is in the way"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(elsewhere + "/Deeper/x.txt").size(), 7);
+  EXPECT_EQ(QFileInfo(root + "/Sub/Deeper/x.txt").size(), 1);
+  EXPECT_TRUE(notices.isEmpty());
+}
+
 // Ctrl+X in the tree moves the folder: the source goes to the trash once
 // every file arrived; a file that could not be written keeps the source and
 // is named.
