@@ -213,8 +213,11 @@ void frmAppendData::cmdProceed_Click() {
 void frmAppendData::cmdSave_Click() {
   const QString here = QDir::currentPath();
   const QString current = targetPath();
-  const QString start = current.isEmpty() ? main_.dirList : QFileInfo(current).absolutePath();
-  const QString chosen = pickShelverFile(main_, QString(), QStringLiteral("*.*"), start, true);
+  // The picker proposes the file's own name in its folder; without a file,
+  // the listed folder and no name.
+  const QString proposed =
+      current.isEmpty() ? QDir(main_.dirList).absolutePath() + QLatin1Char('/') : QFileInfo(current).absoluteFilePath();
+  const QString chosen = pickShelverFile(main_, QString(), QStringLiteral("*.*"), proposed, true);
   if (!chosen.isEmpty()) {
     // The picker asked before an existing name: the user chose to write
     // over that file.

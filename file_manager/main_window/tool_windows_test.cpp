@@ -258,7 +258,9 @@ TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
   startHere();
   select({"notes.txt"});
   QApplication::clipboard()->setText(QStringLiteral(" more"));
+  QString proposedName;
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    proposedName = p.txtFileName->text();
     p.SetTreePath(root);
     p.txtFileName->setText("copy.txt");
     p.Accept();
@@ -273,6 +275,8 @@ TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
   });
   run("Append clipboard data to file");
   frmGetFileFromTree::setRunner({});
+  // The picker proposed the file's own name, not its folder's.
+  EXPECT_EQ(proposedName, "notes.txt");
   EXPECT_EQ(read("copy.txt"), "old text more");
   EXPECT_EQ(read("notes.txt"), "old text");
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
