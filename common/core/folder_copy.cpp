@@ -41,21 +41,56 @@ bool deviceOf(const QString &path, dev_t *device) {
   return true;
 }
 
+struct FolderNode {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FolderNode &o) const { return device == o.device && inode == o.inode; }
+};
+
+bool nodeOf(const QString &path, FolderNode *node) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  *node = {st.st_dev, st.st_ino};
+  return true;
+}
+
 // The copy would reach `inner` from `outer`: it lies below it, and every
 // folder on the way is on the outer folder's file system (the copy does
-// not leave it).
+// not leave it).  The folders on the way are told by device and inode as
+// well as by path: a folder mounted a second time (a bind mount) is the
+// same folder under a path that no link resolution reveals, and a copy
+// into it would copy its own copies without end.
 bool reachableInside(const QString &outer, const QString &inner) {
   const QString o = resolved(outer), i = resolved(inner);
   if (i == o) return true;
+  FolderNode top;
+  const bool topKnown = nodeOf(o, &top);
   const QString prefix = o == QLatin1String("/") ? o : o + QLatin1Char('/');
-  if (!i.startsWith(prefix)) return false;
-  dev_t top = 0;
-  if (!deviceOf(o, &top)) return true;
-  for (QString step = i; step.size() > o.size(); step = QFileInfo(step).path()) {
-    dev_t here = 0;
-    if (deviceOf(step, &here) && here != top) return false;
+  if (i.startsWith(prefix)) {
+    if (!topKnown) return true;
+    for (QString step = i; step.size() > o.size(); step = QFileInfo(step).path()) {
+      FolderNode here;
+      if (nodeOf(step, &here) && here.device != top.device) return false;
+    }
+    return true;
   }
-  return true;
+  if (!topKnown) return false;
+  bool crossed = false;
+  for (QString step = i;; step = QFileInfo(step).path()) {
+    FolderNode here;
+    if (nodeOf(step, &here)) {
+      if (here == top) return !crossed;
+      if (here.device != top.device) crossed = true;
+    }
+    if (step == QLatin1String("/") || step.isEmpty() || QFileInfo(step).path() == step) return false;
+  }
+}
+
+// Two paths of one folder, by links or a second mount alike.
+bool oneFolder(const QString &a, const QString &b) {
+  if (resolved(a) == resolved(b)) return true;
+  FolderNode x, y;
+  return nodeOf(a, &x) && nodeOf(b, &y) && x == y;
 }
 
 QString lastSection(const QString &path) {
@@ -83,12 +118,22 @@ QString targetInsideSourceText(const QString &target, const QString &source) {
                     QStringLiteral("Source:  ") + QDir::toNativeSeparators(source)});
 }
 
+namespace {
+// A link where the copy makes or fills a folder leads elsewhere: whatever
+// the copy wrote through it would land, and replace files, where it leads.
+QString linkInTheWayText(const QString &path) {
+  return joinLines({QStringLiteral("A link of the folder's name is in the way; nothing is copied through it:"), QString(),
+                    QDir::toNativeSeparators(path)});
+}
+const QString kLinkInTarget = QStringLiteral("a link of this name is in the target folder; nothing was copied through it");
+}  // namespace
+
 QString folderCopyProblem(const QString &source, const QString &target, FolderOpKind kind) {
   if (!QFileInfo(source).isDir())
     return joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(source)});
   if (!QFileInfo(target).isDir())
     return joinLines({QStringLiteral("The target folder is not there:"), QString(), QDir::toNativeSeparators(target)});
-  if (resolved(source) == resolved(target)) return sameSourceAndTargetText(target, source);
+  if (oneFolder(source, target)) return sameSourceAndTargetText(target, source);
   // Moving a root would copy it and then end at the root, which cannot be
   // deleted: nothing is begun.
   if (kind == FolderOpKind::Move && isRootFolder(source)) return QStringLiteral("You cannot move the root directory!");
@@ -98,7 +143,8 @@ QString folderCopyProblem(const QString &source, const QString &target, FolderOp
   // The destination may be the source itself (the target is the source's
   // own parent) or a link into it: the copy would overwrite what it reads.
   if (d.exists() && reachableInside(source, destination)) return sameSourceAndTargetText(destination, source);
-  if ((d.exists() || d.isSymLink()) && !d.isDir())
+  if (d.isSymLink()) return linkInTheWayText(destination);
+  if (d.exists() && !d.isDir())
     return joinLines({QStringLiteral("A file of the folder's name is in the way:"), QString(),
                       QDir::toNativeSeparators(destination)});
   return {};
@@ -112,6 +158,11 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
   const auto note = [&out](const QString &path, const QString &why) {
     out.notCopied << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
   };
+  if (QFileInfo(out.destination).isSymLink()) {
+    note(from, kLinkInTarget);
+    if (kind == FolderOpKind::Move) out.sourceKeptReason = QStringLiteral("Not every file arrived in the target.");
+    return out;
+  }
   dev_t sourceDevice = 0;
   const bool deviceKnown = deviceOf(from, &sourceDevice);
   dev_t targetDevice = 0;
@@ -129,13 +180,17 @@ FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, F
   options.unordered = true;
   // A mount below the source belongs to another drive: it is named, and a
   // move then keeps the source.
+  const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
   options.enterFolder = [&](const QString &folder) {
+    if (QFileInfo(out.destination + folder.mid(fromLength)).isSymLink()) {
+      note(folder, kLinkInTarget);
+      return false;
+    }
     dev_t here = 0;
     if (!deviceKnown || !deviceOf(folder, &here) || here == sourceDevice) return true;
     note(folder, QStringLiteral("on another drive, not copied"));
     return false;
   };
-  const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
   // Folders whose own mode would keep their copies' files out (no write or
   // search right for the owner) get that mode only once all is in them.
   QList<std::pair<QByteArray, mode_t>> closedLater;

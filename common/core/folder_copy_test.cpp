@@ -5,7 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 #include "common/platform/system/drives.h"
 #include "common/platform/system/test_write_limit.h"
@@ -90,6 +96,100 @@ TEST_F(FolderCopyTest, ATargetInsideTheSourceIsRefusedBeforeAnythingIsWritten) {
 TEST_F(FolderCopyTest, ALinkInTheTargetThatLeadsIntoTheSourceIsRefused) {
   ASSERT_TRUE(QFile::link(source, target + QStringLiteral("/Work")));
   EXPECT_FALSE(folderCopyProblem(source, target, FolderOpKind::Move).isEmpty());
+}
+
+// A second mount (a bind mount) shows the source, or a folder of it, under
+// a path that neither the path nor any link tells: a copy into it would
+// copy its own copies without end.  The mount is made in a mount namespace
+// of the test's own (the test runs itself again inside one).
+TEST_F(FolderCopyTest, ATargetThatIsTheSourceMountedAgainIsRefusedBeforeAnythingIsWritten) {
+  if (qEnvironmentVariableIsEmpty("VH_FOLDER_COPY_TEST_IN_MOUNT_NAMESPACE")) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VH_FOLDER_COPY_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                 QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                 QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    return;
+  }
+  const QString view = dir.filePath(QStringLiteral("view"));
+  ASSERT_TRUE(QDir().mkpath(view));
+  const struct {
+    QString mounted;  // shown again at `view`
+    QString source;   // the folder copied
+    QString target;   // where to
+    QString says;
+    bool moved = true;
+  } cases[] = {
+      // The target is a folder of the source, reached through the mount.
+      {source, source, view + QStringLiteral("/sub"), QStringLiteral("The target folder lies inside")},
+      {source, source, view + QStringLiteral("/empty"), QStringLiteral("The target folder lies inside")},
+      // The source is reached through the mount, the target by its own path
+      // (a mount is a drive's root, which is never moved).
+      {source, view, source + QStringLiteral("/sub"), QStringLiteral("The target folder lies inside"), false},
+      // The target is the source itself.
+      {source, source, view, QStringLiteral("Source and target are the same !")},
+      // The target's folder of the source's name is the source.
+      {dir.filePath(QString()), source, view, QStringLiteral("Source and target are the same !")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(QString(c.mounted + QStringLiteral(" at view: ") + c.source + QStringLiteral(" -> ") + c.target).toStdString());
+    ASSERT_EQ(::mount(QFile::encodeName(c.mounted).constData(), QFile::encodeName(view).constData(), nullptr, MS_BIND,
+                      nullptr),
+              0)
+        << std::strerror(errno);
+    auto unmount = qScopeGuard([&view] { ::umount2(QFile::encodeName(view).constData(), MNT_DETACH); });
+    for (const FolderOpKind kind : {FolderOpKind::Copy, FolderOpKind::Move})
+      if (kind == FolderOpKind::Copy || c.moved)
+        EXPECT_TRUE(folderCopyProblem(c.source, c.target, kind).startsWith(c.says))
+            << folderCopyProblem(c.source, c.target, kind).toStdString();
+  }
+  // Nothing was made in the source, and the mount gone, the view's own
+  // folder takes a copy as ever.
+  EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("/sub/Work")));
+  EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("/empty/Work")));
+  EXPECT_EQ(folderCopyProblem(source, view, FolderOpKind::Copy), QString());
+}
+
+// A link in the folder that receives the copy, where the copy would make
+// or fill a folder, leads elsewhere: nothing is written through it, and a
+// move keeps its source.
+TEST_F(FolderCopyTest, ALinkInTheReceivingFolderIsNeverWrittenThrough) {
+  const QString elsewhere = dir.filePath(QStringLiteral("Elsewhere"));
+  writeFile(elsewhere + QStringLiteral("/b.txt"), "precious");
+  writeFile(elsewhere + QStringLiteral("/a.txt"), "precious too");
+  const QString made = target + QStringLiteral("/Work");
+  // The folder of the source's name is a link, or a folder whose subfolder is one.
+  for (const QString &link : QStringList{made, made + QStringLiteral("/sub")}) {
+    SCOPED_TRACE(link.toStdString());
+    // The link of the case before is taken away, not what it leads to.
+    if (QFileInfo(made).isSymLink()) ASSERT_TRUE(QFile::remove(made));
+    if (link != made) QDir().mkpath(made);
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    for (const FolderOpKind kind : {FolderOpKind::Copy, FolderOpKind::Move}) {
+      const QString problem = folderCopyProblem(source, target, kind);
+      if (problem.isEmpty()) {
+        const FolderCopyOutcome out = copyFolderTree(source, target, kind);
+        EXPECT_FALSE(out.complete());
+        EXPECT_TRUE(out.notCopied.join(QLatin1Char('\n')).contains(QStringLiteral("link")))
+            << out.notCopied.join(QLatin1Char('\n')).toStdString();
+      }
+      EXPECT_EQ(readFile(elsewhere + QStringLiteral("/b.txt")), "precious");
+      EXPECT_EQ(readFile(elsewhere + QStringLiteral("/a.txt")), "precious too");
+      EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+      EXPECT_TRUE(QFileInfo(link).isSymLink());
+      EXPECT_EQ(readFile(source + QStringLiteral("/sub/b.txt")), "beta");
+    }
+  }
 }
 
 TEST_F(FolderCopyTest, AMoveToANewFolderOfTheSameDriveIsOneRename) {

@@ -66,6 +66,9 @@ QString stampFileDate(const QString &path, const QDate &day, const QTime &now) {
   const QFileInfo info(path);
   if (!info.exists()) return QStringLiteral("no longer there");
   if (info.isDir()) return QStringLiteral("a folder");
+  // Opening a pipe waits for a program to write into it; a device has no
+  // date of its own to give.
+  if (!info.isFile()) return QStringLiteral("no ordinary file");
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return f.errorString();
   const QDateTime when(day, QTime(now.hour(), now.minute(), now.second()));

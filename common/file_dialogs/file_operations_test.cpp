@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -43,6 +45,9 @@ TEST_F(FileOperationsTest, StampSetsTheDayAtTheTimeOfDayAndNamesFailures) {
   QDir().mkpath(path("folder"));
   EXPECT_FALSE(stampFileDate(path("folder"), QDate(2021, 5, 17), now).isEmpty());
   EXPECT_FALSE(stampFileDate(a, QDate(), now).isEmpty());
+  // A pipe put in a file's place is named at once, not opened and waited on.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0644), 0);
+  EXPECT_EQ(stampFileDate(path("pipe.txt"), QDate(2021, 5, 17), now), "no ordinary file");
   EXPECT_EQ(unstampedFilesText({"gone.txt: no longer there"}), "These files kept their dates:\r\n\r\ngone.txt: no longer there");
 }
 

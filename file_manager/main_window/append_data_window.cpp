@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -175,7 +176,9 @@ void frmAppendData::LoadTargetFile() {
   if (loaded) {
     loadedPath_ = path;
     loadedFormat_ = loadAs;
-    lossless_ = writtenBackWhole(loadAs) && !damaged_;
+    // A rich text whose pictures, objects or characters the document could
+    // not take would be written back without them.
+    lossless_ = writtenBackWhole(loadAs) && !damaged_ && !TXTextControl2->loadDroppedContent();
     if (plainKind(loadAs)) {
       // Written back only when the pane gives the very bytes it was read
       // from (mixed line ends, a line separator or a form the document
@@ -210,8 +213,11 @@ void frmAppendData::cmdProceed_Click() {
 void frmAppendData::cmdSave_Click() {
   const QString here = QDir::currentPath();
   const QString current = targetPath();
-  const QString start = current.isEmpty() ? main_.dirList : QFileInfo(current).absolutePath();
-  const QString chosen = pickShelverFile(main_, QString(), QStringLiteral("*.*"), start, true);
+  // The picker proposes the file's own name in its folder; without a file,
+  // the listed folder and no name.
+  const QString proposed =
+      current.isEmpty() ? QDir(main_.dirList).absolutePath() + QLatin1Char('/') : QFileInfo(current).absoluteFilePath();
+  const QString chosen = pickShelverFile(main_, QString(), QStringLiteral("*.*"), proposed, true);
   if (!chosen.isEmpty()) {
     // The picker asked before an existing name: the user chose to write
     // over that file.
@@ -221,7 +227,9 @@ void frmAppendData::cmdSave_Click() {
     const QString kept = loadedPath_;
     const bool keptLossless = lossless_;
     const int keptFormat = loadedFormat_;
-    if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(kept).absoluteFilePath() && QFileInfo::exists(chosen)) {
+    // The loaded file under another path (a link, a hard link, a second
+    // mount) is still that file, and keeps what was found on loading it.
+    if (!pathsReachOneFile(chosen, kept) && QFileInfo::exists(chosen)) {
       loadedPath_ = chosen;
       loadedFormat_ = TextFormatFromExtension(chosen);
       lossless_ = true;
@@ -248,7 +256,8 @@ bool frmAppendData::SaveTargetFile() {
     ShowCannotLocate(QString());
     return false;
   }
-  const bool same = !loadedPath_.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath();
+  const bool same = !loadedPath_.isEmpty() && (QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath() ||
+                                               pathsReachOneFile(path, loadedPath_));
   // The file keeps the kind it was read in; a new name takes its ending's.
   const int format = same ? loadedFormat_ : TextFormatFromExtension(path);
   if (QFileInfo::exists(path) && !(same && lossless_)) {

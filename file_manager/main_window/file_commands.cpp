@@ -187,16 +187,25 @@ void frmFileManager::DeleteSelectedFiles() {
     return;
   }
   const QString folder = dirList;
-  QStringList stayed;
-  for (const QString &name : marked) {
+  QStringList stayed, notFound;
+  // Many files take a while: the run shows how far it has got, and Esc or
+  // "&Stop" leaves the files not reached yet where they are.
+  runTrashSteps(int(marked.size()), kTrashProgressFrom, this, [&](int i) {
+    const QString &name = marked.at(i);
     const QString path = joinFolder(folder, name);
-    // A file gone since the listing is passed over.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+    // A file gone since the listing is passed over; so is a name whose
+    // bytes are no text, which no path can reach, and both are named: the
+    // user asked for them to go.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+      notFound << name;
+      return;
+    }
     QString reason;
     if (!moveToRecycleBin(path, &reason)) stayed << name + QStringLiteral(": ") + reason;
-  }
+  });
   dirListView->clearSelection();
   RereadDir();
+  if (!notFound.isEmpty()) msgBox(filesNotFoundForDeleteText(notFound), mb::OkOnly | mb::Exclamation);
   if (!stayed.isEmpty()) msgBox(filesNotDeletedText(stayed), mb::OkOnly | mb::Exclamation);
 }
 

@@ -18,10 +18,12 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QPointer>
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1861,6 +1864,28 @@ TEST_F(ShelverFileOpsTest, AFolderIsNeverCopiedIntoItself) {
   EXPECT_TRUE(notices.isEmpty());
 }
 
+// "Move the current folder" onto a target that holds a link of the folder's
+// name leading elsewhere is refused: nothing is written where the link
+// leads, and the folder stays.
+TEST_F(ShelverFileOpsTest, AFolderIsNeverMovedThroughALinkOfItsNameInTheTarget) {
+  start({root});
+  const QString target = path("linked"), elsewhere = path("elsewhere");
+  ASSERT_TRUE(makeFile(elsewhere + "/Deeper/x.txt", 7, QDateTime::currentDateTime()));
+  QDir().mkpath(target);
+  ASSERT_TRUE(QFile::link(elsewhere, target + "/Sub"));
+  goTo(root + "/Sub");
+  answerFolderOp(4, target);
+  // Were the overwrite question asked, Yes would be the answer.
+  prompts().queueAnswer(mb::Yes);
+  window->action("Folder operations")->trigger();
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A link of the folder's name is in the way"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(elsewhere + "/Deeper/x.txt").size(), 7);
+  EXPECT_EQ(QFileInfo(root + "/Sub/Deeper/x.txt").size(), 1);
+  EXPECT_TRUE(notices.isEmpty());
+}
+
 // Ctrl+X in the tree moves the folder: the source goes to the trash once
 // every file arrived; a file that could not be written keeps the source and
 // is named.
@@ -1921,6 +1946,79 @@ TEST_F(ShelverFileOpsTest, DeletedFilesGoToTheTrashAndThoseThatStayAreNamed) {
   EXPECT_TRUE(report.startsWith("These files were not deleted:")) << report.toStdString();
   EXPECT_TRUE(report.contains("letter.doc: ") && report.contains("site.url: ")) << report.toStdString();
   EXPECT_TRUE(QFileInfo(root + "/letter.doc").isFile());
+}
+
+// A file another program removed since the listing, and one whose name's
+// bytes are no text (no path reaches it), stay out of the trash run; both
+// are named, where the delete had ended without a word.
+TEST_F(ShelverFileOpsTest, AFileGoneMeanwhileAndANameThatIsNoTextAreNamedAfterTheDelete) {
+  TrashHome trash(path("home"));
+  const QByteArray raw = QFile::encodeName(root) + "/raw\xe9.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  start({root});
+  QString shown;
+  for (const QString &n : names())
+    if (n.startsWith("raw")) shown = n;
+  ASSERT_FALSE(shown.isEmpty());
+  window->selectNames({shown, "notes.txt", "Report.rtf"});
+  ASSERT_TRUE(QFile::remove(root + "/notes.txt"));
+  prompts().queueAnswer(mb::Yes);
+  window->action("De&lete file(s)")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("\n---\n").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete   >   3   <   files ?"));
+  const QString report = prompts().messages[1].text;
+  EXPECT_TRUE(report.startsWith("These files were not deleted:")) << report.toStdString();
+  EXPECT_TRUE(report.contains(shown) && report.contains("notes.txt")) << report.toStdString();
+  EXPECT_FALSE(report.contains("Report.rtf")) << report.toStdString();
+  EXPECT_TRUE(QFileInfo(trash.trashed("Report.rtf")).isFile());
+  struct stat st {};
+  EXPECT_EQ(::stat(raw.constData(), &st), 0);
+}
+
+// Many selected files go to the trash with the progress shown; Esc stops
+// the run between two files, and those not reached stay in the folder.
+TEST_F(ShelverFileOpsTest, DeletingManyFilesShowsProgressAndEscLeavesTheRestInPlace) {
+  TrashHome trash(path("home"));
+  constexpr int kFiles = 120;
+  QStringList many;
+  for (int i = 0; i < kFiles; ++i) {
+    many << QStringLiteral("many%1.txt").arg(i, 3, 10, QChar('0'));
+    ASSERT_TRUE(makeFile(root + "/" + many.last(), 3, QDateTime::currentDateTime()));
+  }
+  start({root});
+  window->selectNames(many);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 16) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, stopWhenUnderWay);
+  window->action("De&lete file(s)")->trigger();
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  int stayed = 0, trashed = 0;
+  for (const QString &n : many) {
+    const bool here = QFileInfo(root + "/" + n).isFile(), inTrash = QFileInfo(trash.trashed(n)).isFile();
+    EXPECT_NE(here, inTrash) << n.toStdString();
+    stayed += here;
+    trashed += inTrash;
+  }
+  EXPECT_GE(trashed, 16);
+  EXPECT_GT(stayed, 0);
+  EXPECT_EQ(prompts().messages.size(), 1) << messageTexts().join("\n---\n").toStdString();
+  // The list shows the files that stayed.
+  EXPECT_EQ(int(names().filter(QRegularExpression("^many")).size()), stayed);
 }
 
 // "Make list of selected files" writes the paths whole and leaves out a

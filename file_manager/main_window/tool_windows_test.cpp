@@ -148,6 +148,57 @@ TEST_F(ToolWindowsTest, AFileThatDidNotLoadIsNeverWrittenOver) {
 // What "Exit and &Autosave" leaves on disk: the old bytes and the appended
 // text, in the kind, encoding and line ends the file had; a file the
 // document cannot give back as it was is refused and stays as it was.
+// A rich text holding an object (or a picture) the document cannot take is
+// shown, but neither Autosave nor Save writes it back without it.
+TEST_F(ToolWindowsTest, ARichTextWithContentTheDocumentDropsIsNeverWrittenBack) {
+  const QByteArray withObject =
+      "{\\rtf1\\ansi before {\\object\\objemb{\\*\\objdata 01050000}{\\result shown}} after\\par}";
+  writeFile("texts/object.rtf", withObject);
+  startHere();
+  select({"object.rtf"});
+  QApplication::clipboard()->setText(QStringLiteral(" added"));
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    EXPECT_TRUE(w.TXTextControl2->text().contains("before")) << w.TXTextControl2->text().toStdString();
+    w.Option2->setChecked(true);
+    w.cmdProceed->click();
+    prompts().messages.clear();
+    w.cmdExitAutosave->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded whole and is not written over"))
+        << prompts().messages[0].text.toStdString();
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  QFile f(root + "/object.rtf");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), withObject);
+  f.close();
+  // "&Save" under a link to the file, the overwrite question answered Yes,
+  // still reaches the file that was not loaded whole.
+  ASSERT_TRUE(QFile::link(root + "/object.rtf", root + "/view.rtf"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root);
+    p.txtFileName->setText("view.rtf");
+    p.Accept();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &q) { q.cmdYes->click(); });
+  frmAppendData::setRunner([&](frmAppendData &w) {
+    w.cmdProceed->click();
+    prompts().messages.clear();
+    w.cmdSave->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file was not loaded whole and is not written over"))
+        << prompts().messages[0].text.toStdString();
+    w.cmdExit->click();
+  });
+  run("Append clipboard data to file");
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), withObject);
+  EXPECT_TRUE(QFileInfo(root + "/view.rtf").isSymLink());
+}
+
 TEST_F(ToolWindowsTest, AutosaveKeepsTheFilesKindEncodingAndLineEndsOrRefuses) {
   const QByteArray page = "<html><head><script>var x = 1;</script></head><body><p class=\"k\">Hi</p></body></html>";
   const struct {
@@ -207,7 +258,9 @@ TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
   startHere();
   select({"notes.txt"});
   QApplication::clipboard()->setText(QStringLiteral(" more"));
+  QString proposedName;
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    proposedName = p.txtFileName->text();
     p.SetTreePath(root);
     p.txtFileName->setText("copy.txt");
     p.Accept();
@@ -222,6 +275,8 @@ TEST_F(ToolWindowsTest, SaveWritesUnderTheChosenNameAndKeepsTheOldFile) {
   });
   run("Append clipboard data to file");
   frmGetFileFromTree::setRunner({});
+  // The picker proposed the file's own name, not its folder's.
+  EXPECT_EQ(proposedName, "notes.txt");
   EXPECT_EQ(read("copy.txt"), "old text more");
   EXPECT_EQ(read("notes.txt"), "old text");
   EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join("|"));
