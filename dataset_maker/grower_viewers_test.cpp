@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
+#include <sys/stat.h>
 #include <functional>
 
 #include "common/core/file_helpers.h"
@@ -987,6 +988,86 @@ TEST_F(GrowerViewersTest, EditListMakesAMissingListFileAndAPartlyReadFileIsNever
   EXPECT_TRUE(toldIncomplete);
   EXPECT_EQ(readFile("corpus/cut.rtf"), cut);
   EXPECT_TRUE(readFile("whole.rtf").contains("First paragraph."));
+}
+
+TEST_F(GrowerViewersTest, ATextShownButNotHeldWholeIsNeverSavedOverItsFileNorThroughALinkToIt) {
+  // Each is shown, but written back it would come out otherwise than it is.
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *loss;
+  } cases[] = {
+      {"mixed.txt", "line one\r\nline two\nline three\r\n", "The lines of the file end in more than one way"},
+      {"object.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Before {\\object\\objemb{\\*\\objdata 0102}"
+       "{\\result shown}} after.\\par}",
+       "The file holds pictures, embedded objects"},
+      {"metafile.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Before {\\pict\\wmetafile8\\picw10\\pich10 0100090000}"
+       " after.\\par}",
+       "The file holds pictures, embedded objects"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts().messages.clear();
+    writeFile(QStringLiteral("corpus/") + c.name, c.bytes);
+    const QString link = path(QStringLiteral("link-") + c.name);
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("corpus/") + c.name), link));
+    const QString other = path(QStringLiteral("other-") + c.name);
+    frmGrower w;
+    load(w, {{"Corpus"}, {"    Text", c.name}});
+    w.selectRow(1);
+    saveAnswers = {path(QStringLiteral("corpus/") + c.name), link, other};
+    dialogTitles.clear();
+    bool saved = false, markKept = false;
+    textSteps.push_back([&](frm_RTF_ASC &t) {
+      EXPECT_TRUE(t.loadFailed());
+      EXPECT_TRUE(t.ThisTextCtrl->text().contains("Before") || t.ThisTextCtrl->text().contains("line one"));
+      t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+      t.ThisTextCtrl->setSelText("typed");
+      // Ctrl+S as the window's own key.
+      for (QAction *a : t.actions())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+      saved = t.windowTitle() == "File: " + other;
+      markKept = t.ThisTextCtrl->dataChanged();
+      t.close();
+    });
+    w.action("View &first file for item")->trigger();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(markKept);
+    EXPECT_EQ(dialogTitles.size(), 3);
+    EXPECT_TRUE(said("This text is not saved over its file"));
+    bool namedLoss = false;
+    for (const MessageRequest &m : prompts().messages)
+      namedLoss = namedLoss || (m.text.startsWith(link + "\r\n\r\nThis file could not be read whole") &&
+                                m.text.contains(QString::fromLatin1(c.loss)));
+    EXPECT_TRUE(namedLoss);
+    EXPECT_EQ(readFile(QStringLiteral("corpus/") + c.name), c.bytes);
+    EXPECT_TRUE(readFile(QStringLiteral("other-") + c.name).contains("typed"));
+  }
+}
+
+TEST_F(GrowerViewersTest, APipeNamedAsTheItemsFileIsNamedForWhatItIsAndNeverWrittenTo) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("corpus/pipe.txt")).constData(), 0600), 0);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Pipe", "pipe.txt"}});
+  w.selectRow(1);
+  saveAnswers = {path("corpus/pipe.txt"), path("typed.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    t.ThisTextCtrl->setText("typed");
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_FALSE(said("Cannot locate"));
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/pipe.txt") + "\r\n\r\nIt is a device or a pipe"));
+  EXPECT_TRUE(said(path("corpus/pipe.txt") + "\r\n\r\nThis file could not be read whole"));
+  EXPECT_TRUE(QFileInfo(path("corpus/pipe.txt")).exists());
+  EXPECT_FALSE(QFileInfo(path("corpus/pipe.txt")).isFile());
+  EXPECT_EQ(readFile("typed.txt").trimmed(), "typed");
 }
 
 TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) {

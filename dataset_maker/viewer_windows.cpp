@@ -47,6 +47,9 @@
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/sound_window/sound_window.h"
 #include "common/web_view/page_view.h"
 #include "dataset_maker/grower_dialogs.h"
@@ -284,7 +287,11 @@ bool frm_RTF_ASC::loadFile() {
   if (path.isEmpty() || !info.isFile()) {
     loadFailed_ = true;
     failedFile_ = path;
-    ShowGrowerCannotLocate(path, this);
+    // A folder, a pipe or a device is there: it is named for what it is.
+    if (path.isEmpty())
+      ShowGrowerCannotLocate(path, this);
+    else
+      ShowCannotLoadFile(path, info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason());
     return false;
   }
   const int format = TextFormatFromExtension(path);
@@ -310,9 +317,14 @@ bool frm_RTF_ASC::loadFile() {
         msgBox(description, mb::Exclamation, QString(), this);
       });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = ThisTextCtrl->load(path, format) && !partial;
+  const bool loaded = ThisTextCtrl->load(path, format);
   QApplication::restoreOverrideCursor();
   disconnect(told);
+  // Shown, but not the file as it is on disk (lines ended in more than one
+  // way, pictures or objects the text does not keep, a conversion): a save
+  // over it would lose what the loss names.
+  if (loaded) readLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, partial, true);
+  const bool ok = loaded && readLoss_.isEmpty();
   if (!ok) {
     loadFailed_ = true;
     failedFile_ = path;
@@ -386,9 +398,11 @@ bool frm_RTF_ASC::SaveWithDialog() {
     const std::optional<QString> chosen = RunFileDialog(r);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (loadFailed_ && !failedFile_.isEmpty() && QFileInfo(failedFile_).absoluteFilePath() == path) {
-      msgBox(twoLines(path, QStringLiteral("This file could not be read whole and is not written over. "
-                                           "Please choose another name.")),
+    // Also under another name that leads to it (a link).
+    if (loadFailed_ && WritesOverLoadedFile(path, failedFile_)) {
+      const QString refusal = QStringLiteral("This file could not be read whole and is not written over. "
+                                             "Please choose another name.");
+      msgBox(twoLines(path, readLoss_.isEmpty() ? refusal : twoLines(refusal, readLoss_)),
              mb::OkOnly | mb::Exclamation, QString(), this);
       continue;
     }
@@ -401,6 +415,7 @@ bool frm_RTF_ASC::SaveWithDialog() {
     if (!saveTo(path)) return false;
     g.ViewFileName = path;
     loadFailed_ = false;
+    readLoss_.clear();
     setWindowTitle(QStringLiteral("File: ") + path);
     return true;
   }
@@ -408,6 +423,9 @@ bool frm_RTF_ASC::SaveWithDialog() {
 
 bool frm_RTF_ASC::SaveToViewFile() {
   const QString path = globals().ViewFileName;
+  // A file shown but not held whole: the user learns why a name is asked.
+  if (loadFailed_ && !readLoss_.isEmpty() && !path.isEmpty() && WritesOverLoadedFile(path, failedFile_))
+    SayNotSavedOverLoadedFile(path, readLoss_, this);
   if (path.isEmpty() || loadFailed_ || !TextWindowCanWrite(path)) return SaveWithDialog();
   return saveTo(path);
 }
