@@ -370,6 +370,37 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
   EXPECT_EQ(d.items[1].file1, "a.txt");
 }
 
+TEST_F(GrowerViewersTest, F6KeepsHeaderValuesLongerThanABoxHoldsWhole) {
+  // A one-line box cuts a text at 32,767 characters by itself; the values
+  // taken back from the boxes must not come back cut.
+  const QString home = path("corpus") + "/" + QString(40000, 'h');
+  const QString extension = QString(40000, 'e') + "!";
+  DatasetValues v;
+  v.HomeFolder = home;
+  v.FileExtension = extension;
+  writeFile("corpus/set.vhx", DatasetFileBytes(v, {{"Corpus"}, {"    Text", "a.txt"}}, path("corpus/set.vhx")));
+  frmGrower w;
+  w.startUp(QString());
+  ASSERT_TRUE(w.LoadDatasetFile(path("corpus/set.vhx")));
+  ASSERT_TRUE(w.values.HomeFolder == home);
+  w.DatasetChanged = 0;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    EXPECT_TRUE(h.txtHomeDir->text() == home);
+    EXPECT_TRUE(h.txtFileExtension->text() == extension);
+    h.cmdChange[8]->click();  // the extension's "&Accept"
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_TRUE(w.values.HomeFolder == home);
+  EXPECT_TRUE(w.values.FileExtension == extension);
+  w.action("&Save dataset")->trigger();
+  const LoadedDataset d = ReadDatasetBytes(readFile("corpus/set.vhx"));
+  ASSERT_EQ(d.header.size(), 11);
+  EXPECT_TRUE(d.header[0] == home);
+  EXPECT_TRUE(d.header[8] == extension);
+}
+
 TEST_F(GrowerViewersTest, TheFileListAsksForANameToSaveAndAFileThatDidNotLoadIsNeverWrittenOver) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text", "bin.txt"}});

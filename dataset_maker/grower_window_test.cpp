@@ -1061,6 +1061,35 @@ TEST_F(GrowerWindowTest, TheLabelEditorStandsOverTheMainWindowAndKeepsTheLevel) 
   EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
 }
 
+TEST_F(GrowerWindowTest, ALabelLongerThanABoxHoldsIsKeptWholeByTheLabelEditorAndTheFileCheckWindow) {
+  // A one-line box cuts a text at 32,767 characters by itself.
+  const QByteArray longText = QByteArray("Chapter ") + QByteArray(40000, 'x') + " end";
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n    " + longText +
+                             "\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(1);
+  const QString label = "    " + QString::fromLatin1(longText);
+  ASSERT_TRUE(w.items()[1].label == label);
+  QString shown;
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    shown = e.txtEditNode->text();
+    e.txtEditNode->setText(e.txtEditNode->text() + "!");
+    e.cmdAccept->click();
+  });
+  w.action("&Edit item label")->trigger();
+  EXPECT_TRUE(shown == QString::fromLatin1(longText));
+  EXPECT_TRUE(w.items()[1].label == label + "!");
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    shown = c.txtEditNode->text();
+    c.cmdOK->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_TRUE(shown == label + "!");
+  EXPECT_TRUE(w.items()[1].label == label + "!");
+}
+
 TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
   frmGrower w;

@@ -76,7 +76,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   f->addWidget(caption("Label for node in tree (leading spaces with an existing label indicate the level in the tree)",
                        frame),
                0, 0, 1, 5);
-  txtEditNode = objectNamed(new QLineEdit(item.label.isEmpty() ? g.EditText : item.label, frame), "txtEditNode");
+  txtEditNode = newWholeLineEdit(item.label.isEmpty() ? g.EditText : item.label, frame, "txtEditNode");
   txtEditNode->setFont(SizedFont(QStringLiteral("Calibri"), 11.25));
   f->addWidget(txtEditNode, 1, 0, 1, 5);
   const auto button = [frame](QPushButton *&b, const char *name, const char *text) {
@@ -84,7 +84,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
     b->setAutoDefault(false);
   };
   f->addWidget(caption("Main file to be displayed on node click", frame), 2, 0, 1, 5);
-  Text1 = objectNamed(new QLineEdit(item.file1, frame), "Text1");
+  Text1 = newWholeLineEdit(item.file1, frame, "Text1");
   f->addWidget(Text1, 3, 0, 1, 5);
   button(cmdGetText, "cmdGetText", "Get &text");
   button(cmdEditFile, "cmdEditFile", "&Edit file");
@@ -100,7 +100,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   f->addWidget(caption("Second file (only image background for sound file not necessary when you have only text files)",
                        frame),
                5, 0, 1, 5);
-  Text2 = objectNamed(new QLineEdit(item.file2, frame), "Text2");
+  Text2 = newWholeLineEdit(item.file2, frame, "Text2");
   f->addWidget(Text2, 6, 0, 1, 5);
   button(cmdGetImage, "cmdGetImage", "&Get &image");
   button(cmdViewImage, "cmdViewImage", "&View image");
@@ -362,7 +362,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   int line = 0;
   for (int row = 0; row < 11; ++row) {
     const Row &r = table[row];
-    *r.box = objectNamed(new QLineEdit(rows), r.name);
+    *r.box = newWholeLineEdit(QString(), rows, r.name);
     // Only the extension is taken from typing; the others come through
     // their buttons, so they are shown, not edited.
     (*r.box)->setReadOnly(row != 8 && row != 0);
