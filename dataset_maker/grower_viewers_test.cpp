@@ -401,6 +401,37 @@ TEST_F(GrowerViewersTest, F6KeepsHeaderValuesLongerThanABoxHoldsWhole) {
   EXPECT_TRUE(d.header[8] == extension);
 }
 
+TEST_F(GrowerViewersTest, F6KeepsWhatIsTypedInTheHomeAndExtensionBoxesWhileOtherRowsAreChanged) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    h.txtHomeDir->setText(path("corpus/sub"));
+    h.txtFileExtension->setText("txt");
+    // Each kind of row: a pick panel accepted and rejected, the icons.
+    h.cmdChange[6]->click();  // size
+    h.lstFontSize->setCurrentRow(4);
+    h.cmdPanelAccept[1]->click();
+    h.cmdChange[9]->click();  // levels
+    h.cmdPanelReject[3]->click();
+    h.cmdChange[10]->click();  // icons
+    h.IconOption2->setChecked(true);
+    h.cmdIconOk->click();
+    EXPECT_EQ(h.txtHomeDir->text(), path("corpus/sub"));
+    EXPECT_EQ(h.txtFileExtension->text(), "txt");
+    EXPECT_EQ(h.txtBasicFontSize->text(), "12");
+    EXPECT_EQ(h.txtNodeIcons->text(), "Book");
+    h.cmdChange[8]->click();  // the extension's "&Accept"
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_EQ(w.values.FileExtension, "txt");
+  EXPECT_EQ(w.values.HomeFolder, path("corpus/sub"));
+  EXPECT_EQ(w.BaseFolder, path("corpus/sub"));
+  EXPECT_EQ(w.values.BaseFontSize, 12);
+  EXPECT_EQ(w.values.NodeIcons, 0);
+}
+
 TEST_F(GrowerViewersTest, TheFileListAsksForANameToSaveAndAFileThatDidNotLoadIsNeverWrittenOver) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text", "bin.txt"}});

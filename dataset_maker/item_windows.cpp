@@ -470,18 +470,27 @@ void frmEditHeader::showModal(frmEditHeader &window) {
 }
 
 void frmEditHeader::showValues() {
-  txtHomeDir->setText(values.HomeFolder);
-  txtSplashFile->setText(values.SplashFile);
-  txtManual->setText(values.ManualFile);
-  txtFAQs->setText(values.FaqFile);
-  txtFactSheet->setText(values.FactSheetFile);
-  txtBasicFontName->setText(values.BaseFontName);
-  txtBasicFontSize->setText(QString::number(values.BaseFontSize));
-  txtZoomFactor->setText(QString::number(values.ZoomFactor));
-  txtFileExtension->setText(values.FileExtension);
-  txtLevelsVisible->setText(QString::number(values.LevelsVisible));
-  txtNodeIcons->setText(values.NodeIcons == 1 ? QStringLiteral("Folder") : QStringLiteral("Book"));
-  (values.NodeIcons == 1 ? IconOption1 : IconOption2)->setChecked(true);
+  for (int row = 1; row <= 11; ++row) showRow(row);
+}
+
+void frmEditHeader::showRow(int row) {
+  // One row at a time: the home and extension boxes may hold typing not
+  // taken yet, which a change of another row must leave standing.
+  switch (row) {
+    case 1: txtHomeDir->setText(values.HomeFolder); break;
+    case 2: txtSplashFile->setText(values.SplashFile); break;
+    case 3: txtManual->setText(values.ManualFile); break;
+    case 4: txtFAQs->setText(values.FaqFile); break;
+    case 5: txtFactSheet->setText(values.FactSheetFile); break;
+    case 6: txtBasicFontName->setText(values.BaseFontName); break;
+    case 7: txtBasicFontSize->setText(QString::number(values.BaseFontSize)); break;
+    case 8: txtZoomFactor->setText(QString::number(values.ZoomFactor)); break;
+    case 9: txtFileExtension->setText(values.FileExtension); break;
+    case 10: txtLevelsVisible->setText(QString::number(values.LevelsVisible)); break;
+    default:
+      txtNodeIcons->setText(values.NodeIcons == 1 ? QStringLiteral("Folder") : QStringLiteral("Book"));
+      (values.NodeIcons == 1 ? IconOption1 : IconOption2)->setChecked(true);
+  }
 }
 
 void frmEditHeader::ChangeFile(int row) {
@@ -504,7 +513,7 @@ void frmEditHeader::ChangeFile(int row) {
                         &values.FactSheetFile};
   *targets[row - 1] = result;
   changed = true;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::ShowPanel(int row) {
@@ -543,14 +552,14 @@ void frmEditHeader::AcceptPanel(int row) {
     values.LevelsVisible = PickEntryNumber(entry);
   }
   changed = true;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::RejectPanel(int row) {
   Frame1->setCurrentIndex(0);
   cmdOk->show();
   if (row == 10 && values.LevelsVisible == 0) values.LevelsVisible = 1;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::AcceptIcons() {
@@ -558,7 +567,7 @@ void frmEditHeader::AcceptIcons() {
   cmdOk->show();
   values.NodeIcons = IconOption1->isChecked() ? 1 : 0;
   changed = true;
-  showValues();
+  showRow(11);
 }
 
 void frmEditHeader::AcceptTypedHomeFolder() {
