@@ -1132,6 +1132,46 @@ TEST_F(GrowerViewersTest, APipeNamedAsTheItemsFileIsNamedForWhatItIsAndNeverWrit
   EXPECT_EQ(readFile("typed.txt").trimmed(), "typed");
 }
 
+TEST_F(GrowerViewersTest, TheTextWindowNeverSavesOverTheDatasetBeingEditedNorThroughALinkToIt) {
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  // The dataset names its own file as an item's text.
+  load(w, {{"Corpus"}, {"    Itself", "set.vhx"}});
+  const QByteArray dataset = readFile("corpus/set.vhx");
+  ASSERT_TRUE(QFile::link(path("corpus/set.vhx"), path("link.vhx")));
+  saveAnswers = {path("corpus/set.vhx"), path("link.vhx"), path("tree.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    EXPECT_EQ(t.windowTitle(), "File: " + path("tree.txt"));
+    t.close();
+  });
+  w.action("&Copy tree to text")->trigger();
+  EXPECT_TRUE(said(path("corpus/set.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_TRUE(said(path("link.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_TRUE(readFile("tree.txt").contains("Itself"));
+
+  // Shown as the item's text, edited and saved with Ctrl+S.
+  prompts().messages.clear();
+  w.selectRow(1);
+  saveAnswers = {path("copy.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelText("typed");
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    EXPECT_FALSE(t.ThisTextCtrl->dataChanged());
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  Host::install(nullptr);
+  EXPECT_TRUE(said(path("corpus/set.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_EQ(readFile("corpus/set.vhx"), dataset);
+  EXPECT_TRUE(readFile("copy.txt").startsWith("typed"));
+}
+
 TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text", "a.txt"}});

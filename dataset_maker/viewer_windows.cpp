@@ -54,6 +54,7 @@
 #include "common/web_view/page_view.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
+#include "dataset_maker/grower_window.h"
 #include "dataset_maker/item_files.h"
 
 namespace vh::grower {
@@ -79,6 +80,19 @@ void placeViewer(QWidget *w, const QRect &kept, QSize fallback) {
 }
 
 QString twoLines(const QString &a, const QString &b) { return a + QStringLiteral("\r\n\r\n") + b; }
+
+// The dataset the main window holds, when `path` is its file (also through
+// a link): a text saved there would put a text where the dataset was, and
+// the main window's next save would write over the text in turn.
+bool isHeldDataset(const QString &path) {
+  const auto *main = qobject_cast<const frmGrower *>(Host::current().mainWindow());
+  return main && QFileInfo::exists(main->DatasetPath) && pathsReachOneFile(path, main->DatasetPath);
+}
+
+QString heldDatasetRefusal(const QString &path) {
+  return twoLines(path, QStringLiteral("This is the dataset being edited; the text is not saved over it. "
+                                       "Please choose another name."));
+}
 
 // The image window's tool strip icons, made once per style: the style reads
 // each from its pictures at every size it has, which was a tenth of
@@ -406,6 +420,10 @@ bool frm_RTF_ASC::SaveWithDialog() {
              mb::OkOnly | mb::Exclamation, QString(), this);
       continue;
     }
+    if (isHeldDataset(path)) {
+      msgBox(heldDatasetRefusal(path), mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
     if (!TextWindowCanWrite(path)) {
       msgBox(twoLines(path, QStringLiteral("The text window cannot write a file of this type. "
                                            "Please choose a name ending in .rtf, .txt or .htm.")),
@@ -427,6 +445,10 @@ bool frm_RTF_ASC::SaveToViewFile() {
   if (loadFailed_ && !readLoss_.isEmpty() && !path.isEmpty() && WritesOverLoadedFile(path, failedFile_))
     SayNotSavedOverLoadedFile(path, readLoss_, this);
   if (path.isEmpty() || loadFailed_ || !TextWindowCanWrite(path)) return SaveWithDialog();
+  if (isHeldDataset(path)) {
+    msgBox(heldDatasetRefusal(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    return SaveWithDialog();
+  }
   return saveTo(path);
 }
 
