@@ -200,6 +200,9 @@ class frmGrower : public QMainWindow {
   void showCaption();
   void showStorage();
   void fillStorageList();
+  // The selected items in place of the storage's entries; false when the
+  // user keeps entries moved there that would be lost.
+  bool fillStorage(const QList<int> &selected);
   void afterCommand();
   int askSave();
   void showHandedInText(const QString &text);
@@ -209,6 +212,8 @@ class frmGrower : public QMainWindow {
   bool firstActivationPending_ = true;
   bool hasCommandLine_ = false;
   int focusToggle_ = 0;
+  // The storage holds items moved out of the list, not inserted since.
+  bool storageHoldsMoved_ = false;
 };
 
 }  // namespace vh::grower

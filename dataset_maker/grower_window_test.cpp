@@ -800,6 +800,45 @@ TEST_F(GrowerWindowTest, StorageMovesItemsBackInTheirOrder) {
   EXPECT_EQ(labels, QStringList({"R", "c", "a", "b"}));
 }
 
+TEST_F(GrowerWindowTest, AMoveOrCopyAsksBeforeTheStorageDropsItemsMovedThereAndNotInsertedAgain) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) +
+                             "R\r\nDUMMY.RTF\r\n***\r\n    a\r\na\r\n***\r\n    b\r\nb\r\n***\r\n    c\r\nc\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  const auto labels = [](const QList<DatasetItem> &list) {
+    QStringList out;
+    for (const DatasetItem &i : list) out << i.label.trimmed();
+    return out;
+  };
+  w.selectRow(2);  // b
+  w.action("&Move entry / entries")->trigger();
+  ASSERT_EQ(labels(w.items()), QStringList({"R", "a", "c"}));
+  // Kept: neither a copy nor a move empties the storage.
+  w.selectRow(1);  // a
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  w.action("&Copy entry / entries")->trigger();
+  prompts().queueAnswer(mb::No);
+  w.action("&Move entry / entries")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(
+      "The storage holds 1 item(s) moved out of the list and not inserted again, the first of them:\r\n\r\n\"b\""));
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "a", "c"}));
+  EXPECT_EQ(labels(w.storage), QStringList({"b"}));
+  // Given up on purpose.
+  prompts().queueAnswer(mb::Yes);
+  w.action("&Move entry / entries")->trigger();
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "c"}));
+  EXPECT_EQ(labels(w.storage), QStringList({"a"}));
+  // Once inserted, the entries are in the list again: a copy asks nothing.
+  w.selectRow(1);
+  w.cmdInsert->click();
+  prompts().messages.clear();
+  w.action("&Copy entry / entries")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "c", "a"}));
+}
+
 TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
   writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\nz\r\nz\r\n***\r\n");
   frmGrower w;
