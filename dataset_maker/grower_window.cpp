@@ -842,17 +842,17 @@ void frmGrower::showStorage() {
 bool frmGrower::fillStorage(const QList<int> &selected) {
   // Items moved out of the list live only in the storage until they are
   // inserted again: emptying it for new entries would lose them.
-  if (storageHoldsMoved_ && !storage.isEmpty()) {
+  if (storageMoved_ > 0 && !storage.isEmpty()) {
     const int a = msgBox(QStringLiteral("The storage holds %1 item(s) moved out of the list and not inserted again, "
                                         "the first of them:\r\n\r\n\"%2\"\r\n\r\nThey are lost when the "
                                         "storage takes the new entries. Empty the storage?")
-                             .arg(storage.size())
+                             .arg(storageMoved_)
                              .arg(storage.first().label.trimmed()),
                          mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this);
     if (a != mb::Yes) return false;
   }
   storage.clear();
-  storageHoldsMoved_ = false;
+  storageMoved_ = 0;
   for (int r : selected) storage << items()[r];
   showStorage();
   return true;
@@ -870,7 +870,7 @@ void frmGrower::MoveToStorage() {
     afterCommand();
     return;
   }
-  storageHoldsMoved_ = true;
+  storageMoved_ = int(sel.size());
   QList<DatasetItem> list = items();
   for (qsizetype i = sel.size() - 1; i >= 0; --i) list.removeAt(sel[i]);
   setItems(list, qMin(sel.first(), int(list.size()) - 1));
@@ -887,7 +887,7 @@ void frmGrower::InsertFromStorage() {
   QList<DatasetItem> list = items();
   const int at = currentRow();
   InsertAfter(list, at < 0 ? int(list.size()) - 1 : at, storage);
-  storageHoldsMoved_ = false;
+  storageMoved_ = 0;
   setItems(list, at < 0 ? int(list.size()) - 1 : at);
   frameTempStuff->hide();
   LayoutWindow();

@@ -212,8 +212,9 @@ class frmGrower : public QMainWindow {
   bool firstActivationPending_ = true;
   bool hasCommandLine_ = false;
   int focusToggle_ = 0;
-  // The storage holds items moved out of the list, not inserted since.
-  bool storageHoldsMoved_ = false;
+  // How many of the storage's first entries were moved out of the list
+  // and not inserted since (a direct load adds copies after them).
+  int storageMoved_ = 0;
 };
 
 }  // namespace vh::grower
