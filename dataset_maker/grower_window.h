@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "common/core/file_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
 #include "dataset_maker/dataset_items.h"
@@ -126,7 +127,9 @@ class frmGrower : public QMainWindow {
   // short): never written over, so that what was left out stays on disk.
   QString PartlyReadPath;
   bool namesPartlyReadFile() const {
-    return !PartlyReadPath.isEmpty() && QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath;
+    // Also through a link: a save writes the file a link names.
+    return !PartlyReadPath.isEmpty() && (QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath ||
+                                         pathsReachOneFile(DatasetPath, PartlyReadPath));
   }
   QString BaseFolder;
   int DatasetChanged = 0;

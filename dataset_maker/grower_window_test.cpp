@@ -613,6 +613,26 @@ TEST_F(GrowerWindowTest, ADatasetReadInPartIsNeverWrittenOverOnlySavedUnderAnoth
   EXPECT_EQ(readFile("out/c.vhx"), before);
 }
 
+TEST_F(GrowerWindowTest, ADatasetReadInPartIsNotWrittenOverThroughALinkToItEither) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n    Cut\r\na.txt\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  ASSERT_TRUE(QFile::link(path("out/c.vhx"), path("out/link.vhx")));
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // replace the file the link names
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText("link.vhx");
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This dataset was not read whole"));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
+}
+
 TEST_F(GrowerWindowTest, ASaveThatMeetsAFullDiskKeepsTheOldFileAndTheAlteredMark) {
   // Larger than a write buffer, so the bytes go to the disk in one write
   // that the disk cuts short.
