@@ -432,6 +432,27 @@ TEST_F(GrowerViewersTest, F6KeepsWhatIsTypedInTheHomeAndExtensionBoxesWhileOther
   EXPECT_EQ(w.values.NodeIcons, 0);
 }
 
+TEST_F(GrowerViewersTest, F6TakesAnExtensionTypedAndLeftWithOkAndRefusesOneThatWouldShiftTheHeader) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.DatasetChanged = 0;
+  bool stayedOpen = false;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    h.txtFileExtension->setText(";rtf");
+    h.cmdOk->click();
+    stayedOpen = h.isVisible();
+    EXPECT_TRUE(!prompts().messages.isEmpty() &&
+                prompts().messages.last().text.startsWith("This file extension cannot be taken"));
+    h.txtFileExtension->setText("rtf");
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(w.values.FileExtension, "rtf");
+  EXPECT_EQ(w.DatasetChanged, 1);
+}
+
 TEST_F(GrowerViewersTest, TheFileListAsksForANameToSaveAndAFileThatDidNotLoadIsNeverWrittenOver) {
   frmGrower w;
   load(w, {{"Corpus"}, {"    Text", "bin.txt"}});

@@ -585,6 +585,21 @@ void frmEditHeader::AcceptTypedHomeFolder() {
     values.HomeFolder = typed;
     changed = true;
   }
+  // An extension typed and left without its "&Accept" is the user's too:
+  // leaving with "&Ok" does not drop it.
+  const QString extension = txtFileExtension->text();
+  if (extension != values.FileExtension) {
+    const QString fault = HeaderValueFault(extension);
+    if (!fault.isEmpty()) {
+      msgBox(QStringLiteral("This file extension cannot be taken: it ") + fault +
+                 QStringLiteral(", which would put the header of the dataset out of order."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      txtFileExtension->setFocus();
+      return;
+    }
+    values.FileExtension = extension;
+    changed = true;
+  }
   accept();
 }
 
