@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
+#include <sys/stat.h>
 #include <functional>
 
 #include "common/core/file_helpers.h"
@@ -367,6 +368,89 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
   EXPECT_EQ(d.header[10], "1");
   ASSERT_EQ(d.items.size(), 2);
   EXPECT_EQ(d.items[1].file1, "a.txt");
+}
+
+TEST_F(GrowerViewersTest, F6KeepsHeaderValuesLongerThanABoxHoldsWhole) {
+  // A one-line box cuts a text at 32,767 characters by itself; the values
+  // taken back from the boxes must not come back cut.
+  const QString home = path("corpus") + "/" + QString(40000, 'h');
+  const QString extension = QString(40000, 'e') + "!";
+  DatasetValues v;
+  v.HomeFolder = home;
+  v.FileExtension = extension;
+  writeFile("corpus/set.vhx", DatasetFileBytes(v, {{"Corpus"}, {"    Text", "a.txt"}}, path("corpus/set.vhx")));
+  frmGrower w;
+  w.startUp(QString());
+  ASSERT_TRUE(w.LoadDatasetFile(path("corpus/set.vhx")));
+  ASSERT_TRUE(w.values.HomeFolder == home);
+  w.DatasetChanged = 0;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    EXPECT_TRUE(h.txtHomeDir->text() == home);
+    EXPECT_TRUE(h.txtFileExtension->text() == extension);
+    h.cmdChange[8]->click();  // the extension's "&Accept"
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_TRUE(w.values.HomeFolder == home);
+  EXPECT_TRUE(w.values.FileExtension == extension);
+  w.action("&Save dataset")->trigger();
+  const LoadedDataset d = ReadDatasetBytes(readFile("corpus/set.vhx"));
+  ASSERT_EQ(d.header.size(), 11);
+  EXPECT_TRUE(d.header[0] == home);
+  EXPECT_TRUE(d.header[8] == extension);
+}
+
+TEST_F(GrowerViewersTest, F6KeepsWhatIsTypedInTheHomeAndExtensionBoxesWhileOtherRowsAreChanged) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    h.txtHomeDir->setText(path("corpus/sub"));
+    h.txtFileExtension->setText("txt");
+    // Each kind of row: a pick panel accepted and rejected, the icons.
+    h.cmdChange[6]->click();  // size
+    h.lstFontSize->setCurrentRow(4);
+    h.cmdPanelAccept[1]->click();
+    h.cmdChange[9]->click();  // levels
+    h.cmdPanelReject[3]->click();
+    h.cmdChange[10]->click();  // icons
+    h.IconOption2->setChecked(true);
+    h.cmdIconOk->click();
+    EXPECT_EQ(h.txtHomeDir->text(), path("corpus/sub"));
+    EXPECT_EQ(h.txtFileExtension->text(), "txt");
+    EXPECT_EQ(h.txtBasicFontSize->text(), "12");
+    EXPECT_EQ(h.txtNodeIcons->text(), "Book");
+    h.cmdChange[8]->click();  // the extension's "&Accept"
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_EQ(w.values.FileExtension, "txt");
+  EXPECT_EQ(w.values.HomeFolder, path("corpus/sub"));
+  EXPECT_EQ(w.BaseFolder, path("corpus/sub"));
+  EXPECT_EQ(w.values.BaseFontSize, 12);
+  EXPECT_EQ(w.values.NodeIcons, 0);
+}
+
+TEST_F(GrowerViewersTest, F6TakesAnExtensionTypedAndLeftWithOkAndRefusesOneThatWouldShiftTheHeader) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.DatasetChanged = 0;
+  bool stayedOpen = false;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    h.txtFileExtension->setText(";rtf");
+    h.cmdOk->click();
+    stayedOpen = h.isVisible();
+    EXPECT_TRUE(!prompts().messages.isEmpty() &&
+                prompts().messages.last().text.startsWith("This file extension cannot be taken"));
+    h.txtFileExtension->setText("rtf");
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(w.values.FileExtension, "rtf");
+  EXPECT_EQ(w.DatasetChanged, 1);
 }
 
 TEST_F(GrowerViewersTest, TheFileListAsksForANameToSaveAndAFileThatDidNotLoadIsNeverWrittenOver) {
@@ -987,6 +1071,126 @@ TEST_F(GrowerViewersTest, EditListMakesAMissingListFileAndAPartlyReadFileIsNever
   EXPECT_TRUE(toldIncomplete);
   EXPECT_EQ(readFile("corpus/cut.rtf"), cut);
   EXPECT_TRUE(readFile("whole.rtf").contains("First paragraph."));
+}
+
+TEST_F(GrowerViewersTest, ATextShownButNotHeldWholeIsNeverSavedOverItsFileNorThroughALinkToIt) {
+  // Each is shown, but written back it would come out otherwise than it is.
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    const char *loss;
+  } cases[] = {
+      {"mixed.txt", "line one\r\nline two\nline three\r\n", "The lines of the file end in more than one way"},
+      {"object.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Before {\\object\\objemb{\\*\\objdata 0102}"
+       "{\\result shown}} after.\\par}",
+       "The file holds pictures, embedded objects"},
+      {"metafile.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Before {\\pict\\wmetafile8\\picw10\\pich10 0100090000}"
+       " after.\\par}",
+       "The file holds pictures, embedded objects"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts().messages.clear();
+    writeFile(QStringLiteral("corpus/") + c.name, c.bytes);
+    const QString link = path(QStringLiteral("link-") + c.name);
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("corpus/") + c.name), link));
+    const QString other = path(QStringLiteral("other-") + c.name);
+    frmGrower w;
+    load(w, {{"Corpus"}, {"    Text", c.name}});
+    w.selectRow(1);
+    saveAnswers = {path(QStringLiteral("corpus/") + c.name), link, other};
+    dialogTitles.clear();
+    bool saved = false, markKept = false;
+    textSteps.push_back([&](frm_RTF_ASC &t) {
+      EXPECT_TRUE(t.loadFailed());
+      EXPECT_TRUE(t.ThisTextCtrl->text().contains("Before") || t.ThisTextCtrl->text().contains("line one"));
+      t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+      t.ThisTextCtrl->setSelText("typed");
+      // Ctrl+S as the window's own key.
+      for (QAction *a : t.actions())
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+      saved = t.windowTitle() == "File: " + other;
+      markKept = t.ThisTextCtrl->dataChanged();
+      t.close();
+    });
+    w.action("View &first file for item")->trigger();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(markKept);
+    EXPECT_EQ(dialogTitles.size(), 3);
+    EXPECT_TRUE(said("This text is not saved over its file"));
+    bool namedLoss = false;
+    for (const MessageRequest &m : prompts().messages)
+      namedLoss = namedLoss || (m.text.startsWith(link + "\r\n\r\nThis file could not be read whole") &&
+                                m.text.contains(QString::fromLatin1(c.loss)));
+    EXPECT_TRUE(namedLoss);
+    EXPECT_EQ(readFile(QStringLiteral("corpus/") + c.name), c.bytes);
+    EXPECT_TRUE(readFile(QStringLiteral("other-") + c.name).contains("typed"));
+  }
+}
+
+TEST_F(GrowerViewersTest, APipeNamedAsTheItemsFileIsNamedForWhatItIsAndNeverWrittenTo) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("corpus/pipe.txt")).constData(), 0600), 0);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Pipe", "pipe.txt"}});
+  w.selectRow(1);
+  saveAnswers = {path("corpus/pipe.txt"), path("typed.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    t.ThisTextCtrl->setText("typed");
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_FALSE(said("Cannot locate"));
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/pipe.txt") + "\r\n\r\nIt is a device or a pipe"));
+  EXPECT_TRUE(said(path("corpus/pipe.txt") + "\r\n\r\nThis file could not be read whole"));
+  EXPECT_TRUE(QFileInfo(path("corpus/pipe.txt")).exists());
+  EXPECT_FALSE(QFileInfo(path("corpus/pipe.txt")).isFile());
+  EXPECT_EQ(readFile("typed.txt").trimmed(), "typed");
+}
+
+TEST_F(GrowerViewersTest, TheTextWindowNeverSavesOverTheDatasetBeingEditedNorThroughALinkToIt) {
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  // The dataset names its own file as an item's text.
+  load(w, {{"Corpus"}, {"    Itself", "set.vhx"}});
+  const QByteArray dataset = readFile("corpus/set.vhx");
+  ASSERT_TRUE(QFile::link(path("corpus/set.vhx"), path("link.vhx")));
+  saveAnswers = {path("corpus/set.vhx"), path("link.vhx"), path("tree.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    EXPECT_EQ(t.windowTitle(), "File: " + path("tree.txt"));
+    t.close();
+  });
+  w.action("&Copy tree to text")->trigger();
+  EXPECT_TRUE(said(path("corpus/set.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_TRUE(said(path("link.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_TRUE(readFile("tree.txt").contains("Itself"));
+
+  // Shown as the item's text, edited and saved with Ctrl+S.
+  prompts().messages.clear();
+  w.selectRow(1);
+  saveAnswers = {path("copy.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelText("typed");
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    EXPECT_FALSE(t.ThisTextCtrl->dataChanged());
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  Host::install(nullptr);
+  EXPECT_TRUE(said(path("corpus/set.vhx") + "\r\n\r\nThis is the dataset being edited"));
+  EXPECT_EQ(readFile("corpus/set.vhx"), dataset);
+  EXPECT_TRUE(readFile("copy.txt").startsWith("typed"));
 }
 
 TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) {

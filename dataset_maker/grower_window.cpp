@@ -839,25 +839,38 @@ void frmGrower::showStorage() {
   LayoutWindow();
 }
 
-void frmGrower::CopyToStorage() {
-  const QList<int> sel = selectedRows();
-  if (sel.isEmpty()) {
-    afterCommand();
-    return;
+bool frmGrower::fillStorage(const QList<int> &selected) {
+  // Items moved out of the list live only in the storage until they are
+  // inserted again: emptying it for new entries would lose them.
+  if (storageMoved_ > 0 && !storage.isEmpty()) {
+    const int a = msgBox(QStringLiteral("The storage holds %1 item(s) moved out of the list and not inserted again, "
+                                        "the first of them:\r\n\r\n\"%2\"\r\n\r\nThey are lost when the "
+                                        "storage takes the new entries. Empty the storage?")
+                             .arg(storageMoved_)
+                             .arg(storage.first().label.trimmed()),
+                         mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this);
+    if (a != mb::Yes) return false;
   }
   storage.clear();
-  for (int r : sel) storage << items()[r];
+  storageMoved_ = 0;
+  for (int r : selected) storage << items()[r];
   showStorage();
+  return true;
+}
+
+void frmGrower::CopyToStorage() {
+  const QList<int> sel = selectedRows();
+  if (!sel.isEmpty()) fillStorage(sel);
   afterCommand();
 }
 
 void frmGrower::MoveToStorage() {
   const QList<int> sel = selectedRows();
-  if (sel.isEmpty()) {
+  if (sel.isEmpty() || !fillStorage(sel)) {
     afterCommand();
     return;
   }
-  CopyToStorage();
+  storageMoved_ = int(sel.size());
   QList<DatasetItem> list = items();
   for (qsizetype i = sel.size() - 1; i >= 0; --i) list.removeAt(sel[i]);
   setItems(list, qMin(sel.first(), int(list.size()) - 1));
@@ -874,6 +887,7 @@ void frmGrower::InsertFromStorage() {
   QList<DatasetItem> list = items();
   const int at = currentRow();
   InsertAfter(list, at < 0 ? int(list.size()) - 1 : at, storage);
+  storageMoved_ = 0;
   setItems(list, at < 0 ? int(list.size()) - 1 : at);
   frameTempStuff->hide();
   LayoutWindow();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "common/core/file_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/positional_settings.h"
 #include "dataset_maker/dataset_items.h"
@@ -126,7 +127,9 @@ class frmGrower : public QMainWindow {
   // short): never written over, so that what was left out stays on disk.
   QString PartlyReadPath;
   bool namesPartlyReadFile() const {
-    return !PartlyReadPath.isEmpty() && QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath;
+    // Also through a link: a save writes the file a link names.
+    return !PartlyReadPath.isEmpty() && (QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath ||
+                                         pathsReachOneFile(DatasetPath, PartlyReadPath));
   }
   QString BaseFolder;
   int DatasetChanged = 0;
@@ -200,6 +203,9 @@ class frmGrower : public QMainWindow {
   void showCaption();
   void showStorage();
   void fillStorageList();
+  // The selected items in place of the storage's entries; false when the
+  // user keeps entries moved there that would be lost.
+  bool fillStorage(const QList<int> &selected);
   void afterCommand();
   int askSave();
   void showHandedInText(const QString &text);
@@ -209,6 +215,9 @@ class frmGrower : public QMainWindow {
   bool firstActivationPending_ = true;
   bool hasCommandLine_ = false;
   int focusToggle_ = 0;
+  // How many of the storage's first entries were moved out of the list
+  // and not inserted since (a direct load adds copies after them).
+  int storageMoved_ = 0;
 };
 
 }  // namespace vh::grower

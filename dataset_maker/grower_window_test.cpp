@@ -613,6 +613,26 @@ TEST_F(GrowerWindowTest, ADatasetReadInPartIsNeverWrittenOverOnlySavedUnderAnoth
   EXPECT_EQ(readFile("out/c.vhx"), before);
 }
 
+TEST_F(GrowerWindowTest, ADatasetReadInPartIsNotWrittenOverThroughALinkToItEither) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n    Cut\r\na.txt\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  ASSERT_TRUE(QFile::link(path("out/c.vhx"), path("out/link.vhx")));
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // replace the file the link names
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText("link.vhx");
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This dataset was not read whole"));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+  EXPECT_EQ(w.DatasetPath, path("out/c.vhx"));
+}
+
 TEST_F(GrowerWindowTest, ASaveThatMeetsAFullDiskKeepsTheOldFileAndTheAlteredMark) {
   // Larger than a write buffer, so the bytes go to the disk in one write
   // that the disk cuts short.
@@ -798,6 +818,45 @@ TEST_F(GrowerWindowTest, StorageMovesItemsBackInTheirOrder) {
   QStringList labels;
   for (const DatasetItem &i : w.items()) labels << i.label.trimmed();
   EXPECT_EQ(labels, QStringList({"R", "c", "a", "b"}));
+}
+
+TEST_F(GrowerWindowTest, AMoveOrCopyAsksBeforeTheStorageDropsItemsMovedThereAndNotInsertedAgain) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) +
+                             "R\r\nDUMMY.RTF\r\n***\r\n    a\r\na\r\n***\r\n    b\r\nb\r\n***\r\n    c\r\nc\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  const auto labels = [](const QList<DatasetItem> &list) {
+    QStringList out;
+    for (const DatasetItem &i : list) out << i.label.trimmed();
+    return out;
+  };
+  w.selectRow(2);  // b
+  w.action("&Move entry / entries")->trigger();
+  ASSERT_EQ(labels(w.items()), QStringList({"R", "a", "c"}));
+  // Kept: neither a copy nor a move empties the storage.
+  w.selectRow(1);  // a
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  w.action("&Copy entry / entries")->trigger();
+  prompts().queueAnswer(mb::No);
+  w.action("&Move entry / entries")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(
+      "The storage holds 1 item(s) moved out of the list and not inserted again, the first of them:\r\n\r\n\"b\""));
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "a", "c"}));
+  EXPECT_EQ(labels(w.storage), QStringList({"b"}));
+  // Given up on purpose.
+  prompts().queueAnswer(mb::Yes);
+  w.action("&Move entry / entries")->trigger();
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "c"}));
+  EXPECT_EQ(labels(w.storage), QStringList({"a"}));
+  // Once inserted, the entries are in the list again: a copy asks nothing.
+  w.selectRow(1);
+  w.cmdInsert->click();
+  prompts().messages.clear();
+  w.action("&Copy entry / entries")->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(labels(w.items()), QStringList({"R", "c", "a"}));
 }
 
 TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
@@ -1059,6 +1118,35 @@ TEST_F(GrowerWindowTest, TheLabelEditorStandsOverTheMainWindowAndKeepsTheLevel) 
   EXPECT_EQ(w.DatasetChanged, 1);
   EXPECT_NEAR(place.center().x(), w.frameGeometry().center().x(), 2);
   EXPECT_NEAR(place.center().y(), w.frameGeometry().center().y(), 2);
+}
+
+TEST_F(GrowerWindowTest, ALabelLongerThanABoxHoldsIsKeptWholeByTheLabelEditorAndTheFileCheckWindow) {
+  // A one-line box cuts a text at 32,767 characters by itself.
+  const QByteArray longText = QByteArray("Chapter ") + QByteArray(40000, 'x') + " end";
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n    " + longText +
+                             "\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(1);
+  const QString label = "    " + QString::fromLatin1(longText);
+  ASSERT_TRUE(w.items()[1].label == label);
+  QString shown;
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    shown = e.txtEditNode->text();
+    e.txtEditNode->setText(e.txtEditNode->text() + "!");
+    e.cmdAccept->click();
+  });
+  w.action("&Edit item label")->trigger();
+  EXPECT_TRUE(shown == QString::fromLatin1(longText));
+  EXPECT_TRUE(w.items()[1].label == label + "!");
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    shown = c.txtEditNode->text();
+    c.cmdOK->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_TRUE(shown == label + "!");
+  EXPECT_TRUE(w.items()[1].label == label + "!");
 }
 
 TEST_F(GrowerWindowTest, TheSavingNoticeSaysWhatItDoes) {

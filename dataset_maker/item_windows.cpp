@@ -76,7 +76,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   f->addWidget(caption("Label for node in tree (leading spaces with an existing label indicate the level in the tree)",
                        frame),
                0, 0, 1, 5);
-  txtEditNode = objectNamed(new QLineEdit(item.label.isEmpty() ? g.EditText : item.label, frame), "txtEditNode");
+  txtEditNode = newWholeLineEdit(item.label.isEmpty() ? g.EditText : item.label, frame, "txtEditNode");
   txtEditNode->setFont(SizedFont(QStringLiteral("Calibri"), 11.25));
   f->addWidget(txtEditNode, 1, 0, 1, 5);
   const auto button = [frame](QPushButton *&b, const char *name, const char *text) {
@@ -84,7 +84,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
     b->setAutoDefault(false);
   };
   f->addWidget(caption("Main file to be displayed on node click", frame), 2, 0, 1, 5);
-  Text1 = objectNamed(new QLineEdit(item.file1, frame), "Text1");
+  Text1 = newWholeLineEdit(item.file1, frame, "Text1");
   f->addWidget(Text1, 3, 0, 1, 5);
   button(cmdGetText, "cmdGetText", "Get &text");
   button(cmdEditFile, "cmdEditFile", "&Edit file");
@@ -100,7 +100,7 @@ frmCheckFiles::frmCheckFiles(const DatasetItem &it, const QString &baseFolder, Q
   f->addWidget(caption("Second file (only image background for sound file not necessary when you have only text files)",
                        frame),
                5, 0, 1, 5);
-  Text2 = objectNamed(new QLineEdit(item.file2, frame), "Text2");
+  Text2 = newWholeLineEdit(item.file2, frame, "Text2");
   f->addWidget(Text2, 6, 0, 1, 5);
   button(cmdGetImage, "cmdGetImage", "&Get &image");
   button(cmdViewImage, "cmdViewImage", "&View image");
@@ -362,7 +362,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   int line = 0;
   for (int row = 0; row < 11; ++row) {
     const Row &r = table[row];
-    *r.box = objectNamed(new QLineEdit(rows), r.name);
+    *r.box = newWholeLineEdit(QString(), rows, r.name);
     // Only the extension is taken from typing; the others come through
     // their buttons, so they are shown, not edited.
     (*r.box)->setReadOnly(row != 8 && row != 0);
@@ -470,18 +470,27 @@ void frmEditHeader::showModal(frmEditHeader &window) {
 }
 
 void frmEditHeader::showValues() {
-  txtHomeDir->setText(values.HomeFolder);
-  txtSplashFile->setText(values.SplashFile);
-  txtManual->setText(values.ManualFile);
-  txtFAQs->setText(values.FaqFile);
-  txtFactSheet->setText(values.FactSheetFile);
-  txtBasicFontName->setText(values.BaseFontName);
-  txtBasicFontSize->setText(QString::number(values.BaseFontSize));
-  txtZoomFactor->setText(QString::number(values.ZoomFactor));
-  txtFileExtension->setText(values.FileExtension);
-  txtLevelsVisible->setText(QString::number(values.LevelsVisible));
-  txtNodeIcons->setText(values.NodeIcons == 1 ? QStringLiteral("Folder") : QStringLiteral("Book"));
-  (values.NodeIcons == 1 ? IconOption1 : IconOption2)->setChecked(true);
+  for (int row = 1; row <= 11; ++row) showRow(row);
+}
+
+void frmEditHeader::showRow(int row) {
+  // One row at a time: the home and extension boxes may hold typing not
+  // taken yet, which a change of another row must leave standing.
+  switch (row) {
+    case 1: txtHomeDir->setText(values.HomeFolder); break;
+    case 2: txtSplashFile->setText(values.SplashFile); break;
+    case 3: txtManual->setText(values.ManualFile); break;
+    case 4: txtFAQs->setText(values.FaqFile); break;
+    case 5: txtFactSheet->setText(values.FactSheetFile); break;
+    case 6: txtBasicFontName->setText(values.BaseFontName); break;
+    case 7: txtBasicFontSize->setText(QString::number(values.BaseFontSize)); break;
+    case 8: txtZoomFactor->setText(QString::number(values.ZoomFactor)); break;
+    case 9: txtFileExtension->setText(values.FileExtension); break;
+    case 10: txtLevelsVisible->setText(QString::number(values.LevelsVisible)); break;
+    default:
+      txtNodeIcons->setText(values.NodeIcons == 1 ? QStringLiteral("Folder") : QStringLiteral("Book"));
+      (values.NodeIcons == 1 ? IconOption1 : IconOption2)->setChecked(true);
+  }
 }
 
 void frmEditHeader::ChangeFile(int row) {
@@ -504,7 +513,7 @@ void frmEditHeader::ChangeFile(int row) {
                         &values.FactSheetFile};
   *targets[row - 1] = result;
   changed = true;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::ShowPanel(int row) {
@@ -543,14 +552,14 @@ void frmEditHeader::AcceptPanel(int row) {
     values.LevelsVisible = PickEntryNumber(entry);
   }
   changed = true;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::RejectPanel(int row) {
   Frame1->setCurrentIndex(0);
   cmdOk->show();
   if (row == 10 && values.LevelsVisible == 0) values.LevelsVisible = 1;
-  showValues();
+  showRow(row);
 }
 
 void frmEditHeader::AcceptIcons() {
@@ -558,7 +567,7 @@ void frmEditHeader::AcceptIcons() {
   cmdOk->show();
   values.NodeIcons = IconOption1->isChecked() ? 1 : 0;
   changed = true;
-  showValues();
+  showRow(11);
 }
 
 void frmEditHeader::AcceptTypedHomeFolder() {
@@ -574,6 +583,21 @@ void frmEditHeader::AcceptTypedHomeFolder() {
       return;
     }
     values.HomeFolder = typed;
+    changed = true;
+  }
+  // An extension typed and left without its "&Accept" is the user's too:
+  // leaving with "&Ok" does not drop it.
+  const QString extension = txtFileExtension->text();
+  if (extension != values.FileExtension) {
+    const QString fault = HeaderValueFault(extension);
+    if (!fault.isEmpty()) {
+      msgBox(QStringLiteral("This file extension cannot be taken: it ") + fault +
+                 QStringLiteral(", which would put the header of the dataset out of order."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      txtFileExtension->setFocus();
+      return;
+    }
+    values.FileExtension = extension;
     changed = true;
   }
   accept();

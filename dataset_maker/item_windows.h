@@ -103,6 +103,7 @@ class frmEditHeader : public QDialog, public ModalDriver<frmEditHeader> {
 
  private:
   void showValues();
+  void showRow(int row);
   QString datasetPath_;
 };
 

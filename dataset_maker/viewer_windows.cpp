@@ -47,10 +47,14 @@
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/sound_window/sound_window.h"
 #include "common/web_view/page_view.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
+#include "dataset_maker/grower_window.h"
 #include "dataset_maker/item_files.h"
 
 namespace vh::grower {
@@ -76,6 +80,19 @@ void placeViewer(QWidget *w, const QRect &kept, QSize fallback) {
 }
 
 QString twoLines(const QString &a, const QString &b) { return a + QStringLiteral("\r\n\r\n") + b; }
+
+// The dataset the main window holds, when `path` is its file (also through
+// a link): a text saved there would put a text where the dataset was, and
+// the main window's next save would write over the text in turn.
+bool isHeldDataset(const QString &path) {
+  const auto *main = qobject_cast<const frmGrower *>(Host::current().mainWindow());
+  return main && QFileInfo::exists(main->DatasetPath) && pathsReachOneFile(path, main->DatasetPath);
+}
+
+QString heldDatasetRefusal(const QString &path) {
+  return twoLines(path, QStringLiteral("This is the dataset being edited; the text is not saved over it. "
+                                       "Please choose another name."));
+}
 
 // The image window's tool strip icons, made once per style: the style reads
 // each from its pictures at every size it has, which was a tenth of
@@ -284,7 +301,11 @@ bool frm_RTF_ASC::loadFile() {
   if (path.isEmpty() || !info.isFile()) {
     loadFailed_ = true;
     failedFile_ = path;
-    ShowGrowerCannotLocate(path, this);
+    // A folder, a pipe or a device is there: it is named for what it is.
+    if (path.isEmpty())
+      ShowGrowerCannotLocate(path, this);
+    else
+      ShowCannotLoadFile(path, info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason());
     return false;
   }
   const int format = TextFormatFromExtension(path);
@@ -310,9 +331,14 @@ bool frm_RTF_ASC::loadFile() {
         msgBox(description, mb::Exclamation, QString(), this);
       });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = ThisTextCtrl->load(path, format) && !partial;
+  const bool loaded = ThisTextCtrl->load(path, format);
   QApplication::restoreOverrideCursor();
   disconnect(told);
+  // Shown, but not the file as it is on disk (lines ended in more than one
+  // way, pictures or objects the text does not keep, a conversion): a save
+  // over it would lose what the loss names.
+  if (loaded) readLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, partial, true);
+  const bool ok = loaded && readLoss_.isEmpty();
   if (!ok) {
     loadFailed_ = true;
     failedFile_ = path;
@@ -386,10 +412,16 @@ bool frm_RTF_ASC::SaveWithDialog() {
     const std::optional<QString> chosen = RunFileDialog(r);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (loadFailed_ && !failedFile_.isEmpty() && QFileInfo(failedFile_).absoluteFilePath() == path) {
-      msgBox(twoLines(path, QStringLiteral("This file could not be read whole and is not written over. "
-                                           "Please choose another name.")),
+    // Also under another name that leads to it (a link).
+    if (loadFailed_ && WritesOverLoadedFile(path, failedFile_)) {
+      const QString refusal = QStringLiteral("This file could not be read whole and is not written over. "
+                                             "Please choose another name.");
+      msgBox(twoLines(path, readLoss_.isEmpty() ? refusal : twoLines(refusal, readLoss_)),
              mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
+    if (isHeldDataset(path)) {
+      msgBox(heldDatasetRefusal(path), mb::OkOnly | mb::Exclamation, QString(), this);
       continue;
     }
     if (!TextWindowCanWrite(path)) {
@@ -401,6 +433,7 @@ bool frm_RTF_ASC::SaveWithDialog() {
     if (!saveTo(path)) return false;
     g.ViewFileName = path;
     loadFailed_ = false;
+    readLoss_.clear();
     setWindowTitle(QStringLiteral("File: ") + path);
     return true;
   }
@@ -408,7 +441,14 @@ bool frm_RTF_ASC::SaveWithDialog() {
 
 bool frm_RTF_ASC::SaveToViewFile() {
   const QString path = globals().ViewFileName;
+  // A file shown but not held whole: the user learns why a name is asked.
+  if (loadFailed_ && !readLoss_.isEmpty() && !path.isEmpty() && WritesOverLoadedFile(path, failedFile_))
+    SayNotSavedOverLoadedFile(path, readLoss_, this);
   if (path.isEmpty() || loadFailed_ || !TextWindowCanWrite(path)) return SaveWithDialog();
+  if (isHeldDataset(path)) {
+    msgBox(heldDatasetRefusal(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    return SaveWithDialog();
+  }
   return saveTo(path);
 }
 

@@ -92,6 +92,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool firstActivation_ = true;
   bool loadFailed_ = false;
   QString failedFile_;
+  // What a save over failedFile_ would lose, when it was shown at all.
+  QString readLoss_;
 };
 
 class frmViewImage : public QDialog, public ModalDriver<frmViewImage> {

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 #include <QPixmap>
 #include <QListView>
 #include <QMenu>
@@ -626,6 +627,14 @@ QCheckBox *newCheckBox(const char *name, const QString &caption) {
 }
 
 int checkFlag(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
+
+QLineEdit *newWholeLineEdit(const QString &text, QWidget *parent, const char *name) {
+  auto *box = objectNamed(new QLineEdit(parent), name);
+  // The limit first: setText cuts at the limit in force.
+  box->setMaxLength(std::numeric_limits<int>::max());
+  box->setText(text);
+  return box;
+}
 
 QCursor SideBarHandCursor() {
   const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");

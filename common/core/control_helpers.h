@@ -23,6 +23,7 @@ class QMenuBar;
 class QWidget;
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace vh {
@@ -203,6 +204,11 @@ void SetPlainCharacters(TextControl &textControl);
 // its state as the settings files keep it (1 ticked, 0 not).
 QCheckBox *newCheckBox(const char *name, const QString &caption);
 int checkFlag(const QCheckBox *box);
+
+// A one-line box that holds the whole of `text` and of what is typed into
+// it: a plain QLineEdit cuts both at 32,767 characters, and a value taken
+// back from it (a label, a header line) would be stored cut.
+QLineEdit *newWholeLineEdit(const QString &text, QWidget *parent, const char *name);
 
 // Captioned buttons in a row that the window's width may narrow down to
 // their captions: the style's own least width (80 pixels for any caption)

@@ -25,7 +25,7 @@ namespace vh {
 frmEditNode::frmEditNode(const QString &text, QWidget *parent, const QString &caption) : QDialog(parent) {
   setObjectName(QStringLiteral("frmEditNode"));
   setWindowTitle(caption);
-  txtEditNode = objectNamed(new QLineEdit(text, this), "txtEditNode");
+  txtEditNode = newWholeLineEdit(text, this, "txtEditNode");
   txtEditNode->setFont(QFont(QStringLiteral("Segoe UI"), 10));
   txtEditNode->selectAll();
   auto *layout = new QVBoxLayout(this);
