@@ -458,6 +458,43 @@ TEST_F(SearchEngineTest, SectionsThatCouldNotBeWrittenAreNamedAsNotWrittenAndNot
   EXPECT_EQ(o.replacementCount, 0);
 }
 
+TEST_F(SearchEngineTest, AFileReachedTwiceIsReplacedInOnce) {
+  // A link beside its file, and a list naming one file by two paths: a
+  // second pass would replace in the replacement ("a" by "aa" gives "aaaa").
+  struct Case {
+    const char *what;
+    bool sections, fromList;
+  };
+  const Case cases[] = {
+      {"sections, link in the walk", true, false},
+      {"sections, list naming it twice", true, true},
+      {"replace, link in the walk", false, false},
+      {"replace, list naming it twice", false, true},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString folder = QStringLiteral("twice%1").arg(n++);
+    writeFile(folder + "/real.txt", "a");
+    ASSERT_TRUE(QFile::link(path(folder + "/real.txt"), path(folder + "/link.txt"))) << c.what;
+    SearchRequest r = request();
+    r.startFolder = path(folder);
+    r.findString = "a";
+    r.replaceString = "aa";
+    r.sectionToFind = "a";
+    r.sectionToReplace = "aa";
+    r.sectionsMode = c.sections;
+    r.doReplace = !c.sections;
+    if (c.fromList) {
+      r.useListOfFiles = true;
+      r.listOfFiles = {"real.txt", path(folder + "/real.txt"), "link.txt"};
+    }
+    const SearchOutcome o = run(r);
+    EXPECT_EQ(readFile(folder + "/real.txt"), "aa") << c.what;
+    EXPECT_EQ(o.replacementCount, 1) << c.what;
+    EXPECT_FALSE(o.notWritten.isEmpty()) << c.what << ": the second path is named";
+  }
+}
+
 TEST(DateFilterTest, ValueAndComparison) {
   const DateFilter f{true, 2024, 3, 5, true};
   EXPECT_EQ(f.value(), 202403050000LL);

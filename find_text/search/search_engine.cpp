@@ -27,6 +27,8 @@ QString folderPrefix(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+const QString kReachedBefore = QStringLiteral("the same file as one reached before by another path; replaced in once");
+
 QString withReason(const QString &path, const QString &reason) {
   return reason.isEmpty() ? path : path + QStringLiteral("   (") + reason + QLatin1Char(')');
 }
@@ -467,7 +469,12 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         confirm = [&](const QString &text, qint64 at, qint64 length) {
           return interaction_.confirmSection(job.path, text, at, length);
         };
+      if (replacedIn_.reaches(job.path)) {
+        out.notWritten << withReason(job.path, kReachedBefore);
+        return;
+      }
       const SectionResult r = replaceSectionsInFile(job.path, request_.sectionToFind, request_.sectionToReplace, confirm);
+      if (r.read) replacedIn_.add(job.path);
       if (r.aborted) {
         stop();
         return;
@@ -551,6 +558,10 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
     out.notWritten << withReason(job.path, QStringLiteral("HTML searched as its text; not written back"));
     return;
   }
+  if (replacedIn_.reaches(job.path)) {
+    out.notWritten << withReason(job.path, kReachedBefore);
+    return;
+  }
   ReplaceOptions options;
   options.sensitivity = request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
   options.ownLineEnds = true;
@@ -576,6 +587,7 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   }
   const SectionResult r =
       replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  if (r.read) replacedIn_.add(job.path);
   if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
   if (r.written) out.replacementCount += r.replacements;
