@@ -94,6 +94,33 @@ TEST_F(SectionReplacementTest, RefusesWhatItCannotDoSafely) {
   EXPECT_EQ(readFile(ansi), "caf\xE9 x");
 }
 
+TEST_F(SectionReplacementTest, AFileCutShortIsNeverWrittenBack) {
+  // Read whole as Windows-1252, each would take the replacement in another
+  // encoding than its own, or lose the character it ends in.
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 cut inside its last character", "Gr\xC3\xBC\xC3\x9F" "e alpha Stra\xC3"},
+      {"UTF-8 cut inside a three-byte character", "\xE2\x82\xAC alpha \xE2\x82"},
+      {"UTF-16 cut inside its last character", QByteArray("\xFF\xFE" "a\0l\0p\0h\0a\0x", 13)},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("cut%1.txt").arg(n++), c.bytes);
+    const SectionResult r = replaceSectionsInFile(file, "alpha", QStringLiteral("OMEGA-\u00FC"));
+    EXPECT_FALSE(r.written) << c.what;
+    EXPECT_FALSE(r.problem.isEmpty()) << c.what;
+    EXPECT_EQ(readFile(file), c.bytes) << c.what;
+  }
+  // Windows-1252 that merely ends in a letter UTF-8 would begin with is
+  // still replaced in.
+  const QString ansi = writeFile("ansi.txt", "caf\xE9 alpha \xC3");
+  EXPECT_TRUE(replaceSectionsInFile(ansi, "alpha", "OMEGA").written);
+  EXPECT_EQ(readFile("ansi.txt"), "caf\xE9 OMEGA \xC3");
+}
+
 TEST_F(SectionReplacementTest, ConfirmationSteersEachOccurrence) {
   const QString file = writeFile("c.txt", "one two one two one");
   QList<qint64> asked;
