@@ -911,16 +911,9 @@ void frmShowFinds::mnuSaveToDisk_Click() {
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return;
   QStringList lines;
-  QStringList left;
   for (int i = 0; i < rowCount(); ++i) {
     if (answer == mb::No && !isTicked(i)) continue;
-    const FindsRow r = row(i);
-    // A tab or a line end in a name would break the list when read back.
-    if (!fitsFindsList(r)) {
-      left << r.name;
-      continue;
-    }
-    lines << findsListLine(r);
+    lines << findsListLine(row(i));
   }
   QString error;
   if (!writeListFile(*chosen, lines, &error)) {
@@ -928,10 +921,6 @@ void frmShowFinds::mnuSaveToDisk_Click() {
     return;
   }
   setWindowTitle(*chosen);
-  if (!left.isEmpty())
-    msgBox(QStringLiteral("These rows hold a tab or a line break in their names and were not saved:\r\n\r\n") +
-               left.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Exclamation);
 }
 
 void frmShowFinds::mnuReloadList_Click() {

@@ -226,15 +226,29 @@ TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
   const QString list = path("finds.lst");
   dialogAnswer = list;
   prompts().queueAnswer(mb::Yes);  // all rows
-  w.mnuSaveToDisk_Click();
+  prompts().clear();
+  QAction *save = w.findChild<QAction *>("mnuSaveToDisk");
+  ASSERT_NE(save, nullptr);
+  save->trigger();
   EXPECT_EQ(dialogs.last(), "Save checked items in list to disk");
   EXPECT_EQ(settings.text(line::FindsListFile), list);
   EXPECT_EQ(w.windowTitle(), list);
   QByteArray saved = readFile(list);
-  EXPECT_EQ(saved.count("\r\n"), 2);
+  // Every row, the tab in a name written so that its line keeps three tabs.
+  EXPECT_EQ(saved.count("\r\n"), 3);
+  EXPECT_EQ(saved.count('\t'), 9);
   const QByteArray firstRow = QByteArray("a.txt\t") + path("texts").toUtf8() + "\t";
   EXPECT_TRUE(saved.startsWith(firstRow));
-  EXPECT_TRUE(prompts().messages.last().text.contains("tab\tname.txt"));
+  EXPECT_EQ(prompts().messages.size(), 1) << "only the question, nothing left out";
+  {
+    // Read back, the name is whole again.
+    frmShowFinds back(FindsWindowInput{}, settings);
+    dialogAnswer = list;
+    back.mnuReloadList_Click();
+    ASSERT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(back.row(2).name, "tab\tname.txt");
+    EXPECT_EQ(back.row(2).folder, path("texts"));
+  }
 
   prompts().queueAnswer(mb::No);  // only the ticked row
   w.mnuSaveToDisk_Click();
