@@ -1494,7 +1494,9 @@ void frmSeeker::StartSearch() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
-  if (sectionsMode && sectionToFind.isEmpty()) {
+  // The sections window refuses such a section at "&Proceed", but keeps
+  // it after "&Cancel" with the mode still on.
+  if (sectionsMode && sectionToFind.trimmed().isEmpty()) {
     msgBox(QStringLiteral("Text to find (in box on left above) is empty!"), mb::OkOnly | mb::Critical);
     return;
   }

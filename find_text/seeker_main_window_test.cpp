@@ -1301,6 +1301,57 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
 }
 
+TEST_F(SeekerMainWindowTest, ASectionOfBlanksKeptAfterCancelIsRefusedAtTheStartAsAtProceed) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("blanks/f.txt", "a \r\n c");
+  frmSeeker w;
+  start(w, {path("blanks")});
+  // Section mode on from an earlier "Proceed"; the sections window then
+  // cancelled with only blanks and a line break on its left.
+  w.sectionsMode = true;
+  w.sectionToFind = " \n ";
+  w.sectionToReplace = "X";
+  prompts().queueAnswer(mb::Yes);  // replace without confirmation
+  w.cmdStart->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, "Text to find (in box on left above) is empty!");
+  EXPECT_EQ(readFile("blanks/f.txt"), "a \r\n c");
+}
+
+TEST_F(SeekerMainWindowTest, TheConfirmationSelectsExactlyTheOccurrenceWhateverStandsBeforeIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"tabs and umlauts", "a\tb \xC3\xBC\xC3\x9F x harbour\r\nwall y"},
+      {"a character outside the first plane", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 harbour\r\nwall"},
+      {"lone line feeds", "one\ntwo\nharbour\nwall\n"},
+      {"lone carriage returns", "one\rtwo\rharbour\rwall\r"},
+      {"mixed line ends", "one\r\ntwo\nthree\rharbour\nwall"},
+      {"UTF-16", QByteArray("\xFF\xFE" "x\0\t\0h\0a\0r\0b\0o\0u\0r\0\r\0\n\0w\0a\0l\0l\0", 32)},
+      {"a form feed and a vertical tab", "p\fq\vr harbour\r\nwall"},
+  };
+  for (const Case &c : cases) {
+    QDir(path("sel")).removeRecursively();
+    writeFile("sel/f.txt", c.bytes);
+    frmSeeker w;
+    start(w, {path("sel")});
+    w.sectionsMode = true;
+    w.sectionToFind = "harbour\nwall";
+    w.sectionToReplace = "pier";
+    QString selected;
+    frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+      selected = a.TextPeep->selText();
+      a.cmdNo->click();
+    });
+    w.cmdStart->click();
+    frmAskForConfirmation::setRunner({});
+    EXPECT_EQ(selected, "harbour\r\nwall") << c.what;
+  }
+}
+
 TEST_F(SeekerMainWindowTest, TheConfirmationShowsTheOccurrenceSelectedWhileItsButtonsHaveTheFocus) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
   frmSeeker w;
