@@ -944,8 +944,18 @@ void frmShowFinds::mnuReloadList_Click() {
   settings_.set(line::FindsListFile, *chosen);
   ListFileOptions options;
   options.dropEmptyLines = true;
-  const ListFileContents read = readListFile(*chosen, options);
-  for (const QString &line : read.lines) {
+  QByteArray bytes;
+  QString failure;
+  // A list an editor saved as "Unicode" is read by its characters; a pipe,
+  // a device or a file of another kind adds no rows, and says why.
+  if (readListBytes(*chosen, &bytes, &failure,
+                    QStringLiteral("It holds zero bytes: it is no list of files.")) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This list of files could not be read; no rows were added:\r\n\r\n") + *chosen +
+               QStringLiteral("\r\n\r\n") + failure,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  for (const QString &line : splitListLines(bytes, options)) {
     FindsRow row = parseFindsListLine(line);
     // A list written on Windows names its folders by drive letter; they are
     // found through the drive table, or no command could reach the files.

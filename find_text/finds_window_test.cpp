@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -275,6 +276,35 @@ TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
   w.mnuEditFile_Click();
   EXPECT_TRUE(viewed.isEmpty());
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(FindsWindowTest, ReloadingReadsAnEditorsUnicodeListAndSaysWhyAFileIsNoList) {
+  frmShowFinds w(FindsWindowInput{}, settings);
+  QAction *reload = w.findChild<QAction *>("mnuReloadList");
+  ASSERT_NE(reload, nullptr);
+  // Saved by an editor as "Unicode": its rows as they were written.
+  const QString line = QStringLiteral("a.txt\t") + path("texts") + QStringLiteral("\tdate\t7\r\n");
+  QByteArray wide("\xFF\xFE");
+  for (const QChar c : line) wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  dialogAnswer = writeFile("wide.lst", wide);
+  reload->trigger();
+  ASSERT_EQ(w.rowCount(), 1);
+  EXPECT_EQ(w.row(0).name, "a.txt");
+  EXPECT_EQ(w.row(0).folder, path("texts"));
+  EXPECT_EQ(w.row(0).location, "7");
+  // No list: a pipe (never waited on), a file with zero bytes, a folder.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  QDir().mkpath(path("folder.lst"));
+  const QString cases[] = {path("pipe.lst"), writeFile("zeros.lst", QByteArray("a.txt\0\0\0", 8)), path("folder.lst")};
+  for (const QString &list : cases) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // keep the rows
+    dialogAnswer = list;
+    reload->trigger();
+    EXPECT_EQ(w.rowCount(), 1) << list.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 2) << list.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(list)) << prompts().messages[1].text.toStdString();
+  }
 }
 
 TEST_F(FindsWindowTest, AReloadedListFromWindowsReachesItsFilesThroughTheDriveTable) {
