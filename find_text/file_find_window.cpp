@@ -334,7 +334,9 @@ void frmFileFind::cmdSearch_Click() {
 
 void frmFileFind::sortByColumn(int column) {
   if (files_.size() < 2) return;
-  descending_ = sortColumn_ == column ? !descending_ : true;
+  // One order for the whole list, as the list control keeps it: each
+  // click turns it, on whichever column (the first click of all descends).
+  descending_ = !descending_;
   sortColumn_ = column;
   // By the values, not their texts: a file of a gigabyte sorts after one of
   // a megabyte.

@@ -2634,6 +2634,14 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
     EXPECT_EQ(f.rows()[0].name, "small.dat");
     EXPECT_EQ(f.ListView1->topLevelItem(1)->text(3), "20,000");
     f.cmdSaveToDisk->click();
+    // One order for the list, whichever header is clicked: descending by
+    // size, then a click on "Name" turns it to ascending.
+    Q_EMIT f.ListView1->header()->sectionClicked(3);
+    EXPECT_EQ(f.rows()[0].name, "big.dat");
+    Q_EMIT f.ListView1->header()->sectionClicked(0);
+    EXPECT_EQ(f.rows()[0].name, "big.dat") << "ascending by name";
+    Q_EMIT f.ListView1->header()->sectionClicked(0);
+    EXPECT_EQ(f.rows()[0].name, "small.dat");
     f.cmdFinish->click();
   });
   QTest::keyClick(w.txtSearchString, Qt::Key_F4);
