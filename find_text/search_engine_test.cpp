@@ -495,6 +495,36 @@ TEST_F(SearchEngineTest, AFileReachedTwiceIsReplacedInOnce) {
   }
 }
 
+TEST_F(SearchEngineTest, AFileTooLargeForTheMemoryLeftIsNamedAndLeftAsItWas) {
+  // Held several times over (bytes, characters, the replaced text), a
+  // large file can take more memory than is left: the search goes on.
+  const QByteArray big = QByteArray(48 * 1024 * 1024, 'x') + " cat";
+  writeFile("memory/big.txt", big);
+  writeFile("memory/small.txt", "a cat");
+  for (const bool sections : {true, false}) {
+    SearchRequest r = request();
+    r.startFolder = path("memory");
+    r.findString = "cat";
+    r.replaceString = "dog";
+    r.sectionToFind = "cat";
+    r.sectionToReplace = "dog";
+    r.sectionsMode = sections;
+    r.doReplace = !sections;
+    r.threads = 1;
+    SearchOutcome o;
+    {
+      test::AddressSpaceLimit limit(80 * 1024 * 1024);
+      ASSERT_TRUE(limit.active());
+      o = run(r);
+    }
+    EXPECT_EQ(readFile("memory/big.txt"), big) << sections;
+    const QString named = (o.notWritten + o.notSearched + o.unreadable).join(QLatin1Char('\n'));
+    EXPECT_TRUE(named.contains("big.txt")) << sections << named.toStdString();
+    EXPECT_EQ(readFile("memory/small.txt"), "a dog") << sections << ": the search goes on";
+    writeFile("memory/small.txt", "a cat");
+  }
+}
+
 TEST(DateFilterTest, ValueAndComparison) {
   const DateFilter f{true, 2024, 3, 5, true};
   EXPECT_EQ(f.value(), 202403050000LL);

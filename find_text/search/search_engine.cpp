@@ -473,7 +473,15 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         out.notWritten << withReason(job.path, kReachedBefore);
         return;
       }
-      const SectionResult r = replaceSectionsInFile(job.path, request_.sectionToFind, request_.sectionToReplace, confirm);
+      SectionResult r;
+      try {
+        r = replaceSectionsInFile(job.path, request_.sectionToFind, request_.sectionToReplace, confirm);
+      } catch (const std::bad_alloc &) {
+        // Held several times over, a large file may not fit: it is left
+        // as it was and the search goes on.
+        out.notSearched << withReason(job.path, QStringLiteral("not enough memory"));
+        return;
+      }
       if (r.read) replacedIn_.add(job.path);
       if (r.aborted) {
         stop();
@@ -585,8 +593,12 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
       return sectionanswer::Replace;
     };
   }
-  const SectionResult r =
-      replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  SectionResult r;
+  try {
+    r = replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  } catch (const std::bad_alloc &) {
+    r.problem = QStringLiteral("not enough memory");
+  }
   if (r.read) replacedIn_.add(job.path);
   if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
