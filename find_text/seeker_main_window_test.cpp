@@ -52,6 +52,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_windows.h"
+#include "common/platform/system/list_file.h"
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"
 #include "find_text/search_aid_windows.h"
@@ -2650,6 +2651,46 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(suffix, "lst");
   EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesClipsAndSavesANameHoldingATabOrALineBreakWhole) {
+  writeFile("odd/tab\tname.dat", "x");
+  writeFile("odd/line\nend.dat", "x");
+  writeFile("odd/plain.dat", "x");
+  frmSeeker w;
+  start(w, {path("odd")});
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("odd.lst"); });
+  QString clip;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    ASSERT_EQ(f.rows().size(), 3);
+    f.ListView1->selectAll();
+    f.cmdClip->click();
+    clip = QApplication::clipboard()->text();
+    prompts().clear();
+    f.cmdSaveToDisk->click();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  setFileDialogHook({});
+  // A line break first, then one line of three fields a row.
+  const QStringList clipLines = clip.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(clipLines.size(), 5) << clip.toStdString();
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(clipLines[i].count(QLatin1Char('\t')), 2) << clipLines[i].toStdString();
+  EXPECT_EQ(listFieldFromText(clipLines.join(QString())).count(QLatin1Char('\t')), 7);
+  // Every row in the list file, each line its name, two tabs, its folder.
+  const QStringList saved = QString::fromUtf8(readFile("odd.lst")).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(saved.size(), 5);
+  QStringList names;
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(saved[i].count(QLatin1Char('\t')), 2) << saved[i].toStdString();
+    names << listFieldFromText(saved[i].section(QLatin1Char('\t'), 0, 0));
+  }
+  names.sort();
+  EXPECT_EQ(names, QStringList({"line\nend.dat", "plain.dat", "tab\tname.dat"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "nothing left out";
 }
 
 TEST_F(SeekerMainWindowTest, FindFilesBrowsesFoldersInItsTreeAndViewsAFileOfTheOpenFolder) {
