@@ -27,7 +27,7 @@ QString folderPrefix(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-const QString kReachedBefore = QStringLiteral("the same file as one reached before by another path; replaced in once");
+const QString kReachedBefore = QStringLiteral("the same file as one replaced in before, reached by another path");
 
 QString withReason(const QString &path, const QString &reason) {
   return reason.isEmpty() ? path : path + QStringLiteral("   (") + reason + QLatin1Char(')');
@@ -482,7 +482,7 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         out.notSearched << withReason(job.path, QStringLiteral("not enough memory"));
         return;
       }
-      if (r.read) replacedIn_.add(job.path);
+      if (r.written) replacedIn_.add(job.path);
       if (r.aborted) {
         stop();
         return;
@@ -599,7 +599,7 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   } catch (const std::bad_alloc &) {
     r.problem = QStringLiteral("not enough memory");
   }
-  if (r.read) replacedIn_.add(job.path);
+  if (r.written) replacedIn_.add(job.path);
   if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
   if (r.written) out.replacementCount += r.replacements;

@@ -185,8 +185,8 @@ class SearchEngine {
   std::atomic<bool> stop_{false};
   mutable std::mutex progressMutex_;
   SearchProgress progress_;
-  // The files replaced in so far: one reached again by another path (a
-  // link, a second entry of the list) would have its replacements replaced.
+  // The files written so far: one reached again by another path (a link,
+  // a second entry of the list) would have its replacements replaced.
   FilesReached replacedIn_;
 };
 
