@@ -199,8 +199,11 @@ class frmSeeker::Interaction : public SearchInteraction {
     int answer = sectionanswer::NextFile;
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
+      bool stop = false;
       answer = frmAskForConfirmation::ask(w_.settings_, w_.sectionToFind, w_.sectionToReplace, path, text, position,
-                                          length, &w_);
+                                          length, &w_, &stop);
+      // As "Escape = Stop": the search ends once this file is written.
+      if (stop) w_.cmdEscape_Click();
     });
     return answer;
   }

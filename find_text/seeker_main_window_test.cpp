@@ -1302,6 +1302,46 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
 }
 
+TEST_F(SeekerMainWindowTest, EscapeAtAConfirmationStopsTheSectionReplacementAfterThisFile) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  writeFile("esc/b/one.txt", "harbour harbour");
+  writeFile("esc/a/two.txt", "harbour");
+  frmSeeker w;
+  start(w, {path("esc")});
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  QStringList asked;
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    asked << a.lblCurrentFile->text().section('/', -1);
+    if (asked.size() == 2)
+      QTest::keyClick(&a, Qt::Key_Escape);
+    else
+      a.cmdYes->click();
+  });
+  w.cmdStart->click();
+  frmAskForConfirmation::setRunner({});
+  // The replacement confirmed before Escape is kept, the rest of the file
+  // and the files after it are left.
+  EXPECT_EQ(asked, QStringList({"one.txt", "one.txt"}));
+  EXPECT_EQ(readFile("esc/b/one.txt"), "port harbour");
+  EXPECT_EQ(readFile("esc/a/two.txt"), "harbour");
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(w.lastOutcome().replacementCount, 1);
+  EXPECT_EQ(rows, QStringList({"one.txt@"})) << "the finds list names the file that changed";
+  // Closing it by its frame still moves on to the next file.
+  writeFile("esc/b/one.txt", "harbour harbour");
+  asked.clear();
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    asked << a.lblCurrentFile->text().section('/', -1);
+    a.close();
+  });
+  w.cmdStart->click();
+  frmAskForConfirmation::setRunner({});
+  EXPECT_EQ(asked, QStringList({"one.txt", "two.txt"}));
+  EXPECT_FALSE(w.lastOutcome().stopped);
+}
+
 TEST_F(SeekerMainWindowTest, ASectionOfBlanksKeptAfterCancelIsRefusedAtTheStartAsAtProceed) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   writeFile("blanks/f.txt", "a \r\n c");
