@@ -8,6 +8,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
+#include "find_text/search/section_replacement.h"
 #include "find_text/search/word_text.h"
 
 namespace vh::seeker {
@@ -523,6 +524,36 @@ TEST_F(SearchEngineTest, AFileTooLargeForTheMemoryLeftIsNamedAndLeftAsItWas) {
     EXPECT_EQ(readFile("memory/small.txt"), "a dog") << sections << ": the search goes on";
     writeFile("memory/small.txt", "a cat");
   }
+}
+
+TEST_F(SearchEngineTest, TheReplacementCountGrowsWithEachConfirmedSectionAndDropsThoseAnAbortLeaves) {
+  // What the main window's "No. of finds" shows while a confirmation is open.
+  struct CountingInteraction : SearchInteraction {
+    int confirmSection(const QString &, const QString &, qint64, qint64) override {
+      counts << engine->progress().replacementCount;
+      return answers.isEmpty() ? sectionanswer::Replace : answers.takeFirst();
+    }
+    SearchEngine *engine = nullptr;
+    QList<qint64> counts;
+    QList<int> answers;
+  } counting;
+  writeFile("count/b/one.txt", "cat cat");
+  writeFile("count/a/two.txt", "cat cat cat");
+  SearchRequest r = request();
+  r.startFolder = path("count");
+  r.sectionsMode = true;
+  r.confirmSections = true;
+  r.sectionToFind = "cat";
+  r.sectionToReplace = "dog";
+  counting.answers = {sectionanswer::Replace, sectionanswer::Skip, sectionanswer::Replace, sectionanswer::Replace,
+                      sectionanswer::Abort};
+  SearchEngine engine(r, counting);
+  counting.engine = &engine;
+  const SearchOutcome o = engine.run();
+  EXPECT_EQ(counting.counts, QList<qint64>({0, 1, 1, 2, 3}));
+  EXPECT_EQ(o.replacementCount, 1);
+  EXPECT_EQ(engine.progress().replacementCount, 1) << "the aborted file's replacements are not counted";
+  EXPECT_EQ(readFile("count/a/two.txt"), "cat cat cat");
 }
 
 TEST(DateFilterTest, ValueAndComparison) {

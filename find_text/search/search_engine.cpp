@@ -465,9 +465,18 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
       return;
     case Job::Section: {
       SectionConfirmation confirm;
+      int madeHere = 0;
+      // Each confirmed replacement shows in the count at once; a file left
+      // unwritten takes its own back below.
+      const auto showCount = [&](qint64 count) {
+        std::lock_guard<std::mutex> lock(progressMutex_);
+        progress_.replacementCount = count;
+      };
       if (request_.confirmSections)
         confirm = [&](const QString &text, qint64 at, qint64 length) {
-          return interaction_.confirmSection(job.path, text, at, length);
+          const int answer = interaction_.confirmSection(job.path, text, at, length);
+          if (answer == sectionanswer::Replace) showCount(out.replacementCount + ++madeHere);
+          return answer;
         };
       if (replacedIn_.reaches(job.path)) {
         out.notWritten << withReason(job.path, kReachedBefore);
@@ -480,9 +489,11 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         // Held several times over, a large file may not fit: it is left
         // as it was and the search goes on.
         out.notSearched << withReason(job.path, QStringLiteral("not enough memory"));
+        showCount(out.replacementCount);
         return;
       }
       if (r.written) replacedIn_.add(job.path);
+      if (madeHere > 0 && r.replacements == 0) showCount(out.replacementCount);
       if (r.aborted) {
         stop();
         return;
