@@ -4,6 +4,14 @@
 
 #include "common/testing/program_folder_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <chrono>
+#include <thread>
+
 namespace vh::seeker {
 namespace {
 
@@ -119,6 +127,26 @@ TEST_F(SectionReplacementTest, AFileCutShortIsNeverWrittenBack) {
   const QString ansi = writeFile("ansi.txt", "caf\xE9 alpha \xC3");
   EXPECT_TRUE(replaceSectionsInFile(ansi, "alpha", "OMEGA").written);
   EXPECT_EQ(readFile("ansi.txt"), "caf\xE9 OMEGA \xC3");
+}
+
+TEST_F(SectionReplacementTest, APipeOrAFileThatCannotBeReadIsNamedNeverTakenForAnEmptyText) {
+  // A pipe put where a file was: never waited on.  Its writer comes late
+  // and closes at once, which read as an empty text.
+  const QString pipe = path("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const SectionResult fromPipe = replaceSectionsInFile(pipe, "a", "b");
+  writer.join();
+  EXPECT_FALSE(fromPipe.read);
+  EXPECT_FALSE(fromPipe.problem.isEmpty());
+  // A read that fails (root cannot read this one either) is no empty text.
+  const SectionResult unread = replaceSectionsInFile("/proc/self/mem", "a", "b");
+  EXPECT_FALSE(unread.read);
+  EXPECT_FALSE(unread.problem.isEmpty());
 }
 
 TEST_F(SectionReplacementTest, ConfirmationSteersEachOccurrence) {

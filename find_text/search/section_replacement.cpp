@@ -219,11 +219,17 @@ bool TextFileEdit::load(const QString &path) {
   plain_.reset();
   rich_.reset();
   problem_.clear();
+  // A pipe would hold the search until someone writes to it, and read as
+  // an empty text; a device never ends.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) return fail(notAFileReason());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
   const bool rtfName = path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
   if (file.size() > (rtfName ? kMaxDocumentBytes : kMaxDecodedPlainBytes)) return fail(QStringLiteral("too large"));
   const QByteArray bytes = file.readAll();
+  // A read that failed part way gave a text cut short, which written back
+  // would take the rest of the file with it.
+  if (file.error() != QFileDevice::NoError) return fail(file.errorString());
   file.close();
   if (isDocumentFormat(path, bytes.left(8))) return fail(QStringLiteral("not a text file"));
   // Rich text by its content: a plain text named ".rtf" stays plain text.
