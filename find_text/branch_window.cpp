@@ -218,7 +218,7 @@ void frmBranch::showBranch(const QString &branch, const QString &templates, QWid
 QString copyListText(const QList<FindsRow> &rows) {
   QString text;
   for (const FindsRow &r : rows)
-    text += r.name + QLatin1Char('\t') + r.folder + QLatin1Char('\t') + r.date + QLatin1Char('\t') + r.location + kCrLf;
+    text += findsListLine(r) + kCrLf;
   return text + kCrLf;
 }
 

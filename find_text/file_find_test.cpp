@@ -52,15 +52,15 @@ TEST_F(FileFindTest, DeletingMarksOnlyTheRowsWhoseFilesAreGone) {
   EXPECT_TRUE(failed[0].contains("b.txt"));
 }
 
-TEST_F(FileFindTest, TheSavedListLeavesOutDeletedRowsAndNamesThatWouldBreakIt) {
+TEST_F(FileFindTest, TheSavedListLeavesOutDeletedRowsAndKeepsNamesWithTabsToTheirLines) {
   const QList<FoundFile> rows{{"one.txt", "/d/", {}, 1},
                               {"- - -", "", {}, 0},
                               {"tab\there.txt", "/d/", {}, 1},
                               {"line\nend.txt", "/d/", {}, 1},
                               {"two.txt", "/e/", {}, 1}};
-  int leftOut = -1;
-  EXPECT_EQ(fileListBytes(rows, &leftOut), QByteArray("\r\none.txt\t\t/d/\r\ntwo.txt\t\t/e/\r\n"));
-  EXPECT_EQ(leftOut, 2);
+  // The tab and the line feed as U+E009 and U+E00A, in UTF-8.
+  EXPECT_EQ(fileListBytes(rows), QByteArray("\r\none.txt\t\t/d/\r\ntab\xEE\x80\x89here.txt\t\t/d/\r\n"
+                                            "line\xEE\x80\x8A" "end.txt\t\t/d/\r\ntwo.txt\t\t/e/\r\n"));
 }
 
 TEST_F(FileFindTest, SizesAndDatesAsTheListShowsThem) {

@@ -1,5 +1,7 @@
 #include "find_text/file_find_window.h"
 
+#include "common/platform/system/list_file.h"
+
 #include "common/core/tree_file_picker.h"
 
 #include <QAction>
@@ -334,7 +336,9 @@ void frmFileFind::cmdSearch_Click() {
 
 void frmFileFind::sortByColumn(int column) {
   if (files_.size() < 2) return;
-  descending_ = sortColumn_ == column ? !descending_ : true;
+  // One order for the whole list, as the list control keeps it: each
+  // click turns it, on whichever column (the first click of all descends).
+  descending_ = !descending_;
   sortColumn_ = column;
   // By the values, not their texts: a file of a gigabyte sorts after one of
   // a megabyte.
@@ -412,7 +416,9 @@ void frmFileFind::cmdClip_Click() {
   QString text = QStringLiteral("\r\n");
   for (const int row : selectedRows()) {
     const QTreeWidgetItem *item = ListView1->topLevelItem(row);
-    text += item->text(0) + QLatin1Char('\t') + item->text(1) + QLatin1Char('\t') + item->text(2) + QStringLiteral("\r\n");
+    // A tab or a line break in a name keeps to its row.
+    text += listFieldText(item->text(0)) + QLatin1Char('\t') + listFieldText(item->text(1)) + QLatin1Char('\t') +
+            item->text(2) + QStringLiteral("\r\n");
   }
   QApplication::clipboard()->setText(text);
   TellPasteFromClipboard();
@@ -425,16 +431,8 @@ void frmFileFind::cmdSaveToDisk_Click() {
                   QStringLiteral("List files (*.lst)"), QStringLiteral("lst"));
   if (!chosen) return;
   settings_.set(line::FileFindListFile, *chosen);
-  int leftOut = 0;
   QString error;
-  if (!writeWholeFile(*chosen, fileListBytes(files_, &leftOut), &error)) {
-    ReportFileError(*chosen, false, error);
-    return;
-  }
-  if (leftOut > 0)
-    msgBox(QString::number(leftOut) +
-               QStringLiteral(" file(s) whose names hold a tab or a line break were left out of the list."),
-           mb::OkOnly | mb::Information, QString(), this);
+  if (!writeWholeFile(*chosen, fileListBytes(files_), &error)) ReportFileError(*chosen, false, error);
 }
 
 void frmFileFind::cmdInfo_Click() {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/vb_format.h"
 #include "find_text/search/search_engine.h"
 
@@ -34,17 +35,18 @@ QString rowPath(const QString &name, const QString &folder) {
 }
 
 QString findsListLine(const FindsRow &row) {
-  return row.name + QLatin1Char('\t') + row.folder + QLatin1Char('\t') + row.date + QLatin1Char('\t') + row.location;
+  return listFieldText(row.name) + QLatin1Char('\t') + listFieldText(row.folder) + QLatin1Char('\t') +
+         listFieldText(row.date) + QLatin1Char('\t') + listFieldText(row.location);
 }
 
 FindsRow parseFindsListLine(const QString &line) {
   FindsRow row;
   const QStringList parts = line.split(QLatin1Char('\t'));
-  row.name = parts.value(0);
+  row.name = listFieldFromText(parts.value(0));
   if (parts.size() < 4) return row;
-  row.folder = parts[1];
-  row.date = parts[2];
-  row.location = parts.last();
+  row.folder = listFieldFromText(parts[1]);
+  row.date = listFieldFromText(parts[2]);
+  row.location = listFieldFromText(parts.last());
   return row;
 }
 

@@ -26,12 +26,14 @@ QString rowPath(const QString &name, const QString &folder);
 // The folder of a path as the folder column shows it.
 QString folderColumnText(const QString &folder);
 
-// A list-file line: the four fields with a tab between them.
+// A list-file line: the four fields with a tab between them, a tab or
+// line break inside a field as listFieldText writes it.
 QString findsListLine(const FindsRow &row);
 // A line read back: name, folder, date and, after the last tab, the
 // location.  A line with fewer than three tabs gives only a name.
 FindsRow parseFindsListLine(const QString &line);
-// Whether a row can stand in a list file without breaking its lines.
+// Whether a row stands in a list file as it is, with no tab or line break
+// written in another form.
 bool fitsFindsList(const FindsRow &row);
 
 // The date column's form.

@@ -65,5 +65,23 @@ TEST(FindsRowsPathTest, ListLinesReadBack) {
   EXPECT_FALSE(fitsFindsList({"a\nb.txt", "/h", "", ""}));
 }
 
+TEST(FindsRowsPathTest, TabsAndLineBreaksInAFieldKeepTheLineWhole) {
+  const FindsRow rows[] = {
+      {"a\tb.txt", "/h", "1 Jan 2020, 10:00", "3"},
+      {"line\nend\r.txt", "/h/x\ty", "", ""},
+      {"\t", "/", "", "12"},
+  };
+  for (const FindsRow &r : rows) {
+    const QString line = findsListLine(r);
+    EXPECT_EQ(line.count(QLatin1Char('\t')), 3) << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')));
+    const FindsRow back = parseFindsListLine(line);
+    EXPECT_EQ(back.name, r.name);
+    EXPECT_EQ(back.folder, r.folder);
+    EXPECT_EQ(back.date, r.date);
+    EXPECT_EQ(back.location, r.location);
+  }
+}
+
 }  // namespace
 }  // namespace vh::seeker

@@ -911,16 +911,9 @@ void frmShowFinds::mnuSaveToDisk_Click() {
                             mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return;
   QStringList lines;
-  QStringList left;
   for (int i = 0; i < rowCount(); ++i) {
     if (answer == mb::No && !isTicked(i)) continue;
-    const FindsRow r = row(i);
-    // A tab or a line end in a name would break the list when read back.
-    if (!fitsFindsList(r)) {
-      left << r.name;
-      continue;
-    }
-    lines << findsListLine(r);
+    lines << findsListLine(row(i));
   }
   QString error;
   if (!writeListFile(*chosen, lines, &error)) {
@@ -928,10 +921,6 @@ void frmShowFinds::mnuSaveToDisk_Click() {
     return;
   }
   setWindowTitle(*chosen);
-  if (!left.isEmpty())
-    msgBox(QStringLiteral("These rows hold a tab or a line break in their names and were not saved:\r\n\r\n") +
-               left.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Exclamation);
 }
 
 void frmShowFinds::mnuReloadList_Click() {
@@ -955,8 +944,18 @@ void frmShowFinds::mnuReloadList_Click() {
   settings_.set(line::FindsListFile, *chosen);
   ListFileOptions options;
   options.dropEmptyLines = true;
-  const ListFileContents read = readListFile(*chosen, options);
-  for (const QString &line : read.lines) {
+  QByteArray bytes;
+  QString failure;
+  // A list an editor saved as "Unicode" is read by its characters; a pipe,
+  // a device or a file of another kind adds no rows, and says why.
+  if (readListBytes(*chosen, &bytes, &failure,
+                    QStringLiteral("It holds zero bytes: it is no list of files.")) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This list of files could not be read; no rows were added:\r\n\r\n") + *chosen +
+               QStringLiteral("\r\n\r\n") + failure,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  for (const QString &line : splitListLines(bytes, options)) {
     FindsRow row = parseFindsListLine(line);
     // A list written on Windows names its folders by drive letter; they are
     // found through the drive table, or no command could reach the files.

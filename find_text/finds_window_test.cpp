@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -226,15 +227,29 @@ TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
   const QString list = path("finds.lst");
   dialogAnswer = list;
   prompts().queueAnswer(mb::Yes);  // all rows
-  w.mnuSaveToDisk_Click();
+  prompts().clear();
+  QAction *save = w.findChild<QAction *>("mnuSaveToDisk");
+  ASSERT_NE(save, nullptr);
+  save->trigger();
   EXPECT_EQ(dialogs.last(), "Save checked items in list to disk");
   EXPECT_EQ(settings.text(line::FindsListFile), list);
   EXPECT_EQ(w.windowTitle(), list);
   QByteArray saved = readFile(list);
-  EXPECT_EQ(saved.count("\r\n"), 2);
+  // Every row, the tab in a name written so that its line keeps three tabs.
+  EXPECT_EQ(saved.count("\r\n"), 3);
+  EXPECT_EQ(saved.count('\t'), 9);
   const QByteArray firstRow = QByteArray("a.txt\t") + path("texts").toUtf8() + "\t";
   EXPECT_TRUE(saved.startsWith(firstRow));
-  EXPECT_TRUE(prompts().messages.last().text.contains("tab\tname.txt"));
+  EXPECT_EQ(prompts().messages.size(), 1) << "only the question, nothing left out";
+  {
+    // Read back, the name is whole again.
+    frmShowFinds back(FindsWindowInput{}, settings);
+    dialogAnswer = list;
+    back.mnuReloadList_Click();
+    ASSERT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(back.row(2).name, "tab\tname.txt");
+    EXPECT_EQ(back.row(2).folder, path("texts"));
+  }
 
   prompts().queueAnswer(mb::No);  // only the ticked row
   w.mnuSaveToDisk_Click();
@@ -261,6 +276,35 @@ TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
   w.mnuEditFile_Click();
   EXPECT_TRUE(viewed.isEmpty());
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(FindsWindowTest, ReloadingReadsAnEditorsUnicodeListAndSaysWhyAFileIsNoList) {
+  frmShowFinds w(FindsWindowInput{}, settings);
+  QAction *reload = w.findChild<QAction *>("mnuReloadList");
+  ASSERT_NE(reload, nullptr);
+  // Saved by an editor as "Unicode": its rows as they were written.
+  const QString line = QStringLiteral("a.txt\t") + path("texts") + QStringLiteral("\tdate\t7\r\n");
+  QByteArray wide("\xFF\xFE");
+  for (const QChar c : line) wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  dialogAnswer = writeFile("wide.lst", wide);
+  reload->trigger();
+  ASSERT_EQ(w.rowCount(), 1);
+  EXPECT_EQ(w.row(0).name, "a.txt");
+  EXPECT_EQ(w.row(0).folder, path("texts"));
+  EXPECT_EQ(w.row(0).location, "7");
+  // No list: a pipe (never waited on), a file with zero bytes, a folder.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  QDir().mkpath(path("folder.lst"));
+  const QString cases[] = {path("pipe.lst"), writeFile("zeros.lst", QByteArray("a.txt\0\0\0", 8)), path("folder.lst")};
+  for (const QString &list : cases) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // keep the rows
+    dialogAnswer = list;
+    reload->trigger();
+    EXPECT_EQ(w.rowCount(), 1) << list.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 2) << list.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.contains(list)) << prompts().messages[1].text.toStdString();
+  }
 }
 
 TEST_F(FindsWindowTest, AReloadedListFromWindowsReachesItsFilesThroughTheDriveTable) {

@@ -8,6 +8,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
+#include "find_text/search/section_replacement.h"
 #include "find_text/search/word_text.h"
 
 namespace vh::seeker {
@@ -456,6 +457,103 @@ TEST_F(SearchEngineTest, SectionsThatCouldNotBeWrittenAreNamedAsNotWrittenAndNot
   ASSERT_EQ(o.notWritten.size(), 1);
   EXPECT_TRUE(o.notWritten[0].contains("big.txt"));
   EXPECT_EQ(o.replacementCount, 0);
+}
+
+TEST_F(SearchEngineTest, AFileReachedTwiceIsReplacedInOnce) {
+  // A link beside its file, and a list naming one file by two paths: a
+  // second pass would replace in the replacement ("a" by "aa" gives "aaaa").
+  struct Case {
+    const char *what;
+    bool sections, fromList;
+  };
+  const Case cases[] = {
+      {"sections, link in the walk", true, false},
+      {"sections, list naming it twice", true, true},
+      {"replace, link in the walk", false, false},
+      {"replace, list naming it twice", false, true},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString folder = QStringLiteral("twice%1").arg(n++);
+    writeFile(folder + "/real.txt", "a");
+    ASSERT_TRUE(QFile::link(path(folder + "/real.txt"), path(folder + "/link.txt"))) << c.what;
+    SearchRequest r = request();
+    r.startFolder = path(folder);
+    r.findString = "a";
+    r.replaceString = "aa";
+    r.sectionToFind = "a";
+    r.sectionToReplace = "aa";
+    r.sectionsMode = c.sections;
+    r.doReplace = !c.sections;
+    if (c.fromList) {
+      r.useListOfFiles = true;
+      r.listOfFiles = {"real.txt", path(folder + "/real.txt"), "link.txt"};
+    }
+    const SearchOutcome o = run(r);
+    EXPECT_EQ(readFile(folder + "/real.txt"), "aa") << c.what;
+    EXPECT_EQ(o.replacementCount, 1) << c.what;
+    EXPECT_FALSE(o.notWritten.isEmpty()) << c.what << ": the second path is named";
+  }
+}
+
+TEST_F(SearchEngineTest, AFileTooLargeForTheMemoryLeftIsNamedAndLeftAsItWas) {
+  // Held several times over (bytes, characters, the replaced text), a
+  // large file can take more memory than is left: the search goes on.
+  const QByteArray big = QByteArray(48 * 1024 * 1024, 'x') + " cat";
+  writeFile("memory/big.txt", big);
+  writeFile("memory/small.txt", "a cat");
+  for (const bool sections : {true, false}) {
+    SearchRequest r = request();
+    r.startFolder = path("memory");
+    r.findString = "cat";
+    r.replaceString = "dog";
+    r.sectionToFind = "cat";
+    r.sectionToReplace = "dog";
+    r.sectionsMode = sections;
+    r.doReplace = !sections;
+    r.threads = 1;
+    SearchOutcome o;
+    {
+      test::AddressSpaceLimit limit(80 * 1024 * 1024);
+      ASSERT_TRUE(limit.active());
+      o = run(r);
+    }
+    EXPECT_EQ(readFile("memory/big.txt"), big) << sections;
+    const QString named = (o.notWritten + o.notSearched + o.unreadable).join(QLatin1Char('\n'));
+    EXPECT_TRUE(named.contains("big.txt")) << sections << named.toStdString();
+    EXPECT_EQ(readFile("memory/small.txt"), "a dog") << sections << ": the search goes on";
+    writeFile("memory/small.txt", "a cat");
+  }
+}
+
+TEST_F(SearchEngineTest, TheReplacementCountGrowsWithEachConfirmedSectionAndDropsThoseAnAbortLeaves) {
+  // What the main window's "No. of finds" shows while a confirmation is open.
+  struct CountingInteraction : SearchInteraction {
+    int confirmSection(const QString &, const QString &, qint64, qint64) override {
+      counts << engine->progress().replacementCount;
+      return answers.isEmpty() ? sectionanswer::Replace : answers.takeFirst();
+    }
+    SearchEngine *engine = nullptr;
+    QList<qint64> counts;
+    QList<int> answers;
+  } counting;
+  writeFile("count/b/one.txt", "cat cat");
+  writeFile("count/a/two.txt", "cat cat cat");
+  SearchRequest r = request();
+  r.startFolder = path("count");
+  r.sectionsMode = true;
+  r.confirmSections = true;
+  r.sectionToFind = "cat";
+  r.sectionToReplace = "dog";
+  counting.answers = {sectionanswer::Replace, sectionanswer::Skip, sectionanswer::Replace, sectionanswer::Replace,
+                      sectionanswer::Abort};
+  SearchEngine engine(r, counting);
+  counting.engine = &engine;
+  const SearchOutcome o = engine.run();
+  EXPECT_EQ(counting.counts, QList<qint64>({0, 1, 1, 2, 3}));
+  EXPECT_EQ(o.replacementCount, 1);
+  EXPECT_EQ(engine.progress().replacementCount, 1) << "the aborted file's replacements are not counted";
+  EXPECT_EQ(readFile("count/a/two.txt"), "cat cat cat");
 }
 
 TEST(DateFilterTest, ValueAndComparison) {

@@ -4,6 +4,14 @@
 
 #include "common/testing/program_folder_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <chrono>
+#include <thread>
+
 namespace vh::seeker {
 namespace {
 
@@ -92,6 +100,53 @@ TEST_F(SectionReplacementTest, RefusesWhatItCannotDoSafely) {
   const QString ansi = writeFile("a.txt", "caf\xE9 x");
   EXPECT_FALSE(replaceSectionsInFile(ansi, "x", QStringLiteral("\u0416")).problem.isEmpty());
   EXPECT_EQ(readFile(ansi), "caf\xE9 x");
+}
+
+TEST_F(SectionReplacementTest, AFileCutShortIsNeverWrittenBack) {
+  // Read whole as Windows-1252, each would take the replacement in another
+  // encoding than its own, or lose the character it ends in.
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 cut inside its last character", "Gr\xC3\xBC\xC3\x9F" "e alpha Stra\xC3"},
+      {"UTF-8 cut inside a three-byte character", "\xE2\x82\xAC alpha \xE2\x82"},
+      {"UTF-16 cut inside its last character", QByteArray("\xFF\xFE" "a\0l\0p\0h\0a\0x", 13)},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("cut%1.txt").arg(n++), c.bytes);
+    const SectionResult r = replaceSectionsInFile(file, "alpha", QStringLiteral("OMEGA-\u00FC"));
+    EXPECT_FALSE(r.written) << c.what;
+    EXPECT_FALSE(r.problem.isEmpty()) << c.what;
+    EXPECT_EQ(readFile(file), c.bytes) << c.what;
+  }
+  // Windows-1252 that merely ends in a letter UTF-8 would begin with is
+  // still replaced in.
+  const QString ansi = writeFile("ansi.txt", "caf\xE9 alpha \xC3");
+  EXPECT_TRUE(replaceSectionsInFile(ansi, "alpha", "OMEGA").written);
+  EXPECT_EQ(readFile("ansi.txt"), "caf\xE9 OMEGA \xC3");
+}
+
+TEST_F(SectionReplacementTest, APipeOrAFileThatCannotBeReadIsNamedNeverTakenForAnEmptyText) {
+  // A pipe put where a file was: never waited on.  Its writer comes late
+  // and closes at once, which read as an empty text.
+  const QString pipe = path("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const SectionResult fromPipe = replaceSectionsInFile(pipe, "a", "b");
+  writer.join();
+  EXPECT_FALSE(fromPipe.read);
+  EXPECT_FALSE(fromPipe.problem.isEmpty());
+  // A read that fails (root cannot read this one either) is no empty text.
+  const SectionResult unread = replaceSectionsInFile("/proc/self/mem", "a", "b");
+  EXPECT_FALSE(unread.read);
+  EXPECT_FALSE(unread.problem.isEmpty());
 }
 
 TEST_F(SectionReplacementTest, ConfirmationSteersEachOccurrence) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -177,11 +178,24 @@ frmAskForConfirmation::frmAskForConfirmation(SeekerSettings &settings, const QSt
 
 int frmAskForConfirmation::ask(SeekerSettings &settings, const QString &sectionToFind, const QString &sectionToReplace,
                                const QString &file, const QString &text, qint64 position, qint64 length,
-                               QWidget *parent) {
+                               QWidget *parent, bool *stopSearch) {
   frmAskForConfirmation window(settings, sectionToFind, sectionToReplace, file, text, position, length,
                                parent ? parent : Host::current().mainWindow());
   runModal(window);
+  if (stopSearch) *stopSearch = window.escaped;
   return window.answer;
+}
+
+void frmAskForConfirmation::keyPressEvent(QKeyEvent *event) {
+  // Escape stops the search, as it does in the main window, which this
+  // dialog keeps from the keys while it is open; the frame still only
+  // moves on to the next file.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    escaped = true;
+    answerWith(sectionanswer::NextFile);
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmAskForConfirmation::answerWith(int code) {

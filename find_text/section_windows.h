@@ -59,11 +59,15 @@ class frmAskForConfirmation : public QDialog, public ModalDriver<frmAskForConfir
   frmAskForConfirmation(SeekerSettings &settings, const QString &sectionToFind, const QString &sectionToReplace,
                         const QString &file, const QString &text, qint64 position, qint64 length,
                         QWidget *parent = nullptr);
+  // `stopSearch`, when given, tells whether the dialog was left with
+  // Escape: the file's replacements so far are kept and the search ends.
   static int ask(SeekerSettings &settings, const QString &sectionToFind, const QString &sectionToReplace,
-                 const QString &file, const QString &text, qint64 position, qint64 length, QWidget *parent = nullptr);
+                 const QString &file, const QString &text, qint64 position, qint64 length, QWidget *parent = nullptr,
+                 bool *stopSearch = nullptr);
 
   // Closing by the window frame moves on to the next file.
   int answer = 1;
+  bool escaped = false;
   void answerWith(int code);
 
   QPushButton *cmdYes = nullptr, *cmdNoThisTime = nullptr, *cmdNo = nullptr, *cmdCancel = nullptr;
@@ -74,6 +78,7 @@ class frmAskForConfirmation : public QDialog, public ModalDriver<frmAskForConfir
 
  protected:
   void done(int result) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   SeekerSettings &settings_;

@@ -199,8 +199,11 @@ class frmSeeker::Interaction : public SearchInteraction {
     int answer = sectionanswer::NextFile;
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
+      bool stop = false;
       answer = frmAskForConfirmation::ask(w_.settings_, w_.sectionToFind, w_.sectionToReplace, path, text, position,
-                                          length, &w_);
+                                          length, &w_, &stop);
+      // As "Escape = Stop": the search ends once this file is written.
+      if (stop) w_.cmdEscape_Click();
     });
     return answer;
   }
@@ -1494,7 +1497,9 @@ void frmSeeker::StartSearch() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
-  if (sectionsMode && sectionToFind.isEmpty()) {
+  // The sections window refuses such a section at "&Proceed", but keeps
+  // it after "&Cancel" with the mode still on.
+  if (sectionsMode && sectionToFind.trimmed().isEmpty()) {
     msgBox(QStringLiteral("Text to find (in box on left above) is empty!"), mb::OkOnly | mb::Critical);
     return;
   }

@@ -52,6 +52,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_windows.h"
+#include "common/platform/system/list_file.h"
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"
 #include "find_text/search_aid_windows.h"
@@ -1299,6 +1300,97 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
   EXPECT_EQ(peeks, QStringList({"two.txt:harbour\r\nwall", "two.txt:harbour\r\nwall"}));
   EXPECT_EQ(readFile("corpus/notes/two.txt"), "a harbour\r\nwall, a pier") << "skipped, then replaced";
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
+}
+
+TEST_F(SeekerMainWindowTest, EscapeAtAConfirmationStopsTheSectionReplacementAfterThisFile) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  writeFile("esc/b/one.txt", "harbour harbour");
+  writeFile("esc/a/two.txt", "harbour");
+  frmSeeker w;
+  start(w, {path("esc")});
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  QStringList asked;
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    asked << a.lblCurrentFile->text().section('/', -1);
+    if (asked.size() == 2)
+      QTest::keyClick(&a, Qt::Key_Escape);
+    else
+      a.cmdYes->click();
+  });
+  w.cmdStart->click();
+  frmAskForConfirmation::setRunner({});
+  // The replacement confirmed before Escape is kept, the rest of the file
+  // and the files after it are left.
+  EXPECT_EQ(asked, QStringList({"one.txt", "one.txt"}));
+  EXPECT_EQ(readFile("esc/b/one.txt"), "port harbour");
+  EXPECT_EQ(readFile("esc/a/two.txt"), "harbour");
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(w.lastOutcome().replacementCount, 1);
+  EXPECT_EQ(rows, QStringList({"one.txt@"})) << "the finds list names the file that changed";
+  // Closing it by its frame still moves on to the next file.
+  writeFile("esc/b/one.txt", "harbour harbour");
+  asked.clear();
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    asked << a.lblCurrentFile->text().section('/', -1);
+    a.close();
+  });
+  w.cmdStart->click();
+  frmAskForConfirmation::setRunner({});
+  EXPECT_EQ(asked, QStringList({"one.txt", "two.txt"}));
+  EXPECT_FALSE(w.lastOutcome().stopped);
+}
+
+TEST_F(SeekerMainWindowTest, ASectionOfBlanksKeptAfterCancelIsRefusedAtTheStartAsAtProceed) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("blanks/f.txt", "a \r\n c");
+  frmSeeker w;
+  start(w, {path("blanks")});
+  // Section mode on from an earlier "Proceed"; the sections window then
+  // cancelled with only blanks and a line break on its left.
+  w.sectionsMode = true;
+  w.sectionToFind = " \n ";
+  w.sectionToReplace = "X";
+  prompts().queueAnswer(mb::Yes);  // replace without confirmation
+  w.cmdStart->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, "Text to find (in box on left above) is empty!");
+  EXPECT_EQ(readFile("blanks/f.txt"), "a \r\n c");
+}
+
+TEST_F(SeekerMainWindowTest, TheConfirmationSelectsExactlyTheOccurrenceWhateverStandsBeforeIt) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"tabs and umlauts", "a\tb \xC3\xBC\xC3\x9F x harbour\r\nwall y"},
+      {"a character outside the first plane", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 harbour\r\nwall"},
+      {"lone line feeds", "one\ntwo\nharbour\nwall\n"},
+      {"lone carriage returns", "one\rtwo\rharbour\rwall\r"},
+      {"mixed line ends", "one\r\ntwo\nthree\rharbour\nwall"},
+      {"UTF-16", QByteArray("\xFF\xFE" "x\0\t\0h\0a\0r\0b\0o\0u\0r\0\r\0\n\0w\0a\0l\0l\0", 32)},
+      {"a form feed and a vertical tab", "p\fq\vr harbour\r\nwall"},
+  };
+  for (const Case &c : cases) {
+    QDir(path("sel")).removeRecursively();
+    writeFile("sel/f.txt", c.bytes);
+    frmSeeker w;
+    start(w, {path("sel")});
+    w.sectionsMode = true;
+    w.sectionToFind = "harbour\nwall";
+    w.sectionToReplace = "pier";
+    QString selected;
+    frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+      selected = a.TextPeep->selText();
+      a.cmdNo->click();
+    });
+    w.cmdStart->click();
+    frmAskForConfirmation::setRunner({});
+    EXPECT_EQ(selected, "harbour\r\nwall") << c.what;
+  }
 }
 
 TEST_F(SeekerMainWindowTest, TheConfirmationShowsTheOccurrenceSelectedWhileItsButtonsHaveTheFocus) {
@@ -2583,6 +2675,14 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
     EXPECT_EQ(f.rows()[0].name, "small.dat");
     EXPECT_EQ(f.ListView1->topLevelItem(1)->text(3), "20,000");
     f.cmdSaveToDisk->click();
+    // One order for the list, whichever header is clicked: descending by
+    // size, then a click on "Name" turns it to ascending.
+    Q_EMIT f.ListView1->header()->sectionClicked(3);
+    EXPECT_EQ(f.rows()[0].name, "big.dat");
+    Q_EMIT f.ListView1->header()->sectionClicked(0);
+    EXPECT_EQ(f.rows()[0].name, "big.dat") << "ascending by name";
+    Q_EMIT f.ListView1->header()->sectionClicked(0);
+    EXPECT_EQ(f.rows()[0].name, "small.dat");
     f.cmdFinish->click();
   });
   QTest::keyClick(w.txtSearchString, Qt::Key_F4);
@@ -2591,6 +2691,46 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(suffix, "lst");
   EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesClipsAndSavesANameHoldingATabOrALineBreakWhole) {
+  writeFile("odd/tab\tname.dat", "x");
+  writeFile("odd/line\nend.dat", "x");
+  writeFile("odd/plain.dat", "x");
+  frmSeeker w;
+  start(w, {path("odd")});
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("odd.lst"); });
+  QString clip;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    ASSERT_EQ(f.rows().size(), 3);
+    f.ListView1->selectAll();
+    f.cmdClip->click();
+    clip = QApplication::clipboard()->text();
+    prompts().clear();
+    f.cmdSaveToDisk->click();
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  setFileDialogHook({});
+  // A line break first, then one line of three fields a row.
+  const QStringList clipLines = clip.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(clipLines.size(), 5) << clip.toStdString();
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(clipLines[i].count(QLatin1Char('\t')), 2) << clipLines[i].toStdString();
+  EXPECT_EQ(listFieldFromText(clipLines.join(QString())).count(QLatin1Char('\t')), 7);
+  // Every row in the list file, each line its name, two tabs, its folder.
+  const QStringList saved = QString::fromUtf8(readFile("odd.lst")).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(saved.size(), 5);
+  QStringList names;
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(saved[i].count(QLatin1Char('\t')), 2) << saved[i].toStdString();
+    names << listFieldFromText(saved[i].section(QLatin1Char('\t'), 0, 0));
+  }
+  names.sort();
+  EXPECT_EQ(names, QStringList({"line\nend.dat", "plain.dat", "tab\tname.dat"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "nothing left out";
 }
 
 TEST_F(SeekerMainWindowTest, FindFilesBrowsesFoldersInItsTreeAndViewsAFileOfTheOpenFolder) {

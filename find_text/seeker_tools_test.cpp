@@ -354,6 +354,13 @@ TEST_F(SeekerToolsTest, CopyListHoldsOnlyTickedRowsWithThreeTabsEach) {
   EXPECT_EQ(copyListText({}), "\r\n");
   const QString text = copyListText({{"a.txt", "/x", "1 Jan 2020, 10:00", "7"}, {"b.txt", "/y", "2 Feb 2021, 11:00", ""}});
   EXPECT_EQ(text, "a.txt\t/x\t1 Jan 2020, 10:00\t7\r\nb.txt\t/y\t2 Feb 2021, 11:00\t\r\n\r\n");
+  // A name holding a tab or a line break keeps its row to one line of
+  // three tabs, and reads back whole as a list line.
+  const FindsRow odd{"tab\tand\nline.txt", "/x", "1 Jan 2020, 10:00", "7"};
+  const QString oddText = copyListText({odd});
+  EXPECT_EQ(oddText.count(QLatin1Char('\t')), 3);
+  EXPECT_EQ(oddText.count(QLatin1Char('\n')), 2);
+  EXPECT_EQ(parseFindsListLine(oddText.section(QStringLiteral("\r\n"), 0, 0)).name, odd.name);
 }
 
 TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTheMainMenuShowsThemAgain) {

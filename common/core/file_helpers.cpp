@@ -499,11 +499,13 @@ bool pathsReachOneFile(const QString &a, const QString &b) {
 }
 
 FilesReached::FilesReached(const QSet<QString> &paths) {
-  for (const QString &path : paths) {
-    if (path.isEmpty()) continue;
-    names_.insert(reachedName(path));
-    if (const auto file = reachedFile(path)) files_.insert(*file);
-  }
+  for (const QString &path : paths) add(path);
+}
+
+void FilesReached::add(const QString &path) {
+  if (path.isEmpty()) return;
+  names_.insert(reachedName(path));
+  if (const auto file = reachedFile(path)) files_.insert(*file);
 }
 
 bool FilesReached::reaches(const QString &path) const {

@@ -38,7 +38,10 @@ bool pathsReachOneFile(const QString &a, const QString &b);
 // pair.
 class FilesReached {
  public:
+  FilesReached() = default;
   explicit FilesReached(const QSet<QString> &paths);
+  // One more path, for a set that grows as a run goes.
+  void add(const QString &path);
   // True when `path` and one of the paths given lead to one file.
   bool reaches(const QString &path) const;
 

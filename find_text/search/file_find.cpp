@@ -72,21 +72,12 @@ QString foundSizeText(qint64 size) {
   return size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
 }
 
-QByteArray fileListBytes(const QList<FoundFile> &files, int *leftOut) {
+QByteArray fileListBytes(const QList<FoundFile> &files) {
   QStringList lines{QString()};
-  int skipped = 0;
-  auto unsafe = [](const QString &s) {
-    return s.contains(QLatin1Char('\t')) || s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n'));
-  };
   for (const FoundFile &f : files) {
     if (f.gone()) continue;
-    if (unsafe(f.name) || unsafe(f.folder)) {
-      ++skipped;
-      continue;
-    }
-    lines << f.name + QStringLiteral("\t\t") + f.folder;
+    lines << listFieldText(f.name) + QStringLiteral("\t\t") + listFieldText(f.folder);
   }
-  if (leftOut) *leftOut = skipped;
   return joinListLines(lines);
 }
 

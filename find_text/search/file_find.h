@@ -54,10 +54,9 @@ QString foundDateText(const QDateTime &when);
 QString foundSizeText(qint64 size);
 
 // The list file: an empty line, then "name<TAB><TAB>folder" for each row
-// still on disk.  A name or folder that holds a tab or a line break would
-// make a line that reads back as something else: it is left out and
-// counted in `leftOut`.
-QByteArray fileListBytes(const QList<FoundFile> &files, int *leftOut = nullptr);
+// still on disk; a tab or a line break in a name or folder is written as
+// listFieldText writes it, so that every row keeps its one line.
+QByteArray fileListBytes(const QList<FoundFile> &files);
 
 // Deletes the files of the rows; only a file that is gone afterwards
 // turns its row into "- - -".  The rows whose files stay are named in

@@ -27,6 +27,8 @@ QString folderPrefix(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+const QString kReachedBefore = QStringLiteral("the same file as one replaced in before, reached by another path");
+
 QString withReason(const QString &path, const QString &reason) {
   return reason.isEmpty() ? path : path + QStringLiteral("   (") + reason + QLatin1Char(')');
 }
@@ -463,11 +465,35 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
       return;
     case Job::Section: {
       SectionConfirmation confirm;
+      int madeHere = 0;
+      // Each confirmed replacement shows in the count at once; a file left
+      // unwritten takes its own back below.
+      const auto showCount = [&](qint64 count) {
+        std::lock_guard<std::mutex> lock(progressMutex_);
+        progress_.replacementCount = count;
+      };
       if (request_.confirmSections)
         confirm = [&](const QString &text, qint64 at, qint64 length) {
-          return interaction_.confirmSection(job.path, text, at, length);
+          const int answer = interaction_.confirmSection(job.path, text, at, length);
+          if (answer == sectionanswer::Replace) showCount(out.replacementCount + ++madeHere);
+          return answer;
         };
-      const SectionResult r = replaceSectionsInFile(job.path, request_.sectionToFind, request_.sectionToReplace, confirm);
+      if (replacedIn_.reaches(job.path)) {
+        out.notWritten << withReason(job.path, kReachedBefore);
+        return;
+      }
+      SectionResult r;
+      try {
+        r = replaceSectionsInFile(job.path, request_.sectionToFind, request_.sectionToReplace, confirm);
+      } catch (const std::bad_alloc &) {
+        // Held several times over, a large file may not fit: it is left
+        // as it was and the search goes on.
+        out.notSearched << withReason(job.path, QStringLiteral("not enough memory"));
+        showCount(out.replacementCount);
+        return;
+      }
+      if (r.written) replacedIn_.add(job.path);
+      if (madeHere > 0 && r.replacements == 0) showCount(out.replacementCount);
       if (r.aborted) {
         stop();
         return;
@@ -551,6 +577,10 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
     out.notWritten << withReason(job.path, QStringLiteral("HTML searched as its text; not written back"));
     return;
   }
+  if (replacedIn_.reaches(job.path)) {
+    out.notWritten << withReason(job.path, kReachedBefore);
+    return;
+  }
   ReplaceOptions options;
   options.sensitivity = request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
   options.ownLineEnds = true;
@@ -574,8 +604,13 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
       return sectionanswer::Replace;
     };
   }
-  const SectionResult r =
-      replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  SectionResult r;
+  try {
+    r = replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  } catch (const std::bad_alloc &) {
+    r.problem = QStringLiteral("not enough memory");
+  }
+  if (r.written) replacedIn_.add(job.path);
   if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
   if (r.written) out.replacementCount += r.replacements;

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <vector>
 
+#include "common/core/file_helpers.h"
+
 namespace vh::seeker {
 
 class PlainFileSearcher;
@@ -183,6 +185,9 @@ class SearchEngine {
   std::atomic<bool> stop_{false};
   mutable std::mutex progressMutex_;
   SearchProgress progress_;
+  // The files written so far: one reached again by another path (a link,
+  // a second entry of the list) would have its replacements replaced.
+  FilesReached replacedIn_;
 };
 
 // The file types that are never loaded for a search (programs, pictures,

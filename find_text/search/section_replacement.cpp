@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cctype>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringMatcher>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -189,6 +190,28 @@ QString richTextLoss(const QByteArray &bytes) {
   return QString();
 }
 
+// UTF-8 whose last character was cut off (a copy or a download broken
+// off): read as Windows-1252 it would take a replacement in that code
+// page, in a file that is UTF-8 up to its last bytes.  Windows-1252 that
+// only ends in such a byte is no valid UTF-8 before it.
+bool isUtf8CutShort(const QByteArray &bytes) {
+  const qsizetype n = bytes.size();
+  for (qsizetype lead = n - 1; lead >= 0 && lead >= n - 3; --lead) {
+    const auto b = static_cast<unsigned char>(bytes[lead]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte
+    const qsizetype needed = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+    if (needed == 0 || n - lead >= needed) return false;
+    const QByteArray before = bytes.left(lead);
+    bool wide = false;
+    for (const char c : before) wide = wide || static_cast<unsigned char>(c) >= 0x80;
+    if (!wide) return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder(before);
+    return !decoder.hasError();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TextFileEdit::load(const QString &path) {
@@ -196,11 +219,17 @@ bool TextFileEdit::load(const QString &path) {
   plain_.reset();
   rich_.reset();
   problem_.clear();
+  // A pipe would hold the search until someone writes to it, and read as
+  // an empty text; a device never ends.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) return fail(notAFileReason());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
   const bool rtfName = path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
   if (file.size() > (rtfName ? kMaxDocumentBytes : kMaxDecodedPlainBytes)) return fail(QStringLiteral("too large"));
   const QByteArray bytes = file.readAll();
+  // A read that failed part way gave a text cut short, which written back
+  // would take the rest of the file with it.
+  if (file.error() != QFileDevice::NoError) return fail(file.errorString());
   file.close();
   if (isDocumentFormat(path, bytes.left(8))) return fail(QStringLiteral("not a text file"));
   // Rich text by its content: a plain text named ".rtf" stays plain text.
@@ -217,6 +246,8 @@ bool TextFileEdit::load(const QString &path) {
     return true;
   }
   DecodedText decoded = decodePlainText(bytes);
+  if (decoded.encoding == TextEncoding::Ansi && isUtf8CutShort(bytes))
+    return fail(QStringLiteral("it is UTF-8 cut short: its last character is incomplete"));
   // Zero characters mark a binary file (a Word document, a picture), which
   // written back as text would be destroyed.
   if (decoded.text.contains(QChar(0))) return fail(QStringLiteral("not a text file"));

@@ -78,6 +78,15 @@ QString notEnoughMemoryReason();
 // null: no lines make an empty file's bytes, which is a list, where the
 // serializers that refuse their lines return a null array.
 QByteArray joinListLines(const QStringList &lines);
+// A field of a tab-separated list line, or of such a text for the
+// clipboard: a tab, CR or LF in it (a file name may hold them) would
+// split its line or field, so they stand as three private-use characters,
+// the ones the settings files take for CR and LF.  Windows-1252 cannot
+// hold them, so such a line goes as UTF-8 and is read back whole.
+QString listFieldText(const QString &field);
+// The field again, its tabs and line breaks back.
+QString listFieldFromText(const QString &text);
+
 // Whole or not at all: the old file stays until the new one is complete.
 // A line that holds a line break is refused (it would shift every later
 // line when read back) and nothing is written.  A list that could not be
