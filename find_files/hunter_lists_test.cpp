@@ -767,6 +767,136 @@ TEST_F(HunterListsTest, DuplicatesPassOverAFileListedTwiceAndTrashANameWithABar)
   d->close();
 }
 
+// Both entries of a pair ticked: the trash would take every copy there is.
+// The entry that the check left unticked stays, the other goes; a run of
+// three all ticked keeps its last file.
+TEST_F(HunterListsTest, DuplicatesNeverTrashTheLastCopyOfAFile) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const char *f : {"/A/report.doc", "/B/REPORT.DOC", "/A/x.txt", "/B/x.txt", "/C/x.txt"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, now));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *row : {"report.doc\",\"/A/", "REPORT.DOC\",\"/B/", "x.txt\",\"/A/", "x.txt\",\"/B/", "x.txt\",\"/C/"})
+    list += QByteArray("\"") + QByteArray(row).replace("\",\"/", ("\",\"" + root + "/").toUtf8()) + "\",\"5\",\"\"\r\n";
+  openList(w, "pairs.csv", list);
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  // report.doc|REPORT.DOC, REPORT.DOC|x.txt is none, x A|B, x B|C.
+  ASSERT_EQ(d->lstSourceFiles->count(), 6);
+  for (int i = 0; i < d->lstSourceFiles->count(); ++i) d->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_EQ(QFile::exists(root + "/A/report.doc") + QFile::exists(root + "/B/REPORT.DOC"), 1);
+  EXPECT_TRUE(QFile::exists(root + "/B/REPORT.DOC")) << "the copy the check kept";
+  EXPECT_FALSE(QFile::exists(root + "/A/x.txt"));
+  EXPECT_FALSE(QFile::exists(root + "/B/x.txt"));
+  EXPECT_TRUE(QFile::exists(root + "/C/x.txt"));
+  EXPECT_EQ(d->lstSourceFiles->item(1)->text(), "REPORT.DOC | " + root + "/B/");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "REPORT.DOC");
+  EXPECT_EQ(w.foundFiles().text(4, 0), "x.txt");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(root + "/C/x.txt")) << prompts().messages.last().text.toStdString();
+  d->close();
+}
+
+// The copy the check kept went away (or became a folder) before the
+// delete: the ticked one is the last copy now and stays.
+TEST_F(HunterListsTest, DuplicatesKeepTheTickedFileWhenTheKeptCopyIsGone) {
+  const QDateTime now = QDateTime::currentDateTime();
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, now));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, now));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "pair.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"report.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8());
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  ASSERT_TRUE(QFile::remove(root + "/B/report.doc"));
+  ASSERT_TRUE(QDir().mkpath(root + "/B/report.doc"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "report.doc | " + root + "/A/");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "report.doc");
+  d->close();
+}
+
+// Between the check and the delete a ticked file was written to, or
+// replaced by another of the same size and time (a copy put over it): it
+// is no longer the file the check found, and stays.
+TEST_F(HunterListsTest, DuplicatesKeepAFileChangedOrReplacedSinceTheCheck) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+  for (const char *f : {"/A/a.doc", "/B/a.doc", "/A/b.doc", "/B/b.doc", "/A/c.doc", "/B/c.doc"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, when));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *n : {"a", "b", "c"})
+    for (const char *f : {"/A/", "/B/"}) list += "\"" + QByteArray(n) + ".doc\",\"" + (root + f).toUtf8() + "\",\"5\",\"\"\r\n";
+  // d: the list shows another size than the file has (it grew after the
+  // search that wrote the list).
+  ASSERT_TRUE(test::makeFile(root + "/A/d.doc", 9, when));
+  ASSERT_TRUE(test::makeFile(root + "/B/d.doc", 5, when));
+  for (const char *f : {"/A/", "/B/"}) list += "\"d.doc\",\"" + (root + f).toUtf8() + "\",\"5\",\"\"\r\n";
+  openList(w, "three.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 8);
+  // a: written to; b: replaced by a file of the same size and time.
+  ASSERT_TRUE(test::makeFile(root + "/A/a.doc", 7, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/other.doc", 5, when));
+  ASSERT_EQ(::rename(QFile::encodeName(root + "/other.doc").constData(), QFile::encodeName(root + "/A/b.doc").constData()), 0);
+  ASSERT_TRUE(QFileInfo(root + "/A/b.doc").lastModified() == when);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/a.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/b.doc"));
+  EXPECT_FALSE(QFile::exists(root + "/A/c.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/d.doc"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "a.doc | " + root + "/A/");
+  EXPECT_EQ(d->lstSourceFiles->item(4)->text(), "- - - -");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString said = prompts().messages.last().text;
+  EXPECT_TRUE(said.contains(root + "/A/a.doc") && said.contains(root + "/A/b.doc") && said.contains(root + "/A/d.doc"))
+      << said.toStdString();
+  d->close();
+}
+
+// A link listed and ticked: the link goes to the trash, the file it
+// points to stays where it is.
+TEST_F(HunterListsTest, DuplicatesTrashALinkNotTheFileItPointsTo) {
+  const QDateTime now = QDateTime::currentDateTime();
+  ASSERT_TRUE(test::makeFile(root + "/far/report.doc", 5, now));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, now));
+  ASSERT_TRUE(QDir().mkpath(root + "/A"));
+  ASSERT_TRUE(QFile::link(root + "/far/report.doc", root + "/A/report.doc"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "link.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"report.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8());
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_FALSE(QFileInfo(root + "/A/report.doc").isSymLink());
+  EXPECT_TRUE(QFileInfo(root + "/far/report.doc").isFile());
+  EXPECT_TRUE(QFileInfo(root + "/B/report.doc").isFile());
+  EXPECT_TRUE(QFileInfo(home.path() + "/Trash/files/report.doc").isSymLink());
+  d->close();
+}
+
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThroughALink) {
   ASSERT_TRUE(QFile::link(root + "/A", root + "/L"));
   frmHunter w;
