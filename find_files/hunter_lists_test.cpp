@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -894,6 +895,58 @@ TEST_F(HunterListsTest, DuplicatesTrashALinkNotTheFileItPointsTo) {
   EXPECT_TRUE(QFileInfo(root + "/far/report.doc").isFile());
   EXPECT_TRUE(QFileInfo(root + "/B/report.doc").isFile());
   EXPECT_TRUE(QFileInfo(home.path() + "/Trash/files/report.doc").isSymLink());
+  d->close();
+}
+
+// Many ticked copies go to the trash with the run's progress shown; Esc
+// ends the run between two files, and every entry not reached keeps its
+// file and its text.
+TEST_F(HunterListsTest, DeletingManyDuplicatesShowsProgressAndEscStopsBetweenTwoFiles) {
+  constexpr int kPairs = 150;
+  const QDateTime now = QDateTime::currentDateTime();
+  QByteArray list;
+  for (int i = 0; i < kPairs; ++i) {
+    const QString name = QStringLiteral("dup %1.txt").arg(i, 3, 10, QChar('0'));
+    for (const char *folder : {"/P/", "/Q/"}) {
+      ASSERT_TRUE(test::makeFile(root + folder + name, 1, now));
+      list += "\"" + name.toUtf8() + "\",\"" + (root + folder).toUtf8() + "\",\"1\",\"\"\r\n";
+    }
+  }
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "many.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2 * kPairs);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 20) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, stopWhenUnderWay);
+  d->cmdDeleteFiles->click();
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int leftInP = int(QDir(root + "/P").entryList(QDir::Files).size());
+  EXPECT_GT(leftInP, 0);
+  EXPECT_LT(leftInP, kPairs - 16);
+  EXPECT_EQ(QDir(root + "/Q").entryList(QDir::Files).size(), kPairs) << "the copies kept";
+  for (int i = 0; i < d->lstSourceFiles->count(); i += 2) {
+    const QString text = d->lstSourceFiles->item(i)->text();
+    const QString file = root + "/P/" + QStringLiteral("dup %1.txt").arg(i / 2, 3, 10, QChar('0'));
+    EXPECT_EQ(text == "- - - -", !QFileInfo::exists(file)) << i;
+  }
   d->close();
 }
 
