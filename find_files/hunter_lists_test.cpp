@@ -950,6 +950,27 @@ TEST_F(HunterListsTest, DeletingManyDuplicatesShowsProgressAndEscStopsBetweenTwo
   d->close();
 }
 
+// Two lists put together through "&Open CSV file", one saved in Windows
+// ANSI and one in UTF-8 with other line ends: every row names its file.
+TEST_F(HunterListsTest, AListPutTogetherFromAnAnsiAndAUtf8ListNamesItsFiles) {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString umlaut = QString::fromUtf8("M\xc3\xbcller Bericht.txt");
+  const QString cyrillic = QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82.txt");
+  const QString folder = root + QString::fromUtf8("/\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0 x/");
+  ASSERT_TRUE(test::makeFile(root + "/A/" + umlaut, 3, now));
+  ASSERT_TRUE(test::makeFile(folder + cyrillic, 4, now));
+  QByteArray ansi = "\"" + umlaut.toLatin1() + "\",\"" + (root + "/A/").toUtf8() + "\",\"3\",\"\"\r\n";
+  QByteArray utf8 = "\"" + cyrillic.toUtf8() + "\",\"" + folder.toUtf8() + "\",\"4\",\"\"\n";
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "together.csv", ansi + utf8);
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  EXPECT_EQ(w.foundFiles().fullPath(0), root + "/A/" + umlaut);
+  EXPECT_EQ(w.foundFiles().fullPath(1), folder + cyrillic);
+  for (int r = 0; r < 2; ++r) EXPECT_TRUE(QFileInfo(w.foundFiles().fullPath(r)).isFile()) << r;
+}
+
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThroughALink) {
   ASSERT_TRUE(QFile::link(root + "/A", root + "/L"));
   frmHunter w;
