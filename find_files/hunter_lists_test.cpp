@@ -971,6 +971,25 @@ TEST_F(HunterListsTest, AListPutTogetherFromAnAnsiAndAUtf8ListNamesItsFiles) {
   for (int r = 0; r < 2; ++r) EXPECT_TRUE(QFileInfo(w.foundFiles().fullPath(r)).isFile()) << r;
 }
 
+// A list written on Windows names a file in other letter case than it has
+// here: the row stands for the one file of that name in its folder, as it
+// does for the folder.
+TEST_F(HunterListsTest, AWindowsListNamesAFileInOtherLetterCase) {
+  windowsDrives();
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "windows.csv", "\"NOTES.TXT\",\"E:\\tree\\a\\\",\"1,234\",\"2024.03.05  14:07\"\r\n");
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  EXPECT_EQ(w.foundFiles().text(0, 0), "NOTES.TXT") << "the list shows its rows as the file has them";
+  EXPECT_EQ(w.foundFiles().fullPath(0), root + "/A/notes.txt");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("of a total of 1,234.")) << prompts().messages[0].text.toStdString();
+}
+
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThroughALink) {
   ASSERT_TRUE(QFile::link(root + "/A", root + "/L"));
   frmHunter w;
