@@ -184,6 +184,9 @@ TEST_F(HunterCsvFileTest, EachLineIsReadInItsOwnEncoding) {
       {utf8 + ansi, {cyrillic, umlaut}},
       {bom + utf8 + ansi, {cyrillic, umlaut}},
       {QByteArray(ansi).replace("\r\n", "\n") + QByteArray(utf8).replace("\r\n", "\r"), {umlaut, cyrillic}},
+      // Bytes that Windows ANSI leaves without a character stand for the
+      // control characters Windows reads them as, beside a UTF-8 line.
+      {"\"x\x81y\x8d.txt\",\"/w/\",\"\",\"\"\r\n" + utf8, {{QString::fromUtf8("x\xc2\x81y\xc2\x8d.txt"), "/w/", "", ""}, cyrillic}},
   };
   for (const auto &c : cases) {
     writeFile("mixed.csv", c.bytes);
@@ -194,6 +197,7 @@ TEST_F(HunterCsvFileTest, EachLineIsReadInItsOwnEncoding) {
   }
   // What the list writes reads back, whatever its lines hold.
   const QList<ListRow> all = {umlaut, cyrillic, {QString::fromUtf8("\xc3\x83\xc2\xa9.txt"), "/x/", "", ""},
+                              {QString::fromUtf8("x\xc2\x81y\xc2\x8d \xef\xbb\xbf.txt"), "/z/", "", ""},
                               {QString::fromUtf8("\xc3\xa9 two\nlines \xd0\x96"), "/y/", "", ""}};
   for (const CsvFormat &g : {f, fmt("", ','), fmt("", '\t')}) EXPECT_EQ(readCsv(writeCsv(all, g), g), all);
 }
