@@ -44,10 +44,10 @@ void appendField(QString &out, const QString &field, const CsvFormat &format, bo
 
 // The list's text, each line in its own encoding (UTF-8 where it is valid
 // UTF-8, else Windows ANSI), as the suite writes its lists: two lists put
-// together, one saved in ANSI and one in UTF-8, keep every name.  A UTF-8
-// mark at the start is the file's, not the first name's.
+// together, one saved in ANSI and one in UTF-8, keep every name.  A line's
+// leading byte-order mark is dropped as the line reader drops it; the
+// file's own mark before a first line in ANSI goes too.
 QString decodeCsvLines(QByteArrayView bytes) {
-  if (bytes.startsWith("\xef\xbb\xbf")) bytes = bytes.sliced(3);
   QString text;
   text.reserve(bytes.size());
   const qsizetype n = bytes.size();
@@ -55,7 +55,11 @@ QString decodeCsvLines(QByteArrayView bytes) {
   while (start < n) {
     qsizetype end = start;
     while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    text += decodeFileLine(bytes.sliced(start, end - start));
+    const QByteArrayView raw = bytes.sliced(start, end - start);
+    QString line = decodeFileLine(raw);
+    if (start == 0 && raw.startsWith("\xef\xbb\xbf") && line.startsWith(QStringLiteral("\u00ef\u00bb\u00bf")))
+      line = decodeFileLine(raw.sliced(3));
+    text += line;
     if (end < n) text += QLatin1Char(bytes[end]);
     start = end + 1;
   }
@@ -72,12 +76,7 @@ QByteArray encodeCsvLines(const QString &text) {
   while (start <= n) {
     qsizetype end = start;
     while (end < n && !isLineBreak(text[end])) ++end;
-    const QString line = text.mid(start, end - start);
-    QByteArray bytes = encodeFileLine(line);
-    // Only the file's first line loses a leading mark on reading: a later
-    // one keeps the character without a second.
-    if (start > 0 && line.startsWith(QChar(0xFEFF)) && bytes.startsWith("\xef\xbb\xbf\xef\xbb\xbf")) bytes.remove(0, 3);
-    out += bytes;
+    out += encodeFileLine(text.mid(start, end - start));
     if (end >= n) break;
     out += char(text[end].unicode());
     start = end + 1;

@@ -183,6 +183,7 @@ TEST_F(HunterCsvFileTest, EachLineIsReadInItsOwnEncoding) {
       {ansi + utf8, {umlaut, cyrillic}},
       {utf8 + ansi, {cyrillic, umlaut}},
       {bom + utf8 + ansi, {cyrillic, umlaut}},
+      {bom + ansi + utf8, {umlaut, cyrillic}},
       {QByteArray(ansi).replace("\r\n", "\n") + QByteArray(utf8).replace("\r\n", "\r"), {umlaut, cyrillic}},
       // Bytes that Windows ANSI leaves without a character stand for the
       // control characters Windows reads them as, beside a UTF-8 line.
@@ -200,6 +201,12 @@ TEST_F(HunterCsvFileTest, EachLineIsReadInItsOwnEncoding) {
                               {QString::fromUtf8("x\xc2\x81y\xc2\x8d \xef\xbb\xbf.txt"), "/z/", "", ""},
                               {QString::fromUtf8("\xc3\xa9 two\nlines \xd0\x96"), "/y/", "", ""}};
   for (const CsvFormat &g : {f, fmt("", ','), fmt("", '\t')}) EXPECT_EQ(readCsv(writeCsv(all, g), g), all);
+  // A line that begins with the byte-order mark's character inside a field
+  // that spans lines keeps it.
+  const QList<ListRow> marked = {{QString::fromUtf8("\xef\xbb\xbf" "first"), "", "", ""},
+                                 {QString::fromUtf8("\xef\xbf\xbd\n\n\xef\xbb\xbf"), "", "", ""}};
+  for (const CsvFormat &g : {fmt("\x13", ','), fmt("", ',')})
+    EXPECT_EQ(readCsv(writeCsv(marked, g), g), marked) << writeCsv(marked, g).toHex().toStdString();
 }
 
 TEST_F(HunterCsvFileTest, ARelativeFolderIsTakenFromTheListFilesOwnFolder) {
