@@ -804,6 +804,40 @@ TEST_F(HunterListsTest, DuplicatesNeverTrashTheLastCopyOfAFile) {
   d->close();
 }
 
+// A row a list brings without a folder names no file: the check pairs it
+// with none, so nothing in the folder the program stands in is taken for
+// it; the entries without a file tie no two runs of copies together either.
+TEST_F(HunterListsTest, DuplicatesPassOverRowsWithoutAFolder) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const char *f : {"/A/a.doc", "/A/b.doc", "/B/b.doc", "/here/a.doc", "/here/b.doc"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, now));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root + "/here"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  const QByteArray a = ("\"a.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n").toUtf8();
+  const QByteArray bA = ("\"b.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n").toUtf8();
+  const QByteArray bB = ("\"b.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8();
+  openList(w, "text.csv", "\"a.doc\",\"\",\"5\",\"\"\r\n" + a + "\"b.doc\",\"\",\"5\",\"\"\r\n" + bA + bB);
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  QDir::setCurrent(root + "/here");
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "b.doc | " + root + "/A/");
+  for (int i = 0; i < d->lstSourceFiles->count(); ++i) d->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QFile::exists(root + "/here/a.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/here/b.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/a.doc"));
+  EXPECT_EQ(QFile::exists(root + "/A/b.doc") + QFile::exists(root + "/B/b.doc"), 1) << "one copy of b.doc stays";
+  d->close();
+}
+
 // The copy the check kept went away (or became a folder) before the
 // delete: the ticked one is the last copy now and stays.
 TEST_F(HunterListsTest, DuplicatesKeepTheTickedFileWhenTheKeptCopyIsGone) {

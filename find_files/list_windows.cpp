@@ -782,7 +782,10 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     QApplication::processEvents();
     lblNoOfFiles->setText(QString::number(i + 1));
     const QString a = m.text(i, 0), b = m.text(i + 1, 0);
-    const bool removed = a == QLatin1String("- - -") || b == QLatin1String("- - -");
+    // A removed row, and a row a list brought without a folder, name no
+    // file: joined to nothing its name would stand for a file of whatever
+    // folder the program stands in.
+    const bool removed = m.isRemoved(i) || m.isRemoved(i + 1);
     // One file listed twice (by two fragments of a list search, or by a
     // list file) is no copy of itself: trashing "one of the two" would take
     // the only one.
@@ -839,11 +842,12 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   QHash<QString, int> runOfPath;
   int runs = 0;
   for (int i = 0; i + 1 < n; i += 2) {
-    int run = runOfPath.value(paths.value(i), -1);
+    // An entry without a file (a text row of the list) joins no runs.
+    int run = paths.value(i).isEmpty() ? -1 : runOfPath.value(paths.value(i), -1);
     if (run < 0) run = runs++;
     runOf[i] = runOf[i + 1] = run;
-    runOfPath.insert(paths.value(i), run);
-    runOfPath.insert(paths.value(i + 1), run);
+    for (const QString &path : {paths.value(i), paths.value(i + 1)})
+      if (!path.isEmpty()) runOfPath.insert(path, run);
   }
   QList<QStringList> keptOfRun(runs);
   for (int i = 0; i < n; ++i)
