@@ -838,6 +838,27 @@ TEST_F(HunterListsTest, DuplicatesPassOverRowsWithoutAFolder) {
   d->close();
 }
 
+// "Info on &list of files" counts the files of the rows: a removed row or
+// one without a folder has none, whatever the current folder holds.
+TEST_F(HunterListsTest, ListInfoCountsNoFileForARowWithoutAFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/here/a.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/here/- - -", 7, QDateTime::currentDateTime()));
+  const QString before = QDir::currentPath();
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "text.csv", ("\"a.doc\",\"\",\"5\",\"\"\r\n\"- - -\",\"\",\"\",\"\"\r\n\"notes.txt\",\"" + root +
+                           "/A/\",\"1,234\",\"\"\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  ASSERT_TRUE(QDir::setCurrent(root + "/here"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  QDir::setCurrent(before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(" bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
+}
+
 // The copy the check kept went away (or became a folder) before the
 // delete: the ticked one is the last copy now and stays.
 TEST_F(HunterListsTest, DuplicatesKeepTheTickedFileWhenTheKeptCopyIsGone) {

@@ -300,7 +300,9 @@ void frmHunter::mnuListInfo_Click() {
   QList<bool> isMarked(found_->rowCount(), false);
   for (int r : markedRows) isMarked[r] = true;
   for (int r = 0; r < found_->rowCount(); ++r) {
-    const qint64 len = lengthOf(found_->fullPath(r));
+    // A removed row, or one a list brought without a folder, has no file:
+    // its bare name would be a file of the folder the program stands in.
+    const qint64 len = found_->isRemoved(r) ? 0 : lengthOf(found_->fullPath(r));
     total += len;
     if (isMarked[r]) marked += len;
   }
