@@ -859,6 +859,36 @@ TEST_F(HunterListsTest, ListInfoCountsNoFileForARowWithoutAFolder) {
   EXPECT_TRUE(prompts().messages[0].text.contains(" bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
 }
 
+// A link whose target is gone is no file the save dialog asks about, but
+// the list would be made wherever it points: "&Save list to CSV file" asks
+// first, and No writes nothing.
+TEST_F(HunterListsTest, SavingAListThroughALinkWhoseTargetIsGoneAsksFirst) {
+  const QString target = path("elsewhere/gone.csv");
+  ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+  const QString link = path("list.csv");
+  ASSERT_TRUE(QFile::link(target, link));
+  frmHunter w;
+  start(w);
+  search(w);
+  csvForm("\"", ",");
+  const QString titleBefore = w.windowTitle();
+  setFileDialogHook([link](const FileDialogRequest &) { return std::optional<QString>(link); });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuSaveCsv")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\n" + link);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(w.windowTitle(), titleBefore);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuSaveCsv")->trigger();
+  setFileDialogHook({});
+  EXPECT_TRUE(QFileInfo(target).isFile());
+  EXPECT_EQ(prompts().messages.last().text, listSavedText(link));
+}
+
 // The copy the check kept went away (or became a folder) before the
 // delete: the ticked one is the last copy now and stays.
 TEST_F(HunterListsTest, DuplicatesKeepTheTickedFileWhenTheKeptCopyIsGone) {
