@@ -65,21 +65,33 @@ bool agreeToTrash(int ticked) {
 
 void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QString(int row)> &pathOf,
                         const std::function<void(int row)> &trashed, const bool &stop) {
-  for (int i = list->count() - 1; i >= 0; --i) {
+  QList<int> ticked;
+  for (int i = list->count() - 1; i >= 0; --i)
+    if (list->item(i)->checkState() == Qt::Checked) ticked << i;
+  // Many files take a while: the run shows how far it has got, and Esc
+  // ends it between two files (the window's own stop button serves the
+  // check only).
+  bool ended = false;
+  runTrashSteps(int(ticked.size()), kTrashProgressFrom, list->window(), [&](int n) {
+    if (ended) return;
+    const int i = ticked[n];
     QListWidgetItem *item = list->item(i);
-    if (item->checkState() != Qt::Checked) continue;
+    if (!item || item->checkState() != Qt::Checked) return;
     if (confirm) {
       const int answer =
           msgBox(QStringLiteral("Send this file to Recycle Bin ?\r\n\r\n") + item->text(),
                  mb::YesNoCancel | mb::Question | mb::DefaultButton2);
-      if (answer == mb::Cancel) break;
-      if (answer == mb::No) continue;
+      if (answer == mb::Cancel) {
+        ended = true;
+        return;
+      }
+      if (answer == mb::No) return;
     }
     const QString path = pathOf(i);
-    if (path.isEmpty()) continue;
+    if (path.isEmpty()) return;
     if (namesFolder(path)) {
       msgBox(recycleBinFailureText(path, QStringLiteral("It is not a file but a folder.")), mb::OkOnly | mb::Exclamation);
-      continue;
+      return;
     }
     QApplication::processEvents();
     // Only a file that went to the trash is marked; one the trash refused
@@ -88,8 +100,8 @@ void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QSt
       item->setText(QString::fromLatin1(kTrashedEntry));
       if (trashed) trashed(i);
     }
-    if (stop) break;
-  }
+    if (stop) ended = true;
+  });
 }
 
 bool tickedListKey(frmHunter &main, QWidget *window, QEvent *event, const std::function<void()> &fileInfo,

@@ -32,7 +32,8 @@ bool agreeToTrash(int ticked);
 // question per file (No the default; Cancel ends, No passes it over); the file of
 // `pathOf(row)` ("" passes it over) to the trash; only an entry whose file
 // the trash took becomes "- - - -" and is told to `trashed`.  `stop` is
-// read after each entry.
+// read after each entry; from kTrashProgressFrom ticked entries on the run
+// shows its progress and Esc ends it between two files.
 void trashTickedEntries(QListWidget *list, bool confirm, const std::function<QString(int row)> &pathOf,
                         const std::function<void(int row)> &trashed, const bool &stop);
 

@@ -95,7 +95,9 @@ QString frmHunter::currentFileOfFocusedList() const {
   }
   const QListWidgetItem *item = filListAll->currentItem();
   if (!item) return QString();
-  return withSlash(txtTreeDirectory->text()) + item->text();
+  // The folder the names were read from: the folder line shows each folder
+  // in turn while a search runs.
+  return withSlash(allFilesFolder_) + item->text();
 }
 
 void frmHunter::openFile(const QString &path) { LoadFileByType(path, settings_); }
@@ -105,7 +107,7 @@ void LoadFileByType(const QString &path) {
 }
 
 void frmHunter::viewAllFilesSelection() {
-  if (const QListWidgetItem *item = filListAll->currentItem()) openFile(withSlash(txtTreeDirectory->text()) + item->text());
+  if (const QListWidgetItem *item = filListAll->currentItem()) openFile(withSlash(allFilesFolder_) + item->text());
 }
 
 void frmHunter::ViewFoundFile() {

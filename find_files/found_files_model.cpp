@@ -185,7 +185,20 @@ bool namesFolder(const QString &path) {
   return info.isDir() && !info.isSymLink();
 }
 
-QString FoundFilesModel::fullPath(int row) const { return joinFolderAndName(nativeFolder(row), text(row, NameColumn)); }
+QString FoundFilesModel::fullPath(int row) const {
+  const QString path = joinFolderAndName(nativeFolder(row), text(row, NameColumn));
+  // A list written on Windows may name a file in other letter case than it
+  // has here, as it may its folder: the one name of the folder that matches
+  // ignoring case is the file.  Only such rows, and only when the exact
+  // name is not there; each is looked up once.
+  if (path.isEmpty() || !hasWindowsDriveForm(text(row, FolderColumn))) return path;
+  const QFileInfo exact(path);
+  if (exact.exists() || exact.isSymLink()) return path;
+  if (const auto known = resolvedPaths_.constFind(path); known != resolvedPaths_.constEnd()) return *known;
+  const QString resolved = resolvePathCase(path);
+  resolvedPaths_.insert(path, resolved);
+  return resolved;
+}
 
 QString FoundFilesModel::nativeFolder(int row) const {
   const QString folder = text(row, FolderColumn);
@@ -330,6 +343,7 @@ void FoundFilesModel::clear() {
   dateKeys_.clear();
   // The drives may have changed since.
   nativeFolders_.clear();
+  resolvedPaths_.clear();
   endResetModel();
 }
 

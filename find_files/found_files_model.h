@@ -231,6 +231,8 @@ class FoundFilesModel : public QAbstractTableModel {
   // Windows-drive folders as folders here: a list holds many rows of few
   // folders, and each mapping reads the mounts.
   mutable QHash<QString, QString> nativeFolders_;
+  // The files of rows in Windows form as found here ignoring letter case.
+  mutable QHash<QString, QString> resolvedPaths_;
   int sortColumn_ = 0;
   int sortOrder_ = 0;
   bool sorting_ = false;

@@ -42,6 +42,48 @@ void appendField(QString &out, const QString &field, const CsvFormat &format, bo
   out += q;
 }
 
+// The list's text, each line in its own encoding (UTF-8 where it is valid
+// UTF-8, else Windows ANSI), as the suite writes its lists: two lists put
+// together, one saved in ANSI and one in UTF-8, keep every name.  A line's
+// leading byte-order mark is dropped as the line reader drops it; the
+// file's own mark before a first line in ANSI goes too.
+QString decodeCsvLines(QByteArrayView bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  const qsizetype n = bytes.size();
+  qsizetype start = 0;
+  while (start < n) {
+    qsizetype end = start;
+    while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const QByteArrayView raw = bytes.sliced(start, end - start);
+    QString line = decodeFileLine(raw);
+    if (start == 0 && raw.startsWith("\xef\xbb\xbf") && line.startsWith(QStringLiteral("\u00ef\u00bb\u00bf")))
+      line = decodeFileLine(raw.sliced(3));
+    text += line;
+    if (end < n) text += QLatin1Char(bytes[end]);
+    start = end + 1;
+  }
+  return text;
+}
+
+// The reading's counterpart: each line encoded for itself, so that no line
+// of ANSI reads as UTF-8 because another line needed UTF-8.
+QByteArray encodeCsvLines(const QString &text) {
+  QByteArray out;
+  out.reserve(text.size() + text.size() / 8);
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  while (start <= n) {
+    qsizetype end = start;
+    while (end < n && !isLineBreak(text[end])) ++end;
+    out += encodeFileLine(text.mid(start, end - start));
+    if (end >= n) break;
+    out += char(text[end].unicode());
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 CsvFormat csvFormatOf(const HunterSettings &settings) {
@@ -86,13 +128,11 @@ QByteArray writeCsv(const QList<ListRow> &rows, const CsvFormat &format) {
     }
     text += QLatin1String("\r\n");
   }
-  return encodeFileLine(text);
+  return encodeCsvLines(text);
 }
 
 QList<ListRow> readCsv(const QByteArray &bytes, const CsvFormat &format) {
-  QString text = decodeFileLine(bytes);
-  // A byte-order mark is the file's, not the first name's.
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  const QString text = decodeCsvLines(bytes);
   const QChar q = enclosingOf(format);
   const QChar sep = format.separator;
   QList<ListRow> rows;

@@ -28,7 +28,8 @@ CsvFormat csvFormatOf(const HunterSettings &settings);
 // "" when a list can be written and read in this form, else what is wrong.
 QString csvFormatProblem(const CsvFormat &format);
 
-// The whole file: Windows-1252 when it holds every character, else UTF-8.
+// The whole file, each line in Windows-1252 when it holds the line, else
+// in UTF-8; reading takes each line in the encoding it is in.
 QByteArray writeCsv(const QList<ListRow> &rows, const CsvFormat &format);
 // At most four fields a line, the rest of a line dropped; a line with fewer
 // leaves the other fields empty; lines blank after trimming are skipped.

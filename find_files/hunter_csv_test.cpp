@@ -163,6 +163,52 @@ TEST_F(HunterCsvFileTest, AListSavedAsUnicodeIsReadByItsCharacters) {
   EXPECT_EQ(rows, QList<ListRow>({kRow}));
 }
 
+// Each line is read in its own encoding, as the suite's lists are written:
+// two lists put together (one saved in Windows ANSI, one in UTF-8), or a
+// UTF-8 list with its mark and a line added in ANSI, name the same files
+// as the lists did apart.  Every line end reads alike.
+TEST_F(HunterCsvFileTest, EachLineIsReadInItsOwnEncoding) {
+  const ListRow umlaut{QString::fromUtf8("M\xc3\xbcller Bericht.txt"), QString::fromUtf8("/data/Gr\xc3\xbc\xc3\x9f" "e/"),
+                       "1,234", "2020.01.05  10:30"};
+  const ListRow cyrillic{QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82.txt"),
+                         QString::fromUtf8("/data/\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0 x/"), "2", "d"};
+  const CsvFormat f = fmt("\"", ',');
+  const QByteArray ansi = writeCsv({umlaut}, f), utf8 = writeCsv({cyrillic}, f);
+  ASSERT_TRUE(ansi.contains('\xfc')) << "written in Windows ANSI";
+  const QByteArray bom("\xef\xbb\xbf");
+  const struct {
+    QByteArray bytes;
+    QList<ListRow> rows;
+  } cases[] = {
+      {ansi + utf8, {umlaut, cyrillic}},
+      {utf8 + ansi, {cyrillic, umlaut}},
+      {bom + utf8 + ansi, {cyrillic, umlaut}},
+      {bom + ansi + utf8, {umlaut, cyrillic}},
+      {QByteArray(ansi).replace("\r\n", "\n") + QByteArray(utf8).replace("\r\n", "\r"), {umlaut, cyrillic}},
+      // Bytes that Windows ANSI leaves without a character stand for the
+      // control characters Windows reads them as, beside a UTF-8 line.
+      {"\"x\x81y\x8d.txt\",\"/w/\",\"\",\"\"\r\n" + utf8, {{QString::fromUtf8("x\xc2\x81y\xc2\x8d.txt"), "/w/", "", ""}, cyrillic}},
+  };
+  for (const auto &c : cases) {
+    writeFile("mixed.csv", c.bytes);
+    QList<ListRow> rows;
+    QString error;
+    ASSERT_TRUE(openCsvFile(path("mixed.csv"), f, &rows, &error)) << error.toStdString();
+    EXPECT_EQ(rows, c.rows) << c.bytes.toHex().toStdString();
+  }
+  // What the list writes reads back, whatever its lines hold.
+  const QList<ListRow> all = {umlaut, cyrillic, {QString::fromUtf8("\xc3\x83\xc2\xa9.txt"), "/x/", "", ""},
+                              {QString::fromUtf8("x\xc2\x81y\xc2\x8d \xef\xbb\xbf.txt"), "/z/", "", ""},
+                              {QString::fromUtf8("\xc3\xa9 two\nlines \xd0\x96"), "/y/", "", ""}};
+  for (const CsvFormat &g : {f, fmt("", ','), fmt("", '\t')}) EXPECT_EQ(readCsv(writeCsv(all, g), g), all);
+  // A line that begins with the byte-order mark's character inside a field
+  // that spans lines keeps it.
+  const QList<ListRow> marked = {{QString::fromUtf8("\xef\xbb\xbf" "first"), "", "", ""},
+                                 {QString::fromUtf8("\xef\xbf\xbd\n\n\xef\xbb\xbf"), "", "", ""}};
+  for (const CsvFormat &g : {fmt("\x13", ','), fmt("", ',')})
+    EXPECT_EQ(readCsv(writeCsv(marked, g), g), marked) << writeCsv(marked, g).toHex().toStdString();
+}
+
 TEST_F(HunterCsvFileTest, ARelativeFolderIsTakenFromTheListFilesOwnFolder) {
   writeFile("lists/list.csv", "\"a.txt\",\"docs/\",\"1\",\"d\"\r\n\"b.txt\",\"../up\",\"2\",\"d\"\r\n"
                               "\"c.txt\",\"/abs/\",\"3\",\"d\"\r\n\"gone\",\"\",\"\",\"\"\r\n"

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -765,6 +766,313 @@ TEST_F(HunterListsTest, DuplicatesPassOverAFileListedTwiceAndTrashANameWithABar)
   EXPECT_TRUE(QFile::exists(root + "/B/x | y.txt.bak"));
   EXPECT_EQ(w.foundFiles().text(3, 0), "- - -");
   d->close();
+}
+
+// Both entries of a pair ticked: the trash would take every copy there is.
+// The entry that the check left unticked stays, the other goes; a run of
+// three all ticked keeps its last file.
+TEST_F(HunterListsTest, DuplicatesNeverTrashTheLastCopyOfAFile) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const char *f : {"/A/report.doc", "/B/REPORT.DOC", "/A/x.txt", "/B/x.txt", "/C/x.txt"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, now));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *row : {"report.doc\",\"/A/", "REPORT.DOC\",\"/B/", "x.txt\",\"/A/", "x.txt\",\"/B/", "x.txt\",\"/C/"})
+    list += QByteArray("\"") + QByteArray(row).replace("\",\"/", ("\",\"" + root + "/").toUtf8()) + "\",\"5\",\"\"\r\n";
+  openList(w, "pairs.csv", list);
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  // report.doc|REPORT.DOC, REPORT.DOC|x.txt is none, x A|B, x B|C.
+  ASSERT_EQ(d->lstSourceFiles->count(), 6);
+  for (int i = 0; i < d->lstSourceFiles->count(); ++i) d->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_EQ(QFile::exists(root + "/A/report.doc") + QFile::exists(root + "/B/REPORT.DOC"), 1);
+  EXPECT_TRUE(QFile::exists(root + "/B/REPORT.DOC")) << "the copy the check kept";
+  EXPECT_FALSE(QFile::exists(root + "/A/x.txt"));
+  EXPECT_FALSE(QFile::exists(root + "/B/x.txt"));
+  EXPECT_TRUE(QFile::exists(root + "/C/x.txt"));
+  EXPECT_EQ(d->lstSourceFiles->item(1)->text(), "REPORT.DOC | " + root + "/B/");
+  EXPECT_EQ(w.foundFiles().text(1, 0), "REPORT.DOC");
+  EXPECT_EQ(w.foundFiles().text(4, 0), "x.txt");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(root + "/C/x.txt")) << prompts().messages.last().text.toStdString();
+  d->close();
+}
+
+// A row a list brings without a folder names no file: the check pairs it
+// with none, so nothing in the folder the program stands in is taken for
+// it; the entries without a file tie no two runs of copies together either.
+TEST_F(HunterListsTest, DuplicatesPassOverRowsWithoutAFolder) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const char *f : {"/A/a.doc", "/A/b.doc", "/B/b.doc", "/here/a.doc", "/here/b.doc"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, now));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root + "/here"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  const QByteArray a = ("\"a.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n").toUtf8();
+  const QByteArray bA = ("\"b.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n").toUtf8();
+  const QByteArray bB = ("\"b.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8();
+  openList(w, "text.csv", "\"a.doc\",\"\",\"5\",\"\"\r\n" + a + "\"b.doc\",\"\",\"5\",\"\"\r\n" + bA + bB);
+  ASSERT_EQ(w.foundFiles().rowCount(), 5);
+  QDir::setCurrent(root + "/here");
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "b.doc | " + root + "/A/");
+  for (int i = 0; i < d->lstSourceFiles->count(); ++i) d->lstSourceFiles->item(i)->setCheckState(Qt::Checked);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QFile::exists(root + "/here/a.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/here/b.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/a.doc"));
+  EXPECT_EQ(QFile::exists(root + "/A/b.doc") + QFile::exists(root + "/B/b.doc"), 1) << "one copy of b.doc stays";
+  d->close();
+}
+
+// "Info on &list of files" counts the files of the rows: a removed row or
+// one without a folder has none, whatever the current folder holds.
+TEST_F(HunterListsTest, ListInfoCountsNoFileForARowWithoutAFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/here/a.doc", 5, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/here/- - -", 7, QDateTime::currentDateTime()));
+  const QString before = QDir::currentPath();
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "text.csv", ("\"a.doc\",\"\",\"5\",\"\"\r\n\"- - -\",\"\",\"\",\"\"\r\n\"notes.txt\",\"" + root +
+                           "/A/\",\"1,234\",\"\"\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 3);
+  ASSERT_TRUE(QDir::setCurrent(root + "/here"));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  QDir::setCurrent(before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(" bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
+}
+
+// A link whose target is gone is no file the save dialog asks about, but
+// the list would be made wherever it points: "&Save list to CSV file" asks
+// first, and No writes nothing.
+TEST_F(HunterListsTest, SavingAListThroughALinkWhoseTargetIsGoneAsksFirst) {
+  const QString target = path("elsewhere/gone.csv");
+  ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+  const QString link = path("list.csv");
+  ASSERT_TRUE(QFile::link(target, link));
+  frmHunter w;
+  start(w);
+  search(w);
+  csvForm("\"", ",");
+  const QString titleBefore = w.windowTitle();
+  setFileDialogHook([link](const FileDialogRequest &) { return std::optional<QString>(link); });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuSaveCsv")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This file already exists. Overwrite it?\r\n\r\n" + link);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(w.windowTitle(), titleBefore);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuSaveCsv")->trigger();
+  setFileDialogHook({});
+  EXPECT_TRUE(QFileInfo(target).isFile());
+  EXPECT_EQ(prompts().messages.last().text, listSavedText(link));
+}
+
+// The copy the check kept went away (or became a folder) before the
+// delete: the ticked one is the last copy now and stays.
+TEST_F(HunterListsTest, DuplicatesKeepTheTickedFileWhenTheKeptCopyIsGone) {
+  const QDateTime now = QDateTime::currentDateTime();
+  ASSERT_TRUE(test::makeFile(root + "/A/report.doc", 5, now));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, now));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "pair.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"report.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8());
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  ASSERT_TRUE(QFile::remove(root + "/B/report.doc"));
+  ASSERT_TRUE(QDir().mkpath(root + "/B/report.doc"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/report.doc"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "report.doc | " + root + "/A/");
+  EXPECT_EQ(w.foundFiles().text(0, 0), "report.doc");
+  d->close();
+}
+
+// Between the check and the delete a ticked file was written to, or
+// replaced by another of the same size and time (a copy put over it): it
+// is no longer the file the check found, and stays.
+TEST_F(HunterListsTest, DuplicatesKeepAFileChangedOrReplacedSinceTheCheck) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+  for (const char *f : {"/A/a.doc", "/B/a.doc", "/A/b.doc", "/B/b.doc", "/A/c.doc", "/B/c.doc"})
+    ASSERT_TRUE(test::makeFile(root + f, 5, when));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  QByteArray list;
+  for (const char *n : {"a", "b", "c"})
+    for (const char *f : {"/A/", "/B/"}) list += "\"" + QByteArray(n) + ".doc\",\"" + (root + f).toUtf8() + "\",\"5\",\"\"\r\n";
+  // d: the list shows another size than the file has (it grew after the
+  // search that wrote the list).
+  ASSERT_TRUE(test::makeFile(root + "/A/d.doc", 9, when));
+  ASSERT_TRUE(test::makeFile(root + "/B/d.doc", 5, when));
+  for (const char *f : {"/A/", "/B/"}) list += "\"d.doc\",\"" + (root + f).toUtf8() + "\",\"5\",\"\"\r\n";
+  openList(w, "three.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 8);
+  // a: written to; b: replaced by a file of the same size and time.
+  ASSERT_TRUE(test::makeFile(root + "/A/a.doc", 7, QDateTime::currentDateTime()));
+  ASSERT_TRUE(test::makeFile(root + "/other.doc", 5, when));
+  ASSERT_EQ(::rename(QFile::encodeName(root + "/other.doc").constData(), QFile::encodeName(root + "/A/b.doc").constData()), 0);
+  ASSERT_TRUE(QFileInfo(root + "/A/b.doc").lastModified() == when);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_TRUE(QFile::exists(root + "/A/a.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/b.doc"));
+  EXPECT_FALSE(QFile::exists(root + "/A/c.doc"));
+  EXPECT_TRUE(QFile::exists(root + "/A/d.doc"));
+  EXPECT_EQ(d->lstSourceFiles->item(0)->text(), "a.doc | " + root + "/A/");
+  EXPECT_EQ(d->lstSourceFiles->item(4)->text(), "- - - -");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  const QString said = prompts().messages.last().text;
+  EXPECT_TRUE(said.contains(root + "/A/a.doc") && said.contains(root + "/A/b.doc") && said.contains(root + "/A/d.doc"))
+      << said.toStdString();
+  d->close();
+}
+
+// A link listed and ticked: the link goes to the trash, the file it
+// points to stays where it is.
+TEST_F(HunterListsTest, DuplicatesTrashALinkNotTheFileItPointsTo) {
+  const QDateTime now = QDateTime::currentDateTime();
+  ASSERT_TRUE(test::makeFile(root + "/far/report.doc", 5, now));
+  ASSERT_TRUE(test::makeFile(root + "/B/report.doc", 5, now));
+  ASSERT_TRUE(QDir().mkpath(root + "/A"));
+  ASSERT_TRUE(QFile::link(root + "/far/report.doc", root + "/A/report.doc"));
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "link.csv",
+           ("\"report.doc\",\"" + root + "/A/\",\"5\",\"\"\r\n\"report.doc\",\"" + root + "/B/\",\"5\",\"\"\r\n").toUtf8());
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  d->findChild<QAction *>("mnuDeleteFiles")->trigger();
+  EXPECT_FALSE(QFileInfo(root + "/A/report.doc").isSymLink());
+  EXPECT_TRUE(QFileInfo(root + "/far/report.doc").isFile());
+  EXPECT_TRUE(QFileInfo(root + "/B/report.doc").isFile());
+  EXPECT_TRUE(QFileInfo(home.path() + "/Trash/files/report.doc").isSymLink());
+  d->close();
+}
+
+// Many ticked copies go to the trash with the run's progress shown; Esc
+// ends the run between two files, and every entry not reached keeps its
+// file and its text.
+TEST_F(HunterListsTest, DeletingManyDuplicatesShowsProgressAndEscStopsBetweenTwoFiles) {
+  constexpr int kPairs = 150;
+  const QDateTime now = QDateTime::currentDateTime();
+  QByteArray list;
+  for (int i = 0; i < kPairs; ++i) {
+    const QString name = QStringLiteral("dup %1.txt").arg(i, 3, 10, QChar('0'));
+    for (const char *folder : {"/P/", "/Q/"}) {
+      ASSERT_TRUE(test::makeFile(root + folder + name, 1, now));
+      list += "\"" + name.toUtf8() + "\",\"" + (root + folder).toUtf8() + "\",\"1\",\"\"\r\n";
+    }
+  }
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "many.csv", list);
+  frmFilterDuplicates *d = checkDuplicates(w);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->lstSourceFiles->count(), 2 * kPairs);
+  QString shownText;
+  bool finished = false;
+  std::function<void()> stopWhenUnderWay = [&] {
+    if (finished) return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *progress = qobject_cast<QProgressDialog *>(top);
+      if (!progress || !progress->isVisible() || progress->value() < 20) continue;
+      shownText = progress->labelText();
+      QTest::keyClick(progress, Qt::Key_Escape);
+      return;
+    }
+    QTimer::singleShot(0, stopWhenUnderWay);
+  };
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTimer::singleShot(0, stopWhenUnderWay);
+  d->cmdDeleteFiles->click();
+  finished = true;
+  EXPECT_EQ(shownText, "Moving the files to the Recycle Bin (Esc stops) ...");
+  const int leftInP = int(QDir(root + "/P").entryList(QDir::Files).size());
+  EXPECT_GT(leftInP, 0);
+  EXPECT_LT(leftInP, kPairs - 16);
+  EXPECT_EQ(QDir(root + "/Q").entryList(QDir::Files).size(), kPairs) << "the copies kept";
+  for (int i = 0; i < d->lstSourceFiles->count(); i += 2) {
+    const QString text = d->lstSourceFiles->item(i)->text();
+    const QString file = root + "/P/" + QStringLiteral("dup %1.txt").arg(i / 2, 3, 10, QChar('0'));
+    EXPECT_EQ(text == "- - - -", !QFileInfo::exists(file)) << i;
+  }
+  d->close();
+}
+
+// Two lists put together through "&Open CSV file", one saved in Windows
+// ANSI and one in UTF-8 with other line ends: every row names its file.
+TEST_F(HunterListsTest, AListPutTogetherFromAnAnsiAndAUtf8ListNamesItsFiles) {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString umlaut = QString::fromUtf8("M\xc3\xbcller Bericht.txt");
+  const QString cyrillic = QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82.txt");
+  const QString folder = root + QString::fromUtf8("/\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0 x/");
+  ASSERT_TRUE(test::makeFile(root + "/A/" + umlaut, 3, now));
+  ASSERT_TRUE(test::makeFile(folder + cyrillic, 4, now));
+  QByteArray ansi = "\"" + umlaut.toLatin1() + "\",\"" + (root + "/A/").toUtf8() + "\",\"3\",\"\"\r\n";
+  QByteArray utf8 = "\"" + cyrillic.toUtf8() + "\",\"" + folder.toUtf8() + "\",\"4\",\"\"\n";
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "together.csv", ansi + utf8);
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  EXPECT_EQ(w.foundFiles().fullPath(0), root + "/A/" + umlaut);
+  EXPECT_EQ(w.foundFiles().fullPath(1), folder + cyrillic);
+  for (int r = 0; r < 2; ++r) EXPECT_TRUE(QFileInfo(w.foundFiles().fullPath(r)).isFile()) << r;
+}
+
+// A list written on Windows names a file in other letter case than it has
+// here: the row stands for the one file of that name in its folder, as it
+// does for the folder.
+TEST_F(HunterListsTest, AWindowsListNamesAFileInOtherLetterCase) {
+  windowsDrives();
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "windows.csv", "\"NOTES.TXT\",\"E:\\tree\\a\\\",\"1,234\",\"2024.03.05  14:07\"\r\n");
+  ASSERT_EQ(w.foundFiles().rowCount(), 1);
+  EXPECT_EQ(w.foundFiles().text(0, 0), "NOTES.TXT") << "the list shows its rows as the file has them";
+  EXPECT_EQ(w.foundFiles().fullPath(0), root + "/A/notes.txt");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.action("mnuListInfo")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("of a total of 1,234.")) << prompts().messages[0].text.toStdString();
 }
 
 TEST_F(HunterListsTest, TheSourceComparisonPassesOverTheSourceFileReachedThroughALink) {

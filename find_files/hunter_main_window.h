@@ -287,6 +287,10 @@ class frmHunter : public QMainWindow {
   QString dirList_;     // the hidden folder list: the start of a search
   QString dir1_;        // the hidden folder list that follows the tree
   QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
+  // The folder whose files the "All files" list shows: a new pattern lists
+  // that folder again, not the tree's folder, which a click on an old
+  // Windows bin moves alone.
+  QString allFilesFolder_;
   QString exitFolder_;
   QString locatedFile_;
   // The tree is opened down to a folder by the program: the nodes opened

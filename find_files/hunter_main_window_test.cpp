@@ -778,6 +778,32 @@ TEST_F(HunterWindowTest, EnterInTheOpenHistoryListSearchesForTheHighlightedEntry
   EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30"}));
 }
 
+// After a click on an old Windows bin the folder line and the "All files"
+// list still show the folder before it: a fragment typed then filters that
+// folder's files, and the file viewed is the one listed.
+TEST_F(HunterWindowTest, AFragmentTypedAfterAClickOnTheBinFiltersTheFolderShown) {
+  ASSERT_TRUE(test::makeFile(root + "/RECYCLED/secret.txt", 3, when));
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.TreeView1_NodeClick(root + "/A");
+  w.TreeView1_NodeClick(root + "/RECYCLED");
+  ASSERT_EQ(w.txtTreeDirectory->text(), root + "/A");
+  typeInto(w.txtSearchSpec, "*.txt");
+  QStringList listed;
+  for (int i = 0; i < w.filListAll->count(); ++i) listed << w.filListAll->item(i)->text();
+  EXPECT_EQ(listed, QStringList({"notes.txt", "Old Notes.txt"}));
+  ASSERT_GT(w.filListAll->count(), 0);
+  w.filListAll->setCurrentRow(0);
+  started.clear();
+  w.action("mnuViewAllFilesFile")->trigger();
+  ASSERT_EQ(started.size(), 1) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(started, QStringList({"VH_Workbench " + root + "/A/" + w.filListAll->item(0)->text()}));
+}
+
 TEST_F(HunterWindowTest, ViewingFromAnEmptyAllFilesListSaysWhatToDoInEachPlace) {
   QDir().mkpath(root + "/empty");
   writeSettings({});

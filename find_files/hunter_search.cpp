@@ -255,7 +255,7 @@ void frmHunter::cmdCustomTemplate_Click() {
     txtFilePattern->setEditText(settings_.text(line::CustomTemplate));
     txtSearchSpec->setEditText(settings_.text(line::CustomFragment));
     updatingFragment_ = false;
-    fillAllFiles(treeFolder_, txtSearchSpec->currentText());
+    fillAllFiles(allFilesFolder_, txtSearchSpec->currentText());
     if (settings_.flag(line::StartAfterTemplateWindow)) {
       h.DialogResult = 0;
       cmdHunter_Click();
@@ -297,13 +297,13 @@ void frmHunter::fragmentTyped(const QString &text) {
   }
   // The "All files" list follows what the box holds, completed or not.
   QCoreApplication::processEvents();
-  fillAllFiles(treeFolder_, edit->text());
+  fillAllFiles(allFilesFolder_, edit->text());
 }
 
 void frmHunter::fragmentChosen() {
   if (updatingFragment_) return;
   QCoreApplication::processEvents();
-  fillAllFiles(treeFolder_, txtSearchSpec->currentText());
+  fillAllFiles(allFilesFolder_, txtSearchSpec->currentText());
 }
 
 bool frmHunter::fragmentKey(int key, int shift) {
@@ -354,6 +354,7 @@ void frmHunter::TreeView1_NodeClick(const QString &key) {
 
 void frmHunter::fillAllFiles(const QString &folder, const QString &pattern) {
   allFilesPattern_ = pattern;
+  allFilesFolder_ = folder;
   filListAll->clear();
   if (folder.isEmpty()) return;
   FolderWalkOptions options;
@@ -377,7 +378,7 @@ void frmHunter::OpenFileWith() {
   } else {
     const QListWidgetItem *item = filListAll->currentItem();
     if (!item) return;
-    file = QDir(txtTreeDirectory->text()).filePath(item->text());
+    file = QDir(allFilesFolder_).filePath(item->text());
   }
   OpenFileWithChosenProgram(file);
 }

@@ -6,10 +6,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -24,6 +26,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -248,6 +252,12 @@ bool frmHunter::chooseCsvPath(bool save) {
   const std::optional<QString> chosen = RunFileDialog(r);
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return false;
+  // A link whose target is gone is no file the dialog asks about, but the
+  // list would be made wherever it points.
+  if (const QFileInfo link(*chosen); save && link.isSymLink() && !link.exists() &&
+      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + *chosen,
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return false;
   csvPath = *chosen;
   return true;
 }
@@ -296,7 +306,9 @@ void frmHunter::mnuListInfo_Click() {
   QList<bool> isMarked(found_->rowCount(), false);
   for (int r : markedRows) isMarked[r] = true;
   for (int r = 0; r < found_->rowCount(); ++r) {
-    const qint64 len = lengthOf(found_->fullPath(r));
+    // A removed row, or one a list brought without a folder, has no file:
+    // its bare name would be a file of the folder the program stands in.
+    const qint64 len = found_->isRemoved(r) ? 0 : lengthOf(found_->fullPath(r));
     total += len;
     if (isMarked[r]) marked += len;
   }
@@ -616,6 +628,39 @@ void frmCloneList::sortByColumn(int column) {
 
 namespace {
 constexpr int kEntryPathRole = Qt::UserRole + 1;
+// The entry's file as the check found it (entryStampOf).
+constexpr int kEntryStampRole = Qt::UserRole + 2;
+
+// The entry itself (a link as a link): which file it is (device and
+// inode), its length and its change times.  A file written to since, or
+// another put in its place under the same name, gives another stamp even
+// with the same length and time.  Empty when there is no such entry.
+QString entryStampOf(const QString &path) {
+  struct stat st {};
+  if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+  return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+      .arg(quint64(st.st_dev))
+      .arg(quint64(st.st_ino))
+      .arg(qint64(st.st_size))
+      .arg(qint64(st.st_mtim.tv_sec))
+      .arg(qint64(st.st_mtim.tv_nsec))
+      .arg(qint64(st.st_ctim.tv_sec))
+      .arg(qint64(st.st_ctim.tv_nsec));
+}
+
+// Does the file still match what its row in the main list shows?  The
+// user judged the pair by those texts; a file grown or rewritten since the
+// search is not the one shown.  A text the row does not carry (a list
+// file without sizes or dates) is no test.
+bool fileAsItsRowShows(const FoundFilesModel &m, int row, const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return false;
+  if (info.isSymLink()) return true;  // the link goes, not what it points to
+  const QString size = m.text(row, 2), date = m.text(row, 3);
+  if (!size.isEmpty() && sizeFromText(size) != info.size()) return false;
+  if (!date.isEmpty() && date != rowDateText(info.lastModified().toSecsSinceEpoch())) return false;
+  return true;
+}
 
 // The files of the entries that stay: unticked and not trashed, and not
 // ticked in another entry (a row of a run stands in two pairs).
@@ -733,6 +778,10 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     // The file itself, as the row named it: a name that holds " | " would
     // not come back whole from the entry's text.
     item->setData(kEntryPathRole, m.fullPath(row));
+    // A file that differs already from its row gets no stamp: it is never
+    // taken.
+    item->setData(kEntryStampRole,
+                  fileAsItsRowShows(m, row, m.fullPath(row)) ? entryStampOf(m.fullPath(row)) : QString());
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     entryRows << row;
@@ -741,7 +790,10 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     QApplication::processEvents();
     lblNoOfFiles->setText(QString::number(i + 1));
     const QString a = m.text(i, 0), b = m.text(i + 1, 0);
-    const bool removed = a == QLatin1String("- - -") || b == QLatin1String("- - -");
+    // A removed row, and a row a list brought without a folder, name no
+    // file: joined to nothing its name would stand for a file of whatever
+    // folder the program stands in.
+    const bool removed = m.isRemoved(i) || m.isRemoved(i + 1);
     // One file listed twice (by two fragments of a list search, or by a
     // list file) is no copy of itself: trashing "one of the two" would take
     // the only one.
@@ -788,18 +840,77 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
   // stays.
   // One look-up a file: a test of each ticked file against each kept one
   // would take long over a large list.
-  const FilesReached kept(keptEntryFiles(lstSourceFiles, paths));
-  QStringList spared;
+  QSet<QString> keptFiles = keptEntryFiles(lstSourceFiles, paths);
+  // The entries of one run of names (a pair, and pairs that share a row)
+  // are copies of one another: at least one of them stays.  A run whose
+  // every entry is ticked keeps its last file, the one the check left
+  // unticked.
+  const int n = lstSourceFiles->count();
+  QList<int> runOf(n, -1);
+  QHash<QString, int> runOfPath;
+  int runs = 0;
+  for (int i = 0; i + 1 < n; i += 2) {
+    // An entry without a file (a text row of the list) joins no runs.
+    int run = paths.value(i).isEmpty() ? -1 : runOfPath.value(paths.value(i), -1);
+    if (run < 0) run = runs++;
+    runOf[i] = runOf[i + 1] = run;
+    for (const QString &path : {paths.value(i), paths.value(i + 1)})
+      if (!path.isEmpty()) runOfPath.insert(path, run);
+  }
+  QList<QStringList> keptOfRun(runs);
+  for (int i = 0; i < n; ++i)
+    if (runOf[i] >= 0 && keptFiles.contains(paths.value(i))) keptOfRun[runOf[i]] << paths.value(i);
+  for (int i = n - 1; i >= 0; --i) {
+    const int run = runOf[i];
+    if (run < 0 || !keptOfRun[run].isEmpty() || paths.value(i).isEmpty() ||
+        lstSourceFiles->item(i)->text() == QLatin1String(kTrashedEntry))
+      continue;
+    keptOfRun[run] << paths.value(i);
+    keptFiles.insert(paths.value(i));
+  }
+  const FilesReached kept(keptFiles);
+  QStringList spared, lastCopies, changed;
+  QSet<QString> trashed;
+  const auto note = [](QStringList &list, const QString &path) {
+    if (!list.contains(path)) list << path;
+  };
   const auto fileToTrash = [&](int i) {
     const QString path = paths.value(i);
-    if (!kept.reaches(path)) return path;
-    if (!spared.contains(path)) spared << path;
-    return QString();
+    if (path.isEmpty()) return QString();
+    // The same file in a second entry: it went with the first.
+    if (trashed.contains(path)) {
+      lstSourceFiles->item(i)->setText(QString::fromLatin1(kTrashedEntry));
+      return QString();
+    }
+    if (keptFiles.contains(path)) {
+      note(lastCopies, path);
+      return QString();
+    }
+    if (kept.reaches(path)) {
+      note(spared, path);
+      return QString();
+    }
+    const QString stamp = lstSourceFiles->item(i)->data(kEntryStampRole).toString();
+    if (stamp.isEmpty() || stamp != entryStampOf(path)) {
+      note(changed, path);
+      return QString();
+    }
+    // A copy of the run must still be there, as a file that is not this
+    // one: with the kept copies gone meanwhile this is the last.
+    bool copyLeft = false;
+    for (const QString &other : keptOfRun.value(runOf.value(i, -1)))
+      if (QFileInfo(other).isFile() && !pathsReachOneFile(other, path)) copyLeft = true;
+    if (!copyLeft) {
+      note(lastCopies, path);
+      return QString();
+    }
+    return path;
   };
   // A file the trash took is marked in the main list too.
   trashTickedEntries(
       lstSourceFiles, chkConfirmDeletion->isChecked(), fileToTrash,
       [&](int i) {
+        trashed.insert(paths.value(i));
         // The main list may have been sorted or searched anew since the
         // check: its row is the one that still names the file.
         int row = entryRows.value(i, -1);
@@ -812,11 +923,19 @@ void frmFilterDuplicates::mnuDeleteFiles_Click() {
       },
       stop_);
   busy_ = false;
+  QStringList said;
   if (!spared.isEmpty())
-    msgBox(QStringLiteral("These files stay: each is also the file of an entry that is kept (a link or another "
-                          "name of it):\r\n\r\n") +
-               spared.join(QStringLiteral("\r\n")),
-           mb::OkOnly | mb::Information);
+    said << QStringLiteral("These files stay: each is also the file of an entry that is kept (a link or another "
+                           "name of it):\r\n\r\n") +
+                spared.join(QStringLiteral("\r\n"));
+  if (!lastCopies.isEmpty())
+    said << QStringLiteral("These files stay: each is the last copy left of its duplicates:\r\n\r\n") +
+                lastCopies.join(QStringLiteral("\r\n"));
+  if (!changed.isEmpty())
+    said << QStringLiteral("These files stay: each was changed, replaced or removed since the list was "
+                           "checked:\r\n\r\n") +
+                changed.join(QStringLiteral("\r\n"));
+  if (!said.isEmpty()) msgBox(said.join(QStringLiteral("\r\n\r\n")), mb::OkOnly | mb::Information);
   lstSourceFiles->setFocus();
   UpdateSelectedCount();
   QApplication::restoreOverrideCursor();
