@@ -378,7 +378,7 @@ void TableWindow::StoreColumnWidths() {
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
   QString error;
   if (!writeColumnWidthsFile(path, widths, &error)) {
-    ReportFileError(path, false, error);
+    ReportFailedSave(path, error);
     return;
   }
   const int answer = msgBox(

@@ -233,27 +233,27 @@ TEST_F(VaultTest, ColumnWidthsAreNeverWrittenOverAnOpenTable) {
   ASSERT_EQ(prompts().messages.size(), 2);
 }
 
-TEST_F(VaultTest, AWidthsFileThatCannotBeWrittenIsReportedOnlyWhenFileErrorsAreShown) {
+// The user asked for the file: one that cannot be written is named even
+// with the messages of file operations off (line 77 0), and nothing asks
+// whether to use widths that were never stored.
+TEST_F(VaultTest, AWidthsFileThatCannotBeWrittenIsReportedWhetherOrNotFileErrorsAreShown) {
   startWith({{line::UseColumnWidthsFile, "1"}}, {sample()});
   writeFile("blocked", "x");
-  // Line 77 is 0: nothing is said, and nothing asks whether to use widths
-  // that were never stored.
-  answers.push_back(path("blocked/Birds.clw"));
-  prompts().clear();
-  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
-
-  frame->settings.set(line::ShowFileErrors, 1);
-  answers.push_back(path("blocked/Birds.clw"));
-  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
-  ASSERT_EQ(prompts().messages.size(), 1);
-  const QStringList shown = prompts().messages[0].text.split("\r\n");
-  ASSERT_EQ(shown.size(), 5);
-  EXPECT_EQ(shown[0], "Cannot save this file :");
-  EXPECT_EQ(shown[2], path("blocked/Birds.clw"));
-  EXPECT_TRUE(shown[4].startsWith("Possible reason :  ")) << shown[4].toStdString();
-  EXPECT_EQ(readFile("blocked"), "x");
+  for (const int shownSetting : {0, 1}) {
+    SCOPED_TRACE(shownSetting);
+    frame->settings.set(line::ShowFileErrors, shownSetting);
+    answers.push_back(path("blocked/Birds.clw"));
+    prompts().clear();
+    ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    const QStringList shown = prompts().messages[0].text.split("\r\n");
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], "Cannot save this file :");
+    EXPECT_EQ(shown[2], path("blocked/Birds.clw"));
+    EXPECT_TRUE(shown[4].startsWith("Possible reason :  ")) << shown[4].toStdString();
+    EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+    EXPECT_EQ(readFile("blocked"), "x");
+  }
 }
 
 TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {

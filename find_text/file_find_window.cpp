@@ -432,7 +432,7 @@ void frmFileFind::cmdSaveToDisk_Click() {
   if (!chosen) return;
   settings_.set(line::FileFindListFile, *chosen);
   QString error;
-  if (!writeWholeFile(*chosen, fileListBytes(files_), &error)) ReportFileError(*chosen, false, error);
+  if (!writeWholeFile(*chosen, fileListBytes(files_), &error)) ReportFailedSave(*chosen, error);
 }
 
 void frmFileFind::cmdInfo_Click() {

@@ -917,7 +917,7 @@ void frmShowFinds::mnuSaveToDisk_Click() {
   }
   QString error;
   if (!writeListFile(*chosen, lines, &error)) {
-    ReportFileError(*chosen, false, error);
+    ReportFailedSave(*chosen, error);
     return;
   }
   setWindowTitle(*chosen);

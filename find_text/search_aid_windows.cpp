@@ -125,7 +125,7 @@ void frmHistory::cmdSave_Click() {
   if (!chosen) return;
   settings_.set(line::HistoryFile, *chosen);
   QString error;
-  if (!writeHistory(*chosen, entries(), &error)) ReportFileError(*chosen, false, error);
+  if (!writeHistory(*chosen, entries(), &error)) ReportFailedSave(*chosen, error);
 }
 
 void frmHistory::done(int result) {

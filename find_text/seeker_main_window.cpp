@@ -959,7 +959,7 @@ void frmSeeker::cmdSave_Click() {
   for (int i = 0; i < lstFilesForSearch->count(); ++i) lines << lstFilesForSearch->item(i)->text();
   QString error;
   // Whole or not at all: the old list stays until the new one is written.
-  if (!writeListFile(*chosen, lines, &error)) ReportFileError(*chosen, false, error);
+  if (!writeListFile(*chosen, lines, &error)) ReportFailedSave(*chosen, error);
 }
 
 void frmSeeker::LoadListOfFiles() {

@@ -2693,6 +2693,33 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
 }
 
+// The switch for messages of file operations keeps the program's own
+// housekeeping quiet; a list the user asked to save and that could not be
+// written is said whatever it stands at, as nothing else shows it.
+TEST_F(SeekerMainWindowTest, AListTheUserSavesAndThatCannotBeWrittenIsSaidWithTheSwitchOff) {
+  writeFile("some/a.dat", "x");
+  writeFile("blocker", "a file, not a folder");
+  frmSeeker w;
+  start(w, {path("some")});
+  w.settings().set(line::ShowFileErrors, 0);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("blocker/found.lst"); });
+  QStringList said;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    prompts().clear();
+    f.cmdSaveToDisk->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  setFileDialogHook({});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("Cannot save this file :"))) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains(QStringLiteral("found.lst")));
+}
+
 TEST_F(SeekerMainWindowTest, FindFilesClipsAndSavesANameHoldingATabOrALineBreakWhole) {
   writeFile("odd/tab\tname.dat", "x");
   writeFile("odd/line\nend.dat", "x");

@@ -226,7 +226,7 @@ void frmFindReplaceStrings::mnuSave_Click() {
   // Whole or not at all: a file that cannot be written keeps its old
   // values.
   QString error;
-  if (!writeWholeFile(*chosen, ftsFileBytes(values()), &error)) ReportFileError(*chosen, false, error);
+  if (!writeWholeFile(*chosen, ftsFileBytes(values()), &error)) ReportFailedSave(*chosen, error);
 }
 
 void frmFindReplaceStrings::mnuLoad_Click() {

@@ -254,7 +254,7 @@ bool frmExt_And_Prog::SaveToDisk() {
   // Written whole: a failed save keeps the old file and the list altered.
   QString error;
   if (!writeWholeFile(chosen, bytes, &error)) {
-    ReportFileError(chosen, false, error);
+    ReportFailedSave(chosen, error);
     return false;
   }
   listPath_ = chosen;

@@ -206,7 +206,7 @@ bool frmPlayList::WriteListFile() {
   const QString path = listPath();
   QString error;
   if (!writeListFile(path, comments_ + entries(), &error)) {
-    ReportFileError(path, false, error);
+    ReportFailedSave(path, error);
     return false;
   }
   setWindowTitle(QDir::toNativeSeparators(path));

@@ -673,6 +673,8 @@ TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsB
 
 TEST_F(ToolListsTest, BatchListWhoseSaveFailsAtClosingStaysOpenWithItsEdits) {
   writeFile("BAT_EXEC.LST", ";\r\necho one\r\n");
+  // The failure is said even with the messages of file operations off.
+  window->settings.set(line::ShowErrorMessages, 0);
   bool ran = false;
   frmBatchExecute::setRunner([&](frmBatchExecute &w) {
     ran = true;
@@ -687,6 +689,7 @@ TEST_F(ToolListsTest, BatchListWhoseSaveFailsAtClosingStaysOpenWithItsEdits) {
     prompts().queueAnswer(mb::Yes);
     w.cmdCancel->click();
     EXPECT_TRUE(messages().contains("Save list before exiting this level ? "));
+    EXPECT_TRUE(messages().last().startsWith("Cannot save this file :")) << messages().last().toStdString();
     EXPECT_TRUE(w.isVisible()) << "the edits are still only in the window";
     EXPECT_TRUE(w.modified());
     w.close();

@@ -217,7 +217,7 @@ bool frmBatchExecute::WriteList() {
   if (picked.isEmpty()) return false;
   QString error;
   if (!writeListFile(picked, batchListLines(commands(), picked), &error)) {
-    ReportFileError(picked, false, error);
+    ReportFailedSave(picked, error);
     return false;
   }
   listPath_ = picked;

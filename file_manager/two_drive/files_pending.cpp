@@ -344,7 +344,7 @@ void frmFilesPending::SavePendingList() {
 bool frmFilesPending::WritePendingList(const QString &path) {
   QString error;
   if (!writeListFile(path, pendingListLines(entries()), &error)) {
-    ReportFileError(path, false, error);
+    ReportFailedSave(path, error);
     return false;
   }
   listLoaded_ = true;
