@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  if (const QString loss = writeBackLoss(path); !loss.isEmpty()) {
+  if (const QString loss = writeBackLoss(path, true); !loss.isEmpty()) {
     if (error) *error = loss;
     return false;
   }
@@ -390,7 +391,7 @@ void frmImageProcessor::ShowCurrentImage() {
     return;
   }
   shownFile_ = file_;
-  exif_ = jpegExifSegment(file_);
+  header_ = jpegHeaderParts(file_);
   turned_ = false;
   undoKept_ = false;
   selection->hide();
@@ -775,12 +776,18 @@ bool frmImageProcessor::Save() {
   return saveTo(file_.isEmpty() ? ImageViewer1->path() : file_);
 }
 
-QByteArray frmImageProcessor::writtenExif() const { return turned_ ? exifUpright(exif_) : exif_; }
+QByteArray frmImageProcessor::writtenExif() const {
+  return header_.segments(turned_, ImageViewer1->picture().colorSpace().isValid());
+}
 
 void frmImageProcessor::pictureWritten(const QString &target) {
   shownFile_ = target;
-  // Another kind of file keeps no Exif block, so a later save has none.
-  exif_ = imageWriterFormat(target) == QLatin1String("jpeg") ? writtenExif() : QByteArray();
+  // Another kind of file keeps no header segments, so a later save has none.
+  if (imageWriterFormat(target) == QLatin1String("jpeg")) {
+    if (turned_) header_.exif = exifUpright(header_.exif);
+  } else {
+    header_ = JpegHeaderParts();
+  }
   turned_ = false;
 }
 

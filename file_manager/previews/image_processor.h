@@ -45,8 +45,9 @@ ImageFolderList imageFolderListOf(const QString &file);
 QString imageCaption(const QString &path, int position, int count, bool plain);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
-// a file of several pictures, of which only the one shown would remain).
-// A JPEG carries the Exif block given.
+// a file of several pictures, of which only the one shown would remain,
+// or one in printing inks, which would come back in screen colours).  A
+// JPEG carries the header segments given (JpegHeaderParts::segments).
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
                      const QByteArray &exif = QByteArray());
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
@@ -175,10 +176,11 @@ class frmImageProcessor : public QDialog {
   int frameMode_ = 0;
   double zoom_ = 1.0;
   bool firstActivation_ = true;
-  // The shown file's Exif block, read before anything is written over it,
-  // and whether the picture in view has been turned since: a turned
-  // picture is written upright, or its old orientation would turn it again.
-  QByteArray exif_;
+  // The shown file's Exif block, descriptions, colour profile and
+  // comments, read before anything is written over it, and whether the
+  // picture in view has been turned since: a turned picture is written
+  // upright, or its old orientation would turn it again.
+  JpegHeaderParts header_;
   bool turned_ = false;
   QImage undo_;
   bool undoKept_ = false;

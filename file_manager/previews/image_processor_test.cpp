@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QListWidget>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <Magick++.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
@@ -31,6 +34,13 @@
 
 namespace vh::shelver {
 namespace {
+
+// A menu entry of the window, by its caption, as the user chooses it.
+void chooseMenuEntry(QWidget *w, const QString &text) {
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == text) return a->trigger();
+  ADD_FAILURE() << "no menu entry " << text.toStdString();
+}
 
 class ImageProcessorTest : public ShelverFixture {
  protected:
@@ -431,6 +441,105 @@ TEST_F(ImageProcessorTest, ASavedJpegKeepsItsExifAndATurnedOneIsWrittenUpright) 
   // Saved again: the block is not turned upright a second time, nor lost.
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+}
+
+QByteArray jpegSegment(uchar marker, const QByteArray &body) {
+  QByteArray segment;
+  segment.append(char(0xFF)).append(char(marker));
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return segment + body;
+}
+
+// What a photo's header holds besides its pixels: the captions and
+// keywords (XMP, IPTC), a colour profile wider than sRGB and a comment.
+struct PhotoHeader {
+  QByteArray descriptions, profile, comments;
+};
+PhotoHeader photoHeader() {
+  PhotoHeader h;
+  h.descriptions = jpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                                         "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc:subject>Hafen</dc:subject></x:xmpmeta>") +
+                   jpegSegment(0xED, QByteArray("Photoshop 3.0\0", 14) + QByteArray("8BIM\x04\x04\0\0\0\0\0\x0C", 12) +
+                                         QByteArray("\x1C\x02\x78\0\x07Caption\0", 13));
+  h.profile = jpegSegment(0xE2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  h.comments = jpegSegment(0xFE, "Quay at dawn, \xC3\xBC");
+  return h;
+}
+
+// Turned or saved, a JPEG keeps its captions, keywords, colour profile and
+// comment as they stand: they are its user's work, and a profile lost
+// makes its colours dull.
+TEST_F(ImageProcessorTest, ASavedOrTurnedJpegKeepsItsDescriptionsProfileAndCommentsAsTheyStand) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  const PhotoHeader h = photoHeader();
+  const QByteArray exif = cameraExif(false, 1);
+  writeFile("texts/photo.jpg", jpeg.left(2) + exif + h.descriptions + h.profile + h.comments + jpeg.mid(2));
+  const QString file = root + "/photo.jpg";
+  ASSERT_EQ(jpegDescriptionSegments(file), h.descriptions);
+  ASSERT_EQ(jpegCommentSegments(file), h.comments);
+  ASSERT_TRUE(writeBackLoss(file, true).isEmpty()) << writeBackLoss(file, true).toStdString();
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("photo.jpg");
+  ASSERT_NE(w, nullptr);
+  const auto kept = [&](const char *step) {
+    EXPECT_TRUE(messages().isEmpty()) << step << ": " << messages().join("|").toStdString();
+    EXPECT_EQ(jpegExifSegment(file), exif) << step;
+    EXPECT_EQ(jpegDescriptionSegments(file), h.descriptions) << step;
+    EXPECT_EQ(jpegColourProfileSegments(file), h.profile) << step;
+    EXPECT_EQ(jpegCommentSegments(file), h.comments) << step << ": the comment as it stood, once";
+  };
+  w->cmdBrighten->click();
+  chooseMenuEntry(w, "Save");
+  EXPECT_GT(qBlue(QImage(file).pixel(5, 5)), 160) << "the brighter picture was written";
+  kept("saved");
+  w->cmdRotateRight->click();
+  EXPECT_EQ(QImage(file).size(), QSize(20, 40));
+  kept("turned");
+  // A copy under another name takes them along too.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("copy.jpg");
+    p.cmdProceed->click();
+  });
+  chooseMenuEntry(w, "Sa&ve as");
+  frmGetFileFromTree::setRunner({});
+  ASSERT_TRUE(QFileInfo::exists(root + "/copy.jpg"));
+  EXPECT_EQ(jpegDescriptionSegments(root + "/copy.jpg"), h.descriptions);
+  EXPECT_EQ(jpegCommentSegments(root + "/copy.jpg"), h.comments);
+  // The batch turn of the previews keeps them as well.
+  ASSERT_EQ(rotateFiles({file}, 91, 90, window.get()), 1);
+  EXPECT_EQ(QImage(file).size(), QSize(40, 20));
+  kept("turned in a batch");
+}
+
+// A picture in printing inks would come back in screen colours: neither a
+// turn nor a save writes it over its file; a copy under another name is
+// written in colour.
+TEST_F(ImageProcessorTest, ACmykJpegIsNeverWrittenBackInScreenColours) {
+  Magick::InitializeMagick(nullptr);
+  {
+    Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.write(QString(root + "/print.jpg").toStdString());
+  }
+  const QString file = root + "/print.jpg";
+  const QByteArray before = readFile("texts/print.jpg");
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("print.jpg");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->ImageViewer1->hasImage());
+  w->cmdRotateRight->click();
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(rotateFiles({file}, 90, 90, window.get()), 0);
+  EXPECT_EQ(readFile("texts/print.jpg"), before) << "the file is as it was";
+  ASSERT_EQ(messages().size(), 3) << messages().join("|").toStdString();
+  for (const QString &m : messages()) EXPECT_TRUE(m.contains("printing inks (CMYK)")) << m.toStdString();
 }
 
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {

@@ -659,7 +659,7 @@ TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheCl
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
 }
 
-TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
+TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsAColourCopy) {
   Magick::InitializeMagick(nullptr);
   {
     Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
@@ -675,8 +675,20 @@ TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
     e.cmdExit->click();
   });
   trigger(w, "Visua&l effects");
+  // Over its own file the picture would come back in screen colours: the
+  // file stays as it was, and the user learns why.
+  const QByteArray inks = readFile("texts/print.jpg");
   trigger(w, "Save");
-  const QImage saved(root + "/print.jpg");
+  EXPECT_EQ(readFile("texts/print.jpg"), inks);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("printing inks (CMYK)")) << messages()[0].toStdString();
+  prompts().messages.clear();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("screen.jpg");
+    p.cmdProceed->click();
+  });
+  trigger(w, "Sa&ve as");
+  const QImage saved(root + "/screen.jpg");
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved.size(), QSize(24, 16));
   EXPECT_LT(qRed(saved.pixel(12, 8)), 80) << "red inverted";

@@ -21,6 +21,7 @@
 #endif
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -1588,6 +1589,19 @@ QByteArray jpegColourProfileSegments(const QString &path) {
       false);
 }
 
+JpegHeaderParts jpegHeaderParts(const QString &path) {
+  JpegHeaderParts parts;
+  parts.exif = jpegExifSegment(path);
+  parts.descriptions = jpegDescriptionSegments(path);
+  parts.profile = jpegColourProfileSegments(path);
+  parts.comments = jpegCommentSegments(path);
+  return parts;
+}
+
+QByteArray JpegHeaderParts::segments(bool upright, bool pictureHasProfile) const {
+  return (upright ? exifUpright(exif) : exif) + descriptions + (pictureHasProfile ? QByteArray() : profile) + comments;
+}
+
 QByteArray exifUpright(QByteArray segment) {
   // Marker, length and "Exif\0\0" come before the TIFF header.
   constexpr qsizetype kTiff = 10;
@@ -1650,7 +1664,19 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
   } else {
     QImageWriter writer(&buffer, format.toLatin1());
     if (format == QLatin1String("jpeg")) writer.setQuality(jpegQuality);
-    ok = writer.write(image);
+    if (format == QLatin1String("jpeg") && !exif.isEmpty() && !image.textKeys().isEmpty()) {
+      // The old file's comments come with its header segments as they
+      // stand; the text Qt's reader made of them would be written as a
+      // second, altered comment ("Description: ...").
+      QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+      bare.setColorTable(image.colorTable());
+      bare.setColorSpace(image.colorSpace());
+      bare.setDotsPerMeterX(image.dotsPerMeterX());
+      bare.setDotsPerMeterY(image.dotsPerMeterY());
+      ok = writer.write(bare);
+    } else {
+      ok = writer.write(image);
+    }
     if (!ok && error) *error = writer.errorString();
   }
   buffer.close();

@@ -132,8 +132,9 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
 // A JPEG carries the header segments given: the Exif block as
-// jpegExifSegment returns it, then any description or colour profile
-// segments.
+// jpegExifSegment returns it, then any description, colour profile or
+// comment segments (JpegHeaderParts::segments); with segments given, the
+// picture's own text is not written again as a comment.
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
                     const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
@@ -160,6 +161,18 @@ QByteArray jpegCommentSegments(const QString &path);
 // The block with its orientation set to upright, for pixels that have been
 // turned by hand: the old orientation would turn them a second time.
 QByteArray exifUpright(QByteArray segment);
+// What a picture written anew over a JPEG file (or as a copy of it) takes
+// over from that file's header, each part as it stands.
+struct JpegHeaderParts {
+  QByteArray exif, descriptions, profile, comments;
+  // The segments in the order they are written after the JFIF header: the
+  // Exif block upright for pixels turned by hand, and the colour profile
+  // only for a picture that holds none of its own (Qt's writer puts that
+  // one in itself).
+  QByteArray segments(bool upright, bool pictureHasProfile) const;
+};
+// Empty parts for a file that is no JPEG.
+JpegHeaderParts jpegHeaderParts(const QString &path);
 
 // --- Pictures drawn to a size (the picture loader of the tile previews
 // and window backgrounds) ---
