@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -116,10 +117,15 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     return false;
   }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
-  if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error)
-                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.  A
+  // photo keeps its camera's block (its date, place and orientation, which
+  // still applies: the pixels are as stored), its captions and keywords,
+  // its colour profile and its comments.
+  if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0) {
+    const QByteArray segments = jpegHeaderParts(source).segments(false, image->colorSpace().isValid());
+    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
+                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments);
+  }
   return saveImageWhole(*image, target, error);
 }
 

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/platform/documents/image_file.h"
 #include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -140,6 +141,55 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   EXPECT_EQ(window->settings.number(506), 80);
   EXPECT_EQ(window->settings.number(372), 2);
   EXPECT_FALSE(written.isNull());
+}
+
+QByteArray resizeTestSegment(uchar marker, const QByteArray &body) {
+  QByteArray segment;
+  segment.append(char(0xFF)).append(char(marker));
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return segment + body;
+}
+
+// A resized photo is still the same photo: its camera's block (date, place
+// and the orientation that turns it upright), its captions and keywords
+// and its comment come along, whether it replaces its file or is written
+// beside it, in colour or in grey.
+TEST_F(ImageAlterSizeTest, AResizedJpegKeepsItsCamerasBlockCaptionsAndComments) {
+  // An Exif block whose one entry is the orientation 6 (turn clockwise).
+  const QByteArray exif = resizeTestSegment(
+      0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32));
+  const QByteArray xmp = resizeTestSegment(
+      0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta><dc:subject>Hafen</dc:subject></x:xmpmeta>");
+  const QByteArray comment = resizeTestSegment(0xFE, "Quay at dawn");
+  const auto photo = [&](const QString &name, const QImage &pixels) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(pixels.save(&buffer, "JPEG", 95));
+    writeFile("texts/" + name, jpeg.left(2) + exif + xmp + comment + jpeg.mid(2));
+    ASSERT_EQ(QImageReader(root + "/" + name).transformation(), QImageIOHandler::TransformationRotate90) << name.toStdString();
+  };
+  photo("photo.jpg", sizedPicture(1600, 1200));
+  photo("grey.jpg", sizedPicture(400, 300).convertToFormat(QImage::Format_Grayscale8));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    select(w.lstExtensions, "JPG");
+    check(w, "photo.jpg");
+    check(w, "grey.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  ASSERT_EQ(messages().last(), "> 2 <  image files resized.");
+  for (const char *name : {"photo.jpg", "grey.jpg"}) {
+    const QString file = root + "/" + name;
+    EXPECT_EQ(jpegExifSegment(file), exif) << name;
+    EXPECT_EQ(QImageReader(file).transformation(), QImageIOHandler::TransformationRotate90) << name;
+    EXPECT_EQ(jpegDescriptionSegments(file), xmp) << name;
+    EXPECT_EQ(jpegCommentSegments(file), comment) << name << ": as it stood, once";
+  }
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").size(), QSize(200, 150));
 }
 
 TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkipsIt) {

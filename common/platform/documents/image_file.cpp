@@ -1799,9 +1799,9 @@ std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &he
   return DrawImageScaled(*image, target, background, true);
 }
 
-bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error) {
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error, const QByteArray &exif) {
   return writeImageWhole(image.isNull() ? image : image.convertToFormat(QImage::Format_Grayscale8), target,
-                         QStringLiteral("jpeg"), quality, error);
+                         QStringLiteral("jpeg"), quality, error, exif);
 }
 
 }  // namespace vh

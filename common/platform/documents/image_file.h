@@ -200,6 +200,7 @@ QString loadPictureErrorText(const QString &path, const QString &reason = QStrin
 
 // As saveJpegWhole, in 8-bit grey (a picture that is grey already, written
 // a third of the size).
-bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr);
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr,
+                       const QByteArray &exif = QByteArray());
 
 }  // namespace vh
