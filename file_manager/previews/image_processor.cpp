@@ -89,6 +89,15 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     if (error) *error = loss;
     return false;
   }
+  // Over a file, the picture must come back as it is: a file whose ending
+  // names another format than it holds (a PNG named .jpg) would lose its
+  // see-through pixels, its 16 bits a colour or its colours.
+  if (QFileInfo::exists(path)) {
+    if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
+      if (error) *error = loss;
+      return false;
+    }
+  }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
     return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error, exif);
   return saveImageWhole(image, path, error);

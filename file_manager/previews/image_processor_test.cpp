@@ -542,6 +542,46 @@ TEST_F(ImageProcessorTest, ACmykJpegIsNeverWrittenBackInScreenColours) {
   for (const QString &m : messages()) EXPECT_TRUE(m.contains("printing inks (CMYK)")) << m.toStdString();
 }
 
+// A file whose ending names another format than it holds: written back
+// in the format of its name, its see-through pixels, its 16 bits a colour
+// or its colours would be gone, so neither a turn nor a save writes it.
+TEST_F(ImageProcessorTest, APictureTheFormatOfItsNameCannotHoldIsNeverWrittenBack) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(3, 3, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.jpg", "PNG"));
+  QImage deep(40, 20, QImage::Format_RGBX64);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) deep.setPixelColor(x, y, QColor::fromRgba64(x * 1601, y * 3203, 12345));
+  ASSERT_TRUE(deep.save(root + "/deep.bmp", "PNG"));
+  QImage colours(40, 20, QImage::Format_RGB32);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) colours.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
+  ASSERT_TRUE(colours.save(root + "/photo.gif", "PNG"));
+  ASSERT_TRUE(saveImageWhole(colours, root + "/real.gif"));
+  start({root});
+  installPreviewCommands(*window);
+  for (const char *name : {"clear.jpg", "deep.bmp", "photo.gif"}) {
+    const QByteArray before = readFile(QStringLiteral("texts/") + name);
+    frmImageProcessor *w = openFromList(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->ImageViewer1->hasImage()) << name;
+    prompts().messages.clear();
+    w->cmdRotateRight->click();
+    chooseMenuEntry(w, "Save");
+    EXPECT_EQ(readFile(QStringLiteral("texts/") + name), before) << name << ": the file is as it was";
+    EXPECT_EQ(messages().size(), 2) << name << ": " << messages().join("|").toStdString();
+    for (const QString &m : messages()) EXPECT_TRUE(m.contains("so the file is as it was")) << m.toStdString();
+  }
+  // A real GIF, turned, is written: its colours fit.
+  frmImageProcessor *w = openFromList("real.gif");
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->cmdRotateRight->click();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/real.gif").size(), QSize(20, 40));
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);

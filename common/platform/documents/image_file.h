@@ -117,9 +117,16 @@ bool pictureEndsEarly(const QString &path);
 QString writeBackLoss(const QString &path, bool inksLost = false);
 // Why this file's picture, stored in printing inks (a CMYK or YCCK JPEG, a
 // separated TIFF), cannot be written back as it is: the readers give it in
-// RGB.  Empty for any other file.  Not part of writeBackLoss: a window
-// that saves an edited picture may mean to write it in RGB.
+// RGB.  Empty for any other file.  Part of writeBackLoss only when asked
+// for: a copy under another name may well be written in RGB.
 QString inksWriteBackLoss(const QString &path);
+
+// Why this picture, written as `format` (as imageWriterFormat names it)
+// over the file it was read from, would not come back as it is: see-through
+// pixels in a JPEG or BMP, 16 bits a colour in anything but PNG or TIFF,
+// more colours than a GIF holds (a file whose ending names another format
+// than it holds, a PNG named .jpg among them).  Empty when it would.
+QString pictureFormatLoss(const QImage &image, const QString &format);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
 // picture of 256 colours or fewer, every mostly see-through pixel counted
