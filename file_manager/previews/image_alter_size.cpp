@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -58,6 +60,16 @@ int qualityRow(qint64 percent) {
   return int(std::clamp<qint64>((percent + 5) / 10 - 2, 0, 8));
 }
 int qualityOfRow(int row) { return row < 0 ? 80 : (row + 2) * 10; }
+// The pixels turned and mirrored as the file's orientation asks, as a
+// viewer shows them: mirrored first, then turned.
+QImage resizedUpright(const QImage &image, QImageIOHandler::Transformations orientation) {
+  if (orientation == QImageIOHandler::TransformationNone) return image;
+  if (orientation == QImageIOHandler::TransformationRotate270) return image.transformed(QTransform().rotate(270));
+  QImage out = image.mirrored(orientation & QImageIOHandler::TransformationMirror,
+                              orientation & QImageIOHandler::TransformationFlip);
+  if (orientation & QImageIOHandler::TransformationRotate90) out = out.transformed(QTransform().rotate(90));
+  return out;
+}
 }  // namespace
 
 QString resizeOutputName(const QString &sourceName, const QString &addition, bool useAddition, bool keep,
@@ -125,6 +137,12 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     const QByteArray segments = jpegHeaderParts(source).segments(false, image->colorSpace().isValid());
     return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
                             : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments);
+  }
+  // Another format keeps no orientation: the pixels are turned upright, or
+  // a photo taken upright would come out lying on its side.
+  {
+    QImageReader orientation(source);
+    *image = resizedUpright(*image, orientation.transformation());
   }
   return saveImageWhole(*image, target, error);
 }

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -169,7 +170,15 @@ TEST_F(ImageAlterSizeTest, AResizedJpegKeepsItsCamerasBlockCaptionsAndComments) 
     writeFile("texts/" + name, jpeg.left(2) + exif + xmp + comment + jpeg.mid(2));
     ASSERT_EQ(QImageReader(root + "/" + name).transformation(), QImageIOHandler::TransformationRotate90) << name.toStdString();
   };
-  photo("photo.jpg", sizedPicture(1600, 1200));
+  // Four flat quarters, so that a turn shows after any scaling.
+  QImage quarters(1600, 1200, QImage::Format_RGB32);
+  quarters.fill(Qt::white);
+  QPainter paint(&quarters);
+  paint.fillRect(0, 0, 800, 600, Qt::red);
+  paint.fillRect(800, 0, 800, 600, Qt::green);
+  paint.fillRect(0, 600, 800, 600, Qt::blue);
+  paint.end();
+  photo("photo.jpg", quarters);
   photo("grey.jpg", sizedPicture(400, 300).convertToFormat(QImage::Format_Grayscale8));
   openAndDrive([&](frmImageAlterSize &w) {
     w.optSizeType1->setChecked(true);
@@ -190,6 +199,29 @@ TEST_F(ImageAlterSizeTest, AResizedJpegKeepsItsCamerasBlockCaptionsAndComments) 
   }
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
   EXPECT_EQ(QImageReader(root + "/grey.jpg").size(), QSize(200, 150));
+
+  // A PNG keeps no orientation: its pixels are turned upright, as the
+  // photo is seen.
+  QImageReader seen(root + "/photo.jpg");
+  seen.setAutoTransform(true);
+  const QImage upright = seen.read();
+  ASSERT_EQ(upright.size(), QSize(600, 800));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    select(w.lstExtensions, "PNG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  const QImage png(root + "/photo.png");
+  ASSERT_EQ(png.size(), QSize(300, 400));
+  for (const QPoint at : {QPoint(30, 30), QPoint(270, 30), QPoint(30, 370), QPoint(270, 370)}) {
+    const QColor want = upright.pixelColor(at * 2), got = png.pixelColor(at);
+    EXPECT_LT(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) + std::abs(want.blue() - got.blue()), 90)
+        << at.x() << "," << at.y();
+  }
 }
 
 TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkipsIt) {
