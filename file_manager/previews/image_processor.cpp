@@ -709,7 +709,7 @@ bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
     // The step buttons take the paging keys too.
     if ((watched == cmdNext || watched == cmdPrevious) &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home ||
-         key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace ||
+         key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_F10 ||
          ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus))))
       return viewerKey(key);
   }

@@ -116,6 +116,20 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   EXPECT_EQ(entries.value(15), "Goto desktop");
   EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
   QTest::keyClick(w->ImageViewer1, Qt::Key_End);
+  // The step buttons take the paging keys, Backspace and F10 as the
+  // picture does.
+  QTest::keyClick(w->cmdPrevious, Qt::Key_Home);
+  EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
+  QTest::keyClick(w->cmdNext, Qt::Key_PageDown);
+  EXPECT_EQ(w->windowTitle(), root + "/b.png     [ 2 of 5 ]");
+  for (QPushButton *b : {w->cmdNext, w->cmdPrevious}) {
+    bool asked = false;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) { asked = true; });
+    QTest::keyClick(b, Qt::Key_F10);
+    frmGetFileFromTree::setRunner({});
+    EXPECT_TRUE(asked) << "F10 on " << b->objectName().toStdString() << " asks for a name to save as";
+  }
+  QTest::keyClick(w->ImageViewer1, Qt::Key_End);
   EXPECT_EQ(test::layoutProblemsAt(w, test::kSmallScreenWindow), QStringList());
   // A second picture opened meanwhile goes to the same window.
   EXPECT_EQ(openFromList("a.jpg"), w);
