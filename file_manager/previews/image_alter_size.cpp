@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
@@ -531,7 +532,9 @@ int frmImageAlterSize::RunResize() {
     }
     // Written over itself, a file of several pictures (frames, pages,
     // sizes) would keep only its first.
-    const bool overItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+    // Also through a link: an output folder that is a link to the source's
+    // folder reaches the source itself.
+    const bool overItself = pathsReachOneFile(target, source);
     if (overItself && picturesInFile(source) > 1) {
       several << item->text(0);
       continue;

@@ -384,6 +384,34 @@ TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritte
   EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
 }
 
+// An output folder that is a link to the pictures' own folder: each output
+// is its source, so a file of several pictures is not written over itself
+// there either.
+TEST_F(ImageAlterSizeTest, AnOutputFolderLinkedToTheSourceFolderWritesNoFileOfSeveralPicturesOverItself) {
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  const QString linked = path("linked");
+  ASSERT_TRUE(QFile::link(root, linked));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.setOutputFolder(linked);
+    w.chkNoChangeOfExtension->setChecked(true);
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "moving.gif");
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600)) << "replaced through the link, as in its folder";
+  const QString all = messages().join("|");
+  EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
+  EXPECT_FALSE(all.contains("Overwrite disk version")) << "the source is no other file to ask about";
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
 TEST_F(ImageAlterSizeTest, AFolderThatCannotBeWrittenEndsTheRunWithTheFatalErrorBox) {
   const QByteArray photo = readFile("texts/photo.jpg");
   openAndDrive([&](frmImageAlterSize &w) {
