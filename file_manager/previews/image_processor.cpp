@@ -79,20 +79,20 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
 }
 
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif) {
+                     const QByteArray &exif, bool overItsOwnFile) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  if (const QString loss = writeBackLoss(path, true); !loss.isEmpty()) {
+  if (const QString loss = overItsOwnFile ? writeBackLoss(path, true) : QString(); !loss.isEmpty()) {
     if (error) *error = loss;
     return false;
   }
-  // Over a file, the picture must come back as it is: a file whose ending
-  // names another format than it holds (a PNG named .jpg) would lose its
-  // see-through pixels, its 16 bits a colour or its colours.
-  if (QFileInfo::exists(path)) {
+  // Over its own file, the picture must come back as it is: a file whose
+  // ending names another format than it holds (a PNG named .jpg) would
+  // lose its see-through pixels, its 16 bits a colour or its colours.
+  if (overItsOwnFile && QFileInfo::exists(path)) {
     if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
       if (error) *error = loss;
       return false;
@@ -807,7 +807,10 @@ bool frmImageProcessor::saveTo(QString target) {
   // Written to a temporary file of its own beside the target and renamed
   // over it: a failure leaves the file as it was, and no other file of the
   // folder is touched.  ".jpg" and ".jpeg" both take the quality box.
-  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif());
+  // Another file the user chose to replace is no picture written back.
+  const bool overItsOwnFile = shownFile_.isEmpty() || target == file_ || pathsReachOneFile(target, shownFile_);
+  const bool saved =
+      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile);
   QApplication::restoreOverrideCursor();
   if (!saved) {
     showSaveFailed(this, target, error);

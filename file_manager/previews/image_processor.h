@@ -48,8 +48,11 @@ QString imageCaption(const QString &path, int position, int count, bool plain);
 // a file of several pictures, of which only the one shown would remain,
 // or one in printing inks, which would come back in screen colours).  A
 // JPEG carries the header segments given (JpegHeaderParts::segments).
+// Those refusals guard the file the picture was read from: with
+// overItsOwnFile false (another file the user chose to replace) the
+// picture is written as the name's format holds it.
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif = QByteArray());
+                     const QByteArray &exif = QByteArray(), bool overItsOwnFile = true);
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 

@@ -720,7 +720,8 @@ bool frmImageStorage::SaveToDisk() {
     if (!takeJpegEnding(chosen, this)) return false;
   }
   QString error;
-  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error)) {
+  // A pasted picture has no file of its own to guard.
+  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error, QByteArray(), false)) {
     msgBox(QStringLiteral("Save to disk failed\r\n\r\n") + chosen + QStringLiteral("\r\n") + error,
            mb::OkOnly | mb::Critical, QString(), this);
     return false;

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <Magick++.h>
 
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/image_file.h"
@@ -628,6 +630,42 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaNeverReplacesTheJpegOfANameWithoutAnEnd
   ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(messages()[0], "This file already exists. Overwrite it?\r\n\r\n" + root + "/kept.jpg");
   EXPECT_EQ(readFile("texts/kept.jpg"), "the old picture");
+}
+
+// Another file the user chose to replace is written as its name's format
+// holds the picture: only the file a picture was read from is guarded
+// against losing what that format cannot keep.
+TEST_F(ImageWindowsTest, APictureWithSeeThroughPixelsReplacesAnotherJpegTheUserChose) {
+  QImage clear(20, 10, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(2, 2, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  const auto choose = [&](const QString &name) {
+    frmGetFileFromTree::setRunner([name](frmGetFileFromTree &p) {
+      p.txtFileName->setText(name);
+      p.cmdProceed->click();
+    });
+    frmAskOverwrite::setRunner([](frmAskOverwrite &a) { a.cmdYes->click(); });
+  };
+  frmImageProcessor *w = openFromList("clear.png");
+  ASSERT_NE(w, nullptr);
+  // Save as over a.jpg, which the picker asked about.
+  choose("a.jpg");
+  trigger(w, "Sa&ve as");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImageReader(root + "/a.jpg").format(), "jpeg");
+  EXPECT_EQ(QImage(root + "/a.jpg").size(), QSize(20, 10));
+  // The temporary area's pasted picture over c.jpeg.
+  QApplication::clipboard()->setImage(clear);
+  choose("c.jpeg");
+  frmImageStorage::setRunner([&](frmImageStorage &t) {
+    t.mnuPaste->trigger();
+    EXPECT_TRUE(t.SaveToDisk());
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/c.jpeg").size(), QSize(20, 10));
+  frmAskOverwrite::setRunner({});
 }
 
 TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheClipboard) {
