@@ -512,7 +512,7 @@ frmImageRotate::frmImageRotate(const QImage &picture, QWidget *parent) : QDialog
   // The user's clipboard only on the user's command.
   connect(cmdClipboard, &QPushButton::clicked, this, [this] {
     QApplication::clipboard()->setImage(ImageViewer1->picture());
-    TellImageInClipboard(this);
+    TellPasteContentsFromClipboard();
   });
   connect(cmdAcceptNoSave, &QPushButton::clicked, this, [this] {
     result_ = 0;

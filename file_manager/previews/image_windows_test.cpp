@@ -296,6 +296,17 @@ TEST_F(ImageWindowsTest, TheRotateWindowAcceptsWithAndWithoutSavingAndCancelChan
   EXPECT_EQ(saved.size(), QSize(20, 40));
   EXPECT_EQ(saved.pixel(0, 0), shown.pixel(19, 0));
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // "&Put in clipboard" puts the turned picture there, on the user's
+  // command, and says how to paste it.
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    r.cmdRotateNinety->click();
+    r.cmdClipboard->click();
+    r.cmdCancel->click();
+  });
+  trigger(w, "&Rotate image");
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 20));
+  EXPECT_EQ(messages(), QStringList{"You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."});
 }
 
 TEST_F(ImageWindowsTest, TheRotatePrintAndMoreEffectsWindowsShowALargePictureWhole) {

@@ -425,6 +425,30 @@ TEST_F(PreviewCommandsTest, TheDeleteQuestionCountsOnlyTheFilesItDeletes) {
   EXPECT_EQ(messages()[2], "No items selected!");
 }
 
+// "&Info" lists the selected files; "Cop&y text" puts that list on the
+// clipboard and says how to paste it, in the program's words.
+TEST_F(PreviewCommandsTest, TheQuestionWindowsInfoTextGoesToTheClipboard) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (const char *name : {"Jan1.txt", "Jan2.txt"}) w->List1->item(row(*w, name))->setSelected(true);
+  QString info;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    d.lstSelectedFiles->item(1)->setSelected(false);
+    d.cmdCopy->click();  // no text shown yet: nothing
+    d.cmdInfo->click();
+    info = d.txtFileInfo->toPlainText();
+    d.cmdCopy->click();
+    d.close();
+  });
+  run(*w, "mnuEdit_Copy");
+  EXPECT_TRUE(info.contains("Jan1.txt;  size: ")) << info.toStdString();
+  EXPECT_FALSE(info.contains("Jan2.txt")) << "only the selected entries";
+  EXPECT_TRUE(info.contains("[ 1 ] files  --  total size:  ")) << info.toStdString();
+  EXPECT_EQ(QApplication::clipboard()->text(), info);
+  EXPECT_EQ(messages(), QStringList{"You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."});
+}
+
 // Trashing many marked files from the question window shows how far the
 // run has got; Esc stops it between two files, and the files not reached
 // keep their names and their marks.

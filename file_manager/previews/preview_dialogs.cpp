@@ -402,7 +402,7 @@ frmAskWhichOp::frmAskWhichOp(frmFilePreview &preview, QWidget *parent) : QDialog
     if (!txtFileInfo->isVisible()) return;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(txtFileInfo->toPlainText());
-    TellPasteFromClipboard();
+    TellPasteContentsFromClipboard();
   });
   connect(cmdExpolore, &QPushButton::clicked, this,
           [this] { ExploreFolder(previewState().PreviewFolder, this); });
