@@ -546,6 +546,9 @@ void frmImageProcessor::keepUndoPoint() {
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
   undoTurned_ = turned_;
+  // A turn saved since sets the block upright; the picture undone to is as
+  // stored, and so is the orientation it goes with.
+  undoExif_ = header_.exif;
 }
 
 void frmImageProcessor::takeChangedPicture(const QImage &picture) {
@@ -571,6 +574,7 @@ void frmImageProcessor::UndoLastChange() {
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
   turned_ = undoTurned_;
+  header_.exif = undoExif_;
   applyLayout();
 }
 

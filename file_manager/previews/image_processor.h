@@ -188,6 +188,7 @@ class frmImageProcessor : public QDialog {
   QImage undo_;
   bool undoKept_ = false;
   bool undoTurned_ = false;
+  QByteArray undoExif_;
   bool imageDeleted_ = false;
   bool selecting_ = false;
   bool fetching_ = false;

@@ -596,6 +596,30 @@ TEST_F(ImageProcessorTest, APictureTheFormatOfItsNameCannotHoldIsNeverWrittenBac
   EXPECT_EQ(QImage(root + "/real.gif").size(), QSize(20, 40));
 }
 
+// A turn undone: the picture in view is as stored again, and so is the
+// orientation it is saved with; upright it would lie on its side.
+TEST_F(ImageProcessorTest, ATurnUndoneIsSavedWithTheOrientationItHadBefore) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6)));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  w->cmdRotateRight->click();
+  ASSERT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+  chooseMenuEntry(w, "&Undo last change");
+  ASSERT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
+  chooseMenuEntry(w, "Save");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6)) << "turned clockwise to be seen upright, as before";
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);
