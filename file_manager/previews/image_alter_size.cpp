@@ -134,16 +134,19 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   // photo keeps its camera's block (its date, place and orientation, which
   // still applies: the pixels are as stored), its captions and keywords,
   // its colour profile and its comments.
-  if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0) {
-    const QByteArray segments = jpegHeaderParts(source).segments(false, image->colorSpace().isValid());
-    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
-                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments);
-  }
-  // Another format keeps no orientation: the pixels are turned upright, or
-  // a photo taken upright would come out lying on its side.
-  {
+  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
+  // Where no Exif block goes along (another format, or a JPEG made from a
+  // TIFF), the orientation is gone: the pixels are turned upright, or a
+  // photo taken upright would come out lying on its side.
+  if (parts.exif.isEmpty()) {
     QImageReader orientation(source);
     *image = resizedUpright(*image, orientation.transformation());
+  }
+  if (jpeg) {
+    const QByteArray segments = parts.segments(false, image->colorSpace().isValid());
+    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
+                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments);
   }
   return saveImageWhole(*image, target, error);
 }

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
 #include "common/platform/documents/image_file.h"
 #include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -222,6 +224,32 @@ TEST_F(ImageAlterSizeTest, AResizedJpegKeepsItsCamerasBlockCaptionsAndComments) 
     EXPECT_LT(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) + std::abs(want.blue() - got.blue()), 90)
         << at.x() << "," << at.y();
   }
+
+  // A TIFF's orientation goes into no JPEG made from it either: turned.
+  Magick::InitializeMagick(nullptr);
+  {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(quarters.scaled(160, 120).save(&buffer, "PNG"));
+    Magick::Blob blob(png.constData(), size_t(png.size()));
+    Magick::Image tiff(blob);
+    tiff.orientation(Magick::RightTopOrientation);
+    tiff.write(QString(root + "/scan.tif").toStdString());
+  }
+  ASSERT_EQ(QImageReader(root + "/scan.tif").transformation(), QImageIOHandler::TransformationRotate90);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "100%");
+    select(w.lstExtensions, "JPG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  const QImage fromTiff(root + "/scan.jpg");
+  ASSERT_EQ(fromTiff.size(), QSize(120, 160));
+  EXPECT_GT(fromTiff.pixelColor(100, 20).red(), 200) << "red comes to the top right";
 }
 
 TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkipsIt) {
