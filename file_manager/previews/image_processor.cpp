@@ -953,10 +953,13 @@ void frmImageProcessor::PrintImage() {
 void frmImageProcessor::RotateImage() {
   if (!ImageViewer1->hasImage()) return;
   keepUndoPoint();
-  const frmImageRotate::Result r = frmImageRotate::run(ImageViewer1->picture(), this);
+  const QImage before = ImageViewer1->picture();
+  const frmImageRotate::Result r = frmImageRotate::run(before, this);
   if (r.code >= 0) {
+    // Accepted as it came (or turned all the way round), the pixels are
+    // as stored and their orientation still applies.
+    if (r.picture != before) turned_ = true;
     takeChangedPicture(r.picture);
-    turned_ = true;
     ResetZoom();
     if (r.code > 0) Save();
   }

@@ -620,6 +620,42 @@ TEST_F(ImageProcessorTest, ATurnUndoneIsSavedWithTheOrientationItHadBefore) {
   EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6)) << "turned clockwise to be seen upright, as before";
 }
 
+// The rotate window accepted without a turn leaves the pixels as stored,
+// and so their orientation; accepted after a turn, both are upright.
+TEST_F(ImageProcessorTest, TheRotateWindowAcceptedWithoutATurnKeepsTheOrientation) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6)));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  frmImageRotate::setRunner([](frmImageRotate &r) { r.cmdAccept->click(); });
+  chooseMenuEntry(w, "&Rotate image");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  // Four quarter turns come back to the picture as stored.
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    for (int i = 0; i < 4; ++i) r.cmdRotateNinety->click();
+    r.cmdAccept->click();
+  });
+  chooseMenuEntry(w, "&Rotate image");
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    r.cmdRotateNinety->click();
+    r.cmdAccept->click();
+  });
+  chooseMenuEntry(w, "&Rotate image");
+  frmImageRotate::setRunner({});
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(20, 40));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {
   QString error;
   QImage image(4, 4, QImage::Format_RGB32);
