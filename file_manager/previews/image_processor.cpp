@@ -546,15 +546,25 @@ void frmImageProcessor::keepUndoPoint() {
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
   undoTurned_ = turned_;
-  // A turn saved since sets the block upright; the picture undone to is as
-  // stored, and so is the orientation it goes with.
-  undoExif_ = header_.exif;
+  // A turn saved since sets the block upright, and a picture from an
+  // address or the clipboard has none: the picture undone to goes with
+  // the header it had.
+  undoHeader_ = header_;
 }
 
 void frmImageProcessor::takeChangedPicture(const QImage &picture) {
   if (picture.isNull()) return;
   ImageViewer1->setPicture(picture);
   applyLayout();
+}
+
+void frmImageProcessor::takeOtherPicture(const QImage &picture) {
+  if (picture.isNull()) return;
+  takeChangedPicture(picture);
+  // Another picture altogether: the shown file's camera block, captions
+  // and comments are not its own, nor is its orientation.
+  header_ = JpegHeaderParts();
+  turned_ = false;
 }
 
 void frmImageProcessor::ChangeLevels(int amount) {
@@ -574,7 +584,7 @@ void frmImageProcessor::UndoLastChange() {
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
   turned_ = undoTurned_;
-  header_.exif = undoExif_;
+  header_ = undoHeader_;
   applyLayout();
 }
 
@@ -925,7 +935,7 @@ void frmImageProcessor::LoadFromURL() {
              mb::OkOnly | mb::Exclamation, QString(), this);
     } else {
       keepUndoPoint();
-      takeChangedPicture(*image);
+      takeOtherPicture(*image);
     }
   } else if (answer.result == 2) {
     const QImage clip = QApplication::clipboard()->image();
@@ -933,7 +943,7 @@ void frmImageProcessor::LoadFromURL() {
       msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
     } else {
       keepUndoPoint();
-      takeChangedPicture(clip);
+      takeOtherPicture(clip);
     }
   }
   ImageViewer1->setFocus();

@@ -114,8 +114,11 @@ class frmImageProcessor : public QDialog {
   ShelverSettings &settings();
   // Ctrl+Z comes back to the picture as it is now.
   void keepUndoPoint();
-  // A picture changed by another window (an effect, a turn, an address).
+  // A picture changed by another window (an effect, a turn).
   void takeChangedPicture(const QImage &picture);
+  // Another picture in its place (from an address or the clipboard): it
+  // takes none of the shown file's header along when saved.
+  void takeOtherPicture(const QImage &picture);
   // "Save": the picture written whole over the file, a JPEG at the quality
   // of the box; false (and said) when the file is as it was.
   bool Save();
@@ -188,7 +191,7 @@ class frmImageProcessor : public QDialog {
   QImage undo_;
   bool undoKept_ = false;
   bool undoTurned_ = false;
-  QByteArray undoExif_;
+  JpegHeaderParts undoHeader_;
   bool imageDeleted_ = false;
   bool selecting_ = false;
   bool fetching_ = false;

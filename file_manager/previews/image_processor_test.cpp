@@ -4,6 +4,7 @@
 // zooms, turns and writes the file whole, and refuses what it cannot show.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
@@ -653,6 +654,42 @@ TEST_F(ImageProcessorTest, TheRotateWindowAcceptedWithoutATurnKeepsTheOrientatio
   frmImageRotate::setRunner({});
   EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(20, 40));
   EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A picture taken from the clipboard in place of the photo is another
+// picture: saved over the file it takes none of the photo's camera block
+// (whose orientation would turn it) nor its comment; undone, the photo
+// has them again.
+TEST_F(ImageProcessorTest, AnotherPictureInPlaceOfAPhotoTakesNoneOfItsHeader) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  const QByteArray comment = jpegSegment(0xFE, "Quay at dawn");
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6) + comment));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  QImage other(30, 30, QImage::Format_RGB32);
+  other.fill(Qt::green);
+  QApplication::clipboard()->setImage(other);
+  frmImageURL::setRunner([](frmImageURL &u) { u.cmdFromClipboard->click(); });
+  chooseMenuEntry(w, "Load from &URL");
+  frmImageURL::setRunner({});
+  ASSERT_EQ(w->ImageViewer1->imageSize(), QSize(30, 30));
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(30, 30));
+  EXPECT_TRUE(jpegExifSegment(root + "/phone.jpg").isEmpty());
+  EXPECT_TRUE(jpegCommentSegments(root + "/phone.jpg").isEmpty());
+  chooseMenuEntry(w, "&Undo last change");
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  EXPECT_EQ(jpegCommentSegments(root + "/phone.jpg"), comment);
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
