@@ -83,7 +83,9 @@ QString resizeOutputName(const QString &sourceName, const QString &addition, boo
     const qsizetype d = name.lastIndexOf(QLatin1Char('.'));
     name = (d < 0 ? name : name.left(d)) + QLatin1Char('.') + extension.toLower();
   }
-  return name;
+  // The file name part: an addition holding a "/" names no folder, so
+  // every output stays in the folder chosen for it.
+  return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QSize percentSize(QSize size, int percent) {

@@ -545,6 +545,9 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   EXPECT_EQ(resizeOutputName("photo.jpg", "   ", true, false, "JPG"), "photo.jpg");
   EXPECT_EQ(resizeOutputName("photo.jpg", "_x", false, false, "GIF"), "photo.gif");
   EXPECT_EQ(resizeOutputName("noending", "_x", true, false, "BMP"), "noending_x.bmp");
+  // An addition that would name a folder leaves the name part only.
+  EXPECT_EQ(resizeOutputName("photo.jpg", "/../../etc/x", true, true, "JPG"), "x.jpg");
+  EXPECT_EQ(resizeOutputName("photo.jpg", "/sub/y", true, false, "PNG"), "y.png");
   EXPECT_EQ(percentSize({1600, 1200}, 38), QSize(608, 456));
   EXPECT_EQ(percentSize({3, 3}, 50), QSize(2, 2));
   EXPECT_EQ(otherSide(600, {1600, 1200}, true), 800);
