@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,11 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
@@ -57,6 +61,16 @@ int qualityRow(qint64 percent) {
   return int(std::clamp<qint64>((percent + 5) / 10 - 2, 0, 8));
 }
 int qualityOfRow(int row) { return row < 0 ? 80 : (row + 2) * 10; }
+// The pixels turned and mirrored as the file's orientation asks, as a
+// viewer shows them: mirrored first, then turned.
+QImage resizedUpright(const QImage &image, QImageIOHandler::Transformations orientation) {
+  if (orientation == QImageIOHandler::TransformationNone) return image;
+  if (orientation == QImageIOHandler::TransformationRotate270) return image.transformed(QTransform().rotate(270));
+  QImage out = image.mirrored(orientation & QImageIOHandler::TransformationMirror,
+                              orientation & QImageIOHandler::TransformationFlip);
+  if (orientation & QImageIOHandler::TransformationRotate90) out = out.transformed(QTransform().rotate(90));
+  return out;
+}
 }  // namespace
 
 QString resizeOutputName(const QString &sourceName, const QString &addition, bool useAddition, bool keep,
@@ -69,7 +83,9 @@ QString resizeOutputName(const QString &sourceName, const QString &addition, boo
     const qsizetype d = name.lastIndexOf(QLatin1Char('.'));
     name = (d < 0 ? name : name.left(d)) + QLatin1Char('.') + extension.toLower();
   }
-  return name;
+  // The file name part: an addition holding a "/" names no folder, so
+  // every output stays in the folder chosen for it.
+  return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QSize percentSize(QSize size, int percent) {
@@ -116,10 +132,24 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     return false;
   }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
-  if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error)
-                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.  A
+  // photo keeps its camera's block (its date, place and orientation, which
+  // still applies: the pixels are as stored), its captions and keywords,
+  // its colour profile and its comments.
+  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
+  // Where no Exif block goes along (another format, or a JPEG made from a
+  // TIFF), the orientation is gone: the pixels are turned upright, or a
+  // photo taken upright would come out lying on its side.
+  if (parts.exif.isEmpty()) {
+    QImageReader orientation(source);
+    *image = resizedUpright(*image, orientation.transformation());
+  }
+  if (jpeg) {
+    const QByteArray segments = parts.segments(false, image->colorSpace().isValid());
+    return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
+                            : saveJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments);
+  }
   return saveImageWhole(*image, target, error);
 }
 
@@ -507,7 +537,9 @@ int frmImageAlterSize::RunResize() {
     }
     // Written over itself, a file of several pictures (frames, pages,
     // sizes) would keep only its first.
-    const bool overItself = QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+    // Also through a link: an output folder that is a link to the source's
+    // folder reaches the source itself.
+    const bool overItself = pathsReachOneFile(target, source);
     if (overItself && picturesInFile(source) > 1) {
       several << item->text(0);
       continue;

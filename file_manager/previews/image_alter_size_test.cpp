@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +22,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
+#include "common/platform/documents/image_file.h"
 #include "common/testing/layout_check.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -140,6 +144,112 @@ TEST_F(ImageAlterSizeTest, HalfSizeReplacesTheJpegAtTheChosenQuality) {
   EXPECT_EQ(window->settings.number(506), 80);
   EXPECT_EQ(window->settings.number(372), 2);
   EXPECT_FALSE(written.isNull());
+}
+
+QByteArray resizeTestSegment(uchar marker, const QByteArray &body) {
+  QByteArray segment;
+  segment.append(char(0xFF)).append(char(marker));
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return segment + body;
+}
+
+// A resized photo is still the same photo: its camera's block (date, place
+// and the orientation that turns it upright), its captions and keywords
+// and its comment come along, whether it replaces its file or is written
+// beside it, in colour or in grey.
+TEST_F(ImageAlterSizeTest, AResizedJpegKeepsItsCamerasBlockCaptionsAndComments) {
+  // An Exif block whose one entry is the orientation 6 (turn clockwise).
+  const QByteArray exif = resizeTestSegment(
+      0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32));
+  const QByteArray xmp = resizeTestSegment(
+      0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta><dc:subject>Hafen</dc:subject></x:xmpmeta>");
+  const QByteArray comment = resizeTestSegment(0xFE, "Quay at dawn");
+  const auto photo = [&](const QString &name, const QImage &pixels) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(pixels.save(&buffer, "JPEG", 95));
+    writeFile("texts/" + name, jpeg.left(2) + exif + xmp + comment + jpeg.mid(2));
+    ASSERT_EQ(QImageReader(root + "/" + name).transformation(), QImageIOHandler::TransformationRotate90) << name.toStdString();
+  };
+  // Four flat quarters, so that a turn shows after any scaling.
+  QImage quarters(1600, 1200, QImage::Format_RGB32);
+  quarters.fill(Qt::white);
+  QPainter paint(&quarters);
+  paint.fillRect(0, 0, 800, 600, Qt::red);
+  paint.fillRect(800, 0, 800, 600, Qt::green);
+  paint.fillRect(0, 600, 800, 600, Qt::blue);
+  paint.end();
+  photo("photo.jpg", quarters);
+  photo("grey.jpg", sizedPicture(400, 300).convertToFormat(QImage::Format_Grayscale8));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    select(w.lstExtensions, "JPG");
+    check(w, "photo.jpg");
+    check(w, "grey.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  ASSERT_EQ(messages().last(), "> 2 <  image files resized.");
+  for (const char *name : {"photo.jpg", "grey.jpg"}) {
+    const QString file = root + "/" + name;
+    EXPECT_EQ(jpegExifSegment(file), exif) << name;
+    EXPECT_EQ(QImageReader(file).transformation(), QImageIOHandler::TransformationRotate90) << name;
+    EXPECT_EQ(jpegDescriptionSegments(file), xmp) << name;
+    EXPECT_EQ(jpegCommentSegments(file), comment) << name << ": as it stood, once";
+  }
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/grey.jpg").size(), QSize(200, 150));
+
+  // A PNG keeps no orientation: its pixels are turned upright, as the
+  // photo is seen.
+  QImageReader seen(root + "/photo.jpg");
+  seen.setAutoTransform(true);
+  const QImage upright = seen.read();
+  ASSERT_EQ(upright.size(), QSize(600, 800));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    select(w.lstExtensions, "PNG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  const QImage png(root + "/photo.png");
+  ASSERT_EQ(png.size(), QSize(300, 400));
+  for (const QPoint at : {QPoint(30, 30), QPoint(270, 30), QPoint(30, 370), QPoint(270, 370)}) {
+    const QColor want = upright.pixelColor(at * 2), got = png.pixelColor(at);
+    EXPECT_LT(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) + std::abs(want.blue() - got.blue()), 90)
+        << at.x() << "," << at.y();
+  }
+
+  // A TIFF's orientation goes into no JPEG made from it either: turned.
+  Magick::InitializeMagick(nullptr);
+  {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(quarters.scaled(160, 120).save(&buffer, "PNG"));
+    Magick::Blob blob(png.constData(), size_t(png.size()));
+    Magick::Image tiff(blob);
+    tiff.orientation(Magick::RightTopOrientation);
+    tiff.write(QString(root + "/scan.tif").toStdString());
+  }
+  ASSERT_EQ(QImageReader(root + "/scan.tif").transformation(), QImageIOHandler::TransformationRotate90);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "100%");
+    select(w.lstExtensions, "JPG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  const QImage fromTiff(root + "/scan.jpg");
+  ASSERT_EQ(fromTiff.size(), QSize(120, 160));
+  EXPECT_GT(fromTiff.pixelColor(100, 20).red(), 200) << "red comes to the top right";
 }
 
 TEST_F(ImageAlterSizeTest, AnAdditionAndAnotherTypeGiveANewFileAndASecondRunSkipsIt) {
@@ -302,6 +412,34 @@ TEST_F(ImageAlterSizeTest, ACopyOfAFileOfSeveralPicturesUnderAnotherNameIsWritte
   EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
 }
 
+// An output folder that is a link to the pictures' own folder: each output
+// is its source, so a file of several pictures is not written over itself
+// there either.
+TEST_F(ImageAlterSizeTest, AnOutputFolderLinkedToTheSourceFolderWritesNoFileOfSeveralPicturesOverItself) {
+  const QByteArray gif = QByteArray::fromHex(
+      "47494638396104000400f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000002c00000000040004000002"
+      "04848f09050021f90400000000002c0000000004000400800000ff0000000204848f0905003b");
+  writeFile("texts/moving.gif", gif);
+  const QString linked = path("linked");
+  ASSERT_TRUE(QFile::link(root, linked));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.setOutputFolder(linked);
+    w.chkNoChangeOfExtension->setChecked(true);
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    check(w, "moving.gif");
+    check(w, "photo.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(readFile("texts/moving.gif"), gif);
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(800, 600)) << "replaced through the link, as in its folder";
+  const QString all = messages().join("|");
+  EXPECT_TRUE(all.contains("more than one picture")) << all.toStdString();
+  EXPECT_FALSE(all.contains("Overwrite disk version")) << "the source is no other file to ask about";
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
 TEST_F(ImageAlterSizeTest, AFolderThatCannotBeWrittenEndsTheRunWithTheFatalErrorBox) {
   const QByteArray photo = readFile("texts/photo.jpg");
   openAndDrive([&](frmImageAlterSize &w) {
@@ -407,6 +545,9 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   EXPECT_EQ(resizeOutputName("photo.jpg", "   ", true, false, "JPG"), "photo.jpg");
   EXPECT_EQ(resizeOutputName("photo.jpg", "_x", false, false, "GIF"), "photo.gif");
   EXPECT_EQ(resizeOutputName("noending", "_x", true, false, "BMP"), "noending_x.bmp");
+  // An addition that would name a folder leaves the name part only.
+  EXPECT_EQ(resizeOutputName("photo.jpg", "/../../etc/x", true, true, "JPG"), "x.jpg");
+  EXPECT_EQ(resizeOutputName("photo.jpg", "/sub/y", true, false, "PNG"), "y.png");
   EXPECT_EQ(percentSize({1600, 1200}, 38), QSize(608, 456));
   EXPECT_EQ(percentSize({3, 3}, 50), QSize(2, 2));
   EXPECT_EQ(otherSide(600, {1600, 1200}, true), 800);

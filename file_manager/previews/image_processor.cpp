@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -78,15 +79,24 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
 }
 
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif) {
+                     const QByteArray &exif, bool overItsOwnFile) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  if (const QString loss = writeBackLoss(path); !loss.isEmpty()) {
+  if (const QString loss = overItsOwnFile ? writeBackLoss(path, true) : QString(); !loss.isEmpty()) {
     if (error) *error = loss;
     return false;
+  }
+  // Over its own file, the picture must come back as it is: a file whose
+  // ending names another format than it holds (a PNG named .jpg) would
+  // lose its see-through pixels, its 16 bits a colour or its colours.
+  if (overItsOwnFile && QFileInfo::exists(path)) {
+    if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
+      if (error) *error = loss;
+      return false;
+    }
   }
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
     return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error, exif);
@@ -390,7 +400,7 @@ void frmImageProcessor::ShowCurrentImage() {
     return;
   }
   shownFile_ = file_;
-  exif_ = jpegExifSegment(file_);
+  header_ = jpegHeaderParts(file_);
   turned_ = false;
   undoKept_ = false;
   selection->hide();
@@ -536,12 +546,25 @@ void frmImageProcessor::keepUndoPoint() {
   undo_ = ImageViewer1->picture();
   undoKept_ = true;
   undoTurned_ = turned_;
+  // A turn saved since sets the block upright, and a picture from an
+  // address or the clipboard has none: the picture undone to goes with
+  // the header it had.
+  undoHeader_ = header_;
 }
 
 void frmImageProcessor::takeChangedPicture(const QImage &picture) {
   if (picture.isNull()) return;
   ImageViewer1->setPicture(picture);
   applyLayout();
+}
+
+void frmImageProcessor::takeOtherPicture(const QImage &picture) {
+  if (picture.isNull()) return;
+  takeChangedPicture(picture);
+  // Another picture altogether: the shown file's camera block, captions
+  // and comments are not its own, nor is its orientation.
+  header_ = JpegHeaderParts();
+  turned_ = false;
 }
 
 void frmImageProcessor::ChangeLevels(int amount) {
@@ -561,6 +584,7 @@ void frmImageProcessor::UndoLastChange() {
   if (!undoKept_) return;
   ImageViewer1->setPicture(undo_);
   turned_ = undoTurned_;
+  header_ = undoHeader_;
   applyLayout();
 }
 
@@ -699,7 +723,7 @@ bool frmImageProcessor::eventFilter(QObject *watched, QEvent *event) {
     // The step buttons take the paging keys too.
     if ((watched == cmdNext || watched == cmdPrevious) &&
         (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Home ||
-         key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace ||
+         key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_F10 ||
          ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus))))
       return viewerKey(key);
   }
@@ -775,12 +799,18 @@ bool frmImageProcessor::Save() {
   return saveTo(file_.isEmpty() ? ImageViewer1->path() : file_);
 }
 
-QByteArray frmImageProcessor::writtenExif() const { return turned_ ? exifUpright(exif_) : exif_; }
+QByteArray frmImageProcessor::writtenExif() const {
+  return header_.segments(turned_, ImageViewer1->picture().colorSpace().isValid());
+}
 
 void frmImageProcessor::pictureWritten(const QString &target) {
   shownFile_ = target;
-  // Another kind of file keeps no Exif block, so a later save has none.
-  exif_ = imageWriterFormat(target) == QLatin1String("jpeg") ? writtenExif() : QByteArray();
+  // Another kind of file keeps no header segments, so a later save has none.
+  if (imageWriterFormat(target) == QLatin1String("jpeg")) {
+    if (turned_) header_.exif = exifUpright(header_.exif);
+  } else {
+    header_ = JpegHeaderParts();
+  }
   turned_ = false;
 }
 
@@ -791,7 +821,10 @@ bool frmImageProcessor::saveTo(QString target) {
   // Written to a temporary file of its own beside the target and renamed
   // over it: a failure leaves the file as it was, and no other file of the
   // folder is touched.  ".jpg" and ".jpeg" both take the quality box.
-  const bool saved = saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif());
+  // Another file the user chose to replace is no picture written back.
+  const bool overItsOwnFile = shownFile_.isEmpty() || target == file_ || pathsReachOneFile(target, shownFile_);
+  const bool saved =
+      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile);
   QApplication::restoreOverrideCursor();
   if (!saved) {
     showSaveFailed(this, target, error);
@@ -902,7 +935,7 @@ void frmImageProcessor::LoadFromURL() {
              mb::OkOnly | mb::Exclamation, QString(), this);
     } else {
       keepUndoPoint();
-      takeChangedPicture(*image);
+      takeOtherPicture(*image);
     }
   } else if (answer.result == 2) {
     const QImage clip = QApplication::clipboard()->image();
@@ -910,7 +943,7 @@ void frmImageProcessor::LoadFromURL() {
       msgBox(QStringLiteral("The clipboard holds no image."), mb::OkOnly | mb::Information, QString(), this);
     } else {
       keepUndoPoint();
-      takeChangedPicture(clip);
+      takeOtherPicture(clip);
     }
   }
   ImageViewer1->setFocus();
@@ -930,10 +963,13 @@ void frmImageProcessor::PrintImage() {
 void frmImageProcessor::RotateImage() {
   if (!ImageViewer1->hasImage()) return;
   keepUndoPoint();
-  const frmImageRotate::Result r = frmImageRotate::run(ImageViewer1->picture(), this);
+  const QImage before = ImageViewer1->picture();
+  const frmImageRotate::Result r = frmImageRotate::run(before, this);
   if (r.code >= 0) {
+    // Accepted as it came (or turned all the way round), the pixels are
+    // as stored and their orientation still applies.
+    if (r.picture != before) turned_ = true;
     takeChangedPicture(r.picture);
-    turned_ = true;
     ResetZoom();
     if (r.code > 0) Save();
   }

@@ -45,10 +45,14 @@ ImageFolderList imageFolderListOf(const QString &file);
 QString imageCaption(const QString &path, int position, int count, bool plain);
 // The picture turned and written whole to its file, at the JPEG quality
 // for a JPEG; false with the reason when the file is as it was (also for
-// a file of several pictures, of which only the one shown would remain).
-// A JPEG carries the Exif block given.
+// a file of several pictures, of which only the one shown would remain,
+// or one in printing inks, which would come back in screen colours).  A
+// JPEG carries the header segments given (JpegHeaderParts::segments).
+// Those refusals guard the file the picture was read from: with
+// overItsOwnFile false (another file the user chose to replace) the
+// picture is written as the name's format holds it.
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif = QByteArray());
+                     const QByteArray &exif = QByteArray(), bool overItsOwnFile = true);
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 
@@ -110,8 +114,11 @@ class frmImageProcessor : public QDialog {
   ShelverSettings &settings();
   // Ctrl+Z comes back to the picture as it is now.
   void keepUndoPoint();
-  // A picture changed by another window (an effect, a turn, an address).
+  // A picture changed by another window (an effect, a turn).
   void takeChangedPicture(const QImage &picture);
+  // Another picture in its place (from an address or the clipboard): it
+  // takes none of the shown file's header along when saved.
+  void takeOtherPicture(const QImage &picture);
   // "Save": the picture written whole over the file, a JPEG at the quality
   // of the box; false (and said) when the file is as it was.
   bool Save();
@@ -175,14 +182,16 @@ class frmImageProcessor : public QDialog {
   int frameMode_ = 0;
   double zoom_ = 1.0;
   bool firstActivation_ = true;
-  // The shown file's Exif block, read before anything is written over it,
-  // and whether the picture in view has been turned since: a turned
-  // picture is written upright, or its old orientation would turn it again.
-  QByteArray exif_;
+  // The shown file's Exif block, descriptions, colour profile and
+  // comments, read before anything is written over it, and whether the
+  // picture in view has been turned since: a turned picture is written
+  // upright, or its old orientation would turn it again.
+  JpegHeaderParts header_;
   bool turned_ = false;
   QImage undo_;
   bool undoKept_ = false;
   bool undoTurned_ = false;
+  JpegHeaderParts undoHeader_;
   bool imageDeleted_ = false;
   bool selecting_ = false;
   bool fetching_ = false;

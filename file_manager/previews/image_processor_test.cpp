@@ -4,7 +4,9 @@
 // zooms, turns and writes the file whole, and refuses what it cannot show.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QListWidget>
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <Magick++.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
@@ -31,6 +35,13 @@
 
 namespace vh::shelver {
 namespace {
+
+// A menu entry of the window, by its caption, as the user chooses it.
+void chooseMenuEntry(QWidget *w, const QString &text) {
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == text) return a->trigger();
+  ADD_FAILURE() << "no menu entry " << text.toStdString();
+}
 
 class ImageProcessorTest : public ShelverFixture {
  protected:
@@ -105,6 +116,20 @@ TEST_F(ImageProcessorTest, EnterOnAPictureOpensItWithItsPlaceAndTheWindowSteps) 
   EXPECT_EQ(entries.size(), 16);
   EXPECT_EQ(entries.value(15), "Goto desktop");
   EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
+  QTest::keyClick(w->ImageViewer1, Qt::Key_End);
+  // The step buttons take the paging keys, Backspace and F10 as the
+  // picture does.
+  QTest::keyClick(w->cmdPrevious, Qt::Key_Home);
+  EXPECT_EQ(w->windowTitle(), root + "/a.jpg     [ 1 of 5 ]");
+  QTest::keyClick(w->cmdNext, Qt::Key_PageDown);
+  EXPECT_EQ(w->windowTitle(), root + "/b.png     [ 2 of 5 ]");
+  for (QPushButton *b : {w->cmdNext, w->cmdPrevious}) {
+    bool asked = false;
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) { asked = true; });
+    QTest::keyClick(b, Qt::Key_F10);
+    frmGetFileFromTree::setRunner({});
+    EXPECT_TRUE(asked) << "F10 on " << b->objectName().toStdString() << " asks for a name to save as";
+  }
   QTest::keyClick(w->ImageViewer1, Qt::Key_End);
   EXPECT_EQ(test::layoutProblemsAt(w, test::kSmallScreenWindow), QStringList());
   // A second picture opened meanwhile goes to the same window.
@@ -431,6 +456,241 @@ TEST_F(ImageProcessorTest, ASavedJpegKeepsItsExifAndATurnedOneIsWrittenUpright) 
   // Saved again: the block is not turned upright a second time, nor lost.
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+}
+
+QByteArray jpegSegment(uchar marker, const QByteArray &body) {
+  QByteArray segment;
+  segment.append(char(0xFF)).append(char(marker));
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return segment + body;
+}
+
+// What a photo's header holds besides its pixels: the captions and
+// keywords (XMP, IPTC), a colour profile wider than sRGB and a comment.
+struct PhotoHeader {
+  QByteArray descriptions, profile, comments;
+};
+PhotoHeader photoHeader() {
+  PhotoHeader h;
+  h.descriptions = jpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                                         "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc:subject>Hafen</dc:subject></x:xmpmeta>") +
+                   jpegSegment(0xED, QByteArray("Photoshop 3.0\0", 14) + QByteArray("8BIM\x04\x04\0\0\0\0\0\x0C", 12) +
+                                         QByteArray("\x1C\x02\x78\0\x07Caption\0", 13));
+  h.profile = jpegSegment(0xE2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+  h.comments = jpegSegment(0xFE, "Quay at dawn, \xC3\xBC");
+  return h;
+}
+
+// Turned or saved, a JPEG keeps its captions, keywords, colour profile and
+// comment as they stand: they are its user's work, and a profile lost
+// makes its colours dull.
+TEST_F(ImageProcessorTest, ASavedOrTurnedJpegKeepsItsDescriptionsProfileAndCommentsAsTheyStand) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  const PhotoHeader h = photoHeader();
+  const QByteArray exif = cameraExif(false, 1);
+  writeFile("texts/photo.jpg", jpeg.left(2) + exif + h.descriptions + h.profile + h.comments + jpeg.mid(2));
+  const QString file = root + "/photo.jpg";
+  ASSERT_EQ(jpegDescriptionSegments(file), h.descriptions);
+  ASSERT_EQ(jpegCommentSegments(file), h.comments);
+  ASSERT_TRUE(writeBackLoss(file, true).isEmpty()) << writeBackLoss(file, true).toStdString();
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("photo.jpg");
+  ASSERT_NE(w, nullptr);
+  const auto kept = [&](const char *step) {
+    EXPECT_TRUE(messages().isEmpty()) << step << ": " << messages().join("|").toStdString();
+    EXPECT_EQ(jpegExifSegment(file), exif) << step;
+    EXPECT_EQ(jpegDescriptionSegments(file), h.descriptions) << step;
+    EXPECT_EQ(jpegColourProfileSegments(file), h.profile) << step;
+    EXPECT_EQ(jpegCommentSegments(file), h.comments) << step << ": the comment as it stood, once";
+  };
+  w->cmdBrighten->click();
+  chooseMenuEntry(w, "Save");
+  EXPECT_GT(qBlue(QImage(file).pixel(5, 5)), 160) << "the brighter picture was written";
+  kept("saved");
+  w->cmdRotateRight->click();
+  EXPECT_EQ(QImage(file).size(), QSize(20, 40));
+  kept("turned");
+  // A copy under another name takes them along too.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("copy.jpg");
+    p.cmdProceed->click();
+  });
+  chooseMenuEntry(w, "Sa&ve as");
+  frmGetFileFromTree::setRunner({});
+  ASSERT_TRUE(QFileInfo::exists(root + "/copy.jpg"));
+  EXPECT_EQ(jpegDescriptionSegments(root + "/copy.jpg"), h.descriptions);
+  EXPECT_EQ(jpegCommentSegments(root + "/copy.jpg"), h.comments);
+  // The batch turn of the previews keeps them as well.
+  ASSERT_EQ(rotateFiles({file}, 91, 90, window.get()), 1);
+  EXPECT_EQ(QImage(file).size(), QSize(40, 20));
+  kept("turned in a batch");
+}
+
+// A picture in printing inks would come back in screen colours: neither a
+// turn nor a save writes it over its file; a copy under another name is
+// written in colour.
+TEST_F(ImageProcessorTest, ACmykJpegIsNeverWrittenBackInScreenColours) {
+  Magick::InitializeMagick(nullptr);
+  {
+    Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.write(QString(root + "/print.jpg").toStdString());
+  }
+  const QString file = root + "/print.jpg";
+  const QByteArray before = readFile("texts/print.jpg");
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("print.jpg");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->ImageViewer1->hasImage());
+  w->cmdRotateRight->click();
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(rotateFiles({file}, 90, 90, window.get()), 0);
+  EXPECT_EQ(readFile("texts/print.jpg"), before) << "the file is as it was";
+  ASSERT_EQ(messages().size(), 3) << messages().join("|").toStdString();
+  for (const QString &m : messages()) EXPECT_TRUE(m.contains("printing inks (CMYK)")) << m.toStdString();
+}
+
+// A file whose ending names another format than it holds: written back
+// in the format of its name, its see-through pixels, its 16 bits a colour
+// or its colours would be gone, so neither a turn nor a save writes it.
+TEST_F(ImageProcessorTest, APictureTheFormatOfItsNameCannotHoldIsNeverWrittenBack) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(3, 3, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.jpg", "PNG"));
+  QImage deep(40, 20, QImage::Format_RGBX64);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) deep.setPixelColor(x, y, QColor::fromRgba64(x * 1601, y * 3203, 12345));
+  ASSERT_TRUE(deep.save(root + "/deep.bmp", "PNG"));
+  QImage colours(40, 20, QImage::Format_RGB32);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) colours.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
+  ASSERT_TRUE(colours.save(root + "/photo.gif", "PNG"));
+  ASSERT_TRUE(saveImageWhole(colours, root + "/real.gif"));
+  start({root});
+  installPreviewCommands(*window);
+  for (const char *name : {"clear.jpg", "deep.bmp", "photo.gif"}) {
+    const QByteArray before = readFile(QStringLiteral("texts/") + name);
+    frmImageProcessor *w = openFromList(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->ImageViewer1->hasImage()) << name;
+    prompts().messages.clear();
+    w->cmdRotateRight->click();
+    chooseMenuEntry(w, "Save");
+    EXPECT_EQ(readFile(QStringLiteral("texts/") + name), before) << name << ": the file is as it was";
+    EXPECT_EQ(messages().size(), 2) << name << ": " << messages().join("|").toStdString();
+    for (const QString &m : messages()) EXPECT_TRUE(m.contains("so the file is as it was")) << m.toStdString();
+  }
+  // A real GIF, turned, is written: its colours fit.
+  frmImageProcessor *w = openFromList("real.gif");
+  ASSERT_NE(w, nullptr);
+  prompts().messages.clear();
+  w->cmdRotateRight->click();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/real.gif").size(), QSize(20, 40));
+}
+
+// A turn undone: the picture in view is as stored again, and so is the
+// orientation it is saved with; upright it would lie on its side.
+TEST_F(ImageProcessorTest, ATurnUndoneIsSavedWithTheOrientationItHadBefore) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6)));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  w->cmdRotateRight->click();
+  ASSERT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+  chooseMenuEntry(w, "&Undo last change");
+  ASSERT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
+  chooseMenuEntry(w, "Save");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6)) << "turned clockwise to be seen upright, as before";
+}
+
+// The rotate window accepted without a turn leaves the pixels as stored,
+// and so their orientation; accepted after a turn, both are upright.
+TEST_F(ImageProcessorTest, TheRotateWindowAcceptedWithoutATurnKeepsTheOrientation) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6)));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  frmImageRotate::setRunner([](frmImageRotate &r) { r.cmdAccept->click(); });
+  chooseMenuEntry(w, "&Rotate image");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  // Four quarter turns come back to the picture as stored.
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    for (int i = 0; i < 4; ++i) r.cmdRotateNinety->click();
+    r.cmdAccept->click();
+  });
+  chooseMenuEntry(w, "&Rotate image");
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    r.cmdRotateNinety->click();
+    r.cmdAccept->click();
+  });
+  chooseMenuEntry(w, "&Rotate image");
+  frmImageRotate::setRunner({});
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(20, 40));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 1));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A picture taken from the clipboard in place of the photo is another
+// picture: saved over the file it takes none of the photo's camera block
+// (whose orientation would turn it) nor its comment; undone, the photo
+// has them again.
+TEST_F(ImageProcessorTest, AnotherPictureInPlaceOfAPhotoTakesNoneOfItsHeader) {
+  QImage photo(40, 20, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  const QByteArray comment = jpegSegment(0xFE, "Quay at dawn");
+  writeFile("texts/phone.jpg", withCameraExif(jpeg, cameraExif(false, 6) + comment));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("phone.jpg");
+  ASSERT_NE(w, nullptr);
+  QImage other(30, 30, QImage::Format_RGB32);
+  other.fill(Qt::green);
+  QApplication::clipboard()->setImage(other);
+  frmImageURL::setRunner([](frmImageURL &u) { u.cmdFromClipboard->click(); });
+  chooseMenuEntry(w, "Load from &URL");
+  frmImageURL::setRunner({});
+  ASSERT_EQ(w->ImageViewer1->imageSize(), QSize(30, 30));
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(30, 30));
+  EXPECT_TRUE(jpegExifSegment(root + "/phone.jpg").isEmpty());
+  EXPECT_TRUE(jpegCommentSegments(root + "/phone.jpg").isEmpty());
+  chooseMenuEntry(w, "&Undo last change");
+  chooseMenuEntry(w, "Save");
+  EXPECT_EQ(QImage(root + "/phone.jpg").size(), QSize(40, 20));
+  EXPECT_EQ(jpegExifSegment(root + "/phone.jpg"), cameraExif(false, 6));
+  EXPECT_EQ(jpegCommentSegments(root + "/phone.jpg"), comment);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST(ImageProcessorFiles, ATurnedPictureOfAKindNoWriterKnowsLeavesTheFile) {

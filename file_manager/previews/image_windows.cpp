@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -410,7 +411,9 @@ int rotateFiles(const QStringList &files, int code, int jpegQuality, QWidget *pa
     // Written whole over the file (a temporary file of its own renamed
     // over it), so a failure leaves the file as it was.
     // Turned pixels are upright as they stand: the old orientation would turn them again.
-    if (!saveTurnedImage(rotatedByCode(*image, code), file, jpegQuality, &error, exifUpright(jpegExifSegment(file)))) {
+    const QImage turned = rotatedByCode(*image, code);
+    if (!saveTurnedImage(turned, file, jpegQuality, &error,
+                         jpegHeaderParts(file).segments(true, turned.colorSpace().isValid()))) {
       msgBox(QStringLiteral("Save failed!\r\n\r\nCheck all parameters and try again.\t\r\n\r\n") + file +
                  QStringLiteral("\r\n") + error,
              mb::OkOnly | mb::Critical, QString(), parent);
@@ -509,7 +512,7 @@ frmImageRotate::frmImageRotate(const QImage &picture, QWidget *parent) : QDialog
   // The user's clipboard only on the user's command.
   connect(cmdClipboard, &QPushButton::clicked, this, [this] {
     QApplication::clipboard()->setImage(ImageViewer1->picture());
-    TellImageInClipboard(this);
+    TellPasteContentsFromClipboard();
   });
   connect(cmdAcceptNoSave, &QPushButton::clicked, this, [this] {
     result_ = 0;
@@ -717,7 +720,8 @@ bool frmImageStorage::SaveToDisk() {
     if (!takeJpegEnding(chosen, this)) return false;
   }
   QString error;
-  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error)) {
+  // A pasted picture has no file of its own to guard.
+  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error, QByteArray(), false)) {
     msgBox(QStringLiteral("Save to disk failed\r\n\r\n") + chosen + QStringLiteral("\r\n") + error,
            mb::OkOnly | mb::Critical, QString(), this);
     return false;

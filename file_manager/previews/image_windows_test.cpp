@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <Magick++.h>
 
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/image_file.h"
@@ -294,6 +296,17 @@ TEST_F(ImageWindowsTest, TheRotateWindowAcceptsWithAndWithoutSavingAndCancelChan
   EXPECT_EQ(saved.size(), QSize(20, 40));
   EXPECT_EQ(saved.pixel(0, 0), shown.pixel(19, 0));
   EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // "&Put in clipboard" puts the turned picture there, on the user's
+  // command, and says how to paste it.
+  frmImageRotate::setRunner([](frmImageRotate &r) {
+    r.cmdRotateNinety->click();
+    r.cmdClipboard->click();
+    r.cmdCancel->click();
+  });
+  trigger(w, "&Rotate image");
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 20));
+  EXPECT_EQ(messages(), QStringList{"You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."});
 }
 
 TEST_F(ImageWindowsTest, TheRotatePrintAndMoreEffectsWindowsShowALargePictureWhole) {
@@ -630,6 +643,42 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaNeverReplacesTheJpegOfANameWithoutAnEnd
   EXPECT_EQ(readFile("texts/kept.jpg"), "the old picture");
 }
 
+// Another file the user chose to replace is written as its name's format
+// holds the picture: only the file a picture was read from is guarded
+// against losing what that format cannot keep.
+TEST_F(ImageWindowsTest, APictureWithSeeThroughPixelsReplacesAnotherJpegTheUserChose) {
+  QImage clear(20, 10, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(2, 2, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  const auto choose = [&](const QString &name) {
+    frmGetFileFromTree::setRunner([name](frmGetFileFromTree &p) {
+      p.txtFileName->setText(name);
+      p.cmdProceed->click();
+    });
+    frmAskOverwrite::setRunner([](frmAskOverwrite &a) { a.cmdYes->click(); });
+  };
+  frmImageProcessor *w = openFromList("clear.png");
+  ASSERT_NE(w, nullptr);
+  // Save as over a.jpg, which the picker asked about.
+  choose("a.jpg");
+  trigger(w, "Sa&ve as");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImageReader(root + "/a.jpg").format(), "jpeg");
+  EXPECT_EQ(QImage(root + "/a.jpg").size(), QSize(20, 10));
+  // The temporary area's pasted picture over c.jpeg.
+  QApplication::clipboard()->setImage(clear);
+  choose("c.jpeg");
+  frmImageStorage::setRunner([&](frmImageStorage &t) {
+    t.mnuPaste->trigger();
+    EXPECT_TRUE(t.SaveToDisk());
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(QImage(root + "/c.jpeg").size(), QSize(20, 10));
+  frmAskOverwrite::setRunner({});
+}
+
 TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheClipboard) {
   frmImageProcessor *w = openFromList("b.png");
   ASSERT_NE(w, nullptr);
@@ -659,7 +708,7 @@ TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheCl
   EXPECT_EQ(w->ImageViewer1->imageSize(), QSize(40, 20));
 }
 
-TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
+TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsAColourCopy) {
   Magick::InitializeMagick(nullptr);
   {
     Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
@@ -675,8 +724,20 @@ TEST_F(ImageWindowsTest, ACmykJpegIsShownTakesEffectsAndIsSavedAsColour) {
     e.cmdExit->click();
   });
   trigger(w, "Visua&l effects");
+  // Over its own file the picture would come back in screen colours: the
+  // file stays as it was, and the user learns why.
+  const QByteArray inks = readFile("texts/print.jpg");
   trigger(w, "Save");
-  const QImage saved(root + "/print.jpg");
+  EXPECT_EQ(readFile("texts/print.jpg"), inks);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("printing inks (CMYK)")) << messages()[0].toStdString();
+  prompts().messages.clear();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText("screen.jpg");
+    p.cmdProceed->click();
+  });
+  trigger(w, "Sa&ve as");
+  const QImage saved(root + "/screen.jpg");
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved.size(), QSize(24, 16));
   EXPECT_LT(qRed(saved.pixel(12, 8)), 80) << "red inverted";

@@ -391,6 +391,64 @@ TEST_F(PreviewCommandsTest, DeleteMovesTheMarkedFilesToTheTrashAndNamesOnesThatS
   EXPECT_TRUE(messages()[1].contains("Jan2.txt")) << qPrintable(messages()[1]);
 }
 
+// A second delete in the same window counts only the files it would
+// delete: entries deleted before show the placeholder and take no part,
+// even selected again; with only those selected nothing is asked.
+TEST_F(PreviewCommandsTest, TheDeleteQuestionCountsOnlyTheFilesItDeletes) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (const char *name : {"Jan1.txt", "Jan2.txt", "Jan3.rtf"}) w->List1->item(row(*w, name))->setSelected(true);
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    ASSERT_EQ(d.lstSelectedFiles->count(), 3);
+    d.optDelete->setChecked(true);
+    d.lstSelectedFiles->item(1)->setSelected(false);  // Jan2.txt stays out
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    // All three selected again: two are the placeholder now.
+    d.cmdSelectAll->click();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    // Only placeholders selected: nothing to delete, nothing asked.
+    d.cmdDeselectAll->click();
+    d.lstSelectedFiles->item(0)->setSelected(true);
+    d.cmdOk->click();
+    d.close();
+  });
+  run(*w, "mnuEdit_Delete");
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan2.txt"));
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan3.rtf"));
+  ASSERT_EQ(messages().size(), 3) << messages().join("|").toStdString();
+  EXPECT_EQ(messages()[0], "Delete 2 file(s) ?");
+  EXPECT_EQ(messages()[1], "Delete 1 file(s) ?");
+  EXPECT_EQ(messages()[2], "No items selected!");
+}
+
+// "&Info" lists the selected files; "Cop&y text" puts that list on the
+// clipboard and says how to paste it, in the program's words.
+TEST_F(PreviewCommandsTest, TheQuestionWindowsInfoTextGoesToTheClipboard) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  for (const char *name : {"Jan1.txt", "Jan2.txt"}) w->List1->item(row(*w, name))->setSelected(true);
+  QString info;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    d.lstSelectedFiles->item(1)->setSelected(false);
+    d.cmdCopy->click();  // no text shown yet: nothing
+    d.cmdInfo->click();
+    info = d.txtFileInfo->toPlainText();
+    d.cmdCopy->click();
+    d.close();
+  });
+  run(*w, "mnuEdit_Copy");
+  EXPECT_TRUE(info.contains("Jan1.txt;  size: ")) << info.toStdString();
+  EXPECT_FALSE(info.contains("Jan2.txt")) << "only the selected entries";
+  EXPECT_TRUE(info.contains("[ 1 ] files  --  total size:  ")) << info.toStdString();
+  EXPECT_EQ(QApplication::clipboard()->text(), info);
+  EXPECT_EQ(messages(), QStringList{"You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."});
+}
+
 // Trashing many marked files from the question window shows how far the
 // run has got; Esc stops it between two files, and the files not reached
 // keep their names and their marks.

@@ -402,7 +402,7 @@ frmAskWhichOp::frmAskWhichOp(frmFilePreview &preview, QWidget *parent) : QDialog
     if (!txtFileInfo->isVisible()) return;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(txtFileInfo->toPlainText());
-    TellPasteFromClipboard();
+    TellPasteContentsFromClipboard();
   });
   connect(cmdExpolore, &QPushButton::clicked, this,
           [this] { ExploreFolder(previewState().PreviewFolder, this); });
@@ -548,9 +548,17 @@ void frmAskWhichOp::CopyOrMoveSelected(int mode) {
 
 void frmAskWhichOp::DeleteSelected() {
   Host &h = Host::current();
-  const int selected = int(lstSelectedFiles->selectedItems().size());
+  // The question counts the files it deletes: an entry already deleted or
+  // moved (the placeholder) takes no part, selected or not.
+  int selected = 0;
+  for (int i = 0; i < lstSelectedFiles->count(); ++i)
+    if (lstSelectedFiles->item(i)->isSelected() && lstSelectedFiles->item(i)->text() != kPreviewPlaceholder) ++selected;
   QListWidgetItem *current = preview_.List1->currentItem();
   const QString currentName = current ? current->text() : QString();
+  if (lstSelectedFiles->count() > 0 && selected == 0) {
+    WarnNoItemsSelected();
+    return;
+  }
   const QString question = lstSelectedFiles->count() > 0
                                ? QString(QStringLiteral("Delete ") + QString::number(selected) + QStringLiteral(" file(s) ?"))
                                : QString(QStringLiteral("Delete this file:\r\n\r\n\"") + currentName + QLatin1Char('"'));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -275,16 +276,21 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
     if (answer != mb::Yes) return true;
     if (!takeJpegEnding(path)) return true;
   }
-  // Over the file it came from, the one picture shown would take the place
-  // of the file's other pages, frames or sizes.
-  if (QFileInfo(path).absoluteFilePath() == QFileInfo(w.ShownFile).absoluteFilePath()) {
-    if (const QString loss = writeBackLoss(path); !loss.isEmpty()) {
+  const QImage picture = w.viewer->ImageKit1->picture();
+  // Over the file it came from (also through a link), the one picture
+  // shown would take the place of the file's other pages, frames or sizes,
+  // a picture in printing inks would come back in screen colours, and one
+  // the format of its name cannot hold would lose its see-through pixels,
+  // its 16 bits a colour or its colours.
+  if (pathsReachOneFile(path, w.ShownFile)) {
+    QString loss = writeBackLoss(path, true);
+    if (loss.isEmpty()) loss = pictureFormatLoss(picture, imageWriterFormat(path));
+    if (!loss.isEmpty()) {
       msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loss,
              mb::OkOnly | mb::Critical);
       return true;
     }
   }
-  const QImage picture = w.viewer->ImageKit1->picture();
   bool saved = false;
   if (!picture.isNull()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -298,7 +304,10 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
         return true;
       }
       main.settings.set(kPicJpegQuality, *quality);
-      saved = saveJpegWhole(picture, path, *quality);
+      // A photo keeps its camera's block, captions, keywords, colour
+      // profile and comments, over its file as in a copy.
+      saved = saveJpegWhole(picture, path, *quality, nullptr,
+                            jpegHeaderParts(w.ShownFile).segments(false, picture.colorSpace().isValid()));
     } else if (ends(path, {".ICO"})) {
       saved = saveIconWhole(picture, path);
     } else if (ends(path, {".BMP", ".GIF", ".PNG", ".TIF", ".TIFF"})) {

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
+
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/tile_preview.h"
@@ -314,6 +316,57 @@ TEST_F(PreviewProgramsTest, PicturesAreFittedTurnedSavedAndCopied) {
   press(Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(4, 8));
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// "&Save current file" over the picture's own file keeps a photo's
+// captions, keywords and comment, and refuses a picture in printing inks,
+// which would come back in screen colours.
+TEST_F(PreviewProgramsTest, APictureSavedOverItsFileKeepsItsCaptionsAndInksAreRefused) {
+  QImage photo(32, 16, QImage::Format_RGB32);
+  photo.fill(QColor(90, 120, 160));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+  const auto segment = [](uchar marker, const QByteArray &body) -> QByteArray {
+    QByteArray s;
+    s.append(char(0xFF)).append(char(marker)).append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+    return s + body;
+  };
+  const QByteArray xmp = segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta>Hafen</x:xmpmeta>");
+  const QByteArray comment = segment(0xFE, "Quay at dawn");
+  writeFile("texts/photo.jpg", jpeg.left(2) + xmp + comment + jpeg.mid(2));
+  Magick::InitializeMagick(nullptr);
+  {
+    Magick::Image cmyk(Magick::Geometry(24, 16), Magick::Color("red"));
+    cmyk.colorSpace(Magick::CMYKColorspace);
+    cmyk.write(QString(root + "/print.jpg").toStdString());
+  }
+  const QByteArray inks = readFile("texts/print.jpg");
+  frmJpgQuality::setRunner([](frmJpgQuality &q) {
+    q.lstQuality->setCurrentRow(8);  // 90%
+    q.cmdProceed->click();
+  });
+  frmFilePreview &w = openOn("photo.jpg");
+  for (const char *name : {"photo.jpg", "print.jpg"}) {
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == name) w.List1->setCurrentRow(i);
+    QApplication::processEvents();
+    ASSERT_TRUE(previewShowsImage(w)) << name;
+    const QString target = root + "/" + name;
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    prompts().queueAnswer(mb::No);  // not with the file manager
+    press(Qt::Key_S, Qt::ControlModifier);
+  }
+  EXPECT_EQ(jpegDescriptionSegments(root + "/photo.jpg"), xmp);
+  EXPECT_EQ(jpegCommentSegments(root + "/photo.jpg"), comment) << "as it stood, once";
+  EXPECT_EQ(readFile("texts/print.jpg"), inks) << "the file is as it was";
+  const QString all = messages().join("|");
+  EXPECT_TRUE(all.contains("printing inks (CMYK)")) << all.toStdString();
+  EXPECT_TRUE(messages().value(0).startsWith("Image copied to this folder:")) << all.toStdString();
 }
 
 // A turned JPEG is written over its file: on a new settings file, whose

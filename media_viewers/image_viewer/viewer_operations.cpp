@@ -44,32 +44,6 @@ struct HourglassCursor {
   ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-bool hasSeeThroughPixels(const QImage &image) {
-  if (!image.hasAlphaChannel()) return false;
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x)
-      if (qAlpha(line[x]) != 255) return true;
-  }
-  return false;
-}
-
-// Each pixel the same colour and opacity; clear pixels match whatever
-// colour they carry.
-bool sameVisiblePixels(const QImage &a, const QImage &b) {
-  if (a.size() != b.size()) return false;
-  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-  for (int row = 0; row < x.height(); ++row) {
-    const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-    const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col) {
-      if (p[col] != q[col] && (qAlpha(p[col]) != 0 || qAlpha(q[col]) != 0)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 // --- Saving and rotating -------------------------------------------------------
@@ -106,13 +80,15 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     }
   }
   QImage image = ImageKit1->picture();
-  // Qt's BMP writer, like any JPEG, keeps no see-through pixels: a file
-  // that held them (a PNG named .jpg among them) would come back opaque.
-  if (overItself && (format == QLatin1String("bmp") || format == QLatin1String("jpeg")) &&
-      hasSeeThroughPixels(image)) {
-    *refusal = QStringLiteral("This picture has see-through pixels, which a BMP or JPEG file written here cannot "
-                              "keep; written over its file they would be lost, so the file is as it was.");
-    return false;
+  // Written over its own file, the picture must come back as it was read
+  // (a file whose ending names another format than it holds, a PNG named
+  // .jpg, a 16-bit PNG named .jpg or a photo named .gif, among them): only
+  // JPEG's own coding may change its pixels.
+  if (overItself) {
+    if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
+      *refusal = loss;
+      return false;
+    }
   }
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
   // the converted picture is also the one shown.
@@ -127,25 +103,6 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
   }
   // A conversion that found no memory must not blank the picture shown.
   if (image.isNull()) return false;
-  // Written over its own file, the picture must come back as it was read
-  // (a file whose ending names another format than it holds, a 16-bit PNG
-  // named .jpg or a photo named .gif, among them): only JPEG's own coding
-  // may change its pixels.
-  if (overItself) {
-    const QImage &shown = ImageKit1->picture();
-    const bool deep = shown.depth() > 32 || shown.format() == QImage::Format_Grayscale16;
-    if (deep && format != QLatin1String("png") && format != QLatin1String("tiff")) {
-      *refusal = QStringLiteral("This picture holds 16 bits a colour, which a file of the format its name asks "
-                                "for cannot keep; written over its file they would be lost, so the file is as it "
-                                "was.");
-      return false;
-    }
-    if (format == QLatin1String("gif") && !sameVisiblePixels(image, shown)) {
-      *refusal = QStringLiteral("This picture holds more than the 256 colours of a GIF file; written over its file "
-                                "its colours would be reduced, so the file is as it was.");
-      return false;
-    }
-  }
   if (image.cacheKey() != ImageKit1->picture().cacheKey()) ImageKit1->setPicture(image);
   // Not saveJpegWhole, which would make a grey picture 24-bit: this writer
   // keeps it 8-bit grey and still carries the Exif block into it.

@@ -21,6 +21,7 @@
 #endif
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -1588,6 +1589,19 @@ QByteArray jpegColourProfileSegments(const QString &path) {
       false);
 }
 
+JpegHeaderParts jpegHeaderParts(const QString &path) {
+  JpegHeaderParts parts;
+  parts.exif = jpegExifSegment(path);
+  parts.descriptions = jpegDescriptionSegments(path);
+  parts.profile = jpegColourProfileSegments(path);
+  parts.comments = jpegCommentSegments(path);
+  return parts;
+}
+
+QByteArray JpegHeaderParts::segments(bool upright, bool pictureHasProfile) const {
+  return (upright ? exifUpright(exif) : exif) + descriptions + (pictureHasProfile ? QByteArray() : profile) + comments;
+}
+
 QByteArray exifUpright(QByteArray segment) {
   // Marker, length and "Exif\0\0" come before the TIFF header.
   constexpr qsizetype kTiff = 10;
@@ -1650,7 +1664,19 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
   } else {
     QImageWriter writer(&buffer, format.toLatin1());
     if (format == QLatin1String("jpeg")) writer.setQuality(jpegQuality);
-    ok = writer.write(image);
+    if (format == QLatin1String("jpeg") && !exif.isEmpty() && !image.textKeys().isEmpty()) {
+      // The old file's comments come with its header segments as they
+      // stand; the text Qt's reader made of them would be written as a
+      // second, altered comment ("Description: ...").
+      QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+      bare.setColorTable(image.colorTable());
+      bare.setColorSpace(image.colorSpace());
+      bare.setDotsPerMeterX(image.dotsPerMeterX());
+      bare.setDotsPerMeterY(image.dotsPerMeterY());
+      ok = writer.write(bare);
+    } else {
+      ok = writer.write(image);
+    }
     if (!ok && error) *error = writer.errorString();
   }
   buffer.close();
@@ -1658,6 +1684,53 @@ bool writeImageWhole(const QImage &image, const QString &target, const QString &
   return writeWholeFile(target, withExif(bytes, exif), error);
 }
 }  // namespace
+
+namespace {
+
+bool hasSeeThroughPixels(const QImage &image) {
+  if (!image.hasAlphaChannel()) return false;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(line[x]) != 255) return true;
+  }
+  return false;
+}
+
+// Each pixel the same colour and opacity; clear pixels match whatever
+// colour they carry.
+bool sameVisiblePixels(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) return false;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  for (int row = 0; row < x.height(); ++row) {
+    const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+    const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      if (p[col] != q[col] && (qAlpha(p[col]) != 0 || qAlpha(q[col]) != 0)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QString pictureFormatLoss(const QImage &image, const QString &format) {
+  if (image.isNull()) return QString();
+  // Qt's BMP writer, like any JPEG, keeps no see-through pixels.
+  if ((format == QLatin1String("bmp") || format == QLatin1String("jpeg")) && hasSeeThroughPixels(image))
+    return QStringLiteral("This picture has see-through pixels, which a BMP or JPEG file written here cannot "
+                          "keep; written over its file they would be lost, so the file is as it was.");
+  const bool deep = image.depth() > 32 || image.format() == QImage::Format_Grayscale16;
+  if (deep && format != QLatin1String("png") && format != QLatin1String("tiff"))
+    return QStringLiteral("This picture holds 16 bits a colour, which a file of the format its name asks "
+                          "for cannot keep; written over its file they would be lost, so the file is as it "
+                          "was.");
+  if (format == QLatin1String("gif") && !sameVisiblePixels(gifPicture(image), image))
+    return QStringLiteral("This picture holds more than the 256 colours of a GIF file; written over its file "
+                          "its colours would be reduced, so the file is as it was.");
+  return QString();
+}
 
 QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction) {
   if (image.isNull() || image.format() == QImage::Format_Indexed8) return image;
@@ -1773,9 +1846,9 @@ std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &he
   return DrawImageScaled(*image, target, background, true);
 }
 
-bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error) {
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error, const QByteArray &exif) {
   return writeImageWhole(image.isNull() ? image : image.convertToFormat(QImage::Format_Grayscale8), target,
-                         QStringLiteral("jpeg"), quality, error);
+                         QStringLiteral("jpeg"), quality, error, exif);
 }
 
 }  // namespace vh

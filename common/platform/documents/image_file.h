@@ -117,9 +117,16 @@ bool pictureEndsEarly(const QString &path);
 QString writeBackLoss(const QString &path, bool inksLost = false);
 // Why this file's picture, stored in printing inks (a CMYK or YCCK JPEG, a
 // separated TIFF), cannot be written back as it is: the readers give it in
-// RGB.  Empty for any other file.  Not part of writeBackLoss: a window
-// that saves an edited picture may mean to write it in RGB.
+// RGB.  Empty for any other file.  Part of writeBackLoss only when asked
+// for: a copy under another name may well be written in RGB.
 QString inksWriteBackLoss(const QString &path);
+
+// Why this picture, written as `format` (as imageWriterFormat names it)
+// over the file it was read from, would not come back as it is: see-through
+// pixels in a JPEG or BMP, 16 bits a colour in anything but PNG or TIFF,
+// more colours than a GIF holds (a file whose ending names another format
+// than it holds, a PNG named .jpg among them).  Empty when it would.
+QString pictureFormatLoss(const QImage &image, const QString &format);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
 // picture of 256 colours or fewer, every mostly see-through pixel counted
@@ -132,8 +139,9 @@ QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction = Qt::
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
 // A JPEG carries the header segments given: the Exif block as
-// jpegExifSegment returns it, then any description or colour profile
-// segments.
+// jpegExifSegment returns it, then any description, colour profile or
+// comment segments (JpegHeaderParts::segments); with segments given, the
+// picture's own text is not written again as a comment.
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr,
                     const QByteArray &exif = QByteArray());
 // The same as a JPEG file whatever the target's ending, in 24-bit colour at
@@ -160,6 +168,18 @@ QByteArray jpegCommentSegments(const QString &path);
 // The block with its orientation set to upright, for pixels that have been
 // turned by hand: the old orientation would turn them a second time.
 QByteArray exifUpright(QByteArray segment);
+// What a picture written anew over a JPEG file (or as a copy of it) takes
+// over from that file's header, each part as it stands.
+struct JpegHeaderParts {
+  QByteArray exif, descriptions, profile, comments;
+  // The segments in the order they are written after the JFIF header: the
+  // Exif block upright for pixels turned by hand, and the colour profile
+  // only for a picture that holds none of its own (Qt's writer puts that
+  // one in itself).
+  QByteArray segments(bool upright, bool pictureHasProfile) const;
+};
+// Empty parts for a file that is no JPEG.
+JpegHeaderParts jpegHeaderParts(const QString &path);
 
 // --- Pictures drawn to a size (the picture loader of the tile previews
 // and window backgrounds) ---
@@ -187,6 +207,7 @@ QString loadPictureErrorText(const QString &path, const QString &reason = QStrin
 
 // As saveJpegWhole, in 8-bit grey (a picture that is grey already, written
 // a third of the size).
-bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr);
+bool saveGreyJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr,
+                       const QByteArray &exif = QByteArray());
 
 }  // namespace vh
