@@ -189,12 +189,38 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
       QFile file(path);
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
+    const auto headOnDisk = [&path] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    };
     if (format == textformat::Xlsx) {
       s.ReadInPartFrom = path;
       s.ReadInPartLoss = QStringLiteral(
           "This file is a workbook: only the text of its cells was read when it was loaded.\r\n"
           "Saving the text under its name writes that text over the whole workbook,\r\n"
           "and its formulas, its other sheets and its layout are lost.");
+    } else if (format == textformat::Doc || format == textformat::Docx) {
+      // The document came in through a conversion, and goes out through
+      // another: what neither carries (styles, fields, revisions, layout)
+      // would be gone from the user's file.
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file was converted into the text when it was loaded.\r\n"
+          "Saving the text under its name converts it back, and whatever the conversion does not carry\r\n"
+          "(styles, fields, tracked changes, the layout) is lost from the file.");
+    } else if (format == textformat::Rtf && tx->loadDroppedContent()) {
+      // Pictures it cannot show and embedded objects are not in the text:
+      // written back, the file would be without them.
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file holds pictures, embedded objects or characters that the text does not keep.\r\n"
+          "Saving the text under its name writes the file without them.");
+    } else if (const QByteArray head = format == textformat::Rtf ? headOnDisk() : QByteArray();
+               !head.trimmed().isEmpty() && !rtf::looksLikeRtf(head)) {
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file is named as rich text but holds plain text.\r\n"
+          "Saving the text under its name writes it as rich text, with the codes of that form.");
     } else if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
       const QByteArray bytes = bytesOnDisk();
       const DecodedText decoded = decodePlainText(bytes);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -472,6 +473,91 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesOrLineEndsItCouldNotReadAsTheyAreAsk
       EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes + "x");
       EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
     }
+  }
+}
+
+// A rich text whose pictures or objects the reader drops, a plain text
+// named as rich text, and a Word document that came in through a
+// conversion are not saved over their file without a Yes: Save, the saving
+// options' direct save and the close question's direct save all ask, and
+// No leaves the file as it was.  A rich text whose picture is kept saves
+// without a question.
+TEST_F(ScribeTest, SavingOverARichTextOrDocumentItCouldNotReadWholeAsksFirst) {
+  QByteArray png;
+  {
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+  }
+  const QByteArray keptPicture = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\pngblip\\picw4\\pich4 " +
+                                 png.toHex() + "}After\\par}";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *asks;  // what the question says, or nullptr
+  };
+  std::vector<Case> cases = {
+      {"picture.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\wmetafile8\\picw100\\pich100 "
+       "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02640064000400000004010d00}"
+       "After\\par}",
+       "pictures, embedded objects or characters"},
+      {"object.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Table {\\object\\objemb{\\*\\objclass Excel.Sheet.8}"
+       "{\\*\\objdata 0105000002000000}{\\result Shown result}} end\\par}",
+       "pictures, embedded objects or characters"},
+      {"plain.rtf", "Only plain words here.\r\n", "named as rich text but holds plain text"},
+      {"kept.rtf", keptPicture, nullptr},
+  };
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      << "LibreOffice (soffice) is not installed";
+  {
+    TextControl made;
+    made.setText(QStringLiteral("A letter in Word's form."));
+    ASSERT_TRUE(made.save(path(QStringLiteral("letter.docx")), textformat::Docx));
+    cases.push_back({"letter.docx", readFile(QStringLiteral("letter.docx")), "converted into the text when it was loaded"});
+  }
+  start();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentWindow *w = openWritten(c.name, c.bytes);
+    ASSERT_NE(w, nullptr);
+    w->TXTextControl1->setSelStart(0);
+    w->TXTextControl1->setSelText(QStringLiteral("Typed "));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    const bool asked = c.asks && messagesText(prompts().messages).contains(QLatin1String(c.asks));
+    EXPECT_EQ(asked, c.asks != nullptr) << messagesText(prompts().messages).toStdString();
+    if (!c.asks) {
+      EXPECT_NE(readFile(QLatin1String(c.name)), c.bytes);
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+      continue;
+    }
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    // The saving options' direct save, from the text's own command.
+    frmSavingOptions::setRunner([](frmSavingOptions &options) { options.DirectSave(); });
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // save over the file?
+    prompts().queueAnswer(mb::No);  // try again with another name?
+    main->runCommand(QStringLiteral("mnuSavingOptions"));
+    frmSavingOptions::setRunner([this](frmSavingOptions &) { ++savingOptionsShown; });
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QLatin1String(c.asks)))
+        << messagesText(prompts().messages).toStdString();
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    // Closing with a direct save that is refused keeps the window.
+    const int before = openWindows();
+    answerSaveQuestion(closedecision::DirectSave);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w->subWindow()->close();
+    frmMyMsgBox::setRunner({});
+    EXPECT_EQ(openWindows(), before);
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
   }
 }
 
