@@ -419,6 +419,10 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       r.fileName = name;
       const std::optional<QString> chosen = RunFileDialog(r);
       if (!chosen || chosen->isEmpty()) return;
+      // The dialog asks about a file of the name, but a link whose target is
+      // gone is none to it: the save would make a file wherever it points.
+      if (QFileInfo(*chosen).isSymLink() && !QFileInfo::exists(*chosen) && !mayReplaceRenamed(QString(), *chosen, this))
+        return;
       SaveTargetPath = *chosen;
     }
     ShowFileAndPath();

@@ -117,6 +117,46 @@ TEST_F(ScribeSavingOptionsTest, SaveAsRtfAsksInTheTextsFolderAndTheFinalNameDeci
   EXPECT_EQ(infoShown, 1);
 }
 
+// The system's save dialog asks about a file of the chosen name, but a link
+// whose target is gone is none to it: Save as RTF here and Save as with the
+// standard dialog ask before the save makes a file where the link points,
+// and No writes nothing.
+TEST_F(ScribeSavingOptionsTest, SavesThroughALinkWhoseTargetIsGoneAskFirst) {
+  QDir().mkpath(path(QStringLiteral("elsewhere")));
+  const QString target = path(QStringLiteral("elsewhere/made.rtf"));
+  const QString link = path(QStringLiteral("dangling.rtf"));
+  ASSERT_TRUE(QFile::link(target, link));
+  start(writeFile(QStringLiteral("letter.txt"), "old"));
+  active()->TXTextControl1->setText(QStringLiteral("new words"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return link; });
+  const struct {
+    const char *how;
+    int answer;
+  } answers[] = {{"No", mb::No}, {"Yes", mb::Yes}};
+  for (const auto &a : answers) {
+    SCOPED_TRACE(a.how);
+    prompts().clear();
+    prompts().queueAnswer(a.answer);
+    openOptions([](frmSavingOptions &w) { w.SaveAsRtf(); });
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Overwrite it?"))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(QFileInfo::exists(target), a.answer == mb::Yes);
+    EXPECT_EQ(active()->caption(), a.answer == mb::Yes ? link : path(QStringLiteral("letter.txt")));
+    if (a.answer == mb::Yes) EXPECT_EQ(altered(), 0);
+  }
+  // Save as through the standard dialog (settings line 39).
+  QFile::remove(target);
+  G().settings.set(line::StandardFileDialog, 1);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Overwrite it?"))) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(altered(), -1);
+}
+
 TEST_F(ScribeSavingOptionsTest, CustomSaveToPlainTextLeavesTheRunningHeaderAndFooterOut) {
   start(writeFile(QStringLiteral("letter.rtf"),
                   "{\\rtf1\\ansi{\\header Running head\\par}{\\footer Running foot\\par}Body text\\par}"));
