@@ -35,6 +35,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
+#include "word_processor/core/recent_list.h"
 #include "word_processor/core/scribe_messages.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -1003,6 +1004,31 @@ TEST_F(ScribeTest, TheLoadedFilesPaneFromItsMenuCommandWithItsButtonsMenuAndKeys
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(item->text(), QLatin1String(caption)) << name;
   }
+}
+
+// A recent-files list an editor saved as UTF-16 is read by its characters
+// at start, and the exit writes it back with its entries whole and the
+// file opened in between at the top.
+TEST_F(ScribeTest, ARecentListSavedAsUtf16KeepsItsEntriesThroughStartAndExit) {
+  const QString old = QStringLiteral("/texte/Grüße.rtf | 7*2024.03.07   14:05");
+  const QString other = QStringLiteral("/тексты/Привет.txt | 0*2024.03.08   09:30");
+  QByteArray wide("\xFF\xFE");
+  const QString lines = old + QStringLiteral("\r\n") + other + QStringLiteral("\r\n");
+  for (const QChar c : lines)
+    wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  writeFile(kRecentFileName, wide);
+  const QString file = writeFile(QStringLiteral("Brief an Jörg.txt"), "Hallo\r\n");
+  start();
+  LoadTextFiles(file);
+  ASSERT_EQ(active()->caption(), file);
+  EXPECT_TRUE(main->close());
+  RecentList back;
+  back.read(path(kRecentFileName));
+  ASSERT_EQ(back.entries.size(), 3) << messagesText(prompts().messages).toStdString();
+  EXPECT_EQ(RecentList::pathOf(back.entries[0]), file);
+  EXPECT_EQ(back.entries[1], old);
+  EXPECT_EQ(back.entries[2], other);
+  EXPECT_FALSE(readFile(kRecentFileName).contains('\0'));
 }
 
 TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {
