@@ -574,7 +574,12 @@ void frmSavingOptions::Centre() {
   int offset = 0;
   if (DocumentWindowBase *w = ActiveDocument())
     offset = w->TXTextControl1->viewMode() == TextControl::PageView ? twipsToPixels(120) : 0;
-  move(m.left() + (m.width() - width()) / 2 + offset, m.top() + (m.height() - height()) / 2);
+  // Centred over the texts: the side bar at the left takes its share of
+  // the main window.
+  int side = 0;
+  if (const QWidget *bar = main->findChild<QWidget *>(QStringLiteral("dockSideBar")); bar && bar->isVisible())
+    side = bar->width();
+  move(m.left() + (m.width() - side - width()) / 2 + side + offset, m.top() + (m.height() - height()) / 2);
 }
 
 void frmSavingOptions::showEvent(QShowEvent *event) {

@@ -583,3 +583,32 @@ TEST_F(ScribeSavingOptionsTest, DocumentPropertiesWithoutATextStoreNothing) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "Centre" puts the window over the texts: with the side bar shown, the
+// middle of what the main window has beside the bar; without it, the
+// middle of the main window.
+TEST_F(ScribeSavingOptionsTest, CentreStandsOverTheTextsBesideTheSideBar) {
+  start(writeFile(QStringLiteral("letter.txt"), "words"));
+  main->show();
+  for (const int shown : {1, 0}) {
+    SCOPED_TRACE(shown);
+    G().settings.set(570, shown);
+    main->DisplaySideButtonBar();
+    QWidget *bar = main->findChild<QWidget *>(QStringLiteral("dockSideBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->isVisible(), shown == 1);
+    const int side = shown == 1 ? bar->width() : 0;
+    openOptions([&](frmSavingOptions &w) {
+      w.cmdCentre->click();
+      const QRect m = main->frameGeometry();
+      EXPECT_EQ(w.x(), m.left() + (m.width() - side - w.width()) / 2 + side);
+      EXPECT_EQ(w.y(), m.top() + (m.height() - w.height()) / 2);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
