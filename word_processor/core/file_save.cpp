@@ -169,6 +169,12 @@ bool SaveDocument(const QString &path, int slot) {
     backupWritten = false;
     backupReason = QStringLiteral("The file is open as a text; it was left as it is.");
     lastBackupOfSave().error = backupReason;
+  } else if (written && backup && QFileInfo(backupName).isSymLink()) {
+    // The copy is written unasked, so only over a copy: a link of its name
+    // leads to some other file (or makes one where it points).
+    backupWritten = false;
+    backupReason = QStringLiteral("The name is a link to another file; it was left as it is.");
+    lastBackupOfSave().error = backupReason;
   } else if (written && backup) {
     g.SaveErrorFlag = 0;
     const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;

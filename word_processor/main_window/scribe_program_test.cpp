@@ -702,6 +702,36 @@ TEST_F(ScribeTest, ABackupCopyIsNeverWrittenOverATextOpenInAnotherWindow) {
   EXPECT_EQ(readFile(QStringLiteral("d_(backup).txt")), QByteArray("my own words"));
 }
 
+// The backup copy is written unasked, so never through a link of its name:
+// to another file of the user's, or to a place where its target is gone.
+TEST_F(ScribeTest, ABackupCopyIsNeverWrittenThroughALink) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  G().settings.set(line::BackupAsRtf, 0);
+  const QString other = writeFile(QStringLiteral("other.txt"), "other words");
+  QDir().mkpath(path(QStringLiteral("gone")));
+  const struct {
+    const char *name;
+    QString target;
+  } links[] = {{"a", other}, {"b", path(QStringLiteral("gone/made.txt"))}};
+  for (const auto &l : links) {
+    SCOPED_TRACE(l.name);
+    ASSERT_TRUE(QFile::link(l.target, path(QLatin1String(l.name) + QStringLiteral("_(backup).txt"))));
+    const QByteArray name = QByteArray(l.name).append(".txt");
+    DocumentWindow *w = openWritten(name.constData(), "old");
+    ASSERT_NE(w, nullptr);
+    w->TXTextControl1->setSelText(QStringLiteral("new "));
+    prompts().clear();
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_EQ(readFile(QLatin1String(l.name) + QStringLiteral(".txt")), QByteArray("new old"));
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0) << "the text itself is saved";
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")))
+        << messagesText(prompts().messages).toStdString();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("other words"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone/made.txt"))));
+}
+
 TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {
   start();
   G().settings.set(line::ShowErrorMessages, 0);
