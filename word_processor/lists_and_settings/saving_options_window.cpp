@@ -479,8 +479,12 @@ void frmSavingOptions::DirectSave() {
     // The copy's name may be another of the user's texts (Report.rtf beside
     // Report.txt): that text is not replaced by a copy of this one.
     const bool otherText = !SameFile(copy, SaveOriginalPath) && (IsTextFileOfRun(copy) || SlotHoldingFile(copy, w->Tag));
+    // Nor is it written through a link of its name, to whatever file that
+    // leads to, or to where its target is gone.
+    const bool link = !otherText && QFileInfo(copy).isSymLink();
     if (otherText) reason = QStringLiteral("A text of yours has this name; it was left as it is.");
-    if (!otherText && SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
+    else if (link) reason = QStringLiteral("The name is a link to another file; it was left as it is.");
+    if (!otherText && !link && SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
       ImageError->hide();
       ImageFileOK->show();
     } else {

@@ -310,6 +310,28 @@ TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyNeitherGoesToTheRootNorReplace
   EXPECT_EQ(altered(), 0);
 }
 
+// Direct save's RTF copy replaces the last copy of its name unasked, so
+// never through a link of that name: the file it leads to stays as it was,
+// the copy is said not written, and the text itself is saved.
+TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyIsNeverWrittenThroughALink) {
+  QDir().mkpath(path(QStringLiteral("backup")));
+  const QString other = writeFile(QStringLiteral("mine.rtf"), "{\\rtf1\\ansi Mine\\par}");
+  ASSERT_TRUE(QFile::link(other, path(QStringLiteral("backup/chapter.rtf"))));
+  const QString text = writeFile(QStringLiteral("chapter.txt"), "draft");
+  start(text);
+  G().settings.set(1102, 1);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  EXPECT_EQ(readFile(QStringLiteral("mine.rtf")), QByteArray("{\\rtf1\\ansi Mine\\par}"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The RTF copy could not be written:")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("chapter.txt")), QByteArray("new draft"));
+  EXPECT_EQ(altered(), 0);
+}
+
 // A PDF or a workbook cannot be opened again as the text: saving to such a
 // name writes the file, but the text keeps its own name and stays to be
 // saved, so that closing it still asks.
