@@ -454,6 +454,9 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesOrLineEndsItCouldNotReadAsTheyAreAsk
       {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), "fit no character of its encoding"},
       {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), nullptr},
       {"mixed.txt", QByteArray("one\r\ntwo\nthree\r"), "lines of this file end in more than one way"},
+      {"cut.txt", QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\r\nzweite \xC3"), "holds UTF-8 characters"},
+      {"stray.txt", QByteArray("M\xC3\xBCnchen \xFC ist"), "holds UTF-8 characters"},
+      {"ansi.txt", QByteArray("Gr\xFC\xDF" "e aus M\xFCnchen \xC4\xE4"), nullptr},
   };
   start();
   for (const auto &c : cases) {
