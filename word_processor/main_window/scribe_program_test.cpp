@@ -308,6 +308,42 @@ TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
   EXPECT_EQ(active()->caption(), b);
 }
 
+// In the suite's own dialog, a save name another text window holds is
+// refused before its disk version is offered: neither "Overwrite: YES" nor
+// "Append" may change that window's file behind its back.
+TEST_F(ScribeTest, TheSaveDialogNeitherReplacesNorAppendsToAFileAnotherWindowHolds) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.rtf"), "{\\rtf1\\ansi First\\par}");
+  LoadTextFiles(a);
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "second"));
+  ASSERT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
+  int promptsShown = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++promptsShown;
+    prompts().queueAnswer(mb::Yes);  // to the beginning
+    p.cmdAppend->click();
+    p.cmdYes->click();
+  });
+  bool stayedOpen = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->setText(QStringLiteral("a.rtf"));
+    d.cmdRetrieve->click();
+    stayedOpen = d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  frmMyGetFile::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(promptsShown, 0);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("has already been loaded")))
+      << messagesText(prompts().messages).toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("a.rtf")), QByteArray("{\\rtf1\\ansi First\\par}"));
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
+}
+
 // A PDF cannot be opened again as the text: Save as to a PDF name writes
 // the file, but the text keeps its own name and stays to be saved, so that
 // closing it still asks and nothing is lost with the window.
