@@ -313,7 +313,7 @@ TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
 // "Append" may change that window's file behind its back.
 TEST_F(ScribeTest, TheSaveDialogNeitherReplacesNorAppendsToAFileAnotherWindowHolds) {
   start();
-  const QString a = writeFile(QStringLiteral("a.rtf"), "{\\rtf1\\ansi First\\par}");
+  const QString a = writeFile(QStringLiteral("a.txt"), "First\r\n");
   LoadTextFiles(a);
   LoadTextFiles(writeFile(QStringLiteral("b.txt"), "second"));
   ASSERT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
@@ -327,7 +327,7 @@ TEST_F(ScribeTest, TheSaveDialogNeitherReplacesNorAppendsToAFileAnotherWindowHol
   bool stayedOpen = false;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
-    d.txtFileName->setText(QStringLiteral("a.rtf"));
+    d.txtFileName->setText(QStringLiteral("a.txt"));
     d.cmdRetrieve->click();
     stayedOpen = d.isVisible();
     if (d.isVisible()) d.Cancel();
@@ -340,7 +340,7 @@ TEST_F(ScribeTest, TheSaveDialogNeitherReplacesNorAppendsToAFileAnotherWindowHol
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("has already been loaded")))
       << messagesText(prompts().messages).toStdString();
-  EXPECT_EQ(readFile(QStringLiteral("a.rtf")), QByteArray("{\\rtf1\\ansi First\\par}"));
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("First\r\n"));
   EXPECT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
 }
 
