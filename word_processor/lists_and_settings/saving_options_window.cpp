@@ -470,6 +470,13 @@ void frmSavingOptions::DirectSave() {
   if (!w) return;
   SaveTargetPath = SaveOriginalPath;
   ShowFileAndPath();
+  // An untitled text has no file of its own: under its name in the backup
+  // folder stands what another run's untitled text was saved as.  It gets
+  // a name of its own first.
+  if (SaveOriginalPath.contains(kUntitledBase)) {
+    SaveDocumentAs(textformat::Rtf, 1);
+    return;
+  }
   if (chkSaveErrorAsRTF->isChecked()) {
     // The copy is only a copy: the text keeps its caption and its altered
     // mark whatever becomes of it.

@@ -310,6 +310,40 @@ TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyNeitherGoesToTheRootNorReplace
   EXPECT_EQ(altered(), 0);
 }
 
+// An untitled text has no file of its own: Direct save asks for a name
+// rather than write over what another run's untitled text was saved as
+// under the same name in the backup folder.
+TEST_F(ScribeSavingOptionsTest, DirectSaveOfAnUntitledTextAsksForANameFirst) {
+  QDir().mkpath(path(QStringLiteral("backup")));
+  start();
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  G().settings.set(1102, 1);
+  DocumentWindowBase *w = NewUntitledDocument();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->caption().contains(kUntitledBase));
+  const QString earlier = w->caption();
+  const QByteArray kept = "{\\rtf1\\ansi Written by an earlier run\\par}";
+  ASSERT_EQ(QFileInfo(earlier).absolutePath(), QFileInfo(path(QStringLiteral("backup/x"))).absolutePath());
+  writeFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName(), kept);
+  w->TXTextControl1->setSelText(QStringLiteral("new words"));
+  int asked = 0;
+  QString answer;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++asked;
+    return answer.isEmpty() ? std::nullopt : std::optional<QString>(answer);
+  });
+  openOptions([](frmSavingOptions &o) { o.DirectSave(); });
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName()), kept);
+  EXPECT_EQ(w->caption(), earlier);
+  answer = path(QStringLiteral("named.rtf"));
+  openOptions([](frmSavingOptions &o) { o.DirectSave(); });
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(readFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName()), kept);
+  EXPECT_EQ(w->caption(), answer);
+  EXPECT_TRUE(readFile(QStringLiteral("named.rtf")).contains("new words"));
+}
+
 // Direct save's RTF copy replaces the last copy of its name unasked, so
 // never through a link of that name: the file it leads to stays as it was,
 // the copy is said not written, and the text itself is saved.
