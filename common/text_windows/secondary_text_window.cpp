@@ -591,6 +591,17 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
+  // A file a document window of the program holds is that window's: written
+  // here, its next save would write over what was saved here (and this
+  // window's over its).
+  for (const LoadedDocumentInfo &document : Host::current().loadedDocuments()) {
+    if (document.path.isEmpty() || !(document.path == path || pathsReachOneFile(document.path, path))) continue;
+    msgBox(QStringLiteral("The following file has already been loaded: \r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\nIt is saved from its own window. Save this text under another name."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    focusText();
+    return false;
+  }
   const int format = fileFormat(path, true);
   if (beforeSave) beforeSave(path, format);
   // The clipboard viewer's form says so in its saving notice.

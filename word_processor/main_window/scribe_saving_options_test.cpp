@@ -24,6 +24,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/parameters_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
@@ -664,6 +665,39 @@ TEST_F(ScribeSavingOptionsTest, CentreStandsOverTheTextsBesideTheSideBar) {
       EXPECT_EQ(w.y(), m.top() + (m.height() - w.height()) / 2);
     });
   }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "View disk version" shows the text's own file in the text window; saving
+// there would write over the file behind the document window's back, whose
+// next save would undo it.  The text window refuses.
+TEST_F(ScribeSavingOptionsTest, TheDiskVersionShownHereIsNotSavedOverTheTextsFile) {
+  const QString file = writeFile(QStringLiteral("letter.txt"), "on disk\r\n");
+  start(file);
+  bool shown = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    shown = true;
+    EXPECT_TRUE(t.ThisTextCtrl->text().contains(QStringLiteral("on disk")));
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelText(QStringLiteral("edited there "));
+    prompts().clear();
+    t.mnuSave->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("has already been loaded")))
+        << prompts().messages[0].text.toStdString();
+  });
+  // The edit made there is given up when the window closes.
+  answerSaveQuestion(closedecision::NoSave);
+  openOptions([](frmSavingOptions &w) { w.ViewDiskVersion(); });
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(shown);
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(readFile(QStringLiteral("letter.txt")), QByteArray("on disk\r\n"));
 }
 
 }  // namespace
