@@ -436,6 +436,9 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       // Refused: the failure question below offers another name.
     } else {
       QApplication::setOverrideCursor(Qt::WaitCursor);
+      // The properties given in "File properties" go into the file, as
+      // with any save.
+      PutPropertiesIntoText(w, code);
       saved = SaveCopyOfText(w, SaveTargetPath, code, &reason);
       QApplication::restoreOverrideCursor();
     }

@@ -702,3 +702,37 @@ TEST_F(ScribeSavingOptionsTest, TheDiskVersionShownHereIsNotSavedOverTheTextsFil
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The properties given in this window's "File properties" are written by
+// its own saves too: Save as RTF puts title, author and keywords into the
+// file, as Ctrl+S does, where they stood only in the text's slot and were
+// lost once the save had cleared the altered mark.
+TEST_F(ScribeSavingOptionsTest, ItsSavesWriteThePropertiesGivenInFileProperties) {
+  start(writeFile(QStringLiteral("Report.txt"), "words"));
+  frmTextProperties::setRunner([](frmTextProperties &p) {
+    p.Text_Title->setText(QStringLiteral("Harbour report"));
+    p.Text_Author->setText(QStringLiteral("Jörg Ändersson"));
+    p.Text_Keywords->setText(QStringLiteral("boats, nets"));
+    p.cmdSave->click();
+  });
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("Report.rtf")); });
+  openOptions([](frmSavingOptions &w) {
+    w.iGrid2->setCurCell(3, 2);
+    w.RunViewGridCommand();
+    w.SaveAsRtf();
+  });
+  frmTextProperties::setRunner({});
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("Report.rtf")));
+  EXPECT_EQ(altered(), 0);
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("Report.rtf")), textformat::Rtf));
+  EXPECT_EQ(back.documentInfo(6), QStringLiteral("Harbour report"));
+  EXPECT_EQ(back.documentInfo(41), QStringLiteral("Jörg Ändersson"));
+  EXPECT_TRUE(back.documentInfo(43).contains(QStringLiteral("nets"))) << back.documentInfo(43).toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe
