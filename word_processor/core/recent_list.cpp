@@ -16,7 +16,10 @@ bool recordable(const QString &path) {
 }  // namespace
 
 QString RecentList::pathOf(const QString &entry) {
-  const qsizetype bar = entry.indexOf(QLatin1String(" | "));
+  // The caret and the date after the separator never hold one, but a name
+  // may (Linux allows "|"): the last separator ends the path, as the
+  // recent files window reads it.
+  const qsizetype bar = entry.lastIndexOf(QLatin1String(" | "));
   return bar < 0 ? entry : entry.left(bar);
 }
 

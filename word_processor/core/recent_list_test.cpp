@@ -185,3 +185,24 @@ TEST_F(RecentListTest, ANameWithALineBreakIsNotRecorded) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A name may hold " | " itself: the entry's path runs to its last
+// separator, so the file keeps one entry, renewed in place by a use and by
+// its closing.
+TEST_F(RecentListTest, APathHoldingTheSeparatorKeepsOneEntry) {
+  const QString odd = QStringLiteral("/texte/a | b.rtf");
+  RecentList r;
+  r.add(QStringLiteral("/texte/other.rtf"), 0, kWhen);
+  r.add(odd, 5, kWhen);
+  r.add(odd, 9, kWhen);
+  r.update(odd, 12, kWhen);
+  ASSERT_EQ(r.count(), 2) << r.entries.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(r.entries[0], odd + QStringLiteral(" | 12*2024.03.07   14:05"));
+  EXPECT_EQ(RecentList::pathOf(r.entries[0]), odd);
+}
+
+}  // namespace
+}  // namespace vh::scribe
