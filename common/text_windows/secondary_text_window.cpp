@@ -26,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/saving_notice.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -594,11 +595,8 @@ bool frm_RTF_HTM::Save() {
   // A file a document window of the program holds is that window's: written
   // here, its next save would write over what was saved here (and this
   // window's over its).
-  for (const LoadedDocumentInfo &document : Host::current().loadedDocuments()) {
-    if (document.path.isEmpty() || !(document.path == path || pathsReachOneFile(document.path, path))) continue;
-    msgBox(QStringLiteral("The following file has already been loaded: \r\n\r\n") + QDir::toNativeSeparators(path) +
-               QStringLiteral("\r\n\r\nIt is saved from its own window. Save this text under another name."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
     focusText();
     return false;
   }

@@ -688,7 +688,7 @@ TEST_F(ScribeSavingOptionsTest, TheDiskVersionShownHereIsNotSavedOverTheTextsFil
     prompts().clear();
     t.mnuSave->trigger();
     ASSERT_FALSE(prompts().messages.isEmpty());
-    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("has already been loaded")))
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("This file is open in another window")))
         << prompts().messages[0].text.toStdString();
   });
   // The edit made there is given up when the window closes.
