@@ -5,7 +5,6 @@
 
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
-#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
@@ -39,9 +38,7 @@ void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets) {
   QStringList missing;
   bool opened = false;
   for (int i = 0; i < files.size(); ++i) {
-    // A list kept from Windows names its files as C:\...: through the drive
-    // table they are the files of this machine.
-    const QString path = nativeFormPath(files[i]);
+    const QString &path = files[i];
     if (!QFileInfo(path).isFile()) {
       missing.append(QDir::toNativeSeparators(path));
       continue;
