@@ -602,6 +602,13 @@ void frmSavingOptions::showEvent(QShowEvent *event) {
   activated_ = true;
 }
 
+void frmSavingOptions::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Back from a window it opened, the grid that last had the focus takes it
+  // again, not the button that opened that window.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) (focusGrid == 1 ? iGrid1 : iGrid2)->setFocus();
+}
+
 bool frmSavingOptions::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) {
     if (watched == iGrid1 || watched == iGrid1->view()) focusGrid = 1;

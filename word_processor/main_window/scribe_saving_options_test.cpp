@@ -736,3 +736,36 @@ TEST_F(ScribeSavingOptionsTest, ItsSavesWriteThePropertiesGivenInFileProperties)
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Every activation gives the focus to the grid that last had it, also
+// when the window comes back from one it opened.
+TEST_F(ScribeSavingOptionsTest, EveryActivationGivesTheFocusToTheGridThatHadItLast) {
+  start(writeFile(QStringLiteral("letter.txt"), "words"));
+  main->show();
+  frmBackup::setRunner([](frmBackup &b) { b.show(); b.activateWindow(); QApplication::processEvents(); });
+  QWidget *focused = nullptr;
+  openOptions([&](frmSavingOptions &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cmdGridOne->click();
+    QApplication::processEvents();
+    w.cmdExit->setFocus();
+    QApplication::processEvents();
+    w.ShowBackups();
+    w.activateWindow();
+    QApplication::processEvents();
+    focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == w.iGrid1 || (focused && w.iGrid1->isAncestorOf(focused)))
+        << (focused ? focused->metaObject()->className() : "none") << " "
+        << (focused ? focused->objectName().toStdString() : std::string());
+    w.close();
+  });
+  frmBackup::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::scribe
