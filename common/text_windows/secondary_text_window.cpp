@@ -26,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/saving_notice.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -591,6 +592,14 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
+  // A file a document window of the program holds is that window's: written
+  // here, its next save would write over what was saved here (and this
+  // window's over its).
+  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    focusText();
+    return false;
+  }
   const int format = fileFormat(path, true);
   if (beforeSave) beforeSave(path, format);
   // The clipboard viewer's form says so in its saving notice.

@@ -106,7 +106,12 @@ void ShowCommonFileDialog() {
     r.title = QStringLiteral("Select file(s) to load");
     if (kind == 0) r.kind = FileDialogRequest::OpenMany;
   }
-  const std::optional<QString> answer = RunFileDialog(r);
+  std::optional<QString> answer = RunFileDialog(r);
+  // The system's dialog asks about a file of the chosen name only; a link
+  // whose target is gone would have the save make a file wherever it points.
+  if (answer && r.kind == FileDialogRequest::Save && QFileInfo(*answer).isSymLink() && !QFileInfo::exists(*answer) &&
+      !mayReplaceRenamed(QString(), *answer))
+    answer.reset();
   if (!answer || answer->isEmpty()) {
     h.DialogResult = 0;
     h.ChosenFiles = {QString()};

@@ -41,6 +41,22 @@ bool endsWithAny(const QString &upper, std::initializer_list<const char *> endin
   return false;
 }
 
+// Whether bytes read as Windows-1252 hold characters in UTF-8's form (a
+// lead byte and its continuation bytes): UTF-8 text cut off inside its last
+// character, or with a stray byte of another encoding in it.
+bool holdsUtf8Sequences(const QByteArray &bytes) {
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const uchar lead = uchar(bytes[i]);
+    const int more = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+    if (more == 0 || i + more >= n) continue;
+    bool whole = true;
+    for (int k = 1; k <= more && whole; ++k) whole = (uchar(bytes[i + k]) & 0xC0) == 0x80;
+    if (whole) return true;
+  }
+  return false;
+}
+
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -189,12 +205,38 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
       QFile file(path);
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
+    const auto headOnDisk = [&path] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    };
     if (format == textformat::Xlsx) {
       s.ReadInPartFrom = path;
       s.ReadInPartLoss = QStringLiteral(
           "This file is a workbook: only the text of its cells was read when it was loaded.\r\n"
           "Saving the text under its name writes that text over the whole workbook,\r\n"
           "and its formulas, its other sheets and its layout are lost.");
+    } else if (format == textformat::Doc || format == textformat::Docx) {
+      // The document came in through a conversion, and goes out through
+      // another: what neither carries (styles, fields, revisions, layout)
+      // would be gone from the user's file.
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file was converted into the text when it was loaded.\r\n"
+          "Saving the text under its name converts it back, and whatever the conversion does not carry\r\n"
+          "(styles, fields, tracked changes, the layout) is lost from the file.");
+    } else if (format == textformat::Rtf && tx->loadDroppedContent()) {
+      // Pictures it cannot show and embedded objects are not in the text:
+      // written back, the file would be without them.
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file holds pictures, embedded objects or characters that the text does not keep.\r\n"
+          "Saving the text under its name writes the file without them.");
+    } else if (const QByteArray head = format == textformat::Rtf ? headOnDisk() : QByteArray();
+               !head.trimmed().isEmpty() && !rtf::looksLikeRtf(head)) {
+      s.ReadInPartFrom = path;
+      s.ReadInPartLoss = QStringLiteral(
+          "This file is named as rich text but holds plain text.\r\n"
+          "Saving the text under its name writes it as rich text, with the codes of that form.");
     } else if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
       const QByteArray bytes = bytesOnDisk();
       const DecodedText decoded = decodePlainText(bytes);
@@ -203,6 +245,15 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
         s.ReadInPartLoss = QStringLiteral(
             "Some bytes of this file fit no character of its encoding and were read as other characters.\r\n"
             "Saving the text under its name writes those characters in their place.");
+      } else if (decoded.encoding == TextEncoding::Ansi && holdsUtf8Sequences(bytes)) {
+        // Read byte by byte, its UTF-8 characters show as two or three
+        // others each; a save that has to write UTF-8 (for a character typed
+        // that Windows-1252 lacks) would write those others.
+        s.ReadInPartFrom = path;
+        s.ReadInPartLoss = QStringLiteral(
+            "This file holds UTF-8 characters, but also bytes that are no UTF-8 (it may be cut off inside a\r\n"
+            "character), so it was read as Windows-1252 and each of those characters shows as two or more others.\r\n"
+            "Saving the text under its name may write them as they are shown.");
       } else if (mixesLineEnds(decoded.text)) {
         s.ReadInPartFrom = path;
         s.ReadInPartLoss = QStringLiteral(

@@ -102,6 +102,26 @@ bool MayWriteOverFileReadInPart(DocumentWindowBase *w, const QString &path, QStr
   return false;
 }
 
+void PutPropertiesIntoText(DocumentWindowBase *w, int format) {
+  DocumentSlot *s = SlotOf(w);
+  if (!w || !w->TXTextControl1 || !s || !savedFormatKeepsProperties(format)) return;
+  TextControl *tx = w->TXTextControl1;
+  tx->setDocumentInfo(6, s->Title);
+  tx->setDocumentInfo(45, s->Subject);
+  tx->setDocumentInfo(41, s->Author);
+  s->Keywords.replace(QLatin1Char(','), QLatin1Char('\t'));
+  tx->setDocumentInfo(43, s->Keywords);
+  tx->setDocumentInfo(44, QDateTime::currentDateTime().toString(Qt::ISODate));
+  if (s->Created.isValid()) tx->setDocumentInfo(42, s->Created.toString(Qt::ISODate));
+  tx->setLoadSaveAttribute(0, tx->pageWidth());
+  tx->setLoadSaveAttribute(1, tx->pageHeight());
+  tx->setLoadSaveAttribute(2, tx->pageMarginL());
+  tx->setLoadSaveAttribute(3, tx->pageMarginT());
+  tx->setLoadSaveAttribute(4, tx->pageMarginR());
+  tx->setLoadSaveAttribute(5, tx->pageMarginB());
+  SetLoadSaveAttributes(tx, format);
+}
+
 bool SaveDocument(const QString &path, int slot) {
   Global &g = G();
   DocumentWindowBase *w = slot > 0 ? DocumentInSlot(slot) : ActiveDocument();
@@ -136,20 +156,7 @@ bool SaveDocument(const QString &path, int slot) {
   SaveCursor cursor;
   if (savedFormatKeepsProperties(format) && s) {
     if (g.settings.number(line::PropertiesOnSave) == 1 && g.frame && w == ActiveDocument()) g.frame->ShowDocumentProperties();
-    tx->setDocumentInfo(6, s->Title);
-    tx->setDocumentInfo(45, s->Subject);
-    tx->setDocumentInfo(41, s->Author);
-    s->Keywords.replace(QLatin1Char(','), QLatin1Char('\t'));
-    tx->setDocumentInfo(43, s->Keywords);
-    tx->setDocumentInfo(44, QDateTime::currentDateTime().toString(Qt::ISODate));
-    if (s->Created.isValid()) tx->setDocumentInfo(42, s->Created.toString(Qt::ISODate));
-    tx->setLoadSaveAttribute(0, tx->pageWidth());
-    tx->setLoadSaveAttribute(1, tx->pageHeight());
-    tx->setLoadSaveAttribute(2, tx->pageMarginL());
-    tx->setLoadSaveAttribute(3, tx->pageMarginT());
-    tx->setLoadSaveAttribute(4, tx->pageMarginR());
-    tx->setLoadSaveAttribute(5, tx->pageMarginB());
-    SetLoadSaveAttributes(tx, format);
+    PutPropertiesIntoText(w, format);
   }
   g.SaveErrorFlag = 0;
   g.SaveErrorReason.clear();
@@ -168,6 +175,12 @@ bool SaveDocument(const QString &path, int slot) {
     // would replace it on disk, and the window's next save the copy.
     backupWritten = false;
     backupReason = QStringLiteral("The file is open as a text; it was left as it is.");
+    lastBackupOfSave().error = backupReason;
+  } else if (written && backup && QFileInfo(backupName).isSymLink()) {
+    // The copy is written unasked, so only over a copy: a link of its name
+    // leads to some other file (or makes one where it points).
+    backupWritten = false;
+    backupReason = QStringLiteral("The name is a link to another file; it was left as it is.");
     lastBackupOfSave().error = backupReason;
   } else if (written && backup) {
     g.SaveErrorFlag = 0;

@@ -22,6 +22,10 @@ bool alwaysSaveBackup();
 bool savedFormatIsCopy(int format);
 // A save in this format writes the document's properties into the file.
 bool savedFormatKeepsProperties(int format);
+// The document properties of the window's slot (title, subject, author,
+// keywords, dates) and its page go into its text control, where a save in
+// a format that keeps them (savedFormatKeepsProperties) writes them.
+void PutPropertiesIntoText(DocumentWindowBase *w, int format);
 // Saves the window's text (the active one for slot 0) to the path.  True
 // when the file was written; a failure is said and the text stays altered.
 // Under a PDF or workbook name other than its own the file is a copy: the

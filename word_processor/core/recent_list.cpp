@@ -8,12 +8,18 @@ namespace vh::scribe {
 
 namespace {
 bool recordable(const QString &path) {
-  return !path.trimmed().isEmpty() && !path.contains(QLatin1String("Untitled"));
+  // A name with a line break in it (Linux allows one) would split its
+  // entry into two lines of the file.
+  return !path.trimmed().isEmpty() && !path.contains(QLatin1String("Untitled")) && !path.contains(QLatin1Char('\n')) &&
+         !path.contains(QLatin1Char('\r'));
 }
 }  // namespace
 
 QString RecentList::pathOf(const QString &entry) {
-  const qsizetype bar = entry.indexOf(QLatin1String(" | "));
+  // The caret and the date after the separator never hold one, but a name
+  // may (Linux allows "|"): the last separator ends the path, as the
+  // recent files window reads it.
+  const qsizetype bar = entry.lastIndexOf(QLatin1String(" | "));
   return bar < 0 ? entry : entry.left(bar);
 }
 
@@ -27,9 +33,15 @@ void RecentList::read(const QString &file) {
   entries.clear();
   ListFileOptions options;
   options.maxLines = kRecentLimit;
-  const ListFileContents r = readListFile(file, options);
-  if (!r.ok()) return;
-  for (const QString &l : r.lines) {
+  // A list an editor saved as UTF-16 or UTF-32 is read by its characters;
+  // one that cannot be read (no list at all, characters that are none) is
+  // withheld from the write at exit, so it stays as it is.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(file, &bytes, &error, QStringLiteral("The file is no list of recent files.")) != ListFileStatus::Ok)
+    return;
+  const QStringList lines = splitListLines(bytes, options);
+  for (const QString &l : lines) {
     if (entries.size() >= kRecentLimit) break;
     entries.append(l);
   }
@@ -38,13 +50,10 @@ void RecentList::read(const QString &file) {
 }
 
 bool RecentList::write(const QString &file, QString *error) const {
-  QByteArray bytes;
-  for (int i = 0; i < entries.size() && i < kRecentLimit; ++i) {
-    if (entries[i].isEmpty()) continue;
-    bytes += encodeFileLine(entries[i]);
-    bytes += "\r\n";
-  }
-  return writeWholeFile(file, bytes, error);
+  QStringList lines;
+  for (int i = 0; i < entries.size() && i < kRecentLimit; ++i)
+    if (!entries[i].isEmpty()) lines.append(entries[i]);
+  return writeListFile(file, lines, error);
 }
 
 int RecentList::count() const {

@@ -25,7 +25,7 @@ class RecentList {
   // Written whole or not at all; false with the reason when it fails.
   bool write(const QString &file, QString *error = nullptr) const;
 
-  // The path field of an entry: the text before its first " | ", the
+  // The path field of an entry: the text before its last " | ", the
   // whole line when it has none.
   static QString pathOf(const QString &entry);
   // A use of a file at the top: the entry whose path field is the path

@@ -419,6 +419,10 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       r.fileName = name;
       const std::optional<QString> chosen = RunFileDialog(r);
       if (!chosen || chosen->isEmpty()) return;
+      // The dialog asks about a file of the name, but a link whose target is
+      // gone is none to it: the save would make a file wherever it points.
+      if (QFileInfo(*chosen).isSymLink() && !QFileInfo::exists(*chosen) && !mayReplaceRenamed(QString(), *chosen, this))
+        return;
       SaveTargetPath = *chosen;
     }
     ShowFileAndPath();
@@ -432,6 +436,9 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       // Refused: the failure question below offers another name.
     } else {
       QApplication::setOverrideCursor(Qt::WaitCursor);
+      // The properties given in "File properties" go into the file, as
+      // with any save.
+      PutPropertiesIntoText(w, code);
       saved = SaveCopyOfText(w, SaveTargetPath, code, &reason);
       QApplication::restoreOverrideCursor();
     }
@@ -466,6 +473,13 @@ void frmSavingOptions::DirectSave() {
   if (!w) return;
   SaveTargetPath = SaveOriginalPath;
   ShowFileAndPath();
+  // An untitled text has no file of its own: under its name in the backup
+  // folder stands what another run's untitled text was saved as.  It gets
+  // a name of its own first.
+  if (SaveOriginalPath.contains(kUntitledBase)) {
+    SaveDocumentAs(textformat::Rtf, 1);
+    return;
+  }
   if (chkSaveErrorAsRTF->isChecked()) {
     // The copy is only a copy: the text keeps its caption and its altered
     // mark whatever becomes of it.
@@ -475,8 +489,12 @@ void frmSavingOptions::DirectSave() {
     // The copy's name may be another of the user's texts (Report.rtf beside
     // Report.txt): that text is not replaced by a copy of this one.
     const bool otherText = !SameFile(copy, SaveOriginalPath) && (IsTextFileOfRun(copy) || SlotHoldingFile(copy, w->Tag));
+    // Nor is it written through a link of its name, to whatever file that
+    // leads to, or to where its target is gone.
+    const bool link = !otherText && QFileInfo(copy).isSymLink();
     if (otherText) reason = QStringLiteral("A text of yours has this name; it was left as it is.");
-    if (!otherText && SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
+    else if (link) reason = QStringLiteral("The name is a link to another file; it was left as it is.");
+    if (!otherText && !link && SaveCopyOfText(w, copy, textformat::Rtf, &reason)) {
       ImageError->hide();
       ImageFileOK->show();
     } else {
@@ -570,13 +588,25 @@ void frmSavingOptions::Centre() {
   int offset = 0;
   if (DocumentWindowBase *w = ActiveDocument())
     offset = w->TXTextControl1->viewMode() == TextControl::PageView ? twipsToPixels(120) : 0;
-  move(m.left() + (m.width() - width()) / 2 + offset, m.top() + (m.height() - height()) / 2);
+  // Centred over the texts: the side bar at the left takes its share of
+  // the main window.
+  int side = 0;
+  if (const QWidget *bar = main->findChild<QWidget *>(QStringLiteral("dockSideBar")); bar && bar->isVisible())
+    side = bar->width();
+  move(m.left() + (m.width() - side - width()) / 2 + side + offset, m.top() + (m.height() - height()) / 2);
 }
 
 void frmSavingOptions::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   (focusGrid == 1 ? iGrid1 : iGrid2)->setFocus();
   activated_ = true;
+}
+
+void frmSavingOptions::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Back from a window it opened, the grid that last had the focus takes it
+  // again, not the button that opened that window.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) (focusGrid == 1 ? iGrid1 : iGrid2)->setFocus();
 }
 
 bool frmSavingOptions::eventFilter(QObject *watched, QEvent *event) {

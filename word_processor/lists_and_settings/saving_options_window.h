@@ -74,6 +74,7 @@ class frmSavingOptions : public QDialog, public ModalDriver<frmSavingOptions> {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

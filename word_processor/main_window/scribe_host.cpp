@@ -61,6 +61,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/platform/system/message_box.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/scribe_quick_copy.h"
 #include "word_processor/core/file_dialogs.h"
@@ -837,7 +838,18 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   });
   // A save name that exists shows its disk version, to which the text being
   // saved can be appended.
-  setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
+  // A file another text window holds is that window's: neither replaced nor
+  // appended to behind its back, where its next save would write over what
+  // was done here.  The dialog stays open for another name.
+  setOverwritePrompt([main](const QString &path) {
+    const DocumentWindowBase *active = ActiveDocument();
+    if (SlotHoldingFile(path, active ? active->Tag : 0) != 0) {
+      msgBox(alreadyLoadedText(path, false) + QStringLiteral("\r\nClose it first or choose another name."),
+             mb::OkOnly | mb::Critical);
+      return 7;
+    }
+    return frmAskOverwrite::ask(path, main);
+  });
   // The file dialog's "Font name and si&ze" is the quick font window, its
   // bold box standing for the list's bold; a list left at its first entry
   // keeps the list's name or size.

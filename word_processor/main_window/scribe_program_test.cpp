@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,6 +35,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
+#include "word_processor/core/recent_list.h"
 #include "word_processor/core/scribe_messages.h"
 #include "common/file_dialogs/quick_copy_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -306,6 +308,42 @@ TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
   EXPECT_EQ(active()->caption(), b);
 }
 
+// In the suite's own dialog, a save name another text window holds is
+// refused before its disk version is offered: neither "Overwrite: YES" nor
+// "Append" may change that window's file behind its back.
+TEST_F(ScribeTest, TheSaveDialogNeitherReplacesNorAppendsToAFileAnotherWindowHolds) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "First\r\n");
+  LoadTextFiles(a);
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "second"));
+  ASSERT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
+  int promptsShown = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++promptsShown;
+    prompts().queueAnswer(mb::Yes);  // to the beginning
+    p.cmdAppend->click();
+    p.cmdYes->click();
+  });
+  bool stayedOpen = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->setText(QStringLiteral("a.txt"));
+    d.cmdRetrieve->click();
+    stayedOpen = d.isVisible();
+    if (d.isVisible()) d.Cancel();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  frmMyGetFile::setRunner({});
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(promptsShown, 0);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("has already been loaded")))
+      << messagesText(prompts().messages).toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("First\r\n"));
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("b.txt")));
+}
+
 // A PDF cannot be opened again as the text: Save as to a PDF name writes
 // the file, but the text keeps its own name and stays to be saved, so that
 // closing it still asks and nothing is lost with the window.
@@ -452,6 +490,9 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesOrLineEndsItCouldNotReadAsTheyAreAsk
       {"broken.txt", QByteArray("\xFF\xFE" "a\x00\x00\xD8" "b\x00", 8), "fit no character of its encoding"},
       {"codes.txt", QByteArray("ab\x81\x8D\x8F\x90\x9D cd\r\n"), nullptr},
       {"mixed.txt", QByteArray("one\r\ntwo\nthree\r"), "lines of this file end in more than one way"},
+      {"cut.txt", QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus M\xC3\xBCnchen\r\nzweite \xC3"), "holds UTF-8 characters"},
+      {"stray.txt", QByteArray("M\xC3\xBCnchen \xFC ist"), "holds UTF-8 characters"},
+      {"ansi.txt", QByteArray("Gr\xFC\xDF" "e aus M\xFCnchen \xC4\xE4"), nullptr},
   };
   start();
   for (const auto &c : cases) {
@@ -472,6 +513,91 @@ TEST_F(ScribeTest, SavingAPlainTextOverBytesOrLineEndsItCouldNotReadAsTheyAreAsk
       EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes + "x");
       EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
     }
+  }
+}
+
+// A rich text whose pictures or objects the reader drops, a plain text
+// named as rich text, and a Word document that came in through a
+// conversion are not saved over their file without a Yes: Save, the saving
+// options' direct save and the close question's direct save all ask, and
+// No leaves the file as it was.  A rich text whose picture is kept saves
+// without a question.
+TEST_F(ScribeTest, SavingOverARichTextOrDocumentItCouldNotReadWholeAsksFirst) {
+  QByteArray png;
+  {
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+  }
+  const QByteArray keptPicture = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\pngblip\\picw4\\pich4 " +
+                                 png.toHex() + "}After\\par}";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    const char *asks;  // what the question says, or nullptr
+  };
+  std::vector<Case> cases = {
+      {"picture.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict\\wmetafile8\\picw100\\pich100 "
+       "0100090000035000000000002700000000000400000003010800050000000b0200000000050000000c02640064000400000004010d00}"
+       "After\\par}",
+       "pictures, embedded objects or characters"},
+      {"object.rtf",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Table {\\object\\objemb{\\*\\objclass Excel.Sheet.8}"
+       "{\\*\\objdata 0105000002000000}{\\result Shown result}} end\\par}",
+       "pictures, embedded objects or characters"},
+      {"plain.rtf", "Only plain words here.\r\n", "named as rich text but holds plain text"},
+      {"kept.rtf", keptPicture, nullptr},
+  };
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      << "LibreOffice (soffice) is not installed";
+  {
+    TextControl made;
+    made.setText(QStringLiteral("A letter in Word's form."));
+    ASSERT_TRUE(made.save(path(QStringLiteral("letter.docx")), textformat::Docx));
+    cases.push_back({"letter.docx", readFile(QStringLiteral("letter.docx")), "converted into the text when it was loaded"});
+  }
+  start();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentWindow *w = openWritten(c.name, c.bytes);
+    ASSERT_NE(w, nullptr);
+    w->TXTextControl1->setSelStart(0);
+    w->TXTextControl1->setSelText(QStringLiteral("Typed "));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    const bool asked = c.asks && messagesText(prompts().messages).contains(QLatin1String(c.asks));
+    EXPECT_EQ(asked, c.asks != nullptr) << messagesText(prompts().messages).toStdString();
+    if (!c.asks) {
+      EXPECT_NE(readFile(QLatin1String(c.name)), c.bytes);
+      EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+      continue;
+    }
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    // The saving options' direct save, from the text's own command.
+    frmSavingOptions::setRunner([](frmSavingOptions &options) { options.DirectSave(); });
+    prompts().clear();
+    prompts().queueAnswer(mb::No);  // save over the file?
+    prompts().queueAnswer(mb::No);  // try again with another name?
+    main->runCommand(QStringLiteral("mnuSavingOptions"));
+    frmSavingOptions::setRunner([this](frmSavingOptions &) { ++savingOptionsShown; });
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QLatin1String(c.asks)))
+        << messagesText(prompts().messages).toStdString();
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    // Closing with a direct save that is refused keeps the window.
+    const int before = openWindows();
+    answerSaveQuestion(closedecision::DirectSave);
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    w->subWindow()->close();
+    frmMyMsgBox::setRunner({});
+    EXPECT_EQ(openWindows(), before);
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes);
   }
 }
 
@@ -613,6 +739,36 @@ TEST_F(ScribeTest, ABackupCopyIsNeverWrittenOverATextOpenInAnotherWindow) {
   frmSavedAlteredFiles::setRunner({});
   EXPECT_EQ(failed, QStringList{QStringLiteral("d_(backup).txt")});
   EXPECT_EQ(readFile(QStringLiteral("d_(backup).txt")), QByteArray("my own words"));
+}
+
+// The backup copy is written unasked, so never through a link of its name:
+// to another file of the user's, or to a place where its target is gone.
+TEST_F(ScribeTest, ABackupCopyIsNeverWrittenThroughALink) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  G().settings.set(line::BackupAsRtf, 0);
+  const QString other = writeFile(QStringLiteral("other.txt"), "other words");
+  QDir().mkpath(path(QStringLiteral("gone")));
+  const struct {
+    const char *name;
+    QString target;
+  } links[] = {{"a", other}, {"b", path(QStringLiteral("gone/made.txt"))}};
+  for (const auto &l : links) {
+    SCOPED_TRACE(l.name);
+    ASSERT_TRUE(QFile::link(l.target, path(QLatin1String(l.name) + QStringLiteral("_(backup).txt"))));
+    const QByteArray name = QByteArray(l.name).append(".txt");
+    DocumentWindow *w = openWritten(name.constData(), "old");
+    ASSERT_NE(w, nullptr);
+    w->TXTextControl1->setSelText(QStringLiteral("new "));
+    prompts().clear();
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_EQ(readFile(QLatin1String(l.name) + QStringLiteral(".txt")), QByteArray("new old"));
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0) << "the text itself is saved";
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")))
+        << messagesText(prompts().messages).toStdString();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("other.txt")), QByteArray("other words"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone/made.txt"))));
 }
 
 TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {
@@ -917,6 +1073,31 @@ TEST_F(ScribeTest, TheLoadedFilesPaneFromItsMenuCommandWithItsButtonsMenuAndKeys
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(item->text(), QLatin1String(caption)) << name;
   }
+}
+
+// A recent-files list an editor saved as UTF-16 is read by its characters
+// at start, and the exit writes it back with its entries whole and the
+// file opened in between at the top.
+TEST_F(ScribeTest, ARecentListSavedAsUtf16KeepsItsEntriesThroughStartAndExit) {
+  const QString old = QStringLiteral("/texte/Grüße.rtf | 7*2024.03.07   14:05");
+  const QString other = QStringLiteral("/тексты/Привет.txt | 0*2024.03.08   09:30");
+  QByteArray wide("\xFF\xFE");
+  const QString lines = old + QStringLiteral("\r\n") + other + QStringLiteral("\r\n");
+  for (const QChar c : lines)
+    wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  writeFile(kRecentFileName, wide);
+  const QString file = writeFile(QStringLiteral("Brief an Jörg.txt"), "Hallo\r\n");
+  start();
+  LoadTextFiles(file);
+  ASSERT_EQ(active()->caption(), file);
+  EXPECT_TRUE(main->close());
+  RecentList back;
+  back.read(path(kRecentFileName));
+  ASSERT_EQ(back.entries.size(), 3) << messagesText(prompts().messages).toStdString();
+  EXPECT_EQ(RecentList::pathOf(back.entries[0]), file);
+  EXPECT_EQ(back.entries[1], old);
+  EXPECT_EQ(back.entries[2], other);
+  EXPECT_FALSE(readFile(kRecentFileName).contains('\0'));
 }
 
 TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {

@@ -23,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/templates_window.h"
@@ -637,6 +638,37 @@ TEST_F(ScribeRecentPaneTest, AnAlteredPaneKeepsItsFileWhenItsRowIsDeletedOrTheLi
   EXPECT_EQ(afterEmpty, QStringLiteral("typed text a"));
   EXPECT_TRUE(alteredAtClose);
   EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("text a"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A list kept from Windows names its files in the form E:\folder\name:
+// through the drive table they open as this machine's files.
+TEST_F(ScribeRecentPaneTest, AnEntryInWindowsFormOpensThroughTheDriveTable) {
+  const QString file = writeFile(QStringLiteral("texts/Brief an Jörg.txt"), "words");
+  Drive root, stick;
+  root.letter = QLatin1Char('C');
+  root.root = QStringLiteral("/");
+  stick.letter = QLatin1Char('E');
+  stick.root = folder();
+  setDriveTableOverride({root, stick});
+  start();
+  G().recent.entries = {QStringLiteral("E:\\texts\\Brief an Jörg.txt | 2*2024.03.07   14:05")};
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.LoadItem();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  clearDriveTableOverride();
+  ASSERT_NE(active(), nullptr) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_EQ(QFileInfo(active()->caption()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 2);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/parameters_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
@@ -115,6 +116,46 @@ TEST_F(ScribeSavingOptionsTest, SaveAsRtfAsksInTheTextsFolderAndTheFinalNameDeci
   EXPECT_EQ(active()->caption(), path(QStringLiteral("Docs/Report.txt")));
   EXPECT_EQ(altered(), 0);
   EXPECT_EQ(infoShown, 1);
+}
+
+// The system's save dialog asks about a file of the chosen name, but a link
+// whose target is gone is none to it: Save as RTF here and Save as with the
+// standard dialog ask before the save makes a file where the link points,
+// and No writes nothing.
+TEST_F(ScribeSavingOptionsTest, SavesThroughALinkWhoseTargetIsGoneAskFirst) {
+  QDir().mkpath(path(QStringLiteral("elsewhere")));
+  const QString target = path(QStringLiteral("elsewhere/made.rtf"));
+  const QString link = path(QStringLiteral("dangling.rtf"));
+  ASSERT_TRUE(QFile::link(target, link));
+  start(writeFile(QStringLiteral("letter.txt"), "old"));
+  active()->TXTextControl1->setText(QStringLiteral("new words"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return link; });
+  const struct {
+    const char *how;
+    int answer;
+  } answers[] = {{"No", mb::No}, {"Yes", mb::Yes}};
+  for (const auto &a : answers) {
+    SCOPED_TRACE(a.how);
+    prompts().clear();
+    prompts().queueAnswer(a.answer);
+    openOptions([](frmSavingOptions &w) { w.SaveAsRtf(); });
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Overwrite it?"))) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(QFileInfo::exists(target), a.answer == mb::Yes);
+    EXPECT_EQ(active()->caption(), a.answer == mb::Yes ? link : path(QStringLiteral("letter.txt")));
+    if (a.answer == mb::Yes) EXPECT_EQ(altered(), 0);
+  }
+  // Save as through the standard dialog (settings line 39).
+  QFile::remove(target);
+  G().settings.set(line::StandardFileDialog, 1);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Overwrite it?"))) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(altered(), -1);
 }
 
 TEST_F(ScribeSavingOptionsTest, CustomSaveToPlainTextLeavesTheRunningHeaderAndFooterOut) {
@@ -267,6 +308,62 @@ TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyNeitherGoesToTheRootNorReplace
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The RTF copy could not be written:")));
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("A text of yours has this name")));
   EXPECT_EQ(readFile(text), QByteArray("new draft"));
+  EXPECT_EQ(altered(), 0);
+}
+
+// An untitled text has no file of its own: Direct save asks for a name
+// rather than write over what another run's untitled text was saved as
+// under the same name in the backup folder.
+TEST_F(ScribeSavingOptionsTest, DirectSaveOfAnUntitledTextAsksForANameFirst) {
+  QDir().mkpath(path(QStringLiteral("backup")));
+  start();
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  G().settings.set(1102, 1);
+  DocumentWindowBase *w = NewUntitledDocument();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->caption().contains(kUntitledBase));
+  const QString earlier = w->caption();
+  const QByteArray kept = "{\\rtf1\\ansi Written by an earlier run\\par}";
+  ASSERT_EQ(QFileInfo(earlier).absolutePath(), QFileInfo(path(QStringLiteral("backup/x"))).absolutePath());
+  writeFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName(), kept);
+  w->TXTextControl1->setSelText(QStringLiteral("new words"));
+  int asked = 0;
+  QString answer;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++asked;
+    return answer.isEmpty() ? std::nullopt : std::optional<QString>(answer);
+  });
+  openOptions([](frmSavingOptions &o) { o.DirectSave(); });
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName()), kept);
+  EXPECT_EQ(w->caption(), earlier);
+  answer = path(QStringLiteral("named.rtf"));
+  openOptions([](frmSavingOptions &o) { o.DirectSave(); });
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(readFile(QStringLiteral("backup/") + QFileInfo(earlier).fileName()), kept);
+  EXPECT_EQ(w->caption(), answer);
+  EXPECT_TRUE(readFile(QStringLiteral("named.rtf")).contains("new words"));
+}
+
+// Direct save's RTF copy replaces the last copy of its name unasked, so
+// never through a link of that name: the file it leads to stays as it was,
+// the copy is said not written, and the text itself is saved.
+TEST_F(ScribeSavingOptionsTest, DirectSavesRtfCopyIsNeverWrittenThroughALink) {
+  QDir().mkpath(path(QStringLiteral("backup")));
+  const QString other = writeFile(QStringLiteral("mine.rtf"), "{\\rtf1\\ansi Mine\\par}");
+  ASSERT_TRUE(QFile::link(other, path(QStringLiteral("backup/chapter.rtf"))));
+  const QString text = writeFile(QStringLiteral("chapter.txt"), "draft");
+  start(text);
+  G().settings.set(1102, 1);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  EXPECT_EQ(readFile(QStringLiteral("mine.rtf")), QByteArray("{\\rtf1\\ansi Mine\\par}"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The RTF copy could not be written:")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("chapter.txt")), QByteArray("new draft"));
   EXPECT_EQ(altered(), 0);
 }
 
@@ -539,6 +636,135 @@ TEST_F(ScribeSavingOptionsTest, DocumentPropertiesWithoutATextStoreNothing) {
   EXPECT_EQ(G().settings.text(769), QStringLiteral("Ann"));
   EXPECT_EQ(G().settings.number(767), 0);
   EXPECT_EQ(G().settings.number(768), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "Centre" puts the window over the texts: with the side bar shown, the
+// middle of what the main window has beside the bar; without it, the
+// middle of the main window.
+TEST_F(ScribeSavingOptionsTest, CentreStandsOverTheTextsBesideTheSideBar) {
+  start(writeFile(QStringLiteral("letter.txt"), "words"));
+  main->show();
+  for (const int shown : {1, 0}) {
+    SCOPED_TRACE(shown);
+    G().settings.set(570, shown);
+    main->DisplaySideButtonBar();
+    QWidget *bar = main->findChild<QWidget *>(QStringLiteral("dockSideBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->isVisible(), shown == 1);
+    const int side = shown == 1 ? bar->width() : 0;
+    openOptions([&](frmSavingOptions &w) {
+      w.cmdCentre->click();
+      const QRect m = main->frameGeometry();
+      EXPECT_EQ(w.x(), m.left() + (m.width() - side - w.width()) / 2 + side);
+      EXPECT_EQ(w.y(), m.top() + (m.height() - w.height()) / 2);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "View disk version" shows the text's own file in the text window; saving
+// there would write over the file behind the document window's back, whose
+// next save would undo it.  The text window refuses.
+TEST_F(ScribeSavingOptionsTest, TheDiskVersionShownHereIsNotSavedOverTheTextsFile) {
+  const QString file = writeFile(QStringLiteral("letter.txt"), "on disk\r\n");
+  start(file);
+  bool shown = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    shown = true;
+    EXPECT_TRUE(t.ThisTextCtrl->text().contains(QStringLiteral("on disk")));
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelText(QStringLiteral("edited there "));
+    prompts().clear();
+    t.mnuSave->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("This file is open in another window")))
+        << prompts().messages[0].text.toStdString();
+  });
+  // The edit made there is given up when the window closes.
+  answerSaveQuestion(closedecision::NoSave);
+  openOptions([](frmSavingOptions &w) { w.ViewDiskVersion(); });
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(shown);
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(readFile(QStringLiteral("letter.txt")), QByteArray("on disk\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The properties given in this window's "File properties" are written by
+// its own saves too: Save as RTF puts title, author and keywords into the
+// file, as Ctrl+S does, where they stood only in the text's slot and were
+// lost once the save had cleared the altered mark.
+TEST_F(ScribeSavingOptionsTest, ItsSavesWriteThePropertiesGivenInFileProperties) {
+  start(writeFile(QStringLiteral("Report.txt"), "words"));
+  frmTextProperties::setRunner([](frmTextProperties &p) {
+    p.Text_Title->setText(QStringLiteral("Harbour report"));
+    p.Text_Author->setText(QStringLiteral("Jörg Ändersson"));
+    p.Text_Keywords->setText(QStringLiteral("boats, nets"));
+    p.cmdSave->click();
+  });
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("Report.rtf")); });
+  openOptions([](frmSavingOptions &w) {
+    w.iGrid2->setCurCell(3, 2);
+    w.RunViewGridCommand();
+    w.SaveAsRtf();
+  });
+  frmTextProperties::setRunner({});
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("Report.rtf")));
+  EXPECT_EQ(altered(), 0);
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("Report.rtf")), textformat::Rtf));
+  EXPECT_EQ(back.documentInfo(6), QStringLiteral("Harbour report"));
+  EXPECT_EQ(back.documentInfo(41), QStringLiteral("Jörg Ändersson"));
+  EXPECT_TRUE(back.documentInfo(43).contains(QStringLiteral("nets"))) << back.documentInfo(43).toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Every activation gives the focus to the grid that last had it, also
+// when the window comes back from one it opened.
+TEST_F(ScribeSavingOptionsTest, EveryActivationGivesTheFocusToTheGridThatHadItLast) {
+  start(writeFile(QStringLiteral("letter.txt"), "words"));
+  main->show();
+  frmBackup::setRunner([](frmBackup &b) { b.show(); b.activateWindow(); QApplication::processEvents(); });
+  QWidget *focused = nullptr;
+  openOptions([&](frmSavingOptions &w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cmdGridOne->click();
+    QApplication::processEvents();
+    w.cmdExit->setFocus();
+    QApplication::processEvents();
+    w.ShowBackups();
+    w.activateWindow();
+    QApplication::processEvents();
+    focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == w.iGrid1 || (focused && w.iGrid1->isAncestorOf(focused)))
+        << (focused ? focused->metaObject()->className() : "none") << " "
+        << (focused ? focused->objectName().toStdString() : std::string());
+    w.close();
+  });
+  frmBackup::setRunner({});
 }
 
 }  // namespace
