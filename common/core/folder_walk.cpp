@@ -239,7 +239,7 @@ class Walker {
       out.seenBefore = true;
       return out;
     }
-    forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
+    forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0, quint64 listedInode) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
       const QByteArrayView bytes(raw);
@@ -298,6 +298,7 @@ class Walker {
       WalkedFile file;
       file.name = std::move(name);
       file.link = link;
+      file.listedInode = listedInode;
       if (options_.fileDetails) {
         if (haveStat || ::fstatat(fd, raw, &st, statFlags) == 0) {
           file.size = qint64(st.st_size);

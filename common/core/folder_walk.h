@@ -34,6 +34,10 @@ struct WalkedFile {
   // Only with FolderWalkOptions::keepLinks: the entry is a symbolic link,
   // handed over as itself (to a file, a folder or nothing).
   bool link = false;
+  // The inode number the folder's listing gives the entry (0 where the
+  // system gives none): with the same folder listed again later it tells
+  // whether the name still leads to the file walked, at no cost to the walk.
+  quint64 listedInode = 0;
 };
 
 struct WalkedFolder {

@@ -1,6 +1,8 @@
 // The commands of "Files in tree branch" (Ctrl+T) on the files it lists,
 // driven through the window's own menus, keys and popup menu.
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
@@ -273,6 +275,119 @@ TEST_F(BranchFileCommandsTest, F2RefusesANameOfBlanksOnly) {
     EXPECT_TRUE(QFileInfo::exists(root + "/b.rtf"));
     EXPECT_FALSE(QFileInfo::exists(root + "/   "));
     EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
+  });
+}
+
+// Another file that takes a listed file's name after the scan (saved under
+// a new name and renamed over it, as editors save) is never the one the
+// commands delete, move, rename or hand to the file deleter: each says so
+// and leaves it.  A row renamed in the window still names its own file.
+TEST_F(BranchFileCommandsTest, CommandsLeaveAFileThatTookAListedName) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  const QString target = path("target");
+  QDir().mkpath(target);
+  const auto replace = [](const QString &file) {
+    const QString fresh = file + ".new";
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("another file");
+    f.close();
+    ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()), 0);
+  };
+  const auto content = [](const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    replace(root + "/a.txt");
+    const int a = rowOf(w, root + "/a.txt");
+
+    // Shift+Del, answered Yes: the new file stays, named; its row unmarked.
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(a);
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(content(root + "/a.txt"), "another file");
+    EXPECT_EQ(rowTexts(w, a)[1], "a.txt");
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains(root + "/a.txt: another file has taken its name"))
+        << prompts().messages[1].text.toStdString();
+
+    // Ctrl+X of it and d.txt: only d.txt goes to the dialog, and moves.
+    check(w, root + "/a.txt");
+    check(w, root + "/Sub/d.txt");
+    QStringList handed;
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      handed = Host::current().value("MarkedFilePaths").toStringList();
+      d.txtFullPath->setText(target);
+      d.cmdOk->click();
+    });
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);  // the files left
+    prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+    key(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{root + "/Sub/d.txt"});
+    EXPECT_TRUE(prompts().messages.value(0).text.startsWith("The move leaves these files: another file has taken its name"))
+        << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(content(root + "/a.txt"), "another file");
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/d.txt"));
+
+    // The file deleter is not handed it; nothing starts.
+    started.clear();
+    prompts().clear();
+    key(w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompts().messages.value(0).text.startsWith("The file deleter's list leaves these files"));
+    EXPECT_TRUE(started.isEmpty());
+
+    // F2 on it says so; no rename window opens.
+    int renameShown = 0;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      ++renameShown;
+      r.cmdCancel->click();
+    });
+    current(w, root + "/a.txt");
+    prompts().clear();
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(renameShown, 0);
+    EXPECT_TRUE(prompts().messages.value(0).text.contains("This file is left: another file has taken its name"));
+
+    // A file renamed in the window is still the file listed.
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      r.Text2->setText("renamed.rtf");
+      r.cmdAccept->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    ASSERT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+    const int renamed = rowOf(w, root + "/renamed.rtf");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(renamed);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_FALSE(QFileInfo::exists(root + "/renamed.rtf"));
+    EXPECT_EQ(rowTexts(w, renamed)[2], "- -");
+
+    // Rows read from a list file name the files the lines led to then.
+    const QString list = path("branch.lst");
+    {
+      QFile f(list);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QFile::encodeName(root + "/Sub/c.txt\r\n"));
+    }
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // first clear the list
+    w.LoadListFile(list);
+    ASSERT_EQ(w.model->rowCount(), 1);
+    replace(root + "/Sub/c.txt");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(0);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(content(root + "/Sub/c.txt"), "another file");
   });
 }
 

@@ -7,8 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "common/core/folder_entries.h"
 #include "common/core/folder_walk.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -108,6 +111,7 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
       BranchRow &row = rows.emplace_back();
       row.name = std::move(f.name);
       row.folder = path;
+      row.listedInode = f.listedInode;
     }
     result.files += rows.size();
     if (!rows.isEmpty()) add(std::move(rows));
@@ -200,6 +204,41 @@ BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::fu
   walker.join();
   handOver();
   return result;
+}
+
+quint64 ListedFileCheck::inodeNow(const QString &folder, const QString &name) {
+  auto it = folders_.find(folder);
+  if (it == folders_.end()) {
+    QHash<QByteArray, quint64> entries;
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      std::vector<char> buffer;
+      forEachFolderEntry(fd, buffer, [&](const char *entry, unsigned char, quint64 inode) {
+        entries.insert(QByteArray(entry), inode);
+      });
+      ::close(fd);
+    }
+#endif
+    it = folders_.insert(folder, entries);
+  }
+  return it->value(QFile::encodeName(name), 0);
+}
+
+ListedFileCheck::State ListedFileCheck::state(const BranchRow &row) {
+  const quint64 now = inodeNow(row.folder, row.name);
+  if (now == 0) return Gone;
+  // A row whose file could not be told when it was listed is taken as it is.
+  return row.listedInode == 0 || row.listedInode == now ? Same : Replaced;
+}
+
+void noteListedInodes(QList<BranchRow> &rows) {
+  ListedFileCheck check;
+  for (BranchRow &row : rows) row.listedInode = check.inodeNow(row.folder, row.name);
+}
+
+QString replacedSinceListedText() {
+  return QStringLiteral("another file has taken its name since it was listed (scan the branch again to work on it)");
 }
 
 BranchListContents parseBranchList(const QByteArray &bytes) {
@@ -312,6 +351,8 @@ void BranchFilesModel::setName(int row, const QString &name) {
   renamed.name = name;
   renamed.folder = rows_[row].folder;
   renamed.checked = rows_[row].checked;
+  // Renamed, it is still the file listed.
+  renamed.listedInode = rows_[row].listedInode;
   rows_[row] = renamed;  // its size and time are read again
   Q_EMIT dataChanged(index(row, 0), index(row, 5));
 }
