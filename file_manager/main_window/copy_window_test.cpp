@@ -156,12 +156,16 @@ TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheF
   EXPECT_FALSE(QFileInfo::exists(target + "/c.txt"));
 }
 
-// The question's close box ends the run as its "&Cancel" does: the next
-// existing target is not asked about and nothing more is written.
-TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxEndsTheRunAsItsCancelDoes) {
+// The question's close box gives no answer: the one file is skipped, its
+// target kept as it was, and the run goes on (a missing target is written,
+// the next existing one asked about).
+TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxSkipsTheOneFileAndTheRunGoesOn) {
   start({root});
-  ASSERT_TRUE(QFile::copy(root + "/a.txt", target + "/a.txt"));
-  ASSERT_TRUE(QFile::copy(root + "/c.txt", target + "/c.txt"));
+  for (const char *name : {"/a.txt", "/c.txt"}) {
+    QFile f(target + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kept");
+  }
   ASSERT_TRUE(QFile::remove(target + "/b.txt"));
   QStringList asked;
   frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
@@ -172,13 +176,17 @@ TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxEndsTheRunAsItsCancelDoes) {
   frmCopyMove::setRunner([&](frmCopyMove &w) {
     w.txtFullPath->setText(target);
     w.cmdOk->click();
-    EXPECT_TRUE(w.lastOutcome().cancelled);
+    EXPECT_FALSE(w.lastOutcome().cancelled);
+    EXPECT_FALSE(w.lastOutcome().stopped);
+    EXPECT_EQ(w.lastOutcome().declined, 2);
   });
+  prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
   window->selectNames({"a.txt", "b.txt", "c.txt"});
   QTest::keyClick(window->dirListView, Qt::Key_F10);
-  EXPECT_EQ(asked, QStringList{"a.txt"});
-  EXPECT_FALSE(QFileInfo::exists(target + "/b.txt")) << "the run ended at a.txt";
-  EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 30);
+  EXPECT_EQ(asked, (QStringList{"a.txt", "c.txt"}));
+  EXPECT_TRUE(QFileInfo::exists(target + "/b.txt")) << "the run went on after a.txt";
+  EXPECT_EQ(QFileInfo(target + "/a.txt").size(), 4);
+  EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 4);
 }
 
 TEST_F(ShelverCopyWindowTest, TheTreeKeysMakeAndDeleteFoldersShowTheTargetsFilesAndRunTheCopy) {
