@@ -424,5 +424,47 @@ TEST_F(CopyMoveRunTest, CancelInTheQuestionEndsTheRunWhereTheJobSaysSo) {
   }
 }
 
+// A run that ends part-way names every file it never wrote, in the order
+// of the marked files, and the summary says them: a full drive (the file
+// it halted at and those after), a stop, the question's "&Cancel".
+TEST_F(CopyMoveRunTest, ARunEndedPartWayNamesTheFilesItNeverWrote) {
+  const QStringList names{"a.txt", "b.txt", "c.txt", "d.txt"};
+  for (const QString &n : names) put(src(n), QByteArray(n == "b.txt" ? 6000 : 100, 'x'));
+  put(dst("c.txt"), "old c");
+  const struct {
+    const char *what;
+    qint64 free;
+    int stopAfterLooks;  // 0: never
+    QStringList notReached;
+    const char *heading;
+  } cases[] = {
+      {"drive full at b.txt", 10000, 0, {"b.txt", "c.txt", "d.txt"}, "Not copied, the target drive being full:"},
+      {"the question's Cancel at c.txt", 1 << 30, 0, {"c.txt", "d.txt"}, "Not copied, the run having ended before them:"},
+      {"a stop before b.txt", 1 << 30, 3, {"b.txt", "c.txt", "d.txt"}, "Not copied, the run having ended before them:"},
+  };
+  for (const auto &c : cases) {
+    for (const QString &n : {"a.txt", "b.txt", "d.txt"}) QFile::remove(dst(n));
+    CopyMoveJob j = job(names);
+    j.freeSpace = c.free;
+    j.cancelStops = true;
+    CopyMoveCallbacks cb;
+    cb.ask = [](const QString &, QString &) { return OverwriteChoice::Cancel; };
+    int looks = 0;
+    if (c.stopAfterLooks > 0) cb.keepGoing = [&] { return ++looks < c.stopAfterLooks; };
+    const CopyMoveOutcome out = runCopyMove(j, cb);
+    for (const QString &n : c.notReached)
+      if (n != "c.txt") EXPECT_FALSE(QFileInfo::exists(dst(n))) << c.what << " " << n.toStdString();
+    EXPECT_EQ(get(dst("c.txt")), "old c") << c.what;
+    const QString summary = copyMoveSummaryText(out, path("dst"));
+    EXPECT_TRUE(summary.contains(QString::fromLatin1(c.heading) + "\r\n" + c.notReached.join("\r\n")))
+        << c.what << "\n" << summary.toStdString();
+  }
+  // A run that ends at its last file names nothing more.
+  for (const QString &n : {"a.txt", "b.txt", "d.txt"}) QFile::remove(dst(n));
+  CopyMoveCallbacks skip;
+  skip.ask = [](const QString &, QString &) { return OverwriteChoice::No; };
+  EXPECT_FALSE(copyMoveSummaryText(runCopyMove(job(names), skip), path("dst")).contains("Not copied"));
+}
+
 }  // namespace
 }  // namespace vh
