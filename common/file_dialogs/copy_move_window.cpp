@@ -642,13 +642,36 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   job.targetFolder = target;
   job.updateOnly = chkUpdateOnly->isChecked();
   if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
-    if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
+    QString typed = txtTargetName->text();
+    // The file manager's form takes a whole path typed there as the copy's
+    // place, whatever folder the tree shows.
+    if (options_.fileManagerForm && (typed.contains(QLatin1Char('/')) || hasWindowsDriveForm(typed))) {
+      const QString whole = hasWindowsDriveForm(typed) ? nativeFormPath(typed) : typed;
+      if (!whole.startsWith(QLatin1Char('/'))) {
+        warn(QStringLiteral("A path typed as the target must be whole, from \"/\":\r\n\r\n") + typed,
+             mb::OkOnly | mb::Exclamation);
+        txtTargetName->setFocus();
+        return false;
+      }
+      const QFileInfo place(whole);
+      const QString folder = QDir::cleanPath(place.absolutePath());
+      if (!QFileInfo(folder).isDir()) {
+        warn(joinLines({QStringLiteral("Cannot locate this directory:"), QString(), folder}), mb::OkOnly | mb::Exclamation);
+        txtTargetName->setFocus();
+        return false;
+      }
+      job.targetFolder = folder;
+      typed = place.fileName();
+    }
+    if (const QString problem = typedNameProblem(typed); !problem.isEmpty()) {
       warn(problem, mb::OkOnly | mb::Exclamation);
       txtTargetName->setFocus();
       return false;
     }
-    job.singleTargetName = txtTargetName->text();
+    job.singleTargetName = typed;
   }
+  // Where the files go: the tree's folder, or the folder of a typed path.
+  const QString copyTarget = job.targetFolder;
   if (options_.fileManagerForm) {
     // The program's own newer-only setting, shared with its other copies.
     fd::setSetting("UpdateOnly", job.updateOnly ? 1 : 0);
@@ -665,7 +688,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     frameCopy->show();
   }
   // The room of the file system that holds the target, as it is now.
-  const QStorageInfo storage(target);
+  const QStorageInfo storage(copyTarget);
   job.totalSpace = storage.bytesTotal();
   job.freeSpace = storage.bytesAvailable();
   h.setValue(QStringLiteral("DriveTotalSize"), job.totalSpace);
@@ -705,7 +728,14 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return choice;
   };
-  if (paths.isEmpty()) {
+  if (paths.size() == 1) {
+    // One file of a folder of its own: a typed name may put its copy
+    // beside it.
+    const QFileInfo one(paths.first());
+    job.sourceFolder = one.absolutePath();
+    job.names = {one.fileName()};
+    outcome_ = runCopyMove(job, cb);
+  } else if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);
   } else {
     // Files of many folders in one run, in list order of the folders'
@@ -724,7 +754,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   cmdCancel->setText(cancelCaption);
   running_ = false;
   if (cmdFrameCopyStop) cmdFrameCopyStop->setEnabled(false);
-  if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
+  if (outcome_.driveFull) warn(driveFullText(copyTarget, outcome_), mb::OkOnly | mb::Exclamation);
   // A stop asked for (Sto&p, Esc, "&Cancel") is told; the overwrite
   // question's "&Cancel" is an answer, not a stop.
   const bool stopAsked = (outcome_.stopped && !outcome_.cancelled) || cancelled_;
@@ -746,11 +776,12 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   }
   if (!cancelled_) {
     if (options_.beeps) QApplication::beep();
-    if (msgBox(copyMoveSummaryText(outcome_, target), mb::YesNo | mb::Question) == mb::Yes) ExploreFolder(target, this);
+    if (msgBox(copyMoveSummaryText(outcome_, copyTarget), mb::YesNo | mb::Question) == mb::Yes)
+      ExploreFolder(copyTarget, this);
   }
   // What a caller that offers a further copy or goes to the target reads.
   h.setValue(QStringLiteral("CopyMoveRan"), 1);
-  h.setValue(QStringLiteral("CopyMoveTargetFolder"), target);
+  h.setValue(QStringLiteral("CopyMoveTargetFolder"), copyTarget);
   h.setValue(QStringLiteral("CopyMoveStopped"), outcome_.stopped || cancelled_ ? 1 : 0);
   done(QDialog::Accepted);
   return true;

@@ -8,7 +8,8 @@
 //
 // The target is the folder in the target box (chosen in the tree, among
 // the favourite locations or the folders of today); one marked file may be
-// written under a new name.  A run refuses a target that is the source
+// written under a new name (in the file manager's form also to a whole
+// path typed there, whatever folder the tree shows).  A run refuses a target that is the source
 // folder (by its real path) and a typed name that would leave the target
 // folder, decides file by file (the newer-only rule, or the overwrite
 // question for an existing target), checks the room on the target drive,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -326,6 +327,47 @@ TEST_F(ShelverCopyWindowTest, TheBranchFilesOneFileIsNamedByItsWholePathInTheCap
   }
   h.setValue(QStringLiteral("CallingWindow"), 0);
   h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+}
+
+// One marked file with a whole path typed as its new name is copied to
+// that path whatever folder the tree shows; a path that is not whole is
+// refused; a typed path that names the file itself neither copies it onto
+// itself nor, for a move, deletes it.
+TEST_F(ShelverCopyWindowTest, AWholePathTypedForOneFileIsWhereItsCopyGoes) {
+  const QString elsewhere = path("elsewhere");
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  start({root});
+  const struct {
+    const char *key;  // F10 copy, Shift+F10 move
+    QString typed;
+    QString refusal;  // the start of the warning, "" for a run
+    QString landsAt;  // "" for nowhere
+  } cases[] = {
+      {"copy", elsewhere + "/renamed a.txt", QString(), elsewhere + "/renamed a.txt"},
+      {"copy", "sub/x.txt", "A path typed as the target must be whole", QString()},
+      {"copy", path("missing") + "/x.txt", "Cannot locate this directory:", QString()},
+      {"move", root + "/a.txt", QString(), QString()},
+  };
+  for (const auto &c : cases) {
+    bool ran = false;
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.txtFullPath->setText(target);
+      w.txtTargetName->setText(c.typed);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+      ran = w.CopyOrMoveMarkedFiles();
+      if (!ran) w.cmdCancel->click();
+    });
+    window->selectNames({"a.txt"});
+    QTest::keyClick(window->dirListView, Qt::Key_F10, QString(c.key) == "move" ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(ran, c.refusal.isEmpty()) << c.typed.toStdString();
+    if (!c.refusal.isEmpty())
+      EXPECT_TRUE(prompts().messages.value(0).text.startsWith(c.refusal)) << prompts().messages.value(0).text.toStdString();
+    if (!c.landsAt.isEmpty()) EXPECT_EQ(QFileInfo(c.landsAt).size(), 10) << c.typed.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt")) << c.typed.toStdString();
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 10) << c.typed.toStdString();
+  }
+  EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"renamed a.txt"});
 }
 
 }  // namespace
