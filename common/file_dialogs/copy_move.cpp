@@ -359,7 +359,13 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
 
     const FileFacts src = sourceFolder->facts(entry);
     if (!src.exists) {
-      notWritten.insert(i, entry + QStringLiteral(": no longer there"));
+      // A name shown with the replacement character came from bytes the
+      // system's encoding cannot hold: the file is there, but no path
+      // made from that text leads to it.
+      notWritten.insert(i, entry + (entry.contains(QChar::ReplacementCharacter)
+                                        ? QStringLiteral(": its name is not valid in the system's encoding, so no command "
+                                                         "can reach the file (give it a valid name first)")
+                                        : QStringLiteral(": no longer there")));
       continue;
     }
     // A copy to the same target still on its way is waited for, so the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -464,6 +466,27 @@ TEST_F(CopyMoveRunTest, ARunEndedPartWayNamesTheFilesItNeverWrote) {
   CopyMoveCallbacks skip;
   skip.ask = [](const QString &, QString &) { return OverwriteChoice::No; };
   EXPECT_FALSE(copyMoveSummaryText(runCopyMove(job(names), skip), path("dst")).contains("Not copied"));
+}
+
+// A file whose name the system's encoding cannot hold is shown with the
+// replacement character: the run names it so, not as gone.
+TEST_F(CopyMoveRunTest, ANameTheEncodingCannotHoldIsNamedSoNotAsGone) {
+  const QByteArray raw = QFile::encodeName(path("src")) + "/latin\xe9.txt";
+  {
+    FILE *file = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("x", file);
+    std::fclose(file);
+  }
+  put(src("gone.txt"), "x");
+  const QString shown = QFile::decodeName(QByteArray("latin\xe9.txt"));
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  ASSERT_TRUE(QFile::remove(src("gone.txt")));
+  const CopyMoveOutcome out = runCopyMove(job({shown, "gone.txt"}), {});
+  ASSERT_EQ(out.notWritten.size(), 2);
+  EXPECT_TRUE(out.notWritten[0].startsWith(shown + ": its name is not valid in the system's encoding"))
+      << out.notWritten[0].toStdString();
+  EXPECT_EQ(out.notWritten[1], "gone.txt: no longer there");
 }
 
 }  // namespace
