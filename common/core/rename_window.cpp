@@ -256,11 +256,10 @@ bool frmRenFile::AcceptNewName() {
              mb::OkOnly | mb::Exclamation);
       return false;
     }
+    // The name of another file or folder is refused as the rename itself
+    // refuses it, in the rename's error box.
     if (NameTakenByOtherEntry(folder, newName, oldName)) {
-      QApplication::beep();
-      msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
-                 QStringLiteral("\r\n"),
-             mb::OkOnly | mb::Exclamation);
+      sayRenameFailed(QStringLiteral("File already exists"));
       return false;
     }
   } else if (NameTakenInFolder(folder, newName)) {

@@ -391,5 +391,26 @@ TEST_F(BranchFileCommandsTest, CommandsLeaveAFileThatTookAListedName) {
   });
 }
 
+// F2 with the name of another listed file: the rename's own error box,
+// and both files stay as they were.
+TEST_F(BranchFileCommandsTest, F2OntoAnotherFilesNameGivesTheRenameErrorBox) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    QStringList said;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      prompts().clear();
+      r.Text2->setText("a.txt");
+      r.cmdAccept->click();
+      said = messages();
+      r.cmdCancel->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(said, QStringList{"File:   b.rtf\n\r\nError:   File already exists\n\r\nIs this file open elsewhere or access-protected ?"});
+    EXPECT_TRUE(QFileInfo::exists(root + "/b.rtf"));
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 1234);
+  });
+}
+
 }  // namespace
 }  // namespace vh::shelver
