@@ -698,7 +698,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   cancelled_ = false;
   h.setValue(QStringLiteral("BreakKey"), -1);
   const QString cancelCaption = cmdCancel->text();
-  cmdCancel->setText(QStringLiteral("Escape = Stop"));
+  cmdCancel->setText(options_.fileManagerForm ? QStringLiteral("Esc = &Stop") : QStringLiteral("Escape = Stop"));
   cmdCancel->setFocus();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer sinceYield;

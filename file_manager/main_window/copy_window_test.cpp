@@ -168,15 +168,19 @@ TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxSkipsTheOneFileAndTheRunGoesOn
     f.write("kept");
   }
   ASSERT_TRUE(QFile::remove(target + "/b.txt"));
-  QStringList asked;
+  QStringList asked, stopCaptions;
+  frmCopyMove *copy = nullptr;
   frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
     asked << q.txtTarget->text();
+    stopCaptions << copy->cmdCancel->text();
     q.show();
     q.close();
   });
   frmCopyMove::setRunner([&](frmCopyMove &w) {
+    copy = &w;
     w.txtFullPath->setText(target);
     w.cmdOk->click();
+    EXPECT_EQ(w.cmdCancel->text(), "&Cancel") << "the caption is back after the run";
     EXPECT_FALSE(w.lastOutcome().cancelled);
     EXPECT_FALSE(w.lastOutcome().stopped);
     EXPECT_EQ(w.lastOutcome().declined, 2);
@@ -185,6 +189,7 @@ TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxSkipsTheOneFileAndTheRunGoesOn
   window->selectNames({"a.txt", "b.txt", "c.txt"});
   QTest::keyClick(window->dirListView, Qt::Key_F10);
   EXPECT_EQ(asked, (QStringList{"a.txt", "c.txt"}));
+  EXPECT_EQ(stopCaptions, (QStringList{"Esc = &Stop", "Esc = &Stop"})) << "the stop button during the run";
   EXPECT_TRUE(QFileInfo::exists(target + "/b.txt")) << "the run went on after a.txt";
   EXPECT_EQ(QFileInfo(target + "/a.txt").size(), 4);
   EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 4);
