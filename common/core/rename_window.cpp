@@ -191,6 +191,9 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
     connect(Text2, &QLineEdit::textChanged, this, showPathLength);
     showPathLength(Text2->text());
     cmdUnderscoreAndCaps->setText(QStringLiteral("Spaces to underscores + Ca&ps"));
+    // Beside its twin under the name, where its caption has room.
+    grid->removeWidget(cmdUnderscoreAndCaps);
+    newBox->addWidget(cmdUnderscoreAndCaps, 2, 1);
     cmdRenameUtility = objectNamed(
         new QPushButton(QStringLiteral("Put information in Windows clipboard and load file rename utility"), this),
         "cmdRenameUtility");
