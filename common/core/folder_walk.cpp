@@ -386,4 +386,23 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
   return result;
 }
 
+quint64 FolderListingInodes::inodeOf(const QString &folder, const QString &name) {
+  auto it = folders_.find(folder);
+  if (it == folders_.end()) {
+    QHash<QByteArray, quint64> entries;
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      std::vector<char> buffer;
+      forEachFolderEntry(fd, buffer, [&](const char *entry, unsigned char, quint64 inode) {
+        entries.insert(QByteArray(entry), inode);
+      });
+      ::close(fd);
+    }
+#endif
+    it = folders_.insert(folder, entries);
+  }
+  return it->value(QFile::encodeName(name), 0);
+}
+
 }  // namespace vh

@@ -9,7 +9,9 @@
 // ancestor) is not entered twice; a folder that cannot be read is named in
 // the result and the walk goes on.
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -128,6 +130,18 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
 
 // Name order of folder and file lists: case ignored, then by case.
 bool folderListLess(const QString &a, const QString &b);
+
+// The inode numbers a folder's listing gives its names now, each folder
+// read once: with WalkedFile::listedInode it tells whether a name still
+// leads to the file walked or to another that has taken it since (0: no
+// such name, or no folder to read).
+class FolderListingInodes {
+ public:
+  quint64 inodeOf(const QString &folder, const QString &name);
+
+ private:
+  QHash<QString, QHash<QByteArray, quint64>> folders_;
+};
 
 }  // namespace vh
 

@@ -30,6 +30,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
+#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
@@ -703,7 +704,26 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer sinceYield;
   sinceYield.start();
-  const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
+  QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
+  // A caller that listed its files tells which file each path led to then
+  // (host value "MarkedFileInodes", the inode numbers its folder's listing
+  // gave): one whose name another file has taken since is left and named,
+  // however long the window stood open.
+  QStringList leftOut;
+  const QVariantList inodes = h.value(QStringLiteral("MarkedFileInodes")).toList();
+  if (!paths.isEmpty() && inodes.size() == paths.size()) {
+    FolderListingInodes listing;
+    QStringList kept;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      const QFileInfo file(paths.at(i));
+      const quint64 was = inodes.at(i).toULongLong(), now = listing.inodeOf(file.absolutePath(), file.fileName());
+      if (was != 0 && now != 0 && was != now)
+        leftOut << file.fileName() + QStringLiteral(": another file has taken its name since it was listed");
+      else
+        kept << paths.at(i);
+    }
+    paths = kept;
+  }
   CopyMoveCallbacks cb;
   if (const FileDialogForm *form = fileDialogForm(); form && form->fileInUse) cb.targetHeld = form->fileInUse;
   cb.keepGoing = [&] {
@@ -728,7 +748,9 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return choice;
   };
-  if (paths.size() == 1) {
+  if (paths.isEmpty() && !leftOut.isEmpty()) {
+    outcome_ = CopyMoveOutcome{};
+  } else if (paths.size() == 1) {
     // One file of a folder of its own: a typed name may put its copy
     // beside it.
     const QFileInfo one(paths.first());
@@ -750,6 +772,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     };
     outcome_ = runCopyMoveOfPaths(job, paths, cb);
   }
+  outcome_.notWritten = leftOut + outcome_.notWritten;
   QApplication::restoreOverrideCursor();
   cmdCancel->setText(cancelCaption);
   running_ = false;

@@ -133,7 +133,10 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   static void showModal(const CopyMoveOptions &options, QWidget *parent = nullptr);
   // The file manager's form on files that each lie in a folder of their
   // own (full paths), in mode 1 (copy) or 2 (move); the host's marked
-  // paths are emptied again after.
+  // paths are emptied again after.  Where the caller sets the host value
+  // "MarkedFileInodes" (the inode numbers its folders' listings gave the
+  // paths, `FolderListingInodes`), the run leaves each file whose name
+  // another file has taken since, and names it.
   static void showForPaths(int mode, const QStringList &paths, const QString &pathBox, QWidget *parent = nullptr);
   // The window in its choose-target form: the folder chosen, "" when
   // cancelled (Host::DialogResult 1 or 0).

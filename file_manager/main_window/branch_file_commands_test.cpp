@@ -412,5 +412,39 @@ TEST_F(BranchFileCommandsTest, F2OntoAnotherFilesNameGivesTheRenameErrorBox) {
   });
 }
 
+// A listed file that another takes the name of while the move window
+// stands open is left by the run and named in its summary; the other
+// checked file moves.
+TEST_F(BranchFileCommandsTest, AFileReplacedWhileTheMoveWindowStandsOpenIsLeft) {
+  const QString target = path("target");
+  QDir().mkpath(target);
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    check(w, root + "/a.txt");
+    check(w, root + "/Sub/d.txt");
+    QString summary;
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      {
+        QFile f(root + "/a.txt.new");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("another file");
+      }
+      ASSERT_EQ(::rename(QFile::encodeName(root + "/a.txt.new").constData(), QFile::encodeName(root + "/a.txt").constData()), 0);
+      d.txtFullPath->setText(target);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+      d.cmdOk->click();
+      summary = prompts().messages.value(0).text;
+    });
+    key(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(summary.contains("a.txt: another file has taken its name since it was listed")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("1 file(s) copied")) << summary.toStdString();
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 12);
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/d.txt"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/a.txt"))[1], "a.txt");
+  });
+}
+
 }  // namespace
 }  // namespace vh::shelver

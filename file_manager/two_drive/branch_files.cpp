@@ -7,11 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include "common/core/folder_entries.h"
 #include "common/core/folder_walk.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -206,24 +203,7 @@ BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::fu
   return result;
 }
 
-quint64 ListedFileCheck::inodeNow(const QString &folder, const QString &name) {
-  auto it = folders_.find(folder);
-  if (it == folders_.end()) {
-    QHash<QByteArray, quint64> entries;
-#if defined(Q_OS_UNIX)
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-      std::vector<char> buffer;
-      forEachFolderEntry(fd, buffer, [&](const char *entry, unsigned char, quint64 inode) {
-        entries.insert(QByteArray(entry), inode);
-      });
-      ::close(fd);
-    }
-#endif
-    it = folders_.insert(folder, entries);
-  }
-  return it->value(QFile::encodeName(name), 0);
-}
+quint64 ListedFileCheck::inodeNow(const QString &folder, const QString &name) { return listing_.inodeOf(folder, name); }
 
 ListedFileCheck::State ListedFileCheck::state(const BranchRow &row) {
   const quint64 now = inodeNow(row.folder, row.name);

@@ -7,12 +7,13 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+
+#include "common/core/folder_walk.h"
 
 namespace vh::shelver {
 
@@ -105,7 +106,7 @@ class ListedFileCheck {
   quint64 inodeNow(const QString &folder, const QString &name);
 
  private:
-  QHash<QString, QHash<QByteArray, quint64>> folders_;
+  FolderListingInodes listing_;
 };
 // Gives rows made from list lines the inode numbers of their files now.
 void noteListedInodes(QList<BranchRow> &rows);

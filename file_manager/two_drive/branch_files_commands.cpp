@@ -200,17 +200,22 @@ void frmBranchFiles::CopyOrMoveCheckedFiles(int mode) {
   if (rows.isEmpty()) return;
   QStringList paths;
   QList<bool> there;
+  QVariantList inodes;
   for (int row : rows) {
     paths << model->rows().at(row).path();
     there << QFileInfo::exists(paths.last());
+    inodes << QVariant::fromValue<qulonglong>(model->rows().at(row).listedInode);
   }
   Host &h = Host::current();
   const QString kept = QDir::currentPath();
   h.setValue(QStringLiteral("CallingWindow"), 7);
   h.setValue(QStringLiteral("CurrentFile"), currentPath());
   h.DialogResult = 0;
-  // The entries are full paths of many folders.
+  // The entries are full paths of many folders; the run leaves a file that
+  // takes a listed name while the window stands open.
+  h.setValue(QStringLiteral("MarkedFileInodes"), inodes);
   frmCopyMove::showForPaths(mode, paths, top_, this);
+  h.setValue(QStringLiteral("MarkedFileInodes"), QVariantList());
   QDir::setCurrent(kept);
   // A moved row is marked only when its file left its place: one the run
   // skipped, or could not delete after copying, keeps its row.
