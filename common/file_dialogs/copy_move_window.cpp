@@ -831,9 +831,10 @@ void frmCopyMove::NewFolder() {
   if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
-  frmNewDir::showModal(this, options_.finderForm       ? NameDialogForm::Finder
-                             : options_.foundFilesForm ? NameDialogForm::FindFiles
-                                                       : NameDialogForm::Suite);
+  frmNewDir::showModal(this, options_.finderForm        ? NameDialogForm::Finder
+                             : options_.foundFilesForm  ? NameDialogForm::FindFiles
+                             : options_.fileManagerForm ? NameDialogForm::FileManager
+                                                        : NameDialogForm::Suite);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   QDir::setCurrent(kept);
@@ -889,7 +890,10 @@ void frmCopyMove::RenameFolder() {
   if (running_) return;
   const QString folder = treeFolder_;
   const std::optional<QString> renamed =
-      askRenameFolder(this, folder, options_.foundFilesForm ? NameDialogForm::FindFiles : NameDialogForm::Suite);
+      askRenameFolder(this, folder,
+                      options_.foundFilesForm    ? NameDialogForm::FindFiles
+                      : options_.fileManagerForm ? NameDialogForm::FileManager
+                                                 : NameDialogForm::Suite);
   TreeView1->FillDriveTree();
   SetTreePath(renamed ? *renamed : folder);
   txtFullPath->setText(treeFolder_);

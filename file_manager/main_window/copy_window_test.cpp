@@ -375,5 +375,45 @@ TEST_F(ShelverCopyWindowTest, AWholePathTypedForOneFileIsWhereItsCopyGoes) {
   EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"renamed a.txt"});
 }
 
+// The copy window's "&New folder" (Ctrl+N) and "&Rename" (F2) open the
+// file manager's own name windows: the new folder's frame names the base
+// folder and a name that exists closes it with the warning; the folder
+// rename shows the whole old path.
+TEST_F(ShelverCopyWindowTest, ItsFolderCommandsOpenTheFileManagersNameWindows) {
+  ASSERT_TRUE(QDir().mkpath(target + "/there"));
+  start({root});
+  QStringList frames, said;
+  bool closedByItself = false;
+  frmNewDir::setRunner([&](frmNewDir &d) {
+    for (QGroupBox *g : d.findChildren<QGroupBox *>()) frames << g->title();
+    d.Text2->setText("there");
+    prompts().clear();
+    d.AcceptName();
+    said = messages();
+    closedByItself = d.result() == QDialog::Rejected && !d.isVisible();
+    if (d.isVisible()) d.reject();
+  });
+  QString oldPath, capsCaption;
+  frmRenDir::setRunner([&](frmRenDir &r) {
+    oldPath = r.Text1->text();
+    capsCaption = r.cmdUnderscoreAndCaps->text();
+    r.reject();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    w.findChild<QAction *>("mnuNewFolder")->trigger();
+    w.findChild<QAction *>("mnuRename")->trigger();
+    w.cmdCancel->click();
+  });
+  window->selectNames({"a.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_TRUE(frames.contains(QDir::toNativeSeparators(target))) << frames.join(" | ").toStdString();
+  EXPECT_EQ(said, QStringList{"This directory already exists!\r\n\r\nthere"});
+  EXPECT_TRUE(closedByItself);
+  EXPECT_EQ(oldPath, QDir::toNativeSeparators(target));
+  EXPECT_EQ(capsCaption, "Underscore / Ca&ps");
+}
+
 }  // namespace
 }  // namespace vh::shelver
