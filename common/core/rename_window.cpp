@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/keys.h"
@@ -282,6 +283,16 @@ bool frmRenFile::AcceptNewName() {
                QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
     return false;
+  }
+  // A caller that listed the file tells the inode number its folder's
+  // listing gave it: a file that has taken the old name since is not the
+  // one to rename.
+  if (const quint64 listed = h.value(QStringLiteral("RenameListedInode")).toULongLong(); listed != 0) {
+    FolderListingInodes listing;
+    if (const quint64 now = listing.inodeOf(folder, oldName); now != 0 && now != listed) {
+      sayRenameFailed(QStringLiteral("Another file has taken this name since it was listed"));
+      return false;
+    }
   }
   QFile file(dir.filePath(oldName));
   if (newName.isEmpty() || !file.rename(dir.filePath(newName))) {

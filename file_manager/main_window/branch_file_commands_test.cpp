@@ -446,5 +446,33 @@ TEST_F(BranchFileCommandsTest, AFileReplacedWhileTheMoveWindowStandsOpenIsLeft) 
   });
 }
 
+// A listed file that another takes the name of while the rename window
+// stands open is not renamed: the rename's error box says so.
+TEST_F(BranchFileCommandsTest, AFileReplacedWhileTheRenameWindowStandsOpenIsNotRenamed) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    QStringList said;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      {
+        QFile f(root + "/b.rtf.new");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("another file");
+      }
+      ASSERT_EQ(::rename(QFile::encodeName(root + "/b.rtf.new").constData(), QFile::encodeName(root + "/b.rtf").constData()), 0);
+      r.Text2->setText("renamed.rtf");
+      prompts().clear();
+      r.cmdAccept->click();
+      said = messages();
+      r.cmdCancel->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(said, QStringList{"File:   b.rtf\n\r\nError:   Another file has taken this name since it was listed\n\r\nIs this file open elsewhere or access-protected ?"});
+    EXPECT_EQ(QFileInfo(root + "/b.rtf").size(), 12);
+    EXPECT_FALSE(QFileInfo::exists(root + "/renamed.rtf"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
+  });
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -146,8 +146,10 @@ void frmBranchFiles::RenameCurrentFile() {
   h.setValue(QStringLiteral("RenameFolder"), folder);
   h.setValue(QStringLiteral("RenameOldName"), r.name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
+  h.setValue(QStringLiteral("RenameListedInode"), QVariant::fromValue<qulonglong>(r.listedInode));
   h.DialogResult = 0;
   frmRenFile::showModal(this, NameDialogForm::FileManager);
+  h.setValue(QStringLiteral("RenameListedInode"), QVariant());
   if (h.DialogResult == 1) {
     const QString now = h.value(QStringLiteral("RenameNewName")).toString();
     if (!now.isEmpty()) model->setName(row, now);
