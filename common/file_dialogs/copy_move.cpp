@@ -450,7 +450,7 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
         target = asked;
         // The new name was free when the user typed it; whatever has
         // taken it since is never written over.
-        if (factsOf(target).exists) {
+        if (factsOf(target).exists || QFileInfo(target).isSymLink()) {
           notWritten.insert(i, entry + QStringLiteral(": ") + QFileInfo(target).fileName() +
                                    QStringLiteral(" is in the target folder already; nothing was written over it"));
           continue;

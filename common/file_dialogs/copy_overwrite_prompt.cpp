@@ -178,7 +178,8 @@ bool frmAskCopyMove::AcceptRename() {
   }
   QString folder = lblTargetPath->text();
   const QString altered = folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
-  if (!QFileInfo::exists(altered)) {
+  // A link whose target is gone holds the name too.
+  if (!QFileInfo::exists(altered) && !QFileInfo(altered).isSymLink()) {
     Host &h = Host::current();
     h.setValue(QStringLiteral("OverwriteTargetPath"), altered);
     h.setValue(QStringLiteral("OverwriteAnswer"), 1);
