@@ -77,6 +77,14 @@ class OpenFolder {
                             : ::stat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
     return rc == 0 ? factsFromStat(st) : FileFacts{};
   }
+  // The name is held by a link whose target is gone.
+  bool brokenLink(const QString &name) const {
+    struct stat st {};
+    const QByteArray encoded = QFile::encodeName(name);
+    const int rc = fd_ >= 0 ? ::fstatat(fd_, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW)
+                            : ::lstat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
+    return rc == 0 && S_ISLNK(st.st_mode);
+  }
 
  private:
   int fd_;
@@ -375,6 +383,11 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
       break;
     }
     FileFacts tgt = targetFolder->facts(name);
+    if (!tgt.exists && targetFolder->brokenLink(name)) {
+      notWritten.insert(i, entry + QStringLiteral(": a link whose target is gone holds the name in the target folder; "
+                                                  "nothing was written over it"));
+      continue;
+    }
     if (tgt.exists && !tgt.regular) {
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;

@@ -489,5 +489,19 @@ TEST_F(CopyMoveRunTest, ANameTheEncodingCannotHoldIsNamedSoNotAsGone) {
   EXPECT_EQ(out.notWritten[1], "gone.txt: no longer there");
 }
 
+// A target name held by a link whose target is gone is never written over
+// unasked: the file is left and named, the link kept.
+TEST_F(CopyMoveRunTest, ABrokenLinkAtTheTargetIsNeverWrittenOver) {
+  put(src("a.txt"), "alpha");
+  put(src("b.txt"), "beta");
+  ASSERT_TRUE(QFile::link(path("nowhere"), dst("a.txt")));
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt", "b.txt"}), {});
+  EXPECT_EQ(out.written, 1);
+  ASSERT_EQ(out.notWritten.size(), 1);
+  EXPECT_TRUE(out.notWritten[0].startsWith("a.txt: a link whose target is gone holds the name")) << out.notWritten[0].toStdString();
+  EXPECT_TRUE(QFileInfo(dst("a.txt")).isSymLink());
+  EXPECT_EQ(get(dst("b.txt")), "beta");
+}
+
 }  // namespace
 }  // namespace vh
