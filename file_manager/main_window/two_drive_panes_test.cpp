@@ -492,6 +492,10 @@ TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
     d.Text2->setCursorPosition(0);
     QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
     stamped = d.Text2->text();
+    // The current file's box names the file copied; typing there changes
+    // nothing.
+    EXPECT_TRUE(d.Text1->isReadOnly());
+    QTest::keyClicks(d.Text1, "x");
     d.Text2->setText("copy of Jan4.txt");
     EXPECT_TRUE(d.AcceptName());
   });
