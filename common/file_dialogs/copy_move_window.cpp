@@ -138,7 +138,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     frame->addWidget(FC_MarkedTotal, 2, 1);
     frame->addWidget(cmdFrameCopyOk, 2, 2);
     frame->addWidget(cmdFrameCopyStop, 2, 3);
-    frame->addWidget(new QLabel(QStringLiteral("Files affected"), frameCopy), 3, 0);
+    lblFilesAffected = objectNamed(new QLabel(QStringLiteral("Files affected"), frameCopy), "lblFilesAffected");
+    frame->addWidget(lblFilesAffected, 3, 0);
     frame->addWidget(FC_RunningCount, 3, 1);
     frameCopy->hide();
     connect(cmdFrameCopyStop, &QPushButton::clicked, this, [] { Host::current().setValue(QStringLiteral("BreakKey"), 27); });
@@ -682,6 +683,8 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     FC_SourceFiles->clear();
     const bool copy = job.mode == 1;
     lblWhichTypeOfOp->setText(copy ? QStringLiteral("Files copied") : QStringLiteral("Files moved"));
+    // The count's label says what it counts.
+    lblFilesAffected->setText(lblWhichTypeOfOp->text());
     FC_MarkedTotal->setText(QLatin1Char(' ') + QString::number(names_.isEmpty() ? h.value(QStringLiteral("MarkedFilePaths")).toStringList().size()
                                                                                   : names_.size()));
     FC_RunningCount->setText(QStringLiteral(" 0"));

@@ -153,7 +153,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QComboBox *cboTargets = nullptr;
   QGroupBox *frameCopy = nullptr;
   QListWidget *FC_SourceFiles = nullptr;
-  QLabel *lblWhichTypeOfOp = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
+  QLabel *lblWhichTypeOfOp = nullptr, *lblFilesAffected = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
   QPushButton *cmdFrameCopyOk = nullptr, *cmdFrameCopyStop = nullptr;
   void StoreTargetNames();
   QLabel *lblNewName = nullptr;

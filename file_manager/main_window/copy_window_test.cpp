@@ -71,6 +71,9 @@ TEST_F(ShelverCopyWindowTest, TheProgressListNamesTheFilesTakenAndTheNewerOnlyBo
     EXPECT_EQ(listed(w), (QStringList{root + "/a.txt", root + "/c.txt"})) << "b.txt was left by the rule";
     EXPECT_EQ(w.FC_RunningCount->text(), " 2");
     EXPECT_EQ(w.FC_MarkedTotal->text(), " 3");
+    const QLabel *counted = w.findChild<QLabel *>("lblFilesAffected");
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->text(), "Files copied") << "the running count's label";
     EXPECT_TRUE(w.frameCopy->isHidden()) << "closed at once without the manual-close setting";
   });
   QTest::keyClick(window->dirListView, Qt::Key_F10);
