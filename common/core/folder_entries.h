@@ -13,17 +13,25 @@
 namespace vh {
 
 // Hands each entry of an open folder to `take` (name and the kind the
-// listing gives, DT_UNKNOWN where the file system gives none), as the file
-// system lists them, "." and ".." included. A `take` that returns bool
-// stops the reading with false. The folder stays open and is not rewound.
+// listing gives, DT_UNKNOWN where the file system gives none; a `take` of
+// three arguments also gets the inode number the listing gives), as the
+// file system lists them, "." and ".." included. A `take` that returns
+// bool stops the reading with false. The folder stays open and is not
+// rewound.
 template <typename Take>
 void forEachFolderEntry(int fd, std::vector<char> &buffer, Take take) {
-  const auto goOn = [&](const char *name, unsigned char type) {
-    if constexpr (std::is_void_v<decltype(take(name, type))>) {
-      take(name, type);
+  const auto call = [&](const char *name, unsigned char type, quint64 inode) {
+    if constexpr (std::is_invocable_v<Take &, const char *, unsigned char, quint64>)
+      return take(name, type, inode);
+    else
+      return take(name, type);
+  };
+  const auto goOn = [&](const char *name, unsigned char type, quint64 inode) {
+    if constexpr (std::is_void_v<decltype(call(name, type, inode))>) {
+      call(name, type, inode);
       return true;
     } else {
-      return bool(take(name, type));
+      return bool(call(name, type, inode));
     }
   };
 #if defined(Q_OS_LINUX)
@@ -36,7 +44,7 @@ void forEachFolderEntry(int fd, std::vector<char> &buffer, Take take) {
     for (ssize_t at = 0; at < got;) {
       const auto *entry = reinterpret_cast<const struct dirent64 *>(buffer.data() + at);
       at += entry->d_reclen;
-      if (!goOn(entry->d_name, entry->d_type)) return;
+      if (!goOn(entry->d_name, entry->d_type, quint64(entry->d_ino))) return;
     }
   }
 #else
@@ -47,7 +55,7 @@ void forEachFolderEntry(int fd, std::vector<char> &buffer, Take take) {
     return;
   }
   while (const dirent *entry = ::readdir(dir))
-    if (!goOn(entry->d_name, entry->d_type)) break;
+    if (!goOn(entry->d_name, entry->d_type, quint64(entry->d_ino))) break;
   ::closedir(dir);
 #endif
 }

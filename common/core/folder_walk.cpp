@@ -239,7 +239,7 @@ class Walker {
       out.seenBefore = true;
       return out;
     }
-    forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0) {
+    forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0, quint64 listedInode) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
       const QByteArrayView bytes(raw);
@@ -298,6 +298,7 @@ class Walker {
       WalkedFile file;
       file.name = std::move(name);
       file.link = link;
+      file.listedInode = listedInode;
       if (options_.fileDetails) {
         if (haveStat || ::fstatat(fd, raw, &st, statFlags) == 0) {
           file.size = qint64(st.st_size);
@@ -383,6 +384,25 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
   Walker walker(options, visit, result);
   walker.walk(start, 0);
   return result;
+}
+
+quint64 FolderListingInodes::inodeOf(const QString &folder, const QString &name) {
+  auto it = folders_.find(folder);
+  if (it == folders_.end()) {
+    QHash<QByteArray, quint64> entries;
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      std::vector<char> buffer;
+      forEachFolderEntry(fd, buffer, [&](const char *entry, unsigned char, quint64 inode) {
+        entries.insert(QByteArray(entry), inode);
+      });
+      ::close(fd);
+    }
+#endif
+    it = folders_.insert(folder, entries);
+  }
+  return it->value(QFile::encodeName(name), 0);
 }
 
 }  // namespace vh

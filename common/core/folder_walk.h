@@ -9,7 +9,9 @@
 // ancestor) is not entered twice; a folder that cannot be read is named in
 // the result and the walk goes on.
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,10 @@ struct WalkedFile {
   // Only with FolderWalkOptions::keepLinks: the entry is a symbolic link,
   // handed over as itself (to a file, a folder or nothing).
   bool link = false;
+  // The inode number the folder's listing gives the entry (0 where the
+  // system gives none): with the same folder listed again later it tells
+  // whether the name still leads to the file walked, at no cost to the walk.
+  quint64 listedInode = 0;
 };
 
 struct WalkedFolder {
@@ -124,6 +130,18 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
 
 // Name order of folder and file lists: case ignored, then by case.
 bool folderListLess(const QString &a, const QString &b);
+
+// The inode numbers a folder's listing gives its names now, each folder
+// read once: with WalkedFile::listedInode it tells whether a name still
+// leads to the file walked or to another that has taken it since (0: no
+// such name, or no folder to read).
+class FolderListingInodes {
+ public:
+  quint64 inodeOf(const QString &folder, const QString &name);
+
+ private:
+  QHash<QString, QHash<QByteArray, quint64>> folders_;
+};
 
 }  // namespace vh
 

@@ -211,8 +211,12 @@ frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size, NameDialogForm
         2, forbiddenCharactersRow(this, QStringLiteral("Forbidden characters in file names")));
   }
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
+  source_ = name;
   Text1->setText(name);
   Text2->setText(name);
+  // The file manager's form copies the file it was given; its name is
+  // shown, not edited.
+  if (form_ == NameDialogForm::FileManager) Text1->setReadOnly(true);
   applyNameBoxFont(Text1);
   applyNameBoxFont(Text2);
   Text2->setFocus();
@@ -257,10 +261,11 @@ bool NameDialog::finish(const QString &why, const QString &valueName, const QStr
 
 bool frmDupFile::AcceptName() {
   Host &h = Host::current();
-  h.setValue(QStringLiteral("DuplicateName"), Text1->text());
+  const QString source = form_ == NameDialogForm::FileManager ? source_ : Text1->text();
+  h.setValue(QStringLiteral("DuplicateName"), source);
   // The copy's name, for a caller that lists the copy beside its source.
   h.setValue(QStringLiteral("DuplicateCopyName"), Text2->text());
-  return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
+  return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), source, Text2->text()));
 }
 
 namespace {

@@ -72,7 +72,8 @@ struct DuplicateWindowSize {
 
 // The file manager's form (NameDialogForm::FileManager): the frames
 // " Current file " and " Duplicate ", "Add &date" also on Ctrl+D, and its
-// own sizes (3585 twips high, at least 7335 wide).
+// own sizes (3585 twips high, at least 7335 wide); the file given is the
+// one copied, its name shown read-only.
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  public:
   explicit frmDupFile(QWidget *parent = nullptr, DuplicateWindowSize size = {},
@@ -88,6 +89,7 @@ class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  private:
   DuplicateWindowSize size_;
   NameDialogForm form_ = NameDialogForm::Suite;
+  QString source_;  // the name given to the window
 };
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {

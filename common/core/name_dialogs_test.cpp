@@ -12,6 +12,7 @@
 
 #include "common/core/rename_window.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 
 #include "common/core/host.h"
@@ -215,6 +216,23 @@ TEST_F(NameDialogsTest, TheTimeFormatWindowTakesThePositionOnAcceptAndChangesNot
   }
   frmTimeType::setRunner({});
   host_.setSettingsStore(nullptr);
+}
+
+// A duplicate that cannot be written whole (past a file-size limit) is
+// refused with the reason and leaves nothing in the folder: no cut copy
+// under the new name, no temporary beside it.
+TEST_F(NameDialogsTest, ADuplicateCutShortLeavesNoCopy) {
+  writeFile("big.txt", QByteArray(200000, 'b'));
+  const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  QString why;
+  {
+    test::WriteLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    why = duplicateFileIn(folder(), "big.txt", "big copy.txt");
+  }
+  EXPECT_TRUE(why.startsWith("File:   big.txt")) << why.toStdString();
+  EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  EXPECT_EQ(QFileInfo(QDir(folder()).filePath("big.txt")).size(), 200000);
 }
 
 }  // namespace

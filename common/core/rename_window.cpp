@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/keys.h"
@@ -191,6 +192,9 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
     connect(Text2, &QLineEdit::textChanged, this, showPathLength);
     showPathLength(Text2->text());
     cmdUnderscoreAndCaps->setText(QStringLiteral("Spaces to underscores + Ca&ps"));
+    // Beside its twin under the name, where its caption has room.
+    grid->removeWidget(cmdUnderscoreAndCaps);
+    newBox->addWidget(cmdUnderscoreAndCaps, 2, 1);
     cmdRenameUtility = objectNamed(
         new QPushButton(QStringLiteral("Put information in Windows clipboard and load file rename utility"), this),
         "cmdRenameUtility");
@@ -256,11 +260,10 @@ bool frmRenFile::AcceptNewName() {
              mb::OkOnly | mb::Exclamation);
       return false;
     }
+    // The name of another file or folder is refused as the rename itself
+    // refuses it, in the rename's error box.
     if (NameTakenByOtherEntry(folder, newName, oldName)) {
-      QApplication::beep();
-      msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
-                 QStringLiteral("\r\n"),
-             mb::OkOnly | mb::Exclamation);
+      sayRenameFailed(QStringLiteral("File already exists"));
       return false;
     }
   } else if (NameTakenInFolder(folder, newName)) {
@@ -280,6 +283,16 @@ bool frmRenFile::AcceptNewName() {
                QStringLiteral("\r\n"),
            mb::OkOnly | mb::Exclamation);
     return false;
+  }
+  // A caller that listed the file tells the inode number its folder's
+  // listing gave it: a file that has taken the old name since is not the
+  // one to rename.
+  if (const quint64 listed = h.value(QStringLiteral("RenameListedInode")).toULongLong(); listed != 0) {
+    FolderListingInodes listing;
+    if (const quint64 now = listing.inodeOf(folder, oldName); now != 0 && now != listed) {
+      sayRenameFailed(QStringLiteral("Another file has taken this name since it was listed"));
+      return false;
+    }
   }
   QFile file(dir.filePath(oldName));
   if (newName.isEmpty() || !file.rename(dir.filePath(newName))) {

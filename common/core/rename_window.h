@@ -2,7 +2,9 @@
 // frmRenFile, "Enter new name for file": renames one file within its
 // folder.  The caller sets the host values "RenameFolder" and
 // "RenameOldName" and DialogResult 0; after a rename "RenameNewName" holds
-// the new name and DialogResult is 1.  A forbidden character, a name that
+// the new name and DialogResult is 1.  A caller that listed the file may
+// set "RenameListedInode" (the inode number its folder's listing gave it):
+// a file that has taken the name since is then not renamed.  A forbidden character, a name that
 // is taken or a failed rename keep the window open with a message.  The
 // width of a widened window is kept in the setting of role
 // "RenameWindow.Width" (twips).

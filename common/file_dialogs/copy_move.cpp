@@ -77,6 +77,14 @@ class OpenFolder {
                             : ::stat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
     return rc == 0 ? factsFromStat(st) : FileFacts{};
   }
+  // The name is held by a link whose target is gone.
+  bool brokenLink(const QString &name) const {
+    struct stat st {};
+    const QByteArray encoded = QFile::encodeName(name);
+    const int rc = fd_ >= 0 ? ::fstatat(fd_, encoded.constData(), &st, AT_SYMLINK_NOFOLLOW)
+                            : ::lstat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
+    return rc == 0 && S_ISLNK(st.st_mode);
+  }
 
  private:
   int fd_;
@@ -162,6 +170,8 @@ class CopyWorkers {
     }
   }
   int dropped() const { return dropped_; }
+  // The entries of the copies dropped, by their index.
+  const QMap<int, QString> &droppedEntries() const { return droppedEntries_; }
   // A stop ends the run after the current file: the copies under way, or
   // when none has begun yet, the first one handed over.  The decisions run
   // ahead of the copies, so the rest is dropped here.
@@ -170,6 +180,7 @@ class CopyWorkers {
     const qsizetype keep = running_ == 0 && !queue_.empty() ? 1 : 0;
     while (qsizetype(queue_.size()) > keep) {
       pendingTargets_.remove(queue_.back().target);
+      droppedEntries_.insert(queue_.back().index, queue_.back().entry);
       queue_.pop_back();
       ++dropped_;
       --unfinished_;
@@ -228,6 +239,7 @@ class CopyWorkers {
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   int dropped_ = 0;
+  QMap<int, QString> droppedEntries_;
   std::deque<Task> queue_;
   std::vector<Done> done_;
   QSet<QString> pendingTargets_;
@@ -327,7 +339,10 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
   const auto targetFolder = std::make_shared<const OpenFolder>(job.targetFolder);
   std::shared_ptr<const OpenFolder> sourceFolder;
   QString sourceFolderPath;
+  // The entry the run ended at, where it ended before the last.
+  qsizetype endedAt = entries.size();
   for (int i = 0; i < entries.size(); ++i) {
+    endedAt = i;
     const RunEntry &e = entries.at(i);
     if (e.inTarget) {
       notWritten.insert(i, e.name + QStringLiteral(": already in the target folder"));
@@ -352,7 +367,13 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
 
     const FileFacts src = sourceFolder->facts(entry);
     if (!src.exists) {
-      notWritten.insert(i, entry + QStringLiteral(": no longer there"));
+      // A name shown with the replacement character came from bytes the
+      // system's encoding cannot hold: the file is there, but no path
+      // made from that text leads to it.
+      notWritten.insert(i, entry + (entry.contains(QChar::ReplacementCharacter)
+                                        ? QStringLiteral(": its name is not valid in the system's encoding, so no command "
+                                                         "can reach the file (give it a valid name first)")
+                                        : QStringLiteral(": no longer there")));
       continue;
     }
     // A copy to the same target still on its way is waited for, so the
@@ -362,6 +383,11 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
       break;
     }
     FileFacts tgt = targetFolder->facts(name);
+    if (!tgt.exists && targetFolder->brokenLink(name)) {
+      notWritten.insert(i, entry + QStringLiteral(": a link whose target is gone holds the name in the target folder; "
+                                                  "nothing was written over it"));
+      continue;
+    }
     if (tgt.exists && !tgt.regular) {
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
@@ -437,7 +463,7 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
         target = asked;
         // The new name was free when the user typed it; whatever has
         // taken it since is never written over.
-        if (factsOf(target).exists) {
+        if (factsOf(target).exists || QFileInfo(target).isSymLink()) {
           notWritten.insert(i, entry + QStringLiteral(": ") + QFileInfo(target).fileName() +
                                    QStringLiteral(" is in the target folder already; nothing was written over it"));
           continue;
@@ -469,6 +495,8 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     }
     workers.add(std::move(task));
   }
+  // Every way out of the loop before its end says why.
+  if (!out.stopped && !out.driveFull) endedAt = entries.size();
   if (out.stopped) workers.dropQueued();
   if (!workers.drain(cb.keepGoing)) out.stopped = true;
   out.notBegun = workers.dropped();
@@ -482,6 +510,11 @@ CopyMoveOutcome runEntries(const CopyMoveJob &job, const QList<RunEntry> &entrie
     writtenSources.insert(d.index, d.source);
     if (!d.deleteError.isEmpty()) sourcesKept.insert(d.index, d.entry + QStringLiteral(": ") + d.deleteError);
   }
+  // What the run never wrote once it ended part-way.
+  QMap<int, QString> notReached = workers.droppedEntries();
+  for (qsizetype i = endedAt; i < entries.size(); ++i)
+    if (!entries.at(i).name.trimmed().isEmpty() && !notWritten.contains(int(i))) notReached.insert(int(i), entries.at(i).name);
+  out.notReached = notReached.values();
   // Named in the order of the marked files.
   out.notWritten = notWritten.values();
   out.sourcesKept = sourcesKept.values();
@@ -569,6 +602,15 @@ QString copyMoveSummaryText(const CopyMoveOutcome &o, const QString &targetFolde
   if (!o.sourcesKept.isEmpty()) {
     lines << QString() << QStringLiteral("Copied, but the source could not be deleted:");
     lines += o.sourcesKept;
+  }
+  if (!o.notReached.isEmpty()) {
+    lines << QString()
+          << (o.driveFull ? QStringLiteral("Not copied, the target drive being full:")
+                          : QStringLiteral("Not copied, the run having ended before them:"));
+    constexpr qsizetype kNamed = 20;
+    lines += o.notReached.mid(0, kNamed);
+    if (o.notReached.size() > kNamed)
+      lines << QStringLiteral("... and ") + QString::number(o.notReached.size() - kNamed) + QStringLiteral(" more");
   }
   if (o.stopped) lines << QString() << QStringLiteral("Stopped before the last file(s).");
   lines << QString() << QStringLiteral("View folder with Windows Explorer?");

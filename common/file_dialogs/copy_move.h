@@ -83,6 +83,10 @@ struct CopyMoveOutcome {
   bool cancelled = false;   // the overwrite question's "&Cancel" ended it (with cancelStops)
   QStringList renamedTo;    // "name -> new name" of automatic renames
   QStringList writtenSources;  // the sources of the files written, in the order of the marked files
+  // The files a run that ended part-way (a stop, the question's "&Cancel",
+  // a full drive) never wrote: the one it ended at and those after it,
+  // with the copies a stop dropped, in the order of the marked files.
+  QStringList notReached;
   bool driveFull = false;
   QString haltedAt;         // the source the room ran out at
   qint64 haltedSize = 0;
@@ -110,8 +114,9 @@ QString autoRenameCandidate(const QString &targetPath, int n);
 QString copyMovePath(const QString &folder, const QString &name);
 
 // The question at the end: "n file(s) copied to this folder:", the
-// target, the files not written and why, and "View folder with Windows
-// Explorer?".
+// target, the files not written and why (those a run that ended part-way
+// never reached, the first 20 of them by name), and "View folder with
+// Windows Explorer?".
 QString copyMoveSummaryText(const CopyMoveOutcome &outcome, const QString &targetFolder);
 // The drive-full box.
 QString driveFullText(const QString &targetFolder, const CopyMoveOutcome &outcome);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -422,6 +424,83 @@ TEST_F(CopyMoveRunTest, CancelInTheQuestionEndsTheRunWhereTheJobSaysSo) {
     EXPECT_EQ(o.written, stops ? 1 : 2);
     EXPECT_EQ(o.writtenSources.first(), src("a.txt"));
   }
+}
+
+// A run that ends part-way names every file it never wrote, in the order
+// of the marked files, and the summary says them: a full drive (the file
+// it halted at and those after), a stop, the question's "&Cancel".
+TEST_F(CopyMoveRunTest, ARunEndedPartWayNamesTheFilesItNeverWrote) {
+  const QStringList names{"a.txt", "b.txt", "c.txt", "d.txt"};
+  for (const QString &n : names) put(src(n), QByteArray(n == "b.txt" ? 6000 : 100, 'x'));
+  put(dst("c.txt"), "old c");
+  const struct {
+    const char *what;
+    qint64 free;
+    int stopAfterLooks;  // 0: never
+    QStringList notReached;
+    const char *heading;
+  } cases[] = {
+      {"drive full at b.txt", 10000, 0, {"b.txt", "c.txt", "d.txt"}, "Not copied, the target drive being full:"},
+      {"the question's Cancel at c.txt", 1 << 30, 0, {"c.txt", "d.txt"}, "Not copied, the run having ended before them:"},
+      {"a stop before b.txt", 1 << 30, 3, {"b.txt", "c.txt", "d.txt"}, "Not copied, the run having ended before them:"},
+  };
+  for (const auto &c : cases) {
+    for (const QString &n : {"a.txt", "b.txt", "d.txt"}) QFile::remove(dst(n));
+    CopyMoveJob j = job(names);
+    j.freeSpace = c.free;
+    j.cancelStops = true;
+    CopyMoveCallbacks cb;
+    cb.ask = [](const QString &, QString &) { return OverwriteChoice::Cancel; };
+    int looks = 0;
+    if (c.stopAfterLooks > 0) cb.keepGoing = [&] { return ++looks < c.stopAfterLooks; };
+    const CopyMoveOutcome out = runCopyMove(j, cb);
+    for (const QString &n : c.notReached)
+      if (n != "c.txt") EXPECT_FALSE(QFileInfo::exists(dst(n))) << c.what << " " << n.toStdString();
+    EXPECT_EQ(get(dst("c.txt")), "old c") << c.what;
+    const QString summary = copyMoveSummaryText(out, path("dst"));
+    EXPECT_TRUE(summary.contains(QString::fromLatin1(c.heading) + "\r\n" + c.notReached.join("\r\n")))
+        << c.what << "\n" << summary.toStdString();
+  }
+  // A run that ends at its last file names nothing more.
+  for (const QString &n : {"a.txt", "b.txt", "d.txt"}) QFile::remove(dst(n));
+  CopyMoveCallbacks skip;
+  skip.ask = [](const QString &, QString &) { return OverwriteChoice::No; };
+  EXPECT_FALSE(copyMoveSummaryText(runCopyMove(job(names), skip), path("dst")).contains("Not copied"));
+}
+
+// A file whose name the system's encoding cannot hold is shown with the
+// replacement character: the run names it so, not as gone.
+TEST_F(CopyMoveRunTest, ANameTheEncodingCannotHoldIsNamedSoNotAsGone) {
+  const QByteArray raw = QFile::encodeName(path("src")) + "/latin\xe9.txt";
+  {
+    FILE *file = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("x", file);
+    std::fclose(file);
+  }
+  put(src("gone.txt"), "x");
+  const QString shown = QFile::decodeName(QByteArray("latin\xe9.txt"));
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  ASSERT_TRUE(QFile::remove(src("gone.txt")));
+  const CopyMoveOutcome out = runCopyMove(job({shown, "gone.txt"}), {});
+  ASSERT_EQ(out.notWritten.size(), 2);
+  EXPECT_TRUE(out.notWritten[0].startsWith(shown + ": its name is not valid in the system's encoding"))
+      << out.notWritten[0].toStdString();
+  EXPECT_EQ(out.notWritten[1], "gone.txt: no longer there");
+}
+
+// A target name held by a link whose target is gone is never written over
+// unasked: the file is left and named, the link kept.
+TEST_F(CopyMoveRunTest, ABrokenLinkAtTheTargetIsNeverWrittenOver) {
+  put(src("a.txt"), "alpha");
+  put(src("b.txt"), "beta");
+  ASSERT_TRUE(QFile::link(path("nowhere"), dst("a.txt")));
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt", "b.txt"}), {});
+  EXPECT_EQ(out.written, 1);
+  ASSERT_EQ(out.notWritten.size(), 1);
+  EXPECT_TRUE(out.notWritten[0].startsWith("a.txt: a link whose target is gone holds the name")) << out.notWritten[0].toStdString();
+  EXPECT_TRUE(QFileInfo(dst("a.txt")).isSymLink());
+  EXPECT_EQ(get(dst("b.txt")), "beta");
 }
 
 }  // namespace

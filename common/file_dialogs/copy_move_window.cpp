@@ -30,6 +30,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
+#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
@@ -137,7 +138,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     frame->addWidget(FC_MarkedTotal, 2, 1);
     frame->addWidget(cmdFrameCopyOk, 2, 2);
     frame->addWidget(cmdFrameCopyStop, 2, 3);
-    frame->addWidget(new QLabel(QStringLiteral("Files affected"), frameCopy), 3, 0);
+    lblFilesAffected = objectNamed(new QLabel(QStringLiteral("Files affected"), frameCopy), "lblFilesAffected");
+    frame->addWidget(lblFilesAffected, 3, 0);
     frame->addWidget(FC_RunningCount, 3, 1);
     frameCopy->hide();
     connect(cmdFrameCopyStop, &QPushButton::clicked, this, [] { Host::current().setValue(QStringLiteral("BreakKey"), 27); });
@@ -642,13 +644,36 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   job.targetFolder = target;
   job.updateOnly = chkUpdateOnly->isChecked();
   if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
-    if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
+    QString typed = txtTargetName->text();
+    // The file manager's form takes a whole path typed there as the copy's
+    // place, whatever folder the tree shows.
+    if (options_.fileManagerForm && (typed.contains(QLatin1Char('/')) || hasWindowsDriveForm(typed))) {
+      const QString whole = hasWindowsDriveForm(typed) ? nativeFormPath(typed) : typed;
+      if (!whole.startsWith(QLatin1Char('/'))) {
+        warn(QStringLiteral("A path typed as the target must be whole, from \"/\":\r\n\r\n") + typed,
+             mb::OkOnly | mb::Exclamation);
+        txtTargetName->setFocus();
+        return false;
+      }
+      const QFileInfo place(whole);
+      const QString folder = QDir::cleanPath(place.absolutePath());
+      if (!QFileInfo(folder).isDir()) {
+        warn(joinLines({QStringLiteral("Cannot locate this directory:"), QString(), folder}), mb::OkOnly | mb::Exclamation);
+        txtTargetName->setFocus();
+        return false;
+      }
+      job.targetFolder = folder;
+      typed = place.fileName();
+    }
+    if (const QString problem = typedNameProblem(typed); !problem.isEmpty()) {
       warn(problem, mb::OkOnly | mb::Exclamation);
       txtTargetName->setFocus();
       return false;
     }
-    job.singleTargetName = txtTargetName->text();
+    job.singleTargetName = typed;
   }
+  // Where the files go: the tree's folder, or the folder of a typed path.
+  const QString copyTarget = job.targetFolder;
   if (options_.fileManagerForm) {
     // The program's own newer-only setting, shared with its other copies.
     fd::setSetting("UpdateOnly", job.updateOnly ? 1 : 0);
@@ -658,6 +683,8 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     FC_SourceFiles->clear();
     const bool copy = job.mode == 1;
     lblWhichTypeOfOp->setText(copy ? QStringLiteral("Files copied") : QStringLiteral("Files moved"));
+    // The count's label says what it counts.
+    lblFilesAffected->setText(lblWhichTypeOfOp->text());
     FC_MarkedTotal->setText(QLatin1Char(' ') + QString::number(names_.isEmpty() ? h.value(QStringLiteral("MarkedFilePaths")).toStringList().size()
                                                                                   : names_.size()));
     FC_RunningCount->setText(QStringLiteral(" 0"));
@@ -665,7 +692,7 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     frameCopy->show();
   }
   // The room of the file system that holds the target, as it is now.
-  const QStorageInfo storage(target);
+  const QStorageInfo storage(copyTarget);
   job.totalSpace = storage.bytesTotal();
   job.freeSpace = storage.bytesAvailable();
   h.setValue(QStringLiteral("DriveTotalSize"), job.totalSpace);
@@ -675,12 +702,31 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   cancelled_ = false;
   h.setValue(QStringLiteral("BreakKey"), -1);
   const QString cancelCaption = cmdCancel->text();
-  cmdCancel->setText(QStringLiteral("Escape = Stop"));
+  cmdCancel->setText(options_.fileManagerForm ? QStringLiteral("Esc = &Stop") : QStringLiteral("Escape = Stop"));
   cmdCancel->setFocus();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer sinceYield;
   sinceYield.start();
-  const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
+  QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
+  // A caller that listed its files tells which file each path led to then
+  // (host value "MarkedFileInodes", the inode numbers its folder's listing
+  // gave): one whose name another file has taken since is left and named,
+  // however long the window stood open.
+  QStringList leftOut;
+  const QVariantList inodes = h.value(QStringLiteral("MarkedFileInodes")).toList();
+  if (!paths.isEmpty() && inodes.size() == paths.size()) {
+    FolderListingInodes listing;
+    QStringList kept;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      const QFileInfo file(paths.at(i));
+      const quint64 was = inodes.at(i).toULongLong(), now = listing.inodeOf(file.absolutePath(), file.fileName());
+      if (was != 0 && now != 0 && was != now)
+        leftOut << file.fileName() + QStringLiteral(": another file has taken its name since it was listed");
+      else
+        kept << paths.at(i);
+    }
+    paths = kept;
+  }
   CopyMoveCallbacks cb;
   if (const FileDialogForm *form = fileDialogForm(); form && form->fileInUse) cb.targetHeld = form->fileInUse;
   cb.keepGoing = [&] {
@@ -705,7 +751,16 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return choice;
   };
-  if (paths.isEmpty()) {
+  if (paths.isEmpty() && !leftOut.isEmpty()) {
+    outcome_ = CopyMoveOutcome{};
+  } else if (paths.size() == 1) {
+    // One file of a folder of its own: a typed name may put its copy
+    // beside it.
+    const QFileInfo one(paths.first());
+    job.sourceFolder = one.absolutePath();
+    job.names = {one.fileName()};
+    outcome_ = runCopyMove(job, cb);
+  } else if (paths.isEmpty()) {
     outcome_ = runCopyMove(job, cb);
   } else {
     // Files of many folders in one run, in list order of the folders'
@@ -720,11 +775,12 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     };
     outcome_ = runCopyMoveOfPaths(job, paths, cb);
   }
+  outcome_.notWritten = leftOut + outcome_.notWritten;
   QApplication::restoreOverrideCursor();
   cmdCancel->setText(cancelCaption);
   running_ = false;
   if (cmdFrameCopyStop) cmdFrameCopyStop->setEnabled(false);
-  if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
+  if (outcome_.driveFull) warn(driveFullText(copyTarget, outcome_), mb::OkOnly | mb::Exclamation);
   // A stop asked for (Sto&p, Esc, "&Cancel") is told; the overwrite
   // question's "&Cancel" is an answer, not a stop.
   const bool stopAsked = (outcome_.stopped && !outcome_.cancelled) || cancelled_;
@@ -746,11 +802,12 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
   }
   if (!cancelled_) {
     if (options_.beeps) QApplication::beep();
-    if (msgBox(copyMoveSummaryText(outcome_, target), mb::YesNo | mb::Question) == mb::Yes) ExploreFolder(target, this);
+    if (msgBox(copyMoveSummaryText(outcome_, copyTarget), mb::YesNo | mb::Question) == mb::Yes)
+      ExploreFolder(copyTarget, this);
   }
   // What a caller that offers a further copy or goes to the target reads.
   h.setValue(QStringLiteral("CopyMoveRan"), 1);
-  h.setValue(QStringLiteral("CopyMoveTargetFolder"), target);
+  h.setValue(QStringLiteral("CopyMoveTargetFolder"), copyTarget);
   h.setValue(QStringLiteral("CopyMoveStopped"), outcome_.stopped || cancelled_ ? 1 : 0);
   done(QDialog::Accepted);
   return true;
@@ -777,9 +834,10 @@ void frmCopyMove::NewFolder() {
   if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
-  frmNewDir::showModal(this, options_.finderForm       ? NameDialogForm::Finder
-                             : options_.foundFilesForm ? NameDialogForm::FindFiles
-                                                       : NameDialogForm::Suite);
+  frmNewDir::showModal(this, options_.finderForm        ? NameDialogForm::Finder
+                             : options_.foundFilesForm  ? NameDialogForm::FindFiles
+                             : options_.fileManagerForm ? NameDialogForm::FileManager
+                                                        : NameDialogForm::Suite);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   QDir::setCurrent(kept);
@@ -835,7 +893,10 @@ void frmCopyMove::RenameFolder() {
   if (running_) return;
   const QString folder = treeFolder_;
   const std::optional<QString> renamed =
-      askRenameFolder(this, folder, options_.foundFilesForm ? NameDialogForm::FindFiles : NameDialogForm::Suite);
+      askRenameFolder(this, folder,
+                      options_.foundFilesForm    ? NameDialogForm::FindFiles
+                      : options_.fileManagerForm ? NameDialogForm::FileManager
+                                                 : NameDialogForm::Suite);
   TreeView1->FillDriveTree();
   SetTreePath(renamed ? *renamed : folder);
   txtFullPath->setText(treeFolder_);

@@ -8,7 +8,8 @@
 //
 // The target is the folder in the target box (chosen in the tree, among
 // the favourite locations or the folders of today); one marked file may be
-// written under a new name.  A run refuses a target that is the source
+// written under a new name (in the file manager's form also to a whole
+// path typed there, whatever folder the tree shows).  A run refuses a target that is the source
 // folder (by its real path) and a typed name that would leave the target
 // folder, decides file by file (the newer-only rule, or the overwrite
 // question for an existing target), checks the room on the target drive,
@@ -132,7 +133,10 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   static void showModal(const CopyMoveOptions &options, QWidget *parent = nullptr);
   // The file manager's form on files that each lie in a folder of their
   // own (full paths), in mode 1 (copy) or 2 (move); the host's marked
-  // paths are emptied again after.
+  // paths are emptied again after.  Where the caller sets the host value
+  // "MarkedFileInodes" (the inode numbers its folders' listings gave the
+  // paths, `FolderListingInodes`), the run leaves each file whose name
+  // another file has taken since, and names it.
   static void showForPaths(int mode, const QStringList &paths, const QString &pathBox, QWidget *parent = nullptr);
   // The window in its choose-target form: the folder chosen, "" when
   // cancelled (Host::DialogResult 1 or 0).
@@ -149,7 +153,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QComboBox *cboTargets = nullptr;
   QGroupBox *frameCopy = nullptr;
   QListWidget *FC_SourceFiles = nullptr;
-  QLabel *lblWhichTypeOfOp = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
+  QLabel *lblWhichTypeOfOp = nullptr, *lblFilesAffected = nullptr, *FC_MarkedTotal = nullptr, *FC_RunningCount = nullptr;
   QPushButton *cmdFrameCopyOk = nullptr, *cmdFrameCopyStop = nullptr;
   void StoreTargetNames();
   QLabel *lblNewName = nullptr;

@@ -397,5 +397,28 @@ TEST_F(CopyMoveWindowTest, TheFileManagersFormFindsAFolderAndGoesToATypedOne) {
   EXPECT_EQ(w->txtFullPath->text(), root_ + "/src");
 }
 
+// A new target name held by a link whose target is gone is taken like a
+// file's: the question warns and stays in rename mode, the link is kept.
+TEST_F(CopyMoveWindowTest, ANewNameHeldByABrokenLinkIsRefused) {
+  const QString source = root_ + "/src/a.txt", existing = root_ + "/src/b.txt";
+  ASSERT_TRUE(QFile::link(root_ + "/src/nowhere", root_ + "/src/held.txt"));
+  bool stayed = false;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
+    q.cmdRenameTarget->click();
+    q.txtTarget->setText("held.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);
+    stayed = !q.AcceptRename() && q.renameMode();
+    q.cmdReject->click();
+    q.cmdNo->click();
+  });
+  QString target = existing;
+  EXPECT_EQ(frmAskCopyMove::ask(source, target), OverwriteChoice::No);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(prompts().messages.value(0).text, "Altered target already exists on disk !\r\n\r\nTry renaming it again or choose Cancel.");
+  EXPECT_EQ(target, existing);
+  EXPECT_TRUE(QFileInfo(root_ + "/src/held.txt").isSymLink());
+}
+
 }  // namespace
 }  // namespace vh

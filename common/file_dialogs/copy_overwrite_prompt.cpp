@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -36,7 +37,7 @@ QString fileSizeAndDateText(const QString &path) {
   return text;
 }
 
-frmAskCopyMove::frmAskCopyMove(QWidget *parent, bool fileManagerForm) : QDialog(parent) {
+frmAskCopyMove::frmAskCopyMove(QWidget *parent, bool fileManagerForm) : QDialog(parent), fileManagerForm_(fileManagerForm) {
   setObjectName(QStringLiteral("frmAskCopyMove"));
   setWindowTitle(QStringLiteral("Please confirm . . ."));
   QApplication::restoreOverrideCursor();
@@ -132,8 +133,16 @@ OverwriteChoice frmAskCopyMove::ask(const QString &source, QString &target, QWid
 void frmAskCopyMove::reject() {
   // -9 is the answer "&Cancel": the run that ends on it ends, any other
   // sees no 1 and skips the file.
-  Host::current().setValue(QStringLiteral("OverwriteAnswer"), -9);
+  if (!closing_) Host::current().setValue(QStringLiteral("OverwriteAnswer"), -9);
   QDialog::reject();
+}
+
+void frmAskCopyMove::closeEvent(QCloseEvent *event) {
+  // The file manager's close box gives no answer: the caller's 0 skips
+  // this one file and its run goes on.
+  closing_ = fileManagerForm_;
+  QDialog::closeEvent(event);
+  closing_ = false;
 }
 
 void frmAskCopyMove::ShowTargetFileInfo(const QString &path) {
@@ -169,7 +178,8 @@ bool frmAskCopyMove::AcceptRename() {
   }
   QString folder = lblTargetPath->text();
   const QString altered = folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
-  if (!QFileInfo::exists(altered)) {
+  // A link whose target is gone holds the name too.
+  if (!QFileInfo::exists(altered) && !QFileInfo(altered).isSymLink()) {
     Host &h = Host::current();
     h.setValue(QStringLiteral("OverwriteTargetPath"), altered);
     h.setValue(QStringLiteral("OverwriteAnswer"), 1);

@@ -4,10 +4,12 @@
 // "OverwriteSourcePath" and "OverwriteTargetPath"; out "OverwriteAnswer"
 // (1 write this file), "OverwriteAll" (1 after "Yes to &All"),
 // "SkipAllExisting" (1 after "No to a&ll") and, after an accepted new
-// name, the new target in "OverwriteTargetPath".  "&Cancel" sets
+// name, the new target in "OverwriteTargetPath".  "&Cancel" and Esc set
 // "OverwriteAnswer" -9 (the file manager's copy then ends its run; other
-// callers skip the file); the close box sets nothing: the file is skipped.  A new name is checked before it is
-// taken: one that names an existing file, holds "/" or ".." or is empty is
+// callers skip the file).  The close box of the suite's form does the
+// same; that of the file manager's form sets nothing, so that the
+// caller's 0 stands and the one file is skipped.  A new name is checked
+// before it is taken: one that names an existing file, holds "/" or ".." or is empty is
 // refused and the prompt stays in rename mode.
 
 #include <QDialog>
@@ -53,13 +55,17 @@ class frmAskCopyMove : public QDialog, public ModalDriver<frmAskCopyMove> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  // The close box and Esc answer as "&Cancel" does.
+  // Esc answers as "&Cancel" does; so does the close box, except in the
+  // file manager's form.
   void reject() override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void answer(int overwrite, int all, int skipAll);
   void setRenameMode(bool on);
   bool renameMode_ = false;
+  bool fileManagerForm_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace vh

@@ -1,6 +1,8 @@
 // The commands of "Files in tree branch" (Ctrl+T) on the files it lists,
 // driven through the window's own menus, keys and popup menu.
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
@@ -272,6 +274,202 @@ TEST_F(BranchFileCommandsTest, F2RefusesANameOfBlanksOnly) {
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(QFileInfo::exists(root + "/b.rtf"));
     EXPECT_FALSE(QFileInfo::exists(root + "/   "));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
+  });
+}
+
+// Another file that takes a listed file's name after the scan (saved under
+// a new name and renamed over it, as editors save) is never the one the
+// commands delete, move, rename or hand to the file deleter: each says so
+// and leaves it.  A row renamed in the window still names its own file.
+TEST_F(BranchFileCommandsTest, CommandsLeaveAFileThatTookAListedName) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  const QString target = path("target");
+  QDir().mkpath(target);
+  const auto replace = [](const QString &file) {
+    const QString fresh = file + ".new";
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("another file");
+    f.close();
+    ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()), 0);
+  };
+  const auto content = [](const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    replace(root + "/a.txt");
+    const int a = rowOf(w, root + "/a.txt");
+
+    // Shift+Del, answered Yes: the new file stays, named; its row unmarked.
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(a);
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(content(root + "/a.txt"), "another file");
+    EXPECT_EQ(rowTexts(w, a)[1], "a.txt");
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.contains(root + "/a.txt: another file has taken its name"))
+        << prompts().messages[1].text.toStdString();
+
+    // Ctrl+X of it and d.txt: only d.txt goes to the dialog, and moves.
+    check(w, root + "/a.txt");
+    check(w, root + "/Sub/d.txt");
+    QStringList handed;
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      handed = Host::current().value("MarkedFilePaths").toStringList();
+      d.txtFullPath->setText(target);
+      d.cmdOk->click();
+    });
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);  // the files left
+    prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+    key(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(handed, QStringList{root + "/Sub/d.txt"});
+    EXPECT_TRUE(prompts().messages.value(0).text.startsWith("The move leaves these files: another file has taken its name"))
+        << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(content(root + "/a.txt"), "another file");
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/d.txt"));
+
+    // The file deleter is not handed it; nothing starts.
+    started.clear();
+    prompts().clear();
+    key(w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(prompts().messages.value(0).text.startsWith("The file deleter's list leaves these files"));
+    EXPECT_TRUE(started.isEmpty());
+
+    // F2 on it says so; no rename window opens.
+    int renameShown = 0;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      ++renameShown;
+      r.cmdCancel->click();
+    });
+    current(w, root + "/a.txt");
+    prompts().clear();
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(renameShown, 0);
+    EXPECT_TRUE(prompts().messages.value(0).text.contains("This file is left: another file has taken its name"));
+
+    // A file renamed in the window is still the file listed.
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      r.Text2->setText("renamed.rtf");
+      r.cmdAccept->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    ASSERT_TRUE(QFileInfo::exists(root + "/renamed.rtf"));
+    const int renamed = rowOf(w, root + "/renamed.rtf");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(renamed);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_FALSE(QFileInfo::exists(root + "/renamed.rtf"));
+    EXPECT_EQ(rowTexts(w, renamed)[2], "- -");
+
+    // Rows read from a list file name the files the lines led to then.
+    const QString list = path("branch.lst");
+    {
+      QFile f(list);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QFile::encodeName(root + "/Sub/c.txt\r\n"));
+    }
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // first clear the list
+    w.LoadListFile(list);
+    ASSERT_EQ(w.model->rowCount(), 1);
+    replace(root + "/Sub/c.txt");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(0);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(content(root + "/Sub/c.txt"), "another file");
+  });
+}
+
+// F2 with the name of another listed file: the rename's own error box,
+// and both files stay as they were.
+TEST_F(BranchFileCommandsTest, F2OntoAnotherFilesNameGivesTheRenameErrorBox) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    QStringList said;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      prompts().clear();
+      r.Text2->setText("a.txt");
+      r.cmdAccept->click();
+      said = messages();
+      r.cmdCancel->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(said, QStringList{"File:   b.rtf\n\r\nError:   File already exists\n\r\nIs this file open elsewhere or access-protected ?"});
+    EXPECT_TRUE(QFileInfo::exists(root + "/b.rtf"));
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 1234);
+  });
+}
+
+// A listed file that another takes the name of while the move window
+// stands open is left by the run and named in its summary; the other
+// checked file moves.
+TEST_F(BranchFileCommandsTest, AFileReplacedWhileTheMoveWindowStandsOpenIsLeft) {
+  const QString target = path("target");
+  QDir().mkpath(target);
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    check(w, root + "/a.txt");
+    check(w, root + "/Sub/d.txt");
+    QString summary;
+    frmCopyMove::setRunner([&](frmCopyMove &d) {
+      {
+        QFile f(root + "/a.txt.new");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("another file");
+      }
+      ASSERT_EQ(::rename(QFile::encodeName(root + "/a.txt.new").constData(), QFile::encodeName(root + "/a.txt").constData()), 0);
+      d.txtFullPath->setText(target);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+      d.cmdOk->click();
+      summary = prompts().messages.value(0).text;
+    });
+    key(w, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(summary.contains("a.txt: another file has taken its name since it was listed")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("1 file(s) copied")) << summary.toStdString();
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 12);
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/d.txt"));
+    EXPECT_EQ(rowTexts(w, rowOf(w, root + "/a.txt"))[1], "a.txt");
+  });
+}
+
+// A listed file that another takes the name of while the rename window
+// stands open is not renamed: the rename's error box says so.
+TEST_F(BranchFileCommandsTest, AFileReplacedWhileTheRenameWindowStandsOpenIsNotRenamed) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    QStringList said;
+    frmRenFile::setRunner([&](frmRenFile &r) {
+      {
+        QFile f(root + "/b.rtf.new");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("another file");
+      }
+      ASSERT_EQ(::rename(QFile::encodeName(root + "/b.rtf.new").constData(), QFile::encodeName(root + "/b.rtf").constData()), 0);
+      r.Text2->setText("renamed.rtf");
+      prompts().clear();
+      r.cmdAccept->click();
+      said = messages();
+      r.cmdCancel->click();
+    });
+    current(w, root + "/b.rtf");
+    key(w, Qt::Key_F2);
+    EXPECT_EQ(said, QStringList{"File:   b.rtf\n\r\nError:   Another file has taken this name since it was listed\n\r\nIs this file open elsewhere or access-protected ?"});
+    EXPECT_EQ(QFileInfo(root + "/b.rtf").size(), 12);
+    EXPECT_FALSE(QFileInfo::exists(root + "/renamed.rtf"));
     EXPECT_EQ(rowTexts(w, rowOf(w, root + "/b.rtf"))[1], "b.rtf");
   });
 }

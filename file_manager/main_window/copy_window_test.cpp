@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +71,9 @@ TEST_F(ShelverCopyWindowTest, TheProgressListNamesTheFilesTakenAndTheNewerOnlyBo
     EXPECT_EQ(listed(w), (QStringList{root + "/a.txt", root + "/c.txt"})) << "b.txt was left by the rule";
     EXPECT_EQ(w.FC_RunningCount->text(), " 2");
     EXPECT_EQ(w.FC_MarkedTotal->text(), " 3");
+    const QLabel *counted = w.findChild<QLabel *>("lblFilesAffected");
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(counted->text(), "Files copied") << "the running count's label";
     EXPECT_TRUE(w.frameCopy->isHidden()) << "closed at once without the manual-close setting";
   });
   QTest::keyClick(window->dirListView, Qt::Key_F10);
@@ -156,29 +160,42 @@ TEST_F(ShelverCopyWindowTest, AStoppedRunIsToldAndTheManualCloseSettingKeepsTheF
   EXPECT_FALSE(QFileInfo::exists(target + "/c.txt"));
 }
 
-// The question's close box ends the run as its "&Cancel" does: the next
-// existing target is not asked about and nothing more is written.
-TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxEndsTheRunAsItsCancelDoes) {
+// The question's close box gives no answer: the one file is skipped, its
+// target kept as it was, and the run goes on (a missing target is written,
+// the next existing one asked about).
+TEST_F(ShelverCopyWindowTest, TheQuestionsCloseBoxSkipsTheOneFileAndTheRunGoesOn) {
   start({root});
-  ASSERT_TRUE(QFile::copy(root + "/a.txt", target + "/a.txt"));
-  ASSERT_TRUE(QFile::copy(root + "/c.txt", target + "/c.txt"));
+  for (const char *name : {"/a.txt", "/c.txt"}) {
+    QFile f(target + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kept");
+  }
   ASSERT_TRUE(QFile::remove(target + "/b.txt"));
-  QStringList asked;
+  QStringList asked, stopCaptions;
+  frmCopyMove *copy = nullptr;
   frmAskCopyMove::setRunner([&](frmAskCopyMove &q) {
     asked << q.txtTarget->text();
+    stopCaptions << copy->cmdCancel->text();
     q.show();
     q.close();
   });
   frmCopyMove::setRunner([&](frmCopyMove &w) {
+    copy = &w;
     w.txtFullPath->setText(target);
     w.cmdOk->click();
-    EXPECT_TRUE(w.lastOutcome().cancelled);
+    EXPECT_EQ(w.cmdCancel->text(), "&Cancel") << "the caption is back after the run";
+    EXPECT_FALSE(w.lastOutcome().cancelled);
+    EXPECT_FALSE(w.lastOutcome().stopped);
+    EXPECT_EQ(w.lastOutcome().declined, 2);
   });
+  prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
   window->selectNames({"a.txt", "b.txt", "c.txt"});
   QTest::keyClick(window->dirListView, Qt::Key_F10);
-  EXPECT_EQ(asked, QStringList{"a.txt"});
-  EXPECT_FALSE(QFileInfo::exists(target + "/b.txt")) << "the run ended at a.txt";
-  EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 30);
+  EXPECT_EQ(asked, (QStringList{"a.txt", "c.txt"}));
+  EXPECT_EQ(stopCaptions, (QStringList{"Esc = &Stop", "Esc = &Stop"})) << "the stop button during the run";
+  EXPECT_TRUE(QFileInfo::exists(target + "/b.txt")) << "the run went on after a.txt";
+  EXPECT_EQ(QFileInfo(target + "/a.txt").size(), 4);
+  EXPECT_EQ(QFileInfo(target + "/c.txt").size(), 4);
 }
 
 TEST_F(ShelverCopyWindowTest, TheTreeKeysMakeAndDeleteFoldersShowTheTargetsFilesAndRunTheCopy) {
@@ -318,6 +335,87 @@ TEST_F(ShelverCopyWindowTest, TheBranchFilesOneFileIsNamedByItsWholePathInTheCap
   }
   h.setValue(QStringLiteral("CallingWindow"), 0);
   h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+}
+
+// One marked file with a whole path typed as its new name is copied to
+// that path whatever folder the tree shows; a path that is not whole is
+// refused; a typed path that names the file itself neither copies it onto
+// itself nor, for a move, deletes it.
+TEST_F(ShelverCopyWindowTest, AWholePathTypedForOneFileIsWhereItsCopyGoes) {
+  const QString elsewhere = path("elsewhere");
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  start({root});
+  const struct {
+    const char *key;  // F10 copy, Shift+F10 move
+    QString typed;
+    QString refusal;  // the start of the warning, "" for a run
+    QString landsAt;  // "" for nowhere
+  } cases[] = {
+      {"copy", elsewhere + "/renamed a.txt", QString(), elsewhere + "/renamed a.txt"},
+      {"copy", "sub/x.txt", "A path typed as the target must be whole", QString()},
+      {"copy", path("missing") + "/x.txt", "Cannot locate this directory:", QString()},
+      {"move", root + "/a.txt", QString(), QString()},
+  };
+  for (const auto &c : cases) {
+    bool ran = false;
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.txtFullPath->setText(target);
+      w.txtTargetName->setText(c.typed);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // the summary's "explore the target?"
+      ran = w.CopyOrMoveMarkedFiles();
+      if (!ran) w.cmdCancel->click();
+    });
+    window->selectNames({"a.txt"});
+    QTest::keyClick(window->dirListView, Qt::Key_F10, QString(c.key) == "move" ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(ran, c.refusal.isEmpty()) << c.typed.toStdString();
+    if (!c.refusal.isEmpty())
+      EXPECT_TRUE(prompts().messages.value(0).text.startsWith(c.refusal)) << prompts().messages.value(0).text.toStdString();
+    if (!c.landsAt.isEmpty()) EXPECT_EQ(QFileInfo(c.landsAt).size(), 10) << c.typed.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target + "/a.txt")) << c.typed.toStdString();
+    EXPECT_EQ(QFileInfo(root + "/a.txt").size(), 10) << c.typed.toStdString();
+  }
+  EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"renamed a.txt"});
+}
+
+// The copy window's "&New folder" (Ctrl+N) and "&Rename" (F2) open the
+// file manager's own name windows: the new folder's frame names the base
+// folder and a name that exists closes it with the warning; the folder
+// rename shows the whole old path.
+TEST_F(ShelverCopyWindowTest, ItsFolderCommandsOpenTheFileManagersNameWindows) {
+  ASSERT_TRUE(QDir().mkpath(target + "/there"));
+  start({root});
+  QStringList frames, said;
+  bool closedByItself = false;
+  frmNewDir::setRunner([&](frmNewDir &d) {
+    for (QGroupBox *g : d.findChildren<QGroupBox *>()) frames << g->title();
+    d.Text2->setText("there");
+    prompts().clear();
+    d.AcceptName();
+    said = messages();
+    closedByItself = d.result() == QDialog::Rejected && !d.isVisible();
+    if (d.isVisible()) d.reject();
+  });
+  QString oldPath, capsCaption;
+  frmRenDir::setRunner([&](frmRenDir &r) {
+    oldPath = r.Text1->text();
+    capsCaption = r.cmdUnderscoreAndCaps->text();
+    r.reject();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.SetTreePath(target);
+    w.txtFullPath->setText(target);
+    w.findChild<QAction *>("mnuNewFolder")->trigger();
+    w.findChild<QAction *>("mnuRename")->trigger();
+    w.cmdCancel->click();
+  });
+  window->selectNames({"a.txt"});
+  QTest::keyClick(window->dirListView, Qt::Key_F10);
+  EXPECT_TRUE(frames.contains(QDir::toNativeSeparators(target))) << frames.join(" | ").toStdString();
+  EXPECT_EQ(said, QStringList{"This directory already exists!\r\n\r\nthere"});
+  EXPECT_TRUE(closedByItself);
+  EXPECT_EQ(oldPath, QDir::toNativeSeparators(target));
+  EXPECT_EQ(capsCaption, "Underscore / Ca&ps");
 }
 
 }  // namespace

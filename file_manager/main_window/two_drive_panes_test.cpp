@@ -386,6 +386,29 @@ TEST_F(PanesTest, F2RenamesTheHighlightedFileButNeverOverAnotherOne) {
   EXPECT_EQ(QFileInfo(root + "/Jan2.txt").size(), 300) << "the other file is untouched";
 }
 
+// Every button of the rename window shows its whole caption at the
+// window's least width.
+TEST_F(PanesTest, TheRenameWindowsButtonsShowTheirWholeCaptions) {
+  QStringList clipped;
+  int buttons = 0;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.resize(r.minimumWidth(), r.height());
+    r.show();
+    QApplication::processEvents();
+    for (QPushButton *b : r.findChildren<QPushButton *>()) {
+      ++buttons;
+      if (b->width() < b->sizeHint().width()) clipped << b->text();
+    }
+    r.reject();
+  });
+  withPanes([&](frmDouble &w) {
+    highlight(w, 1, "Jan1.txt");
+    w.findChild<QAction *>("mnuRename")->trigger();
+  });
+  EXPECT_GE(buttons, 7);
+  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(", ").toStdString();
+}
+
 TEST_F(PanesTest, TheRenameWindowShowsTheFolderAndTheLengthsWithTheFileManagersSizes) {
   QString folder, lengths, pathLength, forbidden;
   int height = 0;
@@ -469,6 +492,10 @@ TEST_F(PanesTest, CtrlInsDuplicatesTheHighlightedFileInItsFolder) {
     d.Text2->setCursorPosition(0);
     QTest::keyClick(d.Text2, Qt::Key_D, Qt::ControlModifier);
     stamped = d.Text2->text();
+    // The current file's box names the file copied; typing there changes
+    // nothing.
+    EXPECT_TRUE(d.Text1->isReadOnly());
+    QTest::keyClicks(d.Text1, "x");
     d.Text2->setText("copy of Jan4.txt");
     EXPECT_TRUE(d.AcceptName());
   });

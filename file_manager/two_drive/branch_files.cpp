@@ -108,6 +108,7 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
       BranchRow &row = rows.emplace_back();
       row.name = std::move(f.name);
       row.folder = path;
+      row.listedInode = f.listedInode;
     }
     result.files += rows.size();
     if (!rows.isEmpty()) add(std::move(rows));
@@ -200,6 +201,24 @@ BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::fu
   walker.join();
   handOver();
   return result;
+}
+
+quint64 ListedFileCheck::inodeNow(const QString &folder, const QString &name) { return listing_.inodeOf(folder, name); }
+
+ListedFileCheck::State ListedFileCheck::state(const BranchRow &row) {
+  const quint64 now = inodeNow(row.folder, row.name);
+  if (now == 0) return Gone;
+  // A row whose file could not be told when it was listed is taken as it is.
+  return row.listedInode == 0 || row.listedInode == now ? Same : Replaced;
+}
+
+void noteListedInodes(QList<BranchRow> &rows) {
+  ListedFileCheck check;
+  for (BranchRow &row : rows) row.listedInode = check.inodeNow(row.folder, row.name);
+}
+
+QString replacedSinceListedText() {
+  return QStringLiteral("another file has taken its name since it was listed (scan the branch again to work on it)");
 }
 
 BranchListContents parseBranchList(const QByteArray &bytes) {
@@ -312,6 +331,8 @@ void BranchFilesModel::setName(int row, const QString &name) {
   renamed.name = name;
   renamed.folder = rows_[row].folder;
   renamed.checked = rows_[row].checked;
+  // Renamed, it is still the file listed.
+  renamed.listedInode = rows_[row].listedInode;
   rows_[row] = renamed;  // its size and time are read again
   Q_EMIT dataChanged(index(row, 0), index(row, 5));
 }

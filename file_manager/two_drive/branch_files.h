@@ -13,6 +13,8 @@
 #include <atomic>
 #include <functional>
 
+#include "common/core/folder_walk.h"
+
 namespace vh::shelver {
 
 // A listed file.  Its size and time are read when they are first asked
@@ -25,6 +27,10 @@ struct BranchRow {
   QString folder;  // ends with "/"
   bool checked = false;
   Mark mark = Mark::None;
+  // The inode number its folder's listing gave the file when it was listed
+  // (0: unknown), so that a command can tell the file listed from another
+  // that has taken its name since.
+  quint64 listedInode = 0;
   QString path() const { return folder + name; }
   // What follows the last "." of the name, in capitals (the whole name
   // without one).
@@ -89,6 +95,24 @@ using BranchWalk = std::function<BranchScanResult(const std::function<bool()> &k
 // walk, which ends at once, and `turn` is not asked again.
 BranchScanResult runBranchScan(const BranchWalk &walk, int turnMs, const std::function<void(QList<BranchRow> &&)> &show,
                                const std::function<bool()> &turn);
+
+// Whether a row's name still leads to the file it listed: each folder's
+// listing is read once for all the rows asked about, as the command runs.
+class ListedFileCheck {
+ public:
+  enum State { Same, Gone, Replaced };
+  State state(const BranchRow &row);
+  // The inode number the listing of `folder` gives `name` now (0: none).
+  quint64 inodeNow(const QString &folder, const QString &name);
+
+ private:
+  FolderListingInodes listing_;
+};
+// Gives rows made from list lines the inode numbers of their files now.
+void noteListedInodes(QList<BranchRow> &rows);
+// Why a command leaves the file of a row whose name another file has
+// taken since it was listed.
+QString replacedSinceListedText();
 
 // --- The branch list file ---
 struct BranchListContents {

@@ -37,6 +37,26 @@ QString bareFolder(const QString &folder) {
   return folder;
 }
 
+// The rows whose names another file has taken since they were listed are
+// said and left; the others are kept, in their order.
+QList<int> leaveReplacedRows(const BranchFilesModel &model, const QList<int> &rows, const QString &command) {
+  ListedFileCheck check;
+  QList<int> kept;
+  QStringList left;
+  for (int row : rows) {
+    const BranchRow &r = model.rows().at(row);
+    if (check.state(r) == ListedFileCheck::Replaced)
+      left << QDir::toNativeSeparators(r.path());
+    else
+      kept << row;
+  }
+  if (!left.isEmpty())
+    msgBox(command + QStringLiteral(" leaves these files: ") + replacedSinceListedText() + QStringLiteral(":\r\n\r\n") +
+               left.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
+  return kept;
+}
+
 // Opens a file as the program's dispatcher does for its file windows.
 void openByType(const QString &path, int callerCode) {
   FileOps *ops = dispatchContext().ops;
@@ -60,6 +80,17 @@ QString frmBranchFiles::currentPath() const {
   return r.mark == BranchRow::Mark::None ? r.path() : QString();
 }
 
+QString frmBranchFiles::currentListedPath() const {
+  const QString path = currentPath();
+  if (path.isEmpty()) return path;
+  ListedFileCheck check;
+  if (check.state(model->rows().at(currentRow())) != ListedFileCheck::Replaced) return path;
+  msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nThis file is left: ") + replacedSinceListedText() +
+             QLatin1Char('.'),
+         mb::OkOnly | mb::Exclamation);
+  return QString();
+}
+
 QList<int> frmBranchFiles::checkedRows() const {
   QList<int> rows;
   const QList<BranchRow> &all = model->rows();
@@ -77,7 +108,7 @@ QList<int> frmBranchFiles::selectedRows() const {
 }
 
 void frmBranchFiles::ViewCurrentFile() {
-  const QString path = currentPath();
+  const QString path = currentListedPath();
   if (path.isEmpty()) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("CurrentFile"), path);
@@ -91,20 +122,20 @@ void frmBranchFiles::ViewCurrentFile() {
 }
 
 void frmBranchFiles::OpenCurrentWith() {
-  const QString path = currentPath();
+  const QString path = currentListedPath();
   if (path.isEmpty()) return;
   // The program and the file go to the system as separate arguments.
   if (OpenFileWithChosenProgram(path) && dispatchContext().recordOpened) dispatchContext().recordOpened(path);
 }
 
 void frmBranchFiles::InfoOnCurrentFile() {
-  const QString path = currentPath();
+  const QString path = currentListedPath();
   if (!path.isEmpty()) ShowFileInformation(path, this);
 }
 
 void frmBranchFiles::RenameCurrentFile() {
   const int row = currentRow();
-  const QString path = currentPath();
+  const QString path = currentListedPath();
   if (row < 0 || path.isEmpty()) return;
   const BranchRow &r = model->rows().at(row);
   const QString folder = bareFolder(r.folder);
@@ -115,8 +146,10 @@ void frmBranchFiles::RenameCurrentFile() {
   h.setValue(QStringLiteral("RenameFolder"), folder);
   h.setValue(QStringLiteral("RenameOldName"), r.name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
+  h.setValue(QStringLiteral("RenameListedInode"), QVariant::fromValue<qulonglong>(r.listedInode));
   h.DialogResult = 0;
   frmRenFile::showModal(this, NameDialogForm::FileManager);
+  h.setValue(QStringLiteral("RenameListedInode"), QVariant());
   if (h.DialogResult == 1) {
     const QString now = h.value(QStringLiteral("RenameNewName")).toString();
     if (!now.isEmpty()) model->setName(row, now);
@@ -138,11 +171,16 @@ void frmBranchFiles::DeleteSelectedFiles() {
                        : QString(QStringLiteral("Delete ") + QString::number(rows.size()) + QStringLiteral(" file(s) ?\r\n"));
   if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
   // Only a file that went to the trash is marked; the others are named.
+  // Each is looked at just before it goes: another file that has taken a
+  // listed name meanwhile is never the one deleted.
   QStringList stayed;
+  ListedFileCheck check;
   for (int row : rows) {
     const QString path = model->rows().at(row).path();
     QString reason;
-    if (moveToRecycleBin(path, &reason))
+    if (check.state(model->rows().at(row)) == ListedFileCheck::Replaced)
+      stayed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + replacedSinceListedText();
+    else if (moveToRecycleBin(path, &reason))
       model->setMark(row, BranchRow::Mark::Deleted);
     else
       stayed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
@@ -160,19 +198,26 @@ void frmBranchFiles::CopyOrMoveCheckedFiles(int mode) {
     WarnNoItemsSelected();
     return;
   }
+  rows = leaveReplacedRows(*model, rows, mode == 2 ? QStringLiteral("The move") : QStringLiteral("The copy"));
+  if (rows.isEmpty()) return;
   QStringList paths;
   QList<bool> there;
+  QVariantList inodes;
   for (int row : rows) {
     paths << model->rows().at(row).path();
     there << QFileInfo::exists(paths.last());
+    inodes << QVariant::fromValue<qulonglong>(model->rows().at(row).listedInode);
   }
   Host &h = Host::current();
   const QString kept = QDir::currentPath();
   h.setValue(QStringLiteral("CallingWindow"), 7);
   h.setValue(QStringLiteral("CurrentFile"), currentPath());
   h.DialogResult = 0;
-  // The entries are full paths of many folders.
+  // The entries are full paths of many folders; the run leaves a file that
+  // takes a listed name while the window stands open.
+  h.setValue(QStringLiteral("MarkedFileInodes"), inodes);
   frmCopyMove::showForPaths(mode, paths, top_, this);
+  h.setValue(QStringLiteral("MarkedFileInodes"), QVariantList());
   QDir::setCurrent(kept);
   // A moved row is marked only when its file left its place: one the run
   // skipped, or could not delete after copying, keeps its row.
@@ -193,8 +238,12 @@ void frmBranchFiles::CopyNamesToClipboard(int mode) {
     return;
   }
   if (mode == 0) {
+    // The file deleter deletes what it is handed: never a file that has
+    // taken a listed name since.
+    const QList<int> kept = leaveReplacedRows(*model, rows, QStringLiteral("The file deleter's list"));
+    if (kept.isEmpty()) return;
     QStringList paths;
-    for (int row : rows) paths << QDir::toNativeSeparators(model->rows().at(row).path());
+    for (int row : kept) paths << QDir::toNativeSeparators(model->rows().at(row).path());
     if (const std::optional<QString> list = deleteListTextOfPaths(paths)) RunDeleteProgramOnList(*list);
     return;
   }

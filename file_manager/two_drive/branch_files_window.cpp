@@ -473,6 +473,8 @@ void frmBranchFiles::LoadListFile(const QString &path) {
   igFiles->setUpdatesEnabled(false);
   QList<BranchRow> rows;
   for (const QString &line : parseBranchList(bytes).paths) rows.push_back(branchRowOfLine(line));
+  // The files the lines name now are the files listed.
+  noteListedInodes(rows);
   model->append(std::move(rows));
   igFiles->setUpdatesEnabled(true);
   setWindowTitle(path);

@@ -78,6 +78,9 @@ class frmBranchFiles : public QDialog, public ModalDriver<frmBranchFiles> {
   int currentRow() const;
   // The current row's file; "" without rows or on a marked row.
   QString currentPath() const;
+  // The same, "" after saying so when another file has taken its name
+  // since it was listed.
+  QString currentListedPath() const;
   QList<int> checkedRows() const;
   QList<int> selectedRows() const;
   void ViewCurrentFile();

@@ -201,6 +201,9 @@ void frmDouble::CopyOrMoveMarkedFiles(int mode) {
   QStringList left;
   for (const QString &n : unreachable) left << n + QStringLiteral(": ") + unreachableNameText(n);
   left += outcome.notWritten;
+  for (const QString &n : outcome.notReached)
+    left << n + (outcome.driveFull ? QStringLiteral(": not copied, the target drive being full")
+                                   : QStringLiteral(": not copied, the run having ended before it"));
   if (!left.isEmpty() || !outcome.sourcesKept.isEmpty()) {
     QStringList lines{QString::number(outcome.written) + QStringLiteral(" file(s) written whole to:"), targetFolder};
     if (!left.isEmpty()) lines << QString() << QStringLiteral("Not copied:") << left;
