@@ -791,13 +791,17 @@ void frmCopyMove::NewFolder() {
     SetTreePath(treeFolder_);
   }
   // The target box follows the tree, or a run would go to the folder
-  // shown before.
-  txtFullPath->setText(treeFolder_);
+  // shown before.  The lister's form keeps the target the user chose: the
+  // new folder becomes it only by a click in the tree.
+  if (!options_.listerForm) txtFullPath->setText(treeFolder_);
   listFiles(treeFolder_);
 }
 
 void frmCopyMove::DeleteFolder() {
-  const QString folder = QDir::cleanPath(options_.deleteTreeFolder ? treeFolder_ : txtFullPath->text().trimmed());
+  // The lister's form deletes the folder the tree shows, which after a new
+  // folder is not the target typed or chosen before: that one stays.
+  const QString folder = QDir::cleanPath(options_.deleteTreeFolder || options_.listerForm ? treeFolder_
+                                                                                          : txtFullPath->text().trimmed());
   if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder)) {
     warn(QStringLiteral("You cannot delete the root directory!"), mb::OkOnly | mb::Exclamation);
     return;
@@ -823,7 +827,7 @@ void frmCopyMove::DeleteFolder() {
          mb::OkOnly | mb::Exclamation);
     return;
   }
-  txtFullPath->setText(parent);
+  if (!options_.listerForm) txtFullPath->setText(parent);
   TreeView1->FillDriveTree();
   SetTreePath(parent);
   listFiles(parent);
