@@ -647,6 +647,14 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
       txtTargetName->setFocus();
       return false;
     }
+    // A new name typed in the lister's form keeps to the characters every
+    // name window of the program allows; the file's own name, left as it
+    // stands, is copied whatever it holds.
+    if (options_.listerForm && txtTargetName->text() != names_.first() &&
+        !CheckFileNameCharacters(txtTargetName->text())) {
+      txtTargetName->setFocus();
+      return false;
+    }
     job.singleTargetName = txtTargetName->text();
   }
   if (options_.fileManagerForm) {

@@ -376,6 +376,49 @@ TEST_F(ListerFileCommandsTest, ANewFolderLeavesThePathLineAndDeleteTakesTheTrees
   EXPECT_EQ(readFile("dst/a.txt"), "alpha");
 }
 
+// A new name typed for the one marked file is refused with the forbidden
+// character named, and nothing is written; the file's own name goes as it
+// stands, whatever it holds.
+TEST_F(ListerFileCommandsTest, ANewNameForTheCopyKeepsToTheAllowedCharacters) {
+  writeFile("src/a.txt", "alpha");
+  writeFile("src/x:y.txt", "own");
+  QDir(folder()).mkpath("dst");
+  start();
+  bool refused = false;
+  QStringList refusals;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    w.txtTargetName->setText(QStringLiteral("a?b.txt"));
+    refused = !w.CopyOrMoveMarkedFiles();
+    refusals = messageTexts();
+    prompts().clear();
+    w.txtTargetName->setText(QStringLiteral("b.txt"));
+    prompts().queueAnswer(mb::No);  // the summary's "View folder" question
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    w.selectName("a.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(refused);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals.first().contains("forbidden character")) << refusals.first().toStdString();
+  EXPECT_FALSE(QFile::exists(path("dst/a?b.txt")));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/b.txt"), "alpha");
+
+  ran = false;
+  copyMoveInto("dst");
+  prompts().queueAnswer(mb::No);
+  inLister("src", [](frmGetFileFromTree &w) {
+    w.selectName("x:y.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/x:y.txt"), "own");
+}
+
 TEST_F(ListerFileCommandsTest, RenameDuplicateAndDeleteThroughTheirWindows) {
   writeFile("ops/a.txt", "alpha");
   writeFile("ops/b.txt", "beta");
