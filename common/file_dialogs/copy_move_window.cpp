@@ -670,6 +670,13 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
       txtTargetName->setFocus();
       return false;
     }
+    // A new name typed in the lister's form keeps to the characters every
+    // name window of the program allows; the file's own name, left as it
+    // stands, is copied whatever it holds.
+    if (options_.listerForm && typed != names_.first() && !CheckFileNameCharacters(typed)) {
+      txtTargetName->setFocus();
+      return false;
+    }
     job.singleTargetName = typed;
   }
   // Where the files go: the tree's folder, or the folder of a typed path.
@@ -849,13 +856,17 @@ void frmCopyMove::NewFolder() {
     SetTreePath(treeFolder_);
   }
   // The target box follows the tree, or a run would go to the folder
-  // shown before.
-  txtFullPath->setText(treeFolder_);
+  // shown before.  The lister's form keeps the target the user chose: the
+  // new folder becomes it only by a click in the tree.
+  if (!options_.listerForm) txtFullPath->setText(treeFolder_);
   listFiles(treeFolder_);
 }
 
 void frmCopyMove::DeleteFolder() {
-  const QString folder = QDir::cleanPath(options_.deleteTreeFolder ? treeFolder_ : txtFullPath->text().trimmed());
+  // The lister's form deletes the folder the tree shows, which after a new
+  // folder is not the target typed or chosen before: that one stays.
+  const QString folder = QDir::cleanPath(options_.deleteTreeFolder || options_.listerForm ? treeFolder_
+                                                                                          : txtFullPath->text().trimmed());
   if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder)) {
     warn(QStringLiteral("You cannot delete the root directory!"), mb::OkOnly | mb::Exclamation);
     return;
@@ -881,7 +892,7 @@ void frmCopyMove::DeleteFolder() {
          mb::OkOnly | mb::Exclamation);
     return;
   }
-  txtFullPath->setText(parent);
+  if (!options_.listerForm) txtFullPath->setText(parent);
   TreeView1->FillDriveTree();
   SetTreePath(parent);
   listFiles(parent);

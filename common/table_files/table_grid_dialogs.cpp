@@ -587,6 +587,17 @@ void frmDesignTable::moveEntry(int step) {
   ListView1->setFocus();
 }
 
+void frmDesignTable::keyPressEvent(QKeyEvent *event) {
+  // The window has no default button: Enter in the list (or on an arrow)
+  // would otherwise make the table from the labels given so far, before
+  // the user has finished them.  A focused button takes its own Enter.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 bool frmDesignTable::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();

@@ -208,6 +208,7 @@ class frmDesignTable : public QDialog, public ModalDriver<frmDesignTable> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 };
 
 }  // namespace vh

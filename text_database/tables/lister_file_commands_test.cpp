@@ -317,6 +317,108 @@ TEST_F(ListerFileCommandsTest, AHiddenTargetIsAskedAbout) {
   EXPECT_EQ(readFile("dst/.notes"), "kept");
 }
 
+// A folder made in the copy and move window is shown in the tree while
+// the path line keeps the target chosen before; "&Delete" removes the
+// folder the tree shows, never the target in the path line, and the pass
+// copies into that target.
+TEST_F(ListerFileCommandsTest, ANewFolderLeavesThePathLineAndDeleteTakesTheTreesFolder) {
+  writeFile("src/a.txt", "alpha");
+  QDir(folder()).mkpath("dst");
+  QDir(folder()).mkpath("other");
+  start();
+  frmNewDir::setRunner([](frmNewDir &d) {
+    d.Text2->setText(QStringLiteral("fresh"));
+    d.AcceptName();
+  });
+  QString lineAfterNew, treeAfterNew, lineAfterDelete, treeAfterDelete;
+  bool freshAfterDelete = true, dstAfterOtherDelete = false, otherAfterDelete = true;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    QAction *newFolder = nullptr, *deleteFolder = nullptr;
+    for (QAction *a : w.menuBar->actions()) {
+      if (a->text() == QLatin1String("&New folder")) newFolder = a;
+      if (a->text() == QLatin1String("&Delete")) deleteFolder = a;
+    }
+    ASSERT_TRUE(newFolder && deleteFolder);
+    // The target chosen: a click on "dst" in the tree names it in the line.
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    newFolder->trigger();
+    lineAfterNew = w.txtFullPath->text();
+    treeAfterNew = w.treeFolder();
+    prompts().queueAnswer(mb::Yes);  // "Do you wish to delete this directory ?"
+    deleteFolder->trigger();
+    freshAfterDelete = QFileInfo::exists(path("dst/fresh"));
+    lineAfterDelete = w.txtFullPath->text();
+    treeAfterDelete = w.treeFolder();
+    // The tree on another empty folder while the line names the target:
+    // the tree's folder goes.
+    w.SetTreePath(path("other"));
+    prompts().queueAnswer(mb::Yes);
+    deleteFolder->trigger();
+    otherAfterDelete = QFileInfo::exists(path("other"));
+    dstAfterOtherDelete = QFileInfo(path("dst")).isDir();
+    prompts().queueAnswer(mb::No);  // the summary's "View folder" question
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  frmNewDir::setRunner(nullptr);
+  EXPECT_EQ(treeAfterNew, path("dst/fresh"));
+  EXPECT_EQ(lineAfterNew, path("dst"));
+  EXPECT_FALSE(freshAfterDelete);
+  EXPECT_EQ(treeAfterDelete, path("dst"));
+  EXPECT_EQ(lineAfterDelete, path("dst"));
+  EXPECT_FALSE(otherAfterDelete);
+  EXPECT_TRUE(dstAfterOtherDelete);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
+}
+
+// A new name typed for the one marked file is refused with the forbidden
+// character named, and nothing is written; the file's own name goes as it
+// stands, whatever it holds.
+TEST_F(ListerFileCommandsTest, ANewNameForTheCopyKeepsToTheAllowedCharacters) {
+  writeFile("src/a.txt", "alpha");
+  writeFile("src/x:y.txt", "own");
+  QDir(folder()).mkpath("dst");
+  start();
+  bool refused = false;
+  QStringList refusals;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    w.txtTargetName->setText(QStringLiteral("a?b.txt"));
+    refused = !w.CopyOrMoveMarkedFiles();
+    refusals = messageTexts();
+    prompts().clear();
+    w.txtTargetName->setText(QStringLiteral("b.txt"));
+    prompts().queueAnswer(mb::No);  // the summary's "View folder" question
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    w.selectName("a.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(refused);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals.first().contains("forbidden character")) << refusals.first().toStdString();
+  EXPECT_FALSE(QFile::exists(path("dst/a?b.txt")));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/b.txt"), "alpha");
+
+  ran = false;
+  copyMoveInto("dst");
+  prompts().queueAnswer(mb::No);
+  inLister("src", [](frmGetFileFromTree &w) {
+    w.selectName("x:y.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/x:y.txt"), "own");
+}
+
 TEST_F(ListerFileCommandsTest, RenameDuplicateAndDeleteThroughTheirWindows) {
   writeFile("ops/a.txt", "alpha");
   writeFile("ops/b.txt", "beta");

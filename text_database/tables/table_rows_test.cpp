@@ -1236,6 +1236,43 @@ TEST_F(TableRowsTest, TheDesignListShowsLinesBetweenItsCells) {
   EXPECT_EQ(selected, QList<QTreeWidgetItem *>{firstEntry});
 }
 
+// Enter in the design window's list, or on its arrows, makes no table
+// from the labels given so far; a focused button takes its own Enter.
+TEST_F(TableRowsTest, EnterInTheDesignListMakesNoTableBeforeMakeTable) {
+  start();
+  bool openAfterListEnter = false, openAfterArrowEnter = false;
+  QString secondTitle;
+  frmDesignTable::setRunner([&](frmDesignTable &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.txtColumnName->setText(QStringLiteral("First"));
+    w.cmdAssign_Click();
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+    openAfterListEnter = w.isVisible() && w.labels.isEmpty();
+    w.Image1->setFocus();
+    QTest::keyClick(w.Image1, Qt::Key_Enter, Qt::KeypadModifier);
+    openAfterArrowEnter = w.isVisible() && w.labels.isEmpty();
+    // The user goes on labelling, then Enter on "&Make table" makes it.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.txtColumnName->setText(QStringLiteral("Second"));
+    QTest::keyClick(w.txtColumnName, Qt::Key_Return);
+    secondTitle = w.ListView1->topLevelItem(1)->text(1);
+    w.cmdMake->setFocus();
+    QTest::keyClick(w.cmdMake, Qt::Key_Return);
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_TRUE(openAfterListEnter);
+  EXPECT_TRUE(openAfterArrowEnter);
+  EXPECT_EQ(secondTitle, "Second");
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(grid().ColCount(), 2);
+  EXPECT_EQ(grid().ColHeaderText(2), "Second");
+}
+
 TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
   start();
   // A file of the proposed name lies in the current folder already.
