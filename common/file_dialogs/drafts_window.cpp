@@ -23,6 +23,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -183,13 +184,18 @@ void frmDrafts::FirstActivation() {
 
 QString nextDraftPath(const QString &folder, const QDate &day, const QString &datePattern) {
   // A draft of the day is never written over another: with every number
-  // taken the day is full.
+  // taken the day is full.  A link by a draft's name is taken too, even one
+  // that leads nowhere: written through, the draft would land outside the
+  // folder, perhaps on a text's file.  So is a name an open text holds
+  // whose file has gone (a draft opened, then deleted): its next save
+  // would write over the new draft.
   for (int n = 1; n <= kDraftsADay; ++n) {
     const QString path =
         QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(datePattern) +
                               QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
                               QStringLiteral(".rtf"));
-    if (!QFileInfo::exists(path)) return path;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink() && DocumentWindowHolding(path).isEmpty()) return path;
   }
   return QString();
 }
@@ -237,8 +243,15 @@ void frmDrafts::SaveDraft() {
     ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The backup folder does not exist: ") + folder());
     return;
   }
-  if (!active->text->save(DraftPath, textformat::Rtf)) {
-    ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The draft could not be written."));
+  // The control's own box would tell of the failure a first time, and
+  // this window's a second: its reason goes into the one box.
+  QString reason;
+  const QMetaObject::Connection caught =
+      connect(active->text, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
+  const bool written = active->text->save(DraftPath, textformat::Rtf);
+  disconnect(caught);
+  if (!written) {
+    ReportSaveDeleteFailure(DraftPath, false, reason.isEmpty() ? QStringLiteral("The draft could not be written.") : reason);
     return;
   }
   RefreshDraftList(1);

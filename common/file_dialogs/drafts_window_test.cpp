@@ -1,6 +1,7 @@
 #include "common/file_dialogs/drafts_window.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QDir>
 #include <QTest>
 #include <QKeyEvent>
@@ -48,6 +49,48 @@ TEST(DraftRules, TheHundredthIsTheDaysLastDraftAndNoDraftIsWrittenOver) {
   // Every number taken: the day is full, no name to write over.
   EXPECT_EQ(nextDraftPath(dir.path(), day), QString());
   EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day.addDays(1))).fileName(), "Draft_(2026-12-19)_01.rtf");
+}
+
+// A host whose open texts are the paths given.
+class OpenTextsHost : public Host {
+ public:
+  QStringList paths;
+  QList<LoadedDocumentInfo> loadedDocuments() const override {
+    QList<LoadedDocumentInfo> out;
+    for (const QString &p : paths) out.append({int(out.size()) + 1, p, true, false, 1});
+    return out;
+  }
+};
+
+// A name stands taken by a link, even one leading nowhere (the draft would
+// be written outside the folder, through it), and by an open text whose
+// file is gone (its next save would write over the draft).
+TEST(DraftRules, LinksAndTheNamesOfOpenTextsAreTakenNamesToo) {
+  QTemporaryDir dir;
+  const QDate day(2026, 12, 18);
+  const QDir d(dir.path());
+  const QString outside = d.filePath("outside.txt");
+  OpenTextsHost host;
+  Host::install(&host);
+  struct Case {
+    const char *what;
+    std::function<void()> make;
+    const char *expected;
+  };
+  const QList<Case> cases = {
+      {"a link that leads nowhere",
+       [&] { ASSERT_TRUE(QFile::link(outside, d.filePath("Draft_(2026-12-18)_01.rtf"))); }, "Draft_(2026-12-18)_02.rtf"},
+      {"an open text whose file is gone", [&] { host.paths << d.filePath("Draft_(2026-12-18)_02.rtf"); },
+       "Draft_(2026-12-18)_03.rtf"},
+      {"a link to the folder itself", [&] { ASSERT_TRUE(QFile::link(dir.path(), d.filePath("Draft_(2026-12-18)_03.rtf"))); },
+       "Draft_(2026-12-18)_04.rtf"},
+  };
+  for (const Case &c : cases) {
+    c.make();
+    EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), QString::fromLatin1(c.expected)) << c.what;
+  }
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  Host::install(nullptr);
 }
 
 // Opens files as the program does: noted.
