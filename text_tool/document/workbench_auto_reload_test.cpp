@@ -93,6 +93,39 @@ TEST_F(WorkbenchAutoReloadTest, LoadNowOpensTheChosenEntriesAtTheirCarets) {
   EXPECT_TRUE(shown.contains("(unless already loaded)"));
 }
 
+// A text named twice in a list (by its path, by a link) opens in one
+// window, at start-up too; loading now passes by a text loaded already,
+// whose edits and caret stay as they are, without a box on the way.
+TEST_F(WorkbenchAutoReloadTest, ATextLoadedAlreadyIsPassedByAndKeepsItsEdits) {
+  const QString a = writeFile("t/a.txt", "0123456789\r\n");
+  const QString b = writeFile("t/b.txt", "bbbbbbbbbb\r\n");
+  const QString link = path("t/link to a.txt");
+  ASSERT_TRUE(QFile::link(a, link));
+  const QString list = writeFile("twice.lst", (a + " | 2\r\n" + link + " | 5\r\n" + a + "\r\n" + b + "\r\n").toUtf8());
+  start({QStringLiteral("/A-") + list});
+  ASSERT_EQ(openTexts(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The following files have been loaded : \r\n\r\n") + a + "\r\n" + b + "\r\n");
+  prompts().clear();
+  DocumentWindow *first = inSlot(1);
+  ASSERT_NE(first, nullptr);
+  first->rtfRichTextBox1->setSelStart(0);
+  first->rtfRichTextBox1->setSelText(QStringLiteral("edited "));
+  first->rtfRichTextBox1->setSelStart(3);
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    w.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuLoadNow->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  EXPECT_EQ(openTexts(), 2);
+  EXPECT_TRUE(first->rtfRichTextBox1->text().startsWith(QStringLiteral("edited 0123")));
+  EXPECT_TRUE(first->rtfRichTextBox1->dataChanged());
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 3);
+  // Only the question; nothing was loaded, so nothing is reported.
+  EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Load 2 selected files now?")}));
+}
+
 TEST_F(WorkbenchAutoReloadTest, TheQuestionsAndTheirRefusals) {
   start();
   openEach({writeFile("a.txt", "alpha")});

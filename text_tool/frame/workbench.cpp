@@ -1191,6 +1191,10 @@ void Workbench::LoadAutoReloadLines(const QStringList &lines, bool fromWindow) {
     if (line.isEmpty()) continue;
     const AutoReloadEntry entry = parseAutoReloadLine(line);
     if (entry.path.isEmpty() || !QFileInfo(entry.path).isFile()) continue;
+    // A text loaded already (by this path, another, or a link) keeps its
+    // window, its edits and its caret; the list says "unless already
+    // loaded".  At start-up nothing else stops a second window on it.
+    if (isLoadedText(QFileInfo(entry.path).absoluteFilePath())) continue;
     FileToOpen = entry.path;
     LoadTextFiles(0);
     DocumentWindow *w = activeDocument();
