@@ -126,6 +126,52 @@ TEST_F(WorkbenchAutoReloadTest, ATextLoadedAlreadyIsPassedByAndKeepsItsEdits) {
   EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Load 2 selected files now?")}));
 }
 
+// The list file and the start script are never written over a file an
+// open text holds (the list being edited as a text, a link to a script
+// being edited): the window says so, the file keeps its bytes, the window
+// stays, and the text keeps its edits.
+TEST_F(WorkbenchAutoReloadTest, TheListAndItsScriptAreNotWrittenOverAnOpenText) {
+  start();
+  const QString list = writeFile("reload.lst", "; the user's own list\r\n");
+  const QString script = writeFile("scripts/start.sh", "#!/bin/sh\necho mine\n");
+  const QString scriptLink = path("start.sh");
+  ASSERT_TRUE(QFile::link(script, scriptLink));
+  openEach({list, script});
+  ASSERT_EQ(openTexts(), 2);
+  inSlot(1)->rtfRichTextBox1->setSelText(QStringLiteral("edited "));
+  struct Case {
+    const char *what;
+    QString listBox, scriptBox;
+    bool startScript;
+    QString refused;
+  };
+  const QList<Case> cases = {
+      {"the list is an open text", list, QString(), false, list},
+      {"the start script reaches an open text through a link", path("other.lst"), scriptLink, true, script},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts().clear();
+    bool saved = true;
+    frmAutoReload::setRunner([&](frmAutoReload &w) {
+      w.txtListFile->setText(c.listBox);
+      w.txtBatchFile->setText(c.scriptBox);
+      if (c.startScript != w.chkAutoSaveBatchFile->isChecked()) w.chkAutoSaveBatchFile->click();
+      w.mnuSelectAll->trigger();
+      saved = w.SaveList();
+      w.mnuExit->trigger();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(messageTexts().join(" | ").contains(QStringLiteral("This file is open in another window:\r\n\r\n") + c.refused))
+        << messageTexts().join(" | ").toStdString();
+  }
+  EXPECT_EQ(read(list), QByteArray("; the user's own list\r\n"));
+  EXPECT_EQ(read(script), QByteArray("#!/bin/sh\necho mine\n"));
+  EXPECT_TRUE(QFileInfo(scriptLink).isSymLink());
+  EXPECT_TRUE(inSlot(1)->rtfRichTextBox1->text().startsWith(QStringLiteral("edited ")));
+}
+
 TEST_F(WorkbenchAutoReloadTest, TheQuestionsAndTheirRefusals) {
   start();
   openEach({writeFile("a.txt", "alpha")});
