@@ -233,9 +233,23 @@ void frmDrafts::SaveDraft() {
     msgBox(draftDayFullMessage(), mb::OkOnly | mb::Exclamation);
     return;
   }
-  const std::optional<TextReceiver> active = textReceiver(0);
+  // Asked for by the closing question of a window of its own (a text
+  // window over the documents), the draft is of that window's text: the
+  // close goes on once it is saved.  A window whose text cannot be kept so
+  // gets no draft of another text in its place.
+  TextControl *source = nullptr;
+  const QVariant closing = Host::current().value(QStringLiteral("DraftSourceText"));
+  if (exitMode_ && closing.isValid()) {
+    source = qobject_cast<TextControl *>(closing.value<QObject *>());
+    if (!source) {
+      msgBox(QStringLiteral("This text cannot be kept as a draft: no draft was saved."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+  } else if (const std::optional<TextReceiver> active = textReceiver(0)) {
+    source = active->text;
+  }
   // No text: there is nothing to save, and nothing is said.
-  if (DraftPath.isEmpty() || !active || !active->text) return;
+  if (DraftPath.isEmpty() || !source) return;
   // The text, its file and its altered mark stay as they are.  A draft that
   // was not written is said so and does not count as saved: in exit mode the
   // text would otherwise be closed with nothing kept of it.
@@ -247,8 +261,8 @@ void frmDrafts::SaveDraft() {
   // this window's a second: its reason goes into the one box.
   QString reason;
   const QMetaObject::Connection caught =
-      connect(active->text, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
-  const bool written = active->text->save(DraftPath, textformat::Rtf);
+      connect(source, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
+  const bool written = source->save(DraftPath, textformat::Rtf);
   disconnect(caught);
   if (!written) {
     ReportSaveDeleteFailure(DraftPath, false, reason.isEmpty() ? QStringLiteral("The draft could not be written.") : reason);
@@ -261,6 +275,7 @@ void frmDrafts::SaveDraft() {
   const QList<QListWidgetItem *> saved = File1->findItems(QFileInfo(DraftPath).fileName(), Qt::MatchExactly);
   if (!saved.isEmpty()) File1->setCurrentItem(saved.first());
   DraftSaved = true;
+  savedDraft_ = DraftPath;
   ProposeDraftName();
 }
 
@@ -347,6 +362,11 @@ void frmDrafts::DeleteDraft() {
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   DeleteToRecycleBin(path, 0, 1);
+  // The draft of this opening gone, the text is kept nowhere: leaving in
+  // exit mode asks again before the text goes.
+  if (DraftSaved && QFileInfo(path).absoluteFilePath() == QFileInfo(savedDraft_).absoluteFilePath() &&
+      !QFileInfo::exists(path))
+    DraftSaved = false;
   RefreshDraftList(0);
 }
 

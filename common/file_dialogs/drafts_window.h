@@ -125,6 +125,8 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   QString folder() const;
   bool activated_ = false;
   bool closed_ = false;
+  // The draft saved in this opening ("" before one).
+  QString savedDraft_;
 };
 
 }  // namespace vh
