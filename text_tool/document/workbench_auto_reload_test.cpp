@@ -3,6 +3,10 @@
 // and "Save altered files and exi&t".
 
 #include <QCheckBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QLabel>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include "common/core/altered_files_window.h"
 #include "common/core/auto_reload_start.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
@@ -309,6 +314,52 @@ TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneCho
   EXPECT_EQ(name, "a.txt");
   EXPECT_EQ(rows, (QStringList{"***|a.txt", " ---|b.txt"}));
   EXPECT_EQ(active()->Caption(), b);
+}
+
+// Shift+F9 shows the text tool's form of the information: its own
+// commands and captions only, "&Backups" opening the backup folders and
+// "&Small Explorer" saying that it is not available here; "Clip &info"
+// has the text tool's lines.
+TEST_F(WorkbenchAutoReloadTest, ShiftF9ShowsTheTextToolsCommandsAndFacts) {
+  start();
+  openEach({writeFile("a.txt", "one two three")});
+  QStringList menus, buttons, captions;
+  bool backupFolders = false;
+  QString clip;
+  frmBackupDirs::setRunner([&](frmBackupDirs &) { backupFolders = true; });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QAction *menu : w.findChild<QMenuBar *>()->actions())
+      for (QAction *item : menu->menu()->actions())
+        if (!item->isSeparator()) menus << item->text();
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (!b->isHidden()) buttons << b->objectName();
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (!l->isHidden() && !l->text().isEmpty()) captions << l->text();
+    for (QAction *menu : w.findChild<QMenuBar *>()->actions())
+      for (QAction *item : menu->menu()->actions())
+        if (item->text() == QStringLiteral("&Backups") || item->text() == QStringLiteral("&Small Explorer")) item->trigger();
+    // "Clip &info" puts this on the clipboard (and opens the clipboard view).
+    clip = textToolFileInfoClipText();
+    w.reject();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmBackupDirs::setRunner({});
+  EXPECT_EQ(menus, (QStringList{"&Quick save file(s)", "&Backups", "&More info", "Copy &name", "Clip &info", "&Close",
+                                "&View file", "S&witch to list item", "E&xplorer", "&Small Explorer"}));
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"cmdBackupDirs", "cmdCentre", "cmdClip", "cmdCopyName", "cmdExit", "cmdExplorer",
+                                  "cmdInfo", "cmdSaveFile", "cmdScanner", "cmdSwitch", "cmdViewFile"}));
+  for (const char *caption : {"Name", "Folder", "Saved", "Size", "Words", "Lines", "Time", "Date"})
+    EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+  for (const char *caption : {"Pages", "Paragraphs", "Sections", "Now saved", "Min paragraph size (chars)"})
+    EXPECT_FALSE(captions.contains(QLatin1String(caption))) << caption;
+  EXPECT_TRUE(backupFolders);
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  EXPECT_TRUE(clip.startsWith(QStringLiteral("\r\nCurrent File: a.txt\r\nPath: "))) << clip.toStdString();
+  for (const char *line : {"\r\nSaved: ", "\r\nLines: 1\r\n", "\r\nWords: 3\r\n", "\r\nTime: ", "\r\nDate: "})
+    EXPECT_TRUE(clip.contains(QLatin1String(line))) << line;
+  EXPECT_FALSE(clip.contains(QStringLiteral("Paragraphs: ")));
 }
 
 TEST_F(WorkbenchAutoReloadTest, ShiftF9MakesTheActiveTextTheCurrentRowAndComparesSizesOnDisk) {
