@@ -3,6 +3,7 @@
 // and "Save altered files and exi&t".
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -287,10 +288,17 @@ TEST_F(WorkbenchAutoReloadTest, SaveAlteredFilesAndExitStopsAtAFailedSaveAndEnds
   EXPECT_TRUE(frame->isVisible());
   // With the folder gone the second try writes b and the program ends.
   ASSERT_TRUE(QDir().rmdir(b));
-  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { w.cmdSaveAndExit->click(); });
+  QString report;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    w.cmdSaveAndExit->click();
+    report = w.txtReport->toPlainText();
+  });
   ASSERT_TRUE(trigger(QStringLiteral("mnuFile_SaveAlteredAndExit")));
   EXPECT_EQ(read(b), QByteArray("beta more"));
   EXPECT_FALSE(frame->isVisible());
+  // The report in the text tool's form: the text this opening saved.
+  EXPECT_EQ(report, QStringLiteral("\n 1 altered file(s) saved to disk :\n\n      ") + b + QString(12, QLatin1Char(' ')) +
+                        QStringLiteral("\n"));
 }
 
 TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneChosen) {
