@@ -108,7 +108,10 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   layout->addLayout(middle, 1);
   layout->addWidget(Frame1);
   setMinimumSize(twipsToPixels(8000), twipsToPixels(5000));
-  resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
+  // The text tool's window opens 10848 by 8280 twips while it keeps no
+  // size of its own.
+  if (form_.textTool) resize(twipsToPixels(10848), twipsToPixels(8280));
+  else resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
   const TwipsRect place = keptWindowPlacement(QStringLiteral("DraftsPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
 

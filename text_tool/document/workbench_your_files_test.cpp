@@ -233,6 +233,30 @@ TEST_F(WorkbenchYourFilesTest, TheNextDraftPassesByTheNamesOfOpenTextsAndLinks) 
   EXPECT_TRUE(readFile(QStringLiteral("backup/") + draftName(3)).contains("the text of now"));
 }
 
+// Without a size of its own the drafts window opens 10848 by 8280 twips.
+TEST_F(WorkbenchYourFilesTest, WithoutAKeptSizeTheDraftsWindowOpensAtItsOwnSize) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "words")});
+  struct Case {
+    int width, height, expectedWidth, expectedHeight;
+  };
+  const QList<Case> cases = {{0, 0, 10848, 8280}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.width);
+    Host::current().keepValue(QStringLiteral("DraftsPlacement.Width"), c.width);
+    Host::current().keepValue(QStringLiteral("DraftsPlacement.Height"), c.height);
+    QSize size;
+    frmDrafts::setRunner([&](frmDrafts &w) {
+      size = w.size();
+      w.CloseWindow();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
+    EXPECT_EQ(size, QSize(twipsToPixels(c.expectedWidth), twipsToPixels(c.expectedHeight)));
+  }
+}
+
 // A draft the disk cannot take whole (a file-size limit) leaves no file,
 // is said once, with the reason, and does not count as saved.
 TEST_F(WorkbenchYourFilesTest, ADraftCutShortByAFileSizeLimitLeavesNothingAndIsSaidOnce) {
