@@ -329,9 +329,15 @@ void frmAutoReload::ReadListFile() {
 void frmAutoReload::FillFromList() {
   const QString path = txtListFile->text();
   if (path.trimmed().isEmpty()) return;
-  // The text tool names a missing list before it asks anything.
+  // The text tool names a missing list before it asks anything; a pipe, a
+  // device or a folder by the list's name is there, but is no list file it
+  // can open.
   if (form_.textTool && !QFileInfo(path).isFile()) {
-    if (form_.reportMissing) form_.reportMissing(path);
+    if (!QFileInfo::exists(path)) {
+      if (form_.reportMissing) form_.reportMissing(path);
+    } else {
+      msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
+    }
     return;
   }
   const QString question = form_.textTool ? QStringLiteral("Clear existing list before loading one from list?")

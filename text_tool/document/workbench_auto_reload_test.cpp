@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/altered_files_window.h"
 #include "common/core/auto_reload_start.h"
@@ -176,6 +177,32 @@ TEST_F(WorkbenchAutoReloadTest, TheListAndItsScriptAreNotWrittenOverAnOpenText) 
   EXPECT_EQ(read(script), QByteArray("#!/bin/sh\necho mine\n"));
   EXPECT_TRUE(QFileInfo(scriptLink).isSymLink());
   EXPECT_TRUE(inSlot(1)->rtfRichTextBox1->text().startsWith(QStringLiteral("edited ")));
+}
+
+// A list path that names a pipe, a device or a folder is there but is no
+// list: the window says it cannot open it (not that it cannot find it),
+// asks nothing, and the list stays as it is.
+TEST_F(WorkbenchAutoReloadTest, FillingTheListFromAPipeADeviceOrAFolderKeepsTheList) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  const QString fifo = path("list.fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir().mkdir(path("folder.lst"));
+  for (const QString &target : {fifo, QStringLiteral("/dev/zero"), path("folder.lst")}) {
+    SCOPED_TRACE(target.toStdString());
+    prompts().clear();
+    QStringList entries;
+    frmAutoReload::setRunner([&](frmAutoReload &w) {
+      w.txtListFile->setText(target);
+      prompts().queueAnswer(mb::Yes);  // were it asked, the list would go
+      w.mnuLoadFromFile->trigger();
+      entries = w.entries();
+      w.mnuExit->trigger();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+    EXPECT_EQ(entries.size(), 1);
+    EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Can't open file: ") + target}));
+  }
 }
 
 TEST_F(WorkbenchAutoReloadTest, TheQuestionsAndTheirRefusals) {
