@@ -1178,8 +1178,14 @@ int Workbench::OpenRecentFiles() {
 
 void Workbench::LoadAutoReloadList(const QString &listFile) {
   const ListFileContents file = readListFile(listFile);
-  if (!file.ok()) {
+  if (file.status == ListFileStatus::Missing) {
     ShowCannotLocate(listFile);
+    return;
+  }
+  // There, but not a list it can read (a pipe, a device, a folder): said
+  // with the reason, not as a file that is not there.
+  if (!file.ok()) {
+    ShowCannotLoadFile(listFile, file.error);
     return;
   }
   LoadAutoReloadLines(autoReloadLines(file.lines), false);
