@@ -21,8 +21,15 @@ QString alteredFilesEntryText(const AlteredFileEntry &entry) {
   return text;
 }
 
-QString alteredFilesReport(const QStringList &savedPaths) {
-  QString text = QStringLiteral(" ") + QString::number(savedPaths.size()) + QStringLiteral(" altered file(s) saved to disk :");
+QString alteredFilesReport(const QStringList &savedPaths, bool textToolForm) {
+  const QString heading =
+      QStringLiteral(" ") + QString::number(savedPaths.size()) + QStringLiteral(" altered file(s) saved to disk :");
+  if (textToolForm) {
+    QString text = QStringLiteral("\r\n") + heading + QStringLiteral("\r\n\r\n");
+    for (const QString &path : savedPaths) text += QStringLiteral("      ") + path + QString(12, QLatin1Char(' ')) + QStringLiteral("\r\n");
+    return text;
+  }
+  QString text = heading;
   for (const QString &path : savedPaths) text += QStringLiteral("\r\n      ") + path;
   return text;
 }
@@ -102,7 +109,7 @@ bool frmAlteredFiles::SaveCheckedAndExit() {
   }
   if (!saved_.isEmpty()) {
     lstFiles->hide();
-    txtReport->setPlainText(alteredFilesReport(saved_));
+    txtReport->setPlainText(alteredFilesReport(saved_, options_.textToolReport));
     txtReport->show();
     cmdSaveAndExit->setEnabled(false);
     cmdCancel->setEnabled(false);

@@ -32,7 +32,9 @@ struct AlteredFileEntry {
 // "3  C:\texts\a.htm      * * *" for an altered text in slot 3.
 QString alteredFilesEntryText(const AlteredFileEntry &entry);
 // " 2 altered file(s) saved to disk :" and a line per path, six blanks in front.
-QString alteredFilesReport(const QStringList &savedPaths);
+// The text tool's form: a line end first, an empty line under the heading,
+// and each path followed by twelve blanks and a line end.
+QString alteredFilesReport(const QStringList &savedPaths, bool textToolForm = false);
 
 class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
  public:
@@ -43,6 +45,8 @@ class frmAlteredFiles : public QDialog, public ModalDriver<frmAlteredFiles> {
     QList<AlteredFileEntry> entries;
     std::function<bool(int slot)> save;
     std::function<QString(int slot)> captionOf;
+    // The report in the text tool's form (alteredFilesReport).
+    bool textToolReport = false;
   };
   explicit frmAlteredFiles(Options options, QWidget *parent = nullptr);
   // DialogResult afterwards: 1 when the program may end, else 0.

@@ -15,6 +15,8 @@ TEST(AlteredFiles, EntryAndReportTexts) {
   EXPECT_EQ(alteredFilesEntryText({12, QStringLiteral("Untitled_12.htm"), false}), QStringLiteral("12  Untitled_12.htm"));
   EXPECT_EQ(alteredFilesReport({QStringLiteral("/t/a.htm"), QStringLiteral("/t/b.rtf")}),
             QStringLiteral(" 2 altered file(s) saved to disk :\r\n      /t/a.htm\r\n      /t/b.rtf"));
+  EXPECT_EQ(alteredFilesReport({QStringLiteral("/t/a.txt")}, true),
+            QStringLiteral("\r\n 1 altered file(s) saved to disk :\r\n\r\n      /t/a.txt            \r\n"));
 }
 
 // The slots of the saves asked for, and which of them fails.

@@ -20,6 +20,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/list_file.h"
@@ -328,9 +329,15 @@ void frmAutoReload::ReadListFile() {
 void frmAutoReload::FillFromList() {
   const QString path = txtListFile->text();
   if (path.trimmed().isEmpty()) return;
-  // The text tool names a missing list before it asks anything.
+  // The text tool names a missing list before it asks anything; a pipe, a
+  // device or a folder by the list's name is there, but is no list file it
+  // can open.
   if (form_.textTool && !QFileInfo(path).isFile()) {
-    if (form_.reportMissing) form_.reportMissing(path);
+    if (!QFileInfo::exists(path)) {
+      if (form_.reportMissing) form_.reportMissing(path);
+    } else {
+      msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
+    }
     return;
   }
   const QString question = form_.textTool ? QStringLiteral("Clear existing list before loading one from list?")
@@ -342,7 +349,19 @@ void frmAutoReload::FillFromList() {
   ReadListFile();
 }
 
+bool frmAutoReload::refuseOpenText(const QString &path) {
+  // A list or start script is a text like any other: written over the file
+  // an open window holds (the list being edited, a link to it), it would
+  // leave that window's text and its file apart, and its next save would
+  // write the list away again.
+  const QString holder = DocumentWindowHolding(QFileInfo(path).absoluteFilePath());
+  if (holder.isEmpty()) return false;
+  msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
+}
+
 bool frmAutoReload::writeList(const QString &path) {
+  if (refuseOpenText(path)) return false;
   QString error;
   bool ok = false;
   if (form_.textTool) {
@@ -365,6 +384,7 @@ bool frmAutoReload::writeStartScript(const QString &listPath) {
   const QString startPath = withListEnding(txtBatchFile->text(), QStringLiteral(".sh"));
   if (startPath != txtBatchFile->text()) txtBatchFile->setText(startPath);
   setSetting(kStartFile, startPath);
+  if (refuseOpenText(startPath)) return false;
   QString error;
   // The program and the list each go as one quoted word: a blank or "$("
   // in a path is never read by the shell as more than a name.

@@ -106,6 +106,8 @@ class frmAutoReload : public QDialog, public ModalDriver<frmAutoReload> {
 
  private:
   void addEntry(const QString &text, bool chosen);
+  // Says so and is true when an open text's window holds `path`.
+  bool refuseOpenText(const QString &path);
   bool writeList(const QString &path);
   bool writeStartScript(const QString &listPath);
   AutoReloadForm form_;

@@ -23,6 +23,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -107,7 +108,10 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   layout->addLayout(middle, 1);
   layout->addWidget(Frame1);
   setMinimumSize(twipsToPixels(8000), twipsToPixels(5000));
-  resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
+  // The text tool's window opens 10848 by 8280 twips while it keeps no
+  // size of its own.
+  if (form_.textTool) resize(twipsToPixels(10848), twipsToPixels(8280));
+  else resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
   const TwipsRect place = keptWindowPlacement(QStringLiteral("DraftsPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
 
@@ -183,13 +187,18 @@ void frmDrafts::FirstActivation() {
 
 QString nextDraftPath(const QString &folder, const QDate &day, const QString &datePattern) {
   // A draft of the day is never written over another: with every number
-  // taken the day is full.
+  // taken the day is full.  A link by a draft's name is taken too, even one
+  // that leads nowhere: written through, the draft would land outside the
+  // folder, perhaps on a text's file.  So is a name an open text holds
+  // whose file has gone (a draft opened, then deleted): its next save
+  // would write over the new draft.
   for (int n = 1; n <= kDraftsADay; ++n) {
     const QString path =
         QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(datePattern) +
                               QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
                               QStringLiteral(".rtf"));
-    if (!QFileInfo::exists(path)) return path;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink() && DocumentWindowHolding(path).isEmpty()) return path;
   }
   return QString();
 }
@@ -227,9 +236,23 @@ void frmDrafts::SaveDraft() {
     msgBox(draftDayFullMessage(), mb::OkOnly | mb::Exclamation);
     return;
   }
-  const std::optional<TextReceiver> active = textReceiver(0);
+  // Asked for by the closing question of a window of its own (a text
+  // window over the documents), the draft is of that window's text: the
+  // close goes on once it is saved.  A window whose text cannot be kept so
+  // gets no draft of another text in its place.
+  TextControl *source = nullptr;
+  const QVariant closing = Host::current().value(QStringLiteral("DraftSourceText"));
+  if (exitMode_ && closing.isValid()) {
+    source = qobject_cast<TextControl *>(closing.value<QObject *>());
+    if (!source) {
+      msgBox(QStringLiteral("This text cannot be kept as a draft: no draft was saved."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+  } else if (const std::optional<TextReceiver> active = textReceiver(0)) {
+    source = active->text;
+  }
   // No text: there is nothing to save, and nothing is said.
-  if (DraftPath.isEmpty() || !active || !active->text) return;
+  if (DraftPath.isEmpty() || !source) return;
   // The text, its file and its altered mark stay as they are.  A draft that
   // was not written is said so and does not count as saved: in exit mode the
   // text would otherwise be closed with nothing kept of it.
@@ -237,8 +260,15 @@ void frmDrafts::SaveDraft() {
     ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The backup folder does not exist: ") + folder());
     return;
   }
-  if (!active->text->save(DraftPath, textformat::Rtf)) {
-    ReportSaveDeleteFailure(DraftPath, false, QStringLiteral("The draft could not be written."));
+  // The control's own box would tell of the failure a first time, and
+  // this window's a second: its reason goes into the one box.
+  QString reason;
+  const QMetaObject::Connection caught =
+      connect(source, &TextControl::Error, this, [&reason](int, const QString &why) { reason = why; });
+  const bool written = source->save(DraftPath, textformat::Rtf);
+  disconnect(caught);
+  if (!written) {
+    ReportSaveDeleteFailure(DraftPath, false, reason.isEmpty() ? QStringLiteral("The draft could not be written.") : reason);
     return;
   }
   RefreshDraftList(1);
@@ -248,6 +278,7 @@ void frmDrafts::SaveDraft() {
   const QList<QListWidgetItem *> saved = File1->findItems(QFileInfo(DraftPath).fileName(), Qt::MatchExactly);
   if (!saved.isEmpty()) File1->setCurrentItem(saved.first());
   DraftSaved = true;
+  savedDraft_ = DraftPath;
   ProposeDraftName();
 }
 
@@ -334,6 +365,11 @@ void frmDrafts::DeleteDraft() {
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   DeleteToRecycleBin(path, 0, 1);
+  // The draft of this opening gone, the text is kept nowhere: leaving in
+  // exit mode asks again before the text goes.
+  if (DraftSaved && QFileInfo(path).absoluteFilePath() == QFileInfo(savedDraft_).absoluteFilePath() &&
+      !QFileInfo::exists(path))
+    DraftSaved = false;
   RefreshDraftList(0);
 }
 

@@ -26,8 +26,8 @@ class TextControl;
 inline constexpr int kDraftsADay = 100;
 
 // The next draft's path in `folder`: "Draft_(" + the day in `datePattern`
-// + ")_nn.rtf" with the first number from 01 to 100 that is free; "" when
-// the day is full.
+// + ")_nn.rtf" with the first number from 01 to 100 that is free (no file,
+// no link, not the path of an open text); "" when the day is full.
 QString nextDraftPath(const QString &folder, const QDate &day,
                       const QString &datePattern = QStringLiteral("yyyy-MM-dd"));
 // What "&Save draft" says when the day's numbers are all taken.
@@ -125,6 +125,8 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   QString folder() const;
   bool activated_ = false;
   bool closed_ = false;
+  // The draft saved in this opening ("" before one).
+  QString savedDraft_;
 };
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include "common/file_dialogs/drafts_window.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QDir>
 #include <QTest>
 #include <QKeyEvent>
@@ -48,6 +49,48 @@ TEST(DraftRules, TheHundredthIsTheDaysLastDraftAndNoDraftIsWrittenOver) {
   // Every number taken: the day is full, no name to write over.
   EXPECT_EQ(nextDraftPath(dir.path(), day), QString());
   EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day.addDays(1))).fileName(), "Draft_(2026-12-19)_01.rtf");
+}
+
+// A host whose open texts are the paths given.
+class OpenTextsHost : public Host {
+ public:
+  QStringList paths;
+  QList<LoadedDocumentInfo> loadedDocuments() const override {
+    QList<LoadedDocumentInfo> out;
+    for (const QString &p : paths) out.append({int(out.size()) + 1, p, true, false, 1});
+    return out;
+  }
+};
+
+// A name stands taken by a link, even one leading nowhere (the draft would
+// be written outside the folder, through it), and by an open text whose
+// file is gone (its next save would write over the draft).
+TEST(DraftRules, LinksAndTheNamesOfOpenTextsAreTakenNamesToo) {
+  QTemporaryDir dir;
+  const QDate day(2026, 12, 18);
+  const QDir d(dir.path());
+  const QString outside = d.filePath("outside.txt");
+  OpenTextsHost host;
+  Host::install(&host);
+  struct Case {
+    const char *what;
+    std::function<void()> make;
+    const char *expected;
+  };
+  const QList<Case> cases = {
+      {"a link that leads nowhere",
+       [&] { ASSERT_TRUE(QFile::link(outside, d.filePath("Draft_(2026-12-18)_01.rtf"))); }, "Draft_(2026-12-18)_02.rtf"},
+      {"an open text whose file is gone", [&] { host.paths << d.filePath("Draft_(2026-12-18)_02.rtf"); },
+       "Draft_(2026-12-18)_03.rtf"},
+      {"a link to the folder itself", [&] { ASSERT_TRUE(QFile::link(dir.path(), d.filePath("Draft_(2026-12-18)_03.rtf"))); },
+       "Draft_(2026-12-18)_04.rtf"},
+  };
+  for (const Case &c : cases) {
+    c.make();
+    EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), QString::fromLatin1(c.expected)) << c.what;
+  }
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  Host::install(nullptr);
 }
 
 // Opens files as the program does: noted.
@@ -200,6 +243,90 @@ TEST_F(DraftsWindowTest, AFailedDraftSaveSaysWhyAndDoesNotCountAsSaved) {
   EXPECT_TRUE(prompts().messages[0].text.contains("The backup folder does not exist")) << prompts().messages[0].text.toStdString();
   EXPECT_EQ(prompts().messages[1].text, "Draft not yet saved. Ok to exit?");
   EXPECT_EQ(host.DialogResult, 1);
+}
+
+// In exit mode the draft is of the text that is closing, where its window
+// names one; a window whose text is no TextControl gets no draft of the
+// active text in its place.  From the menu it is the active text's.
+TEST_F(DraftsWindowTest, InExitModeTheDraftIsOfTheClosingText) {
+  TextControl active, closing;
+  active.setText("the active document");
+  closing.setText("the closing window");
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  struct Case {
+    const char *what;
+    int mode;
+    QVariant source;
+    const char *kept;  // "" for no draft
+  };
+  const QList<Case> cases = {
+      {"closing window's text", 1, QVariant::fromValue<QObject *>(&closing), "the closing window"},
+      {"closing window without a text control", 1, QVariant::fromValue<QObject *>(nullptr), ""},
+      {"no closing window named", 1, QVariant(), "the active document"},
+      {"from the menu", 0, QVariant::fromValue<QObject *>(&closing), "the active document"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString &name : QDir(path("backup")).entryList(QDir::Files)) QFile::remove(QDir(path("backup")).filePath(name));
+    prompts().clear();
+    host.setValue("DraftSourceText", c.source);
+    bool saved = false;
+    frmDrafts::setRunner([&](frmDrafts &w) {
+      w.FirstActivation();
+      w.SaveDraft();
+      saved = w.DraftSaved;
+      prompts().queueAnswer(mb::Yes);
+      w.CloseWindow();
+    });
+    host.DialogResult = c.mode;
+    frmDrafts::showModal();
+    const QStringList drafts = QDir(path("backup")).entryList({"Draft*"}, QDir::Files);
+    if (QByteArray(c.kept).isEmpty()) {
+      EXPECT_FALSE(saved);
+      EXPECT_TRUE(drafts.isEmpty());
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text cannot be kept as a draft"));
+      continue;
+    }
+    EXPECT_TRUE(saved);
+    ASSERT_EQ(drafts.size(), 1);
+    QFile f(QDir(path("backup")).filePath(drafts.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(c.kept));
+  }
+  host.setValue("DraftSourceText", QVariant());
+}
+
+// In exit mode the draft of this opening, once deleted, keeps the text no
+// longer: leaving asks again, and No keeps the window; a new draft may be
+// saved in its place.
+TEST_F(DraftsWindowTest, DeletingThisOpeningsDraftMakesTheExitAskAgain) {
+  TextControl active;
+  active.setText("unsaved words");
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  bool stayed = false, savedAgain = false;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.show();
+    w.SaveDraft();
+    ASSERT_TRUE(w.DraftSaved);
+    prompts().queueAnswer(mb::Yes);
+    w.DeleteDraft();
+    prompts().queueAnswer(mb::No);
+    w.CloseWindow();
+    stayed = w.isVisible();
+    w.SaveDraft();
+    savedAgain = w.DraftSaved;
+    w.CloseWindow();
+  });
+  host.DialogResult = 1;
+  frmDrafts::showModal();
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(savedAgain);
+  EXPECT_TRUE(prompts().messages.size() >= 2);
+  EXPECT_EQ(prompts().messages[1].text, "Draft not yet saved. Ok to exit?");
+  EXPECT_EQ(host.DialogResult, 55);
+  EXPECT_EQ(QDir(path("backup")).entryList({"Draft*"}, QDir::Files).size(), 1);
 }
 
 // Opened with DialogResult 1 (by the question about an altered text) the

@@ -147,28 +147,45 @@ frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape, ShortFormLayout shortLayout)
   txtMinParagraphSize = objectNamed(new QLineEdit(this), "txtMinParagraphSize");
   chkCountParagraphs = objectNamed(new QCheckBox(QStringLiteral("Do count"), this), "chkCountParagraphs");
 
-  auto *frame1 = new QGroupBox(this);
+  const bool textTool = fileInfoCommands().textToolForm;
+  auto *frame1 = new QGroupBox(textTool ? QStringLiteral(" Current file ") : QString(), this);
   auto *form = new QGridLayout(frame1);
   auto add = [form](int row, int col, const QString &caption, QWidget *w) {
     form->addWidget(new QLabel(caption), row, col);
     form->addWidget(w, row, col + 1);
   };
-  add(0, 0, QStringLiteral("Name"), Text1);
-  add(1, 0, QStringLiteral("Folder"), Text2);
-  add(2, 0, QStringLiteral("Backup"), Text3);
-  add(3, 0, QStringLiteral("Now saved"), Label2);
-  add(4, 0, QStringLiteral("Size"), Label3);
-  add(5, 0, QStringLiteral("Previous save"), lblPrevious);
-  add(6, 0, QStringLiteral("Difference"), lblTimeDifference);
-  add(0, 2, QStringLiteral("Words"), lblWordTotal);
-  add(1, 2, QStringLiteral("Pages"), Label4);
-  add(2, 2, QStringLiteral("Paragraphs"), Label13);
-  add(3, 2, QStringLiteral("Lines"), lblLineCount);
-  add(4, 2, QStringLiteral("Sections"), lblSections);
-  add(5, 2, QStringLiteral("Time"), Label5);
-  add(6, 2, QStringLiteral("Date"), Label6);
-  add(7, 0, QStringLiteral("Min paragraph size (chars)"), txtMinParagraphSize);
-  form->addWidget(chkCountParagraphs, 7, 2);
+  if (textTool) {
+    // The text tool tells of its texts' words and lines, no more.
+    add(0, 0, QStringLiteral("Name"), Text1);
+    add(1, 0, QStringLiteral("Folder"), Text2);
+    add(2, 0, QStringLiteral("Backup folder"), Text3);
+    add(3, 0, QStringLiteral("Saved"), Label2);
+    add(4, 0, QStringLiteral("Size"), Label3);
+    add(0, 2, QStringLiteral("Words"), lblWordTotal);
+    add(1, 2, QStringLiteral("Lines"), lblLineCount);
+    add(3, 2, QStringLiteral("Time"), Label5);
+    add(4, 2, QStringLiteral("Date"), Label6);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblPrevious, lblTimeDifference, Label4, Label13, lblSections,
+                                                        txtMinParagraphSize, chkCountParagraphs})
+      w->hide();
+  } else {
+    add(0, 0, QStringLiteral("Name"), Text1);
+    add(1, 0, QStringLiteral("Folder"), Text2);
+    add(2, 0, QStringLiteral("Backup"), Text3);
+    add(3, 0, QStringLiteral("Now saved"), Label2);
+    add(4, 0, QStringLiteral("Size"), Label3);
+    add(5, 0, QStringLiteral("Previous save"), lblPrevious);
+    add(6, 0, QStringLiteral("Difference"), lblTimeDifference);
+    add(0, 2, QStringLiteral("Words"), lblWordTotal);
+    add(1, 2, QStringLiteral("Pages"), Label4);
+    add(2, 2, QStringLiteral("Paragraphs"), Label13);
+    add(3, 2, QStringLiteral("Lines"), lblLineCount);
+    add(4, 2, QStringLiteral("Sections"), lblSections);
+    add(5, 2, QStringLiteral("Time"), Label5);
+    add(6, 2, QStringLiteral("Date"), Label6);
+    add(7, 0, QStringLiteral("Min paragraph size (chars)"), txtMinParagraphSize);
+    form->addWidget(chkCountParagraphs, 7, 2);
+  }
 
   auto *frame2 = new QGroupBox(QStringLiteral(" All loaded files "), this);
   auto *listLayout = new QVBoxLayout(frame2);
@@ -262,10 +279,14 @@ void frmTxtInfo::buildCommands(QGridLayout *buttons, QMenuBar *bar) {
                                   cmdCopyName, cmdViewFile, cmdSwitch,     cmdPDFPreview, cmdThumbnails, cmdExit};
   const QList<QPushButton *> row2{cmdYourProgram, cmdFileManager, cmdScanner, cmdExplorer, cmdBrwser, cmdDirLister,
                                   cmdCentre};
+  const FileInfoCommands &c = fileInfoCommands();
+  if (c.textToolForm) {
+    buildTextToolCommands(buttons, bar);
+    return;
+  }
   for (int i = 0; i < row1.size(); ++i) buttons->addWidget(row1[i], 0, i);
   for (int i = 0; i < row2.size(); ++i) buttons->addWidget(row2[i], 1, i);
 
-  const FileInfoCommands &c = fileInfoCommands();
   const auto folder = [this] { return QDir::fromNativeSeparators(Text2->text()); };
   const auto properties = [this, c] { runCommand(c.properties); };
   const auto backups = [this, c] {
@@ -599,8 +620,68 @@ void frmTxtInfo::ReturnSelectedDocument() {
   accept();
 }
 
+void frmTxtInfo::buildTextToolCommands(QGridLayout *buttons, QMenuBar *bar) {
+  const FileInfoCommands &c = fileInfoCommands();
+  cmdBackupDirs->setToolTip(QStringLiteral("Backup folders"));
+  const QList<QPushButton *> shown{cmdClip,   cmdInfo,     cmdSaveFile, cmdBackupDirs, cmdCopyName, cmdViewFile,
+                                   cmdSwitch, cmdExplorer, cmdScanner,  cmdCentre,     cmdExit};
+  for (int i = 0; i < shown.size(); ++i) buttons->addWidget(shown[i], 0, i);
+  for (QPushButton *b : {cmdProperties, cmdBackups, cmdPDFPreview, cmdThumbnails, cmdYourProgram, cmdFileManager,
+                         cmdBrwser, cmdDirLister})
+    b->hide();
+  const auto backupDirs = [this, c] { runCommand(c.backupDirs); };
+  const auto explorer = [this] { ExploreFolder(QDir::fromNativeSeparators(Text2->text()), this); };
+  // This installation has no small explorer of its own.
+  const auto smallExplorer = [] { Host::current().showOptionUnavailable(); };
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Quick save file(s)"), QKeySequence(QStringLiteral("F12")), this, &frmTxtInfo::QuickSave);
+  file->addAction(QStringLiteral("&Backups"), QKeySequence(QStringLiteral("F8")), this, backupDirs);
+  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, &frmTxtInfo::MoreInfo);
+  file->addAction(QStringLiteral("Copy &name"), QKeySequence(QStringLiteral("Ctrl+Shift+F8")), this, &frmTxtInfo::CopyName);
+  file->addAction(QStringLiteral("Clip &info"), QKeySequence(QStringLiteral("Ctrl+I")), this, &frmTxtInfo::ClipInfo);
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Close"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QDialog::reject);
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("&View file"), QKeySequence(QStringLiteral("F5")), this, &frmTxtInfo::ViewFile);
+  view->addAction(QStringLiteral("S&witch to list item"), this, &frmTxtInfo::ReturnSelectedDocument);
+  QMenu *explore = bar->addMenu(QStringLiteral("E&xplore"));
+  explore->addAction(QStringLiteral("E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")), this, explorer);
+  explore->addAction(QStringLiteral("&Small Explorer"), QKeySequence(QStringLiteral("Ctrl+F1")), this, smallExplorer);
+  connect(cmdClip, &QPushButton::clicked, this, &frmTxtInfo::ClipInfo);
+  connect(cmdInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdSaveFile, &QPushButton::clicked, this, &frmTxtInfo::QuickSave);
+  connect(cmdBackupDirs, &QPushButton::clicked, this, backupDirs);
+  connect(cmdCopyName, &QPushButton::clicked, this, &frmTxtInfo::CopyName);
+  connect(cmdViewFile, &QPushButton::clicked, this, &frmTxtInfo::ViewFile);
+  connect(cmdSwitch, &QPushButton::clicked, this, &frmTxtInfo::ReturnSelectedDocument);
+  connect(cmdScanner, &QPushButton::clicked, this, smallExplorer);
+  connect(cmdExplorer, &QPushButton::clicked, this, explorer);
+  connect(cmdCentre, &QPushButton::clicked, this, &frmTxtInfo::Centre);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmTxtInfo::ReturnSelectedDocument);
+}
+
+QString textToolFileInfoClipText() {
+  QStringList lines{QString(),
+                    QStringLiteral("Current File: ") + infoValue("FileInfoName"),
+                    QStringLiteral("Path: ") + infoValue("FileInfoFolder"),
+                    QStringLiteral("Size: ") + infoValue("FileInfoSize"),
+                    QStringLiteral("Saved: ") + infoValue("FileInfoDate"),
+                    QStringLiteral("Lines: ") + infoValue("FileInfoLines"),
+                    QStringLiteral("Words: ") + formatNumber(infoValue("FileInfoWords").toDouble(), QStringLiteral("###,###")),
+                    QStringLiteral("Time: ") + infoValue("FileInfoTime"),
+                    QStringLiteral("Date: ") + infoValue("FileInfoToday"),
+                    QString()};
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    const QStringList row = fileInfoRow(d);
+    lines << QStringLiteral("- - - - - - - -") << QStringLiteral("Loaded File  ") + row[5] + QStringLiteral(": ") << row[1]
+          << row[2] << row[3] << row[4];
+  }
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 void frmTxtInfo::ClipInfo() {
-  QApplication::clipboard()->setText(fileInfoClipText());
+  QApplication::clipboard()->setText(fileInfoCommands().textToolForm ? textToolFileInfoClipText() : fileInfoClipText());
   Host::current().showClipboardViewer();
 }
 

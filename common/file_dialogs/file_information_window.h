@@ -44,6 +44,9 @@ QStringList fileInfoRow(const LoadedDocumentInfo &document);
 // "Previous size:  1,000   |  New size:  ..." ("" when no previous size).
 QString fileInfoSizeLine(int previousSize, int currentLength);
 QString fileInfoClipText();
+// The same in the text tool's form: "Current File: ", "Path: ", "Size: ",
+// "Saved: ", "Lines: ", "Words: ", "Time: ", "Date: " and the loaded files.
+QString textToolFileInfoClipText();
 
 // The six texts of the short form for a file: its name, "(not yet saved!)"
 // and "0" for a path that is empty or names no file (else its date and
@@ -155,6 +158,12 @@ void setProgramFileInfoLayout(std::optional<ShortFormLayout> layout);
 struct FileInfoCommands {
   std::function<void(QWidget *window)> properties, quickSave, backups, backupDirs, pdfPreview, thumbnails;
   std::function<QString(const QString &folder)> backupFolderFor;
+  // The text tool's form: the current file's name, saved, size, folder,
+  // time, date, lines and words; "&Close", "&Backups" (backupDirs), "&More
+  // info", "Copy &name", "Clip &info", "S&witch to list item", "E&xplorer",
+  // "&Small Explorer" (not available in this installation), "&Quick save
+  // file(s)", "&View file" and the centring button; nothing more.
+  bool textToolForm = false;
 };
 void setFileInfoCommands(FileInfoCommands commands);
 
@@ -209,6 +218,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   // width; every caption stays whole.
   void sizeColumns();
   void buildCommands(class QGridLayout *buttons, class QMenuBar *bar);
+  void buildTextToolCommands(class QGridLayout *buttons, class QMenuBar *bar);
   void runCommand(const std::function<void(QWidget *)> &command);
   Form form_;
   ShortFormLayout layout_;

@@ -826,7 +826,7 @@ bool frm_RTF_ASC::hasChanges() const { return ThisTextCtrl->dataChanged() || Tex
 
 bool frm_RTF_ASC::AskSaveChanges() {
   if (!hasChanges()) return false;
-  const int decision = AskCloseDecision(this, windowTitle());
+  const int decision = AskCloseDecision(this, windowTitle(), ThisTextCtrl);
   switch (decision) {
     case closedecision::Cancel:
       focusText();

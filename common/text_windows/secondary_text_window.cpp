@@ -24,6 +24,8 @@
 #include "common/core/control_helpers.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/core/file_helpers.h"
+#include <QScopeGuard>
+
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
@@ -686,11 +688,16 @@ bool frm_RTF_HTM::SaveAs() {
   return false;
 }
 
-int AskCloseDecision(QWidget *window, const QString &path) {
+int AskCloseDecision(QWidget *window, const QString &path, TextControl *text) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
   // The box names the file itself, not the caption around it.
   host.setValue(QStringLiteral("CloseFilePath"), path);
+  // A draft asked for here is of this text, not of the program's active
+  // document: the close goes on once the draft is saved, and this text
+  // would be the one lost.
+  host.setValue(QStringLiteral("DraftSourceText"), QVariant::fromValue<QObject *>(text));
+  const auto forget = qScopeGuard([&host] { host.setValue(QStringLiteral("DraftSourceText"), QVariant()); });
   QCoreApplication::processEvents();
   window->activateWindow();
   if (closingBoxRunner())
@@ -711,7 +718,7 @@ int frm_RTF_HTM::askUnsavedChanges() {
            : answer == mb::No ? closedecision::NoSave
                               : closedecision::Cancel;
   }
-  const int decision = AskCloseDecision(this, FilePath);
+  const int decision = AskCloseDecision(this, FilePath, ThisTextCtrl);
   focusText();
   return decision;
 }

@@ -143,8 +143,12 @@ using ClosingBoxRunner = std::function<void(QWidget *parent)>;
 void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBox
 
 // The closing box over `window` for the altered text of `path`: the
-// decision as the caller takes it (closedecision of closing_box.h).
-int AskCloseDecision(QWidget *window, const QString &path);
+// decision as the caller takes it (closedecision of closing_box.h).  Its
+// "Save d&raft" keeps `text` as the draft, the text that is closing; a
+// window whose text is not a TextControl gives none, and no draft of
+// another text is made for it (host value "DraftSourceText" while the box
+// is open; see frmDrafts).
+int AskCloseDecision(QWidget *window, const QString &path, TextControl *text = nullptr);
 // The file information window on a text window's file.
 void ShowTextFileInformation(const QString &path);
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -953,6 +954,27 @@ TEST_F(WorkbenchTest, AnAutoReloadListOpensItsFiles) {
   frame->MDIForm_Load({QStringLiteral("/A-") + path("missing.lst")});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path("missing.lst")));
+}
+
+// An auto-reload list by a name that is there but is no list (a pipe, a
+// folder) is said to be unreadable, with its reason, not to be missing; the
+// start opens nothing and does not wait on the pipe.
+TEST_F(WorkbenchTest, AnAutoReloadListThatIsAPipeOrAFolderIsSaidToBeUnreadable) {
+  const QString fifo = path("reload.fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir().mkdir(path("reload.lst"));
+  start({QStringLiteral("/A-") + fifo});
+  EXPECT_EQ(openTexts(), 0);
+  for (const QString &list : {fifo, path("reload.lst")}) {
+    SCOPED_TRACE(list.toStdString());
+    prompts().clear();
+    frame->MDIForm_Load({QStringLiteral("/A-") + list});
+    EXPECT_EQ(openTexts(), 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(list));
+  }
 }
 
 // A text behind the active one keeps the width it was laid out at: in a

@@ -3,6 +3,11 @@
 // and "Save altered files and exi&t".
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QLabel>
 #include <QFile>
@@ -10,10 +15,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/altered_files_window.h"
 #include "common/core/auto_reload_start.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/backup_folders_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
@@ -91,6 +98,111 @@ TEST_F(WorkbenchAutoReloadTest, LoadNowOpensTheChosenEntriesAtTheirCarets) {
   EXPECT_TRUE(shown.contains("Load 2 selected files now?"));
   EXPECT_TRUE(shown.contains("The following files have been loaded : \r\n\r\n" + a));
   EXPECT_TRUE(shown.contains("(unless already loaded)"));
+}
+
+// A text named twice in a list (by its path, by a link) opens in one
+// window, at start-up too; loading now passes by a text loaded already,
+// whose edits and caret stay as they are, without a box on the way.
+TEST_F(WorkbenchAutoReloadTest, ATextLoadedAlreadyIsPassedByAndKeepsItsEdits) {
+  const QString a = writeFile("t/a.txt", "0123456789\r\n");
+  const QString b = writeFile("t/b.txt", "bbbbbbbbbb\r\n");
+  const QString link = path("t/link to a.txt");
+  ASSERT_TRUE(QFile::link(a, link));
+  const QString list = writeFile("twice.lst", (a + " | 2\r\n" + link + " | 5\r\n" + a + "\r\n" + b + "\r\n").toUtf8());
+  start({QStringLiteral("/A-") + list});
+  ASSERT_EQ(openTexts(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The following files have been loaded : \r\n\r\n") + a + "\r\n" + b + "\r\n");
+  prompts().clear();
+  DocumentWindow *first = inSlot(1);
+  ASSERT_NE(first, nullptr);
+  first->rtfRichTextBox1->setSelStart(0);
+  first->rtfRichTextBox1->setSelText(QStringLiteral("edited "));
+  first->rtfRichTextBox1->setSelStart(3);
+  frmAutoReload::setRunner([&](frmAutoReload &w) {
+    w.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.mnuLoadNow->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+  EXPECT_EQ(openTexts(), 2);
+  EXPECT_TRUE(first->rtfRichTextBox1->text().startsWith(QStringLiteral("edited 0123")));
+  EXPECT_TRUE(first->rtfRichTextBox1->dataChanged());
+  EXPECT_EQ(first->rtfRichTextBox1->selStart(), 3);
+  // Only the question; nothing was loaded, so nothing is reported.
+  EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Load 2 selected files now?")}));
+}
+
+// The list file and the start script are never written over a file an
+// open text holds (the list being edited as a text, a link to a script
+// being edited): the window says so, the file keeps its bytes, the window
+// stays, and the text keeps its edits.
+TEST_F(WorkbenchAutoReloadTest, TheListAndItsScriptAreNotWrittenOverAnOpenText) {
+  start();
+  const QString list = writeFile("reload.lst", "; the user's own list\r\n");
+  const QString script = writeFile("scripts/start.sh", "#!/bin/sh\necho mine\n");
+  const QString scriptLink = path("start.sh");
+  ASSERT_TRUE(QFile::link(script, scriptLink));
+  openEach({list, script});
+  ASSERT_EQ(openTexts(), 2);
+  inSlot(1)->rtfRichTextBox1->setSelText(QStringLiteral("edited "));
+  struct Case {
+    const char *what;
+    QString listBox, scriptBox;
+    bool startScript;
+    QString refused;
+  };
+  const QList<Case> cases = {
+      {"the list is an open text", list, QString(), false, list},
+      {"the start script reaches an open text through a link", path("other.lst"), scriptLink, true, script},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts().clear();
+    bool saved = true;
+    frmAutoReload::setRunner([&](frmAutoReload &w) {
+      w.txtListFile->setText(c.listBox);
+      w.txtBatchFile->setText(c.scriptBox);
+      if (c.startScript != w.chkAutoSaveBatchFile->isChecked()) w.chkAutoSaveBatchFile->click();
+      w.mnuSelectAll->trigger();
+      saved = w.SaveList();
+      w.mnuExit->trigger();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(messageTexts().join(" | ").contains(QStringLiteral("This file is open in another window:\r\n\r\n") + c.refused))
+        << messageTexts().join(" | ").toStdString();
+  }
+  EXPECT_EQ(read(list), QByteArray("; the user's own list\r\n"));
+  EXPECT_EQ(read(script), QByteArray("#!/bin/sh\necho mine\n"));
+  EXPECT_TRUE(QFileInfo(scriptLink).isSymLink());
+  EXPECT_TRUE(inSlot(1)->rtfRichTextBox1->text().startsWith(QStringLiteral("edited ")));
+}
+
+// A list path that names a pipe, a device or a folder is there but is no
+// list: the window says it cannot open it (not that it cannot find it),
+// asks nothing, and the list stays as it is.
+TEST_F(WorkbenchAutoReloadTest, FillingTheListFromAPipeADeviceOrAFolderKeepsTheList) {
+  start();
+  openEach({writeFile("a.txt", "alpha")});
+  const QString fifo = path("list.fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir().mkdir(path("folder.lst"));
+  for (const QString &target : {fifo, QStringLiteral("/dev/zero"), path("folder.lst")}) {
+    SCOPED_TRACE(target.toStdString());
+    prompts().clear();
+    QStringList entries;
+    frmAutoReload::setRunner([&](frmAutoReload &w) {
+      w.txtListFile->setText(target);
+      prompts().queueAnswer(mb::Yes);  // were it asked, the list would go
+      w.mnuLoadFromFile->trigger();
+      entries = w.entries();
+      w.mnuExit->trigger();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AutoReload")));
+    EXPECT_EQ(entries.size(), 1);
+    EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("Can't open file: ") + target}));
+  }
 }
 
 TEST_F(WorkbenchAutoReloadTest, TheQuestionsAndTheirRefusals) {
@@ -203,10 +315,17 @@ TEST_F(WorkbenchAutoReloadTest, SaveAlteredFilesAndExitStopsAtAFailedSaveAndEnds
   EXPECT_TRUE(frame->isVisible());
   // With the folder gone the second try writes b and the program ends.
   ASSERT_TRUE(QDir().rmdir(b));
-  frmAlteredFiles::setRunner([](frmAlteredFiles &w) { w.cmdSaveAndExit->click(); });
+  QString report;
+  frmAlteredFiles::setRunner([&](frmAlteredFiles &w) {
+    w.cmdSaveAndExit->click();
+    report = w.txtReport->toPlainText();
+  });
   ASSERT_TRUE(trigger(QStringLiteral("mnuFile_SaveAlteredAndExit")));
   EXPECT_EQ(read(b), QByteArray("beta more"));
   EXPECT_FALSE(frame->isVisible());
+  // The report in the text tool's form: the text this opening saved.
+  EXPECT_EQ(report, QStringLiteral("\n 1 altered file(s) saved to disk :\n\n      ") + b + QString(12, QLatin1Char(' ')) +
+                        QStringLiteral("\n"));
 }
 
 TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneChosen) {
@@ -230,6 +349,52 @@ TEST_F(WorkbenchAutoReloadTest, ShiftF9ListsTheLoadedTextsAndSwitchesToTheOneCho
   EXPECT_EQ(name, "a.txt");
   EXPECT_EQ(rows, (QStringList{"***|a.txt", " ---|b.txt"}));
   EXPECT_EQ(active()->Caption(), b);
+}
+
+// Shift+F9 shows the text tool's form of the information: its own
+// commands and captions only, "&Backups" opening the backup folders and
+// "&Small Explorer" saying that it is not available here; "Clip &info"
+// has the text tool's lines.
+TEST_F(WorkbenchAutoReloadTest, ShiftF9ShowsTheTextToolsCommandsAndFacts) {
+  start();
+  openEach({writeFile("a.txt", "one two three")});
+  QStringList menus, buttons, captions;
+  bool backupFolders = false;
+  QString clip;
+  frmBackupDirs::setRunner([&](frmBackupDirs &) { backupFolders = true; });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QAction *menu : w.findChild<QMenuBar *>()->actions())
+      for (QAction *item : menu->menu()->actions())
+        if (!item->isSeparator()) menus << item->text();
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (!b->isHidden()) buttons << b->objectName();
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (!l->isHidden() && !l->text().isEmpty()) captions << l->text();
+    for (QAction *menu : w.findChild<QMenuBar *>()->actions())
+      for (QAction *item : menu->menu()->actions())
+        if (item->text() == QStringLiteral("&Backups") || item->text() == QStringLiteral("&Small Explorer")) item->trigger();
+    // "Clip &info" puts this on the clipboard (and opens the clipboard view).
+    clip = textToolFileInfoClipText();
+    w.reject();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F9, Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmBackupDirs::setRunner({});
+  EXPECT_EQ(menus, (QStringList{"&Quick save file(s)", "&Backups", "&More info", "Copy &name", "Clip &info", "&Close",
+                                "&View file", "S&witch to list item", "E&xplorer", "&Small Explorer"}));
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"cmdBackupDirs", "cmdCentre", "cmdClip", "cmdCopyName", "cmdExit", "cmdExplorer",
+                                  "cmdInfo", "cmdSaveFile", "cmdScanner", "cmdSwitch", "cmdViewFile"}));
+  for (const char *caption : {"Name", "Folder", "Saved", "Size", "Words", "Lines", "Time", "Date"})
+    EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+  for (const char *caption : {"Pages", "Paragraphs", "Sections", "Now saved", "Min paragraph size (chars)"})
+    EXPECT_FALSE(captions.contains(QLatin1String(caption))) << caption;
+  EXPECT_TRUE(backupFolders);
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  EXPECT_TRUE(clip.startsWith(QStringLiteral("\r\nCurrent File: a.txt\r\nPath: "))) << clip.toStdString();
+  for (const char *line : {"\r\nSaved: ", "\r\nLines: 1\r\n", "\r\nWords: 3\r\n", "\r\nTime: ", "\r\nDate: "})
+    EXPECT_TRUE(clip.contains(QLatin1String(line))) << line;
+  EXPECT_FALSE(clip.contains(QStringLiteral("Paragraphs: ")));
 }
 
 TEST_F(WorkbenchAutoReloadTest, ShiftF9MakesTheActiveTextTheCurrentRowAndComparesSizesOnDisk) {

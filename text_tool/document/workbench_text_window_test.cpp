@@ -14,6 +14,8 @@
 #include <QTextCursor>
 
 #include "common/core/status_panel.h"
+#include "common/file_dialogs/drafts_window.h"
+#include "common/text_windows/closing_box.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -138,6 +140,44 @@ TEST_F(TextWindowTest, AFailedSaveKeepsTheTextAlteredAndSaysSo) {
     EXPECT_TRUE(w.close());
   });
   EXPECT_EQ(readFile(file), QByteArray("{\\rtf1 x\\par}"));
+}
+
+// "Save d&raft" in the text window's closing question keeps that window's
+// text, not the document's behind it: the close goes on once the draft is
+// saved, and the draft must hold what closes.
+TEST_F(TextWindowTest, ADraftAskedForAtTheTextWindowsCloseKeepsThatWindowsText) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile("document.txt", "the document behind")});
+  ASSERT_EQ(openTexts(), 1);
+  const QString file = writeFile("letter.doc", "{\\rtf1\\ansi A letter\\par}");
+  answers.push_back(DialogAnswer{{file}});
+  prompts().queueAnswer(mb::No);
+  bool closed = false;
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) { box.cmdDrafts->click(); });
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.FirstActivation();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+    w.show();
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelText(QStringLiteral(" written in the window"));
+    key(w, Qt::Key_A);
+    closed = w.close();
+  });
+  trigger("MenuFile_OpenFile");
+  frm_RTF_ASC::setRunner({});
+  frmDrafts::setRunner({});
+  const QStringList drafts = QDir(path(QStringLiteral("backup"))).entryList({QStringLiteral("Draft*")}, QDir::Files);
+  ASSERT_EQ(drafts.size(), 1) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  const QByteArray draft = readFile(QStringLiteral("backup/") + drafts.first());
+  EXPECT_TRUE(draft.contains("written in the window")) << draft.toStdString();
+  EXPECT_FALSE(draft.contains("the document behind"));
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(Host::current().value(QStringLiteral("DraftSourceText")).isValid());
 }
 
 TEST_F(TextWindowTest, SaveAsWritesANewNameAndEditFileHandsTheFileOn) {

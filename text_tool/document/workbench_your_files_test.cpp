@@ -23,6 +23,7 @@
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/test_workbench.h"
@@ -200,6 +201,91 @@ TEST_F(WorkbenchYourFilesTest, DraftsAreDatedMonthFirstAndThe100thDraftOverwrite
   EXPECT_EQ(readFile(QStringLiteral("backup/") + draftName(99)), QByteArray("{\\rtf1\\ansi kept\\par}"));
   ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("backup/") + draftName(100))));
   EXPECT_TRUE(readFile(QStringLiteral("backup/") + draftName(100)).contains("the text of now"));
+}
+
+// A draft opened as a text and then deleted still has its window: the next
+// draft does not take its name (the window's save would write over it), and
+// a link by a draft's name that leads nowhere is passed by too, so no draft
+// is written through it onto another file.
+TEST_F(WorkbenchYourFilesTest, TheNextDraftPassesByTheNamesOfOpenTextsAndLinks) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  const QString opened = writeFile(QStringLiteral("backup/") + draftName(1), "the old draft");
+  openEach({opened});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(QFile::remove(opened));
+  const QString elsewhere = path(QStringLiteral("elsewhere.txt"));
+  ASSERT_TRUE(QFile::link(elsewhere, path(QStringLiteral("backup/") + draftName(2))));
+  openEach({writeFile(QStringLiteral("notes.txt"), "the text of now")});
+  ASSERT_NE(active(), nullptr);
+  QString proposed;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    proposed = w.txtDraftFile->text();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
+  EXPECT_EQ(proposed, draftName(3));
+  EXPECT_FALSE(QFileInfo::exists(opened));
+  EXPECT_FALSE(QFileInfo::exists(elsewhere));
+  EXPECT_TRUE(readFile(QStringLiteral("backup/") + draftName(3)).contains("the text of now"));
+}
+
+// Without a size of its own the drafts window opens 10848 by 8280 twips.
+TEST_F(WorkbenchYourFilesTest, WithoutAKeptSizeTheDraftsWindowOpensAtItsOwnSize) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("notes.txt"), "words")});
+  struct Case {
+    int width, height, expectedWidth, expectedHeight;
+  };
+  const QList<Case> cases = {{0, 0, 10848, 8280}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.width);
+    Host::current().keepValue(QStringLiteral("DraftsPlacement.Width"), c.width);
+    Host::current().keepValue(QStringLiteral("DraftsPlacement.Height"), c.height);
+    QSize size;
+    frmDrafts::setRunner([&](frmDrafts &w) {
+      size = w.size();
+      w.CloseWindow();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
+    EXPECT_EQ(size, QSize(twipsToPixels(c.expectedWidth), twipsToPixels(c.expectedHeight)));
+  }
+}
+
+// A draft the disk cannot take whole (a file-size limit) leaves no file,
+// is said once, with the reason, and does not count as saved.
+TEST_F(WorkbenchYourFilesTest, ADraftCutShortByAFileSizeLimitLeavesNothingAndIsSaidOnce) {
+  QDir(folder()).mkdir(QStringLiteral("backup"));
+  frame->GLOBAL.settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  start();
+  openEach({writeFile(QStringLiteral("long.txt"), QByteArray(20000, 'w'))});
+  ASSERT_NE(active(), nullptr);
+  bool savedFlag = true;
+  int listed = -1;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    {
+      const vh::test::WriteLimit limit(4096);
+      ASSERT_TRUE(limit.active());
+      w.SaveDraft();
+    }
+    savedFlag = w.DraftSaved;
+    listed = w.File1->count();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("cmdDrafts")));
+  EXPECT_FALSE(savedFlag);
+  EXPECT_EQ(listed, 0);
+  EXPECT_TRUE(QDir(path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("disk may be full")))
+      << prompts().messages[0].text.toStdString();
 }
 
 // Closing an altered text, "Save d&raft" opens the drafts in exit mode: a

@@ -22,6 +22,7 @@ void SaveAlteredFilesAndExit(Workbench &wb) {
     if (const DocumentWindow *w = wb.windowOfSlot(slot))
       options.entries.append({slot, w->Caption(), w->rtfRichTextBox1->dataChanged()});
   options.save = [&wb](int slot) { return SaveAlteredText(wb, slot); };
+  options.textToolReport = true;
   options.captionOf = [&wb](int slot) {
     const DocumentWindow *w = wb.windowOfSlot(slot);
     return w ? w->Caption() : QString();

@@ -1178,8 +1178,14 @@ int Workbench::OpenRecentFiles() {
 
 void Workbench::LoadAutoReloadList(const QString &listFile) {
   const ListFileContents file = readListFile(listFile);
-  if (!file.ok()) {
+  if (file.status == ListFileStatus::Missing) {
     ShowCannotLocate(listFile);
+    return;
+  }
+  // There, but not a list it can read (a pipe, a device, a folder): said
+  // with the reason, not as a file that is not there.
+  if (!file.ok()) {
+    ShowCannotLoadFile(listFile, file.error);
     return;
   }
   LoadAutoReloadLines(autoReloadLines(file.lines), false);
@@ -1191,6 +1197,10 @@ void Workbench::LoadAutoReloadLines(const QStringList &lines, bool fromWindow) {
     if (line.isEmpty()) continue;
     const AutoReloadEntry entry = parseAutoReloadLine(line);
     if (entry.path.isEmpty() || !QFileInfo(entry.path).isFile()) continue;
+    // A text loaded already (by this path, another, or a link) keeps its
+    // window, its edits and its caret; the list says "unless already
+    // loaded".  At start-up nothing else stops a second window on it.
+    if (isLoadedText(QFileInfo(entry.path).absoluteFilePath())) continue;
     FileToOpen = entry.path;
     LoadTextFiles(0);
     DocumentWindow *w = activeDocument();

@@ -163,6 +163,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   };
   infoCommands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
   infoCommands.backupFolderFor = [this](const QString &folder) { return frame_.GLOBAL.BackupFolderFor(folder); };
+  infoCommands.textToolForm = true;
   setFileInfoCommands(std::move(infoCommands));
   // The recent-files window and the programs its command bar starts.
   setRecentBarCommand([this](int row, const QString &folder, QWidget *) {
