@@ -1,7 +1,6 @@
 #include "database_editor/vault_settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
@@ -30,6 +29,8 @@ bool isTextLine(int n) {
 QString vaultFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
 VaultSettings::VaultSettings() : lines_(kSettingsLines) {
+  // The last line counts though no line end follows it.
+  lines_.setLoneCrKeepsNextByte(true);
   for (int n = 1; n <= kSettingsLines; ++n) {
     if (isTextLine(n))
       lines_.declare(n, SettingType::Text, QString());
@@ -53,18 +54,12 @@ bool VaultSettings::read(const QString &path) {
     ShowCannotLocate(path);
     return false;
   }
-  QFile f(path);
-  QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  // A file not read whole keeps what it holds: the exit leaves it as it is.
-  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-    lines_.keepUnreadFile(path);
-    return false;
-  }
-  lines_.keepUnreadFile(QString());
-  // The last line counts though no line end follows it.
-  if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) bytes += '\r';
+  // The suite's reader: a file saved as UTF-16 or UTF-32 by its characters,
+  // and a file it could not read whole (a read error, cut inside a
+  // character, far too large) kept as it is by the exit's write.
+  const PositionalSettings::ReadReport report = lines_.readFile(path);
+  if (!report.opened) return false;
   const QString folder = programFolder();
-  lines_.parse(bytes);
   // Reading the folder back would move the program to where it once was.
   set(line::ProgramFolder, folder);
   if (text(line::ColumnWidthsFile).isEmpty()) set(line::ColumnWidthsFile, vaultFile(QStringLiteral("VH_Vault.clw")));
@@ -72,7 +67,7 @@ bool VaultSettings::read(const QString &path) {
   for (int n : {line::MacroFile, line::ShortcutFile, line::ColumnWidthsFile})
     set(n, pathInProgramFolder(text(n)));
   set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
-  return true;
+  return !report.tooLarge && !report.undecodable;
 }
 
 bool VaultSettings::write(const QString &path) {
