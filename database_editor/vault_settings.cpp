@@ -18,6 +18,8 @@ namespace {
 constexpr int kTextLines[] = {4,  9,  10, 11, 12, 13, 17, 18, 19,  22,  23,  29,  31,  44,
                               45, 50, 51, 57, 58, 63, 67, 72, 83, 92, 101, 116, 121, 123, 124};
 
+constexpr int kWordListLine = 67;
+
 bool isTextLine(int n) {
   for (int t : kTextLines)
     if (t == n) return true;
@@ -63,6 +65,11 @@ bool VaultSettings::read(const QString &path) {
   // Reading the folder back would move the program to where it once was.
   set(line::ProgramFolder, folder);
   if (text(line::ColumnWidthsFile).isEmpty()) set(line::ColumnWidthsFile, vaultFile(QStringLiteral("VH_Vault.clw")));
+  // A file kept on Windows names its files there ("D:\Forms\Names.dbr"):
+  // the drive table says where they are here.
+  for (int n : {line::YourProgram, line::ReportFormPath, line::MacroFile, line::ShortcutFile, line::CopyMoveFolder,
+                line::FileDialogFolder, kWordListLine, line::ColumnWidthsFile, line::WallpaperFile, line::WebBrowser})
+    if (hasWindowsDriveForm(text(n))) set(n, nativeFormPath(text(n)));
   // The shipped file names the program's own files by name alone.
   for (int n : {line::MacroFile, line::ShortcutFile, line::ColumnWidthsFile})
     set(n, pathInProgramFolder(text(n)));

@@ -4,6 +4,7 @@
 
 #include <QStringEncoder>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -11,6 +12,13 @@ namespace vh::vault {
 namespace {
 
 class VaultSettingsTest : public vh::test::ProgramFolderTest {};
+
+// A settings file of 124 lines, the given ones set.
+QByteArray settingsLines(const QHash<int, QByteArray> &set) {
+  QByteArray out;
+  for (int n = 1; n <= 124; ++n) out += set.value(n) + "\r\n";
+  return out;
+}
 
 TEST_F(VaultSettingsTest, MissingFileKeepsTheDefaultsAndSaysSo) {
   VaultSettings s;
@@ -126,6 +134,29 @@ INSTANTIATE_TEST_SUITE_P(Forms, VaultSettingsWideTest,
                                            WideCase{"Utf16BE", "UTF-16BE", true}, WideCase{"Utf32LE", "UTF-32LE", true},
                                            WideCase{"Utf8Bom", "UTF-8", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A settings file brought from Windows names its files there ("D:\..."):
+// they are the files of the drive table, as every path read from a file.
+TEST_F(VaultSettingsTest, PathsInWindowsFormAreTakenThroughTheDriveTable) {
+  setDriveTableOverride(fakeDrives("CD"));
+  QDir().mkpath(path("d/Tools"));
+  writeFile("d/Tools/Cells.mac", "a\r\n");
+  VaultSettings s;
+  ASSERT_TRUE(s.read(writeFile("VH_Vault.ini", settingsLines({{17, "D:\\Forms\\Names.dbr"},
+                                                                {18, "d:\\tools\\cells.mac"},
+                                                                {19, "C:\\Cells.sho"},
+                                                                {58, "D:\\Tools"},
+                                                                {67, "D:\\Tools\\Words.lst"},
+                                                                {72, "D:\\Tools\\VH_Vault.clw"},
+                                                                {121, "D:\\Pictures\\Wall.jpg"}}))));
+  EXPECT_EQ(s.text(line::ReportFormPath), path("d/Forms/Names.dbr"));
+  EXPECT_EQ(s.text(line::MacroFile), path("d/Tools/Cells.mac"));  // the case as on the disk
+  EXPECT_EQ(s.text(line::ShortcutFile), path("c/Cells.sho"));
+  EXPECT_EQ(s.text(line::FileDialogFolder), path("d/Tools"));
+  EXPECT_EQ(s.text(67), path("d/Tools/Words.lst"));
+  EXPECT_EQ(s.text(line::ColumnWidthsFile), path("d/Tools/VH_Vault.clw"));
+  EXPECT_EQ(s.text(line::WallpaperFile), path("d/Pictures/Wall.jpg"));
+}
 
 // A file the start could not read whole holds the user's settings, which
 // the defaults of this run must not replace at exit.
