@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
@@ -309,6 +310,20 @@ TEST_F(ScratchpadTest, APipeADeviceOrAFolderChosenToOpenIsRefused) {
   type(pad, "new");
   pad->action("mnuFile_Save")->trigger();
   EXPECT_EQ(bytesOf(fresh), "new");
+}
+
+TEST_F(ScratchpadTest, FileInformationOfATextNeverSavedHasNoSize) {
+  frmScratchpad *pad = open();
+  QStringList shown;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) {
+    shown = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+  });
+  pad->action("mnuFile_Info")->trigger();
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0], "Untitled.rtf");
+  EXPECT_EQ(shown[1], "(not yet saved!)");
+  EXPECT_EQ(shown[2], "");
 }
 
 TEST_F(ScratchpadTest, AFailedSaveKeepsTheTextAlteredAndItsName) {

@@ -489,7 +489,10 @@ void frmScratchpad::PrintScratchpad() {
 }
 
 void frmScratchpad::ShowScratchpadFileInfo() {
-  ShowFileInformationTexts(fileInformationTexts(ScratchpadPath, QDateTime::currentDateTime()), this);
+  QStringList texts = fileInformationTexts(ScratchpadPath, QDateTime::currentDateTime());
+  // A text not yet saved has no size at all.
+  if (!QFileInfo::exists(ScratchpadPath) && texts.size() > 2) texts[2].clear();
+  ShowFileInformationTexts(texts, this);
 }
 
 void frmScratchpad::DirectoryListing() {
