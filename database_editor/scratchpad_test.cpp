@@ -312,6 +312,31 @@ TEST_F(ScratchpadTest, APipeADeviceOrAFolderChosenToOpenIsRefused) {
   EXPECT_EQ(bytesOf(fresh), "new");
 }
 
+// "Current record to &clipboard" puts the record into the notes as well:
+// after all they hold, never inside their last word.
+TEST_F(ScratchpadTest, AnExportedRecordGoesAfterTheNotesTheWindowHolds) {
+  writeFile("Names.dbr", "yes\r\n0\r\n\r\n\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  start();
+  frame->settings.set(line::ReportFormPath, path("Names.dbr"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  for (const QString &notes : {QStringLiteral("abc"), QStringLiteral("first line\rsecond\r")}) {
+    SCOPED_TRACE(notes.toStdString());
+    pad->TXTextControl1->setText(QString());
+    type(pad, notes);
+    const QString before = pad->TXTextControl1->text();
+    ASSERT_TRUE(trigger("mnuEdit_ExportOneRecord"));
+    const QString after = pad->TXTextControl1->text();
+    ASSERT_TRUE(after.startsWith(before)) << after.toStdString();
+    const QString added = after.mid(before.size());
+    ASSERT_TRUE(added.startsWith(QLatin1String("\r\n"))) << added.toStdString();
+    EXPECT_TRUE(added.mid(added.indexOf(QLatin1String("Common"))).startsWith(QLatin1String("Common Eider")));
+    EXPECT_TRUE(QStringView(added).left(added.indexOf(QLatin1String("Common"))).trimmed().isEmpty());
+    EXPECT_EQ(pad->ScratchpadAltered, 1);
+  }
+}
+
 TEST_F(ScratchpadTest, FileInformationOfATextNeverSavedHasNoSize) {
   frmScratchpad *pad = open();
   QStringList shown;
