@@ -337,6 +337,24 @@ TEST_F(ScratchpadTest, AnExportedRecordGoesAfterTheNotesTheWindowHolds) {
   }
 }
 
+// "&New" starts a text of its own: saved, it takes none of the form of
+// the file shown before (its encoding, its line ends).
+TEST_F(ScratchpadTest, ANewTextIsSavedInTheProgramsFormNotInThatOfTheFileBefore) {
+  frmScratchpad *pad = open();
+  const QString wide = writeFile("wide.txt", QByteArray("\xff\xfe", 2) + QByteArray("a\0\r\0b\0\r\0", 8));
+  answers = {wide};
+  pad->action("mnuFile_Open")->trigger();
+  ASSERT_EQ(pad->windowTitle(), wide);
+  pad->action("mnuFile_New")->trigger();
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+  type(pad, "K");
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Return);
+  type(pad, "x");
+  answers = {path("fresh.txt")};
+  pad->action("mnuFile_SaveAs")->trigger();
+  EXPECT_EQ(bytesOf(path("fresh.txt")), "K\r\nx");
+}
+
 TEST_F(ScratchpadTest, FileInformationOfATextNeverSavedHasNoSize) {
   frmScratchpad *pad = open();
   QStringList shown;

@@ -453,6 +453,9 @@ void frmScratchpad::NewFile() {
   loadLoss_.clear();
   setCaption();
   TXTextControl1->setText(QString());
+  // The form of the file shown before (its encoding, its line ends) is not
+  // this text's.
+  TXTextControl1->forgetLoadedFile();
   TXTextControl1->setDataChanged(false);
   ScratchpadAltered = 0;
 }
