@@ -355,6 +355,33 @@ TEST_F(ScratchpadTest, ANewTextIsSavedInTheProgramsFormNotInThatOfTheFileBefore)
   EXPECT_EQ(bytesOf(path("fresh.txt")), "K\r\nx");
 }
 
+// Yes to the save question runs "Save &As...", which proposes the text's
+// name; cancelled, the command stops with the text as it was.
+TEST_F(ScratchpadTest, YesToTheSaveQuestionAsksWhereAndACancelStopsTheCommand) {
+  frmScratchpad *pad = open();
+  const QString notes = writeFile("notes.txt", "one\r\n");
+  answers = {notes};
+  pad->action("mnuFile_Open")->trigger();
+  pad->TXTextControl1->setSelStart(0);
+  type(pad, "X");
+  dialogs.clear();
+  prompts().queueAnswer(mb::Yes);
+  answers = {std::nullopt};
+  pad->action("mnuFile_New")->trigger();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].title, "Save text file to disk");
+  EXPECT_EQ(dialogs[0].fileName, notes);
+  EXPECT_EQ(pad->windowTitle(), notes);
+  EXPECT_EQ(pad->TXTextControl1->text(), "Xone\r\n");
+  EXPECT_EQ(bytesOf(notes), "one\r\n");
+  // Confirmed in the dialog, the text is saved and the new one begins.
+  prompts().queueAnswer(mb::Yes);
+  answers = {notes};
+  pad->action("mnuFile_New")->trigger();
+  EXPECT_EQ(bytesOf(notes), "Xone\r\n");
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+}
+
 TEST_F(ScratchpadTest, FileInformationOfATextNeverSavedHasNoSize) {
   frmScratchpad *pad = open();
   QStringList shown;

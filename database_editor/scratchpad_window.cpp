@@ -442,8 +442,9 @@ bool frmScratchpad::AskSaveAlteredText() {
                             mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return false;
   if (answer == mb::No) return true;
-  if (ScratchpadPath == QLatin1String("Untitled.rtf") || refusesSaveOver(ScratchpadPath)) return SaveAs();
-  return SaveScratchpadFile() || SaveAs();
+  // The dialog proposes the text's name; cancelled, the text stays altered
+  // and the command stops.
+  return SaveAs();
 }
 
 void frmScratchpad::NewFile() {
