@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/grid_symbols.h"
@@ -91,6 +92,38 @@ TEST_F(CellHelpersTest, TheOptionsWindowWritesTheEditedTextAndKeepsTheHistory) {
   ASSERT_TRUE(trigger("mnuEdit_Options"));
   EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("Zürich"));
   EXPECT_EQ(frame->EntryHistory, QStringLiteral("Arosa\rZürich\r"));
+}
+
+// A short-cut file an editor saved as UTF-16 lists its characters; one
+// that is no list is refused at opening and never saved over afterwards.
+TEST_F(CellHelpersTest, AShortCutFileInUnicodeIsListedAndOneThatIsNoListIsLeftAsItIs) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  QStringEncoder encoder(QStringConverter::Utf16LE);
+  const QByteArray units = encoder(QString::fromUtf8("Zürich\r\nМосква\r\n"));
+  writeFile("Wide.sho", QByteArray("\xff\xfe", 2) + units);
+  frame->settings.set(line::ShortcutFile, path("Wide.sho"));
+  frmEdOptions::setRunner([](frmEdOptions &w) {
+    EXPECT_EQ(listed(w.ShortCutList), (QStringList{QString::fromUtf8("Zürich"), QString::fromUtf8("Москва")}));
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_Options"));
+  EXPECT_TRUE(messageTexts().isEmpty());
+
+  const QByteArray picture("GIF89a\0\0\x01\x02", 10);
+  writeFile("Picture.sho", picture);
+  frame->settings.set(line::ShortcutFile, path("Picture.sho"));
+  answers = {path("Picture.sho")};
+  frmEdOptions::setRunner([](frmEdOptions &w) {
+    EXPECT_EQ(w.ShortCutList->count(), 0);
+    w.ShortCutList->addItem(QStringLiteral("typed"));
+    w.cmdSaveShortCuts->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_Options"));
+  ASSERT_EQ(messageTexts().size(), 2);
+  EXPECT_TRUE(messageTexts()[0].startsWith("This file cannot be read as a short-cut file:")) << messageTexts()[0].toStdString();
+  EXPECT_EQ(readFile("Picture.sho"), picture);
 }
 
 TEST_F(CellHelpersTest, AnEntryLongerThanTheFieldIsRefusedAndTheWindowStays) {

@@ -465,6 +465,31 @@ TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   EXPECT_FALSE(recordStorage().records[1].deleted);
 }
 
+// Stored from a table of more fields, a record taken into one of fewer
+// loses the values past its last field: "Tra&nsfer and delete in grid"
+// keeps such a record in the storage, unmarked, and names what was left out.
+TEST_F(CopyCommandsTest, AStoredRecordWithValuesPastTheTablesFieldsStaysInTheStorage) {
+  start();
+  ASSERT_TRUE(dbase::writeCharacterTable(path("Sample/One.dbf"), {"NAME"}, {10}, {}));
+  TableWindow *t = frame->OpenTable(path("Sample/One.dbf"));
+  ASSERT_TRUE(t);
+  recordStorage() = RecordStorage();
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Ann"), QString()}});
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Bo"), QStringLiteral("Copenhagen")}});
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  prompts().queueAnswer(mb::Ok);
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(t->source()->rowCount(), 2);
+  ASSERT_EQ(recordStorage().records.size(), 2);
+  EXPECT_TRUE(recordStorage().records[0].deleted);
+  EXPECT_FALSE(recordStorage().records[1].deleted);
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("Copenhagen"))) << messageTexts().back().toStdString();
+  recordStorage() = RecordStorage();
+}
+
 // A memo the damaged memo file cannot give would go over empty: the copy
 // and the storage keep such a record in the table, and say why.
 TEST_F(CopyCommandsTest, ARecordWhoseMemoCannotBeReadIsNamedAndStaysInTheTable) {

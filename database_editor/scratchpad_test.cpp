@@ -5,8 +5,10 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "database_editor/scratchpad_window.h"
@@ -211,6 +213,187 @@ TEST_F(ScratchpadTest, FilesItCannotShowAreNamedAndNeverWrittenBack) {
   ASSERT_EQ(dialogs.size(), 1);
   EXPECT_EQ(dialogs[0].title, "Save text file to disk");
   EXPECT_EQ(bytesOf(broken), damaged);
+}
+
+// Files the window shows but could not give back as they are: a save under
+// their own name, through "&Save" or "Save &As...", is refused and they
+// stay as they were; a file it reads whole is saved in place as it came.
+TEST_F(ScratchpadTest, AFileShownButNotHeldWholeIsNeverSavedOverItsOwnName) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool whole;
+  } cases[] = {
+      {"object.rtf", "{\\rtf1\\ansi Before {\\object\\objemb{\\*\\objdata 0102}{\\result shown}} after.\\par}", false},
+      {"picture.rtf", "{\\rtf1\\ansi Before {\\pict\\pngblip 0102} after.\\par}", false},
+      {"plain named rich.rtf", "only plain text\r\n", false},
+      {"mixed.txt", "one\r\ntwo\nthree\rfour\r\n", false},
+      {"escape.txt", "bold \x1b[1m on\r\n", false},
+      {"utf16.txt", QByteArray("\xff\xfe", 2) + QByteArray("G\0r\0\xfc\0\r\0\n\0", 10), true},
+      {"lone cr.txt", "one\rtwo\r", true},
+      {"cp1252.txt", "K\xf6ln\r\n", true},
+  };
+  frmScratchpad *pad = open();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromUtf8(c.name), c.bytes);
+    pad->TXTextControl1->setDataChanged(false);
+    pad->ScratchpadAltered = 0;
+    answers = {file};
+    pad->action("mnuFile_Open")->trigger();
+    ASSERT_EQ(pad->windowTitle(), file);
+    pad->TXTextControl1->setSelStart(0);
+    type(pad, "X");
+    prompts().clear();
+    dialogs.clear();
+    answers = {std::nullopt};
+    pad->action("mnuFile_Save")->trigger();
+    if (c.whole) {
+      EXPECT_TRUE(dialogs.isEmpty());
+      EXPECT_TRUE(prompts().messages.isEmpty());
+      EXPECT_EQ(pad->ScratchpadAltered, 0);
+      const QByteArray saved = bytesOf(file);
+      EXPECT_EQ(saved.mid(saved.startsWith("\xff\xfe") ? 2 : 0, 1), "X");
+      continue;
+    }
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"))
+        << prompts().messages[0].text.toStdString();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].title, "Save text file to disk");
+    EXPECT_EQ(pad->ScratchpadAltered, 1);
+    // Chosen again in the save dialog, the file is not written over either.
+    prompts().clear();
+    answers = {file};
+    pad->action("mnuFile_SaveAs")->trigger();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(bytesOf(file), c.bytes);
+    EXPECT_EQ(pad->ScratchpadAltered, 1);
+    // Another name takes the text.
+    const QString other = path(QStringLiteral("copy of ") + QString::fromUtf8(c.name));
+    answers = {other};
+    pad->action("mnuFile_SaveAs")->trigger();
+    EXPECT_EQ(pad->windowTitle(), other);
+    EXPECT_EQ(pad->ScratchpadAltered, 0);
+    EXPECT_EQ(bytesOf(file), c.bytes);
+  }
+}
+
+// A pipe, a device or a folder chosen to open is no file of the window's:
+// it says so, and its text and name stay, so no save goes there.
+TEST_F(ScratchpadTest, APipeADeviceOrAFolderChosenToOpenIsRefused) {
+  const QString fifo = path("notes pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir(folder()).mkdir("a folder");
+  frmScratchpad *pad = open();
+  type(pad, "kept");
+  pad->TXTextControl1->setDataChanged(false);
+  pad->ScratchpadAltered = 0;
+  for (const QString &chosen : {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), path("a folder")}) {
+    SCOPED_TRACE(chosen.toStdString());
+    prompts().clear();
+    answers = {chosen};
+    pad->action("mnuFile_Open")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(chosen)));
+    EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+    EXPECT_EQ(pad->ScratchpadPath, "Untitled.rtf");
+    EXPECT_EQ(pad->TXTextControl1->text(), "kept");
+  }
+  // A name with no file yet shows an empty text under it, which a save
+  // then makes.
+  const QString fresh = path("new notes.txt");
+  answers = {fresh};
+  pad->action("mnuFile_Open")->trigger();
+  EXPECT_EQ(pad->windowTitle(), fresh);
+  EXPECT_EQ(pad->TXTextControl1->text(), "");
+  type(pad, "new");
+  pad->action("mnuFile_Save")->trigger();
+  EXPECT_EQ(bytesOf(fresh), "new");
+}
+
+// "Current record to &clipboard" puts the record into the notes as well:
+// after all they hold, never inside their last word.
+TEST_F(ScratchpadTest, AnExportedRecordGoesAfterTheNotesTheWindowHolds) {
+  writeFile("Names.dbr", "yes\r\n0\r\n\r\n\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  start();
+  frame->settings.set(line::ReportFormPath, path("Names.dbr"));
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  frmScratchpad *pad = frame->scratchpad();
+  for (const QString &notes : {QStringLiteral("abc"), QStringLiteral("first line\rsecond\r")}) {
+    SCOPED_TRACE(notes.toStdString());
+    pad->TXTextControl1->setText(QString());
+    type(pad, notes);
+    const QString before = pad->TXTextControl1->text();
+    ASSERT_TRUE(trigger("mnuEdit_ExportOneRecord"));
+    const QString after = pad->TXTextControl1->text();
+    ASSERT_TRUE(after.startsWith(before)) << after.toStdString();
+    const QString added = after.mid(before.size());
+    ASSERT_TRUE(added.startsWith(QLatin1String("\r\n"))) << added.toStdString();
+    EXPECT_TRUE(added.mid(added.indexOf(QLatin1String("Common"))).startsWith(QLatin1String("Common Eider")));
+    EXPECT_TRUE(QStringView(added).left(added.indexOf(QLatin1String("Common"))).trimmed().isEmpty());
+    EXPECT_EQ(pad->ScratchpadAltered, 1);
+  }
+}
+
+// "&New" starts a text of its own: saved, it takes none of the form of
+// the file shown before (its encoding, its line ends).
+TEST_F(ScratchpadTest, ANewTextIsSavedInTheProgramsFormNotInThatOfTheFileBefore) {
+  frmScratchpad *pad = open();
+  const QString wide = writeFile("wide.txt", QByteArray("\xff\xfe", 2) + QByteArray("a\0\r\0b\0\r\0", 8));
+  answers = {wide};
+  pad->action("mnuFile_Open")->trigger();
+  ASSERT_EQ(pad->windowTitle(), wide);
+  pad->action("mnuFile_New")->trigger();
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+  type(pad, "K");
+  QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_Return);
+  type(pad, "x");
+  answers = {path("fresh.txt")};
+  pad->action("mnuFile_SaveAs")->trigger();
+  EXPECT_EQ(bytesOf(path("fresh.txt")), "K\r\nx");
+}
+
+// Yes to the save question runs "Save &As...", which proposes the text's
+// name; cancelled, the command stops with the text as it was.
+TEST_F(ScratchpadTest, YesToTheSaveQuestionAsksWhereAndACancelStopsTheCommand) {
+  frmScratchpad *pad = open();
+  const QString notes = writeFile("notes.txt", "one\r\n");
+  answers = {notes};
+  pad->action("mnuFile_Open")->trigger();
+  pad->TXTextControl1->setSelStart(0);
+  type(pad, "X");
+  dialogs.clear();
+  prompts().queueAnswer(mb::Yes);
+  answers = {std::nullopt};
+  pad->action("mnuFile_New")->trigger();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].title, "Save text file to disk");
+  EXPECT_EQ(dialogs[0].fileName, notes);
+  EXPECT_EQ(pad->windowTitle(), notes);
+  EXPECT_EQ(pad->TXTextControl1->text(), "Xone\r\n");
+  EXPECT_EQ(bytesOf(notes), "one\r\n");
+  // Confirmed in the dialog, the text is saved and the new one begins.
+  prompts().queueAnswer(mb::Yes);
+  answers = {notes};
+  pad->action("mnuFile_New")->trigger();
+  EXPECT_EQ(bytesOf(notes), "Xone\r\n");
+  EXPECT_EQ(pad->windowTitle(), "Untitled.rtf");
+}
+
+TEST_F(ScratchpadTest, FileInformationOfATextNeverSavedHasNoSize) {
+  frmScratchpad *pad = open();
+  QStringList shown;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) {
+    shown = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+  });
+  pad->action("mnuFile_Info")->trigger();
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0], "Untitled.rtf");
+  EXPECT_EQ(shown[1], "(not yet saved!)");
+  EXPECT_EQ(shown[2], "");
 }
 
 TEST_F(ScratchpadTest, AFailedSaveKeepsTheTextAlteredAndItsName) {

@@ -22,15 +22,18 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/make_table_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
@@ -327,11 +330,24 @@ bool frmScratchpad::LoadScratchpadFile() {
     (TXTextControl1->*set)(1440);
   bool shown = true;
   bool loaded = false;
+  const bool wasInPart = readInPart_;
   readInPart_ = false;
   // The control's own changes while it takes the file are no edits.
   const int alteredBefore = ScratchpadAltered;
-  if (!ScratchpadPath.isEmpty() && QFileInfo(ScratchpadPath).isFile()) {
-    const QFileInfo info(ScratchpadPath);
+  const QFileInfo info(ScratchpadPath);
+  if (!ScratchpadPath.isEmpty() && info.exists() && !info.isFile()) {
+    // A pipe would hold the window, a device never ends, a folder holds no
+    // text: none of them becomes the window's file.
+    msgBox(QStringLiteral("The file \"%1\" could not be read: %2")
+               .arg(QDir::toNativeSeparators(ScratchpadPath),
+                    info.isDir() ? QStringLiteral("It is a folder, not a file.") : notAFileReason()),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    shown = false;
+  } else if (!ScratchpadPath.isEmpty() && !info.exists()) {
+    // A new file: the text of the one shown before is not its text.
+    TXTextControl1->setText(QString());
+    TXTextControl1->forgetLoadedFile();
+  } else if (!ScratchpadPath.isEmpty() && info.isFile()) {
     if (info.size() > kScratchpadLargestFile) {
       msgBox(QStringLiteral("This file is too large for the scratchpad:\r\n\r\n") + QDir::toNativeSeparators(ScratchpadPath) +
                  QStringLiteral("\r\n\r\nOpen it in the text editor of your choice."),
@@ -346,6 +362,12 @@ bool frmScratchpad::LoadScratchpadFile() {
       shown = loaded = TXTextControl1->load(ScratchpadPath, scratchpadFormatFor(ScratchpadPath));
     }
   }
+  if (loaded)
+    loadLoss_ = LoadedFileLoss(*TXTextControl1, ScratchpadPath, scratchpadFormatFor(ScratchpadPath), readInPart_, true);
+  else if (!shown)
+    readInPart_ = wasInPart;  // the text and its file stay those shown before
+  else
+    loadLoss_.clear();
   TXTextControl1->setZoomFactor(Zoom);
   TXTextControl1->setViewMode(ViewMode);
   if (ScratchpadPath.isEmpty()) ScratchpadPath = QStringLiteral("Untitled.rtf");
@@ -357,13 +379,14 @@ bool frmScratchpad::LoadScratchpadFile() {
   return shown;
 }
 
+bool frmScratchpad::refusesSaveOver(const QString &target) {
+  if (loadLoss_.isEmpty() || !WritesOverLoadedFile(target, ScratchpadPath)) return false;
+  SayNotSavedOverLoadedFile(QDir::toNativeSeparators(ScratchpadPath), loadLoss_, this);
+  return true;
+}
+
 bool frmScratchpad::SaveScratchpadFile() {
-  if (readInPart_) {
-    msgBox(QStringLiteral("This file could be read only in part, so it is not written back under its name:\r\n\r\n") +
-               QDir::toNativeSeparators(ScratchpadPath) + QStringLiteral("\r\n\r\nSave the text under another name."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
+  if (refusesSaveOver(ScratchpadPath)) return false;
   // A table the program edits would go on being written under the text put
   // in its place, and every later edit be lost.
   if (heldOpenByProgram(QFileInfo(ScratchpadPath).absoluteFilePath())) {
@@ -388,21 +411,26 @@ bool frmScratchpad::SaveAs() {
   ask.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
   const std::optional<QString> answer = RunFileDialog(ask);
   if (!answer || answer->isEmpty()) return false;
-  const QString before = ScratchpadPath;
+  // The dialog proposes the text's own name: a file not held whole stays
+  // as it is under that name too.
+  if (refusesSaveOver(*answer)) return false;
+  const QString before = ScratchpadPath, lossBefore = loadLoss_;
   const bool wasInPart = readInPart_;
   ScratchpadPath = *answer;
   readInPart_ = false;
+  loadLoss_.clear();
   setCaption();
   if (SaveScratchpadFile()) return true;
   // A failed save keeps the name and state the text had.
   ScratchpadPath = before;
   readInPart_ = wasInPart;
+  loadLoss_ = lossBefore;
   setCaption();
   return false;
 }
 
 void frmScratchpad::Save() {
-  if (ScratchpadPath == QLatin1String("Untitled.rtf") || readInPart_)
+  if (ScratchpadPath == QLatin1String("Untitled.rtf") || refusesSaveOver(ScratchpadPath))
     SaveAs();
   else
     SaveScratchpadFile();
@@ -414,16 +442,21 @@ bool frmScratchpad::AskSaveAlteredText() {
                             mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return false;
   if (answer == mb::No) return true;
-  if (ScratchpadPath == QLatin1String("Untitled.rtf") || readInPart_) return SaveAs();
-  return SaveScratchpadFile() || SaveAs();
+  // The dialog proposes the text's name; cancelled, the text stays altered
+  // and the command stops.
+  return SaveAs();
 }
 
 void frmScratchpad::NewFile() {
   if (ScratchpadAltered == 1 && !AskSaveAlteredText()) return;
   ScratchpadPath = QStringLiteral("Untitled.rtf");
   readInPart_ = false;
+  loadLoss_.clear();
   setCaption();
   TXTextControl1->setText(QString());
+  // The form of the file shown before (its encoding, its line ends) is not
+  // this text's.
+  TXTextControl1->forgetLoadedFile();
   TXTextControl1->setDataChanged(false);
   ScratchpadAltered = 0;
 }
@@ -460,7 +493,10 @@ void frmScratchpad::PrintScratchpad() {
 }
 
 void frmScratchpad::ShowScratchpadFileInfo() {
-  ShowFileInformationTexts(fileInformationTexts(ScratchpadPath, QDateTime::currentDateTime()), this);
+  QStringList texts = fileInformationTexts(ScratchpadPath, QDateTime::currentDateTime());
+  // A text not yet saved has no size at all.
+  if (!QFileInfo::exists(ScratchpadPath) && texts.size() > 2) texts[2].clear();
+  ShowFileInformationTexts(texts, this);
 }
 
 void frmScratchpad::DirectoryListing() {

@@ -2,7 +2,8 @@
 // frmScratchpad: VH_Vault's notes window.  One document at a time, rich
 // text for a name ending in ".rtf" (any case), else plain text kept in the
 // encoding it came in; a save writes the document in the form it was
-// loaded in, whole or not at all.  Typed straight quotes become curly ones.
+// loaded in, whole or not at all, and never over a file it could not give
+// back as it was.  Typed straight quotes become curly ones.
 
 #include <QDialog>
 #include <QString>
@@ -118,9 +119,16 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
 
   VaultSettings &settings_;
   QList<QAction *> commands_;
-  // A file read only in part (a damaged rich text) is never written back
-  // under its own name: a save asks for another.
+  // A load that reported a damaged file.
   bool readInPart_ = false;
+  // What a save over the file shown would lose (read only in part, a
+  // picture or object dropped, lines ended in more than one way), empty
+  // when it gives the file back: such a file is never written over, a save
+  // asks for another name.
+  QString loadLoss_;
+  // Said before a save asks for another name; true when `target` is the
+  // file shown and a save there would lose what loadLoss_ names.
+  bool refusesSaveOver(const QString &target);
   TextEncoding encoding_ = TextEncoding::Ansi;
 };
 

@@ -442,8 +442,12 @@ void TableWindow::ExportCurrentRecord() {
   frame_.OpenScratchpad();
   frmScratchpad *pad = frame_.scratchpad();
   if (!pad) return;
-  pad->TXTextControl1->setSelStart(std::max(0, pad->TXTextControl1->textLength() - 1));
-  pad->TXTextControl1->setRtfSelText(rtf);
+  // After all the notes hold (the record begins on a new line of its own),
+  // never inside their last word.
+  TextControl &notes = *pad->TXTextControl1;
+  notes.setSelStart(notes.textLength());
+  notes.setSelLength(0);
+  notes.setRtfSelText(rtf);
   pad->TXTextControl1->setDataChanged(true);
   pad->ScratchpadAltered = 1;
   pad->TXTextControl1->setFocus();

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,28 @@ TEST_F(VaultExportTest, RecordsThroughTheChosenFormOntoTheClipboard) {
   frmExpType::setRunner([](frmExpType &d) { d.cmdCancel->click(); });
   trigger("mnuEdit_Export");
   EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+// A form an editor saved as UTF-16 exports as the same form saved as
+// Windows-1252 text does; the form itself is only read.
+TEST_F(VaultExportTest, AFormSavedAsUnicodeExportsByItsCharacters) {
+  const QString form = QStringLiteral("yes\r\n1\r\n\r\n \\{x\\}\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  QStringEncoder encoder(QStringConverter::Utf16LE);
+  const QByteArray units = encoder(form);
+  const QByteArray bytes = QByteArray("\xff\xfe", 2) + units;
+  writeFile("Names.dbr", bytes);
+  startWith({{17, path("Names.dbr").toUtf8()}, {32, "1"}, {52, "1"}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  frmChooseReport::setRunner([](frmChooseReport &d) { d.cmdContinue->click(); });
+  frmExpType::setRunner([](frmExpType &d) {
+    d.lstClient->setCurrentRow(0);
+    d.cmdExport->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  const QStringList paragraphs = clipboardRtfText().split('\n');
+  ASSERT_GE(paragraphs.size(), 2);
+  EXPECT_EQ(paragraphs[1], "Common Eider {x}");
+  EXPECT_EQ(readFile("Names.dbr"), bytes);
 }
 
 TEST_F(VaultExportTest, AnExportFileThatCannotBeWrittenIsNamedWhateverLine77Says) {

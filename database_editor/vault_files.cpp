@@ -57,6 +57,17 @@ QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder) {
 }
 
 
+namespace {
+
+// A list saved as UTF-16 or UTF-32 comes as its characters; a file that is
+// no list (a zero byte, far too large, characters that cannot be read) is
+// refused and then never written over by a save of the window.
+ListFileStatus readCellList(const QString &path, QByteArray *bytes, QString *error) {
+  return readListBytes(path, bytes, error, QStringLiteral("The file holds bytes no list holds (a zero byte)."));
+}
+
+}  // namespace
+
 QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp, bool *ok) {
   if (ok) *ok = false;
   QStringList macros = current;
@@ -67,28 +78,31 @@ QStringList ReadMacroFile(const QString &path, const QStringList &current, bool 
   }
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
-    // A file of other bytes (a zero byte) is no macro list: nothing of it
-    // is taken.
+  if (readCellList(path, &bytes, &error) != ListFileStatus::Ok) {
+    // Nothing of it is taken.
     msgBox(QStringLiteral("This file cannot be read as a macro file:\r\n\r\n") + QDir::toNativeSeparators(path) +
-               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) +
+               QStringLiteral("\r\n\r\nIt is left as it is."),
            mb::OkOnly | mb::Exclamation);
     return macros;
   }
+  int lines = 0;
+  forEachListLine(bytes, [&lines](QByteArrayView) { return ++lines <= kMacroEntries; });
+  // The table takes the first 256 lines; saved over the file, it would cut
+  // off the others, so a save there is refused and says why.
+  if (lines > kMacroEntries) withholdListFile(path);
   if (ok) *ok = true;
-  return macrosFromBytes(bytes, macros);
+  return macrosFromBytes(bytes, macros, kMacroEntries);
 }
 
 QStringList ReadShortcutList(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).exists()) return {};
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
-    ShowCannotLocate(path);
-    return {};
-  }
-  if (!isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("This file cannot be read as a short-cut file:\r\n\r\n") + QDir::toNativeSeparators(path),
+  if (readCellList(path, &bytes, &error) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This file cannot be read as a short-cut file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error) +
+               QStringLiteral("\r\n\r\nIt is left as it is."),
            mb::OkOnly | mb::Exclamation);
     return {};
   }

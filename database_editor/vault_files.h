@@ -33,9 +33,12 @@ QStringList splitDialogAnswer(const QString &answer);
 // The macro table: entries 1 to 256 from the file's lines (entry i at
 // index i - 1); entries after the last line keep their texts.  A missing
 // file is reported except at start-up, and so is a file that is no list
-// (a zero byte in it); `ok` says whether the file was taken.
+// (a zero byte in it); `ok` says whether the file was taken.  A list saved
+// as UTF-16 or UTF-32 is read by its characters; one refused, or longer
+// than the table, is never written over by a save of the list.
 QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp, bool *ok = nullptr);
-// The shortcut list's lines; an empty or missing path gives none.
+// The shortcut list's lines; an empty or missing path gives none.  Read
+// and refused as the macro file is.
 QStringList ReadShortcutList(const QString &path);
 
 }  // namespace vh::vault

@@ -1,6 +1,9 @@
 #include "database_editor/vault_files.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
+
+#include "common/platform/system/list_file.h"
 
 #include "common/core/file_helpers.h"
 #include "common/testing/program_folder_fixture.h"
@@ -47,6 +50,67 @@ TEST_F(VaultFilesTest, ShortcutListAndReportFormForTheExport) {
   EXPECT_EQ(fields[0].Include, 1);  // the earlier form is not used silently: the caller stops
   EXPECT_TRUE(ReadReportFormForExport(writeFile("Birds.dbr", "no\r\n0\r\n\r\n\r\n0\r\n~~~\r\n"), fields));
   EXPECT_EQ(fields[0].Include, 0);
+}
+
+QByteArray utf16(const QString &text) {
+  QStringEncoder encoder(QStringConverter::Utf16LE);
+  const QByteArray units = encoder(text);
+  return QByteArray("\xff\xfe", 2) + units;
+}
+
+// The two small lists of the cell editing as an editor may have saved
+// them: read by their characters, or refused and then never written over.
+TEST_F(VaultFilesTest, MacroAndShortcutFilesInEveryFormAreReadOrLeftAsTheyAre) {
+  const QString cyrillic = QString::fromUtf8("Привет, Jörg");
+  QByteArray many;
+  for (int i = 1; i <= 300; ++i) many += "macro " + QByteArray::number(i) + "\r\n";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;  // empty: refused
+    bool withheld;      // a save of the window over it is refused
+  } cases[] = {
+      {"utf16.lst", utf16(cyrillic + "\r\nzwei\r\n"), {cyrillic, "zwei"}, false},
+      {"utf16 lf.lst", utf16("eins\nzwei"), {"eins", "zwei"}, false},
+      {"cp1252.lst", "K\xf6ln\rM\xfcnchen\r", {QString::fromUtf8("Köln"), QString::fromUtf8("München")}, false},
+      {"cut utf16.lst", utf16("eins\r\n").chopped(1), {}, true},
+      {"binary.lst", QByteArray("GIF89a\0\0\x01", 9), {}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts().clear();
+    const QString file = writeFile(QString::fromUtf8(c.name), c.bytes);
+    bool ok = false;
+    const QStringList macros = ReadMacroFile(file, QStringList(kMacroEntries, "old"), false, &ok);
+    const QStringList shortcuts = ReadShortcutList(file);
+    EXPECT_EQ(ok, !c.lines.isEmpty());
+    if (c.lines.isEmpty()) {
+      EXPECT_EQ(macros, QStringList(kMacroEntries, "old"));
+      EXPECT_TRUE(shortcuts.isEmpty());
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_TRUE(prompts().messages[0].text.contains(file));
+    } else {
+      EXPECT_EQ(macros.mid(0, c.lines.size()), c.lines);
+      EXPECT_EQ(macros[c.lines.size()], "old");
+      EXPECT_EQ(shortcuts, c.lines);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+    EXPECT_EQ(isListFileWithheld(file), c.withheld);
+    QString reason;
+    EXPECT_EQ(writeListFile(file, {"new"}, &reason), !c.withheld);
+    if (c.withheld) EXPECT_EQ(readFile(QString::fromUtf8(c.name)), c.bytes);
+  }
+  // A macro file longer than the table is read in part: a save of the
+  // table would cut off its other lines, so it is left as it is.
+  prompts().clear();
+  const QString longFile = writeFile("many.mac", many);
+  ReadMacroFile(longFile, QStringList(kMacroEntries), true);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(isListFileWithheld(longFile));
+  QString reason;
+  EXPECT_FALSE(writeListFile(longFile, QStringList(kMacroEntries, "x"), &reason));
+  EXPECT_TRUE(reason.contains("left as it is")) << reason.toStdString();
+  EXPECT_EQ(readFile("many.mac"), many);
 }
 
 TEST_F(VaultFilesTest, AnswersOfTheStandardDialog) {

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/suite_paths.h"
@@ -553,6 +554,36 @@ TEST_F(VaultTest, SettingsThatCouldNotBeReadAreLeftAsTheyAreAtExit) {
     if (m.text.contains("could not be read when the program started")) told << m.text;
   EXPECT_EQ(told.size(), 1);
   EXPECT_EQ(QFileInfo(path("VH_Vault.ini")).symLinkTarget(), "/proc/self/mem");
+}
+
+// An editor's "Unicode" form of the settings file starts the program with
+// its settings; cut inside a character it is not read, and left as it is.
+TEST_F(VaultTest, SettingsSavedAsUnicodeAreReadAndACutOneIsLeftAsItIs) {
+  QStringEncoder encoder(QStringConverter::Utf16LE);
+  QHash<int, QByteArray> set{{33, "1"}, {106, "5"}};
+  const QByteArray units = encoder(QString::fromLatin1(settingsFile(set)));
+  const QByteArray wide = QByteArray("\xff\xfe", 2) + units;
+  writeFile("VH_Vault.ini", wide);
+  start();
+  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+  EXPECT_EQ(frame->settings.number(line::WindowSizeStep), 5);
+  exitAnswer = true;
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(readFile("VH_Vault.ini").count("\r\n"), 124);
+  EXPECT_EQ(readFile("VH_Vault.ini").split('\n').value(105), "5\r");
+
+  const QByteArray cut = wide.chopped(1);
+  writeFile("VH_Vault.ini", cut);
+  Host::install(nullptr);
+  host.reset();
+  frame.reset();
+  frame = std::make_unique<VaultFrame>();
+  host = std::make_unique<VaultHost>(*frame);
+  Host::install(host.get());
+  start();
+  EXPECT_EQ(frame->settings.number(line::WindowSizeStep), 0);
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(readFile("VH_Vault.ini"), cut);
 }
 
 TEST_F(VaultTest, ACopyThatHandedOverAsksNothingAndWritesNothing) {

@@ -1,7 +1,6 @@
 #include "database_editor/vault_settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
@@ -19,6 +18,8 @@ namespace {
 constexpr int kTextLines[] = {4,  9,  10, 11, 12, 13, 17, 18, 19,  22,  23,  29,  31,  44,
                               45, 50, 51, 57, 58, 63, 67, 72, 83, 92, 101, 116, 121, 123, 124};
 
+constexpr int kWordListLine = 67;
+
 bool isTextLine(int n) {
   for (int t : kTextLines)
     if (t == n) return true;
@@ -30,6 +31,8 @@ bool isTextLine(int n) {
 QString vaultFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
 VaultSettings::VaultSettings() : lines_(kSettingsLines) {
+  // The last line counts though no line end follows it.
+  lines_.setLoneCrKeepsNextByte(true);
   for (int n = 1; n <= kSettingsLines; ++n) {
     if (isTextLine(n))
       lines_.declare(n, SettingType::Text, QString());
@@ -53,26 +56,25 @@ bool VaultSettings::read(const QString &path) {
     ShowCannotLocate(path);
     return false;
   }
-  QFile f(path);
-  QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  // A file not read whole keeps what it holds: the exit leaves it as it is.
-  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-    lines_.keepUnreadFile(path);
-    return false;
-  }
-  lines_.keepUnreadFile(QString());
-  // The last line counts though no line end follows it.
-  if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) bytes += '\r';
+  // The suite's reader: a file saved as UTF-16 or UTF-32 by its characters,
+  // and a file it could not read whole (a read error, cut inside a
+  // character, far too large) kept as it is by the exit's write.
+  const PositionalSettings::ReadReport report = lines_.readFile(path);
+  if (!report.opened) return false;
   const QString folder = programFolder();
-  lines_.parse(bytes);
   // Reading the folder back would move the program to where it once was.
   set(line::ProgramFolder, folder);
   if (text(line::ColumnWidthsFile).isEmpty()) set(line::ColumnWidthsFile, vaultFile(QStringLiteral("VH_Vault.clw")));
+  // A file kept on Windows names its files there ("D:\Forms\Names.dbr"):
+  // the drive table says where they are here.
+  for (int n : {line::YourProgram, line::ReportFormPath, line::MacroFile, line::ShortcutFile, line::CopyMoveFolder,
+                line::FileDialogFolder, kWordListLine, line::ColumnWidthsFile, line::WallpaperFile, line::WebBrowser})
+    if (hasWindowsDriveForm(text(n))) set(n, nativeFormPath(text(n)));
   // The shipped file names the program's own files by name alone.
   for (int n : {line::MacroFile, line::ShortcutFile, line::ColumnWidthsFile})
     set(n, pathInProgramFolder(text(n)));
   set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
-  return true;
+  return !report.tooLarge && !report.undecodable;
 }
 
 bool VaultSettings::write(const QString &path) {

@@ -72,7 +72,10 @@ class VaultSettings {
   // Reads the whole file, every line whole, a last line without its line
   // end too; a number out of range keeps the default.  The program folder
   // is never taken from the file.  A missing file gives the cannot-locate
-  // message; an unreadable one keeps the defaults silently.  True when read.
+  // message; an unreadable one keeps the defaults silently.  A file saved
+  // as UTF-16 or UTF-32 is read by its characters; one not read whole (a
+  // read error, cut inside a character, far too large) is left as it is by
+  // write().  True when read whole.
   bool read(const QString &path);
   // Writes all 124 lines whole or not at all; the current folder goes into
   // lines 9 to 11.  A failure is reported when line 77 asks for it.

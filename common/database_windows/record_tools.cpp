@@ -310,7 +310,13 @@ void TakeFromStorage(const RecordTarget &t) {
     }
     const int i = s.marked[k];
     const qsizetype refusedBefore = refused.size();
-    if (!t.source->appendRecord(s.records[i].values, &refused, &last)) break;
+    // Fields match by position: the values of a record stored from a table
+    // of more fields find no field here, and are left out like refused ones.
+    const QStringList &values = s.records[i].values;
+    if (!t.source->appendRecord(values, &refused, &last)) break;
+    for (qsizetype f = t.source->fieldCount(); f < values.size(); ++f)
+      if (!values[f].isEmpty())
+        refused.push_back(QStringLiteral("(field %1, not in this table): ").arg(f + 1) + values[f]);
     // A stored record whose values the table refused stays in the storage.
     if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
   }

@@ -128,7 +128,11 @@ bool reportFormHeldWhole(const QByteArray &bytes) {
   return whole && !passedOver;
 }
 
-ReportFormRead readReportFormFile(const QString &path, QByteArray &bytes, QString *error) {
+namespace {
+
+// `wide` tells a form saved as UTF-16 or UTF-32, which `bytes` then hold as
+// UTF-8: written back, it would be in another form.
+ReportFormRead readFormBytes(const QString &path, QByteArray &bytes, QString *error, bool *wide) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return ReportFormRead::Missing;
   if (info.size() > kMaxReportFileBytes) {
@@ -141,12 +145,37 @@ ReportFormRead readReportFormFile(const QString &path, QByteArray &bytes, QStrin
     if (error) *error = file.errorString();
     return ReportFormRead::Unreadable;
   }
-  bytes = file.readAll();
+  QByteArray read = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     if (error) *error = file.errorString();
     return ReportFormRead::Unreadable;
   }
+  // A form an editor saved in its "Unicode" form: byte by byte every line
+  // would hold zero bytes, and no field be written by the export.
+  QByteArray text;
+  switch (wideFileAsUtf8(read, &text)) {
+    case WideFileForm::Converted:
+      read = text;
+      if (wide) *wide = true;
+      break;
+    case WideFileForm::Undecodable:
+      if (error) *error = QStringLiteral("Its characters cannot be read in the form its first bytes announce.");
+      return ReportFormRead::Unreadable;
+    case WideFileForm::None:
+      if (read.contains('\0')) {
+        if (error) *error = QStringLiteral("The file holds bytes no report form holds (a zero byte).");
+        return ReportFormRead::Unreadable;
+      }
+      break;
+  }
+  bytes = read;
   return ReportFormRead::Ok;
+}
+
+}  // namespace
+
+ReportFormRead readReportFormFile(const QString &path, QByteArray &bytes, QString *error) {
+  return readFormBytes(path, bytes, error, nullptr);
 }
 
 ReportFormRead ReadReportForm(const QString &path, QList<ReportField> &fields, QString *error) {
@@ -161,12 +190,13 @@ ReportFormRead ReadReportForm(const QString &path, QList<ReportField> &fields, Q
 ReportFormRead LoadReportFormFile(const QString &path, QList<ReportField> &fields, int *groups, QString *error,
                                   bool *heldWhole) {
   QByteArray bytes;
-  const ReportFormRead read = readReportFormFile(path, bytes, error);
+  bool wide = false;
+  const ReportFormRead read = readFormBytes(path, bytes, error, &wide);
   if (read != ReportFormRead::Ok) return read;
   fields = resetReportForm();
   parseReportForm(bytes, fields);
   if (groups) *groups = reportFormGroupCount(bytes);
-  if (heldWhole) *heldWhole = reportFormHeldWhole(bytes);
+  if (heldWhole) *heldWhole = !wide && reportFormHeldWhole(bytes);
   return ReportFormRead::Ok;
 }
 

@@ -69,7 +69,8 @@ enum class ReportFormRead { Ok, Missing, Unreadable };
 
 // Reads a form file's bytes; Missing for an empty path or no such file,
 // Unreadable (with the system's reason, or a note that the file is too
-// large to be a form) when it cannot be read.
+// large to be a form or holds a zero byte) when it cannot be read.  A form
+// saved as UTF-16 or UTF-32 comes as the UTF-8 of its characters.
 ReportFormRead readReportFormFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 // The export's reader: every entry zero, then the file.  On Missing or
@@ -81,7 +82,8 @@ ReportFormRead ReadReportForm(const QString &path, QList<ReportField> &fields, Q
 // file, so entries of an earlier form beyond this file's groups neither
 // save nor export with it.  The fields are untouched unless it reads Ok;
 // groups gets the number of groups the file holds, heldWhole whether a save
-// would give the file back (reportFormHeldWhole).
+// would give the file back (reportFormHeldWhole; never for a form saved as
+// UTF-16 or UTF-32).
 ReportFormRead LoadReportFormFile(const QString &path, QList<ReportField> &fields, int *groups = nullptr,
                                   QString *error = nullptr, bool *heldWhole = nullptr);
 

@@ -1,6 +1,7 @@
 #include "common/report_forms/report_form.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -221,6 +222,47 @@ TEST(ReportFormReaders, AFileTooLargeForAFormIsNotRead) {
   QString error;
   EXPECT_EQ(ReadReportForm(path, fields, &error), ReportFormRead::Unreadable);
   EXPECT_TRUE(error.contains("too large")) << error.toStdString();
+}
+
+// A form an editor saved in its "Unicode" form is read by its characters,
+// and the editor's reader tells that a save would write it in another
+// form; a file of other bytes is no form at all.
+TEST(ReportFormReaders, AFormSavedAsUnicodeIsReadByItsCharactersAndABinaryFileIsNot) {
+  QTemporaryDir dir;
+  const QString text = QString::fromUtf8("yes\r\n1\r\n\u201E\r\n\u201C\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  const auto write = [&dir](const char *name, const QByteArray &bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return dir.filePath(name);
+  };
+  QStringEncoder le(QStringConverter::Utf16LE), be(QStringConverter::Utf16BE), le32(QStringConverter::Utf32LE);
+  const QByteArray utf16le = QByteArray("\xff\xfe", 2) + QByteArray(le(text));
+  const QByteArray utf16be = QByteArray("\xfe\xff", 2) + QByteArray(be(text));
+  const QByteArray utf32le = QByteArray("\xff\xfe\0\0", 4) + QByteArray(le32(text));
+  for (const auto &[name, bytes] : {std::pair{"le.dbr", utf16le}, {"be.dbr", utf16be}, {"le32.dbr", utf32le}}) {
+    SCOPED_TRACE(name);
+    const QString path = write(name, bytes);
+    QList<ReportField> fields = emptyReportForm();
+    ASSERT_EQ(ReadReportForm(path, fields), ReportFormRead::Ok);
+    EXPECT_EQ(fields[0], (ReportField{1, 1, QString::fromUtf8("\u201E"), QString::fromUtf8("\u201C"), 2}));
+    EXPECT_EQ(fields[1], (ReportField{0, 0, "", "", 0}));
+    int groups = 0;
+    bool heldWhole = true;
+    ASSERT_EQ(LoadReportFormFile(path, fields, &groups, nullptr, &heldWhole), ReportFormRead::Ok);
+    EXPECT_EQ(groups, 2);
+    EXPECT_FALSE(heldWhole) << "written back it would be Windows-1252 text";
+  }
+  for (const auto &[name, bytes] : {std::pair{"cut.dbr", utf16le.chopped(1)},
+                                    {"binary.dbr", QByteArray("yes\r\n1\0\x02\x03\r\n", 11)}}) {
+    SCOPED_TRACE(name);
+    QList<ReportField> fields = emptyReportForm();
+    fields[0].Include = 1;
+    QString error;
+    EXPECT_EQ(ReadReportForm(write(name, bytes), fields, &error), ReportFormRead::Unreadable);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fields[0].Include, 1);
+  }
 }
 
 TEST(ReportFormNames, CodesAndProposedNames) {
