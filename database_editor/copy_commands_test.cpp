@@ -680,6 +680,37 @@ TEST_F(CopyCommandsTest, TheStoragesSelectedRowsAreDrawnInTheSelectionColours) {
   EXPECT_TRUE(near(drawn, highlight)) << drawn.name().toStdString() << " " << highlight.name().toStdString();
 }
 
+// The storage lives only for the run: records deleted from their table
+// when they were stored are asked about at the exit, and no longer once
+// they are back in a table.
+TEST_F(CopyCommandsTest, TheExitAsksBeforeRecordsMovedIntoTheStorageAreLost) {
+  start();
+  TableWindow *a = frame->OpenTable(people("A.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
+  ASSERT_TRUE(a);
+  a->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().queueAnswer(mb::Yes);  // the source records go
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  ASSERT_EQ(a->source()->rowCount(), 1);
+  exitAnswer = true;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(frame->close());
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral("The temporary storage holds 2 records deleted from their table")))
+      << messageTexts()[0].toStdString();
+  // Taken back into a table, they are kept there: the exit asks nothing.
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransfer->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  EXPECT_EQ(a->source()->rowCount(), 3);
+  prompts().clear();
+  EXPECT_TRUE(frame->close());
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

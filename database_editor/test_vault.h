@@ -162,6 +162,9 @@ class VaultCopyTest : public VaultTest {
   void TearDown() override {
     frmLimbo::setRunner(nullptr);
     frmChooseDbOutput::setRunner(nullptr);
+    // Records a test moved into the storage would be asked about at the
+    // closing exit.
+    recordStorage() = RecordStorage();
     VaultTest::TearDown();
   }
 };

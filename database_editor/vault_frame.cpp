@@ -1,5 +1,6 @@
 #include "database_editor/vault_frame.h"
 
+#include "common/database_windows/record_storage.h"
 #include "common/platform/system/suite_paths.h"
 #include "database_editor/sort_delete_window.h"
 
@@ -924,6 +925,10 @@ void VaultFrame::closeEvent(QCloseEvent *event) {
       event->ignore();
       return;
     }
+  }
+  if (h.HandOverFlag == 0 && !mayLoseStoredOnlyCopies()) {
+    event->ignore();
+    return;
   }
   // A row still in edit is written; one that cannot be keeps the program
   // open on it.

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "common/database_windows/record_storage.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
@@ -799,7 +800,7 @@ void frmTabulist::closeEvent(QCloseEvent *event) {
   settings.set(line::WindowWidth, place.width);
   settings.set(line::WindowHeight, place.height);
   if (isMinimized()) showMaximized();
-  if (!ConfirmExit()) {
+  if (!ConfirmExit() || !mayLoseStoredOnlyCopies()) {
     event->ignore();
     return;
   }

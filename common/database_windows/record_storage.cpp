@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/system/message_box.h"
@@ -21,6 +22,18 @@ constexpr char kDeletedMark[] = "---";
 RecordStorage &recordStorage() {
   static RecordStorage storage;
   return storage;
+}
+
+bool mayLoseStoredOnlyCopies() {
+  const RecordStorage &s = recordStorage();
+  const qsizetype held = std::count_if(s.records.begin(), s.records.end(),
+                                       [](const StoredRecord &r) { return r.onlyCopy && !r.deleted; });
+  if (held == 0) return true;
+  QApplication::beep();
+  return msgBox(QStringLiteral("The temporary storage holds ") + QString::number(held) +
+                    QStringLiteral(" records deleted from their table, which are kept nowhere else.\r\n\r\n"
+                                   "Leave and lose them ?"),
+                mb::YesNo | mb::Exclamation | mb::DefaultButton2) == mb::Yes;
 }
 
 QList<int> storedStorageWidths(const QList<int> &storedTwips, int fieldCount) {

@@ -19,6 +19,9 @@ namespace vh {
 struct StoredRecord {
   QStringList values;
   bool deleted = false;
+  // Deleted from its table when it was stored, and not taken back whole
+  // into one since: the storage holds the only copy.
+  bool onlyCopy = false;
 };
 
 struct RecordStorage {
@@ -32,6 +35,10 @@ struct RecordStorage {
   bool clearAfterRetrieval = false;
 };
 RecordStorage &recordStorage();
+// Asked at a program's exit: the storage lives only for the run, so
+// records that were deleted from their table when stored would be lost.
+// True when none are held, or the user answers that they may go.
+bool mayLoseStoredOnlyCopies();
 
 // The widths (pixels) the storage's columns take records back in: the
 // widths last read from the column-widths file (twips, by column) for the

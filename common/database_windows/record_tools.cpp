@@ -250,6 +250,7 @@ void PutInStorage(const RecordTarget &t) {
   if (answer == mb::Cancel) return;
   RecordStorage &s = recordStorage();
   QList<qint64> stored;
+  QList<qsizetype> storedAt;  // their places in the storage
   int memoless = 0;
   for (qint64 b : selected) {
     const int row = t.source->rowOfBookmark(b);
@@ -257,8 +258,12 @@ void PutInStorage(const RecordTarget &t) {
     s.records.push_back({recordValues(*t.source, row), false});
     // Stored with a memo empty that the damaged memo file cannot give: the
     // record stays in the table, which still points at the text.
-    if (unreadMemosOfRow(*t.source, row) > 0) ++memoless;
-    else stored.push_back(b);
+    if (unreadMemosOfRow(*t.source, row) > 0) {
+      ++memoless;
+    } else {
+      stored.push_back(b);
+      storedAt.push_back(s.records.size() - 1);
+    }
   }
   if (memoless > 0) {
     beep();
@@ -266,6 +271,7 @@ void PutInStorage(const RecordTarget &t) {
   }
   if (answer == mb::Yes && !t.readOnly) {
     t.source->deleteRecords(stored);
+    for (qsizetype at : storedAt) s.records[at].onlyCopy = true;
     t.grid->Rebind();
     if (t.countChanged) t.countChanged();
   } else if (answer == mb::Yes) {
@@ -318,7 +324,10 @@ void TakeFromStorage(const RecordTarget &t) {
       if (!values[f].isEmpty())
         refused.push_back(QStringLiteral("(field %1, not in this table): ").arg(f + 1) + values[f]);
     // A stored record whose values the table refused stays in the storage.
-    if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
+    if (refused.size() == refusedBefore) {
+      s.records[i].onlyCopy = false;
+      if (s.clearAfterRetrieval) s.records[i].deleted = true;
+    }
   }
   const qsizetype chosen = s.marked.size();
   s.transferRequested = false;
