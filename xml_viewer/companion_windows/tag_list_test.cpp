@@ -371,5 +371,24 @@ TEST_F(TagListWindow, TheShownXmlFileIsNeverSavedOverEvenThroughALink) {
   EXPECT_TRUE(prompts().messages[1].text.endsWith(QStringLiteral("The list was not saved: choose another name.")));
 }
 
+TEST_F(TagListWindow, ALinkWhoseTargetIsGoneIsWrittenThroughOnlyWhenAsked) {
+  const QString target = path(QStringLiteral("elsewhere.lst"));
+  const QString link = path(QStringLiteral("link.lst"));
+  ASSERT_TRUE(QFile::link(target, link));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return link; });
+  QList<bool> saved;
+  run([&](frmTagList &d) {
+    prompts().queueAnswer(mb::No);
+    saved << d.SaveTagList();
+    prompts().queueAnswer(mb::Yes);
+    saved << d.SaveTagList();
+  });
+  EXPECT_EQ(saved, (QList<bool>{false, true}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + link);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(readTagList(readFile(QStringLiteral("elsewhere.lst"))).size(), 2);
+}
+
 }  // namespace
 }  // namespace vh::xml::test

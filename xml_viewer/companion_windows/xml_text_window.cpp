@@ -382,6 +382,8 @@ bool frmShowText::SaveAs() {
   const bool ownFile = hasOwnFile() && chosen && pathsReachOneFile(*chosen, title);
   if (chosen && !chosen->isEmpty() && !ownFile && refuseShownXmlFile(*chosen, QStringLiteral("The text"), this)) {
     // Said so; nothing written.
+  } else if (chosen && !chosen->isEmpty() && !mayWriteThroughDanglingLink(*chosen, this)) {
+    // Not to be made where the link points.
   } else if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
     msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
   } else if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {

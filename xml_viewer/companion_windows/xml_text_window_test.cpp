@@ -443,6 +443,32 @@ TEST_F(XmlTextWindow, TheExportedTreeIsNeverSavedOverTheShownXmlFileEvenThroughA
   }
 }
 
+TEST_F(XmlTextWindow, TheExportedTreeGoesThroughALinkWhoseTargetIsGoneOnlyWhenAsked) {
+  writeData(QStringLiteral("t.xml"), "<a><b/></a>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  const QString target = data(QStringLiteral("gone.rtf"));
+  const QString link = data(QStringLiteral("tree.rtf"));
+  ASSERT_TRUE(QFile::link(target, link));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return link; });
+  prompts().messages.clear();
+  QList<bool> saved;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    prompts().queueAnswer(mb::No);
+    saved << t.SaveAs();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    prompts().queueAnswer(mb::Yes);
+    saved << t.SaveAs();
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  EXPECT_EQ(saved, (QList<bool>{false, true}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + link);
+  EXPECT_TRUE(readFile(QStringLiteral("data/gone.rtf")).startsWith("{\\rtf"));
+}
+
 TEST_F(XmlTextWindow, TheExportedTreeOfUmlautsAndCyrillicIsSavedWholeInEachForm) {
   writeData(QStringLiteral("t.xml"),
             "<B\xc3\xbc" "cher><\xd0\xba\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0 a=\"&amp;&quot;\"/><x\xe2\x82\xac/></B\xc3\xbc" "cher>");

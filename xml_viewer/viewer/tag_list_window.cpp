@@ -280,6 +280,7 @@ bool frmTagList::SaveTagList() {
   }
   // The XML file the main window shows is no list.
   if (refuseShownXmlFile(*chosen, QStringLiteral("The list"), this)) return false;
+  if (!mayWriteThroughDanglingLink(*chosen, this)) return false;
   // Written whole in place of the old file, never deleted first: a failed
   // write leaves the old list as it was.  A file that could not be read as
   // a list is left as it is.
