@@ -277,6 +277,8 @@ TEST_F(TagListWindow, WhatIsNoListIsRefusedWithItsReasonAndNeverWrittenOver) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QByteArray binary("<B>\0\x01\x02, </B>\r\nbold\r\n", 19);
   const QString picture = writeFile(QStringLiteral("picture.lst"), binary);
+  // A UTF-16 list cut short inside its last character.
+  const QString cut = writeFile(QStringLiteral("cut.lst"), QByteArray("\xff\xfe<\0B\0>\0\r\0\n\0x", 13));
   const QString large = writeFile(QStringLiteral("large.lst"), "<B>, </B>\r\nbold\r\n");
   ASSERT_TRUE(QFile::resize(large, kLargestTagListBytes + 1));
   struct Case {
@@ -287,6 +289,7 @@ TEST_F(TagListWindow, WhatIsNoListIsRefusedWithItsReasonAndNeverWrittenOver) {
       {fifo, "It is a device or a pipe, not a file."},
       {QStringLiteral("/dev/zero"), "It is a device or a pipe, not a file."},
       {picture, "The file holds NUL bytes: it is not a list of XML tags."},
+      {cut, "Its characters cannot be read in the form its first bytes announce."},
       {large, "The file is too large for a list of XML tags."},
       {path(QStringLiteral("data")), "It is a folder."},
   };
