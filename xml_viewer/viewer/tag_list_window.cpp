@@ -131,8 +131,9 @@ void frmTagList::LoadTagList() {
   QByteArray bytes;
   QString error;
   if (readListBytes(TagListFile, &bytes, &error, rules) != ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + TagListFile + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly);
+    QString text = QStringLiteral("Can't open file: ") + TagListFile;
+    if (!error.isEmpty()) text += QStringLiteral("\r\n\r\n") + error;
+    msgBox(text, mb::OkOnly);
     return;
   }
   const QList<TagEntry> read = readTagList(bytes);
