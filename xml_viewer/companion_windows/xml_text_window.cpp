@@ -377,7 +377,14 @@ bool frmShowText::SaveAs() {
   request.filters = dialogFilters(kRtfFilter);
   const std::optional<QString> chosen = RunFileDialog(request);
   bool saved = false;
-  if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
+  // The exported tree or any other text is no XML file the main window
+  // shows; only that file's own text, read here, goes back over it.
+  const bool ownFile = hasOwnFile() && chosen && pathsReachOneFile(*chosen, title);
+  if (chosen && !chosen->isEmpty() && !ownFile && refuseShownXmlFile(*chosen, QStringLiteral("The text"), this)) {
+    // Said so; nothing written.
+  } else if (chosen && !chosen->isEmpty() && !mayWriteThroughDanglingLink(*chosen, this)) {
+    // Not to be made where the link points.
+  } else if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
     msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
   } else if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
     setWindowTitle(*chosen);

@@ -21,6 +21,7 @@
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -412,6 +413,83 @@ TEST_F(XmlTextWindow, TheExportedTreeIsSavedToItsChosenFileAndTabStopsStopAtTheL
   trigger("mnuTreeToClp");  // Ctrl+F5
   EXPECT_EQ(tabs, 10) << "stops beyond 32,767 twips are not set";
   EXPECT_TRUE(readFile(QStringLiteral("data/tree.rtf")).startsWith("{\\rtf"));
+}
+
+TEST_F(XmlTextWindow, TheExportedTreeIsNeverSavedOverTheShownXmlFileEvenThroughALink) {
+  const QByteArray xml = "<B\xc3\xbc" "cher><\xd0\xba\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0 a=\"&amp;&quot;\"/></B\xc3\xbc" "cher>";
+  const QString shown = writeData(QStringLiteral("shown.xml"), xml);
+  ASSERT_TRUE(QFile::link(shown, data(QStringLiteral("tree.rtf"))));
+  chooseInData(QStringLiteral("shown.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  prompts().messages.clear();
+  QString target = shown;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  QList<bool> saved;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    saved << t.SaveAs();
+    target = data(QStringLiteral("tree.rtf"));
+    saved << t.SaveAs();
+    EXPECT_EQ(t.windowTitle(), kUntitledText);
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  EXPECT_EQ(saved, (QList<bool>{false, false}));
+  EXPECT_EQ(readFile(QStringLiteral("data/shown.xml")), xml);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("This file is the XML file being shown:")));
+    EXPECT_TRUE(m.text.endsWith(QStringLiteral("The text was not saved: choose another name.")));
+  }
+}
+
+TEST_F(XmlTextWindow, TheExportedTreeGoesThroughALinkWhoseTargetIsGoneOnlyWhenAsked) {
+  writeData(QStringLiteral("t.xml"), "<a><b/></a>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  const QString target = data(QStringLiteral("gone.rtf"));
+  const QString link = data(QStringLiteral("tree.rtf"));
+  ASSERT_TRUE(QFile::link(target, link));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return link; });
+  prompts().messages.clear();
+  QList<bool> saved;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    prompts().queueAnswer(mb::No);
+    saved << t.SaveAs();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    prompts().queueAnswer(mb::Yes);
+    saved << t.SaveAs();
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  EXPECT_EQ(saved, (QList<bool>{false, true}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + link);
+  EXPECT_TRUE(readFile(QStringLiteral("data/gone.rtf")).startsWith("{\\rtf"));
+}
+
+TEST_F(XmlTextWindow, TheExportedTreeOfUmlautsAndCyrillicIsSavedWholeInEachForm) {
+  writeData(QStringLiteral("t.xml"),
+            "<B\xc3\xbc" "cher><\xd0\xba\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0 a=\"&amp;&quot;\"/><x\xe2\x82\xac/></B\xc3\xbc" "cher>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  const QString tree = QStringLiteral("B\u00fccher\r\n\t\u043a\u043d\u0438\u0433\u0430\r\n\tx\u20ac\r\n");
+  for (const char *name : {"tree.rtf", "tree.txt"}) {
+    const QString target = data(QString::fromLatin1(name));
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+    bool saved = false;
+    frmShowText::setRunner([&](frmShowText &t) {
+      t.loadByMode();
+      saved = t.SaveAs();
+    });
+    trigger("mnuTreeToClp");  // Ctrl+F5
+    ASSERT_TRUE(saved) << name;
+    TextControl back;
+    ASSERT_TRUE(back.load(target, TextFormatFromExtension(target))) << name;
+    EXPECT_EQ(back.text(), tree) << name;
+  }
 }
 
 TEST_F(XmlTextWindow, EveryLineOfTheExportedTreeHasTheTabStopsAndTheCaretStartsAtTheTop) {

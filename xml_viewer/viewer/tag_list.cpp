@@ -1,45 +1,50 @@
 #include "xml_viewer/viewer/tag_list.h"
 
-#include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::xml {
 
 QList<TagEntry> readTagList(const QByteArray &bytes) {
   QList<TagEntry> entries;
   bool pending = false;
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty() || line.startsWith(';')) continue;
-    const QString text = fromAnsi(line);
+  // An editor's UTF-8 mark is no part of the first tag.
+  const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+  // Lines end in CR LF, LF or a lone CR, as the editor that wrote them
+  // left them; each line is UTF-8 where it is valid UTF-8, else ANSI.
+  forEachListLine(text, [&](QByteArrayView raw) {
+    if (raw.isEmpty() || raw.startsWith(';')) return true;
+    const QString line = decodeFileLine(raw);
     if (!pending) {
-      entries.append({text, QString()});
+      entries.append({line, QString()});
       pending = true;
     } else {
       // The blank that stands for an empty comment reads back as empty.
-      entries.last().comment = text == QLatin1String(" ") ? QString() : text;
+      entries.last().comment = line == QLatin1String(" ") ? QString() : line;
       pending = false;
     }
-  }
+    return true;
+  });
   return entries;
 }
 
-QByteArray writeTagList(const QList<TagEntry> &entries) {
-  QByteArray out;
+QStringList tagListLines(const QList<TagEntry> &entries) {
+  QStringList lines;
   for (const TagEntry &e : entries) {
     if (e.deleted()) continue;
-    out += toAnsi(e.text.isEmpty() ? QStringLiteral(" ") : e.text) + "\r\n";
-    out += toAnsi(e.comment.isEmpty() ? QStringLiteral(" ") : e.comment) + "\r\n\r\n";
+    lines << (e.text.isEmpty() ? QStringLiteral(" ") : e.text) << (e.comment.isEmpty() ? QStringLiteral(" ") : e.comment)
+          << QString();
   }
-  return out;
+  return lines;
 }
+
+QByteArray writeTagList(const QList<TagEntry> &entries) { return joinListLines(tagListLines(entries)); }
 
 QString tagListRefusal(const QString &text) {
   if (text.startsWith(QLatin1Char(';')))
     return QStringLiteral("A line of the list that begins with \";\" is read as a comment: the text cannot begin with \";\".");
   if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
     return QStringLiteral("The text cannot hold a line break: each text is one line of the list.");
-  if (!ansiCanHold(text))
-    return QStringLiteral("The list is kept as ANSI text, which cannot hold every character of this text.");
   return QString();
 }
 

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -119,12 +121,22 @@ void frmTagList::addRow(const QString &text, const QString &comment) {
 
 void frmTagList::LoadTagList() {
   ListView1->clear();
-  QFile file(TagListFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + TagListFile, mb::OkOnly);
+  // A pipe, a device, a file of another kind or one far too large for a list
+  // is refused with its reason, never waited on or read whole, and left as it
+  // is by a later save.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds NUL bytes: it is not a list of XML tags.");
+  rules.limit = kLargestTagListBytes;
+  rules.tooLarge = QStringLiteral("The file is too large for a list of XML tags.");
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(TagListFile, &bytes, &error, rules) != ListFileStatus::Ok) {
+    QString text = QStringLiteral("Can't open file: ") + TagListFile;
+    if (!error.isEmpty()) text += QStringLiteral("\r\n\r\n") + error;
+    msgBox(text, mb::OkOnly);
     return;
   }
-  const QList<TagEntry> read = readTagList(file.readAll());
+  const QList<TagEntry> read = readTagList(bytes);
   ListView1->setSortingEnabled(false);
   for (const TagEntry &e : read) addRow(e.text, e.comment);
   ListView1->setSortingEnabled(true);
@@ -267,10 +279,14 @@ bool frmTagList::SaveTagList() {
     TagListSaveCancelled = 1;
     return false;
   }
+  // The XML file the main window shows is no list.
+  if (refuseShownXmlFile(*chosen, QStringLiteral("The list"), this)) return false;
+  if (!mayWriteThroughDanglingLink(*chosen, this)) return false;
   // Written whole in place of the old file, never deleted first: a failed
-  // write leaves the old list as it was.
+  // write leaves the old list as it was.  A file that could not be read as
+  // a list is left as it is.
   QString error;
-  if (!writeWholeFile(*chosen, writeTagList(list), &error)) {
+  if (!writeListFile(*chosen, tagListLines(list), &error)) {
     ReportFileError(*chosen, false, error);
     return false;
   }

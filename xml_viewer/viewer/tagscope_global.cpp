@@ -8,6 +8,8 @@
 #include "common/platform/system/units.h"
 
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/suite_paths.h"
@@ -74,6 +76,20 @@ void ShowXmlFileInformation(const QString &path, const std::optional<QString> &x
   layout.explorerButton = false;
   layout.moreInfoButton = false;
   ShowFileInformationTexts(texts, parent, layout);
+}
+
+bool refuseShownXmlFile(const QString &target, const QString &notSaved, QWidget *parent) {
+  const QString shown = Host::current().value(QStringLiteral("ShownXmlFile")).toString();
+  if (shown.isEmpty() || target.isEmpty() || !pathsReachOneFile(target, shown)) return false;
+  msgBox(QStringLiteral("This file is the XML file being shown:\r\n\r\n") + target + QStringLiteral("\r\n\r\n") + notSaved +
+             QStringLiteral(" was not saved: choose another name."),
+         mb::OkOnly | mb::Exclamation, QString(), parent);
+  return true;
+}
+
+bool mayWriteThroughDanglingLink(const QString &path, QWidget *parent) {
+  const QFileInfo link(path);
+  return !link.isSymLink() || link.exists() || mayReplaceRenamed(QString(), path, parent);
 }
 
 void ReportFileError(const QString &path, bool deleting, const QString &errorDescription) {

@@ -33,6 +33,17 @@ QString versionRowText(const QString &xmlVersionInfo);
 // version (a file that is not the XML file shown): no "Version" row.
 void ShowXmlFileInformation(const QString &path, const std::optional<QString> &xmlVersionInfo, QWidget *parent);
 
+// True, after a box that says so, when `target` is the XML file the main
+// window shows ("ShownXmlFile"), by its own name or through a link: a list
+// or text saved there would take the place of the XML, whose edits the main
+// window still holds.  `notSaved` names what was not saved ("The list").
+bool refuseShownXmlFile(const QString &target, const QString &notSaved, QWidget *parent = nullptr);
+
+// A link whose target is gone is no file the save dialog asks about, but a
+// save would make one wherever it points: true when `path` is no such link,
+// or after Yes to "This file already exists. Overwrite it?".
+bool mayWriteThroughDanglingLink(const QString &path, QWidget *parent = nullptr);
+
 // "Cannot save this file :" ("delete" when deleting) with the path and
 // the reason, in the wording this program's windows have always used.
 void ReportFileError(const QString &path, bool deleting = false, const QString &errorDescription = QString());

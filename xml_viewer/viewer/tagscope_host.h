@@ -2,7 +2,9 @@
 // VH_Tagscope's side of the host contract: its settings lines behind the
 // roles of the shared file dialog and windows, its main window, and the
 // program values its windows exchange ("CurrentFile", "CurrentFolder",
-// "TextWindowMode", "ExportText").  The text window belongs to the
+// "TextWindowMode", "ExportText", and "ShownXmlFile", the whole path of the
+// XML file on disk that the main window shows, which no other window of the
+// program writes over).  The text window belongs to the
 // companion windows, whose host opens it.
 
 #include "common/text_windows/text_windows_host.h"

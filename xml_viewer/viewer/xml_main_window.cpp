@@ -829,7 +829,7 @@ void frmXML::openFile(const QString &chosen) {
   CurrentFolder = chosen.contains(QLatin1Char('/')) ? info.absolutePath() : QDir::currentPath();
   settings.setValue(line::CurrentFolder, CurrentFolder);
   Host::current().setValue(QStringLiteral("CurrentFolder"), CurrentFolder);
-  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  publishCurrentFile();
   file_ = readXmlFile(chosen);
   BuildElementTree();
   setWindowTitle(chosen);
@@ -994,7 +994,7 @@ bool frmXML::StartNewFile() {
   file_.table = std::make_shared<NodeTable>();
   CurrentFile = kNewFileName;
   currentFileBase_.clear();
-  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  publishCurrentFile();
   // The declaration went with the text: the information window would
   // give it to the new file.
   XmlVersionInfo.clear();
@@ -1080,7 +1080,7 @@ bool frmXML::SaveAs() {
   // or the old one still when the new one could not be written.
   if (!SavedByDialog) CurrentFile = before;
   else setWindowTitle(CurrentFile);
-  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  publishCurrentFile();
   return SavedByDialog;
 }
 
@@ -1431,6 +1431,13 @@ void frmXML::FindStringInTree() {
 
 QString frmXML::currentFilePath() const {
   return currentFileBase_.isEmpty() ? CurrentFile : QDir(currentFileBase_).absoluteFilePath(CurrentFile);
+}
+
+void frmXML::publishCurrentFile() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  const QString path = currentFilePath();
+  h.setValue(QStringLiteral("ShownXmlFile"), QFileInfo(path).isAbsolute() ? path : QString());
 }
 
 void frmXML::ShowFileInfo() { ShowXmlFileInformation(currentFilePath(), XmlVersionInfo, this); }

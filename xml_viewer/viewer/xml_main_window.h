@@ -206,6 +206,9 @@ class frmXML : public QMainWindow {
   // The current directory when CurrentFile was opened, and the file's
   // path from there.
   QString currentFileBase_;
+  // "CurrentFile" and, for a file of the disk, its whole path
+  // ("ShownXmlFile"), which the other windows never write over.
+  void publishCurrentFile();
   QString currentFilePath() const;
   // Why the pane is not written over the file it stands for, "" when it
   // may be.
