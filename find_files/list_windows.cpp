@@ -777,11 +777,11 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     auto *item = new QListWidgetItem(entryText(name, folder), lstSourceFiles);
     // The file itself, as the row named it: a name that holds " | " would
     // not come back whole from the entry's text.
-    item->setData(kEntryPathRole, m.fullPath(row));
+    const QString file = m.fullPath(row);
+    item->setData(kEntryPathRole, file);
     // A file that differs already from its row gets no stamp: it is never
     // taken.
-    item->setData(kEntryStampRole,
-                  fileAsItsRowShows(m, row, m.fullPath(row)) ? entryStampOf(m.fullPath(row)) : QString());
+    item->setData(kEntryStampRole, fileAsItsRowShows(m, row, file) ? entryStampOf(file) : QString());
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     entryRows << row;
