@@ -254,10 +254,7 @@ bool frmHunter::chooseCsvPath(bool save) {
   if (!chosen || chosen->isEmpty()) return false;
   // A link whose target is gone is no file the dialog asks about, but the
   // list would be made wherever it points.
-  if (const QFileInfo link(*chosen); save && link.isSymLink() && !link.exists() &&
-      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + *chosen,
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
-    return false;
+  if (save && !mayWriteThroughDanglingLink(*chosen, this)) return false;
   csvPath = *chosen;
   return true;
 }
