@@ -128,8 +128,7 @@ class frmGrower : public QMainWindow {
   QString PartlyReadPath;
   bool namesPartlyReadFile() const {
     // Also through a link: a save writes the file a link names.
-    return !PartlyReadPath.isEmpty() && (QFileInfo(DatasetPath).absoluteFilePath() == PartlyReadPath ||
-                                         pathsReachOneFile(DatasetPath, PartlyReadPath));
+    return pathsReachOneFile(DatasetPath, PartlyReadPath);
   }
   QString BaseFolder;
   int DatasetChanged = 0;

@@ -254,10 +254,7 @@ bool frmHunter::chooseCsvPath(bool save) {
   if (!chosen || chosen->isEmpty()) return false;
   // A link whose target is gone is no file the dialog asks about, but the
   // list would be made wherever it points.
-  if (const QFileInfo link(*chosen); save && link.isSymLink() && !link.exists() &&
-      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + *chosen,
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
-    return false;
+  if (save && !mayWriteThroughDanglingLink(*chosen, this)) return false;
   csvPath = *chosen;
   return true;
 }
@@ -777,11 +774,11 @@ void frmFilterDuplicates::mnuCheckFiles_Click() {
     auto *item = new QListWidgetItem(entryText(name, folder), lstSourceFiles);
     // The file itself, as the row named it: a name that holds " | " would
     // not come back whole from the entry's text.
-    item->setData(kEntryPathRole, m.fullPath(row));
+    const QString file = m.fullPath(row);
+    item->setData(kEntryPathRole, file);
     // A file that differs already from its row gets no stamp: it is never
     // taken.
-    item->setData(kEntryStampRole,
-                  fileAsItsRowShows(m, row, m.fullPath(row)) ? entryStampOf(m.fullPath(row)) : QString());
+    item->setData(kEntryStampRole, fileAsItsRowShows(m, row, file) ? entryStampOf(file) : QString());
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     entryRows << row;

@@ -165,6 +165,11 @@ bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *p
                 mb::YesNo | mb::Question | mb::DefaultButton2, QString(), parent) == mb::Yes;
 }
 
+bool mayWriteThroughDanglingLink(const QString &chosen, QWidget *parent) {
+  const QFileInfo info(chosen);
+  return !info.isSymLink() || info.exists() || mayReplaceRenamed(QString(), chosen, parent);
+}
+
 bool takeJpegEnding(QString &name, QWidget *parent) {
   const QString jpeg = name + QStringLiteral(".jpg");
   if (!mayReplaceRenamed(name, jpeg, parent)) return false;

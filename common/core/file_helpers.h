@@ -154,6 +154,11 @@ std::optional<QString> RunFileDialog(const FileDialogRequest &request);
 // asked about here ("This file already exists. Overwrite it?", No by
 // default).  True when `written` may be written.
 bool mayReplaceRenamed(const QString &chosen, const QString &written, QWidget *parent = nullptr);
+// The system's save dialog asks about an existing file of the chosen name
+// only: a link whose target is gone is none to it, yet a save would make a
+// file wherever it points.  Such a name is asked about as
+// mayReplaceRenamed asks; true when `chosen` may be written.
+bool mayWriteThroughDanglingLink(const QString &chosen, QWidget *parent = nullptr);
 
 // A picture named without an ending is written as a JPEG: `name` takes
 // ".jpg" once the file of that name may be replaced (mayReplaceRenamed).

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/whole_copy.h"
@@ -34,13 +35,6 @@ QString resolved(const QString &path) {
   return canonical.isEmpty() ? withoutClosingSlash(QDir::cleanPath(path)) : canonical;
 }
 
-bool deviceOf(const QString &path, dev_t *device) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-  *device = st.st_dev;
-  return true;
-}
-
 struct FolderNode {
   dev_t device = 0;
   ino_t inode = 0;
@@ -51,6 +45,13 @@ bool nodeOf(const QString &path, FolderNode *node) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
   *node = {st.st_dev, st.st_ino};
+  return true;
+}
+
+bool deviceOf(const QString &path, dev_t *device) {
+  FolderNode node;
+  if (!nodeOf(path, &node)) return false;
+  *device = node.device;
   return true;
 }
 
@@ -84,13 +85,6 @@ bool reachableInside(const QString &outer, const QString &inner) {
     }
     if (step == QLatin1String("/") || step.isEmpty() || QFileInfo(step).path() == step) return false;
   }
-}
-
-// Two paths of one folder, by links or a second mount alike.
-bool oneFolder(const QString &a, const QString &b) {
-  if (resolved(a) == resolved(b)) return true;
-  FolderNode x, y;
-  return nodeOf(a, &x) && nodeOf(b, &y) && x == y;
 }
 
 QString lastSection(const QString &path) {
@@ -133,7 +127,8 @@ QString folderCopyProblem(const QString &source, const QString &target, FolderOp
     return joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(source)});
   if (!QFileInfo(target).isDir())
     return joinLines({QStringLiteral("The target folder is not there:"), QString(), QDir::toNativeSeparators(target)});
-  if (oneFolder(source, target)) return sameSourceAndTargetText(target, source);
+  // One folder by links or a second mount alike.
+  if (pathsReachOneFile(source, target)) return sameSourceAndTargetText(target, source);
   // Moving a root would copy it and then end at the root, which cannot be
   // deleted: nothing is begun.
   if (kind == FolderOpKind::Move && isRootFolder(source)) return QStringLiteral("You cannot move the root directory!");

@@ -256,8 +256,7 @@ bool frmAppendData::SaveTargetFile() {
     ShowCannotLocate(QString());
     return false;
   }
-  const bool same = !loadedPath_.isEmpty() && (QFileInfo(path).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath() ||
-                                               pathsReachOneFile(path, loadedPath_));
+  const bool same = pathsReachOneFile(path, loadedPath_);
   // The file keeps the kind it was read in; a new name takes its ending's.
   const int format = same ? loadedFormat_ : TextFormatFromExtension(path);
   if (QFileInfo::exists(path) && !(same && lossless_)) {

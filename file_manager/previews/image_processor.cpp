@@ -85,15 +85,11 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
     return false;
   }
-  if (const QString loss = overItsOwnFile ? writeBackLoss(path, true) : QString(); !loss.isEmpty()) {
-    if (error) *error = loss;
-    return false;
-  }
   // Over its own file, the picture must come back as it is: a file whose
   // ending names another format than it holds (a PNG named .jpg) would
   // lose its see-through pixels, its 16 bits a colour or its colours.
   if (overItsOwnFile && QFileInfo::exists(path)) {
-    if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
+    if (const QString loss = pictureWriteBackLoss(image, path); !loss.isEmpty()) {
       if (error) *error = loss;
       return false;
     }

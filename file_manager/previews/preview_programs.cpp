@@ -283,9 +283,7 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
   // the format of its name cannot hold would lose its see-through pixels,
   // its 16 bits a colour or its colours.
   if (pathsReachOneFile(path, w.ShownFile)) {
-    QString loss = writeBackLoss(path, true);
-    if (loss.isEmpty()) loss = pictureFormatLoss(picture, imageWriterFormat(path));
-    if (!loss.isEmpty()) {
+    if (const QString loss = pictureWriteBackLoss(picture, path); !loss.isEmpty()) {
       msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loss,
              mb::OkOnly | mb::Critical);
       return true;

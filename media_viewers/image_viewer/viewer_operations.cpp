@@ -63,8 +63,12 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
                                 "replace those changes, so the file is as it was. Open it again to turn or save it.");
       return false;
     }
-    // Nor is a picture in printing inks put back in screen colours.
-    if (const QString loss = writeBackLoss(target, true); !loss.isEmpty()) {
+    // Nor is a picture in printing inks put back in screen colours, and
+    // the picture must come back as it was read (a file whose ending names
+    // another format than it holds, a PNG named .jpg, a 16-bit PNG named
+    // .jpg or a photo named .gif, among them): only JPEG's own coding may
+    // change its pixels.
+    if (const QString loss = pictureWriteBackLoss(ImageKit1->picture(), target); !loss.isEmpty()) {
       *refusal = loss;
       return false;
     }
@@ -73,23 +77,10 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
     // its orientation and its profile still apply.  Qt's writer puts in a
     // profile it could read itself; one it could not is carried over as it
     // stands.
-    if (format == QLatin1String("jpeg")) {
-      exif = jpegExifSegment(target) + jpegDescriptionSegments(target);
-      if (!ImageKit1->picture().colorSpace().isValid()) exif += jpegColourProfileSegments(target);
-      exif += jpegCommentSegments(target);
-    }
+    if (format == QLatin1String("jpeg"))
+      exif = jpegHeaderParts(target).segments(false, ImageKit1->picture().colorSpace().isValid());
   }
   QImage image = ImageKit1->picture();
-  // Written over its own file, the picture must come back as it was read
-  // (a file whose ending names another format than it holds, a PNG named
-  // .jpg, a 16-bit PNG named .jpg or a photo named .gif, among them): only
-  // JPEG's own coding may change its pixels.
-  if (overItself) {
-    if (const QString loss = pictureFormatLoss(image, format); !loss.isEmpty()) {
-      *refusal = loss;
-      return false;
-    }
-  }
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
   // the converted picture is also the one shown.
   if (format == QLatin1String("jpeg")) {

@@ -109,9 +109,7 @@ void ShowCommonFileDialog() {
   std::optional<QString> answer = RunFileDialog(r);
   // The system's dialog asks about a file of the chosen name only; a link
   // whose target is gone would have the save make a file wherever it points.
-  if (answer && r.kind == FileDialogRequest::Save && QFileInfo(*answer).isSymLink() && !QFileInfo::exists(*answer) &&
-      !mayReplaceRenamed(QString(), *answer))
-    answer.reset();
+  if (answer && r.kind == FileDialogRequest::Save && !mayWriteThroughDanglingLink(*answer)) answer.reset();
   if (!answer || answer->isEmpty()) {
     h.DialogResult = 0;
     h.ChosenFiles = {QString()};

@@ -421,8 +421,7 @@ void frmSavingOptions::SaveDocumentAs(int format, int ask) {
       if (!chosen || chosen->isEmpty()) return;
       // The dialog asks about a file of the name, but a link whose target is
       // gone is none to it: the save would make a file wherever it points.
-      if (QFileInfo(*chosen).isSymLink() && !QFileInfo::exists(*chosen) && !mayReplaceRenamed(QString(), *chosen, this))
-        return;
+      if (!mayWriteThroughDanglingLink(*chosen, this)) return;
       SaveTargetPath = *chosen;
     }
     ShowFileAndPath();

@@ -1732,6 +1732,11 @@ QString pictureFormatLoss(const QImage &image, const QString &format) {
   return QString();
 }
 
+QString pictureWriteBackLoss(const QImage &image, const QString &path) {
+  if (const QString loss = writeBackLoss(path, true); !loss.isEmpty()) return loss;
+  return pictureFormatLoss(image, imageWriterFormat(path));
+}
+
 QImage gifPicture(const QImage &image, Qt::ImageConversionFlags reduction) {
   if (image.isNull() || image.format() == QImage::Format_Indexed8) return image;
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);

@@ -127,6 +127,11 @@ QString inksWriteBackLoss(const QString &path);
 // more colours than a GIF holds (a file whose ending names another format
 // than it holds, a PNG named .jpg among them).  Empty when it would.
 QString pictureFormatLoss(const QImage &image, const QString &format);
+// Why this picture, written back over the file at `path` it was read from,
+// would lose something: first what the file holds that one picture cannot
+// carry, printing inks included (writeBackLoss), then what the format of
+// its name cannot hold (pictureFormatLoss).  Empty when nothing is lost.
+QString pictureWriteBackLoss(const QImage &image, const QString &path);
 
 // The picture as a GIF holds it: 8 bits a pixel with a colour table.  A
 // picture of 256 colours or fewer, every mostly see-through pixel counted

@@ -183,24 +183,19 @@ namespace {
 constexpr char16_t kListTabStandIn = 0xE009, kListCrStandIn = 0xE00D, kListLfStandIn = 0xE00A;
 }
 
-QString listFieldText(const QString &field) {
-  if (!field.contains(QLatin1Char('\t')) && !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('\n')))
-    return field;
-  QString out = field;
-  out.replace(QLatin1Char('\t'), QChar(kListTabStandIn));
-  out.replace(QLatin1Char('\r'), QChar(kListCrStandIn));
-  out.replace(QLatin1Char('\n'), QChar(kListLfStandIn));
-  return out;
+// QString::replace leaves a string that holds no such character shared.
+QString listFieldText(QString field) {
+  field.replace(QLatin1Char('\t'), QChar(kListTabStandIn));
+  field.replace(QLatin1Char('\r'), QChar(kListCrStandIn));
+  field.replace(QLatin1Char('\n'), QChar(kListLfStandIn));
+  return field;
 }
 
-QString listFieldFromText(const QString &text) {
-  if (!text.contains(QChar(kListTabStandIn)) && !text.contains(QChar(kListCrStandIn)) && !text.contains(QChar(kListLfStandIn)))
-    return text;
-  QString out = text;
-  out.replace(QChar(kListTabStandIn), QLatin1Char('\t'));
-  out.replace(QChar(kListCrStandIn), QLatin1Char('\r'));
-  out.replace(QChar(kListLfStandIn), QLatin1Char('\n'));
-  return out;
+QString listFieldFromText(QString text) {
+  text.replace(QChar(kListTabStandIn), QLatin1Char('\t'));
+  text.replace(QChar(kListCrStandIn), QLatin1Char('\r'));
+  text.replace(QChar(kListLfStandIn), QLatin1Char('\n'));
+  return text;
 }
 
 QByteArray joinListLines(const QStringList &lines) { return joinLines(lines, nullptr); }

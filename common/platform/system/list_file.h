@@ -83,9 +83,9 @@ QByteArray joinListLines(const QStringList &lines);
 // split its line or field, so they stand as three private-use characters,
 // the ones the settings files take for CR and LF.  Windows-1252 cannot
 // hold them, so such a line goes as UTF-8 and is read back whole.
-QString listFieldText(const QString &field);
+QString listFieldText(QString field);
 // The field again, its tabs and line breaks back.
-QString listFieldFromText(const QString &text);
+QString listFieldFromText(QString text);
 
 // Whole or not at all: the old file stays until the new one is complete.
 // A line that holds a line break is refused (it would shift every later
