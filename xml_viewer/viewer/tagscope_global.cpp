@@ -87,11 +87,6 @@ bool refuseShownXmlFile(const QString &target, const QString &notSaved, QWidget 
   return true;
 }
 
-bool mayWriteThroughDanglingLink(const QString &path, QWidget *parent) {
-  const QFileInfo link(path);
-  return !link.isSymLink() || link.exists() || mayReplaceRenamed(QString(), path, parent);
-}
-
 void ReportFileError(const QString &path, bool deleting, const QString &errorDescription) {
   ReportSaveDeleteFailure(path, deleting, errorDescription, FailureWording::ReasonSentence);
 }

@@ -39,10 +39,6 @@ void ShowXmlFileInformation(const QString &path, const std::optional<QString> &x
 // window still holds.  `notSaved` names what was not saved ("The list").
 bool refuseShownXmlFile(const QString &target, const QString &notSaved, QWidget *parent = nullptr);
 
-// A link whose target is gone is no file the save dialog asks about, but a
-// save would make one wherever it points: true when `path` is no such link,
-// or after Yes to "This file already exists. Overwrite it?".
-bool mayWriteThroughDanglingLink(const QString &path, QWidget *parent = nullptr);
 
 // "Cannot save this file :" ("delete" when deleting) with the path and
 // the reason, in the wording this program's windows have always used.
