@@ -222,6 +222,52 @@ TEST_F(ScribeTopicalNotesTest, AFailedSaveKeepsTheMarkAndTheFileAndClosingAsks) 
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
 }
 
+// A notes file whose embedded object the text cannot keep is shown, but
+// neither Save, the automatic save on closing nor Save as under its own
+// name writes the text without the object over it.
+TEST_F(ScribeTopicalNotesTest, ANotesFileReadWithoutItsObjectIsNeverSavedOverItself) {
+  const QByteArray notes = "{\\rtf1\\ansi Kept {\\object\\objemb{\\*\\objdata 01020304}{\\result Shown}}\\par}";
+  const QString file = writeFile(QStringLiteral("notes.rtf"), notes);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, file);
+  G().settings.set(754, 0);
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  vh::test::runCommand(main.get(), QStringLiteral("mnuInsert_QuickCopy"));
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("Kept")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("typed "));
+  w->TXTextControl1->setDataChanged(true);
+  auto onDisk = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // Save says why and asks for another name; the same name is refused too.
+  prompts().clear();
+  answerFileDialog(file);
+  trigger(w, "cmdDirectSave");
+  EXPECT_EQ(onDisk(), notes);
+  EXPECT_TRUE(w->TXTextControl1->dataChanged());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("embedded objects")));
+  // The automatic save on closing asks for a name as well and keeps the
+  // window when the name is the file itself.
+  G().settings.set(754, 1);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  EXPECT_EQ(onDisk(), notes);
+  // Another name takes the notes whole, and from then on Save writes there.
+  const QString other = path(QStringLiteral("other notes.rtf"));
+  answerFileDialog(other);
+  trigger(w, "cmdFileSave");
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  EXPECT_TRUE(plainOf(other).contains(QStringLiteral("typed Kept")));
+  EXPECT_EQ(onDisk(), notes);
+  G().settings.set(754, 0);
+}
+
 TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
   const QString item = auxFileItem(QStringLiteral("/texts/notes/a b.rtf"));
   EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));

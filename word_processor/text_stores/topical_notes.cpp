@@ -28,6 +28,7 @@
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -403,18 +404,38 @@ bool frmQuickClip::LoadNotesFile() {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     msgBox(QStringLiteral("Cannot find this file: \r\n\r\n") + path, mb::OkOnly | mb::Critical, QString(), this);
     notesReadWhole_ = true;
+    notesUnread_.clear();
+    notesLoss_.clear();
     return false;
   }
-  // A file the control cannot read stays as it is on disk: Save then asks
-  // for a name instead of writing over it.
-  notesReadWhole_ = loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
-  if (!notesReadWhole_) TXTextControl1->setText(QString());
+  // A file the control cannot read, or reads without its pictures, objects
+  // or odd characters, stays as it is on disk: Save then asks for another
+  // name instead of writing over it.
+  const int format = TextFormatFromExtension(path, 0);
+  const bool loaded = loadTextWithPage(*TXTextControl1, path, format);
+  notesLoss_ = loaded ? LoadedFileLoss(*TXTextControl1, path, format, false, true) : QString();
+  notesReadWhole_ = loaded && notesLoss_.isEmpty();
+  notesUnread_ = notesReadWhole_ ? QString() : QFileInfo(path).absoluteFilePath();
+  if (!loaded) TXTextControl1->setText(QString());
   setWindowTitle(path);
   TXTextControl1->setDataChanged(false);
   return notesReadWhole_;
 }
 
+bool frmQuickClip::mayWriteNotesTo(const QString &path) {
+  if (notesReadWhole_ || notesUnread_.isEmpty() || !SameFile(path, notesUnread_)) return true;
+  if (!notesLoss_.isEmpty()) {
+    SayNotSavedOverLoadedFile(path, notesLoss_, this);
+  } else {
+    msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  }
+  return false;
+}
+
 bool frmQuickClip::SaveNotesFile(const QString &path) {
+  if (!mayWriteNotesTo(path)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   lblSaving->show();
   // Written whole or not at all: the old file stays until the new one is
@@ -425,6 +446,8 @@ bool frmQuickClip::SaveNotesFile(const QString &path) {
   if (saved) {
     TXTextControl1->setDataChanged(false);
     notesReadWhole_ = true;
+    notesUnread_.clear();
+    notesLoss_.clear();
   }
   return saved;
 }
@@ -441,7 +464,11 @@ bool frmQuickClip::cmdDirectSave_Click() {
   // "Untitled.rtf" names no file yet, and a file read with loss is not
   // written over: both ask for a name.
   const bool untitled = path.isEmpty() || QFileInfo(path).fileName() == path;
-  if (untitled || (!notesReadWhole_ && QFileInfo(path).isFile())) return cmdFileSave_Click();
+  if (untitled) return cmdFileSave_Click();
+  if (!notesReadWhole_ && QFileInfo(path).isFile()) {
+    mayWriteNotesTo(path);
+    return cmdFileSave_Click();
+  }
   return SaveNotesFile(path);
 }
 
@@ -472,6 +499,8 @@ void frmQuickClip::cmdNew_Click() {
   TXTextControl1->setText(QString());
   TXTextControl1->setDataChanged(false);
   notesReadWhole_ = true;
+  notesUnread_.clear();
+  notesLoss_.clear();
   setNotesPath(kUntitled);
   ownFile_ = kUntitled;
 }

@@ -157,6 +157,12 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   QStringList auxComments_, auxReadPaths_;
   QString auxReadFrom_;
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
+  // When it was not: the file, and what a save over it would lose ("" when
+  // it could not be read at all).
+  QString notesUnread_, notesLoss_;
+  // False, said to the user, when `path` is the notes file that was not
+  // read whole.
+  bool mayWriteNotesTo(const QString &path);
   int callerCodeAtOpening_ = 0;
   bool fillingList_ = false;
   int adjustState_ = 0;
