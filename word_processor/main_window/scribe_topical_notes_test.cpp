@@ -268,6 +268,44 @@ TEST_F(ScribeTopicalNotesTest, ANotesFileReadWithoutItsObjectIsNeverSavedOverIts
   G().settings.set(754, 0);
 }
 
+// A list saved as UTF-16 is read by its characters; a file holding zero
+// bytes taken for the list (a picture chosen by mistake) is named and never
+// written over on closing, even with an item added.
+TEST_F(ScribeTopicalNotesTest, TheListIsReadInUtf16AndAFileThatIsNoListIsLeftAlone) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QString listed = path(QStringLiteral("Gr\u00fc\u00dfe \u0416.rtf"));
+  QByteArray utf16("\xff\xfe", 2);
+  const QString line = listed + QStringLiteral("\r\n");
+  for (const QChar c : line) {
+    utf16 += char(c.unicode() & 0xff);
+    utf16 += char(c.unicode() >> 8);
+  }
+  writeFile(QStringLiteral("aux.lst"), utf16);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), listed);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 21);
+  writeFile(QStringLiteral("aux.lst"), picture);
+  prompts().clear();
+  w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cboAuxFilesToLoad->count(), 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("binary data")));
+  answerFileDialog(notes);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
+}
+
 TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
   const QString item = auxFileItem(QStringLiteral("/texts/notes/a b.rtf"));
   EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));

@@ -545,9 +545,27 @@ void frmQuickClip::ReadAuxFileList() {
     s.set(kAuxListLine, list);
   }
   lblAusFileListFile->setText(QDir::toNativeSeparators(list));
-  QFile f(list);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = f.readAll();
+  // The suite's list reader: a list saved as UTF-16 or UTF-32 is read by its
+  // characters; a picture or program chosen as the list (zero bytes), a
+  // file too large for one, a pipe or a device is named and never written
+  // over by the list shown.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds binary data: it is not a list of files.");
+  const ListFileStatus status = readListBytes(list, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
+    auxUnread_.clear();
+    return;
+  }
+  if (status != ListFileStatus::Ok) {
+    auxUnread_ = QFileInfo(list).absoluteFilePath();
+    msgBox(QStringLiteral("The list of auxiliary files cannot be read and is left as it is:\r\n\r\n") +
+               QDir::toNativeSeparators(list) + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  auxUnread_.clear();
   const QStringList paths = readAuxFileList(bytes);
   auxComments_ = readAuxFileComments(bytes);
   auxReadFrom_ = QFileInfo(list).absoluteFilePath();
@@ -574,11 +592,18 @@ bool frmQuickClip::auxListAsRead() const {
   return isAuxListRead(G().settings.text(kAuxListLine).trimmed()) && auxPaths() == auxReadPaths_;
 }
 
-bool frmQuickClip::WriteAuxFileList() {
+bool frmQuickClip::WriteAuxFileList(bool sayRefusal) {
   const QStringList paths = auxPaths();
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
+  if (!auxUnread_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxUnread_) {
+    if (sayRefusal)
+      msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
+                 QDir::toNativeSeparators(list),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   // The comments of the list read stay in it when it is written back.
   if (!isAuxListRead(list)) auxComments_.clear();
   const QByteArray bytes = auxFileListBytes(auxComments_, paths);
@@ -651,7 +676,7 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
   // A list left as it was read stays on disk as it is: its blank lines
   // and indents too, and a file taken for a list by mistake is not
   // rewritten.
-  if (!auxListAsRead()) WriteAuxFileList();
+  if (!auxListAsRead()) WriteAuxFileList(false);
   openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
 }

@@ -71,7 +71,9 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool AppendToFile();         // "&Append text to file"
   void TransferSelectedText(); // "Transfer selected te&xt"
   void ReadAuxFileList();
-  bool WriteAuxFileList();
+  // A list file that could not be read is not written over; `sayRefusal`
+  // tells the user so.
+  bool WriteAuxFileList(bool sayRefusal = true);
   void GetAuxFileList();       // "&Get list from disk"
   void SaveAuxFileList();      // "&Save list to disk"
   void AddAuxFileItem();       // "&Add item to list"
@@ -156,6 +158,7 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool isAuxListRead(const QString &list) const;
   QStringList auxComments_, auxReadPaths_;
   QString auxReadFrom_;
+  QString auxUnread_;  // the list file that could not be read, if any
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
   // When it was not: the file, and what a save over it would lose ("" when
   // it could not be read at all).
