@@ -306,6 +306,28 @@ TEST_F(ScribeTopicalNotesTest, TheListIsReadInUtf16AndAFileThatIsNoListIsLeftAlo
   EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
 }
 
+// A listed file that is gone is named, and the notes of the file shown
+// before go from the window, so that Save cannot put them under its name.
+TEST_F(ScribeTopicalNotesTest, ChoosingAListedFileThatIsGoneLeavesTheTextEmpty) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes of A\\par}");
+  const QString gone = path(QStringLiteral("gone.rtf"));
+  writeFile(QStringLiteral("aux.lst"), notes.toUtf8() + "\r\n" + gone.toUtf8() + "\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  prompts().clear();
+  Q_EMIT w->cboAuxFilesToLoad->activated(1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot find this file: ")));
+  EXPECT_EQ(w->windowTitle(), gone);
+  EXPECT_FALSE(w->TXTextControl1->text().contains(QStringLiteral("Notes of A")));
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  w->close();
+  EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
 TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {
   const QString item = auxFileItem(QStringLiteral("/texts/notes/a b.rtf"));
   EXPECT_EQ(item, QStringLiteral("a b.rtf   |   /texts/notes/"));

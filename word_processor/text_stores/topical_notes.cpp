@@ -403,6 +403,11 @@ bool frmQuickClip::LoadNotesFile() {
   const QString path = notesPath();
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     msgBox(QStringLiteral("Cannot find this file: \r\n\r\n") + path, mb::OkOnly | mb::Critical, QString(), this);
+    // The window now stands for that path: the text of the file shown
+    // before would be saved under its name.
+    TXTextControl1->setText(QString());
+    TXTextControl1->setDataChanged(false);
+    setWindowTitle(path);
     notesReadWhole_ = true;
     notesUnread_.clear();
     notesLoss_.clear();
