@@ -301,9 +301,53 @@ TEST_F(ScribeTopicalNotesTest, TheListIsReadInUtf16AndAFileThatIsNoListIsLeftAlo
   answerFileDialog(notes);
   trigger(w, "cmdAuxFilesListAdd");
   ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  // Closing says the list is not saved over the file and asks before the
+  // added item goes: No keeps the window, Yes closes it.
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file could not be read")));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("The list of auxiliary files was not saved")));
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
   w->close();
   ASSERT_FALSE(frmQuickClip::loaded());
   EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
+}
+
+// A list that cannot be written (its folder is a regular file) keeps the
+// window on closing until the user lets the added item go; a list never
+// written and never changed is not created.
+TEST_F(ScribeTopicalNotesTest, AListThatCannotBeWrittenIsNotLetGoUnasked) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("aux.lst"))));
+  w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  G().settings.set(1010, path(QStringLiteral("notes.rtf/aux.lst")));
+  answerFileDialog(notes);
+  trigger(w, "cmdAuxFilesListAdd");
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The list of auxiliary files was not saved")));
+  // Saved elsewhere, the list closes with the window.
+  answerFileDialog(path(QStringLiteral("kept.lst")));
+  trigger(w, "cmdAuxFilesListSave");
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(readFile(QStringLiteral("kept.lst")), notes.toUtf8() + "\r\n");
 }
 
 // A listed file that is gone is named, and the notes of the file shown

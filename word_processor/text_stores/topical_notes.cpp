@@ -560,7 +560,15 @@ void frmQuickClip::ReadAuxFileList() {
   rules.notAList = QStringLiteral("The file holds binary data: it is not a list of files.");
   const ListFileStatus status = readListBytes(list, &bytes, &error, rules);
   if (status == ListFileStatus::Missing) {
+    // No list yet: nothing to show, and nothing to write until an item is
+    // added.
     auxUnread_.clear();
+    auxComments_.clear();
+    auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+    auxReadPaths_.clear();
+    fillingList_ = true;
+    cboAuxFilesToLoad->clear();
+    fillingList_ = false;
     return;
   }
   if (status != ListFileStatus::Ok) {
@@ -597,16 +605,15 @@ bool frmQuickClip::auxListAsRead() const {
   return isAuxListRead(G().settings.text(kAuxListLine).trimmed()) && auxPaths() == auxReadPaths_;
 }
 
-bool frmQuickClip::WriteAuxFileList(bool sayRefusal) {
+bool frmQuickClip::WriteAuxFileList() {
   const QStringList paths = auxPaths();
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
   if (!auxUnread_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxUnread_) {
-    if (sayRefusal)
-      msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
-                 QDir::toNativeSeparators(list),
-             mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
+               QDir::toNativeSeparators(list),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   // The comments of the list read stay in it when it is written back.
@@ -674,14 +681,22 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // A list left as it was read stays on disk as it is: its blank lines
+  // and indents too, and a file taken for a list by mistake is not
+  // rewritten.  A changed list that could not be written is not let go
+  // unasked: Save list can still put it elsewhere.
+  if (!auxListAsRead() && !WriteAuxFileList() &&
+      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
+                 QDir::toNativeSeparators(G().settings.text(kAuxListLine).trimmed()) +
+                 QStringLiteral("\r\n\r\nClose the window all the same and lose the changes to the list?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
+    event->ignore();
+    return;
+  }
   // The boxes the caller code named before the notes opened get it back.
   G().InsertCallerCode = callerCodeAtOpening_;
   if (QWidget *main = Host::current().mainWindow(); main && adjustState_ != 0 && mainHeightAtLoad_ > 0)
     main->resize(main->width(), mainHeightAtLoad_);
-  // A list left as it was read stays on disk as it is: its blank lines
-  // and indents too, and a file taken for a list by mistake is not
-  // rewritten.
-  if (!auxListAsRead()) WriteAuxFileList(false);
   openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
 }

@@ -71,9 +71,9 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool AppendToFile();         // "&Append text to file"
   void TransferSelectedText(); // "Transfer selected te&xt"
   void ReadAuxFileList();
-  // A list file that could not be read is not written over; `sayRefusal`
-  // tells the user so.
-  bool WriteAuxFileList(bool sayRefusal = true);
+  // A list file that could not be read is not written over: the user is
+  // told, and false.
+  bool WriteAuxFileList();
   void GetAuxFileList();       // "&Get list from disk"
   void SaveAuxFileList();      // "&Save list to disk"
   void AddAuxFileItem();       // "&Add item to list"
