@@ -265,7 +265,11 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
     // A file that is no list of blocks is named even at the first read; one
     // that cannot be opened then leaves the list empty silently.
     const bool refused = error == rules.notAList || error == rules.tooLarge || error == rules.notText;
-    if (refused || (!firstRead && !error.isEmpty()))
+    if (error == rules.tooLarge)
+      msgBox(QStringLiteral("This file is too large to be a list of text blocks; nothing of it was read:\r\n\r\n") +
+                 QDir::toNativeSeparators(found),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    else if (refused || (!firstRead && !error.isEmpty()))
       msgBox(QStringLiteral("This file cannot be read as text blocks; nothing of it was read:\r\n\r\n") +
                  QDir::toNativeSeparators(found) + QStringLiteral("\r\n\r\n") + error,
              mb::OkOnly | mb::Exclamation, QString(), this);
