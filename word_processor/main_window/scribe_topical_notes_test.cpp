@@ -352,6 +352,44 @@ TEST_F(ScribeTopicalNotesTest, AListThatCannotBeWrittenIsNotLetGoUnasked) {
 
 // A listed file that is gone is named, and the notes of the file shown
 // before go from the window, so that Save cannot put them under its name.
+// Getting another list (F8) first writes the changed list shown to its file
+// with its comments, as closing would; a file that is no list is named and
+// leaves the list shown with its own file.
+TEST_F(ScribeTopicalNotesTest, GettingAnotherListKeepsTheChangesOfTheListShown) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QString x = writeFile(QStringLiteral("x.rtf"), "{\\rtf1\\ansi X\\par}");
+  const QString y = writeFile(QStringLiteral("y.rtf"), "{\\rtf1\\ansi Y\\par}");
+  writeFile(QStringLiteral("aux.lst"), "; mine\r\n" + x.toUtf8() + "\r\n");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 17);
+  writeFile(QStringLiteral("picture.lst"), picture);
+  const QString other = writeFile(QStringLiteral("other.lst"), notes.toUtf8() + "\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  answerFileDialog(y);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  prompts().clear();
+  answerFileDialog(path(QStringLiteral("picture.lst")));
+  trigger(w, "cmdAuxFilesListGet");
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), "; mine\r\n" + x.toUtf8() + "\r\n" + y.toUtf8() + "\r\n");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("binary data")));
+  EXPECT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  EXPECT_EQ(G().settings.text(1010), path(QStringLiteral("aux.lst")));
+  answerFileDialog(other);
+  trigger(w, "cmdAuxFilesListGet");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+  prompts().clear();
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile(QStringLiteral("picture.lst")), picture);
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), "; mine\r\n" + x.toUtf8() + "\r\n" + y.toUtf8() + "\r\n");
+}
+
 TEST_F(ScribeTopicalNotesTest, ChoosingAListedFileThatIsGoneLeavesTheTextEmpty) {
   const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes of A\\par}");
   const QString gone = path(QStringLiteral("gone.rtf"));

@@ -573,6 +573,10 @@ void frmQuickClip::ReadAuxFileList() {
   }
   if (status != ListFileStatus::Ok) {
     auxUnread_ = QFileInfo(list).absoluteFilePath();
+    // What is shown stays as it was: unchanged, it is not written anywhere.
+    auxReadFrom_ = auxUnread_;
+    auxReadPaths_ = auxPaths();
+    auxComments_.clear();
     msgBox(QStringLiteral("The list of auxiliary files cannot be read and is left as it is:\r\n\r\n") +
                QDir::toNativeSeparators(list) + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -633,8 +637,29 @@ void frmQuickClip::GetAuxFileList() {
   const QString chosen = chooseNotesFile(QStringLiteral("Get list of auxiliary files"), false, G().settings.text(kAuxListLine),
                                          QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
   if (chosen.isEmpty()) return;
-  G().settings.set(kAuxListLine, chosen);
+  ScribeSettings &s = G().settings;
+  // The list shown goes to its file first, as on closing; one that cannot
+  // be written is not let go unasked.
+  if (!auxListAsRead() && !WriteAuxFileList() &&
+      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
+                 QDir::toNativeSeparators(s.text(kAuxListLine).trimmed()) +
+                 QStringLiteral("\r\n\r\nRead the other list all the same and lose the changes to this one?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  const QString before = s.text(kAuxListLine);
+  const QString unreadBefore = auxUnread_, readFromBefore = auxReadFrom_;
+  const QStringList commentsBefore = auxComments_, pathsBefore = auxReadPaths_;
+  s.set(kAuxListLine, chosen);
   ReadAuxFileList();
+  // A file that is no list leaves the list shown with its own file.
+  if (!auxUnread_.isEmpty() && auxUnread_ == QFileInfo(chosen).absoluteFilePath()) {
+    s.set(kAuxListLine, before);
+    auxUnread_ = unreadBefore;
+    auxReadFrom_ = readFromBefore;
+    auxComments_ = commentsBefore;
+    auxReadPaths_ = pathsBefore;
+    lblAusFileListFile->setText(QDir::toNativeSeparators(before.trimmed()));
+  }
 }
 
 void frmQuickClip::SaveAuxFileList() {
