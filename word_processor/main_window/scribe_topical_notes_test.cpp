@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
@@ -32,6 +34,7 @@ class ScribeTopicalNotesTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmMyGetFile::setRunner({});
+    clearDriveTableOverride();
     if (frmQuickClip *w = frmQuickClip::loaded()) {
       w->TXTextControl1->setDataChanged(false);
       w->close();
@@ -388,6 +391,32 @@ TEST_F(ScribeTopicalNotesTest, GettingAnotherListKeepsTheChangesOfTheListShown) 
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(readFile(QStringLiteral("picture.lst")), picture);
   EXPECT_EQ(readFile(QStringLiteral("aux.lst")), "; mine\r\n" + x.toUtf8() + "\r\n" + y.toUtf8() + "\r\n");
+}
+
+// The list named in its Windows form is found through the drive table, not
+// replaced by the program's own list.
+TEST_F(ScribeTopicalNotesTest, AListNamedInItsWindowsFormIsFoundOnItsDrive) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  QDir().mkpath(path(QStringLiteral("stick/lists")));
+  const QString list = writeFile(QStringLiteral("stick/lists/aux.lst"), notes.toUtf8() + "\r\n");
+  Drive e;
+  e.letter = QLatin1Char('E');
+  e.root = path(QStringLiteral("stick"));
+  e.type = DriveType::Removable;
+  setDriveTableOverride({e});
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, notes);
+  G().settings.set(1010, QStringLiteral("E:\\lists\\aux.lst"));
+  G().InsertCallerCode = 0;
+  active()->TXTextControl1->setSelLength(0);
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(QFileInfo(G().settings.text(1010)).absoluteFilePath(), QFileInfo(list).absoluteFilePath());
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+  w->close();
 }
 
 TEST_F(ScribeTopicalNotesTest, ChoosingAListedFileThatIsGoneLeavesTheTextEmpty) {

@@ -546,7 +546,11 @@ void frmQuickClip::ReadAuxFileList() {
   ScribeSettings &s = G().settings;
   QString list = s.text(kAuxListLine).trimmed();
   if (list.isEmpty() || !QFileInfo(list).isFile()) {
-    list = defaultAuxList();
+    // A list named in its Windows form ("C:\...") or kept on another drive
+    // is looked for there before the program's own list takes its place.
+    QString other = list;
+    const QString found = list.isEmpty() ? QString() : LocateFileOnAnyDrive(other);
+    list = !found.isEmpty() && QFileInfo(found).isFile() ? found : defaultAuxList();
     s.set(kAuxListLine, list);
   }
   lblAusFileListFile->setText(QDir::toNativeSeparators(list));
