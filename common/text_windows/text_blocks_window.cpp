@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -299,7 +300,10 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
 bool frmTextBlocks::WriteFile() {
   const QString &path = options_.settings.file;
   const QString target = QFileInfo(path).absoluteFilePath();
-  if (unread_.contains(target)) {
+  // Through a link or a second name the file not read is the same file.
+  const bool unread = std::any_of(unread_.cbegin(), unread_.cend(),
+                                  [&](const QString &u) { return u == target || pathsReachOneFile(u, target); });
+  if (unread) {
     msgBox(QStringLiteral("This file could not be read, so the text blocks are not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation, QString(), this);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +88,10 @@ TEST_F(ScribeTextArrayTest, AFileThatIsNoListIsNamedWithItsReasonAndNeverSavedOv
     EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ") + path(QStringLiteral("phrases.tar"))));
     EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
     EXPECT_FALSE(w->WriteListFile(path(QStringLiteral("phrases.tar"))));
+    // Nor through a link to it.
+    QFile::remove(path(QStringLiteral("link.tar")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("phrases.tar")), path(QStringLiteral("link.tar"))));
+    EXPECT_FALSE(w->WriteListFile(path(QStringLiteral("link.tar"))));
     EXPECT_EQ(readFile(QStringLiteral("phrases.tar")), c.file);
     w->close();
     QApplication::processEvents();

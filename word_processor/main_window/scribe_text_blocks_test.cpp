@@ -4,6 +4,7 @@
 // it reads back inside its block, and an unfinished last block is kept.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -309,6 +310,16 @@ TEST_F(ScribeTextBlocksTest, AFileThatIsNoTextIsNamedAndNeverWrittenOver) {
       w.mnuEntry->trigger();  // Ctrl+F5
       w.mnuExit->trigger();
       EXPECT_TRUE(w.isVisible()) << "the automatic save is refused and the window stays";
+      // A link to the file is the file: Save through it is refused as well.
+      QFile::remove(path(QStringLiteral("link.lst")));
+      ASSERT_TRUE(QFile::link(path(QStringLiteral("blocks.lst")), path(QStringLiteral("link.lst"))));
+      pickerAnswers(QStringLiteral("link.lst"));
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      w.mnuSave->trigger();  // Ctrl+S
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages.last().text.startsWith(QLatin1String("This file could not be read")))
+          << prompts().messages.last().text.toStdString();
       w.Altered = false;
       w.igTextBlocks->clear();
       w.mnuExit->trigger();
