@@ -304,6 +304,14 @@ TEST_F(ScribeTopicalNotesTest, TheListIsReadInUtf16AndAFileThatIsNoListIsLeftAlo
   answerFileDialog(notes);
   trigger(w, "cmdAuxFilesListAdd");
   ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  // Nor is it saved over the file through a link (Ctrl+F8).
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("aux.lst")), path(QStringLiteral("link.lst"))));
+  prompts().clear();
+  answerFileDialog(path(QStringLiteral("link.lst")));
+  trigger(w, "cmdAuxFilesListSave");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This file could not be read")));
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
   // Closing says the list is not saved over the file and asks before the
   // added item goes: No keeps the window, Yes closes it.
   prompts().clear();

@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
@@ -618,7 +619,8 @@ bool frmQuickClip::WriteAuxFileList() {
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
-  if (!auxUnread_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxUnread_) {
+  // Through a link or a second name the file not read is the same file.
+  if (!auxUnread_.isEmpty() && (QFileInfo(list).absoluteFilePath() == auxUnread_ || pathsReachOneFile(list, auxUnread_))) {
     msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(list),
            mb::OkOnly | mb::Exclamation, QString(), this);
