@@ -208,33 +208,23 @@ void frmListBox::readFile() {
   unread_.clear();
   readFrom_.clear();
   comments_.clear();
-  // A pipe or a device would hang the window, a folder cannot be read, and
-  // a file too large for a list is none: each is named and never saved over.
+  // A pipe or a device would hang the window, a folder cannot be read, a
+  // file too large for a list is none, and one holding NUL bytes or whose
+  // units make no characters is no list of phrases (a file saved as
+  // "Unicode" is read by its characters): each is named, nothing of it is
+  // shown, and the list is never saved over it.
   QByteArray bytes;
   QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds NUL bytes: it is not a list of lines.");
+  rules.limit = kTextArrayFileLimit + 1;
   const QFileInfo info(path);
-  const ListFileStatus status = info.isFile() && info.size() > kTextArrayFileLimit
-                                    ? ListFileStatus::ReadError
-                                    : readListFileBytes(path, &bytes, &error);
-  if (status != ListFileStatus::Ok) {
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
     if (QFileInfo::exists(path)) unread_ = info.absoluteFilePath();
     // A list never saved yet has no file to miss.
     if (!(edition_.commandMenu && path.isEmpty()))
       msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
              mb::OkOnly);
-    showCount();
-    return;
-  }
-  // A file saved as "Unicode" is read by its characters.  One whose units
-  // make no characters, or a file holding NUL bytes, is no list of phrases:
-  // nothing of it is shown, and the list is never saved over it.
-  const bool undecodable = !wideListAsUtf8(&bytes);
-  if (undecodable || bytes.contains('\0')) {
-    unread_ = info.absoluteFilePath();
-    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") +
-               (undecodable ? QStringLiteral("Its characters cannot be read in the form its first bytes announce.")
-                            : QStringLiteral("The file holds NUL bytes: it is not a list of lines.")),
-           mb::OkOnly | mb::Exclamation);
     showCount();
     return;
   }
@@ -368,7 +358,8 @@ bool frmListBox::SaveToDisk() {
 }
 
 bool frmListBox::WriteListFile(const QString &path) {
-  if (!unread_.isEmpty() && QFileInfo(path).absoluteFilePath() == unread_) {
+  // Through a link or a second name the file not read is the same file.
+  if (!unread_.isEmpty() && (QFileInfo(path).absoluteFilePath() == unread_ || pathsReachOneFile(path, unread_))) {
     msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + path,
            mb::OkOnly | mb::Exclamation);
     return false;

@@ -16,11 +16,13 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -238,29 +240,51 @@ QList<int> frmTextBlocks::selectedRows() const {
 
 bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
   QString found = path;
-  if (found.isEmpty() || !QFileInfo(found).isFile()) {
+  // Only a path naming nothing is looked for in its other form; a pipe or a
+  // folder in its place is named by the reader.
+  if (found.isEmpty() || !QFileInfo::exists(found)) {
     const QString other = found.isEmpty() ? QString() : MapDriveFolderPath(found);
-    if (other.isEmpty() || !QFileInfo(other).isFile()) {
+    if (other.isEmpty() || !QFileInfo::exists(other)) {
       if (!firstRead && !path.isEmpty()) ShowCannotLocate(path);
       return false;
     }
     found = other;
   }
   options_.settings.file = found;
-  QFile f(found);
-  if (!f.open(QIODevice::ReadOnly)) {
+  // The suite's list reader: a pipe or a device is refused before it could
+  // hang the window, a file saved as UTF-16 or UTF-32 is read by its
+  // characters, and a file holding zero bytes (a picture, a program) or too
+  // large for text blocks is no list of blocks.  None is ever saved over.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds binary data: it is not a list of text blocks.");
+  rules.limit = kTextBlocksFileLimit + 1;
+  rules.tooLarge = QStringLiteral("The file is too large to be a list of text blocks.");
+  if (readListBytes(found, &bytes, &error, rules) != ListFileStatus::Ok) {
     unread_ << QFileInfo(found).absoluteFilePath();
-    if (!firstRead) ShowCannotLocate(found);
+    // A file that is no list of blocks is named even at the first read; one
+    // that cannot be opened then leaves the list empty silently.
+    const bool refused = error == rules.notAList || error == rules.tooLarge || error == rules.notText;
+    if (error == rules.tooLarge)
+      msgBox(QStringLiteral("This file is too large to be a list of text blocks; nothing of it was read:\r\n\r\n") +
+                 QDir::toNativeSeparators(found),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    else if (refused || (!firstRead && !error.isEmpty()))
+      msgBox(QStringLiteral("This file cannot be read as text blocks; nothing of it was read:\r\n\r\n") +
+                 QDir::toNativeSeparators(found) + QStringLiteral("\r\n\r\n") + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    else if (!firstRead)
+      ShowCannotLocate(found);
     return false;
   }
-  if (f.size() > kTextBlocksFileLimit) {
-    unread_ << QFileInfo(found).absoluteFilePath();
-    msgBox(QStringLiteral("This file is too large to be a list of text blocks; nothing of it was read:\r\n\r\n") +
-               QDir::toNativeSeparators(found),
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
-  const QString fileText = decodeFileLine(f.readAll());
+  // Each line by itself, ended by CR LF, a lone LF or a lone CR: a UTF-8
+  // line beside a Windows-1252 one is read as what each is.
+  QString fileText;
+  forEachListLine(bytes, [&](QByteArrayView line) {
+    fileText += decodeFileLine(line) + kBlockLineEnd;
+    return true;
+  });
   outside_.clear();
   const QStringList read = parseTextBlocks(fileText, &outside_);
   // Read whole now, so a save may go over it again.
@@ -276,7 +300,10 @@ bool frmTextBlocks::ReadFile(const QString &path, bool firstRead) {
 bool frmTextBlocks::WriteFile() {
   const QString &path = options_.settings.file;
   const QString target = QFileInfo(path).absoluteFilePath();
-  if (unread_.contains(target)) {
+  // Through a link or a second name the file not read is the same file.
+  const bool unread = std::any_of(unread_.cbegin(), unread_.cend(),
+                                  [&](const QString &u) { return u == target || pathsReachOneFile(u, target); });
+  if (unread) {
     msgBox(QStringLiteral("This file could not be read, so the text blocks are not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation, QString(), this);

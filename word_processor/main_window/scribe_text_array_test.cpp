@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,41 @@ class ScribeTextArrayTest : public ScribeTest {
     active()->TXTextControl1->setSelLength(int(active()->TXTextControl1->text().size()));
   }
 };
+
+// A file that is no list of lines is named with the reason when Alt+F5
+// opens the window, nothing of it is listed, and Save never goes over it.
+TEST_F(ScribeTextArrayTest, AFileThatIsNoListIsNamedWithItsReasonAndNeverSavedOver) {
+  const struct {
+    const char *name;
+    QByteArray file;
+    const char *reason;
+  } cases[] = {
+      {"too large", QByteArray(qsizetype(kTextArrayFileLimit) + 1, 'x'), "too large"},
+      {"zero bytes", QByteArray("one\r\ntw\0o\r\n", 11), "NUL bytes"},
+      {"UTF-16 cut inside a character", QByteArray("\xff\xfeo\0n\0e", 7), "cannot be read"},
+  };
+  startWithArray("one\r\n");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(QStringLiteral("phrases.tar"), c.file);
+    prompts().clear();
+    frmListBox *w = openByKey();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lstItems->count(), 0);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ") + path(QStringLiteral("phrases.tar"))));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+    EXPECT_FALSE(w->WriteListFile(path(QStringLiteral("phrases.tar"))));
+    // Nor through a link to it.
+    QFile::remove(path(QStringLiteral("link.tar")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("phrases.tar")), path(QStringLiteral("link.tar"))));
+    EXPECT_FALSE(w->WriteListFile(path(QStringLiteral("link.tar"))));
+    EXPECT_EQ(readFile(QStringLiteral("phrases.tar")), c.file);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(frmListBox::modelessWindow());
+  }
+}
 
 TEST_F(ScribeTextArrayTest, AltF5ListsTheFileAndCopyToTextPutsThePickedEntriesAtTheCaretAndStays) {
   startWithArray("; my phrases\r\none\r\n\r\ntwo\r\nthree\r\n");

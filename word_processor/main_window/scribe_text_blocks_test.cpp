@@ -4,6 +4,7 @@
 // it reads back inside its block, and an unfinished last block is kept.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_blocks_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -232,6 +234,99 @@ TEST_F(ScribeTextBlocksTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   });
   EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), big);
   EXPECT_EQ(readFile(QStringLiteral("other.lst")), QByteArray("[[\r\nnew\r\n]]\r\n"));
+}
+
+// Every form a text file comes in is read by its characters and lines, and
+// the automatic save on closing writes the same blocks back.
+TEST_F(ScribeTextBlocksTest, BlocksAreReadInEveryEncodingAndLineEndAndSavedBackWhole) {
+  QByteArray utf16("\xff\xfe", 2);
+  for (const QChar c : QStringLiteral("[[\r\nGr\u00fc\u00dfe\r\n]]\r\n")) {
+    utf16 += char(c.unicode() & 0xff);
+    utf16 += char(c.unicode() >> 8);
+  }
+  const struct {
+    const char *name;
+    QByteArray file;
+    QStringList blocks;
+  } cases[] = {
+      {"CR line ends", "[[\rone\rtwo\r]]\r[[\rthree\r]]\r",
+       {QStringLiteral("one\r\ntwo\r\n"), QStringLiteral("three\r\n")}},
+      {"LF line ends", "[[\none\n\ntwo\n]]\n", {QStringLiteral("one\r\n\r\ntwo\r\n")}},
+      {"UTF-16 with its mark", utf16, {QStringLiteral("Gr\u00fc\u00dfe\r\n")}},
+      {"UTF-8 beside Windows-1252", "[[\r\nGr\xc3\xbc\xc3\x9f" "e\r\nM\xfcller\r\n]]\r\n",
+       {QStringLiteral("Gr\u00fc\u00dfe\r\nM\u00fcller\r\n")}},
+      {"UTF-8 mark", "\xef\xbb\xbf[[\r\n\xc3\xa4\r\n]]\r\n", {QStringLiteral("\u00e4\r\n")}},
+  };
+  start(writeFile(QStringLiteral("text.txt"), "ab XX cd"));
+  main->show();
+  G().settings.set(line::TextBlocksAutoSave, 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    G().settings.set(line::TextBlocksFile, writeFile(QStringLiteral("blocks.lst"), c.file));
+    QStringList shown;
+    prompts().clear();
+    openBlocks([&](frmTextBlocks &w) {
+      w.show();
+      shown = w.blocks();
+      w.mnuExit->trigger();
+      EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(shown, c.blocks);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(parseTextBlocks(decodeFileLine(readFile(QStringLiteral("blocks.lst")))), c.blocks)
+        << readFile(QStringLiteral("blocks.lst")).toStdString();
+  }
+  G().settings.set(line::TextBlocksAutoSave, 0);
+}
+
+// A file that is no text (zero bytes, UTF-16 cut inside a character) is
+// named when the window opens and never written over, not even by the
+// automatic save of a block added to the empty list.
+TEST_F(ScribeTextBlocksTest, AFileThatIsNoTextIsNamedAndNeverWrittenOver) {
+  const struct {
+    const char *name;
+    QByteArray file;
+    const char *reason;
+  } cases[] = {
+      {"zero bytes", QByteArray("[[\r\nab\0cd\r\n]]\r\nrest\r\n", 20), "binary data"},
+      {"UTF-16 cut short", QByteArray("\xff\xfe[\0[\0\r\0\n\0x", 11), "cannot be read"},
+  };
+  start(writeFile(QStringLiteral("text.txt"), "ab XX cd"));
+  main->show();
+  G().settings.set(line::TextBlocksAutoSave, 1);
+  frmTextBlockEdit::setRunner([](frmTextBlockEdit &e) {
+    e.txtThisBlock->setPlainText(QStringLiteral("new"));
+    e.cmdProceed->click();
+  });
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    G().settings.set(line::TextBlocksFile, writeFile(QStringLiteral("blocks.lst"), c.file));
+    prompts().clear();
+    openBlocks([&](frmTextBlocks &w) {
+      w.show();
+      EXPECT_EQ(w.igTextBlocks->count(), 0);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.reason))) << prompts().messages[0].text.toStdString();
+      w.mnuEntry->trigger();  // Ctrl+F5
+      w.mnuExit->trigger();
+      EXPECT_TRUE(w.isVisible()) << "the automatic save is refused and the window stays";
+      // A link to the file is the file: Save through it is refused as well.
+      QFile::remove(path(QStringLiteral("link.lst")));
+      ASSERT_TRUE(QFile::link(path(QStringLiteral("blocks.lst")), path(QStringLiteral("link.lst"))));
+      pickerAnswers(QStringLiteral("link.lst"));
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      w.mnuSave->trigger();  // Ctrl+S
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_TRUE(prompts().messages.last().text.startsWith(QLatin1String("This file could not be read")))
+          << prompts().messages.last().text.toStdString();
+      w.Altered = false;
+      w.igTextBlocks->clear();
+      w.mnuExit->trigger();
+    });
+    EXPECT_EQ(readFile(QStringLiteral("blocks.lst")), c.file);
+  }
+  G().settings.set(line::TextBlocksAutoSave, 0);
 }
 
 TEST_F(ScribeTextBlocksTest, DeletingEveryBlockEmptiesTheFileOnClosing) {

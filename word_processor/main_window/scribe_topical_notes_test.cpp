@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
@@ -32,6 +34,7 @@ class ScribeTopicalNotesTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmMyGetFile::setRunner({});
+    clearDriveTableOverride();
     if (frmQuickClip *w = frmQuickClip::loaded()) {
       w->TXTextControl1->setDataChanged(false);
       w->close();
@@ -220,6 +223,228 @@ TEST_F(ScribeTopicalNotesTest, AFailedSaveKeepsTheMarkAndTheFileAndClosingAsks) 
   EXPECT_EQ(frmQuickClip::loaded(), w);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Save altered text before unloading ?"));
+}
+
+// A notes file whose embedded object the text cannot keep is shown, but
+// neither Save, the automatic save on closing nor Save as under its own
+// name writes the text without the object over it.
+TEST_F(ScribeTopicalNotesTest, ANotesFileReadWithoutItsObjectIsNeverSavedOverItself) {
+  const QByteArray notes = "{\\rtf1\\ansi Kept {\\object\\objemb{\\*\\objdata 01020304}{\\result Shown}}\\par}";
+  const QString file = writeFile(QStringLiteral("notes.rtf"), notes);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, file);
+  G().settings.set(754, 0);
+  G().settings.set(1010, path(QStringLiteral("aux.lst")));
+  vh::test::runCommand(main.get(), QStringLiteral("mnuInsert_QuickCopy"));
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->TXTextControl1->text().contains(QStringLiteral("Kept")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("typed "));
+  w->TXTextControl1->setDataChanged(true);
+  auto onDisk = [&] {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // Save says why and asks for another name; the same name is refused too.
+  prompts().clear();
+  answerFileDialog(file);
+  trigger(w, "cmdDirectSave");
+  EXPECT_EQ(onDisk(), notes);
+  EXPECT_TRUE(w->TXTextControl1->dataChanged());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("embedded objects")));
+  // The automatic save on closing asks for a name as well and keeps the
+  // window when the name is the file itself.
+  G().settings.set(754, 1);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  EXPECT_EQ(onDisk(), notes);
+  // Another name takes the notes whole, and from then on Save writes there.
+  const QString other = path(QStringLiteral("other notes.rtf"));
+  answerFileDialog(other);
+  trigger(w, "cmdFileSave");
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  EXPECT_TRUE(plainOf(other).contains(QStringLiteral("typed Kept")));
+  EXPECT_EQ(onDisk(), notes);
+  G().settings.set(754, 0);
+}
+
+// A list saved as UTF-16 is read by its characters; a file holding zero
+// bytes taken for the list (a picture chosen by mistake) is named and never
+// written over on closing, even with an item added.
+TEST_F(ScribeTopicalNotesTest, TheListIsReadInUtf16AndAFileThatIsNoListIsLeftAlone) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QString listed = path(QStringLiteral("Gr\u00fc\u00dfe \u0416.rtf"));
+  QByteArray utf16("\xff\xfe", 2);
+  const QString line = listed + QStringLiteral("\r\n");
+  for (const QChar c : line) {
+    utf16 += char(c.unicode() & 0xff);
+    utf16 += char(c.unicode() >> 8);
+  }
+  writeFile(QStringLiteral("aux.lst"), utf16);
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), listed);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 21);
+  writeFile(QStringLiteral("aux.lst"), picture);
+  prompts().clear();
+  w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cboAuxFilesToLoad->count(), 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("binary data")));
+  answerFileDialog(notes);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  // Nor is it saved over the file through a link (Ctrl+F8).
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("aux.lst")), path(QStringLiteral("link.lst"))));
+  prompts().clear();
+  answerFileDialog(path(QStringLiteral("link.lst")));
+  trigger(w, "cmdAuxFilesListSave");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This file could not be read")));
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
+  // Closing says the list is not saved over the file and asks before the
+  // added item goes: No keeps the window, Yes closes it.
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file could not be read")));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("The list of auxiliary files was not saved")));
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), picture);
+}
+
+// A list that cannot be written (its folder is a regular file) keeps the
+// window on closing until the user lets the added item go; a list never
+// written and never changed is not created.
+TEST_F(ScribeTopicalNotesTest, AListThatCannotBeWrittenIsNotLetGoUnasked) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("aux.lst"))));
+  w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  G().settings.set(1010, path(QStringLiteral("notes.rtf/aux.lst")));
+  answerFileDialog(notes);
+  trigger(w, "cmdAuxFilesListAdd");
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  w->close();
+  EXPECT_EQ(frmQuickClip::loaded(), w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The list of auxiliary files was not saved")));
+  // Saved elsewhere, the list closes with the window.
+  answerFileDialog(path(QStringLiteral("kept.lst")));
+  trigger(w, "cmdAuxFilesListSave");
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_EQ(readFile(QStringLiteral("kept.lst")), notes.toUtf8() + "\r\n");
+}
+
+// A listed file that is gone is named, and the notes of the file shown
+// before go from the window, so that Save cannot put them under its name.
+// Getting another list (F8) first writes the changed list shown to its file
+// with its comments, as closing would; a file that is no list is named and
+// leaves the list shown with its own file.
+TEST_F(ScribeTopicalNotesTest, GettingAnotherListKeepsTheChangesOfTheListShown) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  const QString x = writeFile(QStringLiteral("x.rtf"), "{\\rtf1\\ansi X\\par}");
+  const QString y = writeFile(QStringLiteral("y.rtf"), "{\\rtf1\\ansi Y\\par}");
+  writeFile(QStringLiteral("aux.lst"), "; mine\r\n" + x.toUtf8() + "\r\n");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 17);
+  writeFile(QStringLiteral("picture.lst"), picture);
+  const QString other = writeFile(QStringLiteral("other.lst"), notes.toUtf8() + "\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  answerFileDialog(y);
+  trigger(w, "cmdAuxFilesListAdd");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  prompts().clear();
+  answerFileDialog(path(QStringLiteral("picture.lst")));
+  trigger(w, "cmdAuxFilesListGet");
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), "; mine\r\n" + x.toUtf8() + "\r\n" + y.toUtf8() + "\r\n");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("binary data")));
+  EXPECT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  EXPECT_EQ(G().settings.text(1010), path(QStringLiteral("aux.lst")));
+  answerFileDialog(other);
+  trigger(w, "cmdAuxFilesListGet");
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+  prompts().clear();
+  w->close();
+  ASSERT_FALSE(frmQuickClip::loaded());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile(QStringLiteral("picture.lst")), picture);
+  EXPECT_EQ(readFile(QStringLiteral("aux.lst")), "; mine\r\n" + x.toUtf8() + "\r\n" + y.toUtf8() + "\r\n");
+}
+
+// The list named in its Windows form is found through the drive table, not
+// replaced by the program's own list.
+TEST_F(ScribeTopicalNotesTest, AListNamedInItsWindowsFormIsFoundOnItsDrive) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes\\par}");
+  QDir().mkpath(path(QStringLiteral("stick/lists")));
+  const QString list = writeFile(QStringLiteral("stick/lists/aux.lst"), notes.toUtf8() + "\r\n");
+  Drive e;
+  e.letter = QLatin1Char('E');
+  e.root = path(QStringLiteral("stick"));
+  e.type = DriveType::Removable;
+  setDriveTableOverride({e});
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  G().settings.set(753, notes);
+  G().settings.set(1010, QStringLiteral("E:\\lists\\aux.lst"));
+  G().InsertCallerCode = 0;
+  active()->TXTextControl1->setSelLength(0);
+  QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_Backspace, Qt::ControlModifier);
+  frmQuickClip *w = frmQuickClip::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(QFileInfo(G().settings.text(1010)).absoluteFilePath(), QFileInfo(list).absoluteFilePath());
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 1);
+  EXPECT_EQ(auxFilePath(w->cboAuxFilesToLoad->itemText(0)), notes);
+  w->close();
+}
+
+TEST_F(ScribeTopicalNotesTest, ChoosingAListedFileThatIsGoneLeavesTheTextEmpty) {
+  const QString notes = writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Notes of A\\par}");
+  const QString gone = path(QStringLiteral("gone.rtf"));
+  writeFile(QStringLiteral("aux.lst"), notes.toUtf8() + "\r\n" + gone.toUtf8() + "\r\n");
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(active());
+  frmQuickClip *w = openNotesOn(notes);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->cboAuxFilesToLoad->count(), 2);
+  prompts().clear();
+  Q_EMIT w->cboAuxFilesToLoad->activated(1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot find this file: ")));
+  EXPECT_EQ(w->windowTitle(), gone);
+  EXPECT_FALSE(w->TXTextControl1->text().contains(QStringLiteral("Notes of A")));
+  EXPECT_FALSE(w->TXTextControl1->dataChanged());
+  w->close();
+  EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST(TopicalNotesList, ItemsShowNameAndFolderAndGiveThePathBack) {

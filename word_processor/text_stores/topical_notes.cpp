@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_receivers.h"
@@ -28,6 +29,7 @@
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -402,19 +404,44 @@ bool frmQuickClip::LoadNotesFile() {
   const QString path = notesPath();
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     msgBox(QStringLiteral("Cannot find this file: \r\n\r\n") + path, mb::OkOnly | mb::Critical, QString(), this);
+    // The window now stands for that path: the text of the file shown
+    // before would be saved under its name.
+    TXTextControl1->setText(QString());
+    TXTextControl1->setDataChanged(false);
+    setWindowTitle(path);
     notesReadWhole_ = true;
+    notesUnread_.clear();
+    notesLoss_.clear();
     return false;
   }
-  // A file the control cannot read stays as it is on disk: Save then asks
-  // for a name instead of writing over it.
-  notesReadWhole_ = loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
-  if (!notesReadWhole_) TXTextControl1->setText(QString());
+  // A file the control cannot read, or reads without its pictures, objects
+  // or odd characters, stays as it is on disk: Save then asks for another
+  // name instead of writing over it.
+  const int format = TextFormatFromExtension(path, 0);
+  const bool loaded = loadTextWithPage(*TXTextControl1, path, format);
+  notesLoss_ = loaded ? LoadedFileLoss(*TXTextControl1, path, format, false, true) : QString();
+  notesReadWhole_ = loaded && notesLoss_.isEmpty();
+  notesUnread_ = notesReadWhole_ ? QString() : QFileInfo(path).absoluteFilePath();
+  if (!loaded) TXTextControl1->setText(QString());
   setWindowTitle(path);
   TXTextControl1->setDataChanged(false);
   return notesReadWhole_;
 }
 
+bool frmQuickClip::mayWriteNotesTo(const QString &path) {
+  if (notesReadWhole_ || notesUnread_.isEmpty() || !SameFile(path, notesUnread_)) return true;
+  if (!notesLoss_.isEmpty()) {
+    SayNotSavedOverLoadedFile(path, notesLoss_, this);
+  } else {
+    msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  }
+  return false;
+}
+
 bool frmQuickClip::SaveNotesFile(const QString &path) {
+  if (!mayWriteNotesTo(path)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   lblSaving->show();
   // Written whole or not at all: the old file stays until the new one is
@@ -425,6 +452,8 @@ bool frmQuickClip::SaveNotesFile(const QString &path) {
   if (saved) {
     TXTextControl1->setDataChanged(false);
     notesReadWhole_ = true;
+    notesUnread_.clear();
+    notesLoss_.clear();
   }
   return saved;
 }
@@ -441,7 +470,11 @@ bool frmQuickClip::cmdDirectSave_Click() {
   // "Untitled.rtf" names no file yet, and a file read with loss is not
   // written over: both ask for a name.
   const bool untitled = path.isEmpty() || QFileInfo(path).fileName() == path;
-  if (untitled || (!notesReadWhole_ && QFileInfo(path).isFile())) return cmdFileSave_Click();
+  if (untitled) return cmdFileSave_Click();
+  if (!notesReadWhole_ && QFileInfo(path).isFile()) {
+    mayWriteNotesTo(path);
+    return cmdFileSave_Click();
+  }
   return SaveNotesFile(path);
 }
 
@@ -472,6 +505,8 @@ void frmQuickClip::cmdNew_Click() {
   TXTextControl1->setText(QString());
   TXTextControl1->setDataChanged(false);
   notesReadWhole_ = true;
+  notesUnread_.clear();
+  notesLoss_.clear();
   setNotesPath(kUntitled);
   ownFile_ = kUntitled;
 }
@@ -512,13 +547,47 @@ void frmQuickClip::ReadAuxFileList() {
   ScribeSettings &s = G().settings;
   QString list = s.text(kAuxListLine).trimmed();
   if (list.isEmpty() || !QFileInfo(list).isFile()) {
-    list = defaultAuxList();
+    // A list named in its Windows form ("C:\...") or kept on another drive
+    // is looked for there before the program's own list takes its place.
+    QString other = list;
+    const QString found = list.isEmpty() ? QString() : LocateFileOnAnyDrive(other);
+    list = !found.isEmpty() && QFileInfo(found).isFile() ? found : defaultAuxList();
     s.set(kAuxListLine, list);
   }
   lblAusFileListFile->setText(QDir::toNativeSeparators(list));
-  QFile f(list);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = f.readAll();
+  // The suite's list reader: a list saved as UTF-16 or UTF-32 is read by its
+  // characters; a picture or program chosen as the list (zero bytes), a
+  // file too large for one, a pipe or a device is named and never written
+  // over by the list shown.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds binary data: it is not a list of files.");
+  const ListFileStatus status = readListBytes(list, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
+    // No list yet: nothing to show, and nothing to write until an item is
+    // added.
+    auxUnread_.clear();
+    auxComments_.clear();
+    auxReadFrom_ = QFileInfo(list).absoluteFilePath();
+    auxReadPaths_.clear();
+    fillingList_ = true;
+    cboAuxFilesToLoad->clear();
+    fillingList_ = false;
+    return;
+  }
+  if (status != ListFileStatus::Ok) {
+    auxUnread_ = QFileInfo(list).absoluteFilePath();
+    // What is shown stays as it was: unchanged, it is not written anywhere.
+    auxReadFrom_ = auxUnread_;
+    auxReadPaths_ = auxPaths();
+    auxComments_.clear();
+    msgBox(QStringLiteral("The list of auxiliary files cannot be read and is left as it is:\r\n\r\n") +
+               QDir::toNativeSeparators(list) + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  auxUnread_.clear();
   const QStringList paths = readAuxFileList(bytes);
   auxComments_ = readAuxFileComments(bytes);
   auxReadFrom_ = QFileInfo(list).absoluteFilePath();
@@ -550,6 +619,13 @@ bool frmQuickClip::WriteAuxFileList() {
   // The list is replaced whole or kept as it was.
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
+  // Through a link or a second name the file not read is the same file.
+  if (!auxUnread_.isEmpty() && (QFileInfo(list).absoluteFilePath() == auxUnread_ || pathsReachOneFile(list, auxUnread_))) {
+    msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
+               QDir::toNativeSeparators(list),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   // The comments of the list read stay in it when it is written back.
   if (!isAuxListRead(list)) auxComments_.clear();
   const QByteArray bytes = auxFileListBytes(auxComments_, paths);
@@ -567,8 +643,29 @@ void frmQuickClip::GetAuxFileList() {
   const QString chosen = chooseNotesFile(QStringLiteral("Get list of auxiliary files"), false, G().settings.text(kAuxListLine),
                                          QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
   if (chosen.isEmpty()) return;
-  G().settings.set(kAuxListLine, chosen);
+  ScribeSettings &s = G().settings;
+  // The list shown goes to its file first, as on closing; one that cannot
+  // be written is not let go unasked.
+  if (!auxListAsRead() && !WriteAuxFileList() &&
+      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
+                 QDir::toNativeSeparators(s.text(kAuxListLine).trimmed()) +
+                 QStringLiteral("\r\n\r\nRead the other list all the same and lose the changes to this one?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  const QString before = s.text(kAuxListLine);
+  const QString unreadBefore = auxUnread_, readFromBefore = auxReadFrom_;
+  const QStringList commentsBefore = auxComments_, pathsBefore = auxReadPaths_;
+  s.set(kAuxListLine, chosen);
   ReadAuxFileList();
+  // A file that is no list leaves the list shown with its own file.
+  if (!auxUnread_.isEmpty() && auxUnread_ == QFileInfo(chosen).absoluteFilePath()) {
+    s.set(kAuxListLine, before);
+    auxUnread_ = unreadBefore;
+    auxReadFrom_ = readFromBefore;
+    auxComments_ = commentsBefore;
+    auxReadPaths_ = pathsBefore;
+    lblAusFileListFile->setText(QDir::toNativeSeparators(before.trimmed()));
+  }
 }
 
 void frmQuickClip::SaveAuxFileList() {
@@ -615,14 +712,22 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // A list left as it was read stays on disk as it is: its blank lines
+  // and indents too, and a file taken for a list by mistake is not
+  // rewritten.  A changed list that could not be written is not let go
+  // unasked: Save list can still put it elsewhere.
+  if (!auxListAsRead() && !WriteAuxFileList() &&
+      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
+                 QDir::toNativeSeparators(G().settings.text(kAuxListLine).trimmed()) +
+                 QStringLiteral("\r\n\r\nClose the window all the same and lose the changes to the list?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
+    event->ignore();
+    return;
+  }
   // The boxes the caller code named before the notes opened get it back.
   G().InsertCallerCode = callerCodeAtOpening_;
   if (QWidget *main = Host::current().mainWindow(); main && adjustState_ != 0 && mainHeightAtLoad_ > 0)
     main->resize(main->width(), mainHeightAtLoad_);
-  // A list left as it was read stays on disk as it is: its blank lines
-  // and indents too, and a file taken for a list by mistake is not
-  // rewritten.
-  if (!auxListAsRead()) WriteAuxFileList();
   openNotesWindow() = nullptr;
   QDialog::closeEvent(event);
 }

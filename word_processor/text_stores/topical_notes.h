@@ -71,6 +71,8 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool AppendToFile();         // "&Append text to file"
   void TransferSelectedText(); // "Transfer selected te&xt"
   void ReadAuxFileList();
+  // A list file that could not be read is not written over: the user is
+  // told, and false.
   bool WriteAuxFileList();
   void GetAuxFileList();       // "&Get list from disk"
   void SaveAuxFileList();      // "&Save list to disk"
@@ -156,7 +158,14 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   bool isAuxListRead(const QString &list) const;
   QStringList auxComments_, auxReadPaths_;
   QString auxReadFrom_;
+  QString auxUnread_;  // the list file that could not be read, if any
   bool notesReadWhole_ = true;  // the notes file on disk was read without loss
+  // When it was not: the file, and what a save over it would lose ("" when
+  // it could not be read at all).
+  QString notesUnread_, notesLoss_;
+  // False, said to the user, when `path` is the notes file that was not
+  // read whole.
+  bool mayWriteNotesTo(const QString &path);
   int callerCodeAtOpening_ = 0;
   bool fillingList_ = false;
   int adjustState_ = 0;
