@@ -192,5 +192,32 @@ TEST_F(NewFilesTest, AltF8OpensTheChosenTemplateByItsTypeAndAMissingOneIsTold) {
   EXPECT_EQ(viewed.size(), 1) << viewed.join("|").toStdString();
 }
 
+TEST_F(NewFilesTest, AltF8ReadsATemplateListSavedAsUtf16ByItsCharacters) {
+  start({root});
+  const QString umlaut = root + QStringLiteral("/Brief M\u00fcller.txt"), cyrillic = root + QStringLiteral("/\u041e\u0442\u0447\u0451\u0442.txt");
+  writeFile(QStringLiteral("texts/Brief M\u00fcller.txt"), "Sehr geehrte\r\n");
+  writeFile(QStringLiteral("texts/\u041e\u0442\u0447\u0451\u0442.txt"), "x\r\n");
+  const QString text = QStringLiteral(";\r\nBrief an M\u00fcller\r\n") + umlaut + QStringLiteral("\r\n;\r\n\u041e\u0442\u0447\u0451\u0442\r\n") +
+                       cyrillic + QStringLiteral("\r\n;\r\n");
+  QByteArray bytes("\xff\xfe", 2);
+  for (const QChar c : text) bytes += QByteArray(reinterpret_cast<const char *>(&c), 2);
+  writeFile("Templates.lst", bytes);
+  window->settings.set(50, path("Templates.lst"));
+  QStringList descriptions, paths;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    for (const TemplateEntry &e : w.entries) descriptions << e.description, paths << e.path;
+    w.lstDescription->setCurrentRow(1);
+    w.Choose(0);
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F8, Qt::AltModifier);
+  QApplication::processEvents();
+  frmTemplates::setRunner({});
+  EXPECT_EQ(descriptions, QStringList({QStringLiteral("Brief an M\u00fcller"), QStringLiteral("\u041e\u0442\u0447\u0451\u0442")}));
+  EXPECT_EQ(paths, QStringList({umlaut, cyrillic}));
+  EXPECT_EQ(viewed, QStringList{cyrillic});
+  EXPECT_EQ(readFile("Templates.lst"), bytes);
+}
+
 }  // namespace
 }  // namespace vh::shelver
