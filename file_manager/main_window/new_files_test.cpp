@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QStandardPaths>
+
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/file_dialogs/templates_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -90,6 +93,34 @@ TEST_F(NewFilesTest, CtrlShiftNFollowsTheFileManagersNamingRulesAndKeepsTheKind)
   frmCreateNewFile::setRunner({});
   EXPECT_EQ(messages(), (QStringList{"Enter file name.",
                                      "A file with this name exists in the current directory!\r\n\r\nPlan.docx"}));
+}
+
+TEST_F(NewFilesTest, CtrlShiftNNeverReplacesAFileMadeUnderItsNameWhileItWasBeingMade) {
+  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  ASSERT_FALSE(office.isEmpty()) << "LibreOffice makes the Word files";
+  start({root});
+  // Another program makes Plan.docx while the new file's conversion runs.
+  setOfficeProgramLookup([&] {
+    if (!QFileInfo::exists(root + "/Plan.docx")) writeFile("texts/Plan.docx", "the other program's file");
+    return office;
+  });
+  bool made = true;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.txtNewFile->setText("Plan");
+    w.optWordXFile->setChecked(true);
+    made = w.Proceed();
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmCreateNewFile::setRunner({});
+  setOfficeProgramLookup(nullptr);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(readFile("texts/Plan.docx"), "the other program's file");
+  EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\r\n\r\nPlan.docx"});
+  // Nothing of the file that was being made is left beside it.
+  EXPECT_EQ(QDir(root).entryList({QStringLiteral("*.docx")}, QDir::Files | QDir::Hidden), QStringList{"Plan.docx"});
 }
 
 TEST_F(NewFilesTest, TheCustomTemplateButtonListsThePatternChosen) {
