@@ -17,6 +17,10 @@
 #include <QStringDecoder>
 
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -474,6 +478,44 @@ bool NameTakenInFolder(const QString &folder, const QString &name) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
+}
+
+bool putNewFileInPlace(const QString &made, const QString &target, QString *error, bool *taken) {
+  const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(target);
+  const auto fail = [&](int code) {
+    if (error) *error = qt_error_string(code);
+    if (taken) *taken = code == EEXIST;
+    return false;
+  };
+  if (taken) *taken = false;
+#if defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return fail(errno);
+#endif
+  // A file system without that rename: a second name made for the file
+  // fails where the name is taken as well.
+  if (::link(from.constData(), to.constData()) == 0) {
+    ::unlink(from.constData());
+    return true;
+  }
+  if (errno == EEXIST) return fail(EEXIST);
+  // Neither (vfat, some network shares): the last look as close to the
+  // move as it can be.
+  struct stat st {};
+  if (::lstat(to.constData(), &st) == 0) return fail(EEXIST);
+  if (::rename(from.constData(), to.constData()) == 0) return true;
+  return fail(errno);
+}
+
+QString newFileWorkName(const QString &target) {
+  const QFileInfo info(target);
+  const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  for (int i = 0;; ++i) {
+    const QString name = QStringLiteral(".~new-") + QString::number(QCoreApplication::applicationPid()) +
+                         QLatin1Char('-') + QString::number(i) + suffix;
+    const QString candidate = QDir(info.absolutePath()).filePath(name);
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
 }
 
 bool RefusedFolderAsSaveTarget(const QString &path) {

@@ -22,6 +22,14 @@ class PositionalSettings;
 // aside: names that differ only in case are one name to the suite's
 // users, whose lists and shares come from Windows.
 bool NameTakenInFolder(const QString &folder, const QString &name);
+// A file made complete at `made` (beside `target`, on its disk) takes the
+// name `target` only while nothing has it: a file made there meanwhile is
+// never replaced.  False with the reason (EEXIST's when the name was
+// taken); `made` is then left for the caller to remove.
+bool putNewFileInPlace(const QString &made, const QString &target, QString *error = nullptr, bool *taken = nullptr);
+// A name beside `target` that nothing has, with the same ending, for a new
+// file to be made complete under before it takes its name.
+QString newFileWorkName(const QString &target);
 // A folder is no file to save under: the overwrite question would offer it
 // as one and the caller's save could only fail on it.  True (after saying
 // so) when `path` is a folder.

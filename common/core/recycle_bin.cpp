@@ -180,6 +180,13 @@ qint64 sizeOf(const QFileInfo &info) {
   return total;
 }
 
+void noteIdentity(TrashItem &t) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(t.filesPath).constData(), &st) != 0) return;
+  t.device = quint64(st.st_dev);
+  t.inode = quint64(st.st_ino);
+}
+
 // The folder a mount's trash names its items relative to.
 QString topFolderOf(const QString &trash) {
   const QString name = QFileInfo(trash).fileName();
@@ -212,6 +219,7 @@ QList<TrashItem> listTrash(int *orphans) {
       t.infoPath = i.filePath();
       t.isFolder = item.isDir() && !item.isSymLink();
       t.size = sizeOf(item);
+      noteIdentity(t);
       QFile f(i.filePath());
       // A huge or unreadable info file says nothing of the item; the item
       // is still listed.
@@ -231,11 +239,27 @@ QList<TrashItem> listTrash(int *orphans) {
       t.filesPath = item.filePath();
       t.isFolder = item.isDir() && !item.isSymLink();
       t.size = sizeOf(item);
+      noteIdentity(t);
       items << t;
     }
   }
   if (orphans) *orphans = gone;
   return items;
+}
+
+QList<TrashItem> itemsStillInTrash(const QList<TrashItem> &listed) {
+  const QList<TrashItem> now = listTrash();
+  QList<TrashItem> still;
+  for (const TrashItem &t : listed) {
+    for (const TrashItem &n : now) {
+      if (n.filesPath != t.filesPath) continue;
+      if (n.infoPath == t.infoPath && n.originalPath == t.originalPath && n.deleted == t.deleted &&
+          n.isFolder == t.isFolder && n.device == t.device && n.inode == t.inode)
+        still << n;
+      break;
+    }
+  }
+  return still;
 }
 
 bool emptyTrash(const QList<TrashItem> &items, QString *failure) {

@@ -64,6 +64,9 @@ struct TrashItem {
   QString filesPath;     // the item itself in the trash
   QString infoPath;      // its ".trashinfo" file, empty when it has none
   bool isFolder = false;
+  // The item itself on its disk (not what a link leads to): a later item
+  // of the same name is another file.
+  quint64 device = 0, inode = 0;
 };
 
 // The trash folders of the user that exist: the home trash first.
@@ -80,6 +83,10 @@ void setTrashFolders(const QStringList &folders);
 // Every item of those folders; an info file whose item is gone is passed
 // over and counted in `orphans`.
 QList<TrashItem> listTrash(int *orphans = nullptr);
+// The items of `listed` that still lie in the trash as they were listed:
+// one removed or put back since, or replaced by another item of its name,
+// is left out, so that emptying deletes only what the user was shown.
+QList<TrashItem> itemsStillInTrash(const QList<TrashItem> &listed);
 // Deletes the items for good (their info files with them); false with the
 // first failure's path and reason when one could not be removed (the
 // others still go).

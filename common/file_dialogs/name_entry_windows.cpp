@@ -395,8 +395,26 @@ bool frmCreateNewFile::Proceed() {
   connect(&text, &TextControl::Error, this, [&error](int, const QString &description) { error = description; });
   text.setText(QStringLiteral("\r\n\r\n"));
   PrepareTextControlSave(text, made.format);
-  if (!text.save(path, made.format)) {
+  // Made complete under a name of its own, the file takes its name only
+  // while nothing has it: a Word file's conversion takes seconds, in which
+  // another program may make a file of that name, which must stay.
+  const QString work = newFileWorkName(path);
+  if (!text.save(work, made.format)) {
+    QFile::remove(work);
     ReportSaveDeleteFailure(path, false, error);
+    return false;
+  }
+  QString placeError;
+  bool taken = false;
+  if (!putNewFileInPlace(work, path, &placeError, &taken)) {
+    QFile::remove(work);
+    if (taken)
+      msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
+                                     : QStringLiteral("File already exists!"),
+                        QString(), made.name}),
+             mb::OkOnly | mb::Exclamation);
+    else
+      ReportSaveDeleteFailure(path, false, placeError);
     return false;
   }
   Host &h = Host::current();

@@ -257,6 +257,41 @@ TEST_F(RecycleBinTest, TheToolBarButtonListsTheTrashFindsCopiesTickedItemsAndEmp
   EXPECT_TRUE(QFileInfo::exists(root + "/Jan1.txt"));
 }
 
+TEST_F(RecycleBinTest, EmptyingDeletesOnlyTheItemsTheListShowsAsTheyWereListed) {
+  trashed("old.txt", "12345", info("/home/u/old.txt", "2024-03-01T10:20:30"));
+  trashed("report.txt", "abc", info("/home/u/report.txt", "2024-03-01T11:00:00"));
+  start({root});
+  int shown = 0;
+  frmRecycleBin::setRunner([&](frmRecycleBin &w) {
+    ++shown;
+    ASSERT_EQ(w.lblItemsInBin->text(), "2");
+    // Meanwhile another program puts a file into the trash, and the shown
+    // report.txt is put back and a new report.txt thrown away.
+    trashed("late.txt", "late", info("/home/u/late.txt", "2024-03-02T09:00:00"));
+    ASSERT_TRUE(QFile::remove(trash + "/files/report.txt"));
+    ASSERT_TRUE(QFile::remove(trash + "/info/report.txt.trashinfo"));
+    trashed("report.txt", "the new one", info("/home/u/other/report.txt", "2024-03-02T09:30:00"));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdEmptyBin->click();
+    // The question counts what goes.
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, "Size of Recycle Bin:  5 bytes\r\n\r\nEmpty it now?");
+    // The list shows what is left, for the user to see before emptying again.
+    EXPECT_EQ(w.lblItemsInBin->text(), "2");
+    w.cmdExit->click();
+  });
+  window->toolButton("cmdRecycle")->click();
+  QApplication::processEvents();
+  frmRecycleBin::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(QFileInfo::exists(trash + "/files/old.txt"));
+  EXPECT_FALSE(QFileInfo::exists(trash + "/info/old.txt.trashinfo"));
+  EXPECT_EQ(bytesOf(trash + "/files/late.txt"), "late");
+  EXPECT_EQ(bytesOf(trash + "/files/report.txt"), "the new one");
+  EXPECT_TRUE(QFileInfo::exists(trash + "/info/report.txt.trashinfo"));
+}
+
 TEST_F(RecycleBinTest, CtrlRInTheListOpensTheWindowOnAnEmptyTrash) {
   start({root});
   int shown = 0;

@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QStandardPaths>
+
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/file_dialogs/templates_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -90,6 +93,34 @@ TEST_F(NewFilesTest, CtrlShiftNFollowsTheFileManagersNamingRulesAndKeepsTheKind)
   frmCreateNewFile::setRunner({});
   EXPECT_EQ(messages(), (QStringList{"Enter file name.",
                                      "A file with this name exists in the current directory!\r\n\r\nPlan.docx"}));
+}
+
+TEST_F(NewFilesTest, CtrlShiftNNeverReplacesAFileMadeUnderItsNameWhileItWasBeingMade) {
+  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  ASSERT_FALSE(office.isEmpty()) << "LibreOffice makes the Word files";
+  start({root});
+  // Another program makes Plan.docx while the new file's conversion runs.
+  setOfficeProgramLookup([&] {
+    if (!QFileInfo::exists(root + "/Plan.docx")) writeFile("texts/Plan.docx", "the other program's file");
+    return office;
+  });
+  bool made = true;
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.txtNewFile->setText("Plan");
+    w.optWordXFile->setChecked(true);
+    made = w.Proceed();
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmCreateNewFile::setRunner({});
+  setOfficeProgramLookup(nullptr);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(readFile("texts/Plan.docx"), "the other program's file");
+  EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\r\n\r\nPlan.docx"});
+  // Nothing of the file that was being made is left beside it.
+  EXPECT_EQ(QDir(root).entryList({QStringLiteral("*.docx")}, QDir::Files | QDir::Hidden), QStringList{"Plan.docx"});
 }
 
 TEST_F(NewFilesTest, TheCustomTemplateButtonListsThePatternChosen) {
@@ -190,6 +221,33 @@ TEST_F(NewFilesTest, AltF8OpensTheChosenTemplateByItsTypeAndAMissingOneIsTold) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot locate the following program/file:"));
   EXPECT_TRUE(prompts().messages.last().text.contains("gone.txt"));
   EXPECT_EQ(viewed.size(), 1) << viewed.join("|").toStdString();
+}
+
+TEST_F(NewFilesTest, AltF8ReadsATemplateListSavedAsUtf16ByItsCharacters) {
+  start({root});
+  const QString umlaut = root + QStringLiteral("/Brief M\u00fcller.txt"), cyrillic = root + QStringLiteral("/\u041e\u0442\u0447\u0451\u0442.txt");
+  writeFile(QStringLiteral("texts/Brief M\u00fcller.txt"), "Sehr geehrte\r\n");
+  writeFile(QStringLiteral("texts/\u041e\u0442\u0447\u0451\u0442.txt"), "x\r\n");
+  const QString text = QStringLiteral(";\r\nBrief an M\u00fcller\r\n") + umlaut + QStringLiteral("\r\n;\r\n\u041e\u0442\u0447\u0451\u0442\r\n") +
+                       cyrillic + QStringLiteral("\r\n;\r\n");
+  QByteArray bytes("\xff\xfe", 2);
+  for (const QChar c : text) bytes += QByteArray(reinterpret_cast<const char *>(&c), 2);
+  writeFile("Templates.lst", bytes);
+  window->settings.set(50, path("Templates.lst"));
+  QStringList descriptions, paths;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    for (const TemplateEntry &e : w.entries) descriptions << e.description, paths << e.path;
+    w.lstDescription->setCurrentRow(1);
+    w.Choose(0);
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F8, Qt::AltModifier);
+  QApplication::processEvents();
+  frmTemplates::setRunner({});
+  EXPECT_EQ(descriptions, QStringList({QStringLiteral("Brief an M\u00fcller"), QStringLiteral("\u041e\u0442\u0447\u0451\u0442")}));
+  EXPECT_EQ(paths, QStringList({umlaut, cyrillic}));
+  EXPECT_EQ(viewed, QStringList{cyrillic});
+  EXPECT_EQ(readFile("Templates.lst"), bytes);
 }
 
 }  // namespace

@@ -239,7 +239,10 @@ void frmRecycleBin::CheckedToClipboard() {
 }
 
 void frmRecycleBin::EmptyRecycleBin() {
-  const QList<TrashItem> all = listTrash();
+  // What the list shows, as it was listed: an item put into the trash
+  // since (or put back and replaced by another of its name) is not deleted
+  // for good unseen; the next "&Refresh" shows it.
+  const QList<TrashItem> all = itemsStillInTrash(items);
   qint64 bytes = 0;
   for (const TrashItem &t : all) bytes += t.size;
   if (msgBox(joinLines({recycleBinSizeText(bytes), QString(), QStringLiteral("Empty it now?")}),

@@ -149,6 +149,13 @@ ListFileContents readListFile(const QString &path, const ListFileOptions &option
   ListFileContents result;
   QByteArray bytes;
   result.status = readListFileBytes(path, &bytes, &result.error);
+  // A list an editor saved in its "Unicode" form names the same items by
+  // its characters; byte by byte its lines would be garbage, which a
+  // window could write back over it.
+  if (result.ok() && !wideListAsUtf8(&bytes)) {
+    result.status = ListFileStatus::ReadError;
+    result.error = wideListFileText();
+  }
   // A file that could not be read is never written over by the lists that
   // failed to take it.
   if (result.status == ListFileStatus::ReadError) withholdListFile(path);

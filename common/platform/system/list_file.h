@@ -41,6 +41,8 @@ QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &optio
 // The lines of a list that begin with the comment indicator, in order: what
 // a writer of the list puts back so that the user's comments stay.
 QStringList listFileComments(const QByteArray &bytes, const ListFileOptions &options = {});
+// A list saved as UTF-16 or UTF-32 (after its byte-order mark) is read by
+// its characters; one whose units make no characters is a ReadError.
 ListFileContents readListFile(const QString &path, const ListFileOptions &options = {});
 // The same lines undecoded, each given to `line` in turn until it returns
 // false.

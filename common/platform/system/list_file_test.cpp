@@ -179,6 +179,68 @@ TEST_F(ListFileOnDisk, WritesCrLfAfterEveryLineAndReadsItBack) {
   EXPECT_EQ(back.lines, lines);
 }
 
+TEST_F(ListFileOnDisk, EveryEncodingAndLineEndNamesTheSameItems) {
+  const QStringList names = {QStringLiteral("/home/u/Bericht M\u00fcller.txt"), QStringLiteral("/home/u/\u041e\u0442\u0447\u0451\u0442.txt"),
+                             QStringLiteral("  two  blanks .lst")};
+  const auto wide = [&](QByteArray b, int width, bool little, const QString &lineEnd) -> QByteArray {
+    for (const QString &n : names) {
+      const QString line = n + lineEnd;
+      for (const QChar c : line)
+        for (int i = 0; i < width; ++i) {
+          const int shift = 8 * (little ? i : width - 1 - i);
+          b += char(shift < 16 ? (c.unicode() >> shift) & 0xff : 0);
+        }
+    }
+    return b;
+  };
+  const auto utf16 = [&](bool little, const QString &lineEnd) -> QByteArray {
+    return wide(little ? QByteArray("\xff\xfe", 2) : QByteArray("\xfe\xff", 2), 2, little, lineEnd);
+  };
+  const auto utf32le = [&](const QString &lineEnd) -> QByteArray { return wide(QByteArray("\xff\xfe\0\0", 4), 4, true, lineEnd); };
+  const auto utf8 = [&](const QByteArray &mark, const QString &lineEnd) -> QByteArray {
+    return mark + (names.join(lineEnd) + lineEnd).toUtf8();
+  };
+  // Windows-1252 where the line fits, UTF-8 where it does not.
+  const QByteArray ansi = "/home/u/Bericht M\xfcller.txt\r" + names[1].toUtf8() + "\r" + names[2].toLatin1() + "\r";
+  const struct {
+    const char *form;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16 LE, CR LF", utf16(true, QStringLiteral("\r\n"))},
+      {"UTF-16 BE, LF", utf16(false, QStringLiteral("\n"))},
+      {"UTF-16 LE, CR", utf16(true, QStringLiteral("\r"))},
+      {"UTF-32 LE, CR LF", utf32le(QStringLiteral("\r\n"))},
+      {"UTF-8 with mark, LF", utf8("\xef\xbb\xbf", QStringLiteral("\n"))},
+      {"UTF-8, CR LF", utf8("", QStringLiteral("\r\n"))},
+      {"Windows-1252 and UTF-8, CR", ansi},
+  };
+  for (const auto &c : cases) {
+    const QString p = path(QStringLiteral("list.lst"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    const ListFileContents read = readListFile(p);
+    EXPECT_TRUE(read.ok()) << c.form;
+    EXPECT_EQ(read.lines, names) << c.form;
+  }
+}
+
+TEST_F(ListFileOnDisk, AWideListCutShortInsideACharacterIsNotReadNorWrittenOver) {
+  const QString p = path(QStringLiteral("cut.lst"));
+  const QByteArray bytes("\xff\xfe\x61\x00\x0d\x00\x0a\x00\x62", 9);
+  QFile f(p);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  const ListFileContents read = readListFile(p);
+  EXPECT_EQ(read.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(read.error.isEmpty());
+  EXPECT_TRUE(read.lines.isEmpty());
+  EXPECT_FALSE(writeListFile(p, {QStringLiteral("a")}));
+  EXPECT_EQ(readFile(p), bytes);
+}
+
 TEST_F(ListFileOnDisk, AnEmptyListIsAnEmptyFile) {
   const QString p = path(QStringLiteral("empty.lst"));
   ASSERT_TRUE(writeListFile(p, {}));
