@@ -235,5 +235,23 @@ TEST_F(NameDialogsTest, ADuplicateCutShortLeavesNoCopy) {
   EXPECT_EQ(QFileInfo(QDir(folder()).filePath("big.txt")).size(), 200000);
 }
 
+// The copy never takes a name in use, also where the system would write
+// through it: a link whose target is gone (the copy would appear there),
+// another case of a Cyrillic name, a link to another file.
+TEST_F(NameDialogsTest, DuplicateTakesNoNameALinkOrAnotherCaseHolds) {
+  writeFile("a.rtf", "alpha");
+  writeFile(QStringLiteral("Файл.rtf"), "cyr");
+  ASSERT_TRUE(QFile::link(path("nowhere/x.rtf"), path("gone.rtf")));
+  ASSERT_TRUE(QFile::link(path("Файл.rtf"), path("link.rtf")));
+  for (const QString &copy : {QStringLiteral("gone.rtf"), QStringLiteral("GONE.rtf"), QStringLiteral("link.rtf"),
+                              QStringLiteral("фАЙЛ.rtf"), QStringLiteral("   ")}) {
+    const QString why = duplicateFileIn(folder(), "a.rtf", copy);
+    EXPECT_FALSE(why.isEmpty()) << qPrintable(copy);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+  EXPECT_EQ(QFileInfo(path("gone.rtf")).symLinkTarget(), path("nowhere/x.rtf"));
+  EXPECT_EQ(readFile(QStringLiteral("Файл.rtf")), "cyr");
+}
+
 }  // namespace
 }  // namespace vh

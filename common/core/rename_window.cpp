@@ -244,9 +244,9 @@ bool frmRenFile::AcceptNewName() {
                QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
            mb::OkOnly | mb::Critical);
   };
-  // A name of blanks alone would all but hide the file in every list: the
-  // find-files program says so as it says any failed rename.
-  if (form_ == NameDialogForm::FindFiles && newName.trimmed().isEmpty()) {
+  // A name of blanks alone would all but hide the file in every list (and
+  // the system the suite comes from refuses it): said as any failed rename.
+  if (newName.trimmed().isEmpty()) {
     sayRenameFailed(QStringLiteral("The new name is empty."));
     return false;
   }

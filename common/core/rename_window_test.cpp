@@ -146,5 +146,40 @@ TEST_F(RenameWindowTest, TheNameToolsOfTheWindow) {
   EXPECT_EQ(window.lblLength->text(), QString::number(window.Text2->text().size()) + QStringLiteral(" characters"));
 }
 
+// Names the window must never rename onto, also where the system would take
+// the rename: a link whose target is gone, another case of a Cyrillic name,
+// a link to another file; and a name of blanks alone, which would all but
+// hide the file.
+TEST_F(RenameWindowTest, NoRenameLandsOnAnotherEntryOrHidesTheFile) {
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("gone.jpg"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("taken.jpg")), path(QStringLiteral("link.jpg"))));
+  writeFile(QStringLiteral("Файл.jpg"), "z");
+  const struct {
+    QString name;
+    const char *start;
+  } cases[] = {
+      {QStringLiteral("gone.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("GONE.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("link.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("фАЙЛ.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("sub/x.jpg"), "File name contains this forbidden character:"},
+      {QStringLiteral("   "), "File:   old name.jpg"},
+      {QString(), "File:   old name.jpg"},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    frmRenFile window;
+    window.Text2->setText(c.name);
+    EXPECT_FALSE(window.AcceptNewName()) << qPrintable(c.name);
+    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(c.name);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QString::fromLatin1(c.start)))
+        << qPrintable(c.name) << ": " << qPrintable(prompts().messages[0].text);
+    EXPECT_EQ(readFile(QStringLiteral("old name.jpg")), QByteArray("x"));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("gone.jpg"))).symLinkTarget(), path(QStringLiteral("nowhere")));
+    EXPECT_EQ(readFile(QStringLiteral("taken.jpg")), QByteArray("y"));
+    EXPECT_EQ(Host::current().DialogResult, 0);
+  }
+}
+
 }  // namespace
 }  // namespace vh
