@@ -658,6 +658,29 @@ TEST_F(ScribePickerFileTest, TheBarHoldsMoveCopyFavouritesAndCentreAndTheirButto
   EXPECT_EQ(readFile("texts/b.rtf"), "beta");
 }
 
+// The picker's rename refuses a name of blanks alone, as a failed rename
+// with the window left open; the file keeps its name.
+TEST_F(ScribePickerFileTest, RenameRefusesANameOfBlanksAlone) {
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    w.Text2->setText("   ");
+    w.cmdAccept->click();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    item(p, "Re&name file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"a.rtf", "b.rtf", "c.rtf"}));
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  frmRenFile::setRunner({});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("File:   a.rtf")) << said[0].toStdString();
+  EXPECT_EQ(readFile("texts/a.rtf"), "alpha");
+  EXPECT_EQ(QDir(path("texts")).entryList(QDir::Files), (QStringList{"a.rtf", "b.rtf", "c.rtf"}));
+}
+
 // The folder box can be typed into: the file commands still act on the
 // names of the folder listed, never on files of that name in the folder typed.
 TEST_F(ScribePickerFileTest, RenameAndMoveActOnTheListedFolderWhateverTheFolderBoxHolds) {
