@@ -245,5 +245,48 @@ TEST_F(FieldWindowsTest, TextFieldContentsOfSeveralLinesSurviveARichTextSave) {
   EXPECT_EQ(back.fieldData().toStdString(), written.toStdString());
 }
 
+// A write-back replaces the field it opened on and nothing else: the
+// fields touching it on either side, their data and every other character
+// of the text stay as they were.
+TEST_F(FieldWindowsTest, WriteBackKeepsTheNeighbouringFieldsAndTheRestOfTheText) {
+  text.setText("Start  end");
+  auto fieldAt = [this](int at, const QString &label, const QString &data) {
+    text.setSelStart(at);
+    text.setSelLength(0);
+    const int id = text.fieldInsert(QString());
+    text.setFieldCurrent(id);
+    text.setFieldText(label);
+    text.setFieldType(0);
+    text.setFieldData(data);
+    return id;
+  };
+  const int first = fieldAt(6, "One", "uno");
+  const int second = fieldAt(9, "Two", "dos");
+  const int third = fieldAt(12, "Three", "tres");
+  ASSERT_EQ(text.text(), "Start OneTwoThree end");
+  Host &h = Host::current();
+  text.setFieldCurrent(second);
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditorKind", 0);
+  h.setValue("FieldEditText", "Two");
+  h.setValue("FieldEditData", "dos");
+  frmViewEditField w;
+  w.show();
+  w.txtFieldLabel->setText("Deux");
+  w.txtFieldEntry->setText("zwei");
+  w.mnuWriteBack->trigger();
+  EXPECT_EQ(text.text(), "Start OneDeuxThree end");
+  QStringList seen;
+  for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    text.setFieldCurrent(id);
+    seen << text.fieldText() + "=" + text.fieldData();
+  }
+  EXPECT_EQ(seen, QStringList({"One=uno", "Deux=zwei", "Three=tres"}));
+  text.setFieldCurrent(first);
+  EXPECT_EQ(text.fieldData(), "uno");
+  text.setFieldCurrent(third);
+  EXPECT_EQ(text.fieldData(), "tres");
+}
+
 }  // namespace
 }  // namespace vh
