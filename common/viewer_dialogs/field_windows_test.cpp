@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
@@ -286,6 +287,41 @@ TEST_F(FieldWindowsTest, WriteBackKeepsTheNeighbouringFieldsAndTheRestOfTheText)
   EXPECT_EQ(text.fieldData(), "uno");
   text.setFieldCurrent(third);
   EXPECT_EQ(text.fieldData(), "tres");
+}
+
+// Save to disk never writes one field's text over the document the fields
+// are in (the name it offers first, in a program that keeps none apart),
+// also where a link leads there: it says why and leaves the file whole.
+TEST_F(FieldWindowsTest, SaveToDiskRefusesTheDocumentTheFieldIsIn) {
+  writeFile("story.rtf", "the whole story");
+  ASSERT_TRUE(QFile::link(path("story.rtf"), path("story link.rtf")));
+  const int id = makeField();
+  text.setFieldCurrent(id);
+  Host &h = Host::current();
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditText", "Harbour");
+  h.setValue("FieldTextDocument", path("story.rtf"));
+  h.setValue("TextWindowFile", path("story.rtf"));
+  frmViewEditField w;
+  w.show();
+  for (const char *chosen : {"story.rtf", "story link.rtf"}) {
+    const QString target = path(QString::fromLatin1(chosen));
+    setTextWindowPicker([target](const TextWindowPick &) -> std::optional<QString> { return target; });
+    prompts().clear();
+    EXPECT_FALSE(w.AskSaveFile()) << chosen;
+    ASSERT_EQ(prompts().messages.size(), 1) << chosen;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The field's text cannot be saved over the document it is in:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile("story.rtf"), "the whole story");
+  }
+  // Another name is saved as ever.
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("field.txt"); });
+  EXPECT_TRUE(w.AskSaveFile());
+  EXPECT_TRUE(QFileInfo(path("field.txt")).isFile());
+  h.setValue("FieldTextDocument", QVariant());
+  h.setValue("TextWindowFile", QVariant());
+  w.altered = false;
+  w.close();
 }
 
 }  // namespace
