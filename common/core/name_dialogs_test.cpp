@@ -1,5 +1,7 @@
 #include "common/core/name_dialogs.h"
 
+#include <cstdio>
+
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -251,6 +253,21 @@ TEST_F(NameDialogsTest, DuplicateTakesNoNameALinkOrAnotherCaseHolds) {
   EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
   EXPECT_EQ(QFileInfo(path("gone.rtf")).symLinkTarget(), path("nowhere/x.rtf"));
   EXPECT_EQ(readFile(QStringLiteral("Файл.rtf")), "cyr");
+}
+
+// The stand-in characters of a name the encoding cannot give back spell
+// another file's name: that file is not the one copied.
+TEST_F(NameDialogsTest, DuplicateOfANameTheEncodingCannotGiveBackCopiesNoOtherFile) {
+  for (const QByteArray name : {QByteArray("bad\xff.rtf"), QByteArray("bad\xef\xbf\xbd.rtf")}) {
+    const QByteArray where = QFile::encodeName(folder()) + "/" + name;
+    FILE *f = std::fopen(where.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(QByteArray("bad\xff.rtf"));
+  EXPECT_TRUE(duplicateFileIn(folder(), shown, "copy.rtf").startsWith("This file name is not valid"));
+  EXPECT_FALSE(QFileInfo::exists(path("copy.rtf")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
 #include "common/core/host.h"
@@ -248,6 +249,11 @@ bool frmRenFile::AcceptNewName() {
   // the system the suite comes from refuses it): said as any failed rename.
   if (newName.trimmed().isEmpty()) {
     sayRenameFailed(QStringLiteral("The new name is empty."));
+    return false;
+  }
+  // The old name's stand-in characters would rename another file.
+  if (!nameReachesItsEntry(folder, oldName)) {
+    msgBox(unreachableNameText(oldName), mb::OkOnly | mb::Exclamation);
     return false;
   }
   if (form_ == NameDialogForm::FileManager) {

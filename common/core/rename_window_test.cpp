@@ -1,5 +1,7 @@
 #include "common/core/rename_window.h"
 
+#include <cstdio>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -179,6 +181,32 @@ TEST_F(RenameWindowTest, NoRenameLandsOnAnotherEntryOrHidesTheFile) {
     EXPECT_EQ(readFile(QStringLiteral("taken.jpg")), QByteArray("y"));
     EXPECT_EQ(Host::current().DialogResult, 0);
   }
+}
+
+// A listed name whose bytes the system's encoding cannot give back shows
+// stand-in characters that spell another file's name: the window renames
+// neither file and says why.
+TEST_F(RenameWindowTest, ANameTheEncodingCannotGiveBackRenamesNoOtherFile) {
+  const QByteArray invalid = QFile::encodeName(folder()) + "/bad\xff.jpg";
+  const QByteArray spelled = QFile::encodeName(folder()) + "/bad\xef\xbf\xbd.jpg";
+  for (const QByteArray &p : {invalid, spelled}) {
+    FILE *f = std::fopen(p.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(p == invalid ? "invalid" : "spelled", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(QByteArray("bad\xff.jpg"));
+  Host::current().setValue(QStringLiteral("RenameOldName"), shown);
+  prompts().clear();
+  frmRenFile window;
+  window.Text2->setText(QStringLiteral("new.jpg"));
+  EXPECT_FALSE(window.AcceptNewName());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file name is not valid in the system's encoding"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(spelled)));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("new.jpg"))));
+  EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
 }  // namespace
