@@ -263,6 +263,22 @@ QString unreachableNameText(const QString &shownName) {
          shownName + QStringLiteral("\r\n\r\nGive it a valid name in the desktop's file manager first.");
 }
 
+bool nameReachesItsEntry(const QString &folder, const QString &name) {
+  if (!name.contains(QChar::ReplacementCharacter)) return true;
+  const QByteArray written = QFile::encodeName(name);
+  DIR *dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+  if (!dir) return true;
+  bool reaches = true;
+  while (const dirent *e = ::readdir(dir)) {
+    if (written != e->d_name && QFile::decodeName(e->d_name) == name) {
+      reaches = false;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return reaches;
+}
+
 // --- Kind pictures ---
 
 QIcon fileKindIcon(int kindCode) {

@@ -104,6 +104,11 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
 // "This file name is not valid in the system's encoding …": why a row
 // whose name cannot be reached is taken by no command.
 QString unreachableNameText(const QString &shownName);
+// False when the name (a bare name within folder) is what an entry whose
+// bytes the system's encoding cannot give back shows: its stand-in
+// characters would address another file, or none.  True for every other
+// name.
+bool nameReachesItsEntry(const QString &folder, const QString &name);
 
 // Column numbers of the list.
 enum ListColumn { ColName = 0, ColSize = 1, ColType = 2, ColModified = 3 };

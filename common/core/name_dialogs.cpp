@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -69,6 +70,9 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   if (!plainName(copyName) || !CheckFileNameCharacters(copyName))
     return QStringLiteral("Forbidden characters in file names");
   const QDir dir(folder);
+  // Stand-in characters of a name the encoding cannot give back would copy
+  // another file.
+  if (!nameReachesItsEntry(folder, name)) return unreachableNameText(name);
   if (NameTakenInFolder(folder, copyName)) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
   // Opening a pipe to copy it waits for a writer that never comes, and a
   // device has no end: only a file is copied.

@@ -1,5 +1,7 @@
 #include "common/core/name_dialogs.h"
 
+#include <cstdio>
+
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
@@ -233,6 +235,39 @@ TEST_F(NameDialogsTest, ADuplicateCutShortLeavesNoCopy) {
   EXPECT_TRUE(why.startsWith("File:   big.txt")) << why.toStdString();
   EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
   EXPECT_EQ(QFileInfo(QDir(folder()).filePath("big.txt")).size(), 200000);
+}
+
+// The copy never takes a name in use, also where the system would write
+// through it: a link whose target is gone (the copy would appear there),
+// another case of a Cyrillic name, a link to another file.
+TEST_F(NameDialogsTest, DuplicateTakesNoNameALinkOrAnotherCaseHolds) {
+  writeFile("a.rtf", "alpha");
+  writeFile(QStringLiteral("Файл.rtf"), "cyr");
+  ASSERT_TRUE(QFile::link(path("nowhere/x.rtf"), path("gone.rtf")));
+  ASSERT_TRUE(QFile::link(path("Файл.rtf"), path("link.rtf")));
+  for (const QString &copy : {QStringLiteral("gone.rtf"), QStringLiteral("GONE.rtf"), QStringLiteral("link.rtf"),
+                              QStringLiteral("фАЙЛ.rtf"), QStringLiteral("   ")}) {
+    const QString why = duplicateFileIn(folder(), "a.rtf", copy);
+    EXPECT_FALSE(why.isEmpty()) << qPrintable(copy);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+  EXPECT_EQ(QFileInfo(path("gone.rtf")).symLinkTarget(), path("nowhere/x.rtf"));
+  EXPECT_EQ(readFile(QStringLiteral("Файл.rtf")), "cyr");
+}
+
+// The stand-in characters of a name the encoding cannot give back spell
+// another file's name: that file is not the one copied.
+TEST_F(NameDialogsTest, DuplicateOfANameTheEncodingCannotGiveBackCopiesNoOtherFile) {
+  for (const QByteArray name : {QByteArray("bad\xff.rtf"), QByteArray("bad\xef\xbf\xbd.rtf")}) {
+    const QByteArray where = QFile::encodeName(folder()) + "/" + name;
+    FILE *f = std::fopen(where.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(QByteArray("bad\xff.rtf"));
+  EXPECT_TRUE(duplicateFileIn(folder(), shown, "copy.rtf").startsWith("This file name is not valid"));
+  EXPECT_FALSE(QFileInfo::exists(path("copy.rtf")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
 #include "common/core/host.h"
@@ -244,10 +245,15 @@ bool frmRenFile::AcceptNewName() {
                QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
            mb::OkOnly | mb::Critical);
   };
-  // A name of blanks alone would all but hide the file in every list: the
-  // find-files program says so as it says any failed rename.
-  if (form_ == NameDialogForm::FindFiles && newName.trimmed().isEmpty()) {
+  // A name of blanks alone would all but hide the file in every list (and
+  // the system the suite comes from refuses it): said as any failed rename.
+  if (newName.trimmed().isEmpty()) {
     sayRenameFailed(QStringLiteral("The new name is empty."));
+    return false;
+  }
+  // The old name's stand-in characters would rename another file.
+  if (!nameReachesItsEntry(folder, oldName)) {
+    msgBox(unreachableNameText(oldName), mb::OkOnly | mb::Exclamation);
     return false;
   }
   if (form_ == NameDialogForm::FileManager) {

@@ -1,5 +1,7 @@
 #include "common/core/rename_window.h"
 
+#include <cstdio>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -144,6 +146,67 @@ TEST_F(RenameWindowTest, TheNameToolsOfTheWindow) {
   QTest::keyClick(window.Text2, Qt::Key_T, Qt::ControlModifier);
   EXPECT_TRUE(window.Text2->text().startsWith(QStringLiteral("a b_(")));
   EXPECT_EQ(window.lblLength->text(), QString::number(window.Text2->text().size()) + QStringLiteral(" characters"));
+}
+
+// Names the window must never rename onto, also where the system would take
+// the rename: a link whose target is gone, another case of a Cyrillic name,
+// a link to another file; and a name of blanks alone, which would all but
+// hide the file.
+TEST_F(RenameWindowTest, NoRenameLandsOnAnotherEntryOrHidesTheFile) {
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("gone.jpg"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("taken.jpg")), path(QStringLiteral("link.jpg"))));
+  writeFile(QStringLiteral("Файл.jpg"), "z");
+  const struct {
+    QString name;
+    const char *start;
+  } cases[] = {
+      {QStringLiteral("gone.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("GONE.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("link.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("фАЙЛ.jpg"), "A file with this name already exists in the current directory!"},
+      {QStringLiteral("sub/x.jpg"), "File name contains this forbidden character:"},
+      {QStringLiteral("   "), "File:   old name.jpg"},
+      {QString(), "File:   old name.jpg"},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    frmRenFile window;
+    window.Text2->setText(c.name);
+    EXPECT_FALSE(window.AcceptNewName()) << qPrintable(c.name);
+    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(c.name);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QString::fromLatin1(c.start)))
+        << qPrintable(c.name) << ": " << qPrintable(prompts().messages[0].text);
+    EXPECT_EQ(readFile(QStringLiteral("old name.jpg")), QByteArray("x"));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("gone.jpg"))).symLinkTarget(), path(QStringLiteral("nowhere")));
+    EXPECT_EQ(readFile(QStringLiteral("taken.jpg")), QByteArray("y"));
+    EXPECT_EQ(Host::current().DialogResult, 0);
+  }
+}
+
+// A listed name whose bytes the system's encoding cannot give back shows
+// stand-in characters that spell another file's name: the window renames
+// neither file and says why.
+TEST_F(RenameWindowTest, ANameTheEncodingCannotGiveBackRenamesNoOtherFile) {
+  const QByteArray invalid = QFile::encodeName(folder()) + "/bad\xff.jpg";
+  const QByteArray spelled = QFile::encodeName(folder()) + "/bad\xef\xbf\xbd.jpg";
+  for (const QByteArray &p : {invalid, spelled}) {
+    FILE *f = std::fopen(p.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(p == invalid ? "invalid" : "spelled", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(QByteArray("bad\xff.jpg"));
+  Host::current().setValue(QStringLiteral("RenameOldName"), shown);
+  prompts().clear();
+  frmRenFile window;
+  window.Text2->setText(QStringLiteral("new.jpg"));
+  EXPECT_FALSE(window.AcceptNewName());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file name is not valid in the system's encoding"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(spelled)));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("new.jpg"))));
+  EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
 }  // namespace

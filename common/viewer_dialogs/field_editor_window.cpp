@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -35,6 +36,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/window_helpers.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_markers.h"
@@ -416,6 +418,16 @@ TextControl *frmViewEditField::target() const {
   return qobject_cast<TextControl *>(Host::current().value(QStringLiteral("FieldTextTarget")).value<QObject *>());
 }
 
+QString frmViewEditField::documentOfFields() const {
+  const QString named = Host::current().value(QStringLiteral("FieldTextDocument")).toString();
+  if (!named.isEmpty()) return named;
+  // The secondary text window holding the text knows its file.
+  for (QWidget *w = target(); w; w = w->parentWidget())
+    if (const auto *window = qobject_cast<const frm_RTF_HTM *>(w))
+      return QFileInfo(window->FilePath).isAbsolute() ? window->FilePath : QString();  // not for "Untitled"
+  return QString();
+}
+
 void frmViewEditField::showSamples() {
   const FieldColours text = fieldColours(false), link = fieldColours(true);
   paintSample(lblText, text.fore, text.back);
@@ -549,6 +561,14 @@ bool frmViewEditField::AskSaveFile() {
        QStringLiteral("Save text to disk ") + (all ? QStringLiteral(" (all fields)") : QStringLiteral(" (single field)")),
        host.value(kept).toString(), QString(), true});
   if (!chosen || chosen->isEmpty()) return false;
+  // One field's text written over the document the field is in would
+  // replace that document on disk behind its window's back.
+  if (const QString document = documentOfFields(); pathsReachOneFile(*chosen, document)) {
+    msgBox(joinLines({QStringLiteral("The field's text cannot be saved over the document it is in:"), QString(),
+                      QDir::toNativeSeparators(*chosen), QString(), QStringLiteral("Choose another name for it.")}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   host.setValue(kept, *chosen);
   TextControl &shown = all ? *txtAllFields : *txtFieldEntry;
   QString why;

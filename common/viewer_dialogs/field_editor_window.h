@@ -17,7 +17,8 @@
 // "HyperlinkBackColour", "TextFieldForeColour", "TextFieldBackColour"; the
 // link font "LinkFontName", "LinkFontSize", "LinkFontBold", "LinkBaseline"
 // (0, 1 raised, 2 lowered) with "SubSuperOffset" (twips); "TextWindowFile"
-// for saving; the window's place "FieldEditor".
+// for saving (never the document the fields are in, "FieldTextDocument"
+// or the text window's file); the window's place "FieldEditor".
 // With "FieldEntryToStorage" 1 (the corpus program) Ctrl+Y in the entry
 // hands its selection as plain text in "ClipDepositPlainText" (empty when
 // nothing is selected) to the host's storage area.
@@ -131,6 +132,10 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
 
  private:
   TextControl *target() const;
+  // The file of the document the fields are in: host value
+  // "FieldTextDocument" where the caller names it, else the file of the
+  // secondary text window that holds the text; "" when none is known.
+  QString documentOfFields() const;
   // The label box's text as one trimmed line.
   QString labelText() const;
   bool writeBack();

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
@@ -243,6 +244,84 @@ TEST_F(FieldWindowsTest, TextFieldContentsOfSeveralLinesSurviveARichTextSave) {
   back.setFieldCurrent(back.fieldNext(0));
   EXPECT_EQ(back.fieldText(), "Harbour");
   EXPECT_EQ(back.fieldData().toStdString(), written.toStdString());
+}
+
+// A write-back replaces the field it opened on and nothing else: the
+// fields touching it on either side, their data and every other character
+// of the text stay as they were.
+TEST_F(FieldWindowsTest, WriteBackKeepsTheNeighbouringFieldsAndTheRestOfTheText) {
+  text.setText("Start  end");
+  auto fieldAt = [this](int at, const QString &label, const QString &data) {
+    text.setSelStart(at);
+    text.setSelLength(0);
+    const int id = text.fieldInsert(QString());
+    text.setFieldCurrent(id);
+    text.setFieldText(label);
+    text.setFieldType(0);
+    text.setFieldData(data);
+    return id;
+  };
+  const int first = fieldAt(6, "One", "uno");
+  const int second = fieldAt(9, "Two", "dos");
+  const int third = fieldAt(12, "Three", "tres");
+  ASSERT_EQ(text.text(), "Start OneTwoThree end");
+  Host &h = Host::current();
+  text.setFieldCurrent(second);
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditorKind", 0);
+  h.setValue("FieldEditText", "Two");
+  h.setValue("FieldEditData", "dos");
+  frmViewEditField w;
+  w.show();
+  w.txtFieldLabel->setText("Deux");
+  w.txtFieldEntry->setText("zwei");
+  w.mnuWriteBack->trigger();
+  EXPECT_EQ(text.text(), "Start OneDeuxThree end");
+  QStringList seen;
+  for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    text.setFieldCurrent(id);
+    seen << text.fieldText() + "=" + text.fieldData();
+  }
+  EXPECT_EQ(seen, QStringList({"One=uno", "Deux=zwei", "Three=tres"}));
+  text.setFieldCurrent(first);
+  EXPECT_EQ(text.fieldData(), "uno");
+  text.setFieldCurrent(third);
+  EXPECT_EQ(text.fieldData(), "tres");
+}
+
+// Save to disk never writes one field's text over the document the fields
+// are in (the name it offers first, in a program that keeps none apart),
+// also where a link leads there: it says why and leaves the file whole.
+TEST_F(FieldWindowsTest, SaveToDiskRefusesTheDocumentTheFieldIsIn) {
+  writeFile("story.rtf", "the whole story");
+  ASSERT_TRUE(QFile::link(path("story.rtf"), path("story link.rtf")));
+  const int id = makeField();
+  text.setFieldCurrent(id);
+  Host &h = Host::current();
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditText", "Harbour");
+  h.setValue("FieldTextDocument", path("story.rtf"));
+  h.setValue("TextWindowFile", path("story.rtf"));
+  frmViewEditField w;
+  w.show();
+  for (const char *chosen : {"story.rtf", "story link.rtf"}) {
+    const QString target = path(QString::fromLatin1(chosen));
+    setTextWindowPicker([target](const TextWindowPick &) -> std::optional<QString> { return target; });
+    prompts().clear();
+    EXPECT_FALSE(w.AskSaveFile()) << chosen;
+    ASSERT_EQ(prompts().messages.size(), 1) << chosen;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The field's text cannot be saved over the document it is in:"))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile("story.rtf"), "the whole story");
+  }
+  // Another name is saved as ever.
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("field.txt"); });
+  EXPECT_TRUE(w.AskSaveFile());
+  EXPECT_TRUE(QFileInfo(path("field.txt")).isFile());
+  h.setValue("FieldTextDocument", QVariant());
+  h.setValue("TextWindowFile", QVariant());
+  w.altered = false;
+  w.close();
 }
 
 }  // namespace

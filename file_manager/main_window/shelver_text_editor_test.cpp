@@ -793,5 +793,45 @@ TEST_F(ShelverTextEditorTest, ATextFieldEditedAfterALinkWasMadeKeepsItsContents)
   EXPECT_EQ(dataAfter, "boats and quays") << "the write-back keeps the field's hidden contents";
 }
 
+// The field window's Save to disk, reached from the text window's field
+// command, never writes a field's text over the file the window shows.
+TEST_F(ShelverTextEditorTest, TheFieldWindowSavesNoFieldOverTheTextWindowsFile) {
+  start({root});
+  const QByteArray before = readFile("texts/harbour.rtf");
+  const QString document = path("texts/harbour.rtf");
+  bool refused = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    QApplication::processEvents();
+    TextControl &t = *w.ThisTextCtrl;
+    QAction *insert = actionNamed(w, "&Insert field");
+    ASSERT_NE(insert, nullptr);
+    t.setSelStart(0);
+    t.setSelLength(7);
+    frmViewEditField::setRunner([](frmViewEditField &e) {
+      e.optTextField->setChecked(true);
+      e.txtFieldEntry->setText("boats");
+      e.cmdNewField->click();
+    });
+    insert->trigger();
+    t.setSelStart(3);
+    setTextWindowPicker([document](const TextWindowPick &) -> std::optional<QString> { return document; });
+    frmViewEditField::setRunner([&](frmViewEditField &e) {
+      refused = !e.AskSaveFile();
+      e.altered = false;
+      e.close();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+    setTextWindowPicker({});
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    w.close();
+  });
+  selectName("harbour.rtf");
+  window->action("&View file    ( SpaceBar )")->trigger();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(readFile("texts/harbour.rtf"), before);
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -1,5 +1,7 @@
 #include "word_processor/file_choosers/scribe_picker.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -656,6 +658,59 @@ TEST_F(ScribePickerFileTest, TheBarHoldsMoveCopyFavouritesAndCentreAndTheirButto
   PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
   EXPECT_EQ(readFile("archive/b.rtf"), "beta");
   EXPECT_EQ(readFile("texts/b.rtf"), "beta");
+}
+
+// The picker's rename refuses a name of blanks alone, as a failed rename
+// with the window left open; the file keeps its name.
+TEST_F(ScribePickerFileTest, RenameRefusesANameOfBlanksAlone) {
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    w.Text2->setText("   ");
+    w.cmdAccept->click();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    item(p, "Re&name file")->trigger();
+    EXPECT_EQ(p.listedNames(), (QStringList{"a.rtf", "b.rtf", "c.rtf"}));
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  frmRenFile::setRunner({});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("File:   a.rtf")) << said[0].toStdString();
+  EXPECT_EQ(readFile("texts/a.rtf"), "alpha");
+  EXPECT_EQ(QDir(path("texts")).entryList(QDir::Files), (QStringList{"a.rtf", "b.rtf", "c.rtf"}));
+}
+
+// A name the encoding cannot give back shows the name of another file:
+// the picker's rename renames neither of the two and says why.
+TEST_F(ScribePickerFileTest, RenameOfANameTheEncodingCannotGiveBackRenamesNoOtherFile) {
+  for (const QByteArray name : {QByteArray("bad\xff.rtf"), QByteArray("bad\xef\xbf\xbd.rtf")}) {
+    const QByteArray where = QFile::encodeName(path("texts")) + "/" + name;
+    FILE *f = std::fopen(where.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(QByteArray("bad\xff.rtf"));
+  QStringList said;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    w.Text2->setText("renamed.rtf");
+    w.cmdAccept->click();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName(shown));
+    item(p, "Re&name file")->trigger();
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  frmRenFile::setRunner({});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("This file name is not valid in the system's encoding")) << said[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("texts/renamed.rtf")));
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(QFile::encodeName(path("texts")) + "/bad\xef\xbf\xbd.rtf")));
 }
 
 // The folder box can be typed into: the file commands still act on the

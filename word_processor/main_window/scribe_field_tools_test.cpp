@@ -23,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -674,6 +675,25 @@ TEST_F(ScribeFieldToolsTest, AFieldWrittenBackWithoutALabelIsNamedByItsNumber) {
     QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_F12);
   });
   EXPECT_EQ(labels(t), QStringList({QStringLiteral("Field ") + QString::number(id)}));
+}
+
+// The editor's Save to disk (Ctrl+S in its note box) never writes the
+// note over the document the field is in.
+TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesTheDocumentsOwnFile) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  const QString document = path(QStringLiteral("a.txt"));
+  setTextWindowPicker([document](const TextWindowPick &) -> std::optional<QString> { return document; });
+  editFieldAt(t, 5, [](frmViewEditField &w) {
+    showActive(w);
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+    w.altered = false;
+    w.close();
+  });
+  setTextWindowPicker({});
+  EXPECT_TRUE(said(QStringLiteral("The field's text cannot be saved over the document it is in:")));
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("see [5] here"));
 }
 
 TEST_F(ScribeFieldToolsTest, TheEditorsFieldColoursAreTheSettingsNewFieldsTake) {

@@ -738,6 +738,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     // A text field keeps its note as rich text.
     setValue(QStringLiteral("FieldDataRich"), 1);
     setValue(QStringLiteral("FieldMarkerTools"), 1);
+    // The editor saves no field's text over the document's own file.
+    setValue(QStringLiteral("FieldTextDocument"), QFileInfo(w->windowTitle()).isAbsolute() ? w->windowTitle() : QString());
     // A raised or lowered link moves by the offset the new fields take.
     setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     if (edit) {
@@ -763,6 +765,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldKindsSwapped"), 0);
     setValue(QStringLiteral("FieldDataRich"), 0);
     setValue(QStringLiteral("FieldMarkerTools"), 0);
+    setValue(QStringLiteral("FieldTextDocument"), QVariant());
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // Shift+Alt+G of the secondary text window puts the main window back at
