@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_parameters_window.h"
@@ -40,6 +42,37 @@ TEST(SearchConfiguration, CommentsBetweenEntriesAreSkippedAndExtraValuesIgnored)
   EXPECT_EQ(values[0], "From first file");
   EXPECT_EQ(values[1], "");  // an empty string right after its label
   EXPECT_EQ(values[2], "loose value");
+}
+
+// Search strings and list paths in any script survive a save; a file an
+// editor saved with its own line ends or a UTF-8 mark reads every entry in
+// its place.
+TEST(SearchConfiguration, EveryCharacterAndLineEndReadsBack) {
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QStringLiteral("v%1").arg(i);
+  values[1] = QStringLiteral("\u0441\u043b\u043e\u0432\u043e");  // Cyrillic
+  values[3] = QStringLiteral("\u00c4rger");
+  values[17] = QStringLiteral("/home/u/\u0421\u043f\u0438\u0441\u043a\u0438/\u00e4 b.lst");
+  values[19] = QStringLiteral("/home/u/caf\u00e9 lists/x.lst");
+  EXPECT_EQ(readConfigurationValues(writeConfiguration(values)), values);
+
+  const QByteArray crlf = "=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\n\xc4rger\r\n"
+                          "=> Position in word:\r\nEntire word\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray lf = crlf, cr = crlf;
+  lf.replace("\r\n", "\n");
+  cr.replace("\r\n", "\r");
+  const QByteArray utf8 = "\xef\xbb\xbf" + QByteArray(crlf).replace("\xc4", "\xc3\x84");
+  for (const Case &c : {Case{"CR LF", crlf}, Case{"LF", lf}, Case{"CR", cr}, Case{"UTF-8 with mark", utf8}}) {
+    const QStringList read = readConfigurationValues(c.bytes);
+    ASSERT_EQ(read.size(), 3) << c.name;
+    EXPECT_EQ(read[0], "From first file") << c.name;
+    EXPECT_EQ(read[1], QStringLiteral("\u00c4rger")) << c.name;
+    EXPECT_EQ(read[2], "Entire word") << c.name;
+  }
 }
 
 TEST(SearchConfiguration, NamesAndWords) {
@@ -208,6 +241,48 @@ TEST_F(ConfigurationWindowTest, AFailedWriteIsReportedNotCalledSaved) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_FALSE(prompts().messages.last().text.contains("Configuration file saved"));
   EXPECT_FALSE(QFile::exists(path("missing/folder/x.cfg")));
+}
+
+// A configuration an editor saved in its "Unicode" form loads by its
+// characters; one that is no configuration file (a pipe, a device, a
+// folder, a picture, one far too large) is said and leaves the window as
+// it was, and a pipe never hangs it.
+TEST_F(ConfigurationWindowTest, WideFilesLoadAndFilesThatAreNoConfigurationAreSaid) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  QString answer;
+  services.chooseFile = [&](int, const QString &) { return answer; };
+  frmParams w(store, settings, services);
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdGetFromDir->click(); });
+  QPushButton *load = w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"));
+
+  const QString text = QStringLiteral("=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\n"
+                                      "\u0441\u043b\u043e\u0432\u043e \u00e4\r\n");
+  QByteArray wide("\xff\xfe");
+  for (QChar c : text) wide.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+  answer = writeFile("wide.cfg", wide);
+  load->click();
+  EXPECT_EQ(w.LocString1->text(), QStringLiteral("\u0441\u043b\u043e\u0432\u043e \u00e4"));
+  EXPECT_TRUE(w.rangeButtons[2]->isChecked());
+
+  const QString pipe = path("pipe.cfg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.cfg"));
+  QByteArray large(int(kLargestConfigurationBytes) + 10, 'a');
+  const QStringList refused = {pipe, QStringLiteral("/dev/zero"), path("folder.cfg"),
+                               writeFile("picture.cfg", QByteArray("=> Search string 1:\r\nzz\0\x01\x02\r\n", 26)),
+                               writeFile("large.cfg", "=> Search string 1:\r\nzz\r\n" + large)};
+  for (const QString &file : refused) {
+    prompts().messages.clear();
+    answer = file;
+    load->click();
+    EXPECT_EQ(w.LocString1->text(), QStringLiteral("\u0441\u043b\u043e\u0432\u043e \u00e4")) << file.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << file.toStdString();
+    EXPECT_TRUE(prompts().messages.last().text.contains(file)) << file.toStdString();
+    EXPECT_TRUE(prompts().messages.last().text.contains("Cannot load the following file:")) << file.toStdString();
+  }
 }
 
 TEST_F(ConfigurationWindowTest, GetFileFromDirectoryCancelledKeepsTheChooserOpen) {

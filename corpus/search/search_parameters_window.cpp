@@ -830,9 +830,15 @@ bool frmParams::writeConfigurationFile(const QString &path) {
 }
 
 void frmParams::readConfigurationFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  applyConfiguration(readConfigurationValues(file.readAll()));
+  QByteArray bytes;
+  QString reason;
+  // A pipe or a device would hang the window, a picture would set every
+  // box from garbage: such a file is said, and the parameters stay.
+  if (!vh::corpus::readConfigurationFile(path, &bytes, &reason)) {
+    showCannotLoadFile(path, reason);
+    return;
+  }
+  applyConfiguration(readConfigurationValues(bytes));
 }
 
 void frmParams::saveConfiguration() {
