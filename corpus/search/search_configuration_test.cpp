@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_parameters_window.h"
@@ -283,6 +284,38 @@ TEST_F(ConfigurationWindowTest, WideFilesLoadAndFilesThatAreNoConfigurationAreSa
     EXPECT_TRUE(prompts().messages.last().text.contains(file)) << file.toStdString();
     EXPECT_TRUE(prompts().messages.last().text.contains("Cannot load the following file:")) << file.toStdString();
   }
+}
+
+// A configuration saved on Windows names its input lists "C:\\..."; they
+// load from where the drive table puts that drive, whatever their case.
+TEST_F(ConfigurationWindowTest, InputListsInWindowsFormLoadThroughTheDriveTable) {
+  Drive c;
+  c.letter = QChar(u'C');
+  c.root = path("c");
+  setDriveTableOverride({c});
+  writeFile(QStringLiteral("c/Lists/W\u00f6rter.lst"), "eins\r\nzwei\r\n");
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  frmParams w(store, settings, services);
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QString();
+  values[0] = QStringLiteral("From first file");
+  values[16] = QStringLiteral("YES");
+  values[17] = QStringLiteral("C:\\LISTS\\w\u00f6rter.lst");
+  const QString file = writeFile("win.cfg", writeConfiguration(values));
+  settings.set(config_line::ConfigurationFolder, QFileInfo(file).absolutePath());
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) {
+    for (int i = 0; i < chooser.File1->count(); ++i)
+      if (chooser.File1->item(i)->text() == "win.cfg") chooser.File1->setCurrentRow(i);
+    chooser.cmdLoadPreset->click();
+  });
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  clearDriveTableOverride();
+  EXPECT_EQ(w.filWordList[0]->text(), path(QStringLiteral("c/Lists/W\u00f6rter.lst")));
+  EXPECT_TRUE(w.chkUseInputList[0]->isChecked());
+  EXPECT_EQ(w.InputWordList[0]->count(), 2);
 }
 
 TEST_F(ConfigurationWindowTest, GetFileFromDirectoryCancelledKeepsTheChooserOpen) {
