@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
 #include <sys/stat.h>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_parameters_window.h"
@@ -316,6 +318,50 @@ TEST_F(ConfigurationWindowTest, InputListsInWindowsFormLoadThroughTheDriveTable)
   EXPECT_EQ(w.filWordList[0]->text(), path(QStringLiteral("c/Lists/W\u00f6rter.lst")));
   EXPECT_TRUE(w.chkUseInputList[0]->isChecked());
   EXPECT_EQ(w.InputWordList[0]->count(), 2);
+}
+
+// A save that cannot be written whole (a full disk, a pipe, a folder by
+// the name) keeps the old file as it was and is never called saved.
+TEST_F(ConfigurationWindowTest, ASaveThatCannotBeWrittenWholeKeepsTheOldFile) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  QString answer;
+  services.chooseSaveFile = [&](int, const QString &) { return answer; };
+  frmParams w(store, settings, services);
+  w.LocString1->setText(QStringLiteral("new string"));
+  const QByteArray old = "=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\nold\r\n";
+  const QString kept = writeFile("kept.cfg", old);
+  const QString pipe = path("pipe.cfg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.cfg"));
+  struct Case {
+    const char *name;
+    QString target;
+    bool limited;
+  };
+  for (const Case &c : {Case{"full disk", kept, true}, Case{"pipe", pipe, false}, Case{"folder", path("folder.cfg"), false}}) {
+    prompts().messages.clear();
+    answer = c.target;
+    prompts().queueAnswer(mb::Yes);  // replace
+    {
+      std::optional<vh::test::WriteLimit> limit;
+      if (c.limited) limit.emplace(40);
+      w.findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+    }
+    bool calledSaved = false, saidFailed = false;
+    for (const auto &m : prompts().messages) {
+      calledSaved = calledSaved || m.text.startsWith(QStringLiteral("Configuration file saved:"));
+      saidFailed = saidFailed || m.text.startsWith(QStringLiteral("Cannot save this file :"));
+    }
+    EXPECT_FALSE(calledSaved) << c.name;
+    EXPECT_TRUE(saidFailed) << c.name;
+  }
+  QFile f(kept);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  EXPECT_TRUE(QFileInfo(path("folder.cfg")).isDir());
 }
 
 TEST_F(ConfigurationWindowTest, GetFileFromDirectoryCancelledKeepsTheChooserOpen) {
