@@ -90,6 +90,37 @@ TEST_F(SettingsWindowTest, ControlsChangeTheirSettingsAtOnce) {
   EXPECT_FALSE(w.settings.passwordMatches("secret"));
 }
 
+// What F3 changes reaches the settings file at exit and is there again
+// at the next start: the ten boxes, the tree colour and the password.
+TEST_F(SettingsWindowTest, ChangesSurviveTheSettingsFileIntoTheNextStart) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(QColor(255, 255, 128)); });
+  QMap<int, qint64> ticked;
+  frmSettings::setRunner([&](frmSettings &s) {
+    for (const SettingsCheckBox &b : settingsCheckBoxes()) {
+      s.checkBoxes.value(b.name)->click();
+      ticked.insert(b.line, w.settings.number(b.line));
+    }
+    s.cmdTreeBackColour->click();
+    QTest::keyClicks(s.txtReturnPassword, QStringLiteral("geheim 7"));
+    s.cmdAccept->click();
+  });
+  w.menuAction("Settings")->trigger();
+  ASSERT_EQ(ticked.size(), 10);
+  const QString file = path("Varnholt.INI");
+  ASSERT_TRUE(w.settings.write(file));
+
+  CorpusSettings next;
+  ASSERT_TRUE(next.read(file, true));
+  for (auto it = ticked.cbegin(); it != ticked.cend(); ++it) EXPECT_EQ(next.number(it.key()), it.value()) << it.key();
+  EXPECT_EQ(next.number(71), colourValue(255, 255, 128));
+  EXPECT_TRUE(next.passwordMatches(QStringLiteral("geheim 7")));
+  QFile stored(file);
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(stored.readAll().contains("geheim"));
+}
+
 TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsKeepTheirPaths) {
   CorpusMainWindow w;
   installSettingsWindow(w);

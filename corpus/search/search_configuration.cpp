@@ -13,6 +13,9 @@
 
 #include "common/core/launcher.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_menus.h"
 
@@ -44,22 +47,22 @@ const QStringList &configurationLabels() {
 }
 
 QByteArray writeConfiguration(const QStringList &values) {
-  QString out;
+  QStringList lines;
   const QStringList &labels = configurationLabels();
   for (int i = 0; i < kConfigurationEntries; ++i) {
     // A value is one line: a line break in it would shift every later one.
     QString value = values.value(i);
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    out += labels[i] + QStringLiteral("\r\n") + value + QStringLiteral("\r\n");
+    lines << labels[i] << value;
   }
-  return toAnsi(out);
+  return joinListLines(lines);
 }
 
 QStringList readConfigurationValues(const QByteArray &bytes) {
-  QString text = fromAnsi(bytes);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-  QStringList lines = text.split(u'\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  // An editor's UTF-8 mark would make the first label a value and shift
+  // every entry after it by one.
+  const QByteArray body = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
+  const QStringList lines = splitListLines(body);
   const auto isLabel = [](const QString &line) { return line.startsWith(QLatin1String("=>")); };
   const auto isComment = [](const QString &line) { return line.startsWith(u';'); };
   // A ";" line after a label is a comment of a hand-written file when a
@@ -91,6 +94,25 @@ QStringList readConfigurationValues(const QByteArray &bytes) {
     values << line;
   }
   return values;
+}
+
+bool readConfigurationFile(const QString &path, QByteArray *bytes, QString *reason) {
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no search configuration.");
+  rules.limit = kLargestConfigurationBytes;
+  rules.tooLarge = QStringLiteral("The file is too large for a search configuration.");
+  QString error;
+  switch (readListBytes(path, bytes, &error, rules)) {
+    case ListFileStatus::Ok:
+      return true;
+    case ListFileStatus::Missing:
+      *reason = QStringLiteral("There is no such file.");
+      return false;
+    case ListFileStatus::ReadError:
+      *reason = error;
+      return false;
+  }
+  return false;
 }
 
 QString configurationRangeText(int range) { return kRangeTexts.value(range); }
@@ -168,15 +190,18 @@ void frmConfigGetFile::showFolder() {
 void frmConfigGetFile::selectFile(int row) {
   if (row < 0 || row >= File1->count()) return;
   selected_ = QDir(settings_.text(config_line::ConfigurationFolder)).filePath(File1->item(row)->text());
-  QFile file(selected_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowCannotLocate(selected_);
-    txtConfigFile->clear();
+  QByteArray bytes;
+  QString reason;
+  txtConfigFile->clear();
+  if (!readConfigurationFile(selected_, &bytes, &reason)) {
+    if (QFileInfo::exists(selected_))
+      showCannotLoadFile(selected_, reason);
+    else
+      ShowCannotLocate(selected_);
     return;
   }
-  QString text = fromAnsi(file.readAll());
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  txtConfigFile->setPlainText(text);
+  if (bytes.startsWith("\xef\xbb\xbf")) bytes.remove(0, 3);
+  txtConfigFile->setPlainText(splitListLines(bytes).join(u'\n'));
 }
 
 void frmConfigGetFile::getPath() {

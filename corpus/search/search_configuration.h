@@ -27,15 +27,29 @@ inline constexpr int kConfigurationEntries = 26;
 // The label lines, in file order.
 const QStringList &configurationLabels();
 
-// The file: each label and its value, CR LF after every line; ANSI.
+// The file: each label and its value, CR LF after every line; Windows-1252
+// where a line fits, else that line in UTF-8, so no character of a search
+// string or list path is lost.
 QByteArray writeConfiguration(const QStringList &values);
 // The values, numbered from 0: the line right after a label is its value,
 // whatever it begins with (a ";" delimiter, a string "=>x", an empty line),
 // unless it is a ";" line with a value still to come before the next label
 // (a comment put between a label and its value); comment lines (";")
 // elsewhere and empty lines elsewhere are skipped, other lines count as the
-// next value.  At most 26 values.
+// next value.  At most 26 values.  Lines end at CR LF, CR or LF; each is
+// UTF-8 where it is valid UTF-8, else Windows-1252; a leading byte-order
+// mark is the file's own.  (A file in UTF-16 or UTF-32 is made UTF-8 by
+// readConfigurationFile.)
 QStringList readConfigurationValues(const QByteArray &bytes);
+
+// No configuration comes near this size; a larger file chosen as one is
+// some other kind, never read into memory.
+inline constexpr qint64 kLargestConfigurationBytes = qint64(1) << 20;
+// The bytes of a configuration as readConfigurationValues takes them: a
+// file only, never a pipe or device; no larger than the limit above; no
+// zero byte in it; UTF-16 and UTF-32 read by their characters.  False with
+// the reason when the file is not taken.
+bool readConfigurationFile(const QString &path, QByteArray *bytes, QString *reason);
 
 // The range option of entry 0, by range code, and back (-1 for none).
 QString configurationRangeText(int range);

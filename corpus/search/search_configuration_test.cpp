@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+#include <sys/stat.h>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_parameters_window.h"
@@ -40,6 +45,37 @@ TEST(SearchConfiguration, CommentsBetweenEntriesAreSkippedAndExtraValuesIgnored)
   EXPECT_EQ(values[0], "From first file");
   EXPECT_EQ(values[1], "");  // an empty string right after its label
   EXPECT_EQ(values[2], "loose value");
+}
+
+// Search strings and list paths in any script survive a save; a file an
+// editor saved with its own line ends or a UTF-8 mark reads every entry in
+// its place.
+TEST(SearchConfiguration, EveryCharacterAndLineEndReadsBack) {
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QStringLiteral("v%1").arg(i);
+  values[1] = QStringLiteral("\u0441\u043b\u043e\u0432\u043e");  // Cyrillic
+  values[3] = QStringLiteral("\u00c4rger");
+  values[17] = QStringLiteral("/home/u/\u0421\u043f\u0438\u0441\u043a\u0438/\u00e4 b.lst");
+  values[19] = QStringLiteral("/home/u/caf\u00e9 lists/x.lst");
+  EXPECT_EQ(readConfigurationValues(writeConfiguration(values)), values);
+
+  const QByteArray crlf = "=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\n\xc4rger\r\n"
+                          "=> Position in word:\r\nEntire word\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray lf = crlf, cr = crlf;
+  lf.replace("\r\n", "\n");
+  cr.replace("\r\n", "\r");
+  const QByteArray utf8 = "\xef\xbb\xbf" + QByteArray(crlf).replace("\xc4", "\xc3\x84");
+  for (const Case &c : {Case{"CR LF", crlf}, Case{"LF", lf}, Case{"CR", cr}, Case{"UTF-8 with mark", utf8}}) {
+    const QStringList read = readConfigurationValues(c.bytes);
+    ASSERT_EQ(read.size(), 3) << c.name;
+    EXPECT_EQ(read[0], "From first file") << c.name;
+    EXPECT_EQ(read[1], QStringLiteral("\u00c4rger")) << c.name;
+    EXPECT_EQ(read[2], "Entire word") << c.name;
+  }
 }
 
 TEST(SearchConfiguration, NamesAndWords) {
@@ -208,6 +244,124 @@ TEST_F(ConfigurationWindowTest, AFailedWriteIsReportedNotCalledSaved) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_FALSE(prompts().messages.last().text.contains("Configuration file saved"));
   EXPECT_FALSE(QFile::exists(path("missing/folder/x.cfg")));
+}
+
+// A configuration an editor saved in its "Unicode" form loads by its
+// characters; one that is no configuration file (a pipe, a device, a
+// folder, a picture, one far too large) is said and leaves the window as
+// it was, and a pipe never hangs it.
+TEST_F(ConfigurationWindowTest, WideFilesLoadAndFilesThatAreNoConfigurationAreSaid) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  QString answer;
+  services.chooseFile = [&](int, const QString &) { return answer; };
+  frmParams w(store, settings, services);
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdGetFromDir->click(); });
+  QPushButton *load = w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"));
+
+  const QString text = QStringLiteral("=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\n"
+                                      "\u0441\u043b\u043e\u0432\u043e \u00e4\r\n");
+  QByteArray wide("\xff\xfe");
+  for (QChar c : text) wide.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+  answer = writeFile("wide.cfg", wide);
+  load->click();
+  EXPECT_EQ(w.LocString1->text(), QStringLiteral("\u0441\u043b\u043e\u0432\u043e \u00e4"));
+  EXPECT_TRUE(w.rangeButtons[2]->isChecked());
+
+  const QString pipe = path("pipe.cfg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.cfg"));
+  QByteArray large(int(kLargestConfigurationBytes) + 10, 'a');
+  const QStringList refused = {pipe, QStringLiteral("/dev/zero"), path("folder.cfg"),
+                               writeFile("picture.cfg", QByteArray("=> Search string 1:\r\nzz\0\x01\x02\r\n", 26)),
+                               writeFile("large.cfg", "=> Search string 1:\r\nzz\r\n" + large)};
+  for (const QString &file : refused) {
+    prompts().messages.clear();
+    answer = file;
+    load->click();
+    EXPECT_EQ(w.LocString1->text(), QStringLiteral("\u0441\u043b\u043e\u0432\u043e \u00e4")) << file.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << file.toStdString();
+    EXPECT_TRUE(prompts().messages.last().text.contains(file)) << file.toStdString();
+    EXPECT_TRUE(prompts().messages.last().text.contains("Cannot load the following file:")) << file.toStdString();
+  }
+}
+
+// A configuration saved on Windows names its input lists "C:\\..."; they
+// load from where the drive table puts that drive, whatever their case.
+TEST_F(ConfigurationWindowTest, InputListsInWindowsFormLoadThroughTheDriveTable) {
+  Drive c;
+  c.letter = QChar(u'C');
+  c.root = path("c");
+  setDriveTableOverride({c});
+  writeFile(QStringLiteral("c/Lists/W\u00f6rter.lst"), "eins\r\nzwei\r\n");
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  frmParams w(store, settings, services);
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QString();
+  values[0] = QStringLiteral("From first file");
+  values[16] = QStringLiteral("YES");
+  values[17] = QStringLiteral("C:\\LISTS\\w\u00f6rter.lst");
+  const QString file = writeFile("win.cfg", writeConfiguration(values));
+  settings.set(config_line::ConfigurationFolder, QFileInfo(file).absolutePath());
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) {
+    for (int i = 0; i < chooser.File1->count(); ++i)
+      if (chooser.File1->item(i)->text() == "win.cfg") chooser.File1->setCurrentRow(i);
+    chooser.cmdLoadPreset->click();
+  });
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  clearDriveTableOverride();
+  EXPECT_EQ(w.filWordList[0]->text(), path(QStringLiteral("c/Lists/W\u00f6rter.lst")));
+  EXPECT_TRUE(w.chkUseInputList[0]->isChecked());
+  EXPECT_EQ(w.InputWordList[0]->count(), 2);
+}
+
+// A save that cannot be written whole (a full disk, a pipe, a folder by
+// the name) keeps the old file as it was and is never called saved.
+TEST_F(ConfigurationWindowTest, ASaveThatCannotBeWrittenWholeKeepsTheOldFile) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  QString answer;
+  services.chooseSaveFile = [&](int, const QString &) { return answer; };
+  frmParams w(store, settings, services);
+  w.LocString1->setText(QStringLiteral("new string"));
+  const QByteArray old = "=> Search range:\r\nFrom first file\r\n=> Search string 1:\r\nold\r\n";
+  const QString kept = writeFile("kept.cfg", old);
+  const QString pipe = path("pipe.cfg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(path("folder.cfg"));
+  struct Case {
+    const char *name;
+    QString target;
+    bool limited;
+  };
+  for (const Case &c : {Case{"full disk", kept, true}, Case{"pipe", pipe, false}, Case{"folder", path("folder.cfg"), false}}) {
+    prompts().messages.clear();
+    answer = c.target;
+    prompts().queueAnswer(mb::Yes);  // replace
+    {
+      std::optional<vh::test::WriteLimit> limit;
+      if (c.limited) limit.emplace(40);
+      w.findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+    }
+    bool calledSaved = false, saidFailed = false;
+    for (const auto &m : prompts().messages) {
+      calledSaved = calledSaved || m.text.startsWith(QStringLiteral("Configuration file saved:"));
+      saidFailed = saidFailed || m.text.startsWith(QStringLiteral("Cannot save this file :"));
+    }
+    EXPECT_FALSE(calledSaved) << c.name;
+    EXPECT_TRUE(saidFailed) << c.name;
+  }
+  QFile f(kept);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  EXPECT_TRUE(QFileInfo(path("folder.cfg")).isDir());
 }
 
 TEST_F(ConfigurationWindowTest, GetFileFromDirectoryCancelledKeepsTheChooserOpen) {

@@ -27,6 +27,7 @@
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/search/search_configuration.h"
 #include "common/core/file_helpers.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include <QDir>
@@ -782,15 +783,20 @@ void frmParams::applyConfiguration(const QStringList &values) {
   box(13, chkInterveningSpaces);
   if (values.size() > 14) cboTypeOfItems->setCurrentText(values[14]);
   text(15, txtInterveningItems);
+  // A configuration made on Windows names its lists "C:\\...": they are
+  // looked up where the drive table puts that drive.
+  const auto listPath = [](const QString &value) {
+    return hasWindowsDriveForm(value) ? nativeFormPath(value) : value;
+  };
   box(16, chkUseInputList[0]);
   if (values.size() > 17) {
-    store_.inputList(1).file = values[17];
-    filWordList[0]->setText(values[17]);
+    store_.inputList(1).file = listPath(values[17]);
+    filWordList[0]->setText(store_.inputList(1).file);
   }
   box(18, chkUseInputList[1]);
   if (values.size() > 19) {
-    store_.inputList(2).file = values[19];
-    filWordList[1]->setText(values[19]);
+    store_.inputList(2).file = listPath(values[19]);
+    filWordList[1]->setText(store_.inputList(2).file);
   }
   box(20, chkKeepLineBreaks);
   box(21, chkCheckFilesWithFinds);
@@ -830,9 +836,15 @@ bool frmParams::writeConfigurationFile(const QString &path) {
 }
 
 void frmParams::readConfigurationFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  applyConfiguration(readConfigurationValues(file.readAll()));
+  QByteArray bytes;
+  QString reason;
+  // A pipe or a device would hang the window, a picture would set every
+  // box from garbage: such a file is said, and the parameters stay.
+  if (!vh::corpus::readConfigurationFile(path, &bytes, &reason)) {
+    showCannotLoadFile(path, reason);
+    return;
+  }
+  applyConfiguration(readConfigurationValues(bytes));
 }
 
 void frmParams::saveConfiguration() {

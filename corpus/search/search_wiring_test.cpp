@@ -2387,6 +2387,43 @@ TEST_F(SearchWiringTest, TheParametersWindowFitsTheSmallScreenWithReadableInputL
 namespace vh::corpus {
 namespace {
 
+// From the advanced search's parameters: a configuration saved with a
+// Cyrillic search string and a list path with an umlaut and a blank loads
+// them back as they were typed.
+TEST_F(SearchWiringTest, AConfigurationKeepsEveryCharacterFromSaveToLoad) {
+  QDir().mkpath(path("configs"));
+  window->settings.set(config_line::ConfigurationFolder, path("configs"));
+  const QString word = QStringLiteral("\u0441\u043b\u043e\u0432\u043e");
+  const QString list = path(QStringLiteral("W\u00f6rter liste.lst"));
+  window->settings.set(line::NoOwnFileInterface, 1);
+  setFileDialogRunner(
+      [this](const FileDialogAsk &) { return QStringList{path(QStringLiteral("configs/\u0444\u0430\u0439\u043b"))}; });
+  frmConfigGetFile::setRunner([](frmConfigGetFile &chooser) { chooser.cmdLoadPreset->click(); });
+  QString loadedWord, loadedList;
+  setSearchDialogRunner([&](QDialog &d) {
+    auto *params = qobject_cast<frmParams *>(&d);
+    if (!params) return 0;
+    params->LocString1->setText(word);
+    params->filWordList[0]->setText(list);
+    prompts().queueAnswer(mb::No);
+    params->findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+    params->LocString1->setText(QStringLiteral("other"));
+    params->filWordList[0]->clear();
+    params->findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+    loadedWord = params->LocString1->text();
+    loadedList = params->filWordList[0]->text();
+    return 0;
+  });
+  withAdvancedSearch([](frmRetrieve &w) { w.cmdParameters->click(); });
+  setSearchDialogRunner({});
+  frmConfigGetFile::setRunner({});
+  setFileDialogRunner({});
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("configs/\u0444\u0430\u0439\u043b.cfg"))));
+  EXPECT_EQ(loadedWord, word);
+  EXPECT_EQ(loadedList, list);
+}
+
+
 // "Get file from directory" opens the program's file window in the folder
 // of the configurations, and the folder the program was in is back after.
 TEST_F(SearchWiringTest, GetFileFromDirectoryStartsInTheConfigurationFolder) {
