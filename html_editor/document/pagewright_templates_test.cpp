@@ -225,6 +225,63 @@ TEST_F(PagewrightTemplatesTest, AMissingListIsNamedAndAMissingTemplateOpensNothi
   EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
 }
 
+// A list an editor saved as UTF-16 is read by its characters, umlauts
+// too; a list of other bytes is named, shows nothing and is not written
+// over by a save of the empty list.
+TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryOneIsLeftAlone) {
+  const QString text = QStringLiteral(";\r\nGr\u00fc\u00dfe page\r\n") + path(QStringLiteral("two.htm")) +
+                       QStringLiteral("\r\n;\r\nFirst\r\none.htm\r\n;\r\n");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray le("\xff\xfe", 2), be("\xfe\xff", 2);
+  for (const QChar c : text) {
+    le.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+  }
+  for (const Case &c : {Case{"le.lst", le}, Case{"be.lst", be}}) {
+    G().settings.setValue(line::TemplateList, writeFile(QString::fromLatin1(c.name), c.bytes));
+    Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+    QStringList shown;
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      for (int i = 0; i < w.lstDescription->count(); ++i) shown << w.lstDescription->item(i)->text();
+      w.lstDescription->setCurrentRow(0);
+      w.cmdOk->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Gr\u00fc\u00dfe page"), QStringLiteral("First")})) << c.name;
+    EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<P>two</P>")) << c.name;
+  }
+
+  const QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\nsome.htm\r\n", 28);
+  const QString picture = writeFile(QStringLiteral("picture.lst"), binary);
+  G().settings.setValue(line::TemplateList, picture);
+  Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+  prompts().clear();
+  int count = -1;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    if (r.kind == FileDialogRequest::Save) return picture;
+    return path(QStringLiteral("one.htm"));
+  });
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    count = w.lstDescription->count();
+    w.cmdGetFile->click();
+    w.cmdSaveList->click();
+    w.ListAltered = 0;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(count, 0);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("not a list of templates")))
+      << prompts().messages.first().text.toStdString();
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
+  QFile f(picture);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), binary);
+}
+
 TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {
   const QString shipped = QStringLiteral(VH_SUITE_DIR "/VH_Pagewright/NET_TMPL.LST");
   QList<TemplateEntry> entries;
