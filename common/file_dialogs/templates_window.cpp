@@ -331,6 +331,8 @@ void frmTemplates::ReadTemplateList() {
   if (!readTemplateList(path, read, &error)) {
     msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path + kCrLf + kCrLf + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
+    // The caption still names the list the window stands for, with no items.
+    showCaption();
     return;
   }
   host.keepValue(QStringLiteral("TemplateListPath"), path);

@@ -260,12 +260,14 @@ TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryO
   Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
   prompts().clear();
   int count = -1;
+  QString caption;
   setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
     if (r.kind == FileDialogRequest::Save) return picture;
     return path(QStringLiteral("one.htm"));
   });
   frmTemplates::setRunner([&](frmTemplates &w) {
     count = w.lstDescription->count();
+    caption = w.windowTitle();
     w.cmdGetFile->click();
     w.cmdSaveList->click();
     w.ListAltered = 0;
@@ -273,6 +275,7 @@ TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryO
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
   EXPECT_EQ(count, 0);
+  EXPECT_EQ(caption, QString(picture + QStringLiteral("  |  0 items")));
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("not a list of templates")))
       << prompts().messages.first().text.toStdString();
