@@ -2,6 +2,8 @@
 // directory lister of the list of loaded texts, driven through the
 // program's own commands.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -283,6 +286,33 @@ TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryO
   QFile f(picture);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), binary);
+}
+
+// A template that is a named pipe is there but no file: it is refused
+// with that reason, never said to be missing, and nothing waits on it.
+TEST_F(PagewrightTemplatesTest, ATemplateThatIsAPipeIsRefusedWithItsReasonNotReportedMissing) {
+  const QString pipe = path(QStringLiteral("pipe.htm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  G().settings.setValue(line::TemplateList,
+                        writeFile(QStringLiteral("pipes.lst"), "Pipe\r\n" + pipe.toUtf8() + "\r\n"));
+  Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+  // "&Insert file into current text", then "&Load selected file".
+  for (QPushButton *frmTemplates::*button : {&frmTemplates::cmdInsert, &frmTemplates::cmdOk}) {
+    prompts().clear();
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      w.lstDescription->setCurrentRow(0);
+      (w.*button)->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString first = prompts().messages.first().text;
+    EXPECT_FALSE(first.contains(QStringLiteral("Cannot locate"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(pipe)) << first.toStdString();
+    for (int s = 1; s < G().DocumentSlots.size(); ++s)
+      if (G().DocumentSlots[s].Free == 0 && G().DocumentWindows[s])
+        EXPECT_NE(G().DocumentWindows[s]->lblFileName, QDir::toNativeSeparators(pipe));
+  }
+  EXPECT_TRUE(prompts().messages.first().text.contains(notAFileReason()));
 }
 
 TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {
