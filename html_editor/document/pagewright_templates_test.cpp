@@ -308,11 +308,11 @@ TEST_F(PagewrightTemplatesTest, ATemplateThatIsAPipeIsRefusedWithItsReasonNotRep
     const QString first = prompts().messages.first().text;
     EXPECT_FALSE(first.contains(QStringLiteral("Cannot locate"))) << first.toStdString();
     EXPECT_TRUE(first.contains(pipe)) << first.toStdString();
+    EXPECT_TRUE(first.contains(notAFileReason())) << first.toStdString();
     for (int s = 1; s < G().DocumentSlots.size(); ++s)
       if (G().DocumentSlots[s].Free == 0 && G().DocumentWindows[s])
         EXPECT_NE(G().DocumentWindows[s]->lblFileName, QDir::toNativeSeparators(pipe));
   }
-  EXPECT_TRUE(prompts().messages.first().text.contains(notAFileReason()));
 }
 
 TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {
