@@ -507,8 +507,11 @@ bool frmTemplates::SaveTemplateList() {
   const bool ok = writeTemplateList(*chosen, entries, &error);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    if (form_.saveFailed)
+      form_.saveFailed(*chosen, error);
+    else
+      msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);

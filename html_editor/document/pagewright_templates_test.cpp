@@ -282,7 +282,10 @@ TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryO
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("not a list of templates")))
       << prompts().messages.first().text.toStdString();
+  // The program's file-error box, with the reason.
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("Possible reason :  \""))) << lastMessage().toStdString();
+  EXPECT_EQ(prompts().messages.last().icon, mb::Critical);
   QFile f(picture);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), binary);

@@ -667,6 +667,8 @@ void Pagewright::OpenTemplate() {
     ViewFileByType(*this, path, 1);
     SelectedFileName = path;
   };
+  // A list that could not be written is told in the program's file-error box.
+  form.saveFailed = [](const QString &path, const QString &error) { ReportFailedSave(path, error); };
   frmTemplates::showModal(&main_, form);
   TemplateChoice = h.value(QStringLiteral("ChosenTemplatePath")).toString();
   if (TemplateChoice.isEmpty()) return;
