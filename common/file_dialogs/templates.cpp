@@ -85,12 +85,19 @@ QString templateFileOnDisk(const QString &entryPath, const QString &listPath) {
 }
 
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error) {
-  const ListFileContents contents = readListFile(path);
-  if (!contents.ok()) {
-    if (error) *error = contents.error.isEmpty() ? QStringLiteral("The file does not exist.") : contents.error;
+  // A list an editor saved as UTF-16 or UTF-32 is read by its characters:
+  // byte by byte its marks and zero bytes would make garbage descriptions,
+  // every later pair shifted, which a save would write over the list.  A
+  // file of other bytes (a picture chosen under "All files") is no list.
+  QByteArray bytes;
+  QString reason;
+  ListReadRules rules{QStringLiteral("The file is not a list of templates: it is left as it is.")};
+  const ListFileStatus status = readListBytes(path, &bytes, &reason, rules);
+  if (status != ListFileStatus::Ok) {
+    if (error) *error = reason.isEmpty() ? QStringLiteral("The file does not exist.") : reason;
     return false;
   }
-  entries = templateEntriesFromLines(contents.lines);
+  entries = templateEntriesFromLines(splitListLines(bytes));
   return true;
 }
 

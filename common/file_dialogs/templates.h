@@ -51,7 +51,9 @@ QString templateFilePath(const QString &entryPath, const QString &listPath);
 QString templateFileOnDisk(const QString &entryPath, const QString &listPath);
 
 // Template list and pattern list files: false with the system's reason.
-// Lists are written whole or not at all.
+// A list saved as UTF-16 or UTF-32 is read by its characters; a file that
+// is no list (a zero byte, past the size limit) is refused and withheld
+// from the writer.  Lists are written whole or not at all.
 bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error = nullptr);
 bool writeTemplateList(const QString &path, const QList<TemplateEntry> &entries, QString *error = nullptr);
 

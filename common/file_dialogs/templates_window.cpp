@@ -331,6 +331,8 @@ void frmTemplates::ReadTemplateList() {
   if (!readTemplateList(path, read, &error)) {
     msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path + kCrLf + kCrLf + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
+    // The caption still names the list the window stands for, with no items.
+    showCaption();
     return;
   }
   host.keepValue(QStringLiteral("TemplateListPath"), path);
@@ -505,8 +507,11 @@ bool frmTemplates::SaveTemplateList() {
   const bool ok = writeTemplateList(*chosen, entries, &error);
   QApplication::restoreOverrideCursor();
   if (!ok) {
-    msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    if (form_.saveFailed)
+      form_.saveFailed(*chosen, error);
+    else
+      msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);

@@ -56,6 +56,9 @@ struct TemplatesForm {
   // The colour of the window and its buttons (Windows colour value); -1
   // keeps the style's.
   qint64 buttonColour = -1;
+  // The program's box for a list that could not be written (the window's
+  // own when empty).
+  std::function<void(const QString &path, const QString &error)> saveFailed;
 };
 
 class frmTemplates : public QDialog, public ModalDriver<frmTemplates> {

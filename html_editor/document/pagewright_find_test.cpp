@@ -26,6 +26,7 @@
 #include "html_editor/document/auto_replace_window.h"
 #include "html_editor/document/find_engine.h"
 #include "html_editor/document/find_windows.h"
+#include "html_editor/document/source_edits.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -1002,6 +1003,41 @@ TEST_F(PagewrightFindTest, DeletedSelectionsGoIntoTheUndoBuffers) {
   });
   menu("mnuEdit_UndoBuff");
   EXPECT_EQ(box()->text(), QStringLiteral("keep gone"));
+}
+
+// Whatever a store takes, a pick gives back exactly: characters beyond
+// Windows-1252, tabs, the characters rich text marks up, blanks at either
+// end and line ends.
+TEST_F(PagewrightFindTest, TheBuffersGiveBackExactlyWhatWasStored) {
+  const QString pieces[] = {
+      QStringLiteral("Gr\u00fc\u00dfe \u20ac \u041f\u0440\u0438\u0432\u0435\u0442 \u4e2d\u6587 \U0001F600"),
+      QStringLiteral("\ttab\tand {braces} \\back\\slash\\"),
+      QStringLiteral("  blanks at both ends  "),
+      QStringLiteral("one\r\ntwo\r\n"),
+      QStringLiteral("\r\n"),
+      QStringLiteral("nbsp\u00a0soft\u00adhyphen e\u0301 zwj\u200dx \ufffd"),
+  };
+  for (const bool undo : {false, true}) {
+    for (const QString &piece : pieces) {
+      undoBuffers() = BlockBufferState{};
+      blockBuffers() = BlockBufferState{};
+      const QString before = QStringLiteral("<p>"), after = QStringLiteral("</p>");
+      const QString all = before + piece + after;
+      const int from = positionOfIndex(all, int(before.size()));
+      setSource(all, from, positionOfIndex(all, int(before.size() + piece.size())) - from);
+      ASSERT_EQ(box()->selText(), piece);
+      frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &) {});
+      if (undo)
+        key(Qt::Key_Delete);
+      else
+        key(Qt::Key_F4);
+      frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &w) { w.cmdBlock[0]->click(); });
+      setSource(QStringLiteral("[]"), 1);
+      key(undo ? Qt::Key_F11 : Qt::Key_F12, Qt::AltModifier);
+      EXPECT_EQ(box()->text(), QLatin1Char('[') + piece + QLatin1Char(']'))
+          << (undo ? "undo: " : "block: ") << piece.toStdString();
+    }
+  }
 }
 
 // The font a character is shown in: its own, else the document's.

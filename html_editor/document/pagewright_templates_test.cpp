@@ -2,6 +2,8 @@
 // directory lister of the list of loaded texts, driven through the
 // program's own commands.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -223,6 +226,96 @@ TEST_F(PagewrightTemplatesTest, AMissingListIsNamedAndAMissingTemplateOpensNothi
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("two.htm"))) << lastMessage().toStdString();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
+}
+
+// A list an editor saved as UTF-16 is read by its characters, umlauts
+// too; a list of other bytes is named, shows nothing and is not written
+// over by a save of the empty list.
+TEST_F(PagewrightTemplatesTest, AListSavedAsUtf16ReadsByItsCharactersAndABinaryOneIsLeftAlone) {
+  const QString text = QStringLiteral(";\r\nGr\u00fc\u00dfe page\r\n") + path(QStringLiteral("two.htm")) +
+                       QStringLiteral("\r\n;\r\nFirst\r\none.htm\r\n;\r\n");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray le("\xff\xfe", 2), be("\xfe\xff", 2);
+  for (const QChar c : text) {
+    le.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+  }
+  for (const Case &c : {Case{"le.lst", le}, Case{"be.lst", be}}) {
+    G().settings.setValue(line::TemplateList, writeFile(QString::fromLatin1(c.name), c.bytes));
+    Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+    QStringList shown;
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      for (int i = 0; i < w.lstDescription->count(); ++i) shown << w.lstDescription->item(i)->text();
+      w.lstDescription->setCurrentRow(0);
+      w.cmdOk->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Gr\u00fc\u00dfe page"), QStringLiteral("First")})) << c.name;
+    EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<P>two</P>")) << c.name;
+  }
+
+  const QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\nsome.htm\r\n", 28);
+  const QString picture = writeFile(QStringLiteral("picture.lst"), binary);
+  G().settings.setValue(line::TemplateList, picture);
+  Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+  prompts().clear();
+  int count = -1;
+  QString caption;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    if (r.kind == FileDialogRequest::Save) return picture;
+    return path(QStringLiteral("one.htm"));
+  });
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    count = w.lstDescription->count();
+    caption = w.windowTitle();
+    w.cmdGetFile->click();
+    w.cmdSaveList->click();
+    w.ListAltered = 0;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(caption, QString(picture + QStringLiteral("  |  0 items")));
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("not a list of templates")))
+      << prompts().messages.first().text.toStdString();
+  // The program's file-error box, with the reason.
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Cannot save this file :"))) << lastMessage().toStdString();
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("Possible reason :  \""))) << lastMessage().toStdString();
+  EXPECT_EQ(prompts().messages.last().icon, mb::Critical);
+  QFile f(picture);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), binary);
+}
+
+// A template that is a named pipe is there but no file: it is refused
+// with that reason, never said to be missing, and nothing waits on it.
+TEST_F(PagewrightTemplatesTest, ATemplateThatIsAPipeIsRefusedWithItsReasonNotReportedMissing) {
+  const QString pipe = path(QStringLiteral("pipe.htm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  G().settings.setValue(line::TemplateList,
+                        writeFile(QStringLiteral("pipes.lst"), "Pipe\r\n" + pipe.toUtf8() + "\r\n"));
+  Host::current().setValue(QStringLiteral("TemplateListPath"), QVariant());
+  // "&Insert file into current text", then "&Load selected file".
+  for (QPushButton *frmTemplates::*button : {&frmTemplates::cmdInsert, &frmTemplates::cmdOk}) {
+    prompts().clear();
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      w.lstDescription->setCurrentRow(0);
+      (w.*button)->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString first = prompts().messages.first().text;
+    EXPECT_FALSE(first.contains(QStringLiteral("Cannot locate"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(pipe)) << first.toStdString();
+    EXPECT_TRUE(first.contains(notAFileReason())) << first.toStdString();
+    for (int s = 1; s < G().DocumentSlots.size(); ++s)
+      if (G().DocumentSlots[s].Free == 0 && G().DocumentWindows[s])
+        EXPECT_NE(G().DocumentWindows[s]->lblFileName, QDir::toNativeSeparators(pipe));
+  }
 }
 
 TEST_F(PagewrightTemplatesTest, TheShippedListNamesTemplatesThatAreThere) {

@@ -667,13 +667,17 @@ void Pagewright::OpenTemplate() {
     ViewFileByType(*this, path, 1);
     SelectedFileName = path;
   };
+  // A list that could not be written is told in the program's file-error box.
+  form.saveFailed = [](const QString &path, const QString &error) { ReportFailedSave(path, error); };
   frmTemplates::showModal(&main_, form);
   TemplateChoice = h.value(QStringLiteral("ChosenTemplatePath")).toString();
   if (TemplateChoice.isEmpty()) return;
   QString path = templateFilePath(TemplateChoice, settings.text(line::TemplateList));
-  if (!QFileInfo(path).isFile()) {
+  // A name that is there but no file (a pipe, a device, a folder) is not
+  // missing: the opener and the insertion refuse it with the reason.
+  if (!QFileInfo::exists(path)) {
     path = MapDriveFolderPath(path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
       ShowCannotLocate(path);
       return;
     }
