@@ -325,6 +325,10 @@ TEST_F(CellHelpersTest, MacroFilesKeepAtMost256LinesAndReadBackAsWritten) {
   EXPECT_EQ(ansi[0], QStringLiteral("grüß"));
   EXPECT_EQ(macrosFromBytes(macroFileBytes(read), {}), read);
   EXPECT_EQ(macrosFromBytes(macroFileBytes(ansi), {}), ansi);
+  // A file of more lines than the table would lose the others to a save.
+  EXPECT_TRUE(macroFileLongerThanTable(many));
+  EXPECT_FALSE(macroFileLongerThanTable(macroFileBytes(read)));
+  EXPECT_FALSE(macroFileLongerThanTable(QByteArray()));
   QString reason;
   EXPECT_FALSE(writeMacroFile(path("Bad.mac"), {QStringLiteral("a\r\nb")}, &reason));
   EXPECT_FALSE(QFile::exists(path("Bad.mac")));

@@ -711,6 +711,35 @@ TEST_F(CopyCommandsTest, TheExitAsksBeforeRecordsMovedIntoTheStorageAreLost) {
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(" | ").toStdString();
 }
 
+// A delete the table refuses leaves the records in it: the exit does not
+// call the storage's copies of them the only ones.
+TEST_F(CopyCommandsTest, RecordsTheTableDidNotDeleteAreNotAskedAboutAtTheExit) {
+  start();
+  const QString file = people("A.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}});
+  TableWindow *a = frame->OpenTable(file);
+  ASSERT_TRUE(a);
+  a->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  // Replaced on the disk by a copy of itself, the table takes no write.
+  ASSERT_TRUE(QFile::copy(file, file + QStringLiteral(".new")));
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QFile::rename(file + QStringLiteral(".new"), file));
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().queueAnswer(mb::Yes);  // the source records were to go
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  ASSERT_EQ(recordStorage().records.size(), 2);
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("replaced by another file"))) << messageTexts().back().toStdString();
+  auto table = dbase::Table::open(file, dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->recordCount(), 3u);
+  EXPECT_FALSE(table->isDeleted(0));
+  exitAnswer = true;
+  prompts().clear();
+  frame->close();
+  for (const QString &said : messageTexts())
+    EXPECT_FALSE(said.startsWith(QStringLiteral("The temporary storage holds"))) << said.toStdString();
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

@@ -330,7 +330,6 @@ bool frmScratchpad::LoadScratchpadFile() {
     (TXTextControl1->*set)(1440);
   bool shown = true;
   bool loaded = false;
-  const bool wasInPart = readInPart_;
   readInPart_ = false;
   // The control's own changes while it takes the file are no edits.
   const int alteredBefore = ScratchpadAltered;
@@ -362,11 +361,10 @@ bool frmScratchpad::LoadScratchpadFile() {
       shown = loaded = TXTextControl1->load(ScratchpadPath, scratchpadFormatFor(ScratchpadPath));
     }
   }
+  // A file not shown leaves the loss of the text shown before.
   if (loaded)
     loadLoss_ = LoadedFileLoss(*TXTextControl1, ScratchpadPath, scratchpadFormatFor(ScratchpadPath), readInPart_, true);
-  else if (!shown)
-    readInPart_ = wasInPart;  // the text and its file stay those shown before
-  else
+  else if (shown)
     loadLoss_.clear();
   TXTextControl1->setZoomFactor(Zoom);
   TXTextControl1->setViewMode(ViewMode);
@@ -415,15 +413,12 @@ bool frmScratchpad::SaveAs() {
   // as it is under that name too.
   if (refusesSaveOver(*answer)) return false;
   const QString before = ScratchpadPath, lossBefore = loadLoss_;
-  const bool wasInPart = readInPart_;
   ScratchpadPath = *answer;
-  readInPart_ = false;
   loadLoss_.clear();
   setCaption();
   if (SaveScratchpadFile()) return true;
   // A failed save keeps the name and state the text had.
   ScratchpadPath = before;
-  readInPart_ = wasInPart;
   loadLoss_ = lossBefore;
   setCaption();
   return false;
@@ -450,7 +445,6 @@ bool frmScratchpad::AskSaveAlteredText() {
 void frmScratchpad::NewFile() {
   if (ScratchpadAltered == 1 && !AskSaveAlteredText()) return;
   ScratchpadPath = QStringLiteral("Untitled.rtf");
-  readInPart_ = false;
   loadLoss_.clear();
   setCaption();
   TXTextControl1->setText(QString());

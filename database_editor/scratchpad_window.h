@@ -119,7 +119,8 @@ class frmScratchpad : public QDialog, public ModalDriver<frmScratchpad> {
 
   VaultSettings &settings_;
   QList<QAction *> commands_;
-  // A load that reported a damaged file.
+  // Set while a load runs, when the control reports a damaged file; only
+  // that load's loadLoss_ reads it.
   bool readInPart_ = false;
   // What a save over the file shown would lose (read only in part, a
   // picture or object dropped, lines ended in more than one way), empty

@@ -86,11 +86,9 @@ QStringList ReadMacroFile(const QString &path, const QStringList &current, bool 
            mb::OkOnly | mb::Exclamation);
     return macros;
   }
-  int lines = 0;
-  forEachListLine(bytes, [&lines](QByteArrayView) { return ++lines <= kMacroEntries; });
   // The table takes the first 256 lines; saved over the file, it would cut
   // off the others, so a save there is refused and says why.
-  if (lines > kMacroEntries) withholdListFile(path);
+  if (macroFileLongerThanTable(bytes, kMacroEntries)) withholdListFile(path);
   if (ok) *ok = true;
   return macrosFromBytes(bytes, macros, kMacroEntries);
 }

@@ -270,8 +270,10 @@ void PutInStorage(const RecordTarget &t) {
     msgBox(memolessNote(*t.source, memoless, QStringLiteral("stored")).mid(2), mb::OkOnly | mb::Exclamation);
   }
   if (answer == mb::Yes && !t.readOnly) {
-    t.source->deleteRecords(stored);
-    for (qsizetype at : storedAt) s.records[at].onlyCopy = true;
+    // The delete goes in order and stops at the first record the table
+    // refuses: only those before it are kept nowhere but in the storage.
+    const qsizetype deleted = t.source->deleteRecords(stored);
+    for (qsizetype k = 0; k < deleted && k < storedAt.size(); ++k) s.records[storedAt[k]].onlyCopy = true;
     t.grid->Rebind();
     if (t.countChanged) t.countChanged();
   } else if (answer == mb::Yes) {

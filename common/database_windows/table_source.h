@@ -43,7 +43,8 @@ class TableSource : public GridRecordSource {
   bool appendRecord(const QStringList &values, QStringList *refused, qint64 *bookmark = nullptr);
   // Writes fields of a record in place.
   bool writeFields(qint64 bookmark, const QHash<int, QString> &values, QStringList *refused);
-  // Marks records deleted; the count that were.
+  // Marks records deleted, in order, up to the first the table refuses;
+  // the count that were.
   int deleteRecords(const QList<qint64> &bookmarks);
 
  private:

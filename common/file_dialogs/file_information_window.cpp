@@ -77,6 +77,17 @@ QString fileInfoSizeLine(int previousSize, int currentLength) {
          formatNumber(currentLength, pattern) + QStringLiteral("   |  Difference:  ") + difference;
 }
 
+namespace {
+// Both forms of the clipboard's information list the loaded files alike.
+void appendLoadedFileLines(QStringList &lines) {
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    const QStringList row = fileInfoRow(d);
+    lines << QStringLiteral("- - - - - - - -") << QStringLiteral("Loaded File  ") + row[5] + QStringLiteral(": ") << row[1]
+          << row[2] << row[3] << row[4];
+  }
+}
+}  // namespace
+
 QString fileInfoClipText() {
   QStringList lines{QString(),
                     QStringLiteral("Current File: ") + infoValue("FileInfoName"),
@@ -89,11 +100,7 @@ QString fileInfoClipText() {
                     QStringLiteral("Sections: ") + infoValue("FileInfoSections"),
                     QStringLiteral("Saved: ") + infoValue("FileInfoDate"),
                     QString()};
-  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
-    const QStringList row = fileInfoRow(d);
-    lines << QStringLiteral("- - - - - - - -") << QStringLiteral("Loaded File  ") + row[5] + QStringLiteral(": ") << row[1]
-          << row[2] << row[3] << row[4];
-  }
+  appendLoadedFileLines(lines);
   lines << QString() << QString() << QStringLiteral("Time: ") + infoValue("FileInfoTime")
         << QStringLiteral("Date: ") + infoValue("FileInfoToday");
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
@@ -672,11 +679,7 @@ QString textToolFileInfoClipText() {
                     QStringLiteral("Time: ") + infoValue("FileInfoTime"),
                     QStringLiteral("Date: ") + infoValue("FileInfoToday"),
                     QString()};
-  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
-    const QStringList row = fileInfoRow(d);
-    lines << QStringLiteral("- - - - - - - -") << QStringLiteral("Loaded File  ") + row[5] + QStringLiteral(": ") << row[1]
-          << row[2] << row[3] << row[4];
-  }
+  appendLoadedFileLines(lines);
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 

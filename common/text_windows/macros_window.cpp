@@ -55,6 +55,12 @@ QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current,
   return macros;
 }
 
+bool macroFileLongerThanTable(const QByteArray &bytes, int count) {
+  int lines = 0;
+  forEachListLine(bytes, [&lines, count](QByteArrayView) { return ++lines <= count; });
+  return lines > count;
+}
+
 QByteArray macroFileBytes(const QStringList &macros, int count) {
   QStringList lines = macros;
   lines.resize(count);

@@ -25,6 +25,9 @@ inline constexpr int kTextMacroCount = 256;
 // in order, so a file of fewer lines changes only the first macros.  A
 // line that is not UTF-8 is Windows-1252.
 QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current, int count = kTextMacroCount);
+// Whether the file has more lines than the `count` macros of a table: a
+// save of the table over it would cut the others off.
+bool macroFileLongerThanTable(const QByteArray &bytes, int count = kTextMacroCount);
 // The 256 texts as the file holds them (missing ones empty).
 QByteArray macroFileBytes(const QStringList &macros, int count = kTextMacroCount);
 // Why a text cannot stand as a macro ("" when it can): a line break would

@@ -395,6 +395,8 @@ TEST_F(WorkbenchAutoReloadTest, ShiftF9ShowsTheTextToolsCommandsAndFacts) {
   for (const char *line : {"\r\nSaved: ", "\r\nLines: 1\r\n", "\r\nWords: 3\r\n", "\r\nTime: ", "\r\nDate: "})
     EXPECT_TRUE(clip.contains(QLatin1String(line))) << line;
   EXPECT_FALSE(clip.contains(QStringLiteral("Paragraphs: ")));
+  // The loaded texts are listed as in the other form.
+  EXPECT_TRUE(clip.contains(QStringLiteral("\r\n- - - - - - - -\r\nLoaded File  "))) << clip.toStdString();
 }
 
 TEST_F(WorkbenchAutoReloadTest, ShiftF9MakesTheActiveTextTheCurrentRowAndComparesSizesOnDisk) {

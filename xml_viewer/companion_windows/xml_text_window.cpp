@@ -377,20 +377,22 @@ bool frmShowText::SaveAs() {
   request.filters = dialogFilters(kRtfFilter);
   const std::optional<QString> chosen = RunFileDialog(request);
   bool saved = false;
-  // The exported tree or any other text is no XML file the main window
-  // shows; only that file's own text, read here, goes back over it.
-  const bool ownFile = hasOwnFile() && chosen && pathsReachOneFile(*chosen, title);
-  if (chosen && !chosen->isEmpty() && !ownFile && refuseShownXmlFile(*chosen, QStringLiteral("The text"), this)) {
-    // Said so; nothing written.
-  } else if (chosen && !chosen->isEmpty() && !mayWriteThroughDanglingLink(*chosen, this)) {
-    // Not to be made where the link points.
-  } else if (chosen && !chosen->isEmpty() && !loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
-    msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
-  } else if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
-    setWindowTitle(*chosen);
-    // The file holds this text now.
-    loadLoss_.clear();
-    saved = true;
+  if (chosen && !chosen->isEmpty()) {
+    // The exported tree or any other text is no XML file the main window
+    // shows; only that file's own text, read here, goes back over it.
+    const bool ownFile = hasOwnFile() && pathsReachOneFile(*chosen, title);
+    if (!ownFile && refuseShownXmlFile(*chosen, QStringLiteral("The text"), this)) {
+      // Said so; nothing written.
+    } else if (!mayWriteThroughDanglingLink(*chosen, this)) {
+      // Not to be made where the link points.
+    } else if (!loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, title)) {
+      msgBox(NotReadWholeText(*chosen), mb::OkOnly | mb::Exclamation, QString(), this);
+    } else if (SaveText(*chosen)) {
+      setWindowTitle(*chosen);
+      // The file holds this text now.
+      loadLoss_.clear();
+      saved = true;
+    }
   }
   if (QDir::currentPath() != before) QDir::setCurrent(before);
   return saved;
