@@ -159,9 +159,7 @@ std::optional<QStringList> Pagewright::ReadMacroFileOver(const QString &path, co
            mb::OkOnly | mb::Exclamation, QString(), parent);
     return std::nullopt;
   }
-  int lines = 0;
-  forEachListLine(bytes, [&lines](QByteArrayView) { return ++lines <= kTextMacroCount; });
-  if (lines > kTextMacroCount) {
+  if (macroFileLongerThanTable(bytes)) {
     // The lines past the last macro would be lost by a save over the file.
     withholdListFile(path);
     msgBox(QStringLiteral("This macro file holds more than %1 lines; only the first %1 are read:\r\n\r\n")
