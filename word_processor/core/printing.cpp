@@ -182,12 +182,24 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
   return out;
 }
 
+QString pdfOverOpenTextText(const QString &path) {
+  return QStringLiteral("This file is a text open in the program:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nNo PDF was written. Choose another name for the PDF.");
+}
+
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
 void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!window || !window->TXTextControl1) return false;
   TextControl *t = window->TXTextControl1;
+  // A name that is a text open in the program (its own, or one reached
+  // through a link or a hard link) would put pages in place of that text
+  // on the disk, behind the window that still shows it.
+  if (const int slot = SlotHoldingFile(path); slot != 0) {
+    if (error) *error = pdfOverOpenTextText(path);
+    return false;
+  }
   // Laying out the pages is the costly part: once for both.
   const int pages = t->currentPages();
   return WriteTextPdf(*t, path, codeFiller(window->caption(), pages), G().settings.number(kPrintColoursLine) == 1,
