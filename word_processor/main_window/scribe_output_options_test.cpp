@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -302,6 +304,51 @@ TEST_F(ScribeOutputOptionsTest, AnExportOverAnOpenTextOrAnUnwritableNameWritesNo
   pdfTarget = path(QStringLiteral("fine.pdf"));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
   EXPECT_TRUE(readFile(QStringLiteral("fine.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(viewed, 1);
+}
+
+// A long export shows its pages' progress; Esc there stops it: the file
+// already at the name keeps its bytes, nothing is said made and no viewer
+// opens.  Left alone, the same export writes every page.
+TEST_F(ScribeOutputOptionsTest, EscInALongExportsProgressStopsItWithTheOldFileKept) {
+  QByteArray body;
+  for (int i = 0; i < 3000; ++i) body += "Line " + QByteArray::number(i) + " of a long text\r\n";
+  start(writeFile(QStringLiteral("long.txt"), body));
+  ASSERT_GE(active()->TXTextControl1->currentPages(), 40);
+  pdfTarget = path(QStringLiteral("long.pdf"));
+  writeFile(QStringLiteral("long.pdf"), "old");
+  int viewed = 0;
+  frm_Folio_Lens::setRunner([&viewed](frm_Folio_Lens &w) {
+    ++viewed;
+    w.close();
+  });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdOK->click(); });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  int progressSeen = 0;
+  QTimer escape;
+  escape.setInterval(0);
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && progress->isVisible()) {
+        ++progressSeen;
+        EXPECT_TRUE(progress->labelText().startsWith("Writing the PDF: page "));
+        QTest::keyClick(progress, Qt::Key_Escape);
+        escape.stop();
+      }
+  });
+  escape.start();
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  escape.stop();
+  EXPECT_EQ(progressSeen, 1);
+  EXPECT_EQ(readFile(QStringLiteral("long.pdf")), QByteArray("old"));
+  EXPECT_EQ(viewed, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  QPdfDocument written;
+  ASSERT_EQ(written.load(pdfTarget), QPdfDocument::Error::None);
+  EXPECT_EQ(written.pageCount(), active()->TXTextControl1->currentPages());
   EXPECT_EQ(viewed, 1);
 }
 
