@@ -42,19 +42,29 @@ void SetPdfUserPassword(TextControl *control, const QString &password) {
 }
 
 bool WriteTextPdf(TextControl &t, const QString &path, const TextControl::PageTextFill &fill, bool colours,
-                  QString *error) {
+                  QString *error, const TextControl::StepCheck &keepGoing) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
+  bool stopped = false;
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(QFileInfo(path).completeBaseName());
     t.setPrintColors(colours);
     t.setPagePartsFormatted(true);
-    drawn = t.printPages(writer, 1, t.currentPages(), fill);
+    const TextControl::StepCheck asked = keepGoing ? TextControl::StepCheck([&](qint64 done, qint64 total) {
+      stopped = !keepGoing(done, total);
+      return !stopped;
+    })
+                                                   : TextControl::StepCheck();
+    drawn = t.printPages(writer, 1, t.currentPages(), fill, asked);
   }
   buffer.close();
+  if (stopped) {
+    if (error) error->clear();
+    return false;
+  }
   if (!drawn) {
     if (error) *error = QStringLiteral("The pages could not be drawn.");
     return false;

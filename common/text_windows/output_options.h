@@ -35,9 +35,11 @@ void SetPdfUserPassword(TextControl *control, const QString &password);
 
 // The text's pages (headers and footers filled by `fill`) as a PDF at
 // `path`, encrypted when the control holds an open password; false with
-// the reason when the file could not be written whole.
+// the reason when the file could not be written whole.  keepGoing, when
+// given, is asked before each page; its false stops the export with
+// nothing written and no reason.
 bool WriteTextPdf(TextControl &text, const QString &path, const TextControl::PageTextFill &fill, bool colours,
-                  QString *error = nullptr);
+                  QString *error = nullptr, const TextControl::StepCheck &keepGoing = {});
 
 class frmPDFOptions : public QDialog, public ModalDriver<frmPDFOptions> {
  public:

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 #include "common/core/host.h"
 #include "common/core/file_helpers.h"
@@ -35,6 +36,8 @@ QString fillPageMarks(const QString &text, int page, int total) {
 namespace {
 
 inline constexpr int kDateStyleLine = 8, kTimeStyleLine = 9, kPrintColoursLine = 20;
+// From this many pages on a PDF export shows its progress.
+inline constexpr qint64 kPdfProgressPages = 20;
 
 PrintDialogRunner &runner() {
   static PrintDialogRunner r;
@@ -182,16 +185,49 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
   return out;
 }
 
+QString pdfOverOpenTextText(const QString &path) {
+  return QStringLiteral("This file is a text open in the program:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nNo PDF was written. Choose another name for the PDF.");
+}
+
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
 void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!window || !window->TXTextControl1) return false;
   TextControl *t = window->TXTextControl1;
+  // A name that is a text open in the program (its own, or one reached
+  // through a link or a hard link) would put pages in place of that text
+  // on the disk, behind the window that still shows it.
+  if (const int slot = SlotHoldingFile(path); slot != 0) {
+    if (error) *error = pdfOverOpenTextText(path);
+    return false;
+  }
+  // A long text shows how far its pages are, and Esc or "&Stop" ends the
+  // export with nothing written.
+  QProgressDialog progress(QStringLiteral("Writing the PDF ..."), QStringLiteral("&Stop"), 0, 1,
+                           G().frame ? G().frame->frameWidget() : nullptr);
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumDuration(0);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  QObject::connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
+  progress.hide();
+  const auto keepGoing = [&progress](qint64 done, qint64 total) {
+    if (total < kPdfProgressPages) return true;
+    if (!progress.isVisible()) {
+      progress.setMaximum(int(total));
+      progress.show();
+    }
+    progress.setLabelText(QStringLiteral("Writing the PDF: page %1 of %2").arg(done + 1).arg(total));
+    progress.setValue(int(done));
+    QCoreApplication::processEvents();
+    return !progress.wasCanceled();
+  };
   // Laying out the pages is the costly part: once for both.
   const int pages = t->currentPages();
   return WriteTextPdf(*t, path, codeFiller(window->caption(), pages), G().settings.number(kPrintColoursLine) == 1,
-                      error);
+                      error, keepGoing);
 }
 
 void PrintText(DocumentWindowBase *window) {
@@ -203,7 +239,8 @@ void PrintText(DocumentWindowBase *window) {
     const QString name = pdfName(window->caption(), QStringLiteral("Print to a PDF file"));
     if (name.isEmpty()) return;
     QString error;
-    if (!WritePdf(window, name, &error)) msgBox(error, mb::OkOnly);
+    // A stop by the user has no reason to tell.
+    if (!WritePdf(window, name, &error) && !error.isEmpty()) msgBox(error, mb::OkOnly);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -232,7 +269,7 @@ bool ExportToPdf(DocumentWindowBase *window) {
   const bool written = WritePdf(window, name, &error);
   QApplication::restoreOverrideCursor();
   if (!written) {
-    msgBox(error, mb::OkOnly);
+    if (!error.isEmpty()) msgBox(error, mb::OkOnly);
     return false;
   }
   RunPdfViewer(name);

@@ -60,7 +60,9 @@ using vh::PdfUserPassword;
 using vh::SetPdfUserPassword;
 // Writes the text as PDF through the printout's pages, encrypted when the
 // text control holds a password; false with the reason when the file could
-// not be written whole.
+// not be written whole, or when it is a text open in the program.
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error = nullptr);
+// Why no PDF is written over a text the program holds open.
+QString pdfOverOpenTextText(const QString &path);
 
 }  // namespace vh::scribe

@@ -9,9 +9,13 @@
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/system/suite_module.h"
 #include "common/platform/widgets/text_control.h"
@@ -249,6 +253,103 @@ TEST_F(ScribeOutputOptionsTest, WithoutItsEncryptionModuleAProtectedExportIsRefu
   opened.setPassword("s3cret");
   ASSERT_EQ(opened.load(pdfTarget), QPdfDocument::Error::None);
   EXPECT_TRUE(opened.getAllText(0).text().contains("Secret plan"));
+}
+
+// A PDF is never put in place of a text the program holds, reached by its
+// name or through a link, nor told made where the disk refused it: the
+// target keeps its bytes, the reason is said and no viewer opens.
+TEST_F(ScribeOutputOptionsTest, AnExportOverAnOpenTextOrAnUnwritableNameWritesNothingAndOpensNoViewer) {
+  start(writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Body\\par}"));
+  const QByteArray notesBytes = readFile(QStringLiteral("notes.rtf"));
+  DocumentWindow *other = openWritten("other.rtf", "{\\rtf1\\ansi Other\\par}");
+  ASSERT_NE(other, nullptr);
+  const QByteArray otherBytes = readFile(QStringLiteral("other.rtf"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("notes.rtf")), path(QStringLiteral("notes.pdf"))));
+  ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("other.rtf"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("other.pdf"))).constData()),
+            0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.pdf"))).constData(), 0600), 0);
+  writeFile(QStringLiteral("plain.txt"), "plain");
+  int viewed = 0;
+  frm_Folio_Lens::setRunner([&viewed](frm_Folio_Lens &w) {
+    ++viewed;
+    w.close();
+  });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdOK->click(); });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  struct Case {
+    const char *target, *says;
+  };
+  const Case cases[] = {
+      {"notes.pdf", "This file is a text open in the program:"},  // another text's file through a link
+      {"other.pdf", "This file is a text open in the program:"},  // the text's own, a hard link
+      {"pipe.pdf", ""},                                           // a pipe: refused by the writer
+      {"plain.txt/out.pdf", ""},                                  // under a regular file
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.target);
+    pdfTarget = path(QLatin1String(c.target));
+    prompts().clear();
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String(c.says)));
+    EXPECT_FALSE(prompts().messages[0].text.isEmpty());
+    EXPECT_EQ(viewed, 0);
+  }
+  EXPECT_EQ(readFile(QStringLiteral("notes.rtf")), notesBytes);
+  EXPECT_EQ(readFile(QStringLiteral("other.rtf")), otherBytes);
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("notes.pdf"))).isSymLink());
+  EXPECT_EQ(readFile(QStringLiteral("plain.txt")), QByteArray("plain"));
+  // A good name still gets its PDF, and the viewer.
+  pdfTarget = path(QStringLiteral("fine.pdf"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_TRUE(readFile(QStringLiteral("fine.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(viewed, 1);
+}
+
+// A long export shows its pages' progress; Esc there stops it: the file
+// already at the name keeps its bytes, nothing is said made and no viewer
+// opens.  Left alone, the same export writes every page.
+TEST_F(ScribeOutputOptionsTest, EscInALongExportsProgressStopsItWithTheOldFileKept) {
+  QByteArray body;
+  for (int i = 0; i < 3000; ++i) body += "Line " + QByteArray::number(i) + " of a long text\r\n";
+  start(writeFile(QStringLiteral("long.txt"), body));
+  ASSERT_GE(active()->TXTextControl1->currentPages(), 40);
+  pdfTarget = path(QStringLiteral("long.pdf"));
+  writeFile(QStringLiteral("long.pdf"), "old");
+  int viewed = 0;
+  frm_Folio_Lens::setRunner([&viewed](frm_Folio_Lens &w) {
+    ++viewed;
+    w.close();
+  });
+  frmPDFOptions::setRunner([](frmPDFOptions &p) { p.cmdOK->click(); });
+  frmPrintExport::setRunner([](frmPrintExport &w) { w.cmdExportToPDF->click(); });
+  int progressSeen = 0;
+  QTimer escape;
+  escape.setInterval(0);
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && progress->isVisible()) {
+        ++progressSeen;
+        EXPECT_TRUE(progress->labelText().startsWith("Writing the PDF: page "));
+        QTest::keyClick(progress, Qt::Key_Escape);
+        escape.stop();
+      }
+  });
+  escape.start();
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  escape.stop();
+  EXPECT_EQ(progressSeen, 1);
+  EXPECT_EQ(readFile(QStringLiteral("long.pdf")), QByteArray("old"));
+  EXPECT_EQ(viewed, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  QPdfDocument written;
+  ASSERT_EQ(written.load(pdfTarget), QPdfDocument::Error::None);
+  EXPECT_EQ(written.pageCount(), active()->TXTextControl1->currentPages());
+  EXPECT_EQ(viewed, 1);
 }
 
 }  // namespace

@@ -441,7 +441,10 @@ class TextControl : public QWidget {
   int pageStartPosition(int page) const;
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
-  bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {}) const;
+  // keepGoing, when given, is asked before each page (pages drawn, pages
+  // to draw); its false stops the drawing, and this returns false.
+  bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {},
+                  const StepCheck &keepGoing = {}) const;
   // The same page drawing on any painter (a preview): page `page` (from 1)
   // scaled to `width` pixels, its top left corner at the painter's origin;
   // false when the text has no such page or no page size.

@@ -304,7 +304,8 @@ void drawPage(QPainter &painter, const PrintCopy &copy, const Geometry &g, int p
 
 }  // namespace
 
-bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const PageTextFill &fill) const {
+bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const PageTextFill &fill,
+                             const StepCheck &keepGoing) const {
   PrintCopy copy = printCopy(*document());
   const Geometry g = layOut(*this, *copy.body, device);
   const int pages = std::max(1, copy.body->pageCount());
@@ -314,6 +315,10 @@ bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const 
   if (!painter.begin(&device)) return false;
   const bool colours = printColors();
   for (int page = from; page <= to; ++page) {
+    if (keepGoing && !keepGoing(page - from, to - from + 1)) {
+      painter.end();
+      return false;
+    }
     if (page > from) device.newPage();
     drawPage(painter, copy, g, page, colours, fill, pagePartsFormatted());
   }
