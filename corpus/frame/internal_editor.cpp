@@ -53,6 +53,15 @@ namespace vh::corpus {
 
 namespace {
 
+// The field editor saves no field's text over the file the fields are in:
+// it is told that file while it is open.
+struct FieldDocumentNamed {
+  explicit FieldDocumentNamed(const QString &path) { Host::current().setValue(QStringLiteral("FieldTextDocument"), path); }
+  ~FieldDocumentNamed() { Host::current().setValue(QStringLiteral("FieldTextDocument"), QVariant()); }
+  FieldDocumentNamed(const FieldDocumentNamed &) = delete;
+  FieldDocumentNamed &operator=(const FieldDocumentNamed &) = delete;
+};
+
 const QString kUntitled = QStringLiteral("Untitled.rtf");
 const QString kCrLf = QStringLiteral("\r\n");
 // The strip left of the text, and the page's margins, in twips.
@@ -672,13 +681,20 @@ void frm_RTF_HTM::EditThisField() {
     return;
   }
   // The suite's field editor writes the field back itself.
+  const FieldDocumentNamed named(documentPath());
   EditFieldAtCaret(*ThisTextCtrl);
   focusText();
 }
 
 void frm_RTF_HTM::InsertField() {
+  const FieldDocumentNamed named(documentPath());
   InsertFieldAtSelection(*ThisTextCtrl, this);
   focusText();
+}
+
+QString frm_RTF_HTM::documentPath() const {
+  return EditorFileName.isEmpty() || EditorFileName == kUntitled ? QString()
+                                                                 : QDir::current().absoluteFilePath(EditorFileName);
 }
 
 void frm_RTF_HTM::showClickedLink(const QPoint &point) {

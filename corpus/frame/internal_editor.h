@@ -82,6 +82,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void Calculation();
   void BackgroundColour();
   void InsertField();
+  // The file the text is in, for the field editor; empty for an untitled text.
+  QString documentPath() const;
   void EditThisField();
 
   // The key handlers of the text, as the text control calls them.

@@ -287,6 +287,42 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
 // field editor; "&Edit current field" writes changes back, after the
 // question when the window is closed; the editor's "&Save to disk" keeps a
 // name of its own and leaves the internal editor's document alone.
+// Saving a field's text under the name of the file the fields are in
+// would replace the whole text with the one field.
+TEST_F(InternalEditorTest, TheFieldEditorNeverSavesAFieldOverTheEditorsOwnFile) {
+  QDir().mkpath(path("work"));
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Hello world and more"));
+    dialogAnswer = {path("work/doc.rtf")};
+    e.mnuSaveAs->trigger();
+    ASSERT_EQ(e.EditorFileName, path("work/doc.rtf"));
+    QByteArray saved;
+    makeField(t, 6, QStringLiteral("world"), 0, QStringLiteral("a note"));
+    t.setSelStart(8);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      ++shown;
+      f.show();
+      QApplication::setActiveWindow(&f);
+      saved = readFile("work/doc.rtf");
+      dialogAnswer = {path("work/doc.rtf")};
+      prompts().clear();
+      f.altered = true;
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+S")));
+      ASSERT_EQ(prompts().messages.size(), 1u);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The field's text cannot be saved over the document it is in:"))
+          << prompts().messages[0].text.toStdString();
+      f.altered = false;
+      f.close();
+    });
+    e.menuAction("&Edit current field")->trigger();
+    frmViewEditField::setRunner({});
+    EXPECT_EQ(readFile("work/doc.rtf"), saved);
+  });
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
   const QString linked = writeFile("linked.txt", "x");
   int storageMode = -1;
