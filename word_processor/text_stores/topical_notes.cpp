@@ -620,7 +620,7 @@ bool frmQuickClip::WriteAuxFileList() {
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
   // Through a link or a second name the file not read is the same file.
-  if (!auxUnread_.isEmpty() && (QFileInfo(list).absoluteFilePath() == auxUnread_ || pathsReachOneFile(list, auxUnread_))) {
+  if (pathsReachOneFile(list, auxUnread_)) {
     msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(list),
            mb::OkOnly | mb::Exclamation, QString(), this);
