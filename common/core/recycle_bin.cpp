@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -249,15 +250,19 @@ QList<TrashItem> listTrash(int *orphans) {
 
 QList<TrashItem> itemsStillInTrash(const QList<TrashItem> &listed) {
   const QList<TrashItem> now = listTrash();
+  // Looked up by path: a full trash holds thousands of items.
+  QHash<QString, qsizetype> at;
+  at.reserve(now.size());
+  for (qsizetype i = 0; i < now.size(); ++i)
+    if (!at.contains(now[i].filesPath)) at.insert(now[i].filesPath, i);
   QList<TrashItem> still;
   for (const TrashItem &t : listed) {
-    for (const TrashItem &n : now) {
-      if (n.filesPath != t.filesPath) continue;
-      if (n.infoPath == t.infoPath && n.originalPath == t.originalPath && n.deleted == t.deleted &&
-          n.isFolder == t.isFolder && n.device == t.device && n.inode == t.inode)
-        still << n;
-      break;
-    }
+    const auto found = at.constFind(t.filesPath);
+    if (found == at.cend()) continue;
+    const TrashItem &n = now[*found];
+    if (n.infoPath == t.infoPath && n.originalPath == t.originalPath && n.deleted == t.deleted &&
+        n.isFolder == t.isFolder && n.device == t.device && n.inode == t.inode)
+      still << n;
   }
   return still;
 }

@@ -383,11 +383,14 @@ bool frmCreateNewFile::Proceed() {
   // file would land wherever the link points.  A name that differs only in
   // the case of its letters names the same file to the suite, as it does
   // when renaming or duplicating.
-  if (NameTakenInFolder(folder_, made.name) || QFileInfo(path).isSymLink()) {
+  const auto sayTaken = [&] {
     msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
                                    : QStringLiteral("File already exists!"),
                       QString(), made.name}),
            mb::OkOnly | mb::Exclamation);
+  };
+  if (NameTakenInFolder(folder_, made.name) || QFileInfo(path).isSymLink()) {
+    sayTaken();
     return false;
   }
   TextControl text;
@@ -409,10 +412,7 @@ bool frmCreateNewFile::Proceed() {
   if (!putNewFileInPlace(work, path, &placeError, &taken)) {
     QFile::remove(work);
     if (taken)
-      msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
-                                     : QStringLiteral("File already exists!"),
-                        QString(), made.name}),
-             mb::OkOnly | mb::Exclamation);
+      sayTaken();
     else
       ReportSaveDeleteFailure(path, false, placeError);
     return false;

@@ -359,7 +359,7 @@ bool frmListBox::SaveToDisk() {
 
 bool frmListBox::WriteListFile(const QString &path) {
   // Through a link or a second name the file not read is the same file.
-  if (!unread_.isEmpty() && (QFileInfo(path).absoluteFilePath() == unread_ || pathsReachOneFile(path, unread_))) {
+  if (pathsReachOneFile(path, unread_)) {
     msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") + path,
            mb::OkOnly | mb::Exclamation);
     return false;

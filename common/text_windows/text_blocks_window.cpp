@@ -302,7 +302,7 @@ bool frmTextBlocks::WriteFile() {
   const QString target = QFileInfo(path).absoluteFilePath();
   // Through a link or a second name the file not read is the same file.
   const bool unread = std::any_of(unread_.cbegin(), unread_.cend(),
-                                  [&](const QString &u) { return u == target || pathsReachOneFile(u, target); });
+                                  [&](const QString &u) { return pathsReachOneFile(u, target); });
   if (unread) {
     msgBox(QStringLiteral("This file could not be read, so the text blocks are not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(path),

@@ -31,6 +31,12 @@ const QStringList kPositionTexts = {QStringLiteral("Anywhere in word"), QStringL
 // The file-dialog modes of the chooser: configuration files, their folder.
 constexpr int kConfigFileMode = 21, kConfigFolderMode = 101;
 
+// An editor's UTF-8 mark would make the first label a value and shift
+// every entry after it by one.
+QStringList configurationLines(const QByteArray &bytes) {
+  return splitListLines(bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes);
+}
+
 }  // namespace
 
 const QStringList &configurationLabels() {
@@ -59,10 +65,7 @@ QByteArray writeConfiguration(const QStringList &values) {
 }
 
 QStringList readConfigurationValues(const QByteArray &bytes) {
-  // An editor's UTF-8 mark would make the first label a value and shift
-  // every entry after it by one.
-  const QByteArray body = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
-  const QStringList lines = splitListLines(body);
+  const QStringList lines = configurationLines(bytes);
   const auto isLabel = [](const QString &line) { return line.startsWith(QLatin1String("=>")); };
   const auto isComment = [](const QString &line) { return line.startsWith(u';'); };
   // A ";" line after a label is a comment of a hand-written file when a
@@ -200,8 +203,7 @@ void frmConfigGetFile::selectFile(int row) {
       ShowCannotLocate(selected_);
     return;
   }
-  if (bytes.startsWith("\xef\xbb\xbf")) bytes.remove(0, 3);
-  txtConfigFile->setPlainText(splitListLines(bytes).join(u'\n'));
+  txtConfigFile->setPlainText(configurationLines(bytes).join(u'\n'));
 }
 
 void frmConfigGetFile::getPath() {

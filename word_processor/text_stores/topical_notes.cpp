@@ -610,6 +610,16 @@ bool frmQuickClip::isAuxListRead(const QString &list) const {
   return !auxReadFrom_.isEmpty() && QFileInfo(list).absoluteFilePath() == auxReadFrom_;
 }
 
+bool frmQuickClip::auxListWrittenOrLetGo(const QString &question) {
+  // A list left as it was read stays on disk as it is: its blank lines and
+  // indents too, and a file taken for a list by mistake is not rewritten.
+  if (auxListAsRead() || WriteAuxFileList()) return true;
+  return msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
+                    QDir::toNativeSeparators(G().settings.text(kAuxListLine).trimmed()) + QStringLiteral("\r\n\r\n") +
+                    question,
+                mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes;
+}
+
 bool frmQuickClip::auxListAsRead() const {
   return isAuxListRead(G().settings.text(kAuxListLine).trimmed()) && auxPaths() == auxReadPaths_;
 }
@@ -620,7 +630,7 @@ bool frmQuickClip::WriteAuxFileList() {
   const QString list = G().settings.text(kAuxListLine).trimmed();
   if (list.isEmpty()) return false;
   // Through a link or a second name the file not read is the same file.
-  if (!auxUnread_.isEmpty() && (QFileInfo(list).absoluteFilePath() == auxUnread_ || pathsReachOneFile(list, auxUnread_))) {
+  if (pathsReachOneFile(list, auxUnread_)) {
     msgBox(QStringLiteral("This file could not be read, so the list is not saved over it:\r\n\r\n") +
                QDir::toNativeSeparators(list),
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -644,13 +654,8 @@ void frmQuickClip::GetAuxFileList() {
                                          QStringLiteral("*.lst;*.cfl;*.txt;*.asc"));
   if (chosen.isEmpty()) return;
   ScribeSettings &s = G().settings;
-  // The list shown goes to its file first, as on closing; one that cannot
-  // be written is not let go unasked.
-  if (!auxListAsRead() && !WriteAuxFileList() &&
-      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
-                 QDir::toNativeSeparators(s.text(kAuxListLine).trimmed()) +
-                 QStringLiteral("\r\n\r\nRead the other list all the same and lose the changes to this one?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+  // The list shown goes to its file first, as on closing.
+  if (!auxListWrittenOrLetGo(QStringLiteral("Read the other list all the same and lose the changes to this one?")))
     return;
   const QString before = s.text(kAuxListLine);
   const QString unreadBefore = auxUnread_, readFromBefore = auxReadFrom_;
@@ -712,15 +717,8 @@ void frmQuickClip::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  // A list left as it was read stays on disk as it is: its blank lines
-  // and indents too, and a file taken for a list by mistake is not
-  // rewritten.  A changed list that could not be written is not let go
-  // unasked: Save list can still put it elsewhere.
-  if (!auxListAsRead() && !WriteAuxFileList() &&
-      msgBox(QStringLiteral("The list of auxiliary files was not saved:\r\n\r\n") +
-                 QDir::toNativeSeparators(G().settings.text(kAuxListLine).trimmed()) +
-                 QStringLiteral("\r\n\r\nClose the window all the same and lose the changes to the list?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
+  // Save list can still put a list that could not be written elsewhere.
+  if (!auxListWrittenOrLetGo(QStringLiteral("Close the window all the same and lose the changes to the list?"))) {
     event->ignore();
     return;
   }

@@ -154,6 +154,9 @@ class frmQuickClip : public QDialog, public ModalDriver<frmQuickClip> {
   // paths and the file.
   QStringList auxPaths() const;
   bool auxListAsRead() const;
+  // True when the list shown is as read or written to its file, or, after
+  // "The list of auxiliary files was not saved" and `question`, on Yes.
+  bool auxListWrittenOrLetGo(const QString &question);
   // Whether `list` is the file the window's list was read from.
   bool isAuxListRead(const QString &list) const;
   QStringList auxComments_, auxReadPaths_;
