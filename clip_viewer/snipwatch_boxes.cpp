@@ -129,6 +129,7 @@ void frmSnipwatch::ShowBoxLarge(int n) {
   }
   // What the box brought in is no edit.
   largeEditorEdited_ = false;
+  clipTakenWhileLarge_ = false;
   QCoreApplication::processEvents();
   TXTextControl1->setFocus();
 }
@@ -138,7 +139,16 @@ void frmSnipwatch::returnFromLargeEditor() {
   TXTextControl1->setSelLength(-1);
   // The view of all boxes in one belongs to no box: leaving it writes
   // nothing back.
-  if (!allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount) {
+  // A clip taken into the box meanwhile is newer than the editor's text:
+  // only an edit the user wants kept goes over it.
+  const bool writeBack =
+      !clipTakenWhileLarge_ ||
+      (largeEditorEdited_ &&
+       msgBox(QStringLiteral("Text box %1 has taken a new clip while it was shown in full.\r\n\r\n"
+                             "Write the edited text over the new clip ?")
+                  .arg(CurrentBox),
+              mb::YesNo + mb::Question, QString(), this) == mb::Yes);
+  if (writeBack && !allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount) {
     TextControl *box = rtfBox(CurrentBox);
     ++fillingBoxes_;
     box->setText(QString());
@@ -151,6 +161,7 @@ void frmSnipwatch::returnFromLargeEditor() {
   LargeEditorFrame->hide();
   allInOne_ = false;
   largeEditorEdited_ = false;
+  clipTakenWhileLarge_ = false;
   ShowAllBoxes();
 }
 

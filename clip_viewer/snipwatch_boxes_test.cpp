@@ -352,6 +352,57 @@ TEST_F(BoxesTest, ABoxOnlyLookedAtInTheLargeEditorStaysUnaltered) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// Where the program works from the cumulative clipboard text, clips go on
+// into the boxes while one is shown large; the way back must not write the
+// editor's older text over a clip that came into that box meanwhile.
+TEST_F(BoxesTest, AClipTakenIntoTheBoxShownLargeIsNotLostOnTheWayBack) {
+  frmSnipwatch &w = start();
+  w.settings.set(line::StartWithCumulativeBox, 1);
+  w.rtfBox(1)->setText("first");
+  w.rtfBox(2)->setText("second");
+  w.BoxesAltered = 0;
+
+  // Only looked at: the box keeps the clip, and nothing is asked.
+  ctrlClick(w.rtfBox(1));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  copyText("clip one");
+  ASSERT_EQ(w.LastClipSlot, 1);
+  prompts().clear();
+  ctrlClick(w.TXTextControl1);
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.rtfBox(1)->text(), "clip one");
+  EXPECT_EQ(w.BoxesAltered, 0);
+
+  // Edited there too: the user is asked which stays.  No keeps the clip.
+  ctrlClick(w.rtfBox(2));
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("my ");
+  copyText("clip two");
+  ASSERT_EQ(w.LastClipSlot, 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ctrlClick(w.TXTextControl1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text box 2 has taken a new clip while it was shown in full.\r\n\r\n"
+            "Write the edited text over the new clip ?");
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.rtfBox(2)->text(), "clip two");
+
+  // Yes puts the edit in place of the clip, as any return with an edit.
+  ctrlClick(w.rtfBox(3));
+  w.TXTextControl1->setSelText("my third");
+  copyText("clip three");
+  ASSERT_EQ(w.LastClipSlot, 3);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ctrlClick(w.TXTextControl1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.rtfBox(3)->text(), "my third");
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
 TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
   frmSnipwatch &w = start();
   w.rtfBox(9)->setText("nine");

@@ -84,6 +84,7 @@ void frmSnipwatch::CaptureClipboard() {
   setBoxColour(LastClipSlot, kNewestBoxColour);
   box->setRtfSelText(clip);
   --fillingBoxes_;
+  if (largeEditorShown() && !allInOne_ && LastClipSlot == CurrentBox) clipTakenWhileLarge_ = true;
 }
 
 bool frmSnipwatch::stageRichText(const QByteArray &rtf) {

@@ -298,6 +298,9 @@ class frmSnipwatch : public QMainWindow {
   // Set when the user changes the text of the box shown in the large box
   // editor; the exit writes such a text back so that it is asked about.
   bool largeEditorEdited_ = false;
+  // The box shown in the large box editor has taken a clip since: the
+  // editor's text is older than the box's.
+  bool clipTakenWhileLarge_ = false;
   bool hidingBoxes_ = false;
   int hoveredRow_ = -1;
 };
