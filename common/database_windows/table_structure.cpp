@@ -7,6 +7,7 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh {
@@ -57,7 +58,7 @@ TableHeader readTableHeader(const QString &path, int maxFields) {
   if (info.exists() && !info.isFile()) {
     TableHeader h;
     h.status = TableHeader::Unreadable;
-    h.error = info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason();
+    h.error = notAFileReason(info);
     return h;
   }
   if (!file.open(QIODevice::ReadOnly)) {

@@ -29,6 +29,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/spell_checker.h"
 #include "common/platform/system/units.h"
@@ -72,9 +73,7 @@ QString insertRefusal(const QString &path, int format) {
   // A name that is there but no file is told why, not only that it failed.
   if (!info.isFile())
     return QStringLiteral("Cannot read this file :\r\n\r\n") + path +
-           (info.isDir()    ? QStringLiteral("\r\n\r\nIt is a folder.")
-            : info.exists() ? QStringLiteral("\r\n\r\n") + notAFileReason()
-                            : QString());
+           (info.exists() ? QStringLiteral("\r\n\r\n") + notAFileReason(info) : QString());
   if (info.size() > kLargestInsertedFile)
     return QStringLiteral("This file is too large to be inserted into the text :\r\n\r\n") + path;
   if (format == 1) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::dbase {
@@ -283,7 +284,7 @@ std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *prob
     // A folder, a pipe or a device is there, but it is no table: "does not
     // exist" would send the user looking for a file that is in its place.
     if (!info.exists()) setProblem(problem, Error::NotFound);
-    else setProblem(problem, Error::NoAccess, info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason());
+    else setProblem(problem, Error::NoAccess, notAFileReason(info));
     return nullptr;
   }
   const bool exclusive = mode == Mode::Exclusive;

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <new>
 
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh {
@@ -88,14 +89,10 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists()) return ListFileStatus::Missing;
   QFile f(path);
-  if (info.isDir()) {
-    *error = QStringLiteral("It is a folder.");
-    return ListFileStatus::ReadError;
-  }
   // A pipe blocks its reader until something writes into it, and a device
   // such as /dev/zero never ends: either would hang the window for good.
   if (!info.isFile()) {
-    *error = notAFileReason();
+    *error = notAFileReason(info);
     return ListFileStatus::ReadError;
   }
   if (!f.open(QIODevice::ReadOnly)) {
