@@ -136,14 +136,9 @@ int TableWindow::ReplaceInRecords(int *stoppedAt) {
   for (int row = first; row < source_->rowCount(); ++row) {
     // Esc stops a long run between records; the watch lives only while
     // pending events run, so a question the run asks still takes its keys.
-    if (row > first && (row - first) % kReplaceEventsEvery == 0) {
-      StopOnEscape escape;
-      escape.setOwner(this);
-      QCoreApplication::processEvents();
-      if (escape.stopped) {
-        if (stoppedAt) *stoppedAt = row;
-        break;
-      }
+    if (row > first && (row - first) % kReplaceEventsEvery == 0 && escapePressedWhileEventsRun(this)) {
+      if (stoppedAt) *stoppedAt = row;
+      break;
     }
     const qint64 record = source_->bookmark(row);
     QHash<int, QString> changed;

@@ -307,14 +307,9 @@ void TakeFromStorage(const RecordTarget &t) {
   for (qsizetype k = 0; k < s.marked.size(); ++k) {
     // Esc stops a long transfer between records; the watch lives only
     // while pending events run.
-    if (k > 0 && k % kCopyEventsEvery == 0) {
-      StopOnEscape escape;
-      escape.setOwner(t.window);
-      QCoreApplication::processEvents();
-      if (escape.stopped) {
-        stoppedAt = k;
-        break;
-      }
+    if (k > 0 && k % kCopyEventsEvery == 0 && escapePressedWhileEventsRun(t.window)) {
+      stoppedAt = k;
+      break;
     }
     const int i = s.marked[k];
     const qsizetype refusedBefore = refused.size();
@@ -443,16 +438,11 @@ bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
   for (qsizetype i = 0; i < selected.size(); ++i) {
     // Esc stops a long copy between records; the watch lives only while
     // pending events run.
-    if (i > 0 && i % kCopyEventsEvery == 0) {
-      StopOnEscape escape;
-      escape.setOwner(t.window);
-      QCoreApplication::processEvents();
-      if (escape.stopped) {
-        stoppedAt = i;
-        for (qsizetype j = i; j < selected.size(); ++j)
-          if (t.source->rowOfBookmark(selected[j]) >= 0) ++left;
-        break;
-      }
+    if (i > 0 && i % kCopyEventsEvery == 0 && escapePressedWhileEventsRun(t.window)) {
+      stoppedAt = i;
+      for (qsizetype j = i; j < selected.size(); ++j)
+        if (t.source->rowOfBookmark(selected[j]) >= 0) ++left;
+      break;
     }
     const int row = t.source->rowOfBookmark(selected[i]);
     if (row < 0) continue;

@@ -232,10 +232,7 @@ void frmDatabase::DoFindString(int mode) {
   for (int row = startRow; row < rows && !cancelled && !failed; ++row) {
     if (row > startRow && (row - startRow) % kSearchRecordsBetweenLooks == 0) {
       lblStatus->setText(QStringLiteral(" Searching record %1 of %2  ( Esc = Stop )").arg(row + 1).arg(rows));
-      StopOnEscape escape;
-      escape.setOwner(this);
-      QCoreApplication::processEvents();
-      if (escape.stopped) stopped = true;
+      if (escapePressedWhileEventsRun(this)) stopped = true;
       if (stopped) break;
     }
     lastRow = row;

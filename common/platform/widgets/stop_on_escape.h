@@ -174,4 +174,14 @@ class StopOnEscape : public QObject {
   bool quit_ = false;
 };
 
+// A long loop's look at the user between two steps: the pending events run
+// once with Esc watched for `owner`'s job, so a box the loop shows in
+// between still takes its keys.  True when Esc was pressed meanwhile.
+inline bool escapePressedWhileEventsRun(QWidget *owner) {
+  StopOnEscape escape;
+  escape.setOwner(owner);
+  QCoreApplication::processEvents();
+  return escape.stopped;
+}
+
 }  // namespace vh
