@@ -859,6 +859,32 @@ TEST_F(HunterListsTest, ListInfoCountsNoFileForARowWithoutAFolder) {
   EXPECT_TRUE(prompts().messages[0].text.contains(" bytes of a total of 1,234.")) << prompts().messages[0].text.toStdString();
 }
 
+// The clone holds the main list's rows as they are, those without a folder
+// too: its information counts no file of the folder the program stands in.
+TEST_F(HunterListsTest, TheCloneCountsNoFileForARowWithoutAFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/here/a.doc", 5, QDateTime::currentDateTime()));
+  const QString before = QDir::currentPath();
+  frmHunter w;
+  start(w);
+  csvForm("\"", ",");
+  openList(w, "text.csv", ("\"a.doc\",\"\",\"5\",\"\"\r\n\"notes.txt\",\"" + root + "/A/\",\"1,234\",\"\"\r\n").toUtf8());
+  ASSERT_EQ(w.foundFiles().rowCount(), 2);
+  w.action("mnuCloneList")->trigger();
+  auto *clone = w.findChild<frmCloneList *>("frmCloneList");
+  ASSERT_TRUE(clone);
+  ASSERT_TRUE(QDir::setCurrent(root + "/here"));
+  clone->ListView1->selectAll();
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  clone->findChild<QAction *>("mnuListInfo")->trigger();
+  QDir::setCurrent(before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Size: 1,234 bytes of a total of 1,234."))
+      << prompts().messages[0].text.toStdString();
+  prompts().queueAnswer(mb::Yes);
+  clone->close();
+}
+
 // A link whose target is gone is no file the save dialog asks about, but
 // the list would be made wherever it points: "&Save list to CSV file" asks
 // first, and No writes nothing.

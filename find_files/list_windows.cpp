@@ -60,8 +60,11 @@ void toClipboard(const QString &text) {
   TellPasteFromClipboard();
 }
 
-qint64 lengthOf(const QString &path) {
-  const QFileInfo info(path);
+// A removed row, or one a list brought without a folder, has no file: its
+// bare name would be a file of the folder the program stands in.
+qint64 lengthOf(const FoundFilesModel &model, int row) {
+  if (model.isRemoved(row)) return 0;
+  const QFileInfo info(model.fullPath(row));
   return info.isFile() ? info.size() : 0;
 }
 
@@ -303,9 +306,7 @@ void frmHunter::mnuListInfo_Click() {
   QList<bool> isMarked(found_->rowCount(), false);
   for (int r : markedRows) isMarked[r] = true;
   for (int r = 0; r < found_->rowCount(); ++r) {
-    // A removed row, or one a list brought without a folder, has no file:
-    // its bare name would be a file of the folder the program stands in.
-    const qint64 len = found_->isRemoved(r) ? 0 : lengthOf(found_->fullPath(r));
+    const qint64 len = lengthOf(*found_, r);
     total += len;
     if (isMarked[r]) marked += len;
   }
@@ -472,7 +473,7 @@ void frmCloneList::SetColumnWidths() {
 
 void frmCloneList::mnuViewFile_Click() {
   const QModelIndex current = ListView1->currentIndex();
-  if (!current.isValid() || clone->text(current.row(), 0).isEmpty()) return;
+  if (!current.isValid() || clone->text(current.row(), 0).isEmpty() || clone->isRemoved(current.row())) return;
   // With the program for its type, as the main list opens its finds.
   LoadFileByType(clone->fullPath(current.row()), main_.settings());
 }
@@ -541,8 +542,8 @@ void frmCloneList::mnuListInfo_Click() {
     counted = selectedRows();
   }
   qint64 s = 0, t = 0;
-  for (int r : counted) s += lengthOf(clone->fullPath(r));
-  for (int r = 0; r < clone->rowCount(); ++r) t += lengthOf(clone->fullPath(r));
+  for (int r : counted) s += lengthOf(*clone, r);
+  for (int r = 0; r < clone->rowCount(); ++r) t += lengthOf(*clone, r);
   const QString report = listInfoText(counted.size(), clone->rowCount(), s, t, ticked);
   if (msgBox(report + QLatin1String("\r\nDeposit information in Windows clipboard?"), mb::YesNo | mb::Question) ==
       mb::Yes)
