@@ -78,7 +78,9 @@ void TableWindow::MakeTableFromClipboard() {
   {
     WaitCursor wait;
     QCoreApplication::processEvents();
-    table = parseTabbedText(QGuiApplication::clipboard()->text(), kTableFileMaxColumns);
+    // A cell a spreadsheet copied in quotes arrives with its TABs and line
+    // breaks, as one cell.
+    table = parseTabbedText(QGuiApplication::clipboard()->text(), kTableFileMaxColumns, TabbedQuotes::SpreadsheetCells);
   }
   QStringList columns;
   for (int c = 1; c <= table.columns; ++c) columns << QStringLiteral("Col. %1").arg(c);

@@ -1412,6 +1412,39 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   EXPECT_EQ(grid().ColCount(), 0);
 }
 
+// A spreadsheet's copy through the import command: the cells it quoted
+// keep their TABs, line breaks and quotes, umlauts and Cyrillic come as
+// they are, and the saved table reads back with the same cells.
+TEST_F(TableRowsTest, CellsASpreadsheetQuotedArriveWholeAndAreSavedWhole) {
+  start();
+  QDir::setCurrent(folder());
+  QGuiApplication::clipboard()->setText(QStringLiteral(
+      "Name\tWert\t\"Zitat\"\r\n"
+      "\u00c4pfel\t\u0416\u0443\u043a\t\"a\tb\"\r\n"
+      "\"zwei\nZeilen\"\t\"say \"\"hi\"\"\"\ty\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 1);
+  const QList<QStringList> expected = {{"Name", "Wert", "\"Zitat\""},
+                                       {"\u00c4pfel", "\u0416\u0443\u043a", "a\tb"},
+                                       {"zwei\nZeilen", "say \"hi\"", "y"}};
+  Grid &g = grid();
+  ASSERT_EQ(g.ColCount(), 3);
+  ASSERT_EQ(g.RowCount(), 3);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(g.CellText(r, c), expected[r - 1][c - 1]) << r << "," << c;
+  EXPECT_EQ(prompts().messages.size(), 1);  // the question alone: nothing was cut
+  active()->TxtDbFile = path("quoted.tbx");
+  ASSERT_TRUE(active()->SaveThisTable());
+  const TableFileReadResult back = readTableFile(readFile("quoted.tbx"));
+  ASSERT_EQ(back.table.rows.size(), 3);
+  EXPECT_EQ(back.table.rows[1].cells, (QStringList{"\u00c4pfel", "\u0416\u0443\u043a", "a\tb"}));
+  EXPECT_EQ(back.table.rows[2].cells, (QStringList{"zwei\r\nZeilen", "say \"hi\"", "y"}));
+}
+
 // Clipboard texts that hold no table or a very large one, each taken
 // through the import command: a table the file format keeps, no crash.
 // Ten megabytes also pass through the clipboard window, whose Retrieve
