@@ -52,8 +52,13 @@ void TableWindow::mnuSelAll_UnTickBoxes_Clack() {
   TableAltered = 1;
 }
 
-void TableWindow::mnuEdit_ToggleSelection_Clack() {
+int TableWindow::shownCurrentRow() const {
   const int row = iGrid1->CurRow();
+  return row >= 1 && row <= iGrid1->RowCount() && iGrid1->RowVisible(row) ? row : 0;
+}
+
+void TableWindow::mnuEdit_ToggleSelection_Clack() {
+  const int row = shownCurrentRow();
   if (row < 1) return;
   iGrid1->setCellCheckState(row, 1, iGrid1->CellCheckState(row, 1) == 1 ? 0 : 1);
   TableAltered = 1;
@@ -72,7 +77,7 @@ void TableWindow::ClearAllTicks() {
 // --- Deletion marks ------------------------------------------------------------
 
 void TableWindow::mnuEdit_Delete_Clack() {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1 || iGrid1->ColCount() < 1) return;
   QStringList cells;
   for (int c = 1; c <= iGrid1->ColCount(); ++c) cells << iGrid1->CellText(row, c);
@@ -107,7 +112,7 @@ void TableWindow::mnuDel_CheckedRows_Clack() {
 // The row moves whole: its tick, styles, colours and height go with its
 // texts, so that a later command on ticked or coloured rows finds it.
 void TableWindow::moveCurrentRow(int to) {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1 || to < 1 || to > iGrid1->RowCount()) {
     iGrid1->setFocus();
     return;

@@ -152,6 +152,61 @@ TEST_F(TableRowsTest, AMovedRowTakesItsTickStylesColourAndHeightAlong) {
   EXPECT_EQ(g.CurRow(), 1);
 }
 
+// The filter hides the current row: the commands aimed at the current
+// row neither tick, mark nor move that unseen row, and the saved table is
+// the one the user saw changed (nothing).
+TEST_F(TableRowsTest, ACurrentRowTheFilterHidIsNeitherTickedMarkedNorMoved) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  ASSERT_GE(g.RowCount(), 3);
+  // Row 1 alone italic; row 2 current.
+  for (int r = 1; r <= g.RowCount(); ++r) {
+    g.setCellCheckState(r, 1, 0);
+    for (int c = 1; c <= g.ColCount(); ++c) {
+      QFont f = g.CellFont(r, c);
+      f.setItalic(r == 1);
+      f.setBold(false);
+      f.setStrikeOut(false);
+      g.setCellFont(r, c, f);
+    }
+  }
+  t->TxtDbFile = path("work.tbx");
+  ASSERT_TRUE(t->SaveThisTable());
+  const QByteArray saved = readFile("work.tbx");
+  g.setCurCell(2, 1);
+  frmRowColour::setRunner([](frmRowColour &w) {
+    w.optItalic->setChecked(true);
+    w.cmdFilter_Click();
+  });
+  run("mnuFormat_RowColour");
+  frmRowColour::setRunner(nullptr);
+  ASSERT_FALSE(g.RowVisible(2));
+  ASSERT_EQ(g.CurRow(), 2);
+  t->TableAltered = 0;
+  const QString second = g.CellText(2, 1), third = g.CellText(3, 1);
+  prompts().clear();
+  run("mnuEdit_ToggleSelection");
+  prompts().queueAnswer(mb::Yes);
+  run("mnuEdit_Delete");
+  frame->findChild<QToolButton *>("imgDown")->click();
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_EQ(g.CellCheckState(2, 1), 0);
+  EXPECT_EQ(g.CellText(2, 1), second);
+  EXPECT_EQ(g.CellText(3, 1), third);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  prompts().clear();
+  EXPECT_EQ(t->TableAltered, 0);
+  ASSERT_TRUE(t->SaveThisTable());
+  EXPECT_EQ(readFile("work.tbx"), saved);
+  // The row the filter shows takes them.
+  g.setCurCell(1, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(1, 1), 1);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuEdit_Delete");
+  EXPECT_EQ(g.CellText(1, 1), "---");
+}
+
 TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChanged) {
   TableWindow *t = openCopy();
   Grid &g = grid();
