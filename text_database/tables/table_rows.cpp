@@ -30,12 +30,21 @@ void TableWindow::mnuSelAll_TickBoxes_Clack() {
   if (msgBox(QStringLiteral("Tick the boxes in %1 visible rows?").arg(bracketed(visible)),
              mb::YesNo | mb::Question) != mb::Yes)
     return;
+  setVisibleTicks(1);
+}
+
+void TableWindow::setVisibleTicks(int state) {
+  bool changed = false;
   iGrid1->BeginUpdate();
   for (int r = 1; r <= iGrid1->RowCount(); ++r)
-    if (iGrid1->RowVisible(r)) iGrid1->setCellCheckState(r, 1, 1);
+    if (iGrid1->RowVisible(r) && iGrid1->CellCheckState(r, 1) != state) {
+      iGrid1->setCellCheckState(r, 1, state);
+      changed = true;
+    }
   iGrid1->EndUpdate();
-  // The ticks are saved with the table, so closing must not lose them.
-  TableAltered = 1;
+  // The ticks are saved with the table, so closing must not lose them; a
+  // table whose ticks all stood as asked is as unchanged as before.
+  if (changed) TableAltered = 1;
 }
 
 void TableWindow::mnuSelAll_UnTickBoxes_Clack() {
@@ -45,11 +54,7 @@ void TableWindow::mnuSelAll_UnTickBoxes_Clack() {
                  .arg(bracketed(ticked)),
              mb::YesNo | mb::Question) != mb::Yes)
     return;
-  iGrid1->BeginUpdate();
-  for (int r = 1; r <= iGrid1->RowCount(); ++r)
-    if (iGrid1->RowVisible(r)) iGrid1->setCellCheckState(r, 1, 0);
-  iGrid1->EndUpdate();
-  TableAltered = 1;
+  setVisibleTicks(0);
 }
 
 int TableWindow::shownCurrentRow() const {

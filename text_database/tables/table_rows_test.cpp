@@ -239,6 +239,37 @@ TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChan
   EXPECT_EQ(t->TableAltered, 0);
 }
 
+// Ticking or unticking rows whose boxes already stand so changes nothing,
+// and closing the table then has nothing to ask; an empty table likewise.
+TEST_F(TableRowsTest, TicksThatAlreadyStoodSoLeaveTheTableUnchanged) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 1);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_TickBoxes");
+  EXPECT_EQ(t->TableAltered, 0);
+  g.setRowVisible(1, false);
+  for (int r = 2; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_UnTickBoxes");
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_EQ(g.CellCheckState(1, 1), 1);
+  prompts().clear();
+  run("mnuFile_Close");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(openWindows(), 0);
+  // A table of no rows.
+  writeFile("none.tbx", readFile("work.tbx").left(readFile("work.tbx").indexOf("@row_")));
+  OpenTextDatabases(*frame, path("none.tbx"), 1);
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(grid().RowCount(), 0);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_TickBoxes");
+  EXPECT_EQ(active()->TableAltered, 0);
+}
+
 TEST_F(TableRowsTest, ToggleTickFlipsTheCurrentRowAndCopyCellFillsTheTextWindow) {
   TableWindow *t = openCopy();
   Grid &g = grid();

@@ -200,6 +200,8 @@ class TableWindow : public QWidget {
   // stays current, and a command the user aims at the row they see must
   // not tick, mark or move it unseen.
   int shownCurrentRow() const;
+  // Every row the filter shows ticked (1) or unticked (0).
+  void setVisibleTicks(int state);
   // Moves the current row whole to `to`.
   void moveCurrentRow(int to);
   // Makes the still empty window a new table of these columns and rows,
