@@ -299,4 +299,23 @@ QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
   return text;
 }
 
+QString tabbedTextLossMessage(const TabbedTable &table, int maxColumns, const QString &deletedMark) {
+  QString text;
+  if (!table.cutLines.isEmpty()) text = tabbedTextCutMessage(table, maxColumns);
+  if (table.nulCount > 0) {
+    if (!text.isEmpty()) text += kTableTextCrLf + kTableTextCrLf;
+    text += QStringLiteral("The clipboard text held [ ") + QString::number(table.nulCount) +
+            QStringLiteral(" ] NUL characters; a cell cannot hold them, so they were left out.");
+  }
+  qint64 marked = 0;
+  for (const QStringList &row : table.rows)
+    if (!row.isEmpty() && row.first() == deletedMark) ++marked;
+  if (marked > 0) {
+    if (!text.isEmpty()) text += kTableTextCrLf + kTableTextCrLf;
+    text += QStringLiteral("[ ") + QString::number(marked) +
+            QStringLiteral(" ] rows begin with the deletion mark and will not be saved unless their first cell is changed.");
+  }
+  return text;
+}
+
 }  // namespace vh

@@ -90,5 +90,9 @@ TableFile newTableFile(const QStringList &columns, const QList<QStringList> &row
 
 // The message naming the lines cut (at most 20 of them, then how many more).
 QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns);
+// What an import of the text left out or will not save, said before the
+// new table is shown: the lines cut, the NULs dropped, and the rows that
+// begin with the deletion mark `deletedMark`; "" when the table is whole.
+QString tabbedTextLossMessage(const TabbedTable &table, int maxColumns, const QString &deletedMark);
 
 }  // namespace vh

@@ -91,8 +91,10 @@ void TableWindow::MakeTableFromClipboard() {
     WaitCursor wait;
     target->makeNewTable(columns, table.rows);
   }
-  if (!table.cutLines.isEmpty())
-    msgBox(tabbedTextCutMessage(table, kTableFileMaxColumns), mb::OkOnly | mb::Exclamation);
+  // Fields cut, NULs dropped, and rows that a save would leave out as
+  // marked for deletion: the user hears of them before taking the table.
+  const QString lost = tabbedTextLossMessage(table, kTableFileMaxColumns, kTableFileDeletedRow);
+  if (!lost.isEmpty()) msgBox(lost, mb::OkOnly | mb::Exclamation);
 }
 
 }  // namespace vh::cabinet

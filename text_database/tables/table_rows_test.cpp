@@ -1531,6 +1531,33 @@ TEST_F(TableRowsTest, CellsASpreadsheetQuotedArriveWholeAndAreSavedWhole) {
   EXPECT_EQ(back.table.rows[2].cells, (QStringList{"zwei\r\nZeilen", "say \"hi\"", "y"}));
 }
 
+// A clipboard text the table cannot take whole: the import says, before
+// the table is used, that NULs were left out and that a row beginning with
+// the deletion mark would not be saved.
+TEST_F(TableRowsTest, TheImportSaysWhatItLeftOutAndWhatASaveWouldLeaveOut) {
+  start();
+  QDir::setCurrent(folder());
+  QGuiApplication::clipboard()->setText(QStringLiteral("---\tgone\r\nkeep\tx") + QChar(0) + QStringLiteral("y\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(grid().CellText(2, 2), "xy");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  const QString said = prompts().messages[1].text;
+  EXPECT_TRUE(said.contains("[ 1 ] NUL characters")) << said.toStdString();
+  EXPECT_TRUE(said.contains("[ 1 ] rows begin with the deletion mark")) << said.toStdString();
+  // A whole text is taken without a word.
+  prompts().clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
 // Clipboard texts that hold no table or a very large one, each taken
 // through the import command: a table the file format keeps, no crash.
 // Ten megabytes also pass through the clipboard window, whose Retrieve
