@@ -153,7 +153,7 @@ int TableWindow::ChooseRange() {
 // --- Row styles ----------------------------------------------------------------
 
 void TableWindow::toggleRowStyle(int style) {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1) return;
   // Each cell is switched by itself: a row whose cells differ stays mixed.
   for (int c = 1; c <= iGrid1->ColCount(); ++c) {
@@ -196,7 +196,7 @@ void TableWindow::mnuFormat_RowColour_Clack() {
     frame_.settings.set(line::CurrentBackColour, qint64(r.colours.back));
   }
   WaitCursor wait;
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (r.status == 1 && row >= 1) {
     iGrid1->hide();
     SetRowColours(row, r.colours.back, r.colours.fore);

@@ -153,8 +153,8 @@ TEST_F(TableRowsTest, AMovedRowTakesItsTickStylesColourAndHeightAlong) {
 }
 
 // The filter hides the current row: the commands aimed at the current
-// row neither tick, mark nor move that unseen row, and the saved table is
-// the one the user saw changed (nothing).
+// row neither tick, mark, move, style nor colour that unseen row, and the
+// saved table is the one the user saw changed (nothing).
 TEST_F(TableRowsTest, ACurrentRowTheFilterHidIsNeitherTickedMarkedNorMoved) {
   TableWindow *t = openCopy();
   Grid &g = grid();
@@ -190,6 +190,11 @@ TEST_F(TableRowsTest, ACurrentRowTheFilterHidIsNeitherTickedMarkedNorMoved) {
   run("mnuEdit_Delete");
   frame->findChild<QToolButton *>("imgDown")->click();
   frame->findChild<QToolButton *>("imgUp")->click();
+  // Nor do the style and colour keys reach it.
+  key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(g.CellFont(2, 1).bold());
+  EXPECT_NE(g.CellBackColor(2, 1), 255);
   EXPECT_EQ(g.CellCheckState(2, 1), 0);
   EXPECT_EQ(g.CellText(2, 1), second);
   EXPECT_EQ(g.CellText(3, 1), third);
