@@ -89,7 +89,38 @@ namespace {
 // The rows of text[begin, end), which ends at a line end unless it is the
 // text's last part (`last`), whose last line counts without its end too.
 // Lines are numbered from 1 within the part.
-TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, bool last, int maxColumns) {
+// The closing quote of a spreadsheet's quoted cell whose opening quote is
+// at `at`, or -1 when the field is no such cell: no closing quote right
+// before a TAB, a line end or the end of the text, or nothing between the
+// quotes that needed them.  A failed search ends at the first quote that is
+// not doubled, which stops the search of the field before it too, so a text
+// full of quotes is still read in one pass or little more.
+qsizetype quotedCellEnd(const QChar *data, qsizetype at, qsizetype end) {
+  bool needed = false;
+  qsizetype j = at + 1;
+  for (; j < end; ++j) {
+    const char16_t c = data[j].unicode();
+    if (c == u'"') {
+      if (j + 1 < end && data[j + 1].unicode() == u'"') {
+        needed = true;
+        ++j;
+        continue;
+      }
+      break;
+    }
+    if (c == u'\t' || c == u'\n' || c == u'\r') needed = true;
+  }
+  if (j >= end || !needed) return -1;
+  const qsizetype k = j + 1;
+  if (k == end) return j;
+  const char16_t after = data[k].unicode();
+  if (after == u'\t' || after == u'\n' || (after == u'\r' && k + 1 < end && data[k + 1].unicode() == u'\n'))
+    return j;
+  return -1;
+}
+
+TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, bool last, int maxColumns,
+                            TabbedQuotes quotes) {
   TabbedTable t;
   QStringList row{QString()};
   bool cut = false;
@@ -97,6 +128,9 @@ TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, b
   // The field's characters are taken in runs up to the next character that
   // ends or splits it, not one by one.
   qsizetype from = begin;
+  // Where the current field began: only there does a quote open a cell.
+  qsizetype fieldBegin = begin;
+  const bool spreadsheet = quotes == TabbedQuotes::SpreadsheetCells;
   const auto take = [&](qsizetype to) {
     if (!cut && to > from) row.last().append(data + from, to - from);
   };
@@ -111,7 +145,24 @@ TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, b
   };
   for (qsizetype i = begin; i < end; ++i) {
     const char16_t c = data[i].unicode();
-    if (c > u'\r') continue;
+    if (c > u'\r') {
+      if (c != u'"' || i != fieldBegin || !spreadsheet) continue;
+      const qsizetype close = quotedCellEnd(data, i, end);
+      if (close < 0) continue;
+      // The cell's own text: its doubled quotes single, its NULs left out.
+      for (qsizetype j = i + 1; j < close; ++j) {
+        const QChar q = data[j];
+        if (q.unicode() == 0) {
+          ++t.nulCount;
+          continue;
+        }
+        if (!cut) row.last().append(q);
+        if (q.unicode() == u'"') ++j;
+      }
+      i = close;
+      from = close + 1;
+      continue;
+    }
     const bool crLf = c == u'\r' && i + 1 < end && data[i + 1].unicode() == u'\n';
     if (c == u'\n' || crLf) {
       // CR LF ends a row, and LF alone, as other programs of this desktop
@@ -120,10 +171,12 @@ TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, b
       take(i);
       if (crLf) ++i;
       endRow();
+      fieldBegin = i + 1;
     } else if (c == u'\t') {
       take(i);
       if (row.size() < maxColumns) row << QString();
       else cut = true;
+      fieldBegin = i + 1;
     } else if (c == 0) {
       take(i);
       ++t.nulCount;
@@ -140,12 +193,14 @@ TabbedTable parseTabbedPart(const QChar *data, qsizetype begin, qsizetype end, b
 
 }  // namespace
 
-TabbedTable parseTabbedText(const QString &text, int maxColumns) {
+TabbedTable parseTabbedText(const QString &text, int maxColumns, TabbedQuotes quotes) {
   const QChar *data = text.constData();
   const qsizetype n = text.size();
   // A long text is read in parts side by side, each from just after a line
   // end: a line never spans two parts, so the parts' rows follow each other.
-  const int parts = n < (qsizetype(1) << 20) ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
+  // A quoted cell may hold line ends, so a text with quotes is read whole.
+  const bool quoted = quotes == TabbedQuotes::SpreadsheetCells && text.contains(QLatin1Char('"'));
+  const int parts = n < (qsizetype(1) << 20) || quoted ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
   std::vector<qsizetype> bounds{0};
   for (int k = 1; k < parts; ++k) {
     const qsizetype at = text.indexOf(QLatin1Char('\n'), std::max(n / parts * k, bounds.back()));
@@ -156,11 +211,11 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   const size_t count = bounds.size() - 1;
   std::vector<TabbedTable> read(count);
   if (count == 1) {
-    read[0] = parseTabbedPart(data, 0, n, true, maxColumns);
+    read[0] = parseTabbedPart(data, 0, n, true, maxColumns, quotes);
   } else {
     std::vector<std::thread> workers;
     for (size_t k = 0; k < count; ++k)
-      workers.emplace_back([&, k] { read[k] = parseTabbedPart(data, bounds[k], bounds[k + 1], k + 1 == count, maxColumns); });
+      workers.emplace_back([&, k] { read[k] = parseTabbedPart(data, bounds[k], bounds[k + 1], k + 1 == count, maxColumns, quotes); });
     for (std::thread &w : workers) w.join();
   }
   TabbedTable t = std::move(read[0]);
@@ -241,6 +296,25 @@ QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
                      .arg(maxColumns) +
                  lines.join(QStringLiteral(", "));
   if (table.cutLines.size() > 20) text += QStringLiteral("\r\n\r\nand [ %1 ] more lines.").arg(table.cutLines.size() - 20);
+  return text;
+}
+
+QString tabbedTextLossMessage(const TabbedTable &table, int maxColumns, const QString &deletedMark) {
+  QString text;
+  if (!table.cutLines.isEmpty()) text = tabbedTextCutMessage(table, maxColumns);
+  if (table.nulCount > 0) {
+    if (!text.isEmpty()) text += kTableTextCrLf + kTableTextCrLf;
+    text += QStringLiteral("The clipboard text held [ ") + QString::number(table.nulCount) +
+            QStringLiteral(" ] NUL characters; a cell cannot hold them, so they were left out.");
+  }
+  qint64 marked = 0;
+  for (const QStringList &row : table.rows)
+    if (!row.isEmpty() && row.first() == deletedMark) ++marked;
+  if (marked > 0) {
+    if (!text.isEmpty()) text += kTableTextCrLf + kTableTextCrLf;
+    text += QStringLiteral("[ ") + QString::number(marked) +
+            QStringLiteral(" ] rows begin with the deletion mark and will not be saved unless their first cell is changed.");
+  }
   return text;
 }
 

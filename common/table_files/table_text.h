@@ -75,7 +75,14 @@ struct TabbedTable {
   QList<qint64> cutLines;
   qint64 nulCount = 0;  // NUL characters left out (no cell can hold one)
 };
-TabbedTable parseTabbedText(const QString &text, int maxColumns);
+// How a field that begins with a double quote is read.  A spreadsheet
+// copies a cell that holds a TAB, a line break or a quote in double quotes,
+// its quotes doubled (`"a<TAB>b"`, `"say ""hi"""`); with SpreadsheetCells
+// such a field is its cell's text, TABs and line breaks included.  A field
+// whose quotes hide nothing of that kind (`"Zitat"` as typed), or that is
+// not closed right before its TAB or line end, stays as it stands.
+enum class TabbedQuotes { AsText, SpreadsheetCells };
+TabbedTable parseTabbedText(const QString &text, int maxColumns, TabbedQuotes quotes = TabbedQuotes::AsText);
 // A new table of these columns (240 wide) and rows, each row unticked
 // with its tick box, in the program's standard look: white, Calibri 12,
 // rows 24 high.
@@ -83,5 +90,9 @@ TableFile newTableFile(const QStringList &columns, const QList<QStringList> &row
 
 // The message naming the lines cut (at most 20 of them, then how many more).
 QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns);
+// What an import of the text left out or will not save, said before the
+// new table is shown: the lines cut, the NULs dropped, and the rows that
+// begin with the deletion mark `deletedMark`; "" when the table is whole.
+QString tabbedTextLossMessage(const TabbedTable &table, int maxColumns, const QString &deletedMark);
 
 }  // namespace vh

@@ -74,6 +74,62 @@ TEST(TabbedText, ShortTextsKeepTheirRules) {
   }
 }
 
+// Cells a spreadsheet copied in quotes (it quotes a cell that holds a TAB,
+// a line break or a quote, and doubles the quotes inside) come whole, one
+// cell each; quotes that hide none of these, or that are not closed right
+// before the field's end, are the field's own text.
+TEST(TabbedText, QuotedSpreadsheetCellsComeWhole) {
+  const QString q = QStringLiteral("\"");
+  struct Case {
+    const char *name;
+    QString text;
+    QList<QStringList> rows;
+  };
+  const Case cases[] = {
+      {"a TAB inside", q + "a\tb" + q + "\tc\n", {{"a\tb", "c"}}},
+      {"a line break inside", q + "zwei\nZeilen" + q + "\tx\r\ny\tz", {{"zwei\nZeilen", "x"}, {"y", "z"}}},
+      {"CR LF inside", QStringLiteral("x\t") + q + "a\r\nb" + q + "\r\n", {{"x", "a\r\nb"}}},
+      {"doubled quotes", q + "say " + q + q + "hi" + q + q + q + "\tÄpfel Жук", {{"say \"hi\"", "Äpfel Жук"}}},
+      {"a quoted quote alone", q + q + q + q + "\t-", {{q, "-"}}},
+      {"quotes typed by hand stay", q + "Zitat" + q + "\t" + q + q, {{q + "Zitat" + q, q + q}}},
+      {"not closed before the field's end", q + "a\tb" + q + " more\tc", {{q + "a", "b" + q + " more", "c"}}},
+      {"never closed", q + "a\tb\nc", {{q + "a", "b"}, {"c", ""}}},
+      {"a quote inside a field opens nothing", QStringLiteral("a") + q + "b\tc" + q, {{"a" + q + "b", "c" + q}}},
+      {"a quoted cell at the end of the text", QStringLiteral("k\t") + q + "1\n2" + q, {{"k", "1\n2"}}},
+      {"a NUL inside is left out", q + "a" + QChar(0) + "\nb" + q, {{"a\nb"}}},
+  };
+  for (const Case &c : cases) {
+    const TabbedTable t = parseTabbedText(c.text, 24, TabbedQuotes::SpreadsheetCells);
+    EXPECT_EQ(t.rows, c.rows) << c.name;
+    EXPECT_EQ(t.columns, c.rows.value(0).size()) << c.name;
+  }
+  // Read as text, the same quotes split nothing differently.
+  EXPECT_EQ(parseTabbedText(q + "a\tb" + q, 24).rows, (QList<QStringList>{{q + "a", "b" + q}}));
+  // Past the last column a quoted cell is cut whole: its TABs and line
+  // breaks make neither columns nor rows.
+  const TabbedTable cut = parseTabbedText(QStringLiteral("a\tb\t") + q + "c\td\ne" + q + "\nf", 2,
+                                          TabbedQuotes::SpreadsheetCells);
+  EXPECT_EQ(cut.rows, (QList<QStringList>{{"a", "b"}, {"f", ""}}));
+  EXPECT_EQ(cut.cutLines, (QList<qint64>{1}));
+}
+
+// A long text with quoted cells is read whole, not in parts split at line
+// ends that stand inside a cell.
+TEST(TabbedText, ALongTextWithQuotedCellsKeepsTheirLineBreaks) {
+  constexpr int kLines = 40000;
+  QString text;
+  for (int line = 1; line <= kLines; ++line)
+    text += QStringLiteral("r%1\t\"first\nsecond %1\"\tend\n").arg(line);
+  ASSERT_GT(text.size(), 1 << 20);
+  const TabbedTable t = parseTabbedText(text, 24, TabbedQuotes::SpreadsheetCells);
+  ASSERT_EQ(t.rows.size(), kLines);
+  EXPECT_EQ(t.columns, 3);
+  for (int line = 1; line <= kLines; line += 997)
+    EXPECT_EQ(t.rows[line - 1], (QStringList{QStringLiteral("r%1").arg(line),
+                                             QStringLiteral("first\nsecond %1").arg(line), QStringLiteral("end")}))
+        << line;
+}
+
 // A sheet holds 1,048,576 rows, the title row among them: a table that
 // fills it exactly is whole, one row more is told as cut, and the rows
 // counted as written are those the sheet holds.

@@ -1,7 +1,8 @@
 // Feeds arbitrary clipboard text to the import of tabbed text: whatever it
 // holds, the table never has more columns than a table file keeps, every
 // row has exactly the table's columns, no cell keeps a row's line end (a CR
-// alone is a line break of its field) or a NUL,
+// alone is a line break of its field; a cell a spreadsheet quoted keeps its
+// own) or a NUL,
 // and the table written through the .tbx codec reads back as itself.
 
 #include <QByteArray>
@@ -15,7 +16,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-  const vh::TabbedTable parsed = vh::parseTabbedText(text, vh::kTableFileMaxColumns);
+  const vh::TabbedTable parsed =
+      vh::parseTabbedText(text, vh::kTableFileMaxColumns, vh::TabbedQuotes::SpreadsheetCells);
+  // Only a cell a spreadsheet quoted holds a line end of its own.
+  const bool quoted = text.contains(QLatin1Char('"'));
   if (parsed.columns < 1 || parsed.columns > vh::kTableFileMaxColumns) abort();
   if (parsed.rows.isEmpty()) abort();
   QStringList names;
@@ -23,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const QStringList &row : parsed.rows) {
     if (row.size() != parsed.columns) abort();
     for (const QString &cell : row)
-      if (cell.contains(QLatin1Char('\n')) || cell.contains(QChar(0))) abort();
+      if ((!quoted && cell.contains(QLatin1Char('\n'))) || cell.contains(QChar(0))) abort();
   }
   const vh::TableFile table = vh::newTableFile(names, parsed.rows);
   const QString path = QStringLiteral("/fuzz/clip.tbx");

@@ -198,7 +198,7 @@ void TableWindow::iGrid1_KeyDown(int &keyCode, int &shift) {
       showClipboardWindow();
       break;
     case GridKeyAction::KeyColour:
-      if (const int row = iGrid1->CurRow(); row >= 1) {
+      if (const int row = shownCurrentRow(); row >= 1) {
         const RowColourPair pair = rowColourOfKey(command.keyColour, TableBackColour);
         SetRowColours(row, pair.back, pair.fore);
         TableAltered = 1;

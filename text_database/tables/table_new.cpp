@@ -78,7 +78,9 @@ void TableWindow::MakeTableFromClipboard() {
   {
     WaitCursor wait;
     QCoreApplication::processEvents();
-    table = parseTabbedText(QGuiApplication::clipboard()->text(), kTableFileMaxColumns);
+    // A cell a spreadsheet copied in quotes arrives with its TABs and line
+    // breaks, as one cell.
+    table = parseTabbedText(QGuiApplication::clipboard()->text(), kTableFileMaxColumns, TabbedQuotes::SpreadsheetCells);
   }
   QStringList columns;
   for (int c = 1; c <= table.columns; ++c) columns << QStringLiteral("Col. %1").arg(c);
@@ -89,8 +91,10 @@ void TableWindow::MakeTableFromClipboard() {
     WaitCursor wait;
     target->makeNewTable(columns, table.rows);
   }
-  if (!table.cutLines.isEmpty())
-    msgBox(tabbedTextCutMessage(table, kTableFileMaxColumns), mb::OkOnly | mb::Exclamation);
+  // Fields cut, NULs dropped, and rows that a save would leave out as
+  // marked for deletion: the user hears of them before taking the table.
+  const QString lost = tabbedTextLossMessage(table, kTableFileMaxColumns, kTableFileDeletedRow);
+  if (!lost.isEmpty()) msgBox(lost, mb::OkOnly | mb::Exclamation);
 }
 
 }  // namespace vh::cabinet

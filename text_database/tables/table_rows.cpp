@@ -30,12 +30,21 @@ void TableWindow::mnuSelAll_TickBoxes_Clack() {
   if (msgBox(QStringLiteral("Tick the boxes in %1 visible rows?").arg(bracketed(visible)),
              mb::YesNo | mb::Question) != mb::Yes)
     return;
+  setVisibleTicks(1);
+}
+
+void TableWindow::setVisibleTicks(int state) {
+  bool changed = false;
   iGrid1->BeginUpdate();
   for (int r = 1; r <= iGrid1->RowCount(); ++r)
-    if (iGrid1->RowVisible(r)) iGrid1->setCellCheckState(r, 1, 1);
+    if (iGrid1->RowVisible(r) && iGrid1->CellCheckState(r, 1) != state) {
+      iGrid1->setCellCheckState(r, 1, state);
+      changed = true;
+    }
   iGrid1->EndUpdate();
-  // The ticks are saved with the table, so closing must not lose them.
-  TableAltered = 1;
+  // The ticks are saved with the table, so closing must not lose them; a
+  // table whose ticks all stood as asked is as unchanged as before.
+  if (changed) TableAltered = 1;
 }
 
 void TableWindow::mnuSelAll_UnTickBoxes_Clack() {
@@ -45,15 +54,16 @@ void TableWindow::mnuSelAll_UnTickBoxes_Clack() {
                  .arg(bracketed(ticked)),
              mb::YesNo | mb::Question) != mb::Yes)
     return;
-  iGrid1->BeginUpdate();
-  for (int r = 1; r <= iGrid1->RowCount(); ++r)
-    if (iGrid1->RowVisible(r)) iGrid1->setCellCheckState(r, 1, 0);
-  iGrid1->EndUpdate();
-  TableAltered = 1;
+  setVisibleTicks(0);
+}
+
+int TableWindow::shownCurrentRow() const {
+  const int row = iGrid1->CurRow();
+  return row >= 1 && row <= iGrid1->RowCount() && iGrid1->RowVisible(row) ? row : 0;
 }
 
 void TableWindow::mnuEdit_ToggleSelection_Clack() {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1) return;
   iGrid1->setCellCheckState(row, 1, iGrid1->CellCheckState(row, 1) == 1 ? 0 : 1);
   TableAltered = 1;
@@ -72,7 +82,7 @@ void TableWindow::ClearAllTicks() {
 // --- Deletion marks ------------------------------------------------------------
 
 void TableWindow::mnuEdit_Delete_Clack() {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1 || iGrid1->ColCount() < 1) return;
   QStringList cells;
   for (int c = 1; c <= iGrid1->ColCount(); ++c) cells << iGrid1->CellText(row, c);
@@ -107,7 +117,7 @@ void TableWindow::mnuDel_CheckedRows_Clack() {
 // The row moves whole: its tick, styles, colours and height go with its
 // texts, so that a later command on ticked or coloured rows finds it.
 void TableWindow::moveCurrentRow(int to) {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1 || to < 1 || to > iGrid1->RowCount()) {
     iGrid1->setFocus();
     return;
@@ -143,7 +153,7 @@ int TableWindow::ChooseRange() {
 // --- Row styles ----------------------------------------------------------------
 
 void TableWindow::toggleRowStyle(int style) {
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (row < 1) return;
   // Each cell is switched by itself: a row whose cells differ stays mixed.
   for (int c = 1; c <= iGrid1->ColCount(); ++c) {
@@ -186,7 +196,7 @@ void TableWindow::mnuFormat_RowColour_Clack() {
     frame_.settings.set(line::CurrentBackColour, qint64(r.colours.back));
   }
   WaitCursor wait;
-  const int row = iGrid1->CurRow();
+  const int row = shownCurrentRow();
   if (r.status == 1 && row >= 1) {
     iGrid1->hide();
     SetRowColours(row, r.colours.back, r.colours.fore);

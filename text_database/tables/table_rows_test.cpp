@@ -152,6 +152,66 @@ TEST_F(TableRowsTest, AMovedRowTakesItsTickStylesColourAndHeightAlong) {
   EXPECT_EQ(g.CurRow(), 1);
 }
 
+// The filter hides the current row: the commands aimed at the current
+// row neither tick, mark, move, style nor colour that unseen row, and the
+// saved table is the one the user saw changed (nothing).
+TEST_F(TableRowsTest, ACurrentRowTheFilterHidIsNeitherTickedMarkedNorMoved) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  ASSERT_GE(g.RowCount(), 3);
+  // Row 1 alone italic; row 2 current.
+  for (int r = 1; r <= g.RowCount(); ++r) {
+    g.setCellCheckState(r, 1, 0);
+    for (int c = 1; c <= g.ColCount(); ++c) {
+      QFont f = g.CellFont(r, c);
+      f.setItalic(r == 1);
+      f.setBold(false);
+      f.setStrikeOut(false);
+      g.setCellFont(r, c, f);
+    }
+  }
+  t->TxtDbFile = path("work.tbx");
+  ASSERT_TRUE(t->SaveThisTable());
+  const QByteArray saved = readFile("work.tbx");
+  g.setCurCell(2, 1);
+  frmRowColour::setRunner([](frmRowColour &w) {
+    w.optItalic->setChecked(true);
+    w.cmdFilter_Click();
+  });
+  run("mnuFormat_RowColour");
+  frmRowColour::setRunner(nullptr);
+  ASSERT_FALSE(g.RowVisible(2));
+  ASSERT_EQ(g.CurRow(), 2);
+  t->TableAltered = 0;
+  const QString second = g.CellText(2, 1), third = g.CellText(3, 1);
+  prompts().clear();
+  run("mnuEdit_ToggleSelection");
+  prompts().queueAnswer(mb::Yes);
+  run("mnuEdit_Delete");
+  frame->findChild<QToolButton *>("imgDown")->click();
+  frame->findChild<QToolButton *>("imgUp")->click();
+  // Nor do the style and colour keys reach it.
+  key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(g.CellFont(2, 1).bold());
+  EXPECT_NE(g.CellBackColor(2, 1), 255);
+  EXPECT_EQ(g.CellCheckState(2, 1), 0);
+  EXPECT_EQ(g.CellText(2, 1), second);
+  EXPECT_EQ(g.CellText(3, 1), third);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  prompts().clear();
+  EXPECT_EQ(t->TableAltered, 0);
+  ASSERT_TRUE(t->SaveThisTable());
+  EXPECT_EQ(readFile("work.tbx"), saved);
+  // The row the filter shows takes them.
+  g.setCurCell(1, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(1, 1), 1);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuEdit_Delete");
+  EXPECT_EQ(g.CellText(1, 1), "---");
+}
+
 TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChanged) {
   TableWindow *t = openCopy();
   Grid &g = grid();
@@ -182,6 +242,37 @@ TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChan
   run("mnuSelAll_TickBoxes");
   EXPECT_EQ(tickedRowCount(g), 1);
   EXPECT_EQ(t->TableAltered, 0);
+}
+
+// Ticking or unticking rows whose boxes already stand so changes nothing,
+// and closing the table then has nothing to ask; an empty table likewise.
+TEST_F(TableRowsTest, TicksThatAlreadyStoodSoLeaveTheTableUnchanged) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 1);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_TickBoxes");
+  EXPECT_EQ(t->TableAltered, 0);
+  g.setRowVisible(1, false);
+  for (int r = 2; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_UnTickBoxes");
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_EQ(g.CellCheckState(1, 1), 1);
+  prompts().clear();
+  run("mnuFile_Close");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join(" | ").toStdString();
+  EXPECT_EQ(openWindows(), 0);
+  // A table of no rows.
+  writeFile("none.tbx", readFile("work.tbx").left(readFile("work.tbx").indexOf("@row_")));
+  OpenTextDatabases(*frame, path("none.tbx"), 1);
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(grid().RowCount(), 0);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_TickBoxes");
+  EXPECT_EQ(active()->TableAltered, 0);
 }
 
 TEST_F(TableRowsTest, ToggleTickFlipsTheCurrentRowAndCopyCellFillsTheTextWindow) {
@@ -1410,6 +1501,66 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   run("mnuImport_Clip");
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(grid().ColCount(), 0);
+}
+
+// A spreadsheet's copy through the import command: the cells it quoted
+// keep their TABs, line breaks and quotes, umlauts and Cyrillic come as
+// they are, and the saved table reads back with the same cells.
+TEST_F(TableRowsTest, CellsASpreadsheetQuotedArriveWholeAndAreSavedWhole) {
+  start();
+  QDir::setCurrent(folder());
+  QGuiApplication::clipboard()->setText(QStringLiteral(
+      "Name\tWert\t\"Zitat\"\r\n"
+      "\u00c4pfel\t\u0416\u0443\u043a\t\"a\tb\"\r\n"
+      "\"zwei\nZeilen\"\t\"say \"\"hi\"\"\"\ty\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 1);
+  const QList<QStringList> expected = {{"Name", "Wert", "\"Zitat\""},
+                                       {"\u00c4pfel", "\u0416\u0443\u043a", "a\tb"},
+                                       {"zwei\nZeilen", "say \"hi\"", "y"}};
+  Grid &g = grid();
+  ASSERT_EQ(g.ColCount(), 3);
+  ASSERT_EQ(g.RowCount(), 3);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(g.CellText(r, c), expected[r - 1][c - 1]) << r << "," << c;
+  EXPECT_EQ(prompts().messages.size(), 1);  // the question alone: nothing was cut
+  active()->TxtDbFile = path("quoted.tbx");
+  ASSERT_TRUE(active()->SaveThisTable());
+  const TableFileReadResult back = readTableFile(readFile("quoted.tbx"));
+  ASSERT_EQ(back.table.rows.size(), 3);
+  EXPECT_EQ(back.table.rows[1].cells, (QStringList{"\u00c4pfel", "\u0416\u0443\u043a", "a\tb"}));
+  EXPECT_EQ(back.table.rows[2].cells, (QStringList{"zwei\r\nZeilen", "say \"hi\"", "y"}));
+}
+
+// A clipboard text the table cannot take whole: the import says, before
+// the table is used, that NULs were left out and that a row beginning with
+// the deletion mark would not be saved.
+TEST_F(TableRowsTest, TheImportSaysWhatItLeftOutAndWhatASaveWouldLeaveOut) {
+  start();
+  QDir::setCurrent(folder());
+  QGuiApplication::clipboard()->setText(QStringLiteral("---\tgone\r\nkeep\tx") + QChar(0) + QStringLiteral("y\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(grid().CellText(2, 2), "xy");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  const QString said = prompts().messages[1].text;
+  EXPECT_TRUE(said.contains("[ 1 ] NUL characters")) << said.toStdString();
+  EXPECT_TRUE(said.contains("[ 1 ] rows begin with the deletion mark")) << said.toStdString();
+  // A whole text is taken without a word.
+  prompts().clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  frmViewAndPaste::setRunner(nullptr);
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 // Clipboard texts that hold no table or a very large one, each taken

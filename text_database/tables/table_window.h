@@ -196,6 +196,12 @@ class TableWindow : public QWidget {
   // A style flag (1 italic, 2 bold, 3 strikethrough) switched in every
   // cell of the current row.
   void toggleRowStyle(int style);
+  // The current row when the grid shows it, else 0: a row the filter hid
+  // stays current, and a command the user aims at the row they see must
+  // not tick, mark or move it unseen.
+  int shownCurrentRow() const;
+  // Every row the filter shows ticked (1) or unticked (0).
+  void setVisibleTicks(int state);
   // Moves the current row whole to `to`.
   void moveCurrentRow(int to);
   // Makes the still empty window a new table of these columns and rows,

@@ -49,26 +49,6 @@ void putOnClipboard(const QString &text) {
   clip->setText(text);
 }
 
-// What the import left out, said before the new table is shown.
-QString importLossText(const TabbedTable &t) {
-  QString text;
-  if (!t.cutLines.isEmpty()) text = tabbedTextCutMessage(t, kTableFileMaxColumns);
-  if (t.nulCount > 0) {
-    if (!text.isEmpty()) text += kExchangeCrLf + kExchangeCrLf;
-    text += QStringLiteral("The clipboard text held [ ") + QString::number(t.nulCount) +
-            QStringLiteral(" ] NUL characters; a cell cannot hold them, so they were left out.");
-  }
-  qint64 marked = 0;
-  for (const QStringList &row : t.rows)
-    if (!row.isEmpty() && row.first() == kTxtDbDeletedRow) ++marked;
-  if (marked > 0) {
-    if (!text.isEmpty()) text += kExchangeCrLf + kExchangeCrLf;
-    text += QStringLiteral("[ ") + QString::number(marked) +
-            QStringLiteral(" ] rows begin with the deletion mark and will not be saved unless their first cell is changed.");
-  }
-  return text;
-}
-
 // The "Format parameters" of the program's tables (the trim option is not
 // offered here).
 TableFormatValues tableFormatFromSettings() {
@@ -127,7 +107,7 @@ QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   QStringList names;
   for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. ") + QString::number(c);
   RowsIntoSlot(names, parsed.rows);
-  return importLossText(parsed);
+  return tabbedTextLossMessage(parsed, kTableFileMaxColumns, kTxtDbDeletedRow);
 }
 
 bool frmTxtDb::TakeDocumentTable(const TextControl &text, int table) {
