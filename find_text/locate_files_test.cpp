@@ -501,13 +501,23 @@ TEST_F(TwoThreadLocateTest, AStopAmongTheDocumentsAHelperLeftEndsTheRunBeforeThe
   test::documentRead = +[](const QString &) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
   countNoTables();
   std::atomic<bool> stop{false};
-  int named = 0, readTold = 0;
+  int named = 0, readTold = 0, documentsNamed = 0, namedAtStop = -1;
   const LocateOutcome out = runLocate(r, &stop, [&](const QString &file, qint64) {
-    if (!file.contains(QLatin1Char('/'))) ++named;
-    if (file.endsWith(QLatin1String(".rtf")) && file.contains(QLatin1Char('/')) && ++readTold == 5) stop = true;
+    if (!file.contains(QLatin1Char('/'))) {
+      ++named;
+      if (file.endsWith(QLatin1String(".rtf"))) ++documentsNamed;
+    }
+    if (file.endsWith(QLatin1String(".rtf")) && file.contains(QLatin1Char('/')) && ++readTold == 5) {
+      stop = true;
+      namedAtStop = documentsNamed;
+    }
   });
   EXPECT_EQ(ownTables.load(), 1) << refusedWhy();
-  EXPECT_EQ(readTold, 5);
+  // A document told by its name before the stop, while a helper still had
+  // it, is read after it all the same (every file told is searched); none
+  // behind the stop is.
+  EXPECT_GE(readTold, 5);
+  EXPECT_LE(readTold, std::max(5, namedAtStop + 1));
   EXPECT_TRUE(out.stopped);
   EXPECT_LT(out.filesSearched, 20 * 61);
   EXPECT_LE(named, out.filesSearched);
