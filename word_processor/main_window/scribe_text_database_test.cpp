@@ -758,6 +758,25 @@ TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) 
   }
 }
 
+// A spreadsheet copies a cell holding a tab, a line break or a quote in
+// quotes: through Ctrl+F1 it stays one cell, as in the text database.
+TEST_F(ScribeTextDatabaseTest, CellsASpreadsheetQuotedArriveWhole) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  QApplication::clipboard()->setText(QStringLiteral("Name\tNote\r\n\"M\u00fcller\"\t\"a\tb\nc \"\"q\"\"\"\r\nlast\tz\r\n"));
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.Retrieve(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuImport_Clipboard")));
+  ClipboardViewerWindow::setRunner({});
+  Grid *g = w->grid();
+  ASSERT_EQ(g->ColCount(), 2);
+  ASSERT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->CellText(2, 1), QStringLiteral("\"M\u00fcller\""));
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("a\tb\nc \"q\""));
+  EXPECT_EQ(g->CellText(3, 2), QStringLiteral("z"));
+}
+
 // Ctrl+F1: CR LF ends a line (no CR is left in a row's last cell), the
 // table stays untitled and Save asks for its name before anything is
 // written.

@@ -1,8 +1,9 @@
 // Feeds arbitrary clipboard text to the text database window's import of
 // tabbed text and writes the table to a .tbx and back: the table never has
 // more columns than a table file keeps, every field of the text is in its
-// cell unless the import names its line (or counts it as a NUL), and the
-// file reads back as the table imported.
+// cell unless the import names its line (or counts it as a NUL; a text
+// holding a quote may hold cells a spreadsheet quoted, which keep their tabs
+// and line breaks), and the file reads back as the table imported.
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-  const vh::TabbedTable parsed = vh::parseTabbedText(text, vh::kTableFileMaxColumns);
+  const vh::TabbedTable parsed =
+      vh::parseTabbedText(text, vh::kTableFileMaxColumns, vh::TabbedQuotes::SpreadsheetCells);
   if (parsed.columns < 1 || parsed.columns > vh::kTableFileMaxColumns) abort();
   // The text's own lines: LF or CR LF ends one, NULs never reach a cell.
   QString plain = text;
@@ -26,18 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // read before the NULs are dropped.
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   plain.remove(QChar(0));
-  QStringList lines = plain.split(QLatin1Char('\n'));
-  if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
-  if (qsizetype(parsed.rows.size()) != std::max<qsizetype>(1, lines.size())) abort();
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QStringList fields = lines[i].split(QLatin1Char('\t'));
-    const QStringList &row = parsed.rows[i];
-    if (row.size() != parsed.columns) abort();
-    const bool named = parsed.cutLines.contains(i + 1);
-    if (fields.size() > parsed.columns && !named) abort();
-    if (fields.size() <= parsed.columns && named) abort();
-    for (qsizetype k = 0; k < std::min<qsizetype>(fields.size(), parsed.columns); ++k)
-      if (row[k] != fields[k]) abort();
+  if (!text.contains(QLatin1Char('"'))) {
+    QStringList lines = plain.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    if (qsizetype(parsed.rows.size()) != std::max<qsizetype>(1, lines.size())) abort();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QStringList fields = lines[i].split(QLatin1Char('\t'));
+      const QStringList &row = parsed.rows[i];
+      if (row.size() != parsed.columns) abort();
+      const bool named = parsed.cutLines.contains(i + 1);
+      if (fields.size() > parsed.columns && !named) abort();
+      if (fields.size() <= parsed.columns && named) abort();
+      for (qsizetype k = 0; k < std::min<qsizetype>(fields.size(), parsed.columns); ++k)
+        if (row[k] != fields[k]) abort();
+    }
   }
   QStringList names;
   for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. %1").arg(c);

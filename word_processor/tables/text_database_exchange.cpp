@@ -102,8 +102,9 @@ void frmTxtDb::ImportTabbedText() {
 
 QString frmTxtDb::TabbedTextIntoSlot(const QString &text) {
   // CR LF ends a line as LF does; the widest line gives the columns, up to
-  // what a table file holds, and every field past them is named.
-  const TabbedTable parsed = parseTabbedText(text, kTableFileMaxColumns);
+  // what a table file holds, and every field past them is named.  A cell a
+  // spreadsheet quoted keeps its tabs and line breaks.
+  const TabbedTable parsed = parseTabbedText(text, kTableFileMaxColumns, TabbedQuotes::SpreadsheetCells);
   QStringList names;
   for (int c = 1; c <= parsed.columns; ++c) names << QStringLiteral("Col. ") + QString::number(c);
   RowsIntoSlot(names, parsed.rows);
