@@ -86,6 +86,9 @@ void TableWindow::SaveStructureToDisk() {
   QString target = *chosen;
   if (!target.right(4).toLower().endsWith(QLatin1String(".tfd"))) target += QStringLiteral(".tfd");
   if (QFileInfo(target).isRelative()) target = QDir(TableFolder).filePath(target);
+  // A link named like a definitions file may lead to this table or its
+  // memo file, which the save would replace with four lines a field.
+  if (refusedOpenTableAsTarget(target, QStringLiteral("the field definitions"))) return;
   QString text;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *item = ListView1->topLevelItem(i);

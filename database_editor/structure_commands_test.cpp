@@ -115,6 +115,36 @@ TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
 }
 
+TEST_F(VaultTest, TheFieldDefinitionsNeverReplaceAnOpenTableOrItsMemosThroughALink) {
+  start();
+  const QString table = copyOfSample("Linked");
+  TableWindow *t = frame->OpenTable(table);
+  ASSERT_TRUE(t);
+  const QString memo = t->source()->table().memoPath();
+  // The link names: to the window's own table, to its memo file, and the
+  // table itself when its own name ends in .tfd.
+  ASSERT_TRUE(QFile::link(table, path("Sample/table.tfd")));
+  ASSERT_TRUE(QFile::link(memo, path("Sample/memo.tfd")));
+  const QByteArray tableBytes = readFile(table), memoBytes = readFile(memo);
+  ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  for (const QString &name : {QStringLiteral("table.tfd"), QStringLiteral("memo.tfd")}) {
+    prompts().clear();
+    answers = {path("Sample/" + name)};
+    t->cmdSaveToDisk->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is a database open in")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(table), tableBytes) << name.toStdString();
+    EXPECT_EQ(readFile(memo), memoBytes) << name.toStdString();
+  }
+  // The table takes edits as before: it was never replaced.
+  edit(t, 0, 0, QStringLiteral("Still here"));
+  ASSERT_TRUE(t->CommitEdits());
+  auto onDisk = dbase::Table::fromBytes(readFile(table), readFile(memo));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->value(0, 0).trimmed(), QStringLiteral("Still here"));
+}
+
 TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   startWith({{line::SideBarShown, "1"}}, {sample()});
   frame->show();
