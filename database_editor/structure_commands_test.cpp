@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/units.h"
+#include "database_editor/cell_options.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
@@ -79,6 +81,46 @@ TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
   t->cmdHideStructure->click();
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
+}
+
+TEST_F(VaultTest, TypingAndTheCellCommandsNeverReachAFieldTheFieldChoiceHid) {
+  startWith({}, {copyOfSample("Hidden")});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  const QString memo = t->source()->table().memoPath();
+  auto onDisk = [&] { return dbase::Table::fromBytes(readFile(t->tablePath()), readFile(memo)); };
+  QTableView *view = t->grdDataGrid->view();
+  frmEdOptions::setRunner([](frmEdOptions &) { ADD_FAILURE() << "the cell options opened on a hidden field"; });
+  // The current cell stands in NAME, which the choice of FAMILY hides;
+  // then no field at all is chosen.
+  struct Choice {
+    QList<int> fields;
+    int typedInto;  // -1: nothing takes the typing
+  };
+  for (const Choice &c : {Choice{{1}, 1}, Choice{{}, -1}}) {
+    const auto before = onDisk();
+    ASSERT_TRUE(before);
+    moveTo(t, 0, 0);
+    if (frame->FieldSelectionMode == 1) ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+    ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+    t->ListView1->clearSelection();
+    for (int f : c.fields) t->ListView1->topLevelItem(f)->setSelected(true);
+    prompts().queueAnswer(mb::No);
+    t->cmdHideStructure->click();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Q);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(t->CommitEdits());
+    if (c.fields.isEmpty()) ASSERT_TRUE(trigger("mnuEdit_Options"));
+    const auto after = onDisk();
+    ASSERT_TRUE(after);
+    for (int f = 0; f < t->FieldCount; ++f)
+      EXPECT_EQ(after->value(0, f).trimmed(), f == c.typedInto ? QStringLiteral("q") : before->value(0, f).trimmed())
+          << "field " << f << " with " << c.fields.size() << " chosen";
+  }
+  frmEdOptions::setRunner(nullptr);
 }
 
 TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {

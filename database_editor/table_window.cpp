@@ -646,7 +646,7 @@ void TableWindow::PutWordInCell(const QString &text) {
   if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   const qint64 record = grdDataGrid->Bookmark();
   const int col = grdDataGrid->Col();
-  if (record < 0 || col < 0) return;
+  if (record < 0 || col < 0 || !grdDataGrid->ColumnVisible(col)) return;
   QStringList refused;
   source_->writeFields(record, {{col, text}}, &refused);
   grdDataGrid->Refresh();
