@@ -319,6 +319,24 @@ TEST_F(VaultTest, ResizeCellsSetsTheStepsAndAnUnknownStepIsKept) {
   EXPECT_EQ(t->grdDataGrid->ColumnWidth(0), twipsToPixels(5000));
 }
 
+TEST_F(VaultTest, ResizeCellsWithAWidthStepOutsideTheListKeepsTheColumnsWidths) {
+  startWith({{line::CellHeightStep, "0"}, {line::CellWidthStep, "9"}});
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  // Widths the user gave the columns by hand.
+  for (int c = 0; c < t->FieldCount; ++c) t->grdDataGrid->setColumnWidth(c, 40 + 7 * c);
+  frmResize::setRunner([](frmResize &w) {
+    for (QRadioButton *o : w.optWidth) EXPECT_FALSE(o->isChecked());
+    w.optHeight[3]->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_Cell"));
+  frmResize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::CellHeightStep), 3);
+  EXPECT_EQ(t->grdDataGrid->RowHeightAll(), twipsToPixels(500));
+  for (int c = 0; c < t->FieldCount; ++c) EXPECT_EQ(t->grdDataGrid->ColumnWidth(c), 40 + 7 * c) << c;
+}
+
 TEST_F(VaultTest, TheFullScreenViewsTextButtonOpensTheNotesWindowOverTheForm) {
   start();
   TableWindow *t = frame->OpenTable(sample());

@@ -283,16 +283,24 @@ void TableWindow::ReadFieldDescriptors() {
 }
 
 void TableWindow::ApplyInitialCellSize() {
+  ApplyCellSize();
+  // With no width step of its own the table starts with widths fitted to
+  // its records.
+  const qint64 w = frame_.settings.number(line::CellWidthStep);
+  fitWidths_ = !(w >= 0 && w <= 5);
+  if (fitWidths_) fitColumnWidths();
+}
+
+void TableWindow::ApplyCellSize() {
   static const int heights[] = {200, 300, 400, 500};
   static const int widths[] = {1040, 1544, 2000, 3000, 4000, 5000};
   const qint64 h = frame_.settings.number(line::CellHeightStep);
   grdDataGrid->setRowHeightAll(twipsToPixels(h >= 0 && h <= 3 ? heights[h] : 200));
+  // A width step outside the list leaves the columns as they are.
   const qint64 w = frame_.settings.number(line::CellWidthStep);
-  fitWidths_ = !(w >= 0 && w <= 5);
-  if (!fitWidths_)
-    for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
-  else
-    fitColumnWidths();
+  if (w < 0 || w > 5) return;
+  fitWidths_ = false;
+  for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
 }
 
 void TableWindow::fitColumnWidths() {
@@ -782,7 +790,7 @@ bool TableWindow::run(const QString &command) {
          if (!frmResize::showModal(&height, &width, this)) return;
          frame_.settings.set(line::CellHeightStep, height);
          frame_.settings.set(line::CellWidthStep, width);
-         ApplyInitialCellSize();
+         ApplyCellSize();
        }},
       {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},

@@ -97,6 +97,8 @@ class TableWindow : public QWidget {
   void ChooseGridColour();
   void StoreColumnWidths();
   void ApplyInitialCellSize();
+  // The steps of settings lines 7 and 8 given to the grid.
+  void ApplyCellSize();
   void AssignTheseDatabaseAttributes();
   // The quick font chooser, then lines 4 to 6 and the grid's font.
   void ChooseCellFont();
