@@ -123,6 +123,26 @@ TEST_F(VaultTest, TypingAndTheCellCommandsNeverReachAFieldTheFieldChoiceHid) {
   frmEdOptions::setRunner(nullptr);
 }
 
+TEST_F(VaultTest, TheStructureFrameShowsItsCaptionForViewingAndForTheFieldChoice) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  auto captionShown = [t] {
+    for (QLabel *l : t->FrameStructure->findChildren<QLabel *>())
+      if (l->text() == QStringLiteral("Structure of current database") && l->isVisible()) return true;
+    return false;
+  };
+  for (const char *command : {"mnuFile_ShowStructure", "mnuWindow_FieldsToView"}) {
+    ASSERT_TRUE(trigger(command));
+    ASSERT_TRUE(t->FrameStructure->isVisible()) << command;
+    EXPECT_TRUE(captionShown()) << command;
+    t->cmdCancelSelect->setEnabled(true);
+    t->cmdCancelSelect->click();
+  }
+}
+
 TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   start();
   TableWindow *t = frame->OpenTable(sample());

@@ -75,6 +75,12 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
   cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
   auto *structure = new QVBoxLayout(FrameStructure);
+  lblStructureCaption =
+      objectNamed(new QLabel(QStringLiteral("Structure of current database"), FrameStructure), "lblStructureCaption");
+  QFont captionFont = lblStructureCaption->font();
+  captionFont.setBold(true);
+  lblStructureCaption->setFont(captionFont);
+  structure->addWidget(lblStructureCaption);
   lblFieldToView = objectNamed(new QLabel(FrameStructure), "lblFieldToView");
   structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);

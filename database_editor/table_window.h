@@ -60,6 +60,7 @@ class TableWindow : public QWidget {
   QTreeWidget *ListView1;
   QPushButton *cmdSaveToDisk, *cmdHideStructure, *cmdCancelSelect;
   QLabel *lblFieldToView;
+  QLabel *lblStructureCaption;  // the frame's caption
   // Field choice: Ctrl+W shows the structure to choose the columns shown,
   // the next Ctrl+W shows them all again.
   void FieldsToView();
