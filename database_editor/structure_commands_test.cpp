@@ -143,6 +143,25 @@ TEST_F(VaultTest, TheStructureFrameShowsItsCaptionForViewingAndForTheFieldChoice
   }
 }
 
+TEST_F(VaultTest, TheChosenFieldsShareTheWholeLineOnceTheStructureHides) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  QCoreApplication::processEvents();
+  t->ListView1->topLevelItem(0)->setSelected(true);  // NAME, 30
+  t->ListView1->topLevelItem(1)->setSelected(true);  // FAMILY, 20
+  prompts().queueAnswer(mb::Yes);
+  t->cmdHideStructure->click();
+  QCoreApplication::processEvents();
+  const int line = t->grdDataGrid->view()->viewport()->width();
+  const int shared = t->grdDataGrid->ColumnWidth(0) + t->grdDataGrid->ColumnWidth(1);
+  EXPECT_NEAR(shared, line, 2) << "line " << line;
+  EXPECT_NEAR(double(t->grdDataGrid->ColumnWidth(0)) / t->grdDataGrid->ColumnWidth(1), 30.0 / 20.0, 0.05);
+}
+
 TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   start();
   TableWindow *t = frame->OpenTable(sample());
