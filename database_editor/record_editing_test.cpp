@@ -173,6 +173,26 @@ TEST_F(RecordEditingTest, ABoxEmptiedOnTheCardEmptiesItsField) {
   EXPECT_EQ(table->value(0, 1), QString());
 }
 
+TEST_F(RecordEditingTest, TheCardHasAFixedDialogBorderWithNoMinimiseOrMaximiseBox) {
+  TableWindow *t = openCopy();
+  moveTo(t, 0, 0);
+  bool shown = false;
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Editing current record as index card ..."));
+    // The window manager is told which boxes the title has only when the
+    // window says it chooses them itself.
+    EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_AsCard"));
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(RecordEditingTest, ADuplicateNeverOverwritesRecordsTheHeaderDoesNotCount) {
   start();
   const QString p = path("Sample/Lag.dbf");

@@ -104,7 +104,10 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
   buttons->addWidget(cmdCancel);
   buttons->addWidget(cmdAccept);
   layout->addLayout(buttons);
-  resize(twipsToPixels(8400), sizeHint().height());
+  // A fixed dialog border: no minimise or maximise box, no resizing.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                 ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+  setFixedSize(twipsToPixels(8400), sizeHint().height());
   connect(cmdAccept, &QPushButton::clicked, this, &frmCardEdit::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     recordHandOver().DialogResult = 0;
