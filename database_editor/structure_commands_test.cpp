@@ -143,6 +143,31 @@ TEST_F(VaultTest, TheStructureFrameShowsItsCaptionForViewingAndForTheFieldChoice
   }
 }
 
+TEST_F(VaultTest, TheChosenFieldsStayMarkedWhenTheFocusLeavesTheStructureList) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->ListView1->topLevelItem(1)->setSelected(true);
+  t->grdDataGrid->setFocus();
+  ASSERT_FALSE(t->ListView1->hasFocus());
+  const QImage shown = t->ListView1->viewport()->grab().toImage();
+  // The share of the row's pixels that are not the list's white ground:
+  // the marked row is filled, the others hold their text only.
+  auto filled = [&](int row) {
+    const QRect r = t->ListView1->visualItemRect(t->ListView1->topLevelItem(row)).intersected(shown.rect());
+    int coloured = 0;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 2; x < r.right() - 2; ++x)
+        if (shown.pixelColor(x, y).lightness() < 235) ++coloured;
+    return double(coloured) / std::max(1, (r.width() - 4) * (r.height() - 3));
+  };
+  EXPECT_GT(filled(1), 0.6);
+  EXPECT_LT(filled(0), 0.3);
+}
+
 TEST_F(VaultTest, TheChosenFieldsShareTheWholeLineOnceTheStructureHides) {
   startWith({}, {sample()});
   frame->show();
