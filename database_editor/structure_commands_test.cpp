@@ -17,6 +17,7 @@
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/units.h"
 #include "database_editor/cell_options.h"
+#include "database_editor/filter_frame.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
@@ -185,6 +186,33 @@ TEST_F(VaultTest, TheChosenFieldsShareTheWholeLineOnceTheStructureHides) {
   const int shared = t->grdDataGrid->ColumnWidth(0) + t->grdDataGrid->ColumnWidth(1);
   EXPECT_NEAR(shared, line, 2) << "line " << line;
   EXPECT_NEAR(double(t->grdDataGrid->ColumnWidth(0)) / t->grdDataGrid->ColumnWidth(1), 30.0 / 20.0, 0.05);
+}
+
+TEST_F(VaultTest, TheFirstAndLastColumnAreTheOnesTheFieldChoiceShows) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  for (int f = 1; f < t->FieldCount - 1; ++f) t->ListView1->topLevelItem(f)->setSelected(true);
+  prompts().queueAnswer(mb::No);
+  t->cmdHideStructure->click();
+  moveTo(t, 1, 2);
+  // Each command with the focus in the filter's contents, then on the grid.
+  const struct {
+    const char *command;
+    int col;
+  } moves[] = {{"mnuNavigate_FirstCol", 1}, {"mnuNavigate_LastCol", t->FieldCount - 2}};
+  for (const auto &m : moves) {
+    ASSERT_TRUE(trigger("mnuCopy_Filter"));
+    t->FrameFilter->txtFieldContents[0]->setFocus();
+    ASSERT_TRUE(trigger(m.command));
+    EXPECT_EQ(t->grdDataGrid->Col(), m.col) << m.command;
+    EXPECT_TRUE(t->grdDataGrid->ColumnVisible(t->grdDataGrid->Col())) << m.command;
+    EXPECT_FALSE(t->FrameFilter->txtFieldContents[0]->hasFocus()) << m.command;
+    t->FrameFilter->cmdCancelFilter->click();
+  }
 }
 
 TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {

@@ -343,21 +343,33 @@ void TableWindow::ChooseCellFont() {
 
 void TableWindow::MoveToFirstRecord() {
   if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(0));
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::MoveToLastRecord() {
   if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(source_->rowCount() - 1));
+  grdDataGrid->setFocus();
 }
 
+// The first and the last column are those the field choice shows.
 void TableWindow::MoveToFirstColumn() {
-  grdDataGrid->setCol(0);
-  grdDataGrid->setLeftCol(0);
+  for (int c = 0; c < FieldCount; ++c)
+    if (grdDataGrid->ColumnVisible(c)) {
+      grdDataGrid->setCol(c);
+      grdDataGrid->setLeftCol(c);
+      break;
+    }
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::MoveToLastColumn() {
-  if (FieldCount <= 0) return;
-  grdDataGrid->setCol(FieldCount - 1);
-  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+  for (int c = FieldCount - 1; c >= 0; --c)
+    if (grdDataGrid->ColumnVisible(c)) {
+      grdDataGrid->setCol(c);
+      grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+      break;
+    }
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::ToggleMaximized() {
