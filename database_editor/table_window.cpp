@@ -320,12 +320,12 @@ void TableWindow::fitColumnWidths() {
 
 void TableWindow::AssignTheseDatabaseAttributes() {
   QFont font = grdDataGrid->font();
+  // The name and the size each apply on their own: a size chosen with
+  // "-----" for the name changes the grid's size in its own face.
   const QString name = frame_.settings.text(line::GridFontName);
-  if (!name.isEmpty()) {
-    font.setFamily(name);
-    const qint64 size = frame_.settings.number(line::GridFontSize);
-    if (size > 0) font.setPointSize(int(size));
-  }
+  if (!name.isEmpty()) font.setFamily(name);
+  const qint64 size = frame_.settings.number(line::GridFontSize);
+  if (size > 0) font.setPointSize(int(size));
   switch (frame_.settings.number(line::GridFontStyle)) {
     case 1: font.setBold(false); font.setItalic(false); break;
     case 2: font.setBold(true); font.setItalic(false); break;
