@@ -124,15 +124,25 @@ FilterFrame::FilterFrame(QWidget *parent) : QFrame(parent) {
   };
   connect(lstFields, &QListWidget::itemClicked, this, chooseField);
   connect(lstFields, &QListWidget::itemActivated, this, chooseField);
-  connect(lstFields, &QListWidget::currentItemChanged, this, [chooseField](QListWidgetItem *item) { chooseField(item); });
+  // A list that had no entry of its own picks its first one as it takes
+  // the focus: that is no choice, or tabbing through the frame would set
+  // row 1's field.
+  connect(lstFields, &QListWidget::currentItemChanged, this,
+          [chooseField](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseField(item);
+          });
   for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated}) {
     connect(lstRelation, signal, this, [chooseRelation](QListWidgetItem *item) { chooseRelation(item, true); });
     connect(lstConnectors, signal, this, [chooseConnector](QListWidgetItem *item) { chooseConnector(item, true); });
   }
   connect(lstRelation, &QListWidget::currentItemChanged, this,
-          [chooseRelation](QListWidgetItem *item) { chooseRelation(item, false); });
+          [chooseRelation](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseRelation(item, false);
+          });
   connect(lstConnectors, &QListWidget::currentItemChanged, this,
-          [chooseConnector](QListWidgetItem *item) { chooseConnector(item, false); });
+          [chooseConnector](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseConnector(item, false);
+          });
   connect(cmdReset, &QPushButton::clicked, this, [this] {
     for (QLabel *l : lblField) l->setText(QString::fromLatin1(kNoField));
     for (QLineEdit *e : txtConnect) e->clear();

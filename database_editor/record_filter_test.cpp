@@ -148,6 +148,13 @@ TEST_F(VaultTest, TheFiltersListsTakeTheirChoicesFromTheKeysToo) {
   ASSERT_TRUE(t);
   ASSERT_TRUE(trigger("mnuCopy_Filter"));
   FilterFrame *f = t->FrameFilter;
+  // Tabbing into the field list before any set button chooses nothing.
+  f->lstFields->setCurrentItem(nullptr);
+  f->txtFieldContents[2]->setFocus();
+  while (QApplication::focusWidget() != f->lstFields && QApplication::focusWidget() != f->cmdAcceptFilter)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f->lstFields);
+  for (QLabel *l : f->lblField) EXPECT_EQ(l->text(), QStringLiteral("-----"));
   // Each set button, the keys pressed after it, and what its row shows.
   struct Case {
     QPushButton *set;
