@@ -40,7 +40,7 @@ void TableWindow::EditCellWithOptions() {
   const qint64 record = grdDataGrid->Bookmark();
   if (record < 0) return;
   const int col = std::max(0, grdDataGrid->Col());
-  if (col >= source_->fieldCount()) return;
+  if (col >= source_->fieldCount() || !grdDataGrid->ColumnVisible(col)) return;
   const dbase::Field &field = source_->table().fields()[col];
   CellEditRequest request;
   request.text = source_->text(source_->rowOfBookmark(record), col);
@@ -86,7 +86,8 @@ void TableWindow::AppendCellMacro(int key, int mode) {
   const qint64 record = grdDataGrid->Bookmark();
   if (record < 0) return;
   const int col = std::max(0, grdDataGrid->Col());
-  if (col >= source_->fieldCount()) return;
+  // Every column hidden by the field choice: no field the user sees.
+  if (col >= source_->fieldCount() || !grdDataGrid->ColumnVisible(col)) return;
   const QString current = source_->text(source_->rowOfBookmark(record), col);
   QStringList refused;
   source_->writeFields(record, {{col, current + text}}, &refused);

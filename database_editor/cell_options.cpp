@@ -1,5 +1,7 @@
 #include "database_editor/cell_options.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -105,6 +107,9 @@ frmEdOptions::frmEdOptions(CellEditRequest &request, QWidget *parent) : QDialog(
                                        this),
                             "lblCurrCell");
   txtCurrCell = objectNamed(new QLineEdit(request.text, this), "txtCurrCell");
+  // A memo's text is longer than a line box takes by default; the entry's
+  // length is checked against the field instead of being cut.
+  txtCurrCell->setMaxLength(std::numeric_limits<int>::max());
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
   ShortCutList = objectNamed(new QListWidget(this), "ShortCutList");
   lstDateFormat = objectNamed(new QComboBox(this), "lstDateFormat");

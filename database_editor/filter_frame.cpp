@@ -87,12 +87,15 @@ FilterFrame::FilterFrame(QWidget *parent) : QFrame(parent) {
         lstFields->setCurrentRow(0);
         lblField[i]->setText(lstFields->item(0)->text());
       }
+      // So the keys choose on from the first entry.
+      lstFields->setFocus();
     });
     connect(cmdRelation[i], &QPushButton::clicked, this, [this, i] {
       relationRow_ = i;
       lstRelation->setEnabled(true);
       lstRelation->setCurrentRow(0);
       txtOperator[i]->setText(lstRelation->item(0)->text());
+      lstRelation->setFocus();
     });
   }
   for (int i = 0; i < 2; ++i)
@@ -101,16 +104,45 @@ FilterFrame::FilterFrame(QWidget *parent) : QFrame(parent) {
       lstConnectors->setEnabled(true);
       lstConnectors->setCurrentRow(0);
       txtConnect[i]->setText(lstConnectors->item(0)->text());
+      lstConnectors->setFocus();
     });
-  connect(lstFields, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lblField[fieldRow_]->setText(item->text()); });
-  connect(lstRelation, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+  // A choice is a click, Enter on an entry, or a move through the list by
+  // its keys; a relation or connector clicked or entered is the last
+  // choice, and its list waits for the next set button.
+  auto chooseField = [this](QListWidgetItem *item) {
+    if (item && !filling_) lblField[fieldRow_]->setText(item->text());
+  };
+  auto chooseRelation = [this](QListWidgetItem *item, bool last) {
+    if (!item) return;
     txtOperator[relationRow_]->setText(item->text());
-    lstRelation->setEnabled(false);
-  });
-  connect(lstConnectors, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    if (last) lstRelation->setEnabled(false);
+  };
+  auto chooseConnector = [this](QListWidgetItem *item, bool last) {
+    if (!item) return;
     txtConnect[connectorRow_]->setText(item->text());
-    lstConnectors->setEnabled(false);
-  });
+    if (last) lstConnectors->setEnabled(false);
+  };
+  connect(lstFields, &QListWidget::itemClicked, this, chooseField);
+  connect(lstFields, &QListWidget::itemActivated, this, chooseField);
+  // A list that had no entry of its own picks its first one as it takes
+  // the focus: that is no choice, or tabbing through the frame would set
+  // row 1's field.
+  connect(lstFields, &QListWidget::currentItemChanged, this,
+          [chooseField](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseField(item);
+          });
+  for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated}) {
+    connect(lstRelation, signal, this, [chooseRelation](QListWidgetItem *item) { chooseRelation(item, true); });
+    connect(lstConnectors, signal, this, [chooseConnector](QListWidgetItem *item) { chooseConnector(item, true); });
+  }
+  connect(lstRelation, &QListWidget::currentItemChanged, this,
+          [chooseRelation](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseRelation(item, false);
+          });
+  connect(lstConnectors, &QListWidget::currentItemChanged, this,
+          [chooseConnector](QListWidgetItem *item, QListWidgetItem *before) {
+            if (before) chooseConnector(item, false);
+          });
   connect(cmdReset, &QPushButton::clicked, this, [this] {
     for (QLabel *l : lblField) l->setText(QString::fromLatin1(kNoField));
     for (QLineEdit *e : txtConnect) e->clear();
@@ -125,8 +157,10 @@ FilterFrame::FilterFrame(QWidget *parent) : QFrame(parent) {
 }
 
 void FilterFrame::setFields(const QStringList &names) {
+  filling_ = true;
   lstFields->clear();
   lstFields->addItems(names);
+  filling_ = false;
 }
 
 FilterCondition FilterFrame::condition() const {

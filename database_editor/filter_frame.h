@@ -33,6 +33,7 @@ class FilterFrame : public QFrame {
 
  private:
   int fieldRow_ = 0, relationRow_ = 0, connectorRow_ = 0;
+  bool filling_ = false;
 };
 
 }  // namespace vh::vault

@@ -63,6 +63,19 @@ class FontChoiceTest : public VaultTest {
   }
 };
 
+TEST_F(FontChoiceTest, ASizeChosenWithNoFontNameSizesTheGridInItsOwnFace) {
+  startWith({}, {sample()});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  const QString family = t->grdDataGrid->font().family();
+  pick(0, 6, 0);  // "-----", 14, "--------"
+  ASSERT_TRUE(trigger("mnuDisplay_Font"));
+  EXPECT_EQ(frame->settings.text(line::GridFontName), QString());
+  EXPECT_EQ(frame->settings.number(line::GridFontSize), 14);
+  EXPECT_EQ(t->grdDataGrid->font().pointSize(), 14);
+  EXPECT_EQ(t->grdDataGrid->font().family(), family);
+}
+
 TEST_F(FontChoiceTest, CtrlOneChoosesTheCellFontFromTheProgramsListsAndKeepsThePositions) {
   startWith({{kSuperscriptOffsetLine, "36"}}, {sample()});
   frame->show();

@@ -2,6 +2,8 @@
 // keys: the row buffer, the card, duplicates, emptied rows, deletions and
 // the twenty-row moves.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -171,6 +173,63 @@ TEST_F(RecordEditingTest, ABoxEmptiedOnTheCardEmptiesItsField) {
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(0, 0), QStringLiteral("Changed"));
   EXPECT_EQ(table->value(0, 1), QString());
+}
+
+TEST_F(RecordEditingTest, ALongMemoTextPastedIntoTheCardOrTheCellOptionsIsWrittenWhole) {
+  TableWindow *t = openCopy();
+  const int notes = t->FieldCount - 1;  // NOTES, the memo
+  ASSERT_EQ(t->source()->table().fields()[notes].type, 'M');
+  const QString longText = QString(40000, QLatin1Char('a')) + QStringLiteral("Ende");
+  QGuiApplication::clipboard()->setText(longText);
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    w.Text1[notes]->setFocus();
+    w.Text1[notes]->selectAll();
+    w.Text1[notes]->paste();
+    w.cmdAccept->click();
+  });
+  frmEdOptions::setRunner([&](frmEdOptions &w) {
+    w.txtCurrCell->selectAll();
+    w.txtCurrCell->paste();
+    w.txtCurrCell->end(false);
+    w.txtCurrCell->insert(QStringLiteral("!"));
+    w.AcceptCellText();
+  });
+  // The card on the first record, the options window on the second.
+  struct Case {
+    int row;
+    const char *command;
+    QString memo;
+  };
+  for (const Case &c : {Case{0, "mnuEdit_AsCard", longText}, Case{1, "mnuEdit_Options", longText + "!"}}) {
+    moveTo(t, c.row, notes);
+    ASSERT_TRUE(trigger(c.command));
+    auto table = onDisk(t);
+    ASSERT_TRUE(table);
+    const QString memo = table->value(quint32(t->source()->bookmark(c.row)), notes);
+    EXPECT_EQ(memo.size(), c.memo.size()) << c.command;
+    EXPECT_EQ(memo, c.memo) << c.command;
+  }
+  frmEdOptions::setRunner(nullptr);
+}
+
+TEST_F(RecordEditingTest, TheCardHasAFixedDialogBorderWithNoMinimiseOrMaximiseBox) {
+  TableWindow *t = openCopy();
+  moveTo(t, 0, 0);
+  bool shown = false;
+  frmCardEdit::setRunner([&](frmCardEdit &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Editing current record as index card ..."));
+    // The window manager is told which boxes the title has only when the
+    // window says it chooses them itself.
+    EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_AsCard"));
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(RecordEditingTest, ADuplicateNeverOverwritesRecordsTheHeaderDoesNotCount) {

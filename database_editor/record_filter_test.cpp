@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -135,6 +136,51 @@ TEST_F(VaultTest, TheFilterFrameSelectsTheMatchesAndCountsTheCurrentTotal) {
   EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 3);
   EXPECT_EQ(messageTexts().back(), QStringLiteral("Records matching the filter :   3\t\r\n\r\nRecord total : 4"));
   EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(VaultTest, TheFiltersListsTakeTheirChoicesFromTheKeysToo) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuCopy_Filter"));
+  FilterFrame *f = t->FrameFilter;
+  // Tabbing into the field list before any set button chooses nothing.
+  f->lstFields->setCurrentItem(nullptr);
+  f->txtFieldContents[2]->setFocus();
+  while (QApplication::focusWidget() != f->lstFields && QApplication::focusWidget() != f->cmdAcceptFilter)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f->lstFields);
+  for (QLabel *l : f->lblField) EXPECT_EQ(l->text(), QStringLiteral("-----"));
+  // Each set button, the keys pressed after it, and what its row shows.
+  struct Case {
+    QPushButton *set;
+    QList<Qt::Key> keys;
+    QWidget *shows;
+    QString text;
+    QListWidget *list;
+    bool listEnabledAfter;
+  };
+  const QList<Case> cases = {
+      {f->cmdField[1], {Qt::Key_Down, Qt::Key_Down}, f->lblField[1], QStringLiteral("WINGSPAN"), f->lstFields, true},
+      {f->cmdRelation[1], {Qt::Key_Down, Qt::Key_Down}, f->txtOperator[1], QStringLiteral("<"), f->lstRelation, true},
+      {f->cmdRelation[2], {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, f->txtOperator[2],
+       QStringLiteral("<="), f->lstRelation, false},
+      {f->cmdConnect[0], {Qt::Key_Down, Qt::Key_Return}, f->txtConnect[0], QStringLiteral("or"), f->lstConnectors,
+       false},
+  };
+  for (const Case &c : cases) {
+    c.set->click();
+    ASSERT_EQ(QApplication::focusWidget(), c.list) << c.text.toStdString();
+    for (Qt::Key k : c.keys) QTest::keyClick(c.list, k);
+    const QString shown = qobject_cast<QLabel *>(c.shows) ? qobject_cast<QLabel *>(c.shows)->text()
+                                                            : qobject_cast<QLineEdit *>(c.shows)->text();
+    EXPECT_EQ(shown, c.text);
+    EXPECT_EQ(c.list->isEnabled(), c.listEnabledAfter) << c.text.toStdString();
+  }
 }
 
 TEST_F(VaultTest, AcceptingOrCancellingTheFilterLeavesItsOwnTableActive) {

@@ -54,14 +54,17 @@ void TableWindow::AcceptStructure() {
     }
   }
   // With no field chosen there is nothing to share the width among.
-  if (!chosen.isEmpty() && total > 0 &&
+  const bool share =
+      !chosen.isEmpty() && total > 0 &&
       msgBox(QStringLiteral("Arrange fields on line proportionately to their lengths ?"), mb::YesNo | mb::Question) ==
-          mb::Yes) {
-    const double unit = double(grdDataGrid->view()->viewport()->width()) / double(total);
-    for (int k : chosen)
-      grdDataGrid->setColumnWidth(k, int(ListView1->topLevelItem(k)->text(2).toInt() * unit));
-  }
+          mb::Yes;
   FrameStructure->hide();
+  if (!share) return;
+  // The line is the grid's whole width, once the frame no longer stands
+  // beside it.
+  layout()->activate();
+  const double unit = double(grdDataGrid->view()->viewport()->width()) / double(total);
+  for (int k : chosen) grdDataGrid->setColumnWidth(k, int(ListView1->topLevelItem(k)->text(2).toInt() * unit));
 }
 
 void TableWindow::CancelFieldChoice() {
@@ -86,6 +89,9 @@ void TableWindow::SaveStructureToDisk() {
   QString target = *chosen;
   if (!target.right(4).toLower().endsWith(QLatin1String(".tfd"))) target += QStringLiteral(".tfd");
   if (QFileInfo(target).isRelative()) target = QDir(TableFolder).filePath(target);
+  // A link named like a definitions file may lead to this table or its
+  // memo file, which the save would replace with four lines a field.
+  if (refusedOpenTableAsTarget(target, QStringLiteral("the field definitions"))) return;
   QString text;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *item = ListView1->topLevelItem(i);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/platform/system/units.h"
+#include "database_editor/cell_options.h"
+#include "database_editor/filter_frame.h"
 #include "database_editor/scratchpad_window.h"
 #include "database_editor/test_vault.h"
 
@@ -81,6 +84,137 @@ TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
   EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
 }
 
+TEST_F(VaultTest, TypingAndTheCellCommandsNeverReachAFieldTheFieldChoiceHid) {
+  startWith({}, {copyOfSample("Hidden")});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  const QString memo = t->source()->table().memoPath();
+  auto onDisk = [&] { return dbase::Table::fromBytes(readFile(t->tablePath()), readFile(memo)); };
+  QTableView *view = t->grdDataGrid->view();
+  frmEdOptions::setRunner([](frmEdOptions &) { ADD_FAILURE() << "the cell options opened on a hidden field"; });
+  // The current cell stands in NAME, which the choice of FAMILY hides;
+  // then no field at all is chosen.
+  struct Choice {
+    QList<int> fields;
+    int typedInto;  // -1: nothing takes the typing
+  };
+  for (const Choice &c : {Choice{{1}, 1}, Choice{{}, -1}}) {
+    const auto before = onDisk();
+    ASSERT_TRUE(before);
+    moveTo(t, 0, 0);
+    if (frame->FieldSelectionMode == 1) ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+    ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+    t->ListView1->clearSelection();
+    for (int f : c.fields) t->ListView1->topLevelItem(f)->setSelected(true);
+    prompts().queueAnswer(mb::No);
+    t->cmdHideStructure->click();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Q);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(t->CommitEdits());
+    if (c.fields.isEmpty()) ASSERT_TRUE(trigger("mnuEdit_Options"));
+    const auto after = onDisk();
+    ASSERT_TRUE(after);
+    for (int f = 0; f < t->FieldCount; ++f)
+      EXPECT_EQ(after->value(0, f).trimmed(), f == c.typedInto ? QStringLiteral("q") : before->value(0, f).trimmed())
+          << "field " << f << " with " << c.fields.size() << " chosen";
+  }
+  frmEdOptions::setRunner(nullptr);
+}
+
+TEST_F(VaultTest, TheStructureFrameShowsItsCaptionForViewingAndForTheFieldChoice) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  auto captionShown = [t] {
+    for (QLabel *l : t->FrameStructure->findChildren<QLabel *>())
+      if (l->text() == QStringLiteral("Structure of current database") && l->isVisible()) return true;
+    return false;
+  };
+  for (const char *command : {"mnuFile_ShowStructure", "mnuWindow_FieldsToView"}) {
+    ASSERT_TRUE(trigger(command));
+    ASSERT_TRUE(t->FrameStructure->isVisible()) << command;
+    EXPECT_TRUE(captionShown()) << command;
+    t->cmdCancelSelect->setEnabled(true);
+    t->cmdCancelSelect->click();
+  }
+}
+
+TEST_F(VaultTest, TheChosenFieldsStayMarkedWhenTheFocusLeavesTheStructureList) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->ListView1->topLevelItem(1)->setSelected(true);
+  t->grdDataGrid->setFocus();
+  ASSERT_FALSE(t->ListView1->hasFocus());
+  const QImage shown = t->ListView1->viewport()->grab().toImage();
+  // The share of the row's pixels that are not the list's white ground:
+  // the marked row is filled, the others hold their text only.
+  auto filled = [&](int row) {
+    const QRect r = t->ListView1->visualItemRect(t->ListView1->topLevelItem(row)).intersected(shown.rect());
+    int coloured = 0;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 2; x < r.right() - 2; ++x)
+        if (shown.pixelColor(x, y).lightness() < 235) ++coloured;
+    return double(coloured) / std::max(1, (r.width() - 4) * (r.height() - 3));
+  };
+  EXPECT_GT(filled(1), 0.6);
+  EXPECT_LT(filled(0), 0.3);
+}
+
+TEST_F(VaultTest, TheChosenFieldsShareTheWholeLineOnceTheStructureHides) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  QCoreApplication::processEvents();
+  t->ListView1->topLevelItem(0)->setSelected(true);  // NAME, 30
+  t->ListView1->topLevelItem(1)->setSelected(true);  // FAMILY, 20
+  prompts().queueAnswer(mb::Yes);
+  t->cmdHideStructure->click();
+  QCoreApplication::processEvents();
+  const int line = t->grdDataGrid->view()->viewport()->width();
+  const int shared = t->grdDataGrid->ColumnWidth(0) + t->grdDataGrid->ColumnWidth(1);
+  EXPECT_NEAR(shared, line, 2) << "line " << line;
+  EXPECT_NEAR(double(t->grdDataGrid->ColumnWidth(0)) / t->grdDataGrid->ColumnWidth(1), 30.0 / 20.0, 0.05);
+}
+
+TEST_F(VaultTest, TheFirstAndLastColumnAreTheOnesTheFieldChoiceShows) {
+  startWith({}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  for (int f = 1; f < t->FieldCount - 1; ++f) t->ListView1->topLevelItem(f)->setSelected(true);
+  prompts().queueAnswer(mb::No);
+  t->cmdHideStructure->click();
+  moveTo(t, 1, 2);
+  // Each command with the focus in the filter's contents, then on the grid.
+  const struct {
+    const char *command;
+    int col;
+  } moves[] = {{"mnuNavigate_FirstCol", 1}, {"mnuNavigate_LastCol", t->FieldCount - 2}};
+  for (const auto &m : moves) {
+    ASSERT_TRUE(trigger("mnuCopy_Filter"));
+    t->FrameFilter->txtFieldContents[0]->setFocus();
+    ASSERT_TRUE(trigger(m.command));
+    EXPECT_EQ(t->grdDataGrid->Col(), m.col) << m.command;
+    EXPECT_TRUE(t->grdDataGrid->ColumnVisible(t->grdDataGrid->Col())) << m.command;
+    EXPECT_FALSE(t->FrameFilter->txtFieldContents[0]->hasFocus()) << m.command;
+    t->FrameFilter->cmdCancelFilter->click();
+  }
+}
+
 TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   start();
   TableWindow *t = frame->OpenTable(sample());
@@ -113,6 +247,36 @@ TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   t->cmdSaveToDisk->click();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+TEST_F(VaultTest, TheFieldDefinitionsNeverReplaceAnOpenTableOrItsMemosThroughALink) {
+  start();
+  const QString table = copyOfSample("Linked");
+  TableWindow *t = frame->OpenTable(table);
+  ASSERT_TRUE(t);
+  const QString memo = t->source()->table().memoPath();
+  // The link names: to the window's own table, to its memo file, and the
+  // table itself when its own name ends in .tfd.
+  ASSERT_TRUE(QFile::link(table, path("Sample/table.tfd")));
+  ASSERT_TRUE(QFile::link(memo, path("Sample/memo.tfd")));
+  const QByteArray tableBytes = readFile(table), memoBytes = readFile(memo);
+  ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  for (const QString &name : {QStringLiteral("table.tfd"), QStringLiteral("memo.tfd")}) {
+    prompts().clear();
+    answers = {path("Sample/" + name)};
+    t->cmdSaveToDisk->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is a database open in")))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(readFile(table), tableBytes) << name.toStdString();
+    EXPECT_EQ(readFile(memo), memoBytes) << name.toStdString();
+  }
+  // The table takes edits as before: it was never replaced.
+  edit(t, 0, 0, QStringLiteral("Still here"));
+  ASSERT_TRUE(t->CommitEdits());
+  auto onDisk = dbase::Table::fromBytes(readFile(table), readFile(memo));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->value(0, 0).trimmed(), QStringLiteral("Still here"));
 }
 
 TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
@@ -245,6 +409,24 @@ TEST_F(VaultTest, ResizeCellsSetsTheStepsAndAnUnknownStepIsKept) {
   EXPECT_EQ(frame->settings.number(line::CellHeightStep), 4);
   EXPECT_EQ(frame->settings.number(line::CellWidthStep), 5);
   EXPECT_EQ(t->grdDataGrid->ColumnWidth(0), twipsToPixels(5000));
+}
+
+TEST_F(VaultTest, ResizeCellsWithAWidthStepOutsideTheListKeepsTheColumnsWidths) {
+  startWith({{line::CellHeightStep, "0"}, {line::CellWidthStep, "9"}});
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  // Widths the user gave the columns by hand.
+  for (int c = 0; c < t->FieldCount; ++c) t->grdDataGrid->setColumnWidth(c, 40 + 7 * c);
+  frmResize::setRunner([](frmResize &w) {
+    for (QRadioButton *o : w.optWidth) EXPECT_FALSE(o->isChecked());
+    w.optHeight[3]->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_Cell"));
+  frmResize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::CellHeightStep), 3);
+  EXPECT_EQ(t->grdDataGrid->RowHeightAll(), twipsToPixels(500));
+  for (int c = 0; c < t->FieldCount; ++c) EXPECT_EQ(t->grdDataGrid->ColumnWidth(c), 40 + 7 * c) << c;
 }
 
 TEST_F(VaultTest, TheFullScreenViewsTextButtonOpensTheNotesWindowOverTheForm) {

@@ -69,12 +69,21 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   // Report view with grid lines and whole rows selected.
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The chosen rows keep their highlight when the focus leaves the list:
+  // an item rule alone draws them white on white then.
   ListView1->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
   cmdSaveToDisk = objectNamed(new QPushButton(QStringLiteral("Save to disk"), FrameStructure), "cmdSaveToDisk");
   cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
   cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
   auto *structure = new QVBoxLayout(FrameStructure);
+  lblStructureCaption =
+      objectNamed(new QLabel(QStringLiteral("Structure of current database"), FrameStructure), "lblStructureCaption");
+  QFont captionFont = lblStructureCaption->font();
+  captionFont.setBold(true);
+  lblStructureCaption->setFont(captionFont);
+  structure->addWidget(lblStructureCaption);
   lblFieldToView = objectNamed(new QLabel(FrameStructure), "lblFieldToView");
   structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);
@@ -283,16 +292,24 @@ void TableWindow::ReadFieldDescriptors() {
 }
 
 void TableWindow::ApplyInitialCellSize() {
+  ApplyCellSize();
+  // With no width step of its own the table starts with widths fitted to
+  // its records.
+  const qint64 w = frame_.settings.number(line::CellWidthStep);
+  fitWidths_ = !(w >= 0 && w <= 5);
+  if (fitWidths_) fitColumnWidths();
+}
+
+void TableWindow::ApplyCellSize() {
   static const int heights[] = {200, 300, 400, 500};
   static const int widths[] = {1040, 1544, 2000, 3000, 4000, 5000};
   const qint64 h = frame_.settings.number(line::CellHeightStep);
   grdDataGrid->setRowHeightAll(twipsToPixels(h >= 0 && h <= 3 ? heights[h] : 200));
+  // A width step outside the list leaves the columns as they are.
   const qint64 w = frame_.settings.number(line::CellWidthStep);
-  fitWidths_ = !(w >= 0 && w <= 5);
-  if (!fitWidths_)
-    for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
-  else
-    fitColumnWidths();
+  if (w < 0 || w > 5) return;
+  fitWidths_ = false;
+  for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
 }
 
 void TableWindow::fitColumnWidths() {
@@ -303,12 +320,12 @@ void TableWindow::fitColumnWidths() {
 
 void TableWindow::AssignTheseDatabaseAttributes() {
   QFont font = grdDataGrid->font();
+  // The name and the size each apply on their own: a size chosen with
+  // "-----" for the name changes the grid's size in its own face.
   const QString name = frame_.settings.text(line::GridFontName);
-  if (!name.isEmpty()) {
-    font.setFamily(name);
-    const qint64 size = frame_.settings.number(line::GridFontSize);
-    if (size > 0) font.setPointSize(int(size));
-  }
+  if (!name.isEmpty()) font.setFamily(name);
+  const qint64 size = frame_.settings.number(line::GridFontSize);
+  if (size > 0) font.setPointSize(int(size));
   switch (frame_.settings.number(line::GridFontStyle)) {
     case 1: font.setBold(false); font.setItalic(false); break;
     case 2: font.setBold(true); font.setItalic(false); break;
@@ -326,21 +343,33 @@ void TableWindow::ChooseCellFont() {
 
 void TableWindow::MoveToFirstRecord() {
   if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(0));
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::MoveToLastRecord() {
   if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(source_->rowCount() - 1));
+  grdDataGrid->setFocus();
 }
 
+// The first and the last column are those the field choice shows.
 void TableWindow::MoveToFirstColumn() {
-  grdDataGrid->setCol(0);
-  grdDataGrid->setLeftCol(0);
+  for (int c = 0; c < FieldCount; ++c)
+    if (grdDataGrid->ColumnVisible(c)) {
+      grdDataGrid->setCol(c);
+      grdDataGrid->setLeftCol(c);
+      break;
+    }
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::MoveToLastColumn() {
-  if (FieldCount <= 0) return;
-  grdDataGrid->setCol(FieldCount - 1);
-  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+  for (int c = FieldCount - 1; c >= 0; --c)
+    if (grdDataGrid->ColumnVisible(c)) {
+      grdDataGrid->setCol(c);
+      grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+      break;
+    }
+  grdDataGrid->setFocus();
 }
 
 void TableWindow::ToggleMaximized() {
@@ -646,7 +675,7 @@ void TableWindow::PutWordInCell(const QString &text) {
   if (!source_ || RefuseChangeToReadOnly(recordTarget()) || !CommitEdits()) return;
   const qint64 record = grdDataGrid->Bookmark();
   const int col = grdDataGrid->Col();
-  if (record < 0 || col < 0) return;
+  if (record < 0 || col < 0 || !grdDataGrid->ColumnVisible(col)) return;
   QStringList refused;
   source_->writeFields(record, {{col, text}}, &refused);
   grdDataGrid->Refresh();
@@ -782,7 +811,7 @@ bool TableWindow::run(const QString &command) {
          if (!frmResize::showModal(&height, &width, this)) return;
          frame_.settings.set(line::CellHeightStep, height);
          frame_.settings.set(line::CellWidthStep, width);
-         ApplyInitialCellSize();
+         ApplyCellSize();
        }},
       {"mnuDisplay_Font_Clack", [this] { ChooseCellFont(); }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},

@@ -60,6 +60,7 @@ class TableWindow : public QWidget {
   QTreeWidget *ListView1;
   QPushButton *cmdSaveToDisk, *cmdHideStructure, *cmdCancelSelect;
   QLabel *lblFieldToView;
+  QLabel *lblStructureCaption;  // the frame's caption
   // Field choice: Ctrl+W shows the structure to choose the columns shown,
   // the next Ctrl+W shows them all again.
   void FieldsToView();
@@ -97,6 +98,8 @@ class TableWindow : public QWidget {
   void ChooseGridColour();
   void StoreColumnWidths();
   void ApplyInitialCellSize();
+  // The steps of settings lines 7 and 8 given to the grid.
+  void ApplyCellSize();
   void AssignTheseDatabaseAttributes();
   // The quick font chooser, then lines 4 to 6 and the grid's font.
   void ChooseCellFont();

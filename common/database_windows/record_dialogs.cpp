@@ -1,5 +1,7 @@
 #include "common/database_windows/record_dialogs.h"
 
+#include <limits>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,6 +87,10 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
     auto *box = new QLineEdit(i < h.CardFieldCount ? h.CardFieldValues.value(i) : QString(), this);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     box->setFont(boxes);
+    // A memo holds more than a line box takes by default; what is typed or
+    // pasted is never cut to that (a field too short refuses it, and says
+    // so, as the card is written).
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setFrame(false);
     box->setStyleSheet(QStringLiteral("background: #fffff0"));
     box->setEnabled(i < h.CardFieldCount);
@@ -104,7 +110,10 @@ frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
   buttons->addWidget(cmdCancel);
   buttons->addWidget(cmdAccept);
   layout->addLayout(buttons);
-  resize(twipsToPixels(8400), sizeHint().height());
+  // A fixed dialog border: no minimise or maximise box, no resizing.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                 ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+  setFixedSize(twipsToPixels(8400), sizeHint().height());
   connect(cmdAccept, &QPushButton::clicked, this, &frmCardEdit::Accept);
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     recordHandOver().DialogResult = 0;

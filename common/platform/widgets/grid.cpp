@@ -52,6 +52,12 @@ class GridTableView : public QTableView {
       if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) box->selectAll();
     }
   }
+  // A hidden column takes no typing: the text would go into a field the
+  // user cannot see.
+  bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override {
+    if (index.isValid() && isColumnHidden(index.column())) return false;
+    return QTableView::edit(index, trigger, event);
+  }
   // Hands the text of an open cell editor to the model and closes it.
   void finishEditing() {
     if (!editing()) return;
@@ -1219,7 +1225,20 @@ bool Grid::ColumnVisible(int col) const {
 }
 
 void Grid::setColumnVisible(int col, bool visible) {
-  if (col >= 0 && col < d->view->horizontalHeader()->count()) d->view->setColumnHidden(col, !visible);
+  QHeaderView *h = d->view->horizontalHeader();
+  if (col < 0 || col >= h->count()) return;
+  d->view->setColumnHidden(col, !visible);
+  // The current cell leaves a column that hides, for the nearest one still
+  // shown in its row, so typing and the cell commands reach a field the
+  // user sees.
+  const QModelIndex current = d->view->currentIndex();
+  if (visible || !current.isValid() || current.column() != col) return;
+  for (int step = 1; step < h->count(); ++step)
+    for (int c : {col + step, col - step})
+      if (c >= 0 && c < h->count() && !h->isSectionHidden(c)) {
+        d->view->selectionModel()->setCurrentIndex(current.siblingAtColumn(c), QItemSelectionModel::NoUpdate);
+        return;
+      }
 }
 
 QString Grid::ColumnValue(int col) const {
