@@ -1,5 +1,6 @@
 #include "corpus/search/word_delimiters.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <utility>
 #include <vector>
@@ -275,14 +276,28 @@ void sortTableRows(SortTable &table, int first, int last) {
     sortRange(table, keys, first, last,
               [descending](double a, double b) { return descending ? a > b : a < b; });
   } else {
-    std::vector<QString> keys(size_t(table.rows.size()));
-    for (int r = first; r <= last; ++r)
-      keys[size_t(r)] = table.rows.at(r).value(table.column);
-    sortRange(table, keys, first, last, [descending](const QString &a, const QString &b) {
-      const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    const QCollator collator = listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(table.rows.size()));
+    // Rows outside the range keep a key of their own but are never compared.
+    for (int r = 0; r < table.rows.size(); ++r)
+      keys.push_back(collator.sortKey(r < first || r > last ? QString() : table.rows.at(r).value(table.column)));
+    sortRange(table, keys, first, last, [descending](const QCollatorSortKey &a, const QCollatorSortKey &b) {
+      const int c = a.compare(b);
       return descending ? c > 0 : c < 0;
     });
   }
+}
+
+QCollator listCollator() {
+  // A server's C locale names no language and would compare character
+  // numbers, which put every umlaut and accented letter after "z": the
+  // language-neutral collation stands in for it.
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  QCollator collator(locale);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
 }
 
 QString askSaveFileName(const QString &proposedName) {

@@ -4,6 +4,7 @@
 // blank-collapsing helpers and the sort of a result list by one column.
 
 #include <QByteArray>
+#include <QCollator>
 #include <QByteArrayView>
 #include <QList>
 #include <QSet>
@@ -120,8 +121,13 @@ struct SortTable {
 
 // Sorts rows first..last in place by the key column (equal keys keep no
 // particular order).  Numbers are read as the number at the start of the
-// text with "." as decimal point; text compares without regard to case.
+// text with "." as decimal point; text compares without regard to case in
+// the order of listCollator.
 void sortTableRows(SortTable &table, int first, int last);
+
+// The order in which result lists sort their words: the collation of the
+// system's language (QLocale's default), without regard to case.
+QCollator listCollator();
 
 // The number a numeric sort reads from the start of a cell, 0 when none.
 double leadingNumber(const QString &text);
