@@ -786,13 +786,18 @@ TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
     w.show();
     prompts().queueAnswer(mb::Yes);
     bool stillOpen = false;
+    qint64 keptWidth = 0;
     QTimer::singleShot(0, &w, [&] {
+      // The window's place is kept however the close ends.
+      window->settings.set(wl_line::WindowWidth, 1);
       w.close();
       stillOpen = w.isVisible() && w.running();
+      keptWidth = window->settings.number(wl_line::WindowWidth);
       w.cmdStop->click();
     });
     w.cmdAccept->click();
     EXPECT_TRUE(stillOpen);
+    EXPECT_GT(keptWidth, 1);
     bool warned = false;
     for (const MessageRequest &m : prompts().messages)
       warned |= m.text.startsWith("List generation is still in progress.");
