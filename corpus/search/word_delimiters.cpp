@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -276,7 +277,8 @@ void sortTableRows(SortTable &table, int first, int last) {
     sortRange(table, keys, first, last,
               [descending](double a, double b) { return descending ? a > b : a < b; });
   } else {
-    const QCollator collator = listCollator();
+    // The order of the list views' own sort: "Ärger" by "arger", not after "zebra".
+    const QCollator collator = vh::listCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(table.rows.size()));
     // Rows outside the range keep a key of their own but are never compared.
@@ -289,16 +291,6 @@ void sortTableRows(SortTable &table, int first, int last) {
   }
 }
 
-QCollator listCollator() {
-  // A server's C locale names no language and would compare character
-  // numbers, which put every umlaut and accented letter after "z": the
-  // language-neutral collation stands in for it.
-  QLocale locale;
-  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
-  QCollator collator(locale);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  return collator;
-}
 
 QString askSaveFileName(const QString &proposedName) {
   FileDialogAsk ask;

@@ -4,7 +4,6 @@
 // blank-collapsing helpers and the sort of a result list by one column.
 
 #include <QByteArray>
-#include <QCollator>
 #include <QByteArrayView>
 #include <QList>
 #include <QSet>
@@ -121,13 +120,10 @@ struct SortTable {
 
 // Sorts rows first..last in place by the key column (equal keys keep no
 // particular order).  Numbers are read as the number at the start of the
-// text with "." as decimal point; text compares without regard to case in
-// the order of listCollator.
+// text with "." as decimal point; text compares in the order of the list
+// views' own sort (vh::listCollator: the user's language, letter case left
+// aside).
 void sortTableRows(SortTable &table, int first, int last);
-
-// The order in which result lists sort their words: the collation of the
-// system's language (QLocale's default), without regard to case.
-QCollator listCollator();
 
 // The number a numeric sort reads from the start of a cell, 0 when none.
 double leadingNumber(const QString &text);

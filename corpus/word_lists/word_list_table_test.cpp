@@ -57,10 +57,10 @@ TEST(WordListTable, SortsNumbersAsNumbersAndChecksOnlyTheFirstRow) {
   EXPECT_EQ(t.rows[2][0], "Zebra");
 }
 
-// Words sort in the collation of the system's language without regard to
-// case, not by character numbers, which put every umlaut after "zebra";
-// where the system names no language (the C locale of a server) the
-// language-neutral collation holds.
+// Words sort as the list views of the suite sort their own text: in the
+// collation of the user's language without regard to case, not by
+// character numbers, which put every umlaut after "zebra"; where no
+// language is set (the C locale of a server), in English order.
 TEST(WordListTable, WordsSortInTheSystemsCollationWithoutRegardToCase) {
   struct Case {
     QLocale locale;
