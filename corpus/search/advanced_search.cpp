@@ -102,14 +102,24 @@ QString paneLineEnds(const QString &text) {
   return out;
 }
 
-QByteArray plainTextBuffer(const QByteArray &bytes) {
+namespace {
+// The buffer, and with `head` the opening characters of the text it holds.
+QByteArray plainTextBuffer(const QByteArray &bytes, QString *head) {
   const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
-  if (scan.ascii && scan.paired)
-    return bytes;
-  if (scan.ascii)
-    return asciiWithPaneLineEnds(bytes);
-  return toAnsi(paneLineEnds(decodePlainText(bytes).text));
+  if (scan.ascii) {
+    QByteArray buffer = scan.paired ? bytes : asciiWithPaneLineEnds(bytes);
+    if (head)
+      *head = QString::fromLatin1(buffer.left(kLoadedHeadLength));
+    return buffer;
+  }
+  const QString text = paneLineEnds(decodePlainText(bytes).text);
+  if (head)
+    *head = text.left(kLoadedHeadLength);
+  return toAnsi(text);
 }
+}  // namespace
+
+QByteArray plainTextBuffer(const QByteArray &bytes) { return plainTextBuffer(bytes, nullptr); }
 
 LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loader) {
   if (!loader)
@@ -119,8 +129,10 @@ LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loa
   QString error;
   loaded.ok = loader(path, plain, &error);
   loaded.error = error;
-  if (loaded.ok)
+  if (loaded.ok) {
     loaded.buffer = toAnsi(plain);
+    loaded.head = plain.left(kLoadedHeadLength);
+  }
   return loaded;
 }
 
@@ -138,7 +150,7 @@ LoadedText loadTextBuffer(const QString &path, int format) {
       return result;
     }
     result.ok = true;
-    result.buffer = plainTextBuffer(bytes);
+    result.buffer = plainTextBuffer(bytes, &result.head);
     return result;
   }
   QTextDocument document;
@@ -148,7 +160,9 @@ LoadedText loadTextBuffer(const QString &path, int format) {
     return result;
   }
   result.ok = true;
-  result.buffer = toAnsi(documentPlainText(document));
+  const QString plain = documentPlainText(document);
+  result.buffer = toAnsi(plain);
+  result.head = plain.left(kLoadedHeadLength);
   return result;
 }
 
@@ -354,7 +368,7 @@ struct TextMatcher {
 // the text over.
 bool takeUpText(const RunSetup &setup, LoadedText &loaded, TextMatcher &matcher, TextSearch &out) {
   if (setup.p.useCocoa == 1) {
-    const CocoaStrings header = readCocoaHeader(fromAnsi(loaded.buffer.left(kCocoaHeaderScanLimit * 4)));
+    const CocoaStrings header = readCocoaHeader(loaded.head);
     if (!passesCocoaFilter(true, setup.cocoaValues, header, CocoaTrim::RightOnly)) {
       out.kind = TextSearch::PassedOver;
       return false;

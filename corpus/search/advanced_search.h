@@ -74,7 +74,12 @@ struct LoadedText {
   bool ok = false;
   QString error;
   QByteArray buffer;
+  // The same text's opening characters before the code page took them
+  // (kLoadedHeadLength at most): the COCOA header is read from these, so a
+  // tag holding a letter Windows-1252 lacks keeps it.
+  QString head;
 };
+inline constexpr qsizetype kLoadedHeadLength = 8192;
 
 // Loads a node's file as the text pane's plain text.  False when the file
 // cannot be read; the reason goes into error.

@@ -368,6 +368,38 @@ TEST(AdvancedSearch, CocoaFilterAndCommentsDecideWhatIsSearched) {
   EXPECT_EQ(out.textsLoaded, 1);
 }
 
+// A header is read from the text's own characters: an author whose name
+// holds letters Windows-1252 lacks is that author, not a row of "?" that
+// the value typed for it never equals.
+TEST(AdvancedSearch, CocoaHeadersAreReadInTheTextsOwnCharacters) {
+  struct Case {
+    const char *file;
+    QByteArray bytes;
+    const char16_t *author;  // value 1: the first tag
+    bool searched;
+  };
+  const QList<Case> cases = {
+      {"cyrillic.txt", "<A \xd0\x9f\xd1\x83\xd1\x88\xd0\xba\xd0\xb8\xd0\xbd>\r\ncat", u"<A \u041f\u0443\u0448\u043a\u0438\u043d>", true},
+      {"other.txt", "<A \xd0\x9f\xd1\x83\xd1\x88\xd0\xba\xd0\xb8\xd0\xbd>\r\ncat", u"<A \u0422\u043e\u043b\u0441\u0442\u043e>", false},
+      {"polish.txt", "<A \xc5\x81ukasz>\ncat", u"<a \u0142UKASZ>", true},
+      {"ansi.txt", "<A J\xfcrgen>\r\ncat", u"<A J\u00dcRGEN>", true},
+      {"bom.txt", "\xef\xbb\xbf<A J\xc3\xbcrgen>\r\ncat", u"<A J\u00fcrgen>", true},
+      {"utf16.txt", QByteArray("\xff\xfe<\0A\0 \0\x1f\x04>\0\r\0\n\0c\0a\0t\0", 22), u"<A \u041f>", true},
+      {"rtf.rtf", "{\\rtf1\\ansi\\uc1 <A \\u1055?>\\par cat}", u"<A \u041f>", true},
+      {"ascii.txt", "<A Joe>\r\ncat", u"<A Jo>", false},
+  };
+  for (const Case &c : cases) {
+    Corpus corpus({{QStringLiteral("t"), QString::fromLatin1(c.file), c.bytes}});
+    SearchParameters p = single(QStringLiteral("cat"));
+    p.useCocoa = 1;
+    SearchOptions o;
+    o.cocoaValues[0] = QString::fromUtf16(c.author);
+    AdvancedSearch search;
+    const SearchOutcome out = search.run(corpus.corpus, p, o);
+    EXPECT_EQ(out.returns.size(), c.searched ? 1 : 0) << c.file;
+  }
+}
+
 TEST(AdvancedSearch, UnloadableAndMissingFilesAreSkippedAndTold) {
   Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "cat cat"},
                  {QStringLiteral("t2"), QStringLiteral("t2.txt"), "cat"},

@@ -66,11 +66,11 @@ struct QuickSetup {
   QByteArray tail;  // the ending a leading "*" looks for
 };
 
-void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteArray buffer, qsizetype firstStart,
-                       const std::function<bool()> &cancelled, QuickTextResult &result) {
+void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteArray buffer, const QString &head,
+                       qsizetype firstStart, const std::function<bool()> &cancelled, QuickTextResult &result) {
   const QuickSearchOptions &o = s.o;
   if (o.useCocoa) {
-    const CocoaStrings header = readCocoaHeader(fromAnsi(buffer.left(kCocoaHeaderScanLimit * 4)));
+    const CocoaStrings header = readCocoaHeader(head);
     if (!passesCocoaFilter(true, o.cocoaValues, header, CocoaTrim::BothEnds)) {
       result.kind = QuickTextResult::FailsCocoa;
       return;
@@ -702,7 +702,7 @@ class QuickWalk {
       result.kind = QuickTextResult::Unreadable;
       return;
     }
-    searchQuickBuffer(setup_, planned, std::move(loaded.buffer), firstStart, cancelled, result);
+    searchQuickBuffer(setup_, planned, std::move(loaded.buffer), loaded.head, firstStart, cancelled, result);
   }
 
   // Text k as a worker searched it, or searched here; false when a stop

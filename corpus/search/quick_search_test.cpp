@@ -65,6 +65,23 @@ TEST(QuickSearchRun, FindsAnOccurrenceThatEndsTheText) {
   EXPECT_EQ(one.rows[0].position, 2);
 }
 
+// The quick search reads a header as the advanced search does, from the
+// text's own characters, and trims the value at both ends.
+TEST(QuickSearchRun, CocoaHeadersAreReadInTheTextsOwnCharacters) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "<B one>\r\n<A \xc5\x81ukasz>\r\ncat"},
+                 {QStringLiteral("Two"), QStringLiteral("b.txt"), "<B two>\n<A \xc5\x81ukasz>\ncat"},
+                 {QStringLiteral("Three"), QStringLiteral("c.txt"), "<B three>\r\n<A Lukasz>\r\ncat"},
+                 {QStringLiteral("Four"), QStringLiteral("d.txt"), "<A \xc5\x81ukasz>\r\ncat"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.useCocoa = true;
+  o.cocoaValues[1] = QStringLiteral("  <a \u0141UKASZ> ");
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  QStringList files;
+  for (const auto &row : out.rows) files << row.fileName;
+  EXPECT_EQ(files, (QStringList{"a.txt", "b.txt"}));
+}
+
 // Windows-1252 letters from 0xC0 up, ß (0xDF) among them, at the start,
 // inside and at the end of a word, each case setting, whole word or part.
 TEST(QuickSearchRun, WestEuropeanLettersAreFoundAsTheyStand) {

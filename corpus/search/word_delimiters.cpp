@@ -1,9 +1,11 @@
 #include "corpus/search/word_delimiters.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <utility>
 #include <vector>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -275,15 +277,20 @@ void sortTableRows(SortTable &table, int first, int last) {
     sortRange(table, keys, first, last,
               [descending](double a, double b) { return descending ? a > b : a < b; });
   } else {
-    std::vector<QString> keys(size_t(table.rows.size()));
-    for (int r = first; r <= last; ++r)
-      keys[size_t(r)] = table.rows.at(r).value(table.column);
-    sortRange(table, keys, first, last, [descending](const QString &a, const QString &b) {
-      const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    // The order of the list views' own sort: "Ärger" by "arger", not after "zebra".
+    const QCollator collator = vh::listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(table.rows.size()));
+    // Rows outside the range keep a key of their own but are never compared.
+    for (int r = 0; r < table.rows.size(); ++r)
+      keys.push_back(collator.sortKey(r < first || r > last ? QString() : table.rows.at(r).value(table.column)));
+    sortRange(table, keys, first, last, [descending](const QCollatorSortKey &a, const QCollatorSortKey &b) {
+      const int c = a.compare(b);
       return descending ? c > 0 : c < 0;
     });
   }
 }
+
 
 QString askSaveFileName(const QString &proposedName) {
   FileDialogAsk ask;

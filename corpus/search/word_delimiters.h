@@ -120,7 +120,9 @@ struct SortTable {
 
 // Sorts rows first..last in place by the key column (equal keys keep no
 // particular order).  Numbers are read as the number at the start of the
-// text with "." as decimal point; text compares without regard to case.
+// text with "." as decimal point; text compares in the order of the list
+// views' own sort (vh::listCollator: the user's language, letter case left
+// aside).
 void sortTableRows(SortTable &table, int first, int last);
 
 // The number a numeric sort reads from the start of a cell, 0 when none.

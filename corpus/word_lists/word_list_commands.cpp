@@ -359,11 +359,16 @@ void frmWordList::LoadInputWordList() {
   const QString path = window_.settings.text(wl_line::InputWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
   if (refusedOnCdRom(path)) return;
-  // A file that cannot be read leaves the list as it was.
-  const InputListRead read = readInputList(path, commentIndicator(), ListLineRule::SkipBlank, kInputFormLength);
-  if (!read.ok) return;
+  // A file that cannot be read leaves the list as it was, and so does one
+  // that is no list of lines (a picture, a pipe, a "Unicode" list cut inside
+  // a character): its bytes would become forms that match nothing or, with
+  // "?" for each character the code page lacks, the wrong words.  The box
+  // says why.
+  const std::optional<QByteArray> bytes = readListToLoad(path);
+  if (!bytes) return;
   InputWordList->clear();
-  InputWordList->addItems(read.items);
+  InputWordList->addItems(
+      listItems(splitListLines(*bytes), commentIndicator(), ListLineRule::SkipBlank, kInputFormLength));
 }
 
 void frmWordList::CopyInputFromClipboard() {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -339,6 +340,70 @@ TEST_F(WordListOutputsTest, ParameterFrameOptionsAndTheInputListFromTheClipboard
     forms.clear();
     for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
     EXPECT_EQ(forms, (QStringList{"alpha", QString(63, 'x')}));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+// The input word list is the user's file in whatever form an editor saved
+// it: each form reads as its characters, and a file that is no list of
+// lines leaves the forms as they were, with the reason, and is never
+// written.
+TEST_F(WordListOutputsTest, TheInputWordListReadsEveryEncodingAndRefusesWhatIsNoList) {
+  const QByteArray umlautUtf8 = QStringLiteral("\u00c4rger").toUtf8();
+  const QByteArray umlautAnsi("\xc4rger");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList forms;  // empty: refused, the earlier forms stay
+  };
+  const QList<Case> cases = {
+      {"bom8.lst", "\xef\xbb\xbf; a comment\r\n" + umlautUtf8 + "\r\nApfel\r\n", {QStringLiteral("\u00c4rger"), "Apfel"}},
+      {"bom8first.lst", "\xef\xbb\xbf" + umlautUtf8 + "\r\nApfel", {QStringLiteral("\u00c4rger"), "Apfel"}},
+      {"ansi.lst", umlautAnsi + "\nstra\xdf" "e\n\x8cuvre\n",
+       {QStringLiteral("\u00c4rger"), QStringLiteral("stra\u00dfe"), QStringLiteral("\u0152uvre")}},
+      {"cr.lst", "alpha\rbeta\r\rgamma", {"alpha", "beta", "gamma"}},
+      {"utf16.lst", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(u"\u00c4rger\r\nApfel\r\n"), 28),
+       {QStringLiteral("\u00c4rger"), "Apfel"}},
+      {"utf16cut.lst", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(u"Apfel\r\n"), 13), {}},
+      {"binary.lst", QByteArray("abc\0\x01\x02" "def\r\n", 11), {}},
+  };
+  QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    const auto forms = [&w] {
+      QStringList f;
+      for (int i = 0; i < w.InputWordList->count(); ++i) f << w.InputWordList->item(i)->text();
+      return f;
+    };
+    const QStringList before{"kept"};
+    for (const Case &c : cases) {
+      w.InputWordList->clear();
+      w.InputWordList->addItems(before);
+      const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+      prompts().messages.clear();
+      dialogAnswer = {file};
+      w.cmdLoadWordList->click();
+      if (c.forms.isEmpty()) {
+        EXPECT_EQ(forms(), before) << c.name;
+        EXPECT_EQ(prompts().messages.size(), 1) << c.name;
+        EXPECT_TRUE(!prompts().messages.isEmpty() && prompts().messages.first().text.contains(file)) << c.name;
+      } else {
+        EXPECT_EQ(forms(), c.forms) << c.name;
+        EXPECT_TRUE(prompts().messages.isEmpty()) << c.name;
+      }
+      EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name;
+    }
+    // A pipe chosen as the list would hold the window until something
+    // wrote into it.
+    w.InputWordList->clear();
+    w.InputWordList->addItems(before);
+    prompts().messages.clear();
+    dialogAnswer = {pipe};
+    w.cmdLoadWordList->click();
+    EXPECT_EQ(forms(), before);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages.first().text.contains("pipe"));
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
@@ -721,13 +786,18 @@ TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
     w.show();
     prompts().queueAnswer(mb::Yes);
     bool stillOpen = false;
+    qint64 keptWidth = 0;
     QTimer::singleShot(0, &w, [&] {
+      // The window's place is kept however the close ends.
+      window->settings.set(wl_line::WindowWidth, 1);
       w.close();
       stillOpen = w.isVisible() && w.running();
+      keptWidth = window->settings.number(wl_line::WindowWidth);
       w.cmdStop->click();
     });
     w.cmdAccept->click();
     EXPECT_TRUE(stillOpen);
+    EXPECT_GT(keptWidth, 1);
     bool warned = false;
     for (const MessageRequest &m : prompts().messages)
       warned |= m.text.startsWith("List generation is still in progress.");

@@ -1,6 +1,8 @@
 #include "corpus/word_lists/word_list_table.h"
 
 #include <QDate>
+#include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/platform/documents/dbase_table.h"
@@ -53,6 +55,52 @@ TEST(WordListTable, SortsNumbersAsNumbersAndChecksOnlyTheFirstRow) {
   sortWordListTable(t, 0, false);
   EXPECT_EQ(t.rows[0][0], "a<b");
   EXPECT_EQ(t.rows[2][0], "Zebra");
+}
+
+// Words sort as the list views of the suite sort their own text: in the
+// collation of the user's language without regard to case, not by
+// character numbers, which put every umlaut after "zebra"; where no
+// language is set (the C locale of a server), in English order.
+TEST(WordListTable, WordsSortInTheSystemsCollationWithoutRegardToCase) {
+  struct Case {
+    QLocale locale;
+    QStringList ascending;  // rows that tie stand together, in either order
+  };
+  const QStringList words{"zebra", QStringLiteral("\u00c4rger"), "apfel", QStringLiteral("\u00e4pfel"), "Apfel",
+                          "arger", QStringLiteral("\u0152uvre"), "ober"};
+  const QList<Case> cases = {
+      {QLocale::c(),
+       {"apfel", "Apfel", QStringLiteral("\u00e4pfel"), "arger", QStringLiteral("\u00c4rger"), "ober",
+        QStringLiteral("\u0152uvre"), "zebra"}},
+      {QLocale(QLocale::German, QLocale::Germany),
+       {"apfel", "Apfel", QStringLiteral("\u00e4pfel"), "arger", QStringLiteral("\u00c4rger"), "ober",
+        QStringLiteral("\u0152uvre"), "zebra"}},
+      // Swedish letters \u00c4 and \u00d6 come after Z, and \u0152 sorts as \u00d6.
+      {QLocale(QLocale::Swedish, QLocale::Sweden),
+       {"apfel", "Apfel", "arger", "ober", "zebra", QStringLiteral("\u00e4pfel"), QStringLiteral("\u00c4rger"),
+        QStringLiteral("\u0152uvre")}},
+  };
+  const QLocale before;
+  for (const Case &c : cases) {
+    QLocale::setDefault(c.locale);
+    for (const bool descending : {false, true}) {
+      WordListTable t;
+      t.titles = {"Word", "Word_Total"};
+      for (const QString &w : words) t.rows << QStringList{w, "8"};
+      t.checked = QList<bool>(t.rows.size(), false);
+      sortWordListTable(t, 0, descending);
+      QStringList got;
+      for (const QStringList &r : t.rows) got << r[0];
+      QStringList want = c.ascending;
+      if (descending) std::reverse(want.begin(), want.end());
+      // "apfel" and "Apfel" tie: their order is free.
+      for (QStringList *l : {&got, &want})
+        for (qsizetype i = 0; i + 1 < l->size(); ++i)
+          if ((*l)[i].compare((*l)[i + 1], Qt::CaseInsensitive) == 0 && (*l)[i] > (*l)[i + 1]) l->swapItemsAt(i, i + 1);
+      EXPECT_EQ(got, want) << c.locale.name().toStdString() << (descending ? " descending" : " ascending");
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(WordListTable, FindStartsAfterTheSelectedRow) {

@@ -403,6 +403,9 @@ void frmWordList::reject() {
 }
 
 void frmWordList::closeEvent(QCloseEvent *event) {
+  // The place is kept whether the window closes or stays.
+  keepPlaceInSettings(this, window_.settings,
+                      {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
   // The window stays while a build runs; Stop (or Esc) ends the build.
   if (running()) {
     event->ignore();
@@ -411,8 +414,6 @@ void frmWordList::closeEvent(QCloseEvent *event) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  keepPlaceInSettings(this, window_.settings,
-                      {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
   QDialog::closeEvent(event);
 }
 
