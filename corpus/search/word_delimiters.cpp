@@ -31,12 +31,31 @@ QStringList listItems(const QStringList &lines, const QString &commentIndicator,
   return items;
 }
 
+std::optional<QByteArray> readListBytesToLoad(const QString &path, QString *why, bool *missing) {
+  // The list reader takes only plain files: a pipe chosen as a list would
+  // hold the window until something writes into it.  A list an editor saved
+  // as "Unicode" comes by its characters.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of lines.")};
+  rules.notText = wideListFileText();
+  if (const ListFileStatus status = readListBytes(path, &bytes, &error, rules); status != ListFileStatus::Ok) {
+    if (why) *why = error.isEmpty() ? QStringLiteral("The file does not exist.") : error;
+    if (missing) *missing = status == ListFileStatus::Missing;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 InputListRead readInputList(const QString &path, const QString &commentIndicator, ListLineRule rule,
                             int maxLength) {
-  const ListFileContents file = readListFile(path);
-  if (!file.ok())
-    return {};
-  return {true, listItems(file.lines, commentIndicator, rule, maxLength)};
+  InputListRead read;
+  const std::optional<QByteArray> bytes = readListBytesToLoad(path, &read.why);
+  if (!bytes)
+    return read;
+  read.ok = true;
+  read.items = listItems(splitListLines(*bytes), commentIndicator, rule, maxLength);
+  return read;
 }
 
 QStringList itemsFromClipboardText(const QString &text, int maxLength, bool keepEmpty) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace vh::corpus {
 
@@ -30,9 +31,15 @@ QStringList listItems(const QStringList &lines, const QString &commentIndicator,
 
 // Reads an input list.  The result replaces the list the caller holds; on
 // a missing or unreadable file ok is false and the caller keeps its list.
+// A list's bytes for a window to load, or why it cannot be loaded (and
+// whether because it is not there): a file holding NUL bytes, a pipe or a
+// "Unicode" list cut inside a character is no list of lines.
+std::optional<QByteArray> readListBytesToLoad(const QString &path, QString *why, bool *missing = nullptr);
+
 struct InputListRead {
   bool ok = false;
   QStringList items;
+  QString why;  // when not ok
 };
 InputListRead readInputList(const QString &path, const QString &commentIndicator, ListLineRule rule,
                             int maxLength = 0);

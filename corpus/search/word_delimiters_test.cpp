@@ -86,6 +86,22 @@ TEST_F(InputListFile, EachLoadReplacesTheItems) {
   EXPECT_FALSE(readInputList(path("none.lst"), ";", ListLineRule::SkipEmpty).ok);
 }
 
+// A search's input list that holds NUL bytes (a picture chosen under "All
+// files") is refused with its reason, as a list saved as "Unicode" is read
+// by its characters.
+TEST_F(InputListFile, AFileHoldingNulBytesIsNoListAndAUnicodeListIsReadByItsCharacters) {
+  const QString bin = writeFile("bin.lst", QByteArray("word\0x\r\nnext\r\n", 14));
+  const InputListRead refused = readInputList(bin, ";", ListLineRule::SkipEmpty);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.items.isEmpty());
+  EXPECT_TRUE(refused.why.contains("NUL")) << refused.why.toStdString();
+  QByteArray wide("\xff\xfe");
+  for (const char c : QByteArray("w\xf6rt\r\nnext\r\n")) wide += QByteArray(1, c) + QByteArray(1, '\0');
+  const InputListRead read = readInputList(writeFile("wide.lst", wide), ";", ListLineRule::SkipEmpty);
+  ASSERT_TRUE(read.ok) << read.why.toStdString();
+  EXPECT_EQ(read.items, (QStringList{QStringLiteral("w\u00f6rt"), "next"}));
+}
+
 TEST(Punctuation, Conversion) {
   PunctuationTables t;
   t.build("!?'", "\"");

@@ -589,9 +589,13 @@ void frmConcord::LoadInputWordList() {
   const QString path = window_.settings.text(wl_line::InputWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
   if (refusedOnCdRom(path)) return;
+  // One that is no list of lines (a file holding NUL bytes, a pipe, a
+  // "Unicode" list cut inside a character) leaves the list as it was: its
+  // bytes would become entries that match nothing.  The box says why.
   const InputListRead read = readInputList(path, commentIndicator(), ListLineRule::SkipBlank, kInputEntryLength);
   if (!read.ok) {
-    msgBox(QStringLiteral("The input word list could not be read:") + kConcCrLf + kConcCrLf + path,
+    msgBox(QStringLiteral("The input word list could not be read:") + kConcCrLf + kConcCrLf + path + kConcCrLf + kConcCrLf +
+               read.why,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }

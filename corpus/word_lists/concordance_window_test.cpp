@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -1139,6 +1141,32 @@ TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) 
     w.LoadInputWordList();
     EXPECT_EQ(w.InputWordList->count(), 1);
   });
+}
+
+// A file holding NUL bytes (a picture chosen under "All files") and a pipe
+// are no lists of lines: the list stays as it was and the box says why.
+TEST_F(ConcordanceWindowTest, AFileThatIsNoListOfLinesLeavesTheInputListAsItWas) {
+  QFile bin(path("picture.lst"));
+  ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+  bin.write(QByteArray("abc\0def\r\nzwei\r\n", 15));
+  bin.close();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+  for (const QString name : {QStringLiteral("picture.lst"), QStringLiteral("pipe.lst")}) {
+    prompts().clear();
+    window->settings.set(wl_line::InputWordListPath, path(name));
+    window->settings.set(cc_line::UseInputList, 0);
+    runWindow([&](frmConcord &w) {
+      w.InputWordList->addItem(QStringLiteral("kept"));
+      w.LoadInputWordList();
+      ASSERT_EQ(w.InputWordList->count(), 1) << name.toStdString();
+      EXPECT_EQ(w.InputWordList->item(0)->text(), QStringLiteral("kept"));
+      ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The input word list could not be read:")));
+      EXPECT_TRUE(prompts().messages[0].text.contains(name == QStringLiteral("pipe.lst") ? QStringLiteral("pipe")
+                                                                                         : QStringLiteral("NUL")))
+          << prompts().messages[0].text.toStdString();
+    });
+  }
 }
 
 // F12 after a build shows the parameters whole, centred over the progress,

@@ -1,11 +1,15 @@
 #include "corpus/word_lists/keyness.h"
 
+#include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/positional_settings.h"
@@ -261,17 +265,33 @@ int fillKeynessSheet(XlsxWriter &writer, const QList<KeynessRow> &rows, const QL
 }
 
 void sortKeynessRows(QList<QStringList> &rows, int column, bool numeric, bool descending) {
-  const auto less = [&](const QStringList &a, const QStringList &b) {
-    const QString &x = a.value(column), &y = b.value(column);
-    if (numeric) {
-      const auto nx = keynessNumber(x), ny = keynessNumber(y);
-      if (nx && ny) return *nx < *ny;
-      if (nx || ny) return bool(nx);  // numbers before texts
-    }
-    return QString::compare(x, y, Qt::CaseInsensitive) < 0;
+  // Texts in the order of the list views' own sort, "Ärger" by "arger" and
+  // not after "zebra"; each row's key is made once.
+  struct Key {
+    std::optional<double> number;
+    QCollatorSortKey text;
   };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const QStringList &a, const QStringList &b) { return descending ? less(b, a) : less(a, b); });
+  const QCollator collator = vh::listCollator();
+  std::vector<Key> keys;
+  keys.reserve(size_t(rows.size()));
+  for (const QStringList &row : rows) {
+    const QString &x = row.value(column);
+    keys.push_back({numeric ? keynessNumber(x) : std::nullopt, collator.sortKey(x)});
+  }
+  const auto less = [&](const Key &a, const Key &b) {
+    if (a.number && b.number) return *a.number < *b.number;
+    if (a.number || b.number) return bool(a.number);  // numbers before texts
+    return a.text.compare(b.text) < 0;
+  };
+  std::vector<qsizetype> order(size_t(rows.size()));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = qsizetype(i);
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    return descending ? less(keys[size_t(b)], keys[size_t(a)]) : less(keys[size_t(a)], keys[size_t(b)]);
+  });
+  QList<QStringList> sorted;
+  sorted.reserve(rows.size());
+  for (const qsizetype i : order) sorted.push_back(std::move(rows[i]));
+  rows = std::move(sorted);
 }
 
 }  // namespace vh::corpus

@@ -172,3 +172,25 @@ TEST_F(KeynessSheetTest, WordsStayTextNumbersBecomeNumbers) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+// A header click sorts the words as the list views do: umlauts by their
+// letters, not after "z"; numbers before texts in a numeric column.
+TEST(KeynessSort, WordsGoInTheListOrderAndNumbersBeforeTexts) {
+  QList<QStringList> rows{{QStringLiteral("zebra"), QStringLiteral("3")}, {QStringLiteral("\u00c4rger"), QStringLiteral("x")},
+                          {QStringLiteral("arger"), QStringLiteral("10")}, {QStringLiteral("\u00d6l"), QStringLiteral("2")},
+                          {QStringLiteral("Birne"), QStringLiteral("")}};
+  const auto words = [&rows] {
+    QStringList out;
+    for (const QStringList &r : rows) out << r[0];
+    return out;
+  };
+  vh::corpus::sortKeynessRows(rows, 0, false, false);
+  ASSERT_EQ(words().size(), 5);
+  EXPECT_LT(words().indexOf(QStringLiteral("\u00c4rger")), words().indexOf(QStringLiteral("Birne")));
+  EXPECT_LT(words().indexOf(QStringLiteral("\u00d6l")), words().indexOf(QStringLiteral("zebra")));
+  EXPECT_EQ(words().last(), QStringLiteral("zebra"));
+  vh::corpus::sortKeynessRows(rows, 0, false, true);
+  EXPECT_EQ(words().first(), QStringLiteral("zebra"));
+  vh::corpus::sortKeynessRows(rows, 1, true, false);
+  EXPECT_EQ(words().mid(0, 3), QStringList({QStringLiteral("\u00d6l"), QStringLiteral("zebra"), QStringLiteral("arger")}));
+}

@@ -109,18 +109,10 @@ bool writeListOutput(const CorpusMainWindow &window, const QString &path, const 
 }
 
 std::optional<QByteArray> readListToLoad(const QString &path) {
-  // The list reader takes only plain files: a pipe chosen as a list would
-  // hold the window until something writes into it.  A list an editor saved
-  // as "Unicode" comes by its characters.
-  QByteArray bytes;
-  QString error;
-  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of lines.")};
-  rules.notText = wideListFileText();
-  if (const ListFileStatus status = readListBytes(path, &bytes, &error, rules); status != ListFileStatus::Ok) {
-    showCannotOpenFile(path, int(status == ListFileStatus::Missing ? QFileDevice::OpenError : QFileDevice::ReadError),
-                       error.isEmpty() ? QStringLiteral("The file does not exist.") : error);
-    return std::nullopt;
-  }
+  QString why;
+  bool missing = false;
+  std::optional<QByteArray> bytes = readListBytesToLoad(path, &why, &missing);
+  if (!bytes) showCannotOpenFile(path, int(missing ? QFileDevice::OpenError : QFileDevice::ReadError), why);
   return bytes;
 }
 
