@@ -34,6 +34,12 @@ namespace {
 const QString kDeleted = QStringLiteral("---");
 const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 
+ListReadRules autoCorrectReadRules() {
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no list of corrections.");
+  return rules;
+}
+
 }  // namespace
 
 QStringList listFileLines(const QByteArray &bytes) {
@@ -306,14 +312,16 @@ void frmAutoCorr::readList(bool say) {
   readPath_.clear();
   rest_ = {};
   const QString path = state_.path;
-  if (path.isEmpty() || !QFile::exists(path)) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  // A pipe or a device would hold the window (or fill the memory) before a
+  // line came; a file that is no list is refused and never saved over.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(path, &bytes, &error, autoCorrectReadRules()) != ListFileStatus::Ok) {
+    if (say) msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly);
     return;
   }
   bool odd = false;
-  const QByteArray bytes = file.readAll();
   const AutoCorrectPairs pairs = parseAutoCorrectList(bytes, &odd);
   readPath_ = path;
   rest_ = autoCorrectListRest(bytes);
@@ -414,7 +422,10 @@ void frmAutoCorr::SaveList() {
   for (const auto &pair : pairs)
     if (pair.first == rest.unpaired) rest.unpaired.clear();
   const QByteArray bytes = autoCorrectListBytes(pairs, rest);
-  if (!writeWholeFile(chosen, bytes, &error)) {
+  // A list that could not be read is not written over: what the grid does
+  // not show of it would be gone.
+  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
+  if (!error.isEmpty() || !writeWholeFile(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
     return;

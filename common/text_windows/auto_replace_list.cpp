@@ -9,6 +9,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/item_grid_lines.h"
 
@@ -336,14 +337,15 @@ void FillReplacementList(QTreeWidget &list, const QList<ReplacementPair> &pairs)
 }
 
 bool LoadReplacementList(QTreeWidget &list, const QString &path, QWidget *parent) {
-  QFile file(path);
-  if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
+  // A pipe or a device would hold the window (or fill the memory) before a
+  // line came; a file that is no list is refused, and withheld from saves.
+  QByteArray bytes;
+  QString error;
+  if (path.isEmpty() ||
+      readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of replacements.")) !=
+          ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly, QString(), parent);
     return false;
   }
   FillReplacementList(list, readReplacementList(bytes));
