@@ -57,6 +57,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
@@ -965,13 +966,19 @@ void mdiDocForm::autoCorrectBefore(const QString &typed) {
   const QString text = box->text();
   const int caret = box->selStart();
   if (text.size() < 2 || caret <= 0) return;
-  TypedWordStart = typedWordStart(text, caret, delimiters);
-  if (TypedWordStart <= 0) return;
-  TypedWord = text.mid(TypedWordStart, caret - TypedWordStart);
+  // The word is cut from a copy of the text, where a character outside the
+  // Basic Multilingual Plane counts two and the control counts it once:
+  // the caret goes over to the copy's index, and the word's start back.
+  const StringPositions at(text);
+  const qsizetype caretIndex = at.index(caret);
+  const int wordStart = typedWordStart(text, int(caretIndex), delimiters);
+  if (wordStart <= 0) return;
+  TypedWordStart = at.position(wordStart);
+  TypedWord = text.mid(wordStart, caretIndex - wordStart);
   const std::optional<QString> correction = correctionOf(TypedWord, wb_.AutoCorrections);
   if (!correction) return;
   box->setSelStart(TypedWordStart);
-  box->setSelLength(int(TypedWord.size()));
+  box->setSelLength(caret - TypedWordStart);
   box->setSelText(*correction);
 }
 
