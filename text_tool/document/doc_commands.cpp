@@ -45,6 +45,7 @@
 #include "common/platform/system/vb_format.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/parameters_window.h"
@@ -541,9 +542,10 @@ void mdiDocForm::mnuInsert_PointOfExit_Clack() {
 }
 
 void mdiDocForm::mnuInsert_FindPointOfExit_Clack() {
-  const qsizetype at = rtfRichTextBox1->text().indexOf(kPointOfExit);
+  const QString text = rtfRichTextBox1->text();
+  const qsizetype at = text.indexOf(kPointOfExit);
   if (at < 0) msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
-  else rtfRichTextBox1->setSelStart(int(at));
+  else rtfRichTextBox1->setSelStart(StringPositions(text).position(at));  // an emoji before it counts one place
   focusText();
 }
 

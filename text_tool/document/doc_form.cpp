@@ -633,7 +633,7 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Tab indents a selection of more than one character.
   if (key == vk::Tab && (mods == 0 || mods == Shift || mods == (Ctrl | Alt))) {
     if (box->selLength() < 2) {
-      if (mods == 0) return;  // the box types the tab
+      if (mods == 0 && box->selLength() == 0) return;  // the box types the tab
       return take([&] { box->setSelText(QStringLiteral("\t")); });
     }
     return take([&] { IndentSelectedBlock(mods); });
@@ -801,14 +801,21 @@ void mdiDocForm::IndentSelectedBlock(int shift) {
 void mdiDocForm::SwapCharacters() {
   TextControl *box = rtfRichTextBox1;
   const QString text = box->text();
-  const int at = box->selStart();
-  if (at <= 0 || at >= text.size()) return;
-  const QString pair = text.mid(at - 1, 2);
-  if (pair.contains(u'\r') || pair.contains(u'\n')) return;
-  box->setSelStart(at - 1);
+  const int caret = box->selStart();
+  // The copy of the text counts a character outside the Basic Multilingual
+  // Plane two, the control one: the characters on either side of the caret
+  // are taken whole from the copy, by the copy's index of the caret.
+  const qsizetype at = StringPositions(text).index(caret);
+  if (caret <= 0 || at <= 0 || at >= text.size()) return;
+  const qsizetype beforeLength = at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate() ? 2 : 1;
+  const qsizetype afterLength = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
+  const QString before = text.mid(at - beforeLength, beforeLength), after = text.mid(at, afterLength);
+  const auto lineBreak = [](const QString &c) { return c.contains(u'\r') || c.contains(u'\n'); };
+  if (lineBreak(before) || lineBreak(after)) return;
+  box->setSelStart(caret - 1);
   box->setSelLength(2);
-  box->setSelText(QString(pair.at(1)) + pair.at(0));
-  box->setSelStart(at);
+  box->setSelText(after + before);
+  box->setSelStart(caret);
   wb_.MarkTextAltered(this);
 }
 
