@@ -126,9 +126,6 @@ void captureWordBackspace(QuickUndeleteStore &store, const TextControl &text) {
 
 void captureSingleDeletion(QuickUndeleteStore &store, const TextControl &text, bool backspace) {
   const QString piece = singleDeletionPiece(text, backspace);
-  // A key that removes nothing (Backspace at the start) opens no run, which
-  // would leave an empty line among the deletions.
-  if (piece.isEmpty()) return;
   if (backspace) store.backspaceRun.prepend(piece);
   else store.text.append(piece);
   store.runOpen = true;

@@ -462,7 +462,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   if (rtfRichTextBox1->selLength() == 0 && removesOne) {
     // Taken from the document itself, so that a paragraph end comes back
     // as CR LF and a character outside the Basic Multilingual Plane whole.
-    captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
+    // A key that removes nothing (Backspace at the start) records nothing:
+    // no run opens, which would leave an empty line among the deletions.
+    if (!singleDeletionPiece(*rtfRichTextBox1, vkCode == vk::Backspace).isEmpty())
+      captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
   } else if (rtfRichTextBox1->selLength() == 0 && vkCode == vk::Delete && shift == shift::Ctrl) {
     captureWordDeletion(undelete, *rtfRichTextBox1);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
