@@ -344,8 +344,7 @@ bool LoadReplacementList(QTreeWidget &list, const QString &path, QWidget *parent
   if (path.isEmpty() ||
       readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of replacements.")) !=
           ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly, QString(), parent);
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
     return false;
   }
   FillReplacementList(list, readReplacementList(bytes));

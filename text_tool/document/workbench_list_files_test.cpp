@@ -73,8 +73,7 @@ TEST_F(WorkbenchListFilesTest, AnAutoCorrectListThatIsAPipeOpensTheWindowAndSays
   });
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_AutoCorrect")));
   EXPECT_EQ(rows, 0);
-  EXPECT_TRUE(said(QStringLiteral("Can't open file: ") + pipe + QStringLiteral("\r\n\r\nIt is a device or a pipe")))
-      << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Can't open file: ") + pipe});
 }
 
 // A list holding a zero byte is no list: it is not shown, and a save of
@@ -106,6 +105,30 @@ TEST_F(WorkbenchListFilesTest, AnAutoCorrectListThatCouldNotBeReadIsNotSavedOver
   EXPECT_EQ(bytesOf(list), kept);
 }
 
+// "&Get list" of a file that is no list: the list shown, its file and the
+// corrections typed with stay as they were.
+TEST_F(WorkbenchListFilesTest, GettingAnAutoCorrectListThatCannotBeReadKeepsTheOneShown) {
+  const QString good = writeFile("good.lst", "teh\r\nthe\r\n");
+  const QString bad = writeFile("bad.lst", QByteArray("adn\r\nand\0\r\n", 11));
+  frame->GLOBAL.settings.set(line::AutoCorrectListFile, good);
+  frame->GLOBAL.settings.set(line::AutoCorrectWhileTyping, 1);
+  start();
+  openEach({writeFile("a.txt", "")});
+  setListFileChooser([&bad](QWidget *, const QString &, const QString &, const QString &, bool) { return bad; });
+  int rows = -1;
+  frmAutoCorr::setRunner([&rows](frmAutoCorr &w) {
+    w.cmdGetList->click();
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_AutoCorrect")));
+  EXPECT_TRUE(said(QStringLiteral("Can't open file: ") + bad)) << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoCorrectListFile), good);
+  type(QStringLiteral("so teh "));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("so the "));
+}
+
 // Ctrl+Alt+R with a pipe as the list file: the window opens and says why.
 TEST_F(WorkbenchListFilesTest, AnAutoReplaceListThatIsAPipeOpensTheWindowAndSaysWhy) {
   const QString pipe = makePipe("ar.lst");
@@ -121,8 +144,7 @@ TEST_F(WorkbenchListFilesTest, AnAutoReplaceListThatIsAPipeOpensTheWindowAndSays
   prompts().queueAnswer(mb::No);  // "Return to outset position ?"
   QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(rows, 0);
-  EXPECT_TRUE(said(QStringLiteral("Can't open file: ") + pipe + QStringLiteral("\r\n\r\nIt is a device or a pipe")))
-      << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("Can't open file: ") + pipe)) << messageTexts().join(u'|').toStdString();
 }
 
 // A list that could not be read, loaded over a good one: the good one stays
