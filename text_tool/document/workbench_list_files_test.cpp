@@ -61,6 +61,24 @@ TEST_F(WorkbenchListFilesTest, AnAutoCorrectListSavedAsUtf16CorrectsWhatIsTyped)
   EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("so the Привет "));
 }
 
+// Every form an editor saves a list in gives the same pairs: Windows-1252
+// with CR LF, UTF-8 with its mark and LF, a lone CR.
+TEST_F(WorkbenchListFilesTest, AnAutoCorrectListInAnyEncodingAndLineEndReadsAsTheSamePairs) {
+  const QByteArray forms[] = {QByteArray("teh\r\nthe\r\n\r\nM\xfcller\r\nMueller\r\n"),
+                              QByteArray("\xef\xbb\xbfteh\nthe\n\nM\xc3\xbcller\nMueller\n"),
+                              QByteArray("teh\rthe\r\rM\xc3\xbcller\rMueller")};
+  int n = 0;
+  for (const QByteArray &form : forms) {
+    SCOPED_TRACE(n);
+    frame->GLOBAL.settings.set(line::AutoCorrectListFile, writeFile(QStringLiteral("ac%1.lst").arg(n++), form));
+    frame->GLOBAL.settings.set(line::AutoCorrectWhileTyping, 1);
+    frame->GLOBAL.ReadAutoCorrectList();
+    ASSERT_EQ(frame->GLOBAL.AutoCorrections.size(), 2);
+    EXPECT_EQ(frame->GLOBAL.AutoCorrections[0].first, QStringLiteral("teh"));
+    EXPECT_EQ(frame->GLOBAL.AutoCorrections[1].first, QStringLiteral("Müller"));
+  }
+}
+
 TEST_F(WorkbenchListFilesTest, AnAutoCorrectListThatIsAPipeOpensTheWindowAndSaysWhy) {
   const QString pipe = makePipe("ac.lst");
   frame->GLOBAL.settings.set(line::AutoCorrectListFile, pipe);
