@@ -587,8 +587,11 @@ void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showModeless(&wb_.main()); 
 
 void mdiDocForm::StoreInBlockBuffer() {
   // The next of the four buffers in turn; the window opens beside the
-  // main window when it is not open.
-  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] { frmBlockBuffs::showModeless(&wb_.main()); });
+  // main window when it is not open, and the typing goes on in the text.
+  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] {
+    frmBlockBuffs::showModeless(&wb_.main(), false);
+    wb_.main().activateWindow();
+  });
   focusText();
 }
 

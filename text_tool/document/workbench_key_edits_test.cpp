@@ -84,5 +84,22 @@ TEST_F(WorkbenchKeyEditsTest, ABackspaceAtTheStartRecordsNothingForTheQuickUndel
   EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("c\r\n"));
 }
 
+// Ctrl+Shift+C stores the selection in the next block buffer and shows the
+// buffers beside the text; typing goes on in the text.
+TEST_F(WorkbenchKeyEditsTest, CtrlShiftCShowsTheBlockBuffersAndLeavesTheFocusInTheText) {
+  openText("alpha beta");
+  box()->setSelStart(0);
+  box()->setSelLength(5);
+  press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QWidget *buffers = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmBlockBuffs") && w->isVisible()) buffers = w;
+  ASSERT_NE(buffers, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), box()->editor());
+  EXPECT_EQ(QApplication::activeWindow(), frame.get());
+  buffers->close();
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
