@@ -558,7 +558,9 @@ void mdiDocForm::mnuFormat_EnterKeywords_Clack() {
   box->setSelText(end);
   box->setSelStart(start);
   box->setSelText(begin);
-  box->setSelStart(start + int(begin.size()) + length + int(end.size()));
+  // Places in the text: a character outside the Basic Multilingual Plane
+  // in a marker counts one.
+  box->setSelStart(start + StringPositions::length(begin) + length + StringPositions::length(end));
   wb_.MarkTextAltered(this);
   focusText();
 }

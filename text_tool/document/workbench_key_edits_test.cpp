@@ -68,6 +68,20 @@ TEST_F(WorkbenchKeyEditsTest, TheEditingStoppedMarkerIsFoundBehindAnEmoji) {
   EXPECT_EQ(box()->selText(), QStringLiteral("["));
 }
 
+// Ctrl+Shift+K over a selection: markers holding an emoji enclose it and
+// the caret ends behind the end marker.
+TEST_F(WorkbenchKeyEditsTest, KeywordMarkersWithAnEmojiEncloseTheSelectionAndTheCaretEndsBehindThem) {
+  frame->GLOBAL.settings.set(line::KeywordBegin, QStringLiteral("«\U0001F600"));
+  frame->GLOBAL.settings.set(line::KeywordEnd, QStringLiteral("\U0001F600»"));
+  openText("a word b");
+  box()->setSelStart(2);
+  box()->setSelLength(4);
+  press(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("a «\U0001F600word\U0001F600» b"));
+  EXPECT_EQ(box()->selStart(), 10);
+  EXPECT_EQ(box()->selLength(), 0);
+}
+
 // A Backspace at the very start removes nothing and records nothing: no
 // empty line joins the deletions when the next key is pressed.
 TEST_F(WorkbenchKeyEditsTest, ABackspaceAtTheStartRecordsNothingForTheQuickUndelete) {
