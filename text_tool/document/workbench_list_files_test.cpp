@@ -3,6 +3,7 @@
 // UTF-16 is read by its characters, and a list the window could not read
 // is never written over by its save.
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/text_windows/auto_correct_list.h"
+#include "common/text_windows/auto_replace_list.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -194,6 +196,36 @@ TEST_F(WorkbenchListFilesTest, AnAutoReplaceListThatCouldNotBeReadIsNotSavedOver
   EXPECT_TRUE(said(QStringLiteral("Cannot save this file :\r\n\r\n") + bad)) << messageTexts().join(u'|').toStdString();
   EXPECT_EQ(bytesOf(bad), kept);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoReplaceListFile), good);
+}
+
+// A pair of Cyrillic letters, saved in a folder with a Cyrillic name: the
+// list is written (as UTF-8 behind its mark), reads back the same and
+// replaces in the text.
+TEST_F(WorkbenchListFilesTest, AnAutoReplaceListWithCyrillicIsSavedAndReadBack) {
+  ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("Списки")));
+  const QString list = path(QStringLiteral("Списки/пары.lst"));
+  start();
+  openEach({writeFile("a.txt", "Жук and Grüße")});
+  active()->rtfRichTextBox1->setSelStart(0);
+  setListFileChooser([&list](QWidget *, const QString &, const QString &, const QString &, bool) { return list; });
+  frmAutoReplace::setRunner([](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("Жук"));
+    w.Text2->setText(QStringLiteral("Käfer"));
+    w.cmdPutInList->click();
+    w.cmdSave->click();
+    w.LV_Normalise->clear();
+    w.cmdLoad->click();  // read back from the file
+    w.SelectAll();
+    w.cmdOk->click();
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // "Auto replace 1 forms in this text ?"
+  prompts().queueAnswer(mb::Ok);   // the count
+  prompts().queueAnswer(mb::No);   // "Return to outset position ?"
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("Käfer and Grüße")) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("1 strings replaced.")));
+  EXPECT_EQ(readReplacementList(bytesOf(list)), (QList<ReplacementPair>{{QStringLiteral("Жук"), QStringLiteral("Käfer")}}));
 }
 
 }  // namespace
