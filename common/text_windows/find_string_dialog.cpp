@@ -267,6 +267,10 @@ void frmFindString::cmdFind_Click() {
     accept();
     return;
   }
+  if (!searched_) {
+    searched_ = true;
+    if (form_.firstSearch) form_.firstSearch();
+  }
   if (!s.isEmpty() && cboFindString->findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) cboFindString->addItem(s);
   state.up = optUp->isChecked();
   state.ignoreCase = !chkCase->isChecked();

@@ -5,7 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "common/core/quick_undelete.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -80,6 +83,28 @@ TEST_F(WorkbenchKeyEditsTest, KeywordMarkersWithAnEmojiEncloseTheSelectionAndThe
   EXPECT_EQ(box()->text(), QStringLiteral("a «\U0001F600word\U0001F600» b"));
   EXPECT_EQ(box()->selStart(), 10);
   EXPECT_EQ(box()->selLength(), 0);
+}
+
+// "Out&set" of the fast find (Ctrl+Shift+F) goes back to where the first
+// search of a showing began, also in a later showing before its search.
+TEST_F(WorkbenchKeyEditsTest, TheFastFindsOutsetIsWhereTheFirstSearchBegan) {
+  openText("alpha beta alpha gamma");
+  frmFindString::setRunner([](frmFindString &w) {
+    w.cmdTop_Click();  // the search begins at the start
+    w.cboFindString->setEditText(QStringLiteral("beta"));
+    w.cmdFind_Click();
+    w.cmdGotoOutset->click();
+  });
+  box()->setSelStart(12);
+  press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), 3);
+  frmFindString::setRunner([](frmFindString &w) { w.cmdGotoOutset->click(); });
+  box()->setSelStart(18);
+  press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  frmFindString::setRunner({});
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::FastFindOutset), 0);
 }
 
 // A Backspace at the very start removes nothing and records nothing: no
