@@ -34,6 +34,12 @@ namespace {
 const QString kDeleted = QStringLiteral("---");
 const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 
+ListReadRules autoCorrectReadRules() {
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no list of corrections.");
+  return rules;
+}
+
 }  // namespace
 
 QStringList listFileLines(const QByteArray &bytes) {
@@ -268,8 +274,12 @@ void frmAutoCorr::ChooseListedFile(const QString &name) {
   QString question = QStringLiteral("Load this auto correction file:\r\n\r\n") + name;
   if (altered) question += QStringLiteral("\r\n\r\nWarning! List has been altered.");
   if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  const QString shown = state_.path;
   state_.path = name;
-  readList(true);
+  if (!readList(true)) {
+    state_.path = shown;
+    return;
+  }
   altered = false;
   ShowFileCaption();
   ListView1->setFocus();
@@ -301,19 +311,25 @@ void frmAutoCorr::showModal(AutoCorrectListState &state, QWidget *parent) {
   runModal(w);
 }
 
-void frmAutoCorr::readList(bool say) {
-  ListView1->clear();
-  readPath_.clear();
-  rest_ = {};
+bool frmAutoCorr::readList(bool say) {
   const QString path = state_.path;
-  if (path.isEmpty() || !QFile::exists(path)) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
-    return;
+  if (path.isEmpty() || !QFileInfo::exists(path)) {
+    ListView1->clear();
+    readPath_.clear();
+    rest_ = {};
+    return true;
   }
+  // A pipe or a device would hold the window (or fill the memory) before a
+  // line came; a file that is no list is refused and never saved over.
+  // The rows shown stay until a list is read in their place.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(path, &bytes, &error, autoCorrectReadRules()) != ListFileStatus::Ok) {
+    if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    return false;
+  }
+  ListView1->clear();
   bool odd = false;
-  const QByteArray bytes = file.readAll();
   const AutoCorrectPairs pairs = parseAutoCorrectList(bytes, &odd);
   readPath_ = path;
   rest_ = autoCorrectListRest(bytes);
@@ -324,6 +340,7 @@ void frmAutoCorr::readList(bool say) {
     msgBox(QStringLiteral("The last line of this list has no correction and is not shown:\r\n\r\n") + path,
            mb::OkOnly | mb::Exclamation);
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  return true;
 }
 
 void frmAutoCorr::NewEntry() {
@@ -387,10 +404,15 @@ void frmAutoCorr::GetList() {
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
                                            : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, false);
   if (chosen.isEmpty()) return;
+  // A list that cannot be read leaves the one shown, and its file, as they were.
+  const QString shown = state_.path;
+  state_.path = chosen;
+  if (!readList(true)) {
+    state_.path = shown;
+    return;
+  }
   state_.on = true;
   chkAutoCorrect->setChecked(true);
-  state_.path = chosen;
-  readList(true);
   altered = false;
   ShowFileCaption();
   WriteAutoCorrFileList(0);
@@ -414,7 +436,10 @@ void frmAutoCorr::SaveList() {
   for (const auto &pair : pairs)
     if (pair.first == rest.unpaired) rest.unpaired.clear();
   const QByteArray bytes = autoCorrectListBytes(pairs, rest);
-  if (!writeWholeFile(chosen, bytes, &error)) {
+  // A list that could not be read is not written over: what the grid does
+  // not show of it would be gone.
+  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
+  if (!error.isEmpty() || !writeWholeFile(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
     return;

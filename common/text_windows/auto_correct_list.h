@@ -133,8 +133,9 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
-  // Fills the list from the file; `say` names a file that cannot be read.
-  void readList(bool say);
+  // Fills the list from the file; `say` names a file that cannot be read,
+  // which leaves the list as it was and gives false.
+  bool readList(bool say);
   AutoCorrectListState &state_;
   // The file the grid was read from and what of it the grid does not show.
   QString readPath_;

@@ -9,6 +9,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/item_grid_lines.h"
 
@@ -57,16 +58,16 @@ std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pai
     for (const QString *s : {&p.find, &p.insert})
       if (s->contains(u'\r') || s->contains(u'\n')) return refuse(i + 1, QStringLiteral("it holds a line break."));
     if (p.find.startsWith(u';')) return refuse(i + 1, QStringLiteral("a string to find may not start with \";\"."));
-    if (!ansiCanHold(p.find) || !ansiCanHold(p.insert))
-      return refuse(i + 1, QStringLiteral("it holds a character the ANSI code page does not have."));
     text += p.find + QStringLiteral("\r\n") + p.insert + QStringLiteral("\r\n");
   }
-  if (!ansiCanHold(path)) return refuse(0, QStringLiteral("the file's path holds a character the ANSI code page does not have."));
-  QByteArray bytes = toAnsi(text);
-  // ANSI bytes that are also valid UTF-8 (a list that mends text decoded
-  // wrongly finds just such pairs) would be read back as other letters;
-  // behind UTF-8's mark they read back as written.
-  if (decodePlainText(bytes).text == text) return bytes;
+  // ANSI where it holds the list.  A character ANSI lacks (Cyrillic in an
+  // entry, or in the folder the path names), or ANSI bytes that are also
+  // valid UTF-8 (a list that mends text decoded wrongly finds just such
+  // pairs), would not read back as written: behind UTF-8's mark they do.
+  if (ansiCanHold(text)) {
+    const QByteArray bytes = toAnsi(text);
+    if (decodePlainText(bytes).text == text) return bytes;
+  }
   TextEncoding marked = TextEncoding::Utf8Bom;
   return encodePlainText(text, marked);
 }
@@ -336,13 +337,13 @@ void FillReplacementList(QTreeWidget &list, const QList<ReplacementPair> &pairs)
 }
 
 bool LoadReplacementList(QTreeWidget &list, const QString &path, QWidget *parent) {
-  QFile file(path);
-  if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  // A pipe or a device would hold the window (or fill the memory) before a
+  // line came; a file that is no list is refused, and withheld from saves.
+  QByteArray bytes;
+  QString error;
+  if (path.isEmpty() ||
+      readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of replacements.")) !=
+          ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), parent);
     return false;
   }

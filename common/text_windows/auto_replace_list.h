@@ -32,10 +32,10 @@ QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
 
 // The file as the auto-replace windows write it: ";" header lines, "; File: "
 // and the path, then a line for each string to find and each string to
-// insert, in ANSI (UTF-8 with its mark where the ANSI bytes would read
-// as UTF-8).  Nullopt, with *problem saying which entry, when an entry cannot
-// be read back as written (a line break in it, a string to find that starts
-// with ";", a character the ANSI code page lacks).
+// insert, in ANSI (UTF-8 with its mark where ANSI lacks a character of the
+// list or its bytes would read as UTF-8).  Nullopt, with *problem saying
+// which entry, when an entry cannot be read back as written (a line break
+// in it, a string to find that starts with ";").
 std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
                                                QString *problem = nullptr);
 

@@ -143,9 +143,14 @@ TEST_F(AutoReplaceListTest, WritesWhatReadsBackAndRefusesWhatCannot) {
     const char *what;
     ReplacementPair pair;
   };
-  const Bad bad[] = {{"a line break", {"a\r\nb", "c"}},
-                     {"a comment-looking find", {";x", "y"}},
-                     {"outside the code page", {QStringLiteral("\u0416"), "zh"}}};
+  // Letters ANSI lacks, in an entry or in the path, go behind UTF-8's mark
+  // and come back as written.
+  const Pairs cyrillic = {{"ok", "fine"}, {QStringLiteral("\u0416"), "zh"}};
+  const std::optional<QByteArray> wide = replacementListBytes(cyrillic, QStringLiteral("/\u0421/p.lst"), &problem);
+  ASSERT_TRUE(wide);
+  EXPECT_TRUE(wide->startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(readReplacementList(*wide), cyrillic);
+  const Bad bad[] = {{"a line break", {"a\r\nb", "c"}}, {"a comment-looking find", {";x", "y"}}};
   for (const Bad &b : bad) {
     problem.clear();
     EXPECT_FALSE(replacementListBytes({{"ok", "fine"}, b.pair}, "p", &problem)) << b.what;

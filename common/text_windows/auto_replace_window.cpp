@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
@@ -153,11 +154,13 @@ void frmAutoReplace::showModal(AutoReplaceState &state, QWidget *parent) {
   runModal(window);
 }
 
-void frmAutoReplace::readList() {
-  if (!state_.path.isEmpty() && QFileInfo::exists(state_.path)) LoadReplacementList(*LV_Normalise, state_.path, this);
+bool frmAutoReplace::readList() {
+  const bool read =
+      !state_.path.isEmpty() && QFileInfo::exists(state_.path) && LoadReplacementList(*LV_Normalise, state_.path, this);
   altered = false;
   editedRow = -1;
   ShowListInCaption();
+  return read;
 }
 
 void frmAutoReplace::ShowListInCaption() {
@@ -221,8 +224,13 @@ void frmAutoReplace::LoadList() {
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
                                            : chooseListFile(this, title, pattern(), state_.path, false);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  // A list that cannot be read leaves the one shown, under its own name.
+  const QString shown = state_.path;
   state_.path = chosen;
-  readList();
+  if (!readList()) {
+    state_.path = shown;
+    ShowListInCaption();
+  }
 }
 
 void frmAutoReplace::SaveList() {
@@ -237,7 +245,9 @@ void frmAutoReplace::SaveList() {
     return;
   }
   QString error;
-  if (!writeWholeFile(chosen, *bytes, &error)) {
+  // A list that could not be read is not written over unseen.
+  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
+  if (!error.isEmpty() || !writeWholeFile(chosen, *bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;

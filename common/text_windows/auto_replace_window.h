@@ -98,7 +98,8 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void readList();
+  // False when the list file could not be read (the list stays as it was).
+  bool readList();
   void fitColumns();
   QString pattern() const;
   // One row's finds from `from` on, asked one by one when confirming; false

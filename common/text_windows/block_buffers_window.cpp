@@ -213,14 +213,15 @@ int frmBlockBuffs::showModal(QWidget *parent, BlockBuffersMode mode) {
   return w.chosenBuffer;
 }
 
-frmBlockBuffs *frmBlockBuffs::showModeless(QWidget *parent) {
+frmBlockBuffs *frmBlockBuffs::showModeless(QWidget *parent, bool activate) {
   if (frmBlockBuffs *w = loaded()) {
     w->raise();
-    w->activateWindow();
+    if (activate) w->activateWindow();
     return w;
   }
   auto *w = new frmBlockBuffs(parent);
   w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   openBuffers() = w;
   w->show();
   return w;

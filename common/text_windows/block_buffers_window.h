@@ -71,7 +71,9 @@ class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
   // and none writes older text over newer when it closes.
   static int showModal(QWidget *parent, BlockBuffersMode mode);
   // The window beside the main window (the one open already, if any).
-  static frmBlockBuffs *showModeless(QWidget *parent = nullptr);
+  // `activate` false: shown beside the window that stores into it, which
+  // keeps the focus (an open window is only raised).
+  static frmBlockBuffs *showModeless(QWidget *parent = nullptr, bool activate = true);
   static frmBlockBuffs *loaded();
 
   void CopyBufferToDocument(int buffer);  // 1 to 4

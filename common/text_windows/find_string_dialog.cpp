@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/line_text_view.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/program_form.h"
 
@@ -72,14 +73,24 @@ FindTarget findTargetOf(LineTextView *view) {
 }
 
 FindTarget findTargetOf(TextControl *text, std::function<void(int)> scroll) {
+  // The dialog finds in a copy of the text, where a character outside the
+  // Basic Multilingual Plane counts two; the control counts it once.  So
+  // every place goes through the string's indices, else each such
+  // character before a find would select the find one place off.
   FindTarget t;
   t.text = [text] { return text->text(); };
-  t.selStart = [text] { return text->selStart(); };
-  t.selLength = [text] { return text->selLength(); };
+  t.selStart = [text] { return int(StringPositions(text->text()).index(text->selStart())); };
+  t.selLength = [text] {
+    const StringPositions at(text->text());
+    const int start = text->selStart();
+    return int(at.index(start + text->selLength()) - at.index(start));
+  };
   t.select = [text, scroll](int start, int length) {
-    text->setSelStart(start);
-    text->setSelLength(length);
-    if (scroll && length > 0) scroll(start);
+    const StringPositions at(text->text());
+    const int from = at.position(start);
+    text->setSelStart(from);
+    text->setSelLength(at.position(start + length) - from);
+    if (scroll && length > 0) scroll(from);
   };
   t.showSelection = [text](bool on) {
     const bool was = text->selectionShownWhileInactive();
@@ -255,6 +266,10 @@ void frmFindString::cmdFind_Click() {
     fileListString_ = s;
     accept();
     return;
+  }
+  if (!searched_) {
+    searched_ = true;
+    if (form_.firstSearch) form_.firstSearch();
   }
   if (!s.isEmpty() && cboFindString->findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) cboFindString->addItem(s);
   state.up = optUp->isChecked();

@@ -85,6 +85,9 @@ struct FindDialogForm {
   // so the caller puts its caret back where the search began; none: no
   // such button.
   std::function<void()> outset;
+  // Called once a showing, as its first search begins (before the target's
+  // caret moves): where the search began, for "Out&set".
+  std::function<void()> firstSearch;
   // "C&hars.": the suite's character table, whose pick goes into the
   // search box.
   bool characterTable = false;
@@ -141,6 +144,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   FindDialogForm form_;
   std::optional<QString> fileListString_;
   bool kept_ = false;
+  bool searched_ = false;  // the first search of this showing was made
 };
 
 }  // namespace vh

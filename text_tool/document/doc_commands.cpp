@@ -35,6 +35,7 @@
 #include "common/core/text_helpers.h"
 #include "common/platform/documents/rtf_to_html.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/paragraph_sort.h"
 #include "common/text_windows/quote_conversion.h"
@@ -44,6 +45,7 @@
 #include "common/platform/system/vb_format.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/parameters_window.h"
@@ -540,9 +542,10 @@ void mdiDocForm::mnuInsert_PointOfExit_Clack() {
 }
 
 void mdiDocForm::mnuInsert_FindPointOfExit_Clack() {
-  const qsizetype at = rtfRichTextBox1->text().indexOf(kPointOfExit);
+  const QString text = rtfRichTextBox1->text();
+  const qsizetype at = text.indexOf(kPointOfExit);
   if (at < 0) msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
-  else rtfRichTextBox1->setSelStart(int(at));
+  else rtfRichTextBox1->setSelStart(StringPositions(text).position(at));  // an emoji before it counts one place
   focusText();
 }
 
@@ -555,7 +558,9 @@ void mdiDocForm::mnuFormat_EnterKeywords_Clack() {
   box->setSelText(end);
   box->setSelStart(start);
   box->setSelText(begin);
-  box->setSelStart(start + int(begin.size()) + length + int(end.size()));
+  // Places in the text: a character outside the Basic Multilingual Plane
+  // in a marker counts one.
+  box->setSelStart(start + StringPositions::length(begin) + length + StringPositions::length(end));
   wb_.MarkTextAltered(this);
   focusText();
 }
@@ -584,8 +589,11 @@ void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showModeless(&wb_.main()); 
 
 void mdiDocForm::StoreInBlockBuffer() {
   // The next of the four buffers in turn; the window opens beside the
-  // main window when it is not open.
-  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] { frmBlockBuffs::showModeless(&wb_.main()); });
+  // main window when it is not open, and the typing goes on in the text.
+  vh::StoreInBlockBuffer(*rtfRichTextBox1, [this] {
+    frmBlockBuffs::showModeless(&wb_.main(), false);
+    wb_.main().activateWindow();
+  });
   focusText();
 }
 
@@ -643,7 +651,7 @@ void mdiDocForm::InsertTextFile() {
   // Only a file read whole goes in; a binary file or one that cannot be
   // read is named, and the text stays as it was.
   QByteArray bytes;
-  const QString reason = readWholeForRewrite(chosen, chosen.toUpper().endsWith(QLatin1String(".RTF")), &bytes);
+  const QString reason = readWholeForRewrite(chosen, chosen.toUpper().endsWith(QLatin1String(".RTF")), &bytes, true);
   if (!reason.isEmpty()) {
     TmpRtf->setText(QString());
     msgBox(QStringLiteral("Can't import file: ") + chosen + QStringLiteral("\r\n\r\n") + reason,
@@ -656,13 +664,16 @@ void mdiDocForm::InsertTextFile() {
   focusText();
 }
 
-QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes) {
+QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes, bool insertOnly) {
   // The file is read whole, in the form and encoding it came in, or it is
   // not written at all: rewriting a file read in part would lose the rest
   // of it.
   QString reason;
   QFile file(target);
-  if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
+  // A pipe would hold the window until something wrote to it, and a device
+  // never ends; neither is a text to add to.
+  if (const QFileInfo info(target); info.exists() && !info.isFile()) reason = notAFileReason(info);
+  else if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
   else *bytes = file.readAll();
   file.close();
   if (reason.isEmpty() && textFileKind(*bytes) == TextFileKind::Binary)
@@ -676,6 +687,10 @@ QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteA
                                                    [&](int, const QString &d) { loadError = d; });
     if (!TmpRtf->load(target, rich ? textformat::Rtf : textformat::Plain) || !loadError.isEmpty())
       reason = loadError.isEmpty() ? QStringLiteral("It cannot be read.") : loadError;
+    // Pictures or objects the reader had to leave out would be gone from
+    // the file written back.
+    else if (!insertOnly && TmpRtf->loadDroppedContent())
+      reason = QStringLiteral("It holds pictures, objects or characters that cannot be kept, so it is left as it is.");
     disconnect(errors);
   }
   return reason;

@@ -57,6 +57,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
@@ -461,7 +462,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   if (rtfRichTextBox1->selLength() == 0 && removesOne) {
     // Taken from the document itself, so that a paragraph end comes back
     // as CR LF and a character outside the Basic Multilingual Plane whole.
-    captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
+    // A key that removes nothing (Backspace at the start) records nothing:
+    // no run opens, which would leave an empty line among the deletions.
+    if (!singleDeletionPiece(*rtfRichTextBox1, vkCode == vk::Backspace).isEmpty())
+      captureSingleDeletion(undelete, *rtfRichTextBox1, vkCode == vk::Backspace);
   } else if (rtfRichTextBox1->selLength() == 0 && vkCode == vk::Delete && shift == shift::Ctrl) {
     captureWordDeletion(undelete, *rtfRichTextBox1);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
@@ -632,7 +636,7 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Tab indents a selection of more than one character.
   if (key == vk::Tab && (mods == 0 || mods == Shift || mods == (Ctrl | Alt))) {
     if (box->selLength() < 2) {
-      if (mods == 0) return;  // the box types the tab
+      if (mods == 0 && box->selLength() == 0) return;  // the box types the tab
       return take([&] { box->setSelText(QStringLiteral("\t")); });
     }
     return take([&] { IndentSelectedBlock(mods); });
@@ -800,14 +804,21 @@ void mdiDocForm::IndentSelectedBlock(int shift) {
 void mdiDocForm::SwapCharacters() {
   TextControl *box = rtfRichTextBox1;
   const QString text = box->text();
-  const int at = box->selStart();
-  if (at <= 0 || at >= text.size()) return;
-  const QString pair = text.mid(at - 1, 2);
-  if (pair.contains(u'\r') || pair.contains(u'\n')) return;
-  box->setSelStart(at - 1);
+  const int caret = box->selStart();
+  // The copy of the text counts a character outside the Basic Multilingual
+  // Plane two, the control one: the characters on either side of the caret
+  // are taken whole from the copy, by the copy's index of the caret.
+  const qsizetype at = StringPositions(text).index(caret);
+  if (caret <= 0 || at <= 0 || at >= text.size()) return;
+  const qsizetype beforeLength = at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate() ? 2 : 1;
+  const qsizetype afterLength = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
+  const QString before = text.mid(at - beforeLength, beforeLength), after = text.mid(at, afterLength);
+  const auto lineBreak = [](const QString &c) { return c.contains(u'\r') || c.contains(u'\n'); };
+  if (lineBreak(before) || lineBreak(after)) return;
+  box->setSelStart(caret - 1);
   box->setSelLength(2);
-  box->setSelText(QString(pair.at(1)) + pair.at(0));
-  box->setSelStart(at);
+  box->setSelText(after + before);
+  box->setSelStart(caret);
   wb_.MarkTextAltered(this);
 }
 
@@ -965,13 +976,19 @@ void mdiDocForm::autoCorrectBefore(const QString &typed) {
   const QString text = box->text();
   const int caret = box->selStart();
   if (text.size() < 2 || caret <= 0) return;
-  TypedWordStart = typedWordStart(text, caret, delimiters);
-  if (TypedWordStart <= 0) return;
-  TypedWord = text.mid(TypedWordStart, caret - TypedWordStart);
+  // The word is cut from a copy of the text, where a character outside the
+  // Basic Multilingual Plane counts two and the control counts it once:
+  // the caret goes over to the copy's index, and the word's start back.
+  const StringPositions at(text);
+  const qsizetype caretIndex = at.index(caret);
+  const int wordStart = typedWordStart(text, int(caretIndex), delimiters);
+  if (wordStart <= 0) return;
+  TypedWordStart = at.position(wordStart);
+  TypedWord = text.mid(wordStart, caretIndex - wordStart);
   const std::optional<QString> correction = correctionOf(TypedWord, wb_.AutoCorrections);
   if (!correction) return;
   box->setSelStart(TypedWordStart);
-  box->setSelLength(int(TypedWord.size()));
+  box->setSelLength(caret - TypedWordStart);
   box->setSelText(*correction);
 }
 

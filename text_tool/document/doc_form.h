@@ -379,7 +379,9 @@ class mdiDocForm : public DocumentWindow {
   // The selection's lines in the sorted list window.
   void sortSelectedLines(bool descending);
   // Reads a file whole into TmpRtf for a rewrite: "" or why it cannot be.
-  QString readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes);
+  // `insertOnly`: the file is only read into the text, never written back,
+  // so content its reader leaves out does not stand in the way.
+  QString readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes, bool insertOnly = false);
   // Writes TmpRtf back whole, in the form and encoding `original` came in.
   bool writeWholeAfterRewrite(const QString &target, bool rich, const QByteArray &original, QString *error);
   void arrangeWindows(int arrangement);

@@ -20,6 +20,10 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::workbench {
 
 class Workbench;

@@ -169,15 +169,16 @@ void mdiDocForm::FindCommentMarker(int direction) {
 
 void mdiDocForm::mnuEdit_FastFind_Clack() {
   TextControl *box = rtfRichTextBox1;
-  // The place the search begins at, for "Out&set".
-  const int outsetPosition = box->selStart();
+  // "Out&set" goes back to where the first search of a showing began, kept
+  // in the settings, so an earlier showing's place serves before a search.
   bool backToOutset = false;
   FindDialogForm form;
   form.outset = [&backToOutset] { backToOutset = true; };
+  form.firstSearch = [this, box] { wb_.settings.set(line::FastFindOutset, box->selStart()); };
   form.characterTable = true;
   frmFindString::showFor(findTargetOf(box), &wb_.main(), form);
   if (backToOutset) {
-    box->setSelStart(outsetPosition);
+    box->setSelStart(std::clamp(int(wb_.settings.number(line::FastFindOutset)), 0, box->textLength()));
     box->setSelLength(3);
   }
   focusText();

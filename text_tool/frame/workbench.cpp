@@ -1034,13 +1034,17 @@ void Workbench::ReadBackupFolderList() {
 void Workbench::ReadAutoCorrectList() {
   AutoCorrections.clear();
   const QString path = settings.text(line::AutoCorrectListFile);
-  QFile file(path);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     settings.set(line::AutoCorrectWhileTyping, 0);
     return;
   }
-  if (!file.open(QIODevice::ReadOnly)) return;
-  AutoCorrections = parseAutoCorrectList(file.readAll());
+  // Read as the list window reads it: a list saved as UTF-16 by its
+  // characters, a file that is no list (zero bytes, far too large) not at
+  // all; the window names the reason when it opens.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes.")) != ListFileStatus::Ok) return;
+  AutoCorrections = parseAutoCorrectList(bytes);
 }
 
 void Workbench::ReadTextMacroFile() {
