@@ -721,6 +721,26 @@ TEST_F(PagewrightCommandsTest, TheTextPadMenuIsGreyedOutsideThePadAndTheWindowMe
   EXPECT_NE(frame->activeDocument(), before);
 }
 
+TEST_F(PagewrightCommandsTest, TheWindowMenuNamesADocumentWithAnAmpersandAsItIs) {
+  const QString name = path(QStringLiteral("R&D \u0421\u0442\u0440.htm"));
+  {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<p>x</p>\r\n");
+  }
+  G().FileToOpen = name;
+  G().OpenDocuments(0);
+  Q_EMIT frame->windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction *a : frame->windowMenu->actions())
+    if (a->isCheckable()) listed << a->text();
+  // The menu shows "&&" as one "&"; only the number takes the access letter.
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_TRUE(listed.last().startsWith(QStringLiteral("&%1 ").arg(listed.size()))) << listed.last().toStdString();
+  EXPECT_TRUE(listed.last().endsWith(QStringLiteral("R&&D \u0421\u0442\u0440.htm"))) << listed.last().toStdString();
+  EXPECT_EQ(listed.last().mid(3).remove(QStringLiteral("&&")).count(u'&'), 0) << listed.last().toStdString();
+}
+
 TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
   active()->selectTab(view::TextPad);
   TextControl *pad = active()->TxtPad;
