@@ -114,7 +114,12 @@ QString referenceInOtherCase(const QString &name, bool upper) {
   const QString character = referencedCharacter(name);
   if (character.isEmpty()) return QString();
   const QString wanted = upper ? character.toUpper() : character.toLower();
-  if (wanted == character) return name;
+  if (wanted == character) {
+    // A name with no case of its own ("&AMP;", the old capital form) is
+    // written small when lower-casing, as HTML names it.
+    const QString small = name.toLower();
+    return !upper && small != name && referencedCharacter(small) == character ? small : name;
+  }
   // HTML writes the other case by the first letter ("auml", "Auml"), the
   // whole name ("eth", "ETH") or the first two ("aelig", "AElig").
   const auto changed = [upper](const QString &s) { return upper ? s.toUpper() : s.toLower(); };

@@ -47,6 +47,7 @@ TEST(PagewrightRoutines, SourceInTheOtherCaseKeepsWhatItsReferencesShow) {
       {"a&nbsp;b &amp; c &lt;p&gt;", true, "A&nbsp;B &amp; C &lt;P&gt;"},
       {"&eth; &thorn; &aelig;", true, "&ETH; &THORN; &AElig;"},
       {"&ETH;&AElig;", false, "&eth;&aelig;"},
+      {"&AMP; &LT;b&GT;", false, "&amp; &lt;b&gt;"},  // the old capital names, written small
       {"&#xe4; &#228;", true, "&#xe4; &#228;"},  // numeric references as they are
       {"&auml", true, "&AUML"},                  // unfinished: letters
       {"at & t;", true, "AT & T;"},
