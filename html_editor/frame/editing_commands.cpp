@@ -104,7 +104,10 @@ QString referencedCharacter(const QString &name) {
   if (it != known.constEnd()) return it.value();
   const QString reference = QLatin1Char('&') + name + QLatin1Char(';');
   QString shown = QTextDocumentFragment::fromHtml(reference).toPlainText();
-  if (shown == reference || shown.size() != 1) shown.clear();
+  // One character, or one beyond the first plane: a parser that read only
+  // a known name's start ("&ampx;") gives more.
+  const bool oneCharacter = shown.size() == 1 || (shown.size() == 2 && shown.at(0).isHighSurrogate());
+  if (shown == reference || !oneCharacter) shown.clear();
   known.insert(name, shown);
   return shown;
 }
@@ -143,12 +146,12 @@ QString sourceInOtherCase(const QString &text, bool upper) {
       while (end < n && end - i <= 32 && (text[end].isLetterOrNumber() && text[end].unicode() < 128)) ++end;
       const QString name = text.mid(i + 1, end - i - 1);
       if (end < n && text[end] == u';' && !name.isEmpty() && name[0].isLetter()) {
-        const QString kept = referenceInOtherCase(name, upper);
-        if (!kept.isEmpty()) {
-          out += QLatin1Char('&') + kept + QLatin1Char(';');
-          i = end + 1;
-          continue;
-        }
+        // A name the parser does not know may still be one a browser
+        // knows: it is left as written rather than changed into none.
+        const QString other = referenceInOtherCase(name, upper);
+        out += QLatin1Char('&') + (other.isEmpty() ? name : other) + QLatin1Char(';');
+        i = end + 1;
+        continue;
       }
       if (i + 1 < n && text[i + 1] == u'#') {
         // A numeric reference keeps its digits and its "x".

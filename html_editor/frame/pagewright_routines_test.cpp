@@ -42,7 +42,7 @@ TEST(PagewrightRoutines, SourceInTheOtherCaseKeepsWhatItsReferencesShow) {
   };
   const Case cases[] = {
       {"Gr&uuml;&szlig;e", true, "GR&Uuml;&szlig;E"},  // "\u00df" has no capital reference
-      {"&AUML;", false, "&auml;"},                      // not a name: plain letters
+      {"&Foo; &AUML;", false, "&Foo; &AUML;"},          // names it cannot read stay as written
       {"&Auml; &Eacute;", false, "&auml; &eacute;"},
       {"a&nbsp;b &amp; c &lt;p&gt;", true, "A&nbsp;B &amp; C &lt;P&gt;"},
       {"&eth; &thorn; &aelig;", true, "&ETH; &THORN; &AElig;"},
