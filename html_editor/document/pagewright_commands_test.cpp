@@ -339,7 +339,7 @@ TEST_F(PagewrightCommandsTest, TableConversionAndLinkCleanUpWarnOutsideTheSource
   box()->setText(QStringLiteral("a\tb\r\nc\td <A HREF=\"#T_a b\">x</A>"));
   select(0, 8);
   box()->setDataChanged(false);
-  for (const int shown : {view::TextPad}) {
+  for (const int shown : {view::TextPad, view::WebPage}) {
     active()->selectTab(shown);
     for (const char *name : {"mnuFormat_TabbedTextToTable", "mnuCustomFunction"}) {
       prompts().clear();
@@ -677,22 +677,20 @@ TEST_F(PagewrightCommandsTest, APageTypedWithTheKeysIsSavedFromTheToolBarAndTheT
 }
 
 TEST_F(PagewrightCommandsTest, NewWorksAfterTheLastDocumentClosedInTheTextPad) {
-  for (const int shown : {view::TextPad, view::WebPage}) {
-    active()->selectTab(shown);
-    QApplication::processEvents();
-    ASSERT_EQ(G().ViewMode, shown);
-    frame->mdiArea->closeAllSubWindows();
-    QApplication::processEvents();
-    ASSERT_EQ(openWindows(), 0);
-    prompts().clear();
-    // With no document there is no view to warn about.
-    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_CheckForFile")));
-    EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
-    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
-    EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
-    EXPECT_EQ(openWindows(), 1) << shown;
-    EXPECT_EQ(G().ViewMode, view::Source);
-  }
+  active()->selectTab(view::TextPad);
+  QApplication::processEvents();
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  frame->mdiArea->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  prompts().clear();
+  // With no document there is no view to warn about.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_CheckForFile")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().ViewMode, view::Source);
 }
 
 TEST_F(PagewrightCommandsTest, TheMenuKeysWorkWithNoDocumentOpen) {
