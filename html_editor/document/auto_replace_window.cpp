@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/item_grid_lines.h"
@@ -117,21 +118,21 @@ void frmAutoReplace::ShowCaption() {
 
 bool frmAutoReplace::LoadReplacementList() {
   const QString path = g_.settings.text(kListPathLine);
-  QFile file(path);
-  if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+  if (path.isEmpty() || QFileInfo(path).isDir() || !QFileInfo::exists(path)) {
     msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly, QString(), this);
     return false;
   }
-  if (file.size() > kLargestList) {
-    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file is too large for a list of strings."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (bytes.contains('\0')) {
-    // A zero byte marks a binary file: its pairs would be wrong.
-    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\nThe file is no list of text lines."),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  // The suite's list reader: a pipe or a device named as the list is
+  // refused before it is opened, where waiting for its writer hung the
+  // window; a list saved as UTF-16 comes as its characters.
+  ListReadRules rules{QStringLiteral("The file is no list of text lines.")};
+  rules.limit = kLargestList;
+  rules.tooLarge = QStringLiteral("The file is too large for a list of strings.");
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+           QString(), this);
     return false;
   }
   FillReplacementList(*LV_Normalise, readReplacementList(withoutEmptyLines(bytes)));

@@ -430,6 +430,25 @@ TEST_F(PagewrightAidsTest, CaseConversionAsksAndConvertsTheSelection) {
   EXPECT_EQ(box()->text(), QStringLiteral("one word two"));
 }
 
+TEST_F(PagewrightAidsTest, CaseConversionOfTheSourceKeepsItsCharacterReferences) {
+  startHere();
+  // The selection runs to the very end of the text.
+  const QString text = QStringLiteral("<p>Gr&uuml;&szlig;e&nbsp;\u00f6</p>");
+  setSource(text, 3, int(text.size()) - 3);
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>GR&Uuml;&szlig;E&nbsp;\u00d6</P>"));
+  EXPECT_TRUE(box()->dataChanged());
+  box()->setSelStart(0);
+  box()->setSelLength(box()->textLength());
+  frmCaseConvert::setRunner([](frmCaseConvert &w) { w.cmdOk->click(); });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>gr&uuml;&szlig;e&nbsp;\u00f6</p>"));
+}
+
 TEST_F(PagewrightAidsTest, CaseConversionKeepsEachPiecesFormatInTheTextPad) {
   startHere();
   active()->selectTab(view::TextPad);

@@ -676,6 +676,23 @@ TEST_F(PagewrightCommandsTest, APageTypedWithTheKeysIsSavedFromTheToolBarAndTheT
   EXPECT_TRUE(readFile(QStringLiteral("page.htm")).startsWith("<H1>News</H1><BR>text!"));
 }
 
+TEST_F(PagewrightCommandsTest, NewWorksAfterTheLastDocumentClosedInTheTextPad) {
+  active()->selectTab(view::TextPad);
+  QApplication::processEvents();
+  ASSERT_EQ(G().ViewMode, view::TextPad);
+  frame->mdiArea->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  prompts().clear();
+  // With no document there is no view to warn about.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_CheckForFile")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().ViewMode, view::Source);
+}
+
 TEST_F(PagewrightCommandsTest, TheMenuKeysWorkWithNoDocumentOpen) {
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -719,6 +736,26 @@ TEST_F(PagewrightCommandsTest, TheTextPadMenuIsGreyedOutsideThePadAndTheWindowMe
   DocumentWindowBase *before = frame->activeDocument();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_NextWindow")));
   EXPECT_NE(frame->activeDocument(), before);
+}
+
+TEST_F(PagewrightCommandsTest, TheWindowMenuNamesADocumentWithAnAmpersandAsItIs) {
+  const QString name = path(QStringLiteral("R&D \u0421\u0442\u0440.htm"));
+  {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<p>x</p>\r\n");
+  }
+  G().FileToOpen = name;
+  G().OpenDocuments(0);
+  Q_EMIT frame->windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction *a : frame->windowMenu->actions())
+    if (a->isCheckable()) listed << a->text();
+  // The menu shows "&&" as one "&"; only the number takes the access letter.
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_TRUE(listed.last().startsWith(QStringLiteral("&%1 ").arg(listed.size()))) << listed.last().toStdString();
+  EXPECT_TRUE(listed.last().endsWith(QStringLiteral("R&&D \u0421\u0442\u0440.htm"))) << listed.last().toStdString();
+  EXPECT_EQ(listed.last().mid(3).remove(QStringLiteral("&&")).count(u'&'), 0) << listed.last().toStdString();
 }
 
 TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {

@@ -4,6 +4,8 @@
 // automatic replacements, the block and undo buffers and the cumulative
 // clipboard; and the engine under them on text alone.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -763,6 +765,40 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsReadAnsiAndUtf8ListsAlike) {
     prompts().clear();
     key(Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(box()->text(), QStringLiteral("<p>\u00c4pfel, Stra\u00dfe</p>")) << c.what;
+  }
+}
+
+// A pipe, a device or a folder named as the list is refused with its
+// reason; the window opens empty and the text stays as it was.
+TEST_F(PagewrightFindTest, AutomaticReplacementsRefuseAListThatIsNoFile) {
+  const QString pipe = path(QStringLiteral("pairs.lst"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkdir(QStringLiteral("folder.lst"));
+  const struct {
+    QString list;
+    const char *reason;
+  } cases[] = {
+      {pipe, "device or a pipe"},
+      {QStringLiteral("/dev/zero"), "device or a pipe"},
+      {path(QStringLiteral("folder.lst")), ""},
+  };
+  for (const auto &c : cases) {
+    G().settings.setValue(141, c.list);
+    setSource(QStringLiteral("<p>Strasse</p>"));
+    int listed = -1;
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      listed = w.LV_Normalise->topLevelItemCount();
+      w.cmdExit->click();
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    prompts().clear();
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(listed, 0) << c.list.toStdString();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString said = prompts().messages.first().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Can't open file: ") + c.list)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String(c.reason))) << said.toStdString();
+    EXPECT_EQ(box()->text(), QStringLiteral("<p>Strasse</p>"));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QHash>
 #include <QTextFragment>
 #include <QTextEdit>
 
@@ -58,7 +60,7 @@ namespace {
 // The selection in the other case, piece by piece in each piece's own
 // format, so that a bold word in the text pad stays bold and the source's
 // colours stay; selected again afterwards (a letter may become two).
-void convertSelectionCase(TextControl *t, bool upper) {
+void convertSelectionCase(TextControl *t, bool upper, bool htmlSource) {
   QTextEdit *e = t->editor();
   const QTextCursor selection = e->textCursor();
   const int from = selection.selectionStart(), to = selection.selectionEnd();
@@ -74,7 +76,7 @@ void convertSelectionCase(TextControl *t, bool upper) {
       const int a = std::max(from, f.position()), z = std::min(to, f.position() + f.length());
       if (a >= z) continue;
       const QString text = f.text().mid(a - f.position(), z - a);
-      const QString changed = upper ? text.toUpper() : text.toLower();
+      const QString changed = htmlSource ? sourceInOtherCase(text, upper) : upper ? text.toUpper() : text.toLower();
       if (changed != text) pieces.push_back({a, z - a, changed, f.charFormat()});
     }
   }
@@ -93,14 +95,97 @@ void convertSelectionCase(TextControl *t, bool upper) {
   again.setPosition(to + grown, QTextCursor::KeepAnchor);
   e->setTextCursor(again);
 }
+
+// The character a named reference stands for, or "" for a name HTML does
+// not know.
+QString referencedCharacter(const QString &name) {
+  static QHash<QString, QString> known;
+  const auto it = known.constFind(name);
+  if (it != known.constEnd()) return it.value();
+  const QString reference = QLatin1Char('&') + name + QLatin1Char(';');
+  QString shown = QTextDocumentFragment::fromHtml(reference).toPlainText();
+  // One character, or one beyond the first plane: a parser that read only
+  // a known name's start ("&ampx;") gives more.
+  const bool oneCharacter = shown.size() == 1 || (shown.size() == 2 && shown.at(0).isHighSurrogate());
+  if (shown == reference || !oneCharacter) shown.clear();
+  known.insert(name, shown);
+  return shown;
+}
+
+// The reference of `name`'s character in the other case, or `name` itself.
+QString referenceInOtherCase(const QString &name, bool upper) {
+  const QString character = referencedCharacter(name);
+  if (character.isEmpty()) return QString();
+  const QString wanted = upper ? character.toUpper() : character.toLower();
+  if (wanted == character) {
+    // A name with no case of its own ("&AMP;", the old capital form) is
+    // written small when lower-casing, as HTML names it.
+    const QString small = name.toLower();
+    return !upper && small != name && referencedCharacter(small) == character ? small : name;
+  }
+  // HTML writes the other case by the first letter ("auml", "Auml"), the
+  // whole name ("eth", "ETH") or the first two ("aelig", "AElig").
+  const auto changed = [upper](const QString &s) { return upper ? s.toUpper() : s.toLower(); };
+  const QString candidates[] = {QString(changed(name.left(1)) + name.mid(1)), changed(name),
+                                QString(changed(name.left(2)) + name.mid(2))};
+  for (const QString &candidate : candidates)
+    if (candidate != name && referencedCharacter(candidate) == wanted) return candidate;
+  return name;
+}
+}  // namespace
+
+QString sourceInOtherCase(const QString &text, bool upper) {
+  QString out;
+  out.reserve(text.size());
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n) {
+    if (text[i] == u'&') {
+      // "&" + a letter + letters and digits + ";"
+      qsizetype end = i + 1;
+      while (end < n && end - i <= 32 && (text[end].isLetterOrNumber() && text[end].unicode() < 128)) ++end;
+      const QString name = text.mid(i + 1, end - i - 1);
+      if (end < n && text[end] == u';' && !name.isEmpty() && name[0].isLetter()) {
+        // A name the parser does not know may still be one a browser
+        // knows: it is left as written rather than changed into none.
+        const QString other = referenceInOtherCase(name, upper);
+        out += QLatin1Char('&') + (other.isEmpty() ? name : other) + QLatin1Char(';');
+        i = end + 1;
+        continue;
+      }
+      if (i + 1 < n && text[i + 1] == u'#') {
+        // A numeric reference keeps its digits and its "x".
+        qsizetype stop = i + 2;
+        while (stop < n && stop - i <= 12 && text[stop].isLetterOrNumber() && text[stop].unicode() < 128) ++stop;
+        if (stop < n && text[stop] == u';') {
+          out += text.mid(i, stop - i + 1);
+          i = stop + 1;
+          continue;
+        }
+      }
+    }
+    const qsizetype next = text.indexOf(u'&', i + 1);
+    const QString plain = text.mid(i, (next < 0 ? n : next) - i);
+    out += upper ? plain.toUpper() : plain.toLower();
+    i = next < 0 ? n : next;
+  }
+  return out;
+}
+
+namespace {
+// The source box holds HTML; the pad holds the page's text itself.
+bool holdsHtmlSource(const Pagewright &g, const TextControl *t) {
+  const DocumentWindowBase *w = g.activeDocument();
+  return w && t == w->rtfText;
+}
 }  // namespace
 
 void Pagewright::LowerCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, false);
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, false, holdsHtmlSource(*this, t));
 }
 
 void Pagewright::UpperCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, true);
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, true, holdsHtmlSource(*this, t));
 }
 
 void Pagewright::DeleteSelection() {
@@ -215,8 +300,8 @@ void Pagewright::ApplyTxtPadFontChoice(bool withColour) {
       case 2: p->setFontBold(1); break;
       case 3: p->setFontItalic(1); break;
       case 4: p->setFontUnderline(1); break;
-      case 5: convertSelectionCase(p, true); break;
-      case 6: convertSelectionCase(p, false); break;
+      case 5: convertSelectionCase(p, true, false); break;
+      case 6: convertSelectionCase(p, false, false); break;
       case 7: TxtPadSmallCaps(); break;
       case 8: TxtPadSuperscript(); break;
       case 9: TxtPadSubscript(); break;

@@ -304,7 +304,10 @@ void frmMDIParent::fillWindowList() {
   windowListActions_ << windowMenu->addSeparator();
   int n = 0;
   for (QMdiSubWindow *sub : subs) {
-    QAction *a = windowMenu->addAction(QStringLiteral("&%1 ").arg(++n) + sub->windowTitle());
+    // A "&" in a file name is shown, not taken as the access letter.
+    QString title = sub->windowTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction *a = windowMenu->addAction(QStringLiteral("&%1 ").arg(++n) + title);
     a->setCheckable(true);
     a->setChecked(sub == mdiArea->activeSubWindow());
     connect(a, &QAction::triggered, this, [this, sub] { mdiArea->setActiveSubWindow(sub); });

@@ -43,6 +43,14 @@ struct FontChoiceResult {
   QString AttributeText;   // the chosen entry as the window showed it
 };
 
+// HTML source text in the other case.  A named character reference
+// ("&auml;") is a name, not letters: it becomes the reference of the
+// character in the other case ("&Auml;") where HTML has one, and stays as
+// it is where it has none ("&nbsp;", "&szlig;") or where the name is not
+// one it can read, so the page shows what the conversion says; numeric
+// references are left alone.
+QString sourceInOtherCase(const QString &text, bool upper);
+
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed
   int Altered = 0;

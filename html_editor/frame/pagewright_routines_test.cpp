@@ -34,6 +34,32 @@ class PagewrightSlots : public vh::test::ProgramFolderTest {
   Pagewright &G() { return frame.GLOBAL; }
 };
 
+TEST(PagewrightRoutines, SourceInTheOtherCaseKeepsWhatItsReferencesShow) {
+  struct Case {
+    const char *text;
+    bool upper;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"Gr&uuml;&szlig;e", true, "GR&Uuml;&szlig;E"},  // "\u00df" has no capital reference
+      {"&Foo; &AUML;", false, "&Foo; &AUML;"},          // names it cannot read stay as written
+      {"&Auml; &Eacute;", false, "&auml; &eacute;"},
+      {"a&nbsp;b &amp; c &lt;p&gt;", true, "A&nbsp;B &amp; C &lt;P&gt;"},
+      {"&eth; &thorn; &aelig;", true, "&ETH; &THORN; &AElig;"},
+      {"&ETH;&AElig;", false, "&eth;&aelig;"},
+      {"&AMP; &LT;b&GT;", false, "&amp; &lt;b&gt;"},  // the old capital names, written small
+      {"&#xe4; &#228;", true, "&#xe4; &#228;"},  // numeric references as they are
+      {"&auml", true, "&AUML"},                  // unfinished: letters
+      {"at & t;", true, "AT & T;"},
+      {"<a href=\"x.htm\">M\u00fcller</a>", true, "<A HREF=\"X.HTM\">M\u00dcLLER</A>"},
+      {"", true, ""},
+      {"&", true, "&"},
+      {"x&", false, "x&"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(sourceInOtherCase(QString::fromUtf8(c.text), c.upper), QString::fromUtf8(c.expected)) << c.text;
+}
+
 TEST_F(PagewrightSlots, AClosedSlotIsTakenAgainBeforeTheTableGrows) {
   EXPECT_EQ(G().NewDocumentSlot(), 1);
   EXPECT_EQ(G().NewDocumentSlot(), 2);
