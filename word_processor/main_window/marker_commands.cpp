@@ -359,11 +359,17 @@ void DocumentWindow::CreateField() {
   }
   QString proposed;
   if (t->selLength() > 0) {
-    proposed = t->selText();
-    if (proposed.endsWith(QLatin1Char(' '))) {
-      proposed = proposed.trimmed();
-      t->setSelLength(t->selLength() - 1);
-    }
+    // The field editor's label holds no blank, tab or line end at either
+    // end: those of the selection stay in the text beside the field, or
+    // the field would take them away with the selection it replaces.
+    const QString selected = t->selText();
+    qsizetype lead = 0, trail = 0;
+    while (lead < selected.size() && selected.at(lead).isSpace()) ++lead;
+    while (trail < selected.size() - lead && selected.at(selected.size() - 1 - trail).isSpace()) ++trail;
+    proposed = selected.mid(lead, selected.size() - lead - trail);
+    const int start = t->selStart(), length = t->selLength();
+    t->setSelStart(proposed.isEmpty() ? start : start + int(lead));
+    t->setSelLength(proposed.isEmpty() ? 0 : length - int(lead + trail));
   }
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldText"), proposed);

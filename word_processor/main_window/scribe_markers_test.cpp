@@ -1206,6 +1206,49 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
 }
 
+// The label the editor hands back has no blanks, tabs or line ends at its
+// ends; those the selection had stay in the text around the new field.
+TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTheText) {
+  struct Case {
+    int start, length;
+    const char *label;  // what the editor is offered; "" for none
+  };
+  // In "Größe кот<Tab>end ":
+  const Case cases[] = {
+      {6, 4, "кот"},   // a tab after the word
+      {10, 4, "end"},  // a blank after it, at the text's end
+      {5, 5, "кот"},   // a blank before, a tab after
+      {5, 1, ""},      // a blank only: the field goes in before it
+  };
+  TextControl *t = startWith("Größe кот\tend ");
+  ASSERT_TRUE(t);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.start);
+    t->setText(QStringLiteral("Größe кот\tend "));
+    ASSERT_EQ(t->fieldNext(0), 0);
+    QString proposed;
+    frmViewEditField::setRunner([&](frmViewEditField &w) {
+      proposed = w.txtFieldLabel->text();
+      w.optTextField->setChecked(true);
+      if (proposed == QLatin1String("(enter name)")) w.txtFieldLabel->setText(QStringLiteral("new"));
+      w.mnuNewField_Click();
+    });
+    select(t, c.start, c.length);
+    key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+    frmViewEditField::setRunner({});
+    const QString label = QString::fromUtf8(c.label);
+    if (!label.isEmpty()) EXPECT_EQ(proposed, label);
+    const QString shown = label.isEmpty() ? QStringLiteral("new") : label;
+    QString expected = QStringLiteral("Größe кот\tend ");
+    if (label.isEmpty()) expected.insert(c.start, shown);
+    EXPECT_EQ(t->text(), expected);
+    const int id = t->fieldNext(0);
+    ASSERT_GT(id, 0);
+    t->setFieldCurrent(id);
+    EXPECT_EQ(t->fieldText(), shown);
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe
 
