@@ -29,6 +29,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -712,7 +713,7 @@ void DocumentWindow::addEditingCommands() {
   // Nothing to paste leaves the selection: it is not deleted for an empty paste.
   c[QStringLiteral("UnformattedCopy")] = [t] {
     const QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty()) t->setSelText(text);
+    if (!text.isEmpty()) t->setSelText(plainTextAsParagraphs(text));
   };
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
   c[QStringLiteral("SelectAllText")] = [t] {

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -913,7 +914,7 @@ void DocumentWindow::PasteIntoText() {
   if (S().number(ln::PastePlain) == 1) {
     // Only text, none when the clipboard holds none.
     if (const QString text = clip->text(); !text.isEmpty()) {
-      t->setSelText(text);
+      t->setSelText(plainTextAsParagraphs(text));
       markTextAltered();
     }
     return;

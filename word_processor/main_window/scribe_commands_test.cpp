@@ -502,6 +502,31 @@ TEST_F(ScribeCommandsTest, CtrlShiftVPastesPlainTextAndWithoutTextKeepsTheSelect
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
 }
 
+// A plain text on the clipboard, its lines ended as other programs end
+// them, goes in as paragraphs both by Ctrl+Shift+V and by the plain paste
+// of Ctrl+V (settings line 1067), as Qt's own paste puts them in: never as
+// line breaks inside one paragraph.
+TEST_F(ScribeCommandsTest, PlainPastesMakeEveryLineEndOfTheClipboardAParagraphEnd) {
+  constexpr int pastePlainLine = 1067;
+  const QString clips[] = {QStringLiteral("Ünï\tкот\nzwei\n"), QStringLiteral("Ünï\tкот\r\nzwei\r\n"),
+                           QStringLiteral("Ünï\tкот\rzwei\r")};
+  for (const bool ctrlV : {false, true}) {
+    for (const QString &clip : clips) {
+      SCOPED_TRACE(QString(clip).replace(QLatin1Char('\r'), QLatin1String("CR")).replace(QLatin1Char('\n'), QLatin1String("LF")).toStdString());
+      TextControl *t = active() ? active()->TXTextControl1 : startWith("ab");
+      ASSERT_TRUE(t);
+      G().settings.set(pastePlainLine, ctrlV ? 1 : 0);
+      t->setText(QStringLiteral("ab"));
+      QApplication::clipboard()->setText(clip);
+      t->setSelStart(1);
+      if (ctrlV) key(t, Qt::Key_V, Qt::ControlModifier);
+      else key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+      EXPECT_EQ(t->text(), QStringLiteral("aÜnï\tкот\r\nzwei\r\nb"));
+      EXPECT_EQ(t->document()->blockCount(), 3);
+    }
+  }
+}
+
 TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);
