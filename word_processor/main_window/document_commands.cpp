@@ -68,6 +68,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/key_table.h"
@@ -1223,9 +1224,13 @@ void DocumentWindow::addEditingCommands() {
   // The point-of-exit marker's find, which the Main commands list offers
   // beside the chooser: the next marker from the caret on takes the caret.
   c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [t] {
-    const int at = int(t->text().indexOf(QStringLiteral("[ Editing stopped here"), t->selStart()));
+    // The text's string counts a character beyond U+FFFF twice, the
+    // caret once.
+    const QString text = t->text();
+    const StringPositions positions(text);
+    const qsizetype at = text.indexOf(kPointOfExitMarker, positions.index(t->selStart()));
     if (at >= 0) {
-      t->setSelStart(at);
+      t->setSelStart(positions.position(at));
       t->setSelLength(0);
     } else {
       WarnNoStopMarker();
