@@ -391,10 +391,14 @@ void DocumentWindow::CreateField() {
   }
   SetDialogStatus(0);
   const int s = t->selStart(), n = t->selLength();
+  // The new field, its parts, the selection it replaces and its look go
+  // back with one undo; each edit still shows in the text before the next.
+  UndoStepRun undo(*t);
   // The selection goes only once the field stands: a field that cannot be
   // made leaves the text as it was.
   t->setSelLength(0);
-  const int id = t->fieldInsert(QString());
+  int id = 0;
+  undo.edit([&] { id = t->fieldInsert(QString()); });
   if (id == 0) {
     t->setSelStart(s);
     t->setSelLength(n);
@@ -406,34 +410,39 @@ void DocumentWindow::CreateField() {
   // The field editor may have changed the label it was given.
   const QString label = host.value(QStringLiteral("FieldText")).toString();
   const QString fieldText = label.isEmpty() ? proposed : label;
-  t->setFieldText(fieldText);
-  if (link) {
-    t->setFieldType(1);
-    t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
-  } else {
-    t->setFieldType(0);
-    t->setFieldData(QString::fromUtf8(host.value(QStringLiteral("NewFieldRtf")).toByteArray()));
-  }
+  undo.edit([&] {
+    t->setFieldText(fieldText);
+    if (link) {
+      t->setFieldType(1);
+      t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
+    } else {
+      t->setFieldType(0);
+      t->setFieldData(QString::fromUtf8(host.value(QStringLiteral("NewFieldRtf")).toByteArray()));
+    }
+  });
   // The selected text now stands after the field: remove it.
   if (n > 0) {
+    t->setFieldCurrent(id);
     const int after = t->fieldEnd();
     t->setSelStart(after);
     t->setSelLength(n);
-    t->setSelText(QString());
+    undo.edit([&] { t->setSelText(QString()); });
   }
   t->setFieldCurrent(id);
   t->setSelStart(t->fieldStart() - 1);
   t->setSelLength(int(fieldText.size()));
-  // The field editor's colours (settings lines 805 to 810).
-  const FieldColours colours = fieldColours(link);
-  t->setTextBkColor(colours.back);
-  t->setForeColor(colours.fore);
-  t->setFontUnderline(1);
-  if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
-  if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));
-  const int shiftBy = int(S().number(line::SuperscriptOffset));
-  const qint64 baseMode = S().number(502);
-  t->setBaseLine(baseMode == 1 ? shiftBy : baseMode == 2 ? -shiftBy : 0);
+  undo.edit([&] {
+    // The field editor's colours (settings lines 805 to 810).
+    const FieldColours colours = fieldColours(link);
+    t->setTextBkColor(colours.back);
+    t->setForeColor(colours.fore);
+    t->setFontUnderline(1);
+    if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
+    if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));
+    const int shiftBy = int(S().number(line::SuperscriptOffset));
+    const qint64 baseMode = S().number(502);
+    t->setBaseLine(baseMode == 1 ? shiftBy : baseMode == 2 ? -shiftBy : 0);
+  });
   markTextAltered();
   t->setSelLength(0);
   t->setFocus();

@@ -1206,6 +1206,32 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
 }
 
+// One Ctrl+Z takes a new field back whole, with the selection it replaced
+// as it was; the typing before it stays for the next.
+TEST_F(ScribeMarkersTest, OneUndoTakesANewFieldBackWithTheTextItReplaced) {
+  TextControl *t = startWith("abc def");
+  ASSERT_TRUE(t);
+  t->setSelStart(7);
+  QTest::keyClicks(t->editor(), QStringLiteral(" typed"));
+  for (const bool link : {false, true}) {
+    frmViewEditField::setRunner([link](frmViewEditField &w) {
+      (link ? w.optHyperlink : w.optTextField)->setChecked(true);
+      w.txtFieldLabel->setText(QStringLiteral("Größe"));
+      w.mnuNewField_Click();
+    });
+    select(t, 4, 3);
+    key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+    frmViewEditField::setRunner({});
+    ASSERT_GT(t->fieldNext(0), 0);
+    EXPECT_EQ(t->text(), QStringLiteral("abc Größe typed"));
+    QAction *undo = menuItem(main.get(), active(), "mnuUndo");
+    ASSERT_TRUE(undo);
+    undo->trigger();
+    EXPECT_EQ(t->text(), QStringLiteral("abc def typed"));
+    EXPECT_EQ(t->fieldNext(0), 0);
+  }
+}
+
 // The label the editor hands back has no blanks, tabs or line ends at its
 // ends; those the selection had stay in the text around the new field.
 TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTheText) {
