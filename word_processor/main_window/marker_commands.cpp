@@ -564,7 +564,9 @@ void DocumentWindow::NoteAnchorChange(const QString &event, int fieldId) {
   if (found != 0) {
     t->setFieldCurrent(found);
     const QString text = t->text();
-    const int s = std::clamp(t->fieldStart() - 1, 0, int(text.size()));
+    // The field's start is a position, which counts a character beyond
+    // U+FFFF once; the text's string counts it twice.
+    const qsizetype s = std::clamp(StringPositions(text).index(t->fieldStart() - 1), qsizetype(0), text.size());
     qsizetype end = text.indexOf(QStringLiteral("\n\n"), s);
     if (end < 0) end = text.indexOf(QStringLiteral("\r\n\r\n"), s);
     if (end < 0) end = text.indexOf(QLatin1Char('\n'), s);

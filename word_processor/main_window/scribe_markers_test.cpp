@@ -915,6 +915,40 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   EXPECT_TRUE(G().AnchorNotice.isEmpty());
 }
 
+// Characters beyond U+FFFF before the target (an emoji, a rare ideograph)
+// leave the notice beginning at the target, not a character into it.
+TEST_F(ScribeMarkersTest, TheAnchorNoticeBeginsAtTheTargetAfterCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(848, 1);
+  t->setText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\xA0\x80\x80 Z\r\nNote of Größe\r\n\r\nBody with A in it."));
+  // Positions: the emoji 0, the ideograph 1, the blank 2, "Z" 3; "A" 33.
+  const auto fieldAt = [t](int position, const QString &label, const QString &data) {
+    t->setSelStart(position);
+    t->setSelLength(1);
+    t->setSelText(QString());
+    const int id = t->fieldInsert(label);
+    t->setFieldCurrent(id);
+    t->setFieldData(data);
+    return id;
+  };
+  ASSERT_GT(fieldAt(3, QStringLiteral("Z"), QStringLiteral("TX-1-1")), 0);
+  ASSERT_GT(fieldAt(33, QStringLiteral("A"), QStringLiteral("AX-1-1")), 0);
+  QString body;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    body = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
+  t->setSelStart(32);
+  t->setSelLength(3);
+  ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_TRUE(body.startsWith(QStringLiteral("Z\nNote of Größe"))) << body.toStdString();
+}
+
 TEST_F(ScribeMarkersTest, PositionTextMovesTheColumnAndCancelPutsItBack) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
