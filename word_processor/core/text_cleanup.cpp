@@ -403,12 +403,11 @@ namespace {
 
 bool isLevelCharacter(QChar c) { return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('g')); }
 
-// The level as a number: the digits after the marker, 0 when none.
+// The level as a number: the one character after the marker, 0 when it
+// is no digit.  A heading that begins with a number ("1999 ...") after a
+// level-1 marker is still level 1.
 int levelNumber(const QString &text, qsizetype at) {
-  int n = 0;
-  for (qsizetype k = at; k < text.size() && k < at + 4 && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); ++k)
-    n = n * 10 + (text[k].unicode() - '0');
-  return n;
+  return at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9') ? text[at].unicode() - '0' : 0;
 }
 
 }  // namespace

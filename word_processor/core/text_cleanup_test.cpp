@@ -86,6 +86,29 @@ TEST(TextCleanup, TocMarkersByLevelRange) {
   EXPECT_EQ(applyEdits(text, tocMarkers(text, 0, text.size(), marker, 0).edits), QStringLiteral(" Three ") + P + QStringLiteral(" Bee"));
 }
 
+// The level is the one character after the marker: a heading that begins
+// with a number does not raise it.
+TEST(TextCleanup, TheTocLevelIsTheOneCharacterAfterTheMarker) {
+  const QString marker = QStringLiteral("\u00A7");
+  struct Case {
+    const char *text;
+    int rangeEntry;
+    const char *left;
+  };
+  const Case cases[] = {
+      {"\u00A711999 Report", 1, "\u00A711999 Report"},  // level 1, kept at "2 and more"
+      {"\u00A711999 Report", 0, "1999 Report"},           // all markers: with its level
+      {"\u00A721999 Report", 1, "1999 Report"},           // level 2 goes with its digit only
+      {"\u00A731", 3, "\u00A731"},                       // level 3 kept at "4 and more"
+      {"\u00A75", 4, ""},
+  };
+  for (const Case &c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(applyEdits(text, tocMarkers(text, 0, text.size(), marker, c.rangeEntry).edits), QString::fromUtf8(c.left));
+  }
+}
+
 TEST(TextCleanup, SortedLinesDropBlanksAndKeepEquals) {
   const QString s = sortLines(QStringLiteral("b") + P + QStringLiteral("  ") + P + QStringLiteral("a") + P + QStringLiteral("C") +
                                   kSoftBreak + QStringLiteral("a"),

@@ -182,11 +182,16 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   if (kind != 2) return false;
   const bool caseSensitive = sortSettings().number(sortline::CaseSensitive) == 1;
   const bool descending = sortSettings().number(sortline::SortDescending) == 1;
-  const QStringList rows =
-      cleanup::sortedLineList(text.editor()->textCursor().selectedText(), caseSensitive, !descending);
+  const QString selected = text.editor()->textCursor().selectedText();
+  const QStringList rows = cleanup::sortedLineList(selected, caseSensitive, !descending);
+  // The window ends every line it gives back with a line end; a selection
+  // that ended inside its last line gets none after it, or the text after
+  // the selection would stand a line lower.
+  const bool endedAtLineEnd =
+      !selected.isEmpty() && (selected.back() == cleanup::kParagraphEnd || selected.back() == cleanup::kSoftBreak);
   bool changed = false;
-  frmSortInput w(rows, [&text, &changed](const QString &lines) {
-    text.setSelText(lines);
+  frmSortInput w(rows, [&text, &changed, endedAtLineEnd](const QString &lines) {
+    text.setSelText(!endedAtLineEnd && lines.endsWith(QLatin1String("\r\n")) ? lines.chopped(2) : lines);
     changed = true;
   }, parent);
   w.ListView1->setHeaderLabels({QStringLiteral("Item")});

@@ -29,6 +29,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -67,6 +68,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/editing_aids/running_header_window.h"
 #include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/key_table.h"
@@ -712,7 +714,7 @@ void DocumentWindow::addEditingCommands() {
   // Nothing to paste leaves the selection: it is not deleted for an empty paste.
   c[QStringLiteral("UnformattedCopy")] = [t] {
     const QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty()) t->setSelText(text);
+    if (!text.isEmpty()) t->setSelText(plainTextAsParagraphs(text));
   };
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
   c[QStringLiteral("SelectAllText")] = [t] {
@@ -1222,9 +1224,13 @@ void DocumentWindow::addEditingCommands() {
   // The point-of-exit marker's find, which the Main commands list offers
   // beside the chooser: the next marker from the caret on takes the caret.
   c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [t] {
-    const int at = int(t->text().indexOf(QStringLiteral("[ Editing stopped here"), t->selStart()));
+    // The text's string counts a character beyond U+FFFF twice, the
+    // caret once.
+    const QString text = t->text();
+    const StringPositions positions(text);
+    const qsizetype at = text.indexOf(kPointOfExitMarker, positions.index(t->selStart()));
     if (at >= 0) {
-      t->setSelStart(at);
+      t->setSelStart(positions.position(at));
       t->setSelLength(0);
     } else {
       WarnNoStopMarker();

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clip_boxes_window.h"
@@ -359,11 +360,17 @@ void DocumentWindow::CreateField() {
   }
   QString proposed;
   if (t->selLength() > 0) {
-    proposed = t->selText();
-    if (proposed.endsWith(QLatin1Char(' '))) {
-      proposed = proposed.trimmed();
-      t->setSelLength(t->selLength() - 1);
-    }
+    // The field editor's label holds no blank, tab or line end at either
+    // end: those of the selection stay in the text beside the field, or
+    // the field would take them away with the selection it replaces.
+    const QString selected = t->selText();
+    qsizetype lead = 0, trail = 0;
+    while (lead < selected.size() && selected.at(lead).isSpace()) ++lead;
+    while (trail < selected.size() - lead && selected.at(selected.size() - 1 - trail).isSpace()) ++trail;
+    proposed = selected.mid(lead, selected.size() - lead - trail);
+    const int start = t->selStart(), length = t->selLength();
+    t->setSelStart(proposed.isEmpty() ? start : start + int(lead));
+    t->setSelLength(proposed.isEmpty() ? 0 : length - int(lead + trail));
   }
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldText"), proposed);
@@ -384,10 +391,14 @@ void DocumentWindow::CreateField() {
   }
   SetDialogStatus(0);
   const int s = t->selStart(), n = t->selLength();
+  // The new field, its parts, the selection it replaces and its look go
+  // back with one undo; each edit still shows in the text before the next.
+  UndoStepRun undo(*t);
   // The selection goes only once the field stands: a field that cannot be
   // made leaves the text as it was.
   t->setSelLength(0);
-  const int id = t->fieldInsert(QString());
+  int id = 0;
+  undo.edit([&] { id = t->fieldInsert(QString()); });
   if (id == 0) {
     t->setSelStart(s);
     t->setSelLength(n);
@@ -399,34 +410,39 @@ void DocumentWindow::CreateField() {
   // The field editor may have changed the label it was given.
   const QString label = host.value(QStringLiteral("FieldText")).toString();
   const QString fieldText = label.isEmpty() ? proposed : label;
-  t->setFieldText(fieldText);
-  if (link) {
-    t->setFieldType(1);
-    t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
-  } else {
-    t->setFieldType(0);
-    t->setFieldData(QString::fromUtf8(host.value(QStringLiteral("NewFieldRtf")).toByteArray()));
-  }
+  undo.edit([&] {
+    t->setFieldText(fieldText);
+    if (link) {
+      t->setFieldType(1);
+      t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
+    } else {
+      t->setFieldType(0);
+      t->setFieldData(QString::fromUtf8(host.value(QStringLiteral("NewFieldRtf")).toByteArray()));
+    }
+  });
   // The selected text now stands after the field: remove it.
   if (n > 0) {
+    t->setFieldCurrent(id);
     const int after = t->fieldEnd();
     t->setSelStart(after);
     t->setSelLength(n);
-    t->setSelText(QString());
+    undo.edit([&] { t->setSelText(QString()); });
   }
   t->setFieldCurrent(id);
   t->setSelStart(t->fieldStart() - 1);
   t->setSelLength(int(fieldText.size()));
-  // The field editor's colours (settings lines 805 to 810).
-  const FieldColours colours = fieldColours(link);
-  t->setTextBkColor(colours.back);
-  t->setForeColor(colours.fore);
-  t->setFontUnderline(1);
-  if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
-  if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));
-  const int shiftBy = int(S().number(line::SuperscriptOffset));
-  const qint64 baseMode = S().number(502);
-  t->setBaseLine(baseMode == 1 ? shiftBy : baseMode == 2 ? -shiftBy : 0);
+  undo.edit([&] {
+    // The field editor's colours (settings lines 805 to 810).
+    const FieldColours colours = fieldColours(link);
+    t->setTextBkColor(colours.back);
+    t->setForeColor(colours.fore);
+    t->setFontUnderline(1);
+    if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
+    if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));
+    const int shiftBy = int(S().number(line::SuperscriptOffset));
+    const qint64 baseMode = S().number(502);
+    t->setBaseLine(baseMode == 1 ? shiftBy : baseMode == 2 ? -shiftBy : 0);
+  });
   markTextAltered();
   t->setSelLength(0);
   t->setFocus();
@@ -548,7 +564,9 @@ void DocumentWindow::NoteAnchorChange(const QString &event, int fieldId) {
   if (found != 0) {
     t->setFieldCurrent(found);
     const QString text = t->text();
-    const int s = std::clamp(t->fieldStart() - 1, 0, int(text.size()));
+    // The field's start is a position, which counts a character beyond
+    // U+FFFF once; the text's string counts it twice.
+    const qsizetype s = std::clamp(StringPositions(text).index(t->fieldStart() - 1), qsizetype(0), text.size());
     qsizetype end = text.indexOf(QStringLiteral("\n\n"), s);
     if (end < 0) end = text.indexOf(QStringLiteral("\r\n\r\n"), s);
     if (end < 0) end = text.indexOf(QLatin1Char('\n'), s);
@@ -907,7 +925,7 @@ void DocumentWindow::PasteIntoText() {
   if (S().number(ln::PastePlain) == 1) {
     // Only text, none when the clipboard holds none.
     if (const QString text = clip->text(); !text.isEmpty()) {
-      t->setSelText(text);
+      t->setSelText(plainTextAsParagraphs(text));
       markTextAltered();
     }
     return;

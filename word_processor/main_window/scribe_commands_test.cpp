@@ -62,6 +62,7 @@
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/menu_table.h"
 #include "common/text_windows/parameters_window.h"
 #include "common/file_dialogs/program_locations_window.h"
@@ -500,6 +501,31 @@ TEST_F(ScribeCommandsTest, CtrlShiftVPastesPlainTextAndWithoutTextKeepsTheSelect
   EXPECT_EQ(t->text(), QStringLiteral("one bold three"));
   EXPECT_EQ(t->selLength(), 3);
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+}
+
+// A plain text on the clipboard, its lines ended as other programs end
+// them, goes in as paragraphs both by Ctrl+Shift+V and by the plain paste
+// of Ctrl+V (settings line 1067), as Qt's own paste puts them in: never as
+// line breaks inside one paragraph.
+TEST_F(ScribeCommandsTest, PlainPastesMakeEveryLineEndOfTheClipboardAParagraphEnd) {
+  constexpr int pastePlainLine = 1067;
+  const QString clips[] = {QStringLiteral("Ünï\tкот\nzwei\n"), QStringLiteral("Ünï\tкот\r\nzwei\r\n"),
+                           QStringLiteral("Ünï\tкот\rzwei\r")};
+  for (const bool ctrlV : {false, true}) {
+    for (const QString &clip : clips) {
+      SCOPED_TRACE(QString(clip).replace(QLatin1Char('\r'), QLatin1String("CR")).replace(QLatin1Char('\n'), QLatin1String("LF")).toStdString());
+      TextControl *t = active() ? active()->TXTextControl1 : startWith("ab");
+      ASSERT_TRUE(t);
+      G().settings.set(pastePlainLine, ctrlV ? 1 : 0);
+      t->setText(QStringLiteral("ab"));
+      QApplication::clipboard()->setText(clip);
+      t->setSelStart(1);
+      if (ctrlV) key(t, Qt::Key_V, Qt::ControlModifier);
+      else key(t, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+      EXPECT_EQ(t->text(), QStringLiteral("aÜnï\tкот\r\nzwei\r\nb"));
+      EXPECT_EQ(t->document()->blockCount(), 3);
+    }
+  }
 }
 
 TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
@@ -1125,6 +1151,29 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
     faults << vh::test::toolBarOverflows(main.get());
   }
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Ctrl+F1's "Find": a character beyond U+FFFF before the marker (an emoji,
+// a rare CJK ideograph) moves the caret to the marker's start all the same.
+TEST_F(ScribeCommandsTest, ThePointOfExitIsFoundAtItsStartAfterCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("\xF0\x9F\x98\x80 a \xF0\xA0\x80\x80\r\n[ Editing stopped here --- Monday ]"));
+  const int marker = 7;  // the emoji, " a ", the ideograph and the CR LF (two)
+  frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdFind->click(); });
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuInsert_PointOfExit"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  for (const int from : {0, 3, marker}) {
+    t->setSelStart(from);
+    prompts().clear();
+    item->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(t->selStart(), marker) << from;
+    t->setSelLength(4);
+    EXPECT_EQ(t->selText(), QStringLiteral("[ Ed"));
+  }
+  frmPointOfExit::setRunner({});
 }
 
 // Code 8.4 starts the text tool through the main window's own command,

@@ -915,6 +915,40 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   EXPECT_TRUE(G().AnchorNotice.isEmpty());
 }
 
+// Characters beyond U+FFFF before the target (an emoji, a rare ideograph)
+// leave the notice beginning at the target, not a character into it.
+TEST_F(ScribeMarkersTest, TheAnchorNoticeBeginsAtTheTargetAfterCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(848, 1);
+  t->setText(QString::fromUtf8("\xF0\x9F\x98\x80\xF0\xA0\x80\x80 Z\r\nNote of Größe\r\n\r\nBody with A in it."));
+  // Positions: the emoji 0, the ideograph 1, the blank 2, "Z" 3; "A" 33.
+  const auto fieldAt = [t](int position, const QString &label, const QString &data) {
+    t->setSelStart(position);
+    t->setSelLength(1);
+    t->setSelText(QString());
+    const int id = t->fieldInsert(label);
+    t->setFieldCurrent(id);
+    t->setFieldData(data);
+    return id;
+  };
+  ASSERT_GT(fieldAt(3, QStringLiteral("Z"), QStringLiteral("TX-1-1")), 0);
+  ASSERT_GT(fieldAt(33, QStringLiteral("A"), QStringLiteral("AX-1-1")), 0);
+  QString body;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    body = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
+  t->setSelStart(32);
+  t->setSelLength(3);
+  ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_TRUE(body.startsWith(QStringLiteral("Z\nNote of Größe"))) << body.toStdString();
+}
+
 TEST_F(ScribeMarkersTest, PositionTextMovesTheColumnAndCancelPutsItBack) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
@@ -1204,6 +1238,75 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   frmViewEditField::setRunner({});
   EXPECT_EQ(t->text(), before);
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
+}
+
+// One Ctrl+Z takes a new field back whole, with the selection it replaced
+// as it was; the typing before it stays for the next.
+TEST_F(ScribeMarkersTest, OneUndoTakesANewFieldBackWithTheTextItReplaced) {
+  TextControl *t = startWith("abc def");
+  ASSERT_TRUE(t);
+  t->setSelStart(7);
+  QTest::keyClicks(t->editor(), QStringLiteral(" typed"));
+  for (const bool link : {false, true}) {
+    frmViewEditField::setRunner([link](frmViewEditField &w) {
+      (link ? w.optHyperlink : w.optTextField)->setChecked(true);
+      w.txtFieldLabel->setText(QStringLiteral("Größe"));
+      w.mnuNewField_Click();
+    });
+    select(t, 4, 3);
+    key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+    frmViewEditField::setRunner({});
+    ASSERT_GT(t->fieldNext(0), 0);
+    EXPECT_EQ(t->text(), QStringLiteral("abc Größe typed"));
+    QAction *undo = menuItem(main.get(), active(), "mnuUndo");
+    ASSERT_TRUE(undo);
+    undo->trigger();
+    EXPECT_EQ(t->text(), QStringLiteral("abc def typed"));
+    EXPECT_EQ(t->fieldNext(0), 0);
+  }
+}
+
+// The label the editor hands back has no blanks, tabs or line ends at its
+// ends; those the selection had stay in the text around the new field.
+TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTheText) {
+  struct Case {
+    int start, length;
+    const char *label;  // what the editor is offered; "" for none
+  };
+  // In "Größe кот<Tab>end ":
+  const Case cases[] = {
+      {6, 4, "кот"},   // a tab after the word
+      {10, 4, "end"},  // a blank after it, at the text's end
+      {5, 5, "кот"},   // a blank before, a tab after
+      {5, 1, ""},      // a blank only: the field goes in before it
+  };
+  TextControl *t = startWith("Größe кот\tend ");
+  ASSERT_TRUE(t);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.start);
+    t->setText(QStringLiteral("Größe кот\tend "));
+    ASSERT_EQ(t->fieldNext(0), 0);
+    QString proposed;
+    frmViewEditField::setRunner([&](frmViewEditField &w) {
+      proposed = w.txtFieldLabel->text();
+      w.optTextField->setChecked(true);
+      if (proposed == QLatin1String("(enter name)")) w.txtFieldLabel->setText(QStringLiteral("new"));
+      w.mnuNewField_Click();
+    });
+    select(t, c.start, c.length);
+    key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+    frmViewEditField::setRunner({});
+    const QString label = QString::fromUtf8(c.label);
+    if (!label.isEmpty()) EXPECT_EQ(proposed, label);
+    const QString shown = label.isEmpty() ? QStringLiteral("new") : label;
+    QString expected = QStringLiteral("Größe кот\tend ");
+    if (label.isEmpty()) expected.insert(c.start, shown);
+    EXPECT_EQ(t->text(), expected);
+    const int id = t->fieldNext(0);
+    ASSERT_GT(id, 0);
+    t->setFieldCurrent(id);
+    EXPECT_EQ(t->fieldText(), shown);
+  }
 }
 
 }  // namespace

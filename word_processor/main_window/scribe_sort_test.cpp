@@ -59,10 +59,11 @@ TEST_F(ScribeSortTest, LinesSortInTheChosenOrderAndCaseAndGoBackOverTheSelection
     bool descending, caseSensitive;
     const char *sorted;
   };
-  const QList<Case> cases = {{false, false, "apple\nBanana\ncherry\n"},
-                             {true, false, "cherry\nBanana\napple\n"},
-                             {false, true, "Banana\napple\ncherry\n"},
-                             {true, true, "cherry\napple\nBanana\n"}};
+  // The whole text selected: it ends in no line end, and gets none.
+  const QList<Case> cases = {{false, false, "apple\nBanana\ncherry"},
+                             {true, false, "cherry\nBanana\napple"},
+                             {false, true, "Banana\napple\ncherry"},
+                             {true, true, "cherry\napple\nBanana"}};
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
   for (const Case &c : cases) {
@@ -83,7 +84,7 @@ TEST_F(ScribeSortTest, LinesSortInTheChosenOrderAndCaseAndGoBackOverTheSelection
     });
     sortKey(t);
     EXPECT_EQ(count, QStringLiteral(" 3"));
-    EXPECT_TRUE(plain(t).startsWith(QLatin1String(c.sorted))) << plain(t).toStdString();
+    EXPECT_EQ(plain(t), QLatin1String(c.sorted));
     EXPECT_EQ(G().settings.number(488), c.descending ? 1 : 0);
     EXPECT_EQ(G().settings.number(1020), c.caseSensitive ? 1 : 0);
     EXPECT_EQ(G().settings.number(482), 0);
@@ -190,6 +191,41 @@ TEST_F(ScribeSortTest, CopyBackAsTheListOpensKeepsEveryLineOfTheSelection) {
   EXPECT_EQ(current, 0);
   EXPECT_TRUE(plain(t).startsWith(QLatin1String("apple\nBanana\ncherry\n"))) << plain(t).toStdString();
   EXPECT_TRUE(plain(t).endsWith(QLatin1String("tail"))) << plain(t).toStdString();
+}
+
+// The sorted lines take the selection's place with the line end it had
+// after its last line, or none: the text after it stays where it was.
+TEST_F(ScribeSortTest, SortedLinesEndAsTheSelectionEnded) {
+  struct Case {
+    const char *text;
+    int start, length;
+    const char *sorted;
+  };
+  const Case cases[] = {
+      {"b\r\nä\tz\r\ntail", 0, 7, "b\nä\tz\ntail"},  // the selection's last line end with it
+      {"ä\tz\r\nb\r\ntail", 0, 6, "b\nä\tz\ntail"},  // ending inside its last line
+      {"x\r\nкот\r\nb", 3, 6, "x\nb\nкот"},          // up to the text's end
+  };
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.chkCaseSensLineSort->setChecked(true);
+    w.cmdOK->click();
+  });
+  frmSortInput::setRunner([](frmSortInput &w) {
+    w.cmdMarkAll->click();
+    w.cmdCopyBack->click();
+  });
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    t->setText(QString::fromUtf8(c.text));
+    t->setSelStart(c.start);
+    t->setSelLength(c.length);
+    sortKey(t);
+    EXPECT_EQ(plain(t), QString::fromUtf8(c.sorted));
+  }
 }
 
 TEST_F(ScribeSortTest, ToClipboardWithNothingSelectedLeavesAnEmptyTextAndNumberingCountsInListOrder) {

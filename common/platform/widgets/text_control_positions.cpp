@@ -141,6 +141,23 @@ QString controlTextToQt(const QString &text) {
   return out;
 }
 
+QString plainTextAsParagraphs(const QString &text) {
+  if (!text.contains(u'\n') && !text.contains(u'\r')) return text;
+  QString out;
+  out.reserve(text.size() + text.size() / 16);
+  const QChar *from = text.constData(), *end = from + text.size();
+  while (from < end) {
+    const QChar ch = *from++;
+    if (ch == u'\r' || ch == u'\n') {
+      out += QLatin1String("\r\n");
+      if (ch == u'\r' && from < end && *from == u'\n') ++from;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 StringPositions::StringPositions(QStringView text) {
   findPairs(text, 0, std::numeric_limits<int>::max(), pairs_);
 }

@@ -36,6 +36,12 @@ namespace vh {
 // break) from the control's text: CR LF and a lone CR end a paragraph, a
 // lone LF is a line break.
 QString controlTextToQt(const QString &text);
+// A plain text from outside the control (the clipboard's) in the control's
+// form: each of its line ends, CR LF, a lone CR or a lone LF, a paragraph
+// end (CR LF), as Qt's own paste of the same text makes them.  Other
+// programs here end their lines with LF alone, which the control would
+// take for line breaks inside one paragraph.
+QString plainTextAsParagraphs(const QString &text);
 // Whether the text holds a lone LF (one not after a CR): Qt itself ends a
 // paragraph at CR LF, a lone CR and U+2029, so only such a text needs
 // controlTextToQt before it goes into a document whole.
