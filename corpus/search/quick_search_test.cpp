@@ -191,6 +191,30 @@ TEST(QuickSearchRun, WildcardStringsAreCheckedAndMatched) {
   EXPECT_EQ(out.refusal, QStringLiteral("Search string contains more than one asterisk !"));
 }
 
+// A leading "*" looks for words with that ending: a text's first word is
+// one of them, also when it is the whole text.
+TEST(QuickSearchRun, AnEndingIsFoundInTheFirstWordOfEveryText) {
+  const struct {
+    const char *text;
+    QList<qint64> positions;
+  } cases[] = {
+      {"singing and ringing", {0, 12}},
+      {"walking", {0}},
+      {"  ringing", {2}},
+      {"Singing, then sing", {0, 14}},
+      {"no such word", {}},
+  };
+  for (const auto &k : cases) {
+    QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), k.text}});
+    QuickSearch search;
+    const QuickOutcome out = search.run(c.corpus, fromFirst(QStringLiteral("*ing")));
+    QList<qint64> positions;
+    for (qsizetype i = 0; i < out.rows.size(); ++i) positions << out.rows[i].position;
+    EXPECT_EQ(positions, k.positions) << k.text;
+    EXPECT_EQ(out.totalFinds, k.positions.size()) << k.text;
+  }
+}
+
 TEST(QuickSearchRun, FormListTalliesEachFormPerText) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat dog cat"},
                  {QStringLiteral("B"), QStringLiteral("b.txt"), "dog bird"}});
