@@ -1932,6 +1932,9 @@ bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
     case Qt::Key_F: return inList && mods == Qt::ControlModifier;
     case Qt::Key_Y: return mods == Qt::ControlModifier;
     case Qt::Key_F3: return inPane && (mods == Qt::ControlModifier || mods == Qt::AltModifier);
+    // Before the mnemonic of "Cumulative clip&board", which would open the
+    // storage area instead.
+    case Qt::Key_B: return mods == Qt::AltModifier;
     default: return false;
   }
 }

@@ -1617,6 +1617,29 @@ TEST_F(QuickSearchWindowTest, TheListKeepsItsOwnKeysAndTheMenuKeysReachTheirComm
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
 }
 
+// Alt+B is the "Set your browser" key of the list, the pane and the search
+// box; no button's mnemonic takes it from them.
+TEST_F(QuickSearchWindowTest, AltBInTheListThePaneAndTheSearchBoxOpensTheBrowserChoice) {
+  int browser = 0, storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&] { ++browser; });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (QWidget *target : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.tmpRTFbox->editor()),
+                            static_cast<QWidget *>(w.LocString)}) {
+      target->setFocus();
+      const int before = browser;
+      QTest::keyClick(target, Qt::Key_B, Qt::AltModifier);
+      EXPECT_EQ(browser, before + 1) << target->metaObject()->className();
+    }
+    EXPECT_EQ(storage, 0);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+}
+
 TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   int keptTop = 0;
