@@ -38,6 +38,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
@@ -1466,7 +1467,7 @@ void frmQuickFind::saveReturns() {
   if (!frmQuickFindSave::confirm(settings_, this)) return;
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeList, QStringLiteral("Quick_Search_Returns.lst"), true)
                                             : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   QStringList texts;
   // Only the highlighted rows: unlike the tables, the save does not count
   // a tick as a selection.
@@ -1490,7 +1491,7 @@ void frmQuickFind::saveReturns() {
              mb::Exclamation, QString(), this);
       return;
     }
-    if (!mayReplaceRenamed(path, report, this)) return;
+    if (!mayReplaceRenamed(path, report, this) || !outputAllowed(report)) return;
     // The rows are saved; a report that could not be written beside them
     // must not pass for written.
     if (!saveReportFile(report, searchReport, &error)) reportSaveDeleteFailure(report, false, error);
@@ -1543,7 +1544,7 @@ void frmQuickFind::exportHtml() {
   const QList<int> selected = selectTickedRows();
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeHtml, QStringLiteral("Quick_Search_Returns.htm"), true)
                                             : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   QuickReturns rows;
   if (settings_.number(quick_line::HtmlAllRows) == 1)
     rows = rows_;
@@ -1575,6 +1576,7 @@ void frmQuickFind::exportExcel() {
   // An empty list still gives a workbook: its row of titles.
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, settings_, excel_kind::QuickSearch, this)) return;
+  if (!outputAllowed(xlsxFileName(state.ExcelFilePath))) return;
   QuickXlsxOptions o;
   for (int k = 0; k < 6; ++k) o.columns[size_t(k)] = k < state.ExcelColumnChosen.size() && state.ExcelColumnChosen[k] == 1;
   o.removeDelimiters = settings_.number(quick_line::RemoveFindDelimiters) == 1;
@@ -1762,6 +1764,13 @@ void frmQuickFind::showEvent(QShowEvent *event) {
 void frmQuickFind::keepPlace() {
   keepPlaceInSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
                                         quick_line::WindowHeight});
+}
+
+bool frmQuickFind::outputAllowed(const QString &path) {
+  const QString why = services_.outputRefusal ? services_.outputRefusal(path) : QString();
+  if (why.isEmpty()) return true;
+  reportSaveDeleteFailure(path, false, why);
+  return false;
 }
 
 void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }

@@ -68,6 +68,9 @@ struct QuickSearchServices {
   std::function<void(const QList<bool> &checked, int node)> giveBack;
   std::function<QString(int mode, const QString &proposal, bool saving)> chooseFile;
   std::function<void(const QString &htmlPath)> openHtml;
+  // Why an output may not be written at a path (the open dataset or one of
+  // its texts); empty when it may.
+  std::function<QString(const QString &path)> outputRefusal;
   std::function<void(const QString &text)> depositInStorage;
   std::function<void(QWidget *owner)> openCocoa;
   std::function<bool(QWidget *owner)> openMarkupCodes;
@@ -279,6 +282,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
  private:
   void applyListFont();
   void keepPlace();
+  // True when an output may go to path; else the save failure is said.
+  bool outputAllowed(const QString &path);
   void dividerDragged();
   bool runDialog(QDialog &dialog);
   bool ownsKey(QObject *watched, const QKeyEvent &key) const;

@@ -2221,6 +2221,86 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
   }
 }
 
+// No output of the quick search replaces the open dataset or one of its
+// texts, named as it is or through a link, even when the save question is
+// answered Yes: the returns file, its report, the page and the workbook,
+// reached through the buttons, the menu and the export chooser.
+TEST_F(QuickSearchWindowTest, NoOutputReplacesTheOpenDatasetOrOneOfItsTexts) {
+  const QStringList corpusFiles = {path("Sample/ZRN.VHX"), path("Sample/notes/recipe_card.txt"),
+                                   path("Sample/essays/clocks.txt")};
+  QList<QByteArray> before;
+  for (const QString &f : corpusFiles) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    before << file.readAll();
+  }
+  ASSERT_TRUE(QFile::link(path("Sample/essays/clocks.txt"), path("clocks.lst")));
+  ASSERT_TRUE(QFile::link(path("Sample/ZRN.VHX"), path("Report_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("Sample/notes/recipe_card.txt"), path("book.xlsx")));
+  confirmSaveAll();
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("book.xls"));
+    a.lblFolder->setText(path(""));
+    prompts().queueAnswer(mb::Yes);
+    a.cmdProceed->click();
+  });
+  // The page's options and the export chooser's first entry, "Save to text file".
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->proceed();
+      return true;
+    }
+    if (auto *chooser = qobject_cast<frmRetrieveExport *>(&d)) {
+      chooser->List1->setCurrentRow(0);
+      chooser->proceed();
+      return true;
+    }
+    return false;
+  });
+  const auto refused = [this](const QString &target) {
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString text = prompts().messages.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("open dataset"))) << text.toStdString();
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const QString &target : {corpusFiles[0], corpusFiles[1], path("clocks.lst")}) {
+      SCOPED_TRACE(target.toStdString());
+      prompts().messages.clear();
+      fileAnswer = {target};
+      w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+      refused(target);
+      prompts().messages.clear();
+      opened.clear();
+      QTest::mouseClick(w.cmdHtml, Qt::LeftButton);
+      refused(target);
+      EXPECT_TRUE(opened.isEmpty());
+    }
+    // The returns go where they may; their report not over the dataset.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    fileAnswer = {path("Report.lst")};
+    QTest::mouseClick(w.cmdExportResults, Qt::LeftButton);
+    QFile saved(path("Report.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("ferry"));
+    refused(path("Report_(stats).lst"));
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    refused(path("book.xlsx"));
+  });
+  for (int i = 0; i < corpusFiles.size(); ++i) {
+    QFile file(corpusFiles[i]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before[i]) << corpusFiles[i].toStdString();
+  }
+  frmAskExcel::setRunner({});
+}
+
 // The report beside the returns has a name the user never chose: a file of
 // that name, a link to the dataset or one whose target is gone, is written
 // over only when the user says so, and a link back to the returns file is
