@@ -1549,6 +1549,51 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
   EXPECT_FALSE(returnsHandOver().ReturnsTransferred);
 }
 
+// 8,000 returns go to the advanced search, every one of them also when
+// three were ticked and all were asked for; 8,001 are refused with the
+// warning and the window stays open.
+TEST_F(QuickSearchWindowTest, EightThousandReturnsAreHandedOverWholeAndOneMoreIsRefused) {
+  // The user's click on "Only transfer selected lines of input ?", which the
+  // ticked rows switched on.
+  setQuickDialogRunner([](QDialog &d) {
+    auto *transfer = qobject_cast<frmTransferReturns *>(&d);
+    if (!transfer) return false;
+    EXPECT_TRUE(transfer->chkOnlySelected->isChecked());
+    transfer->chkOnlySelected->click();
+    transfer->proceed();
+    return true;
+  });
+  int gridRows = -1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) { gridRows = w.returns()->ReturnsGrid->RowCount(); });
+  for (const int count : {8000, 8001}) {
+    SCOPED_TRACE(count);
+    gridRows = -1;
+    bool stayed = false;
+    withQuickSearch([&](frmQuickFind &w) {
+      search(w, QStringLiteral("rain"));
+      const QuickReturns found = w.rows();
+      ASSERT_GT(found.size(), 0);
+      QuickReturns many;
+      for (int i = 0; i < count; ++i) many << found[i % found.size()];
+      w.setRows(many, {true, false, true, false, true});
+      prompts().messages.clear();
+      w.cmdTransfer->click();
+      stayed = w.isVisible();
+    });
+    if (count == 8000) {
+      EXPECT_FALSE(stayed);
+      EXPECT_EQ(gridRows, 8000);
+      EXPECT_EQ(returnsHandOver().TransferRowCount, 8000);
+    } else {
+      EXPECT_TRUE(stayed);
+      EXPECT_EQ(gridRows, -1);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Too many returns for transfer (more than 8,000 lines)."));
+    }
+  }
+  frmRetrieve::setRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
 
