@@ -743,8 +743,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   searchReport = keptQuickReturns().report;
   searchStringsLine = keptQuickReturns().stringsLine;
   reportFinds = keptQuickReturns().reportFinds;
-  // The returns of the last closing come back.
-  if (!keptQuickReturns().rows.isEmpty()) {
+  // The returns of the last closing come back, while the dataset they name
+  // by their node numbers is the one on show.
+  if (!keptQuickReturns().rows.isEmpty() && keptQuickReturns().dataset == shownDataset()) {
     setRows(keptQuickReturns().rows);
     cmdTransfer->setEnabled(true);
     cmdCollocation->setEnabled(true);
@@ -1766,6 +1767,11 @@ void frmQuickFind::keepPlace() {
                                         quick_line::WindowHeight});
 }
 
+QString frmQuickFind::shownDataset() const {
+  const QString path = services_.datasetPath ? services_.datasetPath() : QString();
+  return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
 bool frmQuickFind::outputAllowed(const QString &path) {
   const QString why = services_.outputRefusal ? services_.outputRefusal(path) : QString();
   if (why.isEmpty()) return true;
@@ -1994,7 +2000,10 @@ void frmQuickFind::done(int result) {
   }
   // A long list is not kept; what an earlier closing kept stays for the
   // next opening.
-  if (rows_.size() < kKeptRowsLimit) keptQuickReturns().rows = rows_;
+  if (rows_.size() < kKeptRowsLimit) {
+    keptQuickReturns().rows = rows_;
+    keptQuickReturns().dataset = shownDataset();
+  }
   QDialog::done(result);
 }
 

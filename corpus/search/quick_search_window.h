@@ -86,6 +86,8 @@ struct QuickSearchServices {
 // The returns a closed window keeps for its next opening.
 struct KeptReturns {
   QuickReturns rows;
+  // The dataset the rows were made in: their node numbers are its nodes.
+  QString dataset;
   // The last quick search's report and series lists, which the program's
   // report and lists are again whenever the quick search shows statistics.
   QString report, stringsLine, reportFinds;
@@ -284,6 +286,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void keepPlace();
   // True when an output may go to path; else the save failure is said.
   bool outputAllowed(const QString &path);
+  // The open dataset's path, as the kept returns name it.
+  QString shownDataset() const;
   void dividerDragged();
   bool runDialog(QDialog &dialog);
   bool ownsKey(QObject *watched, const QKeyEvent &key) const;

@@ -922,6 +922,27 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
 }
 
+// Kept returns name their texts by the nodes of the dataset they were made
+// in: with another dataset open they do not come back, where a click would
+// show that dataset's node of the same number.
+TEST_F(QuickSearchWindowTest, KeptReturnsComeBackOnlyWithTheDatasetTheyWereMadeIn) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+  });
+  writeFile(QStringLiteral("Sample/Other.VHX"),
+            ";\r\n$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nTimes New Roman\r\n11\r\n100\r\n***\r\n3\r\n1\r\n"
+            "Clocks only\r\nessays\\clocks.txt\r\n***\r\n    Again clocks\r\nessays\\clocks.txt\r\n***\r\n");
+  window->settings.set(line::CurrentCorpus, path("Sample/Other.VHX"));
+  ASSERT_TRUE(window->loadDataset(false, true));
+  ASSERT_TRUE(window->DatasetPath.endsWith(QStringLiteral("Other.VHX"))) << window->DatasetPath.toStdString();
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_FALSE(w.cmdTransfer->isEnabled());
+  });
+}
+
 TEST_F(QuickSearchWindowTest, TheReportOfARunOutlivesTheWindowAndStatisticsShowItAtTheNextOpening) {
   QString report;
   withQuickSearch([&](frmQuickFind &w) {
