@@ -9,6 +9,7 @@
 #include "common/testing/xlsx_reader.h"
 #include "corpus/search/blitz_search.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/returns_files.h"
 
 namespace vh::corpus {
 namespace {
@@ -212,6 +213,31 @@ TEST(QuickSearchRun, AnEndingIsFoundInTheFirstWordOfEveryText) {
     for (qsizetype i = 0; i < out.rows.size(); ++i) positions << out.rows[i].position;
     EXPECT_EQ(positions, k.positions) << k.text;
     EXPECT_EQ(out.totalFinds, k.positions.size()) << k.text;
+  }
+}
+
+// The find handed to the advanced search is the find, whether the row
+// frames it with the delimiters or shows it bare, also when it begins and
+// ends with the delimiters' own characters.
+TEST(QuickSearchRun, TheTransferredFindIsTheFindFramedOrBare) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "a [note] and a stone"}});
+  const struct {
+    const char *string;
+    bool markFinds, withDelimiters;
+    const char *find;
+  } cases[] = {
+      {"[note]", false, false, "[note]"}, {"[note]", true, false, "[note]"}, {"[note]", false, true, "[[note]]"},
+      {"stone", false, false, "stone"},   {"stone", true, false, "stone"},   {"stone", true, true, "[stone]"},
+  };
+  for (const auto &k : cases) {
+    QuickSearchOptions o = fromFirst(QString::fromLatin1(k.string));
+    o.markFinds = k.markFinds;
+    QuickSearch search;
+    const QuickOutcome out = search.run(c.corpus, o);
+    ASSERT_EQ(out.rows.size(), 1) << k.string;
+    const QStringList cells = transferredCells(out.rows[0], false, k.withDelimiters, QStringLiteral("["),
+                                               QStringLiteral("]"));
+    EXPECT_EQ(cells[1], QString::fromLatin1(k.find)) << k.string << " marked " << k.markFinds;
   }
 }
 
