@@ -66,6 +66,27 @@ TEST(QuickSearchRun, FindsAnOccurrenceThatEndsTheText) {
   EXPECT_EQ(one.rows[0].position, 2);
 }
 
+// Every kind of string finds the word that ends the last text of the
+// range, whole word or not, and the word that is the whole text.
+TEST(QuickSearchRun, EveryKindOfStringFindsTheWordThatEndsTheLastText) {
+  for (const char *last : {"the last word is stone", "stone"}) {
+    QuickCorpus c({{QStringLiteral("First"), QStringLiteral("a.txt"), "no such word"},
+                   {QStringLiteral("Last"), QStringLiteral("b.txt"), last}});
+    const qint64 at = qint64(qstrlen(last)) - 5;
+    for (const char *string : {"stone", "STONE", "s?one", "st*e", "*one", "?tone"}) {
+      for (const bool whole : {false, true}) {
+        QuickSearchOptions o = fromFirst(QString::fromLatin1(string));
+        o.wholeWord = whole;
+        QuickSearch search;
+        const QuickOutcome out = search.run(c.corpus, o);
+        ASSERT_EQ(out.rows.size(), 1) << last << " / " << string << " whole " << whole;
+        EXPECT_EQ(out.rows[0].node, 2) << string;
+        EXPECT_EQ(out.rows[0].position, at) << last << " / " << string;
+      }
+    }
+  }
+}
+
 // Windows-1252 letters from 0xC0 up, ß (0xDF) among them, at the start,
 // inside and at the end of a word, each case setting, whole word or part.
 TEST(QuickSearchRun, WestEuropeanLettersAreFoundAsTheyStand) {
