@@ -747,6 +747,7 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   // by their node numbers is the one on show.
   if (!keptQuickReturns().rows.isEmpty() && keptQuickReturns().dataset == shownDataset()) {
     setRows(keptQuickReturns().rows);
+    rowsForm_ = keptQuickReturns().form;
     cmdTransfer->setEnabled(true);
     cmdCollocation->setEnabled(true);
   }
@@ -1101,6 +1102,9 @@ void frmQuickFind::startSearch() {
   // Only the run, once it has ended, lets the window close again.
   operationRunning_ = false;
   if (outcome_.started && !outcome_.stopped) ElapsedSeconds() = outcome_.seconds;
+  // Comments turned off part-way leave the texts searched in two ways.
+  rowsForm_ = ReturnsTextForm{!outcome_.commentsTurnedOff, o.comments.checkCommentCodes, o.comments.checkCommentLines,
+                              outcome_.acrossLineBreaks};
   settings_.set(quick_line::WildcardWholeWord, outcome_.wholeWord ? 1 : 0);
   settings_.set(quick_line::FindsAcrossLineBreaks, outcome_.acrossLineBreaks ? 1 : 0);
   settings_.set(quick_line::SpacesMatchWildcards, outcome_.spacesMatchWildcards ? 1 : 0);
@@ -1454,6 +1458,17 @@ void frmQuickFind::viewFileInTextWindow() {
   request.findString = rows_[row].find;
   request.findOccurrence = int(rows_[row].findInText);
   request.findLength = int(rows_[row].find.size());
+  // The viewer shows the file with the comment options as they are now: as
+  // the run searched it, the row's own place is the find.  Counted by its
+  // string, the find of a search that ignored case would be some other
+  // occurrence, the string's exact spelling.
+  // (It cuts commented passages only with the comment codes option on.)
+  const bool codes = comments_.checkCommentCodes;
+  const ReturnsTextForm shown{true, codes, codes && comments_.checkCommentLines, false};
+  if (rowsForm_ == shown && rows_[row].position >= 0) {
+    request.findPosition = rows_[row].position;
+    request.findLength = rows_[row].length > 0 ? rows_[row].length : int(rows_[row].find.size());
+  }
   if (services_.showText) services_.showText(request, this);
 }
 
@@ -1519,6 +1534,7 @@ void frmQuickFind::loadReturns() {
   // The run's figures stay: the page's summary and a report built later
   // quote the last run, as the report that stands does.
   setRows(loaded.rows, loaded.ticked);
+  rowsForm_ = ReturnsTextForm();
   QString first;
   for (const QuickReturn &r : loaded.rows)
     if (!r.find.isEmpty()) {
@@ -2002,6 +2018,7 @@ void frmQuickFind::done(int result) {
   // next opening.
   if (rows_.size() < kKeptRowsLimit) {
     keptQuickReturns().rows = rows_;
+    keptQuickReturns().form = rowsForm_;
     keptQuickReturns().dataset = shownDataset();
   }
   QDialog::done(result);

@@ -84,8 +84,17 @@ struct QuickSearchServices {
 };
 
 // The returns a closed window keeps for its next opening.
+// How the texts of returns were searched: their positions are places in
+// the text so treated.  Unknown for returns read from a file.
+struct ReturnsTextForm {
+  bool known = false;
+  bool commentCodes = false, commentLines = false, joinedLines = false;
+  bool operator==(const ReturnsTextForm &) const = default;
+};
+
 struct KeptReturns {
   QuickReturns rows;
+  ReturnsTextForm form;
   // The dataset the rows were made in: their node numbers are its nodes.
   QString dataset;
   // The last quick search's report and series lists, which the program's
@@ -314,6 +323,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   bool operationRunning_ = false;
   bool stopPending_ = false;
   bool runCommentCodes_ = false;
+  ReturnsTextForm rowsForm_;
   bool showMarkup_ = false;
   int findStart_ = 0, findLength_ = 0, shownFindLength_ = 0;
   QString shownFindText_;

@@ -943,6 +943,46 @@ TEST_F(QuickSearchWindowTest, KeptReturnsComeBackOnlyWithTheDatasetTheyWereMadeI
   });
 }
 
+// "View file in text window" goes back to the find itself: a search that
+// ignored case found "The" for "the", and the viewer's original position is
+// that word, not the same-numbered "the" spelled as searched; also when the
+// returns were kept for a next opening.
+TEST_F(QuickSearchWindowTest, TheTextWindowReturnsToTheFindOfASearchThatIgnoredCase) {
+  QList<qint64> shownAt;
+  QStringList shownText;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.originalPosition();
+    shownAt << v.TermDocument->selStart();
+    shownText << v.TermDocument->selText();
+  });
+  QuickReturn capital;
+  int capitalRow = -1;
+  for (const bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "kept" : "run");
+    withQuickSearch([&](frmQuickFind &w) {
+      if (!reopen) {
+        window->settings.set(quick_line::QuickFindMode, 2);
+        w.Check1->setChecked(false);
+        search(w, QStringLiteral("the"));
+        // A find spelled "The" in a plain text, not the text's first "the".
+        for (int i = 0; i < w.ListView1->count() && capitalRow < 0; ++i) {
+          const QuickReturn r = w.rows()[i];
+          if (r.findInText < 2 || !r.fileName.endsWith(QStringLiteral(".txt"))) continue;
+          QFile text(path(QStringLiteral("Sample/") + QString(r.fileName).replace(u'\\', u'/')));
+          if (text.open(QIODevice::ReadOnly) && text.readAll().mid(r.position, 3) == "The") capitalRow = i;
+        }
+      }
+      ASSERT_GE(capitalRow, 0);
+      capital = w.rows()[capitalRow];
+      w.ListView1->setCurrentRow(capitalRow);
+      w.findChild<QAction *>(QStringLiteral("mnuShowText"))->trigger();
+    });
+    ASSERT_EQ(shownAt.size(), reopen ? 2 : 1);
+    EXPECT_EQ(shownAt.last(), capital.position);
+    EXPECT_EQ(shownText.last(), QStringLiteral("The"));
+  }
+}
+
 TEST_F(QuickSearchWindowTest, TheReportOfARunOutlivesTheWindowAndStatisticsShowItAtTheNextOpening) {
   QString report;
   withQuickSearch([&](frmQuickFind &w) {
