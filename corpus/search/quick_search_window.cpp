@@ -1104,7 +1104,7 @@ void frmQuickFind::startSearch() {
   if (outcome_.started && !outcome_.stopped) ElapsedSeconds() = outcome_.seconds;
   // Comments turned off part-way leave the texts searched in two ways.
   rowsForm_ = ReturnsTextForm{!outcome_.commentsTurnedOff, o.comments.checkCommentCodes, o.comments.checkCommentLines,
-                              outcome_.acrossLineBreaks};
+                              outcome_.acrossLineBreaks, o.ignoreCase};
   settings_.set(quick_line::WildcardWholeWord, outcome_.wholeWord ? 1 : 0);
   settings_.set(quick_line::FindsAcrossLineBreaks, outcome_.acrossLineBreaks ? 1 : 0);
   settings_.set(quick_line::SpacesMatchWildcards, outcome_.spacesMatchWildcards ? 1 : 0);
@@ -1293,10 +1293,18 @@ void frmQuickFind::showFindInText(int row) {
   if (showMarkup_) tmpRTFbox->setText(textWithoutMarkup(tmpRTFbox->text(), comments_));
   int start = int(r.position);
   int length = r.length > 0 ? r.length : int(r.find.size());
-  if (showMarkup_ != runCommentCodes_ && r.findInText > 0 && !r.find.isEmpty()) {
-    const int at = nthOccurrence(tmpRTFbox->text(), r.find, int(r.findInText));
+  // Kept returns were searched as their form says, not as the last run.
+  const bool searchedWithoutMarkup = rowsForm_.known ? rowsForm_.commentCodes : runCommentCodes_;
+  if (showMarkup_ != searchedWithoutMarkup && r.findInText > 0 && !r.find.isEmpty()) {
+    // Counted as the run compared: a search that ignored case counted "The"
+    // for "the" too.
+    const bool ignoreCase = rowsForm_.known ? rowsForm_.ignoreCase : parameters_.ignoreCase == 1;
+    const QByteArray text = ansiBytes(tmpRTFbox->text()), find = ansiBytes(r.find);
+    qsizetype at = -find.size();
+    for (qint64 n = 0; n < r.findInText && at != -1; ++n)
+      at = findBytes(text.constData(), text.size(), at + find.size(), find, ignoreCase, false);
     if (at >= 0) {
-      start = at;
+      start = int(at);
       length = int(r.find.size());
     }
   }
@@ -1464,7 +1472,7 @@ void frmQuickFind::viewFileInTextWindow() {
   // occurrence, the string's exact spelling.
   // (It cuts commented passages only with the comment codes option on.)
   const bool codes = comments_.checkCommentCodes;
-  const ReturnsTextForm shown{true, codes, codes && comments_.checkCommentLines, false};
+  const ReturnsTextForm shown{true, codes, codes && comments_.checkCommentLines, false, rowsForm_.ignoreCase};
   if (rowsForm_ == shown && rows_[row].position >= 0) {
     request.findPosition = rows_[row].position;
     request.findLength = rows_[row].length > 0 ? rows_[row].length : int(rows_[row].find.size());

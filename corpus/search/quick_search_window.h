@@ -90,6 +90,8 @@ struct ReturnsTextForm {
   bool known = false;
   bool commentCodes = false, commentLines = false, joinedLines = false;
   bool operator==(const ReturnsTextForm &) const = default;
+  // How the run compared; not part of the text's form.
+  bool ignoreCase = true;
 };
 
 struct KeptReturns {

@@ -833,6 +833,30 @@ TEST_F(QuickSearchWindowTest, ClickShowsTheFindInThePaneAlsoWithMarkupRemovedAnd
   });
 }
 
+// A find searched with the commented passages removed, shown with them
+// ("Show markup"), is looked up by its number as the run counted: a search
+// that ignored case finds "end" for "END".
+TEST_F(QuickSearchWindowTest, AFindShownWithTheOtherMarkupChoiceIsCountedAsTheRunCompared) {
+  selectNodeInViews(*window, 13);  // the recipe card
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = true;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    w.Check1->setChecked(false);
+    search(w, QStringLiteral("END"), 0);
+    ASSERT_EQ(w.rows().size(), 1);
+    w.ListView1->setCurrentRow(0);
+    Q_EMIT w.ListView1->clicked(w.ListView1->indexOfRow(0));
+    EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    w.findChild<QAction *>(QStringLiteral("mnuShowMarkup"))->trigger();
+    const QString text = w.tmpRTFbox->text();
+    ASSERT_TRUE(text.contains(QStringLiteral("secret")));
+    EXPECT_EQ(w.tmpRTFbox->selStart(), text.indexOf(QStringLiteral("quern end")) + 6);
+    state->comments.checkCommentCodes = false;
+  });
+}
+
 TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
   withQuickSearch([&](frmQuickFind &w) {
     window->settings.set(quick_line::QuickFindMode, 2);
