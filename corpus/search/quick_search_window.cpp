@@ -545,6 +545,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->installEventFilter(this);
+  // A click in an empty list is told so (a list with rows has its clicked()).
+  ListView1->viewport()->installEventFilter(this);
   frameCurrentText = new QGroupBox(this);
   tmpRTFbox = new TextControl(frameCurrentText);
   tmpRTFbox->setObjectName(QStringLiteral("tmpRTFbox"));
@@ -1829,6 +1831,11 @@ void frmQuickFind::exportResults() {
 // ---------------------------------------------------------------- keys and closing
 
 bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && ListView1->count() == 0) {
+    gridEmpty();
+    return false;
+  }
   if (watched == imgSplitH->handle(1)) {
     if (event->type() == QEvent::MouseButtonPress) dividerSizes_ = imgSplitH->sizes();
     // The divider follows the pointer only while it stays 40 pixels away
@@ -1881,16 +1888,31 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
           if (!inList) break;
           showFindInText(currentRow());
           return true;
-        case Qt::Key_F1: showCommandList(inList); return true;
-        case Qt::Key_F4: copyFindSection(); return true;
-        case Qt::Key_F6: showHowManySelected(); return true;
-        case Qt::Key_F7: originalPosition(); return true;
+        // These keys are theirs alone: with Ctrl, Shift or Alt they are
+        // other commands, or none.
+        case Qt::Key_F1:
+          if (mods != Qt::NoModifier) break;
+          showCommandList(inList);
+          return true;
+        case Qt::Key_F4:
+          if (mods != Qt::NoModifier) break;
+          copyFindSection();
+          return true;
+        case Qt::Key_F6:
+          if (mods != Qt::NoModifier) break;
+          showHowManySelected();
+          return true;
+        case Qt::Key_F7:
+          if (mods != Qt::NoModifier) break;
+          originalPosition();
+          return true;
         case Qt::Key_F8:
         case Qt::Key_F9:
-          if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+          if (key->key() == Qt::Key_F9 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
             CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder"));
             return true;
           }
+          if (mods != Qt::NoModifier) break;
           if (services_.openMarkupCodes) services_.openMarkupCodes(this);
           return true;
         case Qt::Key_F:

@@ -1770,6 +1770,36 @@ TEST_F(QuickSearchWindowTest, AltBInTheListThePaneAndTheSearchBoxOpensTheBrowser
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
 }
 
+// The list's and the pane's function keys are theirs without Ctrl, Shift
+// or Alt only: Ctrl+Shift+F8 is no Explorer, Ctrl+F4 no copy of the find;
+// Ctrl+Shift+F9 is Explorer.  A click in the empty list says it is empty.
+TEST_F(QuickSearchWindowTest, TheListsFunctionKeysTakeNoOtherModifiersAndAnEmptyListSaysSo) {
+  int explorer = 0, copies = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), [&] { ++explorer; });
+  frmShowText::setRunner([&](frmShowText &) { ++copies; });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    prompts().messages.clear();
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(prompts().messages.size(), 1);
+    if (!prompts().messages.isEmpty())
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Grid does not contain any items."));
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(explorer, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(copies, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_F4);
+    EXPECT_EQ(copies, 1);
+    QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(explorer, 1);
+  });
+  frmShowText::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), {});
+}
+
 TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   int keptTop = 0;
