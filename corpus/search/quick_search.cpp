@@ -97,8 +97,14 @@ void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteAr
     const QByteArray &pattern = s.patterns[f];
     const QuickWildcard kind = s.kinds[f];
     qsizetype pos = f == 0 && firstStart > 0 ? firstStart : 0;
-    if (kind == QuickWildcard::LeadingAsterisk)
+    if (kind == QuickWildcard::LeadingAsterisk) {
       strings.setPatternTail(s.tail);
+      // The word matcher passes over the word its start lies in: from the
+      // text's beginning it starts before the text, so that a first word
+      // with the ending is a find too.
+      if (pos == 0)
+        pos = -1;
+    }
     // Every byte up to the last one may start a find.
     while (pos < n) {
       if (cancelled && cancelled()) {

@@ -92,8 +92,9 @@ TEST(QuickSearchFingerprint, EveryRowAndFigureStaysAsItWas) {
       {"accented letters", [](QuickSearchOptions &o, SearchCorpus &) { o = quickSearchFor(QString::fromLatin1("\xe9t\xe9")); }, 525, 525, "f70019b36dac7ccd"},
       {"leading question mark",
        [](QuickSearchOptions &o, SearchCorpus &) { o = quickSearchFor(QStringLiteral("?ing")); }, 1573, 1573, "a3a3f44f0f21fe2c"},
+      // Two texts begin with a word of the ending ("singing", "ing"): finds too.
       {"leading asterisk",
-       [](QuickSearchOptions &o, SearchCorpus &) { o = quickSearchFor(QStringLiteral("*ing")); }, 2138, 2138, "fbc76b033f453d0b"},
+       [](QuickSearchOptions &o, SearchCorpus &) { o = quickSearchFor(QStringLiteral("*ing")); }, 2140, 2140, "3312b52d81b8a391"},
       {"embedded asterisk, spaces match",
        [](QuickSearchOptions &o, SearchCorpus &) {
          o = quickSearchFor(QStringLiteral("w*k"));

@@ -9,6 +9,7 @@
 #include "common/testing/xlsx_reader.h"
 #include "corpus/search/blitz_search.h"
 #include "corpus/search/quick_returns.h"
+#include "corpus/search/returns_files.h"
 
 namespace vh::corpus {
 namespace {
@@ -80,6 +81,27 @@ TEST(QuickSearchRun, CocoaHeadersAreReadInTheTextsOwnCharacters) {
   QStringList files;
   for (const auto &row : out.rows) files << row.fileName;
   EXPECT_EQ(files, (QStringList{"a.txt", "b.txt"}));
+}
+
+// Every kind of string finds the word that ends the last text of the
+// range, whole word or not, and the word that is the whole text.
+TEST(QuickSearchRun, EveryKindOfStringFindsTheWordThatEndsTheLastText) {
+  for (const char *last : {"the last word is stone", "stone"}) {
+    QuickCorpus c({{QStringLiteral("First"), QStringLiteral("a.txt"), "no such word"},
+                   {QStringLiteral("Last"), QStringLiteral("b.txt"), last}});
+    const qint64 at = qint64(qstrlen(last)) - 5;
+    for (const char *string : {"stone", "STONE", "s?one", "st*e", "*one", "?tone"}) {
+      for (const bool whole : {false, true}) {
+        QuickSearchOptions o = fromFirst(QString::fromLatin1(string));
+        o.wholeWord = whole;
+        QuickSearch search;
+        const QuickOutcome out = search.run(c.corpus, o);
+        ASSERT_EQ(out.rows.size(), 1) << last << " / " << string << " whole " << whole;
+        EXPECT_EQ(out.rows[0].node, 2) << string;
+        EXPECT_EQ(out.rows[0].position, at) << last << " / " << string;
+      }
+    }
+  }
 }
 
 // Windows-1252 letters from 0xC0 up, ß (0xDF) among them, at the start,
@@ -206,6 +228,55 @@ TEST(QuickSearchRun, WildcardStringsAreCheckedAndMatched) {
   out = search.run(c.corpus, fromFirst(QStringLiteral("**a")));
   EXPECT_FALSE(out.started);
   EXPECT_EQ(out.refusal, QStringLiteral("Search string contains more than one asterisk !"));
+}
+
+// A leading "*" looks for words with that ending: a text's first word is
+// one of them, also when it is the whole text.
+TEST(QuickSearchRun, AnEndingIsFoundInTheFirstWordOfEveryText) {
+  const struct {
+    const char *text;
+    QList<qint64> positions;
+  } cases[] = {
+      {"singing and ringing", {0, 12}},
+      {"walking", {0}},
+      {"  ringing", {2}},
+      {"Singing, then sing", {0, 14}},
+      {"no such word", {}},
+  };
+  for (const auto &k : cases) {
+    QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), k.text}});
+    QuickSearch search;
+    const QuickOutcome out = search.run(c.corpus, fromFirst(QStringLiteral("*ing")));
+    QList<qint64> positions;
+    for (qsizetype i = 0; i < out.rows.size(); ++i) positions << out.rows[i].position;
+    EXPECT_EQ(positions, k.positions) << k.text;
+    EXPECT_EQ(out.totalFinds, k.positions.size()) << k.text;
+  }
+}
+
+// The find handed to the advanced search is the find, whether the row
+// frames it with the delimiters or shows it bare, also when it begins and
+// ends with the delimiters' own characters.
+TEST(QuickSearchRun, TheTransferredFindIsTheFindFramedOrBare) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "a [note] and a stone"}});
+  const struct {
+    const char *string;
+    bool markFinds, withDelimiters;
+    const char *find;
+  } cases[] = {
+      {"[note]", false, false, "[note]"}, {"[note]", true, false, "[note]"}, {"[note]", false, true, "[[note]]"},
+      {"stone", false, false, "stone"},   {"stone", true, false, "stone"},   {"stone", true, true, "[stone]"},
+  };
+  for (const auto &k : cases) {
+    QuickSearchOptions o = fromFirst(QString::fromLatin1(k.string));
+    o.markFinds = k.markFinds;
+    QuickSearch search;
+    const QuickOutcome out = search.run(c.corpus, o);
+    ASSERT_EQ(out.rows.size(), 1) << k.string;
+    const QStringList cells = transferredCells(out.rows[0], false, k.withDelimiters, QStringLiteral("["),
+                                               QStringLiteral("]"));
+    EXPECT_EQ(cells[1], QString::fromLatin1(k.find)) << k.string << " marked " << k.markFinds;
+  }
 }
 
 TEST(QuickSearchRun, FormListTalliesEachFormPerText) {

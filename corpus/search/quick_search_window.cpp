@@ -38,6 +38,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
@@ -544,6 +545,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->installEventFilter(this);
+  // A click in an empty list is told so (a list with rows has its clicked()).
+  ListView1->viewport()->installEventFilter(this);
   frameCurrentText = new QGroupBox(this);
   tmpRTFbox = new TextControl(frameCurrentText);
   tmpRTFbox->setObjectName(QStringLiteral("tmpRTFbox"));
@@ -742,9 +745,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   searchReport = keptQuickReturns().report;
   searchStringsLine = keptQuickReturns().stringsLine;
   reportFinds = keptQuickReturns().reportFinds;
-  // The returns of the last closing come back.
-  if (!keptQuickReturns().rows.isEmpty()) {
+  // The returns of the last closing come back, while the dataset they name
+  // by their node numbers is the one on show.
+  if (!keptQuickReturns().rows.isEmpty() && keptQuickReturns().dataset == shownDataset()) {
     setRows(keptQuickReturns().rows);
+    rowsForm_ = keptQuickReturns().form;
     cmdTransfer->setEnabled(true);
     cmdCollocation->setEnabled(true);
   }
@@ -1099,6 +1104,9 @@ void frmQuickFind::startSearch() {
   // Only the run, once it has ended, lets the window close again.
   operationRunning_ = false;
   if (outcome_.started && !outcome_.stopped) ElapsedSeconds() = outcome_.seconds;
+  // Comments turned off part-way leave the texts searched in two ways.
+  rowsForm_ = ReturnsTextForm{!outcome_.commentsTurnedOff, o.comments.checkCommentCodes, o.comments.checkCommentLines,
+                              outcome_.acrossLineBreaks, o.ignoreCase};
   settings_.set(quick_line::WildcardWholeWord, outcome_.wholeWord ? 1 : 0);
   settings_.set(quick_line::FindsAcrossLineBreaks, outcome_.acrossLineBreaks ? 1 : 0);
   settings_.set(quick_line::SpacesMatchWildcards, outcome_.spacesMatchWildcards ? 1 : 0);
@@ -1287,10 +1295,18 @@ void frmQuickFind::showFindInText(int row) {
   if (showMarkup_) tmpRTFbox->setText(textWithoutMarkup(tmpRTFbox->text(), comments_));
   int start = int(r.position);
   int length = r.length > 0 ? r.length : int(r.find.size());
-  if (showMarkup_ != runCommentCodes_ && r.findInText > 0 && !r.find.isEmpty()) {
-    const int at = nthOccurrence(tmpRTFbox->text(), r.find, int(r.findInText));
+  // Kept returns were searched as their form says, not as the last run.
+  const bool searchedWithoutMarkup = rowsForm_.known ? rowsForm_.commentCodes : runCommentCodes_;
+  if (showMarkup_ != searchedWithoutMarkup && r.findInText > 0 && !r.find.isEmpty()) {
+    // Counted as the run compared: a search that ignored case counted "The"
+    // for "the" too.
+    const bool ignoreCase = rowsForm_.known ? rowsForm_.ignoreCase : parameters_.ignoreCase == 1;
+    const QByteArray text = ansiBytes(tmpRTFbox->text()), find = ansiBytes(r.find);
+    qsizetype at = -find.size();
+    for (qint64 n = 0; n < r.findInText && at != -1; ++n)
+      at = findBytes(text.constData(), text.size(), at + find.size(), find, ignoreCase, false);
     if (at >= 0) {
-      start = at;
+      start = int(at);
       length = int(r.find.size());
     }
   }
@@ -1452,6 +1468,17 @@ void frmQuickFind::viewFileInTextWindow() {
   request.findString = rows_[row].find;
   request.findOccurrence = int(rows_[row].findInText);
   request.findLength = int(rows_[row].find.size());
+  // The viewer shows the file with the comment options as they are now: as
+  // the run searched it, the row's own place is the find.  Counted by its
+  // string, the find of a search that ignored case would be some other
+  // occurrence, the string's exact spelling.
+  // (It cuts commented passages only with the comment codes option on.)
+  const bool codes = comments_.checkCommentCodes;
+  const ReturnsTextForm shown{true, codes, codes && comments_.checkCommentLines, false, rowsForm_.ignoreCase};
+  if (rowsForm_ == shown && rows_[row].position >= 0) {
+    request.findPosition = rows_[row].position;
+    request.findLength = rows_[row].length > 0 ? rows_[row].length : int(rows_[row].find.size());
+  }
   if (services_.showText) services_.showText(request, this);
 }
 
@@ -1466,7 +1493,7 @@ void frmQuickFind::saveReturns() {
   if (!frmQuickFindSave::confirm(settings_, this)) return;
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeList, QStringLiteral("Quick_Search_Returns.lst"), true)
                                             : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   QStringList texts;
   // Only the highlighted rows: unlike the tables, the save does not count
   // a tick as a selection.
@@ -1490,7 +1517,7 @@ void frmQuickFind::saveReturns() {
              mb::Exclamation, QString(), this);
       return;
     }
-    if (!mayReplaceRenamed(path, report, this)) return;
+    if (!mayReplaceRenamed(path, report, this) || !outputAllowed(report)) return;
     // The rows are saved; a report that could not be written beside them
     // must not pass for written.
     if (!saveReportFile(report, searchReport, &error)) reportSaveDeleteFailure(report, false, error);
@@ -1517,6 +1544,7 @@ void frmQuickFind::loadReturns() {
   // The run's figures stay: the page's summary and a report built later
   // quote the last run, as the report that stands does.
   setRows(loaded.rows, loaded.ticked);
+  rowsForm_ = ReturnsTextForm();
   QString first;
   for (const QuickReturn &r : loaded.rows)
     if (!r.find.isEmpty()) {
@@ -1543,7 +1571,7 @@ void frmQuickFind::exportHtml() {
   const QList<int> selected = selectTickedRows();
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeHtml, QStringLiteral("Quick_Search_Returns.htm"), true)
                                             : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   QuickReturns rows;
   if (settings_.number(quick_line::HtmlAllRows) == 1)
     rows = rows_;
@@ -1575,6 +1603,7 @@ void frmQuickFind::exportExcel() {
   // An empty list still gives a workbook: its row of titles.
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, settings_, excel_kind::QuickSearch, this)) return;
+  if (!outputAllowed(xlsxFileName(state.ExcelFilePath))) return;
   QuickXlsxOptions o;
   for (int k = 0; k < 6; ++k) o.columns[size_t(k)] = k < state.ExcelColumnChosen.size() && state.ExcelColumnChosen[k] == 1;
   o.removeDelimiters = settings_.number(quick_line::RemoveFindDelimiters) == 1;
@@ -1764,6 +1793,18 @@ void frmQuickFind::keepPlace() {
                                         quick_line::WindowHeight});
 }
 
+QString frmQuickFind::shownDataset() const {
+  const QString path = services_.datasetPath ? services_.datasetPath() : QString();
+  return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+bool frmQuickFind::outputAllowed(const QString &path) {
+  const QString why = services_.outputRefusal ? services_.outputRefusal(path) : QString();
+  if (why.isEmpty()) return true;
+  reportSaveDeleteFailure(path, false, why);
+  return false;
+}
+
 void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }
 
 void frmQuickFind::openRWorkspace() { frmRworkspace::open(settings_, QString(), this); }
@@ -1790,6 +1831,11 @@ void frmQuickFind::exportResults() {
 // ---------------------------------------------------------------- keys and closing
 
 bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && ListView1->count() == 0) {
+    gridEmpty();
+    return false;
+  }
   if (watched == imgSplitH->handle(1)) {
     if (event->type() == QEvent::MouseButtonPress) dividerSizes_ = imgSplitH->sizes();
     // The divider follows the pointer only while it stays 40 pixels away
@@ -1842,16 +1888,31 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
           if (!inList) break;
           showFindInText(currentRow());
           return true;
-        case Qt::Key_F1: showCommandList(inList); return true;
-        case Qt::Key_F4: copyFindSection(); return true;
-        case Qt::Key_F6: showHowManySelected(); return true;
-        case Qt::Key_F7: originalPosition(); return true;
+        // These keys are theirs alone: with Ctrl, Shift or Alt they are
+        // other commands, or none.
+        case Qt::Key_F1:
+          if (mods != Qt::NoModifier) break;
+          showCommandList(inList);
+          return true;
+        case Qt::Key_F4:
+          if (mods != Qt::NoModifier) break;
+          copyFindSection();
+          return true;
+        case Qt::Key_F6:
+          if (mods != Qt::NoModifier) break;
+          showHowManySelected();
+          return true;
+        case Qt::Key_F7:
+          if (mods != Qt::NoModifier) break;
+          originalPosition();
+          return true;
         case Qt::Key_F8:
         case Qt::Key_F9:
-          if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+          if (key->key() == Qt::Key_F9 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
             CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder"));
             return true;
           }
+          if (mods != Qt::NoModifier) break;
           if (services_.openMarkupCodes) services_.openMarkupCodes(this);
           return true;
         case Qt::Key_F:
@@ -1932,6 +1993,9 @@ bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
     case Qt::Key_F: return inList && mods == Qt::ControlModifier;
     case Qt::Key_Y: return mods == Qt::ControlModifier;
     case Qt::Key_F3: return inPane && (mods == Qt::ControlModifier || mods == Qt::AltModifier);
+    // Before the mnemonic of "Cumulative clip&board", which would open the
+    // storage area instead.
+    case Qt::Key_B: return mods == Qt::AltModifier;
     default: return false;
   }
 }
@@ -1982,7 +2046,11 @@ void frmQuickFind::done(int result) {
   }
   // A long list is not kept; what an earlier closing kept stays for the
   // next opening.
-  if (rows_.size() < kKeptRowsLimit) keptQuickReturns().rows = rows_;
+  if (rows_.size() < kKeptRowsLimit) {
+    keptQuickReturns().rows = rows_;
+    keptQuickReturns().form = rowsForm_;
+    keptQuickReturns().dataset = shownDataset();
+  }
   QDialog::done(result);
 }
 

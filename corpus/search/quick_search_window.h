@@ -68,6 +68,9 @@ struct QuickSearchServices {
   std::function<void(const QList<bool> &checked, int node)> giveBack;
   std::function<QString(int mode, const QString &proposal, bool saving)> chooseFile;
   std::function<void(const QString &htmlPath)> openHtml;
+  // Why an output may not be written at a path (the open dataset or one of
+  // its texts); empty when it may.
+  std::function<QString(const QString &path)> outputRefusal;
   std::function<void(const QString &text)> depositInStorage;
   std::function<void(QWidget *owner)> openCocoa;
   std::function<bool(QWidget *owner)> openMarkupCodes;
@@ -81,8 +84,21 @@ struct QuickSearchServices {
 };
 
 // The returns a closed window keeps for its next opening.
+// How the texts of returns were searched: their positions are places in
+// the text so treated.  Unknown for returns read from a file.
+struct ReturnsTextForm {
+  bool known = false;
+  bool commentCodes = false, commentLines = false, joinedLines = false;
+  bool operator==(const ReturnsTextForm &) const = default;
+  // How the run compared; not part of the text's form.
+  bool ignoreCase = true;
+};
+
 struct KeptReturns {
   QuickReturns rows;
+  ReturnsTextForm form;
+  // The dataset the rows were made in: their node numbers are its nodes.
+  QString dataset;
   // The last quick search's report and series lists, which the program's
   // report and lists are again whenever the quick search shows statistics.
   QString report, stringsLine, reportFinds;
@@ -279,6 +295,10 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
  private:
   void applyListFont();
   void keepPlace();
+  // True when an output may go to path; else the save failure is said.
+  bool outputAllowed(const QString &path);
+  // The open dataset's path, as the kept returns name it.
+  QString shownDataset() const;
   void dividerDragged();
   bool runDialog(QDialog &dialog);
   bool ownsKey(QObject *watched, const QKeyEvent &key) const;
@@ -305,6 +325,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   bool operationRunning_ = false;
   bool stopPending_ = false;
   bool runCommentCodes_ = false;
+  ReturnsTextForm rowsForm_;
   bool showMarkup_ = false;
   int findStart_ = 0, findLength_ = 0, shownFindLength_ = 0;
   QString shownFindText_;

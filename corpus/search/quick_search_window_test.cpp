@@ -833,6 +833,30 @@ TEST_F(QuickSearchWindowTest, ClickShowsTheFindInThePaneAlsoWithMarkupRemovedAnd
   });
 }
 
+// A find searched with the commented passages removed, shown with them
+// ("Show markup"), is looked up by its number as the run counted: a search
+// that ignored case finds "end" for "END".
+TEST_F(QuickSearchWindowTest, AFindShownWithTheOtherMarkupChoiceIsCountedAsTheRunCompared) {
+  selectNodeInViews(*window, 13);  // the recipe card
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = true;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    w.Check1->setChecked(false);
+    search(w, QStringLiteral("END"), 0);
+    ASSERT_EQ(w.rows().size(), 1);
+    w.ListView1->setCurrentRow(0);
+    Q_EMIT w.ListView1->clicked(w.ListView1->indexOfRow(0));
+    EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret")));
+    w.findChild<QAction *>(QStringLiteral("mnuShowMarkup"))->trigger();
+    const QString text = w.tmpRTFbox->text();
+    ASSERT_TRUE(text.contains(QStringLiteral("secret")));
+    EXPECT_EQ(w.tmpRTFbox->selStart(), text.indexOf(QStringLiteral("quern end")) + 6);
+    state->comments.checkCommentCodes = false;
+  });
+}
+
 TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
   withQuickSearch([&](frmQuickFind &w) {
     window->settings.set(quick_line::QuickFindMode, 2);
@@ -920,6 +944,67 @@ TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
     w.setRows(QList<QuickReturn>(500, row));
   });
   withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
+}
+
+// Kept returns name their texts by the nodes of the dataset they were made
+// in: with another dataset open they do not come back, where a click would
+// show that dataset's node of the same number.
+TEST_F(QuickSearchWindowTest, KeptReturnsComeBackOnlyWithTheDatasetTheyWereMadeIn) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+  });
+  writeFile(QStringLiteral("Sample/Other.VHX"),
+            ";\r\n$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nTimes New Roman\r\n11\r\n100\r\n***\r\n3\r\n1\r\n"
+            "Clocks only\r\nessays\\clocks.txt\r\n***\r\n    Again clocks\r\nessays\\clocks.txt\r\n***\r\n");
+  window->settings.set(line::CurrentCorpus, path("Sample/Other.VHX"));
+  ASSERT_TRUE(window->loadDataset(false, true));
+  ASSERT_TRUE(window->DatasetPath.endsWith(QStringLiteral("Other.VHX"))) << window->DatasetPath.toStdString();
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_FALSE(w.cmdTransfer->isEnabled());
+  });
+}
+
+// "View file in text window" goes back to the find itself: a search that
+// ignored case found "The" for "the", and the viewer's original position is
+// that word, not the same-numbered "the" spelled as searched; also when the
+// returns were kept for a next opening.
+TEST_F(QuickSearchWindowTest, TheTextWindowReturnsToTheFindOfASearchThatIgnoredCase) {
+  QList<qint64> shownAt;
+  QStringList shownText;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.originalPosition();
+    shownAt << v.TermDocument->selStart();
+    shownText << v.TermDocument->selText();
+  });
+  QuickReturn capital;
+  int capitalRow = -1;
+  for (const bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "kept" : "run");
+    withQuickSearch([&](frmQuickFind &w) {
+      if (!reopen) {
+        window->settings.set(quick_line::QuickFindMode, 2);
+        w.Check1->setChecked(false);
+        search(w, QStringLiteral("the"));
+        // A find spelled "The" in a plain text, not the text's first "the".
+        for (int i = 0; i < w.ListView1->count() && capitalRow < 0; ++i) {
+          const QuickReturn r = w.rows()[i];
+          if (r.findInText < 2 || !r.fileName.endsWith(QStringLiteral(".txt"))) continue;
+          QFile text(path(QStringLiteral("Sample/") + QString(r.fileName).replace(u'\\', u'/')));
+          if (text.open(QIODevice::ReadOnly) && text.readAll().mid(r.position, 3) == "The") capitalRow = i;
+        }
+      }
+      ASSERT_GE(capitalRow, 0);
+      capital = w.rows()[capitalRow];
+      w.ListView1->setCurrentRow(capitalRow);
+      w.findChild<QAction *>(QStringLiteral("mnuShowText"))->trigger();
+    });
+    ASSERT_EQ(shownAt.size(), reopen ? 2 : 1);
+    EXPECT_EQ(shownAt.last(), capital.position);
+    EXPECT_EQ(shownText.last(), QStringLiteral("The"));
+  }
 }
 
 TEST_F(QuickSearchWindowTest, TheReportOfARunOutlivesTheWindowAndStatisticsShowItAtTheNextOpening) {
@@ -1549,6 +1634,51 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
   EXPECT_FALSE(returnsHandOver().ReturnsTransferred);
 }
 
+// 8,000 returns go to the advanced search, every one of them also when
+// three were ticked and all were asked for; 8,001 are refused with the
+// warning and the window stays open.
+TEST_F(QuickSearchWindowTest, EightThousandReturnsAreHandedOverWholeAndOneMoreIsRefused) {
+  // The user's click on "Only transfer selected lines of input ?", which the
+  // ticked rows switched on.
+  setQuickDialogRunner([](QDialog &d) {
+    auto *transfer = qobject_cast<frmTransferReturns *>(&d);
+    if (!transfer) return false;
+    EXPECT_TRUE(transfer->chkOnlySelected->isChecked());
+    transfer->chkOnlySelected->click();
+    transfer->proceed();
+    return true;
+  });
+  int gridRows = -1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) { gridRows = w.returns()->ReturnsGrid->RowCount(); });
+  for (const int count : {8000, 8001}) {
+    SCOPED_TRACE(count);
+    gridRows = -1;
+    bool stayed = false;
+    withQuickSearch([&](frmQuickFind &w) {
+      search(w, QStringLiteral("rain"));
+      const QuickReturns found = w.rows();
+      ASSERT_GT(found.size(), 0);
+      QuickReturns many;
+      for (int i = 0; i < count; ++i) many << found[i % found.size()];
+      w.setRows(many, {true, false, true, false, true});
+      prompts().messages.clear();
+      w.cmdTransfer->click();
+      stayed = w.isVisible();
+    });
+    if (count == 8000) {
+      EXPECT_FALSE(stayed);
+      EXPECT_EQ(gridRows, 8000);
+      EXPECT_EQ(returnsHandOver().TransferRowCount, 8000);
+    } else {
+      EXPECT_TRUE(stayed);
+      EXPECT_EQ(gridRows, -1);
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Too many returns for transfer (more than 8,000 lines)."));
+    }
+  }
+  frmRetrieve::setRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
 
@@ -1615,6 +1745,59 @@ TEST_F(QuickSearchWindowTest, TheListKeepsItsOwnKeysAndTheMenuKeysReachTheirComm
   frmRworkspace::setRunner({});
   CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+}
+
+// Alt+B is the "Set your browser" key of the list, the pane and the search
+// box; no button's mnemonic takes it from them.
+TEST_F(QuickSearchWindowTest, AltBInTheListThePaneAndTheSearchBoxOpensTheBrowserChoice) {
+  int browser = 0, storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [&] { ++browser; });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (QWidget *target : {static_cast<QWidget *>(w.ListView1), static_cast<QWidget *>(w.tmpRTFbox->editor()),
+                            static_cast<QWidget *>(w.LocString)}) {
+      target->setFocus();
+      const int before = browser;
+      QTest::keyClick(target, Qt::Key_B, Qt::AltModifier);
+      EXPECT_EQ(browser, before + 1) << target->metaObject()->className();
+    }
+    EXPECT_EQ(storage, 0);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), {});
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+}
+
+// The list's and the pane's function keys are theirs without Ctrl, Shift
+// or Alt only: Ctrl+Shift+F8 is no Explorer, Ctrl+F4 no copy of the find;
+// Ctrl+Shift+F9 is Explorer.  A click in the empty list says it is empty.
+TEST_F(QuickSearchWindowTest, TheListsFunctionKeysTakeNoOtherModifiersAndAnEmptyListSaysSo) {
+  int explorer = 0, copies = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), [&] { ++explorer; });
+  frmShowText::setRunner([&](frmShowText &) { ++copies; });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    prompts().messages.clear();
+    QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(prompts().messages.size(), 1);
+    if (!prompts().messages.isEmpty())
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Grid does not contain any items."));
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(explorer, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(copies, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_F4);
+    EXPECT_EQ(copies, 1);
+    QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(explorer, 1);
+  });
+  frmShowText::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), {});
 }
 
 TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
@@ -2196,6 +2379,86 @@ TEST_F(QuickSearchWindowTest, AFailedSaveOrPageTellsTheSaveFailureAndWritesNothi
     });
     EXPECT_FALSE(QFileInfo::exists(target));
   }
+}
+
+// No output of the quick search replaces the open dataset or one of its
+// texts, named as it is or through a link, even when the save question is
+// answered Yes: the returns file, its report, the page and the workbook,
+// reached through the buttons, the menu and the export chooser.
+TEST_F(QuickSearchWindowTest, NoOutputReplacesTheOpenDatasetOrOneOfItsTexts) {
+  const QStringList corpusFiles = {path("Sample/ZRN.VHX"), path("Sample/notes/recipe_card.txt"),
+                                   path("Sample/essays/clocks.txt")};
+  QList<QByteArray> before;
+  for (const QString &f : corpusFiles) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    before << file.readAll();
+  }
+  ASSERT_TRUE(QFile::link(path("Sample/essays/clocks.txt"), path("clocks.lst")));
+  ASSERT_TRUE(QFile::link(path("Sample/ZRN.VHX"), path("Report_(stats).lst")));
+  ASSERT_TRUE(QFile::link(path("Sample/notes/recipe_card.txt"), path("book.xlsx")));
+  confirmSaveAll();
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("book.xls"));
+    a.lblFolder->setText(path(""));
+    prompts().queueAnswer(mb::Yes);
+    a.cmdProceed->click();
+  });
+  // The page's options and the export chooser's first entry, "Save to text file".
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->proceed();
+      return true;
+    }
+    if (auto *chooser = qobject_cast<frmRetrieveExport *>(&d)) {
+      chooser->List1->setCurrentRow(0);
+      chooser->proceed();
+      return true;
+    }
+    return false;
+  });
+  const auto refused = [this](const QString &target) {
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString text = prompts().messages.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot save this file :\r\n\r\n") + target)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("open dataset"))) << text.toStdString();
+  };
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    for (const QString &target : {corpusFiles[0], corpusFiles[1], path("clocks.lst")}) {
+      SCOPED_TRACE(target.toStdString());
+      prompts().messages.clear();
+      fileAnswer = {target};
+      w.findChild<QAction *>(QStringLiteral("mnuSaveReturns"))->trigger();
+      refused(target);
+      prompts().messages.clear();
+      opened.clear();
+      QTest::mouseClick(w.cmdHtml, Qt::LeftButton);
+      refused(target);
+      EXPECT_TRUE(opened.isEmpty());
+    }
+    // The returns go where they may; their report not over the dataset.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    fileAnswer = {path("Report.lst")};
+    QTest::mouseClick(w.cmdExportResults, Qt::LeftButton);
+    QFile saved(path("Report.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("ferry"));
+    refused(path("Report_(stats).lst"));
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    refused(path("book.xlsx"));
+  });
+  for (int i = 0; i < corpusFiles.size(); ++i) {
+    QFile file(corpusFiles[i]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before[i]) << corpusFiles[i].toStdString();
+  }
+  frmAskExcel::setRunner({});
 }
 
 // The report beside the returns has a name the user never chose: a file of

@@ -12,6 +12,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_outputs.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/snap_editor.h"
@@ -74,6 +75,7 @@ void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) 
     frmQuickStringFind::showFor(pane, FindTargetKind::QuickSearch, window.settings, owner);
   };
   services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
+  services.outputRefusal = [&window](const QString &path) { return corpusFileReplacedBy(window, path); };
   services.depositInStorage = [](const QString &text) {
     if (!CorpusCommands::shared().has(QStringLiteral("StorageArea"))) {
       CorpusCommands::shared().run(QStringLiteral("StorageArea"));

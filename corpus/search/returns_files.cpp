@@ -240,8 +240,12 @@ QStringList transferredCells(const QuickReturn &row, bool numbered, bool withDel
     if (digits > 0 && QStringView(before).mid(digits).startsWith(QLatin1String(")  "))) before = before.mid(digits + 3);
   }
   QString find = row.findField();
-  if (find.startsWith(left)) find.remove(0, left.size());
-  if (!right.isEmpty() && find.endsWith(right)) find.chop(right.size());
+  // Only a find the row frames loses the delimiters: one shown bare may
+  // itself begin or end with their characters ("[note]" looked for with
+  // "Use delimiters with finds" off).
+  const bool framed = find.size() == left.size() + row.find.size() + right.size() && find.startsWith(left) &&
+                      find.endsWith(right);
+  if (framed) find = find.mid(left.size(), row.find.size());
   if (withDelimiters) find = left + find + right;
   return {before, find, row.rightContext(), row.position >= 0 ? QString::number(row.position) : QString(),
           row.fileName, row.nodeLabel};

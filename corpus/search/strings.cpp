@@ -237,8 +237,12 @@ qsizetype Strings::findWordEndingWith(qsizetype &start, bool ignoreCase) {
   const auto *tail = reinterpret_cast<const uchar *>(patternTail_.constData());
   while (start < n - 1) {
     qsizetype i = std::max<qsizetype>(start, 0);
-    while (i < n && !isBlankByte(t[i]))
-      ++i;
+    // The rest of the word start lies in was examined already (or lies
+    // before the place a search was asked to begin); a start before the
+    // text lies in no word.
+    if (start >= 0)
+      while (i < n && !isBlankByte(t[i]))
+        ++i;
     while (i < n && isBlankByte(t[i]))
       ++i;
     const qsizetype w = i;

@@ -100,7 +100,8 @@ class Strings {
   // "*" and "?"; start is moved as the search goes (see the caller loops).
   qsizetype findStarPatternInByteBuffer(qsizetype &start, QByteArrayView pattern, bool ignoreCase);
   // The next word after the one holding start that ends with the pattern
-  // tail; start moves word by word.
+  // tail; start moves word by word.  A start before the text (-1) holds no
+  // word, so the text's first word is the next one.
   qsizetype findWordEndingWith(qsizetype &start, bool ignoreCase);
 
   // Wildcard state.

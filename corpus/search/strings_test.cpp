@@ -168,6 +168,7 @@ TEST_F(StringsTest, FindWordEndingWith) {
   const EndingCase cases[] = {
       {"we are singing, now", "ing", 0, false, 7, "singing"},  // trailing comma dropped
       {"singing loving", "ing", 0, false, 8, "loving"},         // the start's own word is skipped
+      {"singing loving", "ing", -1, false, 0, "singing"},       // a start before the text: the first word counts
       {"x SINGING", "ing", 0, true, 2, "SINGING"},
       {"x SINGING", "ing", 0, false, -1, ""},
       {"x ng", "ing", 0, false, -1, ""},  // word shorter than the tail

@@ -86,20 +86,6 @@ QByteArray listFileBytes(const QString &text) {
   return bytes;
 }
 
-QString corpusFileReplacedBy(const CorpusMainWindow &window, const QString &path) {
-  // Only an existing file can be replaced; a dangling link makes a new one.
-  if (path.isEmpty() || !QFileInfo::exists(path)) return QString();
-  const QString dataset = window.currentCorpus();
-  if (!dataset.isEmpty() && pathsReachOneFile(path, dataset))
-    return QStringLiteral("It is the open dataset, which the output would replace:\r\n") + dataset;
-  for (const NodeRecord &node : window.NodeTable_.records()) {
-    const QString text = planNode(node, window.BaseFolder, window.TextExtension).path;
-    if (!text.isEmpty() && pathsReachOneFile(path, text))
-      return QStringLiteral("It is a text of the open dataset, which the output would replace:\r\n") + text;
-  }
-  return QString();
-}
-
 bool writeListOutput(const CorpusMainWindow &window, const QString &path, const QByteArray &bytes, QString *error) {
   if (const QString why = corpusFileReplacedBy(window, path); !why.isEmpty()) {
     if (error) *error = why;

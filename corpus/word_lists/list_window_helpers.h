@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "corpus/frame/corpus_outputs.h"
+
 class QFrame;
 class QPushButton;
 class QTextEdit;
@@ -66,11 +68,6 @@ ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QStrin
 // with "&Deposit contents in clipboard" and "Cl&ose".
 ClipFrame makeStatisticsFrame(QWidget *parent);
 
-// Why an output may not be written at `path`: it is the open dataset or
-// a text of it, under its own name, a link or another name, which the
-// output would replace (the save question names only the name chosen).
-// Empty when the path reaches none of them.
-QString corpusFileReplacedBy(const CorpusMainWindow &window, const QString &path);
 // An output file written whole, or refused with the reason
 // (corpusFileReplacedBy, then writeWholeFile's).
 bool writeListOutput(const CorpusMainWindow &window, const QString &path, const QByteArray &bytes, QString *error);
