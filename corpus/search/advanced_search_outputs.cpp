@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/dispatcher.h"
@@ -93,7 +94,7 @@ void frmRetrieve::SaveReturnsToDisk() {
   const QString path = services_.chooseFile
                            ? services_.chooseFile(kFileModeAllFiles, settings_.text(returns_line::ReturnsOutputFile), true)
                            : QString();
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   settings_.set(returns_line::ReturnsOutputFile, path);
 
   QList<ReturnsRow> rows = gridRows(grid);
@@ -234,7 +235,7 @@ void frmRetrieve::exportHtml() {
                ? services_.chooseFile(kFileModeHtmlFiles, QStringLiteral("Advanced_Search_Returns.htm"), true)
                : QString();
   }
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !outputAllowed(path)) return;
   ReturnsHtmlOptions o;
   o.cells.columns = handOver_.ExportColumns;
   o.cells.removeDelimiters = settings_.number(returns_line::RemoveFindDelimiters) == 1;
@@ -299,6 +300,7 @@ void frmRetrieve::exportExcel() {
   AskExcelState &state = askExcelState();
   state.ExcelColumnTitles = returnsColumnTitles();
   if (!frmAskExcel::ask(state, settings_, excel_kind::Returns, this)) return;
+  if (!outputAllowed(xlsxFileName(state.ExcelFilePath))) return;
   QuickXlsxOptions o;
   for (int k = 0; k < kReturnsColumns; ++k)
     o.columns[size_t(k)] = k < state.ExcelColumnChosen.size() && state.ExcelColumnChosen[k] == 1;
@@ -322,6 +324,13 @@ void frmRetrieve::exportExcel() {
     return;
   }
   ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached, out.cutTexts);
+}
+
+bool frmRetrieve::outputAllowed(const QString &path) {
+  const QString why = services_.outputRefusal ? services_.outputRefusal(path) : QString();
+  if (why.isEmpty()) return true;
+  ReportSaveDeleteFailure(path, false, why);
+  return false;
 }
 
 void frmRetrieve::exportResults() {

@@ -83,6 +83,9 @@ struct RetrieveWindowServices {
   std::function<QString(int mode, const QString &proposal, bool saving)> chooseFile;
   // An HTML page in the browser the settings name.
   std::function<void(const QString &path)> openHtml;
+  // Why an output may not be written at a path (the open dataset or one of
+  // its texts would be replaced); empty when it may.
+  std::function<QString(const QString &path)> outputRefusal;
   // The statistics window on what the last search handed over.
   std::function<void(QWidget *owner)> showStatistics;
   // The open dataset's folder, under which returns name their texts.
@@ -135,6 +138,9 @@ class frmRetrieve : public QDialog {
   void exportRtfTable();
   void exportToClipboard();
   void exportExcel();
+  // False, after the message, where the output would replace the open
+  // dataset or one of its texts.
+  bool outputAllowed(const QString &path);
   // "E&xport results": the chooser, then the chosen export.
   void exportResults();
   QString ListSearchParameters() const;

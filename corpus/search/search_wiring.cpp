@@ -12,6 +12,7 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "corpus/frame/corpus_outputs.h"
 #include "corpus/search/cocoa_filter.h"
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -434,6 +435,7 @@ void openAdvancedSearch(CorpusMainWindow &window) {
     return chooseSearchFile(window, mode, proposal, saving);
   };
   services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
+  services.outputRefusal = [&window](const QString &path) { return corpusFileReplacedBy(window, path); };
   services.commentIndicator = [&state] { return state.comments.commentIndicator; };
   services.datasetFolder = [&window] { return window.BaseFolder; };
   services.showStatistics = [&window](QWidget *owner) { openStatistics(window, true, 2, owner); };

@@ -2751,5 +2751,69 @@ TEST_F(SearchWiringTest, SavingAConfigurationAsksBeforeReplacingTheFileWithItsEx
   EXPECT_FALSE(QFile::exists(path("configs/mine")));
 }
 
+// No output of the advanced search replaces the open dataset or one of its
+// texts, named as it is or through a link, even when the save question was
+// answered: the returns file, the page and the workbook, from the menu.
+TEST_F(SearchWiringTest, NoOutputReplacesTheOpenDatasetOrOneOfItsTexts) {
+  const QStringList corpusFiles = {path("Sample/ZRN.VHX"), path("Sample/letters/harbour_letter.txt")};
+  QList<QByteArray> before;
+  for (const QString &f : corpusFiles) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    before << file.readAll();
+  }
+  ASSERT_TRUE(QFile::link(path("Sample/letters/harbour_letter.txt"), path("letter.htm")));
+  ASSERT_TRUE(QFile::link(path("Sample/ZRN.VHX"), path("book.xlsx")));
+  QString target;
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{target}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  frmAskExcel::setRunner([this](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("book.xls"));
+    a.lblFolder->setText(path(""));
+    prompts().queueAnswer(mb::Yes);
+    a.cmdProceed->click();
+  });
+  const auto refused = [this](const QString &at) {
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    const QString text = prompts().messages.last().text;
+    EXPECT_TRUE(text.contains(at)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("open dataset"))) << text.toStdString();
+  };
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.returns()->ReturnsGrid->RowCount(), 0);
+    for (const QString &t : {corpusFiles[0], corpusFiles[1], path("letter.htm")}) {
+      SCOPED_TRACE(t.toStdString());
+      target = t;
+      prompts().messages.clear();
+      w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+      refused(t);
+      prompts().messages.clear();
+      w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+      refused(t);
+    }
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+    refused(path("book.xlsx"));
+  });
+  for (int i = 0; i < corpusFiles.size(); ++i) {
+    QFile file(corpusFiles[i]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before[i]) << corpusFiles[i].toStdString();
+  }
+  setFileDialogRunner({});
+  frmAskExcel::setRunner({});
+}
+
 }  // namespace
 }  // namespace vh::corpus
