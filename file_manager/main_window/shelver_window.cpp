@@ -762,7 +762,10 @@ void frmFileManager::RestoreMainWindowRect() {
                          int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))};
   if (stored.width <= 0 || stored.height <= 0) return;
   showNormal();
-  applyPlacement(this, stored);
+  // The place was kept on whatever screen the window stood on then: on a
+  // smaller screen, or with that screen gone, it is fitted into this one's
+  // work area, as at the start.
+  restoreWindowPlacement(this, stored, this);
 }
 
 void frmFileManager::ShowDateFilter() {

@@ -1765,6 +1765,32 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   EXPECT_EQ(window->frameGeometry().height(), 400);
 }
 
+// A place kept on a larger screen (or on a second screen no longer there):
+// Shift+Alt+G brings the window back on this screen's work area, never
+// beyond its edges.
+TEST_F(ShelverWindowTest, ShiftAltGNeverPutsTheWindowOffTheScreen) {
+  start({root});
+  const QRect area = window->screen()->availableGeometry();
+  const struct {
+    int left, top, width, height;
+  } kept[] = {
+      {pixelsToTwips(area.width() + 700), pixelsToTwips(area.height() + 400), 28800, 16200},  // beyond, larger
+      {pixelsToTwips(area.width() + 50), pixelsToTwips(area.height() + 50), 6000, 4500},      // beyond, smaller
+      {-30000, -20000, 6000, 4500},                                                           // before the edges
+  };
+  for (const auto &k : kept) {
+    window->settings.set(line::MainLeft, k.left);
+    window->settings.set(line::MainTop, k.top);
+    window->settings.set(line::MainWidth, k.width);
+    window->settings.set(line::MainHeight, k.height);
+    QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << k.left << "," << k.top << " -> " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+  }
+}
+
 
 // The trash of the tests below lies in the test's own home; a regular file
 // where the trash folder would be makes every move to it fail.
