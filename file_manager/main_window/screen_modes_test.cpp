@@ -60,6 +60,27 @@ TEST_F(ScreenModesTest, EachPressGoesToTheNextModeAndTheSplitComesBackAsItWasLef
   EXPECT_TRUE(names().contains("made_meanwhile.txt"));
 }
 
+// The list alone is as wide as the window: its columns take the new width
+// (as Ctrl+Alt+W fits them), and the split's narrower width back.
+TEST_F(ScreenModesTest, TheColumnsFollowTheListsWidthInEachMode) {
+  start({root});
+  window->splitter->setSizes({300, 600});
+  QApplication::processEvents();
+  // The name takes half the list's width (the other columns never less
+  // than they need to be read).
+  const auto name = [this] { return window->dirListView->columnWidth(0); };
+  const auto half = [this] { return window->dirListView->viewport()->width() / 2.0; };
+  toggle(window->dirListView);  // list only
+  ASSERT_EQ(window->ScreenMode, 1);
+  EXPECT_NEAR(name(), half(), 3);
+  const int wide = name();
+  toggle(window->dirListView);  // tree only
+  toggle(window->treeAllDrives);  // split again
+  ASSERT_EQ(window->ScreenMode, 0);
+  EXPECT_NEAR(name(), half(), 3);
+  EXPECT_LT(name(), wide);
+}
+
 // The split the user left is the one the next start shows, also when the
 // program ends with the list or the tree alone on show.
 TEST_F(ScreenModesTest, TheSplitIsKeptAcrossARestartInEveryMode) {
