@@ -1765,6 +1765,52 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   EXPECT_EQ(window->frameGeometry().height(), 400);
 }
 
+// Ctrl+E starts the text tool without a file from each of the five
+// controls, the path box and the pattern box too, whose line edits would
+// otherwise take it as "to the end of the line".
+TEST_F(ShelverWindowTest, CtrlEStartsTheTextToolFromEveryControl) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  start({root});
+  if (!window->filToolbar1->isVisible()) run("_ToolBar [Alt-T]");
+  QWidget *controls[] = {window->dirListView, window->treeAllDrives, window->txtFullPath,
+                         window->txtSearchSpec->lineEdit(), window->drvList};
+  for (QWidget *control : controls) {
+    started.clear();
+    control->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(control->hasFocus()) << control->metaObject()->className();
+    QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(started.size(), 1) << control->metaObject()->className();
+    EXPECT_TRUE(started.first().startsWith("VH_Workbench")) << qPrintable(started.first());
+    EXPECT_EQ(started.first().trimmed(), QStringLiteral("VH_Workbench"));
+  }
+  // Where the platform's key bindings make Ctrl+E a line edit's own key
+  // (X11: "to the end of the line"), the box claims it ahead of the
+  // window's shortcut, as this stand-in for those bindings does, and gets it
+  // as a key press: it starts the text tool all the same.
+  struct ClaimsCtrlE : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() != QEvent::ShortcutOverride) return false;
+      const auto *k = static_cast<QKeyEvent *>(e);
+      if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) e->accept();
+      return false;
+    }
+  } claims;
+  for (QLineEdit *box : {window->txtFullPath, window->txtSearchSpec->lineEdit()}) {
+    started.clear();
+    box->installEventFilter(&claims);
+    box->setFocus();
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    box->removeEventFilter(&claims);
+    ASSERT_EQ(started.size(), 1) << qPrintable(box->text());
+    EXPECT_EQ(started.first().trimmed(), QStringLiteral("VH_Workbench"));
+    EXPECT_EQ(box->cursorPosition(), 0);
+  }
+  // The boxes keep their other editing keys: the path is not changed.
+  EXPECT_EQ(window->txtFullPath->text(), root);
+}
+
 // A place kept on a larger screen (or on a second screen no longer there):
 // Shift+Alt+G brings the window back on this screen's work area, never
 // beyond its edges.
