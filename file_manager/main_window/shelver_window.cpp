@@ -348,7 +348,7 @@ void frmFileManager::buildControls() {
 
   dirListView->installEventFilter(this);
   txtFullPath->installEventFilter(this);
-  txtSearchSpec->lineEdit()->installEventFilter(this);
+  txtSearchSpec->installEventFilter(this);
   cmdEscape->installEventFilter(this);
   treeAllDrives->installEventFilter(this);
 
@@ -1719,7 +1719,7 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
   // The path and pattern boxes take Ctrl+E as "to the end of the line"
   // before the window's shortcut sees it: it is the window's key there too
   // (the text tool), as in the other controls.
-  if ((watched == txtFullPath || watched == txtSearchSpec->lineEdit()) && event->type() == QEvent::KeyPress) {
+  if ((watched == txtFullPath || watched == txtSearchSpec) && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
     if (k->key() == Qt::Key_E && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
       RunTextEditor(QString());

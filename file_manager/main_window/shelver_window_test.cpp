@@ -1772,8 +1772,8 @@ TEST_F(ShelverWindowTest, CtrlEStartsTheTextToolFromEveryControl) {
   writeFile("VH_Workbench/VH_Workbench", "");
   start({root});
   if (!window->filToolbar1->isVisible()) run("_ToolBar [Alt-T]");
-  QWidget *controls[] = {window->dirListView, window->treeAllDrives, window->txtFullPath,
-                         window->txtSearchSpec->lineEdit(), window->drvList};
+  QWidget *controls[] = {window->dirListView, window->treeAllDrives, window->txtFullPath, window->txtSearchSpec,
+                         window->drvList};
   for (QWidget *control : controls) {
     started.clear();
     control->setFocus();
@@ -1796,16 +1796,24 @@ TEST_F(ShelverWindowTest, CtrlEStartsTheTextToolFromEveryControl) {
       return false;
     }
   } claims;
-  for (QLineEdit *box : {window->txtFullPath, window->txtSearchSpec->lineEdit()}) {
+  // The pattern box's line edit hands its focus to the box, which gets the
+  // keys and passes them on to the line edit.
+  const struct {
+    QWidget *focus;
+    QLineEdit *edit;
+  } boxes[] = {{window->txtFullPath, window->txtFullPath}, {window->txtSearchSpec, window->txtSearchSpec->lineEdit()}};
+  for (const auto &box : boxes) {
     started.clear();
-    box->installEventFilter(&claims);
-    box->setFocus();
-    box->setCursorPosition(0);
-    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
-    box->removeEventFilter(&claims);
-    ASSERT_EQ(started.size(), 1) << qPrintable(box->text());
+    box.edit->installEventFilter(&claims);
+    box.focus->installEventFilter(&claims);
+    box.focus->setFocus();
+    box.edit->setCursorPosition(0);
+    QTest::keyClick(box.focus, Qt::Key_E, Qt::ControlModifier);
+    box.edit->removeEventFilter(&claims);
+    box.focus->removeEventFilter(&claims);
+    ASSERT_EQ(started.size(), 1) << qPrintable(box.edit->text());
     EXPECT_EQ(started.first().trimmed(), QStringLiteral("VH_Workbench"));
-    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_EQ(box.edit->cursorPosition(), 0);
   }
   // The boxes keep their other editing keys: the path is not changed.
   EXPECT_EQ(window->txtFullPath->text(), root);
