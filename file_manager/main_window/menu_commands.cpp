@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -62,6 +63,10 @@ void frmFileManager::mnuView_ToggleScreen_Click() {
     return;
   }
   if (ScreenMode == 0 && !splitTreeSizes_.isEmpty()) splitter->setSizes(splitTreeSizes_);
+  // The list is wider alone than beside the tree: its columns take the
+  // width it has now.
+  if (QLayout *l = centralWidget()->layout()) l->activate();
+  FitColumnsToList();
   // The list shows the folder as it is now.
   RereadDir();
   dirListView->clearSelection();

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/core/date_stamp_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -58,6 +59,65 @@ TEST_F(ScreenModesTest, EachPressGoesToTheNextModeAndTheSplitComesBackAsItWasLef
   EXPECT_TRUE(window->dirListView->hasFocus());
   EXPECT_EQ(window->treeAllDrives->width(), splitTree);
   EXPECT_TRUE(names().contains("made_meanwhile.txt"));
+}
+
+// The list alone is as wide as the window: its columns take the new width
+// (as Ctrl+Alt+W fits them), and the split's narrower width back.
+TEST_F(ScreenModesTest, TheColumnsFollowTheListsWidthInEachMode) {
+  start({root});
+  window->splitter->setSizes({300, 600});
+  QApplication::processEvents();
+  // The name takes half the list's width (the other columns never less
+  // than they need to be read).
+  const auto name = [this] { return window->dirListView->columnWidth(0); };
+  const auto half = [this] { return window->dirListView->viewport()->width() / 2.0; };
+  toggle(window->dirListView);  // list only
+  ASSERT_EQ(window->ScreenMode, 1);
+  EXPECT_NEAR(name(), half(), 3);
+  const int wide = name();
+  toggle(window->dirListView);  // tree only
+  toggle(window->treeAllDrives);  // split again
+  ASSERT_EQ(window->ScreenMode, 0);
+  EXPECT_NEAR(name(), half(), 3);
+  EXPECT_LT(name(), wide);
+}
+
+// Alt+F9 shows the quick calendar with the tree alone on show too, from
+// the tree, the path box and the drive list; the pattern box does nothing
+// then, as it does with all its keys that need a list.  The menu entry
+// needs the list.
+TEST_F(ScreenModesTest, AltF9ShowsTheCalendarWithTheTreeAloneButNotFromThePatternBox) {
+  start({root});
+  int shown = 0;
+  frmDateType::setRunner([&](frmDateType &) { ++shown; });
+  toggle(window->dirListView);
+  toggle(window->dirListView);  // tree only
+  ASSERT_EQ(window->ScreenMode, 2);
+  if (!window->filToolbar1->isVisible()) run("_ToolBar [Alt-T]");
+  for (QWidget *control : {static_cast<QWidget *>(window->treeAllDrives), static_cast<QWidget *>(window->txtFullPath),
+                           static_cast<QWidget *>(window->drvList)}) {
+    shown = 0;
+    prompts().messages.clear();
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_F9, Qt::AltModifier);
+    EXPECT_EQ(shown, 1) << control->metaObject()->className();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  }
+  shown = 0;
+  window->txtSearchSpec->setFocus();
+  QTest::keyClick(window->txtSearchSpec, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 0);
+  prompts().messages.clear();
+  run("&Quick calendar   ( Alt-F9 )");
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+  // With the list on show every control has it.
+  toggle(window->treeAllDrives);
+  ASSERT_EQ(window->ScreenMode, 0);
+  window->txtSearchSpec->setFocus();
+  QTest::keyClick(window->txtSearchSpec, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  frmDateType::setRunner({});
 }
 
 // The split the user left is the one the next start shows, also when the

@@ -348,6 +348,7 @@ void frmFileManager::buildControls() {
 
   dirListView->installEventFilter(this);
   txtFullPath->installEventFilter(this);
+  txtSearchSpec->installEventFilter(this);
   cmdEscape->installEventFilter(this);
   treeAllDrives->installEventFilter(this);
 
@@ -762,7 +763,10 @@ void frmFileManager::RestoreMainWindowRect() {
                          int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))};
   if (stored.width <= 0 || stored.height <= 0) return;
   showNormal();
-  applyPlacement(this, stored);
+  // The place was kept on whatever screen the window stood on then: on a
+  // smaller screen, or with that screen gone, it is fitted into this one's
+  // work area, as at the start.
+  restoreWindowPlacement(this, stored, this);
 }
 
 void frmFileManager::ShowDateFilter() {
@@ -1712,6 +1716,16 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     dockstripRowBeforePress_ = igDockstrip->currentRow();
   if (watched == igDockstrip && event->type() == QEvent::KeyPress && dockstripKey(static_cast<QKeyEvent *>(event)))
     return true;
+  // The path and pattern boxes take Ctrl+E as "to the end of the line"
+  // before the window's shortcut sees it: it is the window's key there too
+  // (the text tool), as in the other controls.
+  if ((watched == txtFullPath || watched == txtSearchSpec) && event->type() == QEvent::KeyPress) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_E && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      RunTextEditor(QString());
+      return true;
+    }
+  }
   if (watched == dirListView) {
     if (event->type() == QEvent::FocusIn) {
       FocusInTree = 0;

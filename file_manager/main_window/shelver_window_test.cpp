@@ -1765,6 +1765,86 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   EXPECT_EQ(window->frameGeometry().height(), 400);
 }
 
+// Ctrl+E starts the text tool without a file from each of the five
+// controls, the path box and the pattern box too, whose line edits would
+// otherwise take it as "to the end of the line".
+TEST_F(ShelverWindowTest, CtrlEStartsTheTextToolFromEveryControl) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  start({root});
+  if (!window->filToolbar1->isVisible()) run("_ToolBar [Alt-T]");
+  QWidget *controls[] = {window->dirListView, window->treeAllDrives, window->txtFullPath, window->txtSearchSpec,
+                         window->drvList};
+  for (QWidget *control : controls) {
+    started.clear();
+    control->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(control->hasFocus()) << control->metaObject()->className();
+    QTest::keyClick(control, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(started.size(), 1) << control->metaObject()->className();
+    EXPECT_TRUE(started.first().startsWith("VH_Workbench")) << qPrintable(started.first());
+    EXPECT_EQ(started.first().trimmed(), QStringLiteral("VH_Workbench"));
+  }
+  // Where the platform's key bindings make Ctrl+E a line edit's own key
+  // (X11: "to the end of the line"), the box claims it ahead of the
+  // window's shortcut, as this stand-in for those bindings does, and gets it
+  // as a key press: it starts the text tool all the same.
+  struct ClaimsCtrlE : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() != QEvent::ShortcutOverride) return false;
+      const auto *k = static_cast<QKeyEvent *>(e);
+      if (k->key() == Qt::Key_E && k->modifiers() == Qt::ControlModifier) e->accept();
+      return false;
+    }
+  } claims;
+  // The pattern box's line edit hands its focus to the box, which gets the
+  // keys and passes them on to the line edit.
+  const struct {
+    QWidget *focus;
+    QLineEdit *edit;
+  } boxes[] = {{window->txtFullPath, window->txtFullPath}, {window->txtSearchSpec, window->txtSearchSpec->lineEdit()}};
+  for (const auto &box : boxes) {
+    started.clear();
+    box.edit->installEventFilter(&claims);
+    box.focus->installEventFilter(&claims);
+    box.focus->setFocus();
+    box.edit->setCursorPosition(0);
+    QTest::keyClick(box.focus, Qt::Key_E, Qt::ControlModifier);
+    box.edit->removeEventFilter(&claims);
+    box.focus->removeEventFilter(&claims);
+    ASSERT_EQ(started.size(), 1) << qPrintable(box.edit->text());
+    EXPECT_EQ(started.first().trimmed(), QStringLiteral("VH_Workbench"));
+    EXPECT_EQ(box.edit->cursorPosition(), 0);
+  }
+  // The boxes keep their other editing keys: the path is not changed.
+  EXPECT_EQ(window->txtFullPath->text(), root);
+}
+
+// A place kept on a larger screen (or on a second screen no longer there):
+// Shift+Alt+G brings the window back on this screen's work area, never
+// beyond its edges.
+TEST_F(ShelverWindowTest, ShiftAltGNeverPutsTheWindowOffTheScreen) {
+  start({root});
+  const QRect area = window->screen()->availableGeometry();
+  const struct {
+    int left, top, width, height;
+  } kept[] = {
+      {pixelsToTwips(area.width() + 700), pixelsToTwips(area.height() + 400), 28800, 16200},  // beyond, larger
+      {pixelsToTwips(area.width() + 50), pixelsToTwips(area.height() + 50), 6000, 4500},      // beyond, smaller
+      {-30000, -20000, 6000, 4500},                                                           // before the edges
+  };
+  for (const auto &k : kept) {
+    window->settings.set(line::MainLeft, k.left);
+    window->settings.set(line::MainTop, k.top);
+    window->settings.set(line::MainWidth, k.width);
+    window->settings.set(line::MainHeight, k.height);
+    QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << k.left << "," << k.top << " -> " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+  }
+}
+
 
 // The trash of the tests below lies in the test's own home; a regular file
 // where the trash folder would be makes every move to it fail.

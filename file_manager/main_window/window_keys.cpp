@@ -112,7 +112,12 @@ void frmFileManager::installWindowKeys() {
   const auto entry = [this](const char *caption) {
     return [this, caption] { commands.run(QString::fromLatin1(caption)); };
   };
-  key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  // The calendar needs no list, unlike its menu entry; only the pattern box
+  // leaves its keys alone while no list is on show.
+  key(All, QKeySequence(Qt::ALT | Qt::Key_F9), [this] {
+    if (ScreenMode == 2 && txtSearchSpec->hasFocus()) return;
+    Host::current().showDateFormatChooser();
+  });
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), entry("Remove USB drive    ( Ctrl-Shift-R )"));
   key(List | Tree, QKeySequence(Qt::ALT | Qt::Key_R), [this] { ToggleDockstrip(); });
   key(List | Tree, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F7), [this] { ToggleDockstripWidth(1); });

@@ -1,5 +1,7 @@
 #include "file_manager/previews/tool_lists_commands.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -95,12 +97,29 @@ void OpenFilesPending(frmFileManager &main) {
   // gives up that height while it is open and takes it back after.
   w->resize(main.width(), w->height());
   const int room = w->height();
+  int given = 0;
   if (!main.isMaximized() && !main.isFullScreen() && main.height() >= 2 * room) {
     main.resize(main.width(), main.height() - room);
     w->move(main.geometry().left(), main.frameGeometry().bottom() + 1);
+    given = room;
+  } else if (!main.isMaximized() && !main.isFullScreen() && main.screen()) {
+    // Too short to give up that much: the main window keeps two thirds of
+    // its height and the pending window takes the work area below it, so
+    // that it covers none of the list it takes its files from.
+    const int before = main.height();
+    main.resize(main.width(), std::max(before * 2 / 3, main.minimumSizeHint().height()));
+    given = before - main.height();
+    const QRect area = main.screen()->availableGeometry();
+    const int frame = std::max(0, main.frameGeometry().height() - main.height());
+    const int top = main.frameGeometry().bottom() + 1;
+    const int height = std::max(area.bottom() + 1 - top - frame, w->minimumSizeHint().height());
+    w->resize(main.width(), height);
+    w->move(main.geometry().left(), std::min(top, area.bottom() + 1 - height - frame));
+  }
+  if (given > 0) {
     QPointer<frmFileManager> owner(&main);
-    QObject::connect(w, &QDialog::finished, &main, [owner, room] {
-      if (owner && !owner->isMaximized() && !owner->isFullScreen()) owner->resize(owner->width(), owner->height() + room);
+    QObject::connect(w, &QDialog::finished, &main, [owner, given] {
+      if (owner && !owner->isMaximized() && !owner->isFullScreen()) owner->resize(owner->width(), owner->height() + given);
     });
   }
   w->show();

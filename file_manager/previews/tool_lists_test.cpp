@@ -227,6 +227,28 @@ TEST_F(ToolListsTest, FilesPendingTakesItsHeightFromTheMainWindowAndGivesItBack)
   EXPECT_EQ(window->height(), before);
 }
 
+// A main window too short to give up the pending window's height keeps two
+// thirds of it; the pending window lies below it, as wide as it, in the
+// rest of the work area, and covers nothing of the main window.
+TEST_F(ToolListsTest, FilesPendingBelowAShortMainWindowCoversNothingOfIt) {
+  window->showNormal();
+  const QRect area = window->screen()->availableGeometry();
+  window->setGeometry(area.left(), area.top(), std::min(area.width(), 780), std::min(area.height(), 560));
+  QApplication::processEvents();
+  const int before = window->height();
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier);
+  auto *w = openWindow<frmFilesPending>("frmFilesPending");
+  ASSERT_NE(w, nullptr);
+  QApplication::processEvents();
+  EXPECT_LT(window->height(), before);
+  EXPECT_GT(w->frameGeometry().top(), window->frameGeometry().bottom());
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().y() << " " << w->frameGeometry().height();
+  EXPECT_EQ(w->width(), window->width());
+  prompts().queueAnswer(mb::Yes);
+  w->close();
+  EXPECT_EQ(window->height(), before);
+}
+
 // The pending list is kept only by its own save: the program does not end
 // under it, it says so and both windows stay.
 TEST_F(ToolListsTest, ClosingTheProgramWithFilesPendingOpenSaysSoAndKeepsBothWindows) {
