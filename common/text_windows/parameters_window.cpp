@@ -415,11 +415,13 @@ void frmParameters::ChooseFont(const QString &which) {
 void frmParameters::ChooseColour(const QString &which) {
   const QString role = which == QLatin1String("LoadedFilesColour") ? QStringLiteral("LoadedFiles.Colour") : which;
   long colour = long(parametersHost().setting(role, 0).toLongLong());
-  // A colour chosen is taken, black as well except for the loaded-files
-  // list, which shows its own colour for 0; a cancel keeps the colour (the
-  // button colour too, which would otherwise be lost as "none").
-  const bool chosen = which == QLatin1String("LoadedFilesColour") ? ChoosePanelColourSetting(this, colour)
-                                                                  : ChooseColourSetting(this, true, colour);
+  // A colour chosen is taken, black as well for the buttons; the loaded-files
+  // list and the current-file line show their own colour for 0, so black
+  // there would be lost at the next start and changes nothing.  A cancel
+  // keeps the colour (the button colour too, which would otherwise be lost
+  // as "none").
+  const bool panel = which == QLatin1String("LoadedFilesColour") || which == QLatin1String("CurrentFileColour");
+  const bool chosen = panel ? ChoosePanelColourSetting(this, colour) : ChooseColourSetting(this, true, colour);
   if (!chosen) return;
   parametersHost().setSetting(role, qint64(colour));
   if (options_.apply) options_.apply(which, int(colour));

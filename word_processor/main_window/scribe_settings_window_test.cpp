@@ -140,8 +140,13 @@ TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
   std::optional<QColor> answer = QColor(Qt::black);
   setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
   frmParameters::setRunner([&](frmParameters &w) {
+    trigger(w, "mnuButtonColour");
+    EXPECT_EQ(G().settings.number(599), 0) << "black is taken for the buttons";
+    G().settings.set(599, 255);
+    // The current-file line shows its own colour for 0, as the loaded-files
+    // list does: black would be gone at the next start, so it changes nothing.
     trigger(w, "mnuFileNameColour");
-    EXPECT_EQ(G().settings.number(751), 0) << "black is taken";
+    EXPECT_EQ(G().settings.number(751), 12345);
     answer.reset();
     trigger(w, "mnuButtonColour");
     EXPECT_EQ(G().settings.number(599), 255) << "a cancel keeps the colour";
@@ -152,6 +157,38 @@ TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
   EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The background chosen for the current-file line shows at once and again
+// at the next start, which reads it from settings line 751.
+TEST_F(ScribeSettingsWindowTest, TheCurrentFileColourShowsAtOnceAndAtTheNextStart) {
+  ASSERT_TRUE(startWith("text"));
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().isEmpty()) << "no colour set";
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
+  frmParameters::setRunner([](frmParameters &w) {
+    QPushButton *button = w.findChild<QPushButton *>(QStringLiteral("cmdShowCurrentFileColour"));
+    ASSERT_TRUE(button);
+    button->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(G().settings.number(751), 0x563412) << "Windows colour value";
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().contains(QStringLiteral("#123456")))
+      << main->lblCurrentFile->styleSheet().toStdString();
+
+  QString error;
+  ASSERT_TRUE(G().settings.write(path(kSettingsFileName), &error)) << error.toStdString();
+  G().RedundantCopy = 1;
+  main.reset();
+  Host::install(nullptr);
+  host.reset();
+  main = std::make_unique<ScribeMainWindow>();
+  host = std::make_unique<ScribeHost>(main.get());
+  Host::install(host.get());
+  start();
+  EXPECT_EQ(G().settings.number(751), 0x563412);
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().contains(QStringLiteral("#123456")))
+      << main->lblCurrentFile->styleSheet().toStdString();
 }
 
 TEST_F(ScribeSettingsWindowTest, BlackForTheLoadedFilesListKeepsTheColourItHas) {

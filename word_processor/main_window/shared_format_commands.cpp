@@ -204,8 +204,7 @@ void ShowScribeSettings() {
     } else if (what == QLatin1String("ButtonColour")) {
       main->ApplyDockstripColour();
     } else if (what == QLatin1String("CurrentFileColour")) {
-      main->lblCurrentFile->setStyleSheet(
-          QStringLiteral("background: %1;").arg(colourFromValue(long(value)).name()));
+      main->ApplyCurrentFileColour();
     } else if (what == QLatin1String("MenuHeight")) {
       // Rows per menu: a longer menu scrolls.
       for (QMenu *m : main->menuBar()->findChildren<QMenu *>()) {
