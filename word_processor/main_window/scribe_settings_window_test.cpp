@@ -191,6 +191,45 @@ TEST_F(ScribeSettingsWindowTest, TheCurrentFileColourShowsAtOnceAndAtTheNextStar
       << main->lblCurrentFile->styleSheet().toStdString();
 }
 
+// A bold menu font chosen in the settings window (which keeps bold as -1)
+// draws the text's two context menus, their sub-menus too, bold, as it
+// does the menu bar.
+TEST_F(ScribeSettingsWindowTest, TheContextMenusTakeTheBoldMenuFontOfTheSettingsWindow) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    const QList<QListWidgetItem *> found = q.lstName->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    q.lstName->setCurrentItem(found[0]);
+    const QList<QListWidgetItem *> size = q.lstSize->findItems(QStringLiteral("12"), Qt::MatchExactly);
+    ASSERT_FALSE(size.isEmpty());
+    q.lstSize->setCurrentItem(size[0]);
+    q.chkStyle[0]->setChecked(true);
+    q.cmdApply_Click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    trigger(w, "mnuMenuFont");
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  ASSERT_EQ(G().settings.text(line::MenuFontName), QStringLiteral("DejaVu Serif"));
+  ASSERT_TRUE(main->menuBar()->font().bold());
+  for (const bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    t->setSelStart(0);
+    t->setSelLength(selected ? 4 : 0);
+    active()->MouseDown(2, 0);  // the right click in the text
+    QMenu *menu = active()->findChild<QMenu *>(selected ? QStringLiteral("mnuSelOptions") : QStringLiteral("mnuFile"));
+    ASSERT_TRUE(menu);
+    menu->hide();
+    EXPECT_EQ(menu->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(menu->font().bold());
+    const QList<QMenu *> subs = menu->findChildren<QMenu *>();
+    ASSERT_FALSE(subs.isEmpty());
+    for (QMenu *sub : subs) EXPECT_TRUE(sub->font().bold()) << sub->title().toStdString();
+  }
+}
+
 TEST_F(ScribeSettingsWindowTest, BlackForTheLoadedFilesListKeepsTheColourItHas) {
   ASSERT_TRUE(startWith("text"));
   G().settings.set(510, 0xFF0000);
