@@ -46,6 +46,11 @@ class ScribeSettingsWindowTest : public test::ScribeTest {
     setColourDialog({});
     ScribeTest::TearDown();
   }
+  DocumentWindow *openWrittenAfterStart(const char *name, const char *content) {
+    start();
+    prompts.messages.clear();
+    return openWritten(name, content);
+  }
   TextControl *startWith(const char *content) {
     start(writeFile(QStringLiteral("a.txt"), content));
     prompts.messages.clear();
@@ -228,6 +233,29 @@ TEST_F(ScribeSettingsWindowTest, TheContextMenusTakeTheBoldMenuFontOfTheSettings
     ASSERT_FALSE(subs.isEmpty());
     for (QMenu *sub : subs) EXPECT_TRUE(sub->font().bold()) << sub->title().toStdString();
   }
+}
+
+// "Use black/blue-gray for text selection" reaches every open text, the
+// ones behind the active one too.
+TEST_F(ScribeSettingsWindowTest, TheSelectionHighlightingReachesEveryOpenText) {
+  DocumentWindow *first = openWrittenAfterStart("one.txt", "first text");
+  ASSERT_TRUE(first);
+  DocumentWindow *second = openWritten("two.txt", "second text");
+  ASSERT_TRUE(second);
+  ASSERT_NE(first, second);
+  ASSERT_EQ(active(), second);
+  const QColor before = first->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight);
+  G().settings.set(line::SelectionHighlighting, 0);
+  frmParameters::setRunner([](frmParameters &w) {
+    w.box("chkSelectionHighlighting")->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  ASSERT_EQ(G().settings.number(line::SelectionHighlighting), 1);
+  const QColor front = second->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_NE(front, before) << "the active text";
+  EXPECT_EQ(first->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight), front)
+      << "the text behind it";
 }
 
 TEST_F(ScribeSettingsWindowTest, BlackForTheLoadedFilesListKeepsTheColourItHas) {
