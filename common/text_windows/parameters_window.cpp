@@ -364,13 +364,23 @@ void frmParameters::Run(const QString &command) {
   // window's corner, out of the text's way, and it takes its place back.
   const bool quotes = command == QLatin1String("HandlingQuotes");
   const TwipsRect kept = placementOf(this);
+  const QLayout::SizeConstraint constraint = layout()->sizeConstraint();
+  const QSize smallest = minimumSize();
   if (quotes)
     if (const QWidget *main = parametersHost().mainWindow()) {
+      // The layout would hold the window at the size of all its controls;
+      // for this while it is let go smaller, its controls cut off.
+      layout()->setSizeConstraint(QLayout::SetNoConstraint);
+      setMinimumSize(0, 0);
       const TwipsRect corner = placementOf(main);
       applyPlacement(this, {corner.left, corner.top, kQuotesPlaceWidth, kQuotesPlaceHeight});
     }
   if (!options_.runCommand || !options_.runCommand(command)) ShowOptionNotAvailable();
-  if (quotes) applyPlacement(this, kept);
+  if (quotes) {
+    layout()->setSizeConstraint(constraint);
+    setMinimumSize(smallest);
+    applyPlacement(this, kept);
+  }
 }
 
 bool ChooseSettingsFont(const QString &which) {
