@@ -16,7 +16,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
-#include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -33,6 +33,9 @@ int settingInt(const char *role, int fallback) {
 // manager's listing font always had it; readers take any value but 0.
 constexpr int kTreeFontBoldOn = -1;
 QString noSchemeCaption() { return QStringLiteral(" ]  (no file for scheme)  [ "); }
+// A scheme is a few short lines; a file of this size or more is some other
+// kind, which the box is not filled with.
+constexpr qint64 kLargestSchemeFileBytes = 64 * 1024;
 
 }  // namespace
 
@@ -166,14 +169,22 @@ void frmAppearance::readSchemeFile(int which) {
   QGroupBox *frame = which == 1 ? fraSchemeOne : fraSchemeTwo;
   QPlainTextEdit *box = which == 1 ? txtSchemeOne : txtSchemeTwo;
   const QString path = schemePath(which);
-  QFile file(path);
-  if (!QFileInfo(path).isFile()) {
+  QByteArray bytes;
+  QString error;
+  // Read as the suite's lists are: a pipe or a device is no scheme, a
+  // line in UTF-8 keeps the characters Windows-1252 lacks, and an editor's
+  // "Unicode" form is read by its characters.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It is not a text file.");
+  rules.limit = kLargestSchemeFileBytes;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
     frame->setTitle(noSchemeCaption());
     return;
   }
   // A file that cannot be read leaves its box empty and its caption.
-  if (!file.open(QIODevice::ReadOnly)) return;
-  box->setPlainText(fromAnsi(file.read(64 * 1024)));
+  if (status != ListFileStatus::Ok) return;
+  box->setPlainText(splitListLines(bytes).join(u'\n'));
   frame->setTitle(QStringLiteral(" ]  ") + QFileInfo(path).fileName() + QStringLiteral("  [ "));
 }
 
@@ -226,8 +237,12 @@ bool frmAppearance::SaveScheme(int which) {
   box->setPlainText(text);
   const QString path = schemePath(which);
   QString error;
-  // Written whole: the old scheme stays until the new one is complete.
-  if (!writeWholeFile(path, toAnsi(text), &error)) {
+  // Written whole: the old scheme stays until the new one is complete.  A
+  // line Windows-1252 cannot hold (a font name in another script) goes as
+  // UTF-8, which the reader knows, rather than as question marks.
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+  if (!writeWholeFile(path, joinListLines(lines), &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return false;
   }

@@ -96,14 +96,6 @@ QMenu *frmOptions::buildMenu(bool selection, QWidget *parent, std::function<void
   auto *menu = new QMenu(parent);
   menu->setObjectName(selection ? QStringLiteral("mnuSelOptions") : QStringLiteral("mnuFile"));
   menu->setTitle(selection ? QStringLiteral("SelOptions") : QStringLiteral("File"));
-  // Both menus in the user's menu font.
-  Host &h = Host::current();
-  QFont font = menu->font();
-  const QString name = h.setting(QStringLiteral("MenuFont.Name")).toString();
-  if (!name.isEmpty()) font.setFamily(name);
-  if (const int size = h.setting(QStringLiteral("MenuFont.Size"), 0).toInt(); size > 0) font.setPointSize(size);
-  font.setBold(h.setting(QStringLiteral("MenuFont.Bold"), 0).toInt() == 1);
-  menu->setFont(font);
   QHash<QString, QMenu *> groups;
   for (const ContextMenuEntry &e : selection ? selectionContextMenuEntries() : fileContextMenuEntries()) {
     QMenu *in = menu;
@@ -111,7 +103,6 @@ QMenu *frmOptions::buildMenu(bool selection, QWidget *parent, std::function<void
       in = groups.value(QLatin1String(e.group));
       if (!in) {
         in = menu->addMenu(QLatin1String(e.group));
-        in->setFont(font);
         groups.insert(QLatin1String(e.group), in);
       }
     }
@@ -131,6 +122,10 @@ QMenu *frmOptions::buildMenu(bool selection, QWidget *parent, std::function<void
       }
     });
   }
+  // Both menus and their sub-menus in the user's menu font, read as the
+  // menu bar reads it: the settings window keeps bold as -1, the
+  // appearance window as 1.
+  ApplyMenuFont(menu);
   return menu;
 }
 

@@ -364,13 +364,23 @@ void frmParameters::Run(const QString &command) {
   // window's corner, out of the text's way, and it takes its place back.
   const bool quotes = command == QLatin1String("HandlingQuotes");
   const TwipsRect kept = placementOf(this);
+  const QLayout::SizeConstraint constraint = layout()->sizeConstraint();
+  const QSize smallest = minimumSize();
   if (quotes)
     if (const QWidget *main = parametersHost().mainWindow()) {
+      // The layout would hold the window at the size of all its controls;
+      // for this while it is let go smaller, its controls cut off.
+      layout()->setSizeConstraint(QLayout::SetNoConstraint);
+      setMinimumSize(0, 0);
       const TwipsRect corner = placementOf(main);
       applyPlacement(this, {corner.left, corner.top, kQuotesPlaceWidth, kQuotesPlaceHeight});
     }
   if (!options_.runCommand || !options_.runCommand(command)) ShowOptionNotAvailable();
-  if (quotes) applyPlacement(this, kept);
+  if (quotes) {
+    layout()->setSizeConstraint(constraint);
+    setMinimumSize(smallest);
+    applyPlacement(this, kept);
+  }
 }
 
 bool ChooseSettingsFont(const QString &which) {
@@ -415,11 +425,13 @@ void frmParameters::ChooseFont(const QString &which) {
 void frmParameters::ChooseColour(const QString &which) {
   const QString role = which == QLatin1String("LoadedFilesColour") ? QStringLiteral("LoadedFiles.Colour") : which;
   long colour = long(parametersHost().setting(role, 0).toLongLong());
-  // A colour chosen is taken, black as well except for the loaded-files
-  // list, which shows its own colour for 0; a cancel keeps the colour (the
-  // button colour too, which would otherwise be lost as "none").
-  const bool chosen = which == QLatin1String("LoadedFilesColour") ? ChoosePanelColourSetting(this, colour)
-                                                                  : ChooseColourSetting(this, true, colour);
+  // A colour chosen is taken, black as well for the buttons; the loaded-files
+  // list and the current-file line show their own colour for 0, so black
+  // there would be lost at the next start and changes nothing.  A cancel
+  // keeps the colour (the button colour too, which would otherwise be lost
+  // as "none").
+  const bool panel = which == QLatin1String("LoadedFilesColour") || which == QLatin1String("CurrentFileColour");
+  const bool chosen = panel ? ChoosePanelColourSetting(this, colour) : ChooseColourSetting(this, true, colour);
   if (!chosen) return;
   parametersHost().setSetting(role, qint64(colour));
   if (options_.apply) options_.apply(which, int(colour));

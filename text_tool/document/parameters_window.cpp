@@ -357,7 +357,8 @@ void frmParameters::cmdConvert_Click() {
       const int from = box->selStart();
       const int to = box->selLength() > 0 ? from + box->selLength() : box->textLength();
       count = replaceQuotes(box, from, to, frmConvertQuotes::conversionOf(choice));
-      if (count > 0) wb_.MarkTextAltered(w);
+      // A conversion asked for counts as an edit, whatever it found.
+      wb_.MarkTextAltered(w);
       box->setFocus();
     }
     msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);

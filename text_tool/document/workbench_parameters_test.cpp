@@ -224,6 +224,21 @@ TEST_F(WorkbenchParametersTest, QuotesAreConvertedFromTheCaretOrInTheSelection) 
   EXPECT_EQ(box()->selLength(), 4);
 }
 
+// A conversion asked for counts as a change of the text even when it
+// finds nothing to replace: the count says 0 and the text is marked.
+TEST_F(WorkbenchParametersTest, AConversionThatFindsNothingStillMarksTheText) {
+  start();
+  openEach({writeFile("a.txt", "no quotes here")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_EQ(frame->GLOBAL.DocSlots[1].Altered, 0);
+  box()->setSelStart(0);
+  convertQuotesFromSettings();
+  EXPECT_EQ(box()->text(), QStringLiteral("no quotes here"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("0 replacements made."));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[1].Altered, -1);
+}
+
 TEST_F(WorkbenchParametersTest, QuotesAfterACharacterBeyondTheBasicPlaneAreTheOnesConverted) {
   // The smiley is one place in the text box but two units of its string.
   start();

@@ -831,6 +831,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   SetDockstripWidth(0);
   ResizeButtons(0);
   ApplyDockstripColour();
+  ApplyCurrentFileColour();
 
   const CommandLine cl = parseCommandLine(commandLine);
   if (!commandLine.isEmpty()) {

@@ -139,6 +139,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The side bar button colour of the settings, when buttons are in colour
   // and the window style is not the flat one.
   void ApplyDockstripColour();
+  // The background of the current-file line (settings line 751).
+  void ApplyCurrentFileColour();
   void ResizeButtons(int andToggle);
   // The side bar's width by its width step (settings line 1011); mode 1
   // steps it first (0 the standard width, 1 to 7 wider ones).

@@ -584,6 +584,9 @@ TEST_F(ScribeSectionsTest, HandlingQuotesShowsItsOptionsBesideTheSmallSettingsWi
   const TwipsRect corner = placementOf(main.get());
   EXPECT_EQ(during.left, corner.left);
   EXPECT_EQ(during.top, corner.top);
+  // Small: 4305 by 5175 twips, whatever room its controls would take.
+  EXPECT_NEAR(during.width, kQuotesPlaceWidth, 30);
+  EXPECT_NEAR(during.height, kQuotesPlaceHeight, 30);
   EXPECT_EQ(after, before);
   EXPECT_EQ(prompts().messages.last().text, "0 replacements made.");
   EXPECT_EQ(t->text(), "no quotes here");

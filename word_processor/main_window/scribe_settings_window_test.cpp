@@ -46,6 +46,11 @@ class ScribeSettingsWindowTest : public test::ScribeTest {
     setColourDialog({});
     ScribeTest::TearDown();
   }
+  DocumentWindow *openWrittenAfterStart(const char *name, const char *content) {
+    start();
+    prompts.messages.clear();
+    return openWritten(name, content);
+  }
   TextControl *startWith(const char *content) {
     start(writeFile(QStringLiteral("a.txt"), content));
     prompts.messages.clear();
@@ -140,8 +145,13 @@ TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
   std::optional<QColor> answer = QColor(Qt::black);
   setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
   frmParameters::setRunner([&](frmParameters &w) {
+    trigger(w, "mnuButtonColour");
+    EXPECT_EQ(G().settings.number(599), 0) << "black is taken for the buttons";
+    G().settings.set(599, 255);
+    // The current-file line shows its own colour for 0, as the loaded-files
+    // list does: black would be gone at the next start, so it changes nothing.
     trigger(w, "mnuFileNameColour");
-    EXPECT_EQ(G().settings.number(751), 0) << "black is taken";
+    EXPECT_EQ(G().settings.number(751), 12345);
     answer.reset();
     trigger(w, "mnuButtonColour");
     EXPECT_EQ(G().settings.number(599), 255) << "a cancel keeps the colour";
@@ -152,6 +162,100 @@ TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
   EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The background chosen for the current-file line shows at once and again
+// at the next start, which reads it from settings line 751.
+TEST_F(ScribeSettingsWindowTest, TheCurrentFileColourShowsAtOnceAndAtTheNextStart) {
+  ASSERT_TRUE(startWith("text"));
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().isEmpty()) << "no colour set";
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
+  frmParameters::setRunner([](frmParameters &w) {
+    QPushButton *button = w.findChild<QPushButton *>(QStringLiteral("cmdShowCurrentFileColour"));
+    ASSERT_TRUE(button);
+    button->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(G().settings.number(751), 0x563412) << "Windows colour value";
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().contains(QStringLiteral("#123456")))
+      << main->lblCurrentFile->styleSheet().toStdString();
+
+  QString error;
+  ASSERT_TRUE(G().settings.write(path(kSettingsFileName), &error)) << error.toStdString();
+  G().RedundantCopy = 1;
+  main.reset();
+  Host::install(nullptr);
+  host.reset();
+  main = std::make_unique<ScribeMainWindow>();
+  host = std::make_unique<ScribeHost>(main.get());
+  Host::install(host.get());
+  start();
+  EXPECT_EQ(G().settings.number(751), 0x563412);
+  EXPECT_TRUE(main->lblCurrentFile->styleSheet().contains(QStringLiteral("#123456")))
+      << main->lblCurrentFile->styleSheet().toStdString();
+}
+
+// A bold menu font chosen in the settings window (which keeps bold as -1)
+// draws the text's two context menus, their sub-menus too, bold, as it
+// does the menu bar.
+TEST_F(ScribeSettingsWindowTest, TheContextMenusTakeTheBoldMenuFontOfTheSettingsWindow) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    const QList<QListWidgetItem *> found = q.lstName->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    q.lstName->setCurrentItem(found[0]);
+    const QList<QListWidgetItem *> size = q.lstSize->findItems(QStringLiteral("12"), Qt::MatchExactly);
+    ASSERT_FALSE(size.isEmpty());
+    q.lstSize->setCurrentItem(size[0]);
+    q.chkStyle[0]->setChecked(true);
+    q.cmdApply_Click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    trigger(w, "mnuMenuFont");
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  ASSERT_EQ(G().settings.text(line::MenuFontName), QStringLiteral("DejaVu Serif"));
+  ASSERT_TRUE(main->menuBar()->font().bold());
+  for (const bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    t->setSelStart(0);
+    t->setSelLength(selected ? 4 : 0);
+    active()->MouseDown(2, 0);  // the right click in the text
+    QMenu *menu = active()->findChild<QMenu *>(selected ? QStringLiteral("mnuSelOptions") : QStringLiteral("mnuFile"));
+    ASSERT_TRUE(menu);
+    menu->hide();
+    EXPECT_EQ(menu->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(menu->font().bold());
+    const QList<QMenu *> subs = menu->findChildren<QMenu *>();
+    ASSERT_FALSE(subs.isEmpty());
+    for (QMenu *sub : subs) EXPECT_TRUE(sub->font().bold()) << sub->title().toStdString();
+  }
+}
+
+// "Use black/blue-gray for text selection" reaches every open text, the
+// ones behind the active one too.
+TEST_F(ScribeSettingsWindowTest, TheSelectionHighlightingReachesEveryOpenText) {
+  DocumentWindow *first = openWrittenAfterStart("one.txt", "first text");
+  ASSERT_TRUE(first);
+  DocumentWindow *second = openWritten("two.txt", "second text");
+  ASSERT_TRUE(second);
+  ASSERT_NE(first, second);
+  ASSERT_EQ(active(), second);
+  const QColor before = first->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight);
+  G().settings.set(line::SelectionHighlighting, 0);
+  frmParameters::setRunner([](frmParameters &w) {
+    w.box("chkSelectionHighlighting")->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  ASSERT_EQ(G().settings.number(line::SelectionHighlighting), 1);
+  const QColor front = second->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_NE(front, before) << "the active text";
+  EXPECT_EQ(first->TXTextControl1->editor()->palette().color(QPalette::Active, QPalette::Highlight), front)
+      << "the text behind it";
 }
 
 TEST_F(ScribeSettingsWindowTest, BlackForTheLoadedFilesListKeepsTheColourItHas) {

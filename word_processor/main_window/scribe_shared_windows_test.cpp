@@ -4,6 +4,7 @@
 // window with its schemes and the calculation of a selection.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -483,6 +484,60 @@ TEST_F(ScribeSharedWindowsTest, TheClipboardViewersGridTakesTheSideBarFont) {
   EXPECT_EQ(grid.family(), QStringLiteral("Courier New"));
   EXPECT_EQ(grid.pointSize(), 15);
   EXPECT_TRUE(grid.bold());
+}
+
+// A menu font whose name Windows-1252 cannot hold stays whole in its scheme
+// file (its line goes as UTF-8), a scheme an editor saved as UTF-16 is read
+// by its characters, and a pipe in a scheme's place is no scheme: the
+// window opens at once and leaves that box empty.
+TEST_F(ScribeSharedWindowsTest, AppearanceSchemesKeepEveryCharacterOfTheFontName) {
+  ASSERT_TRUE(startWith("x"));
+  const QString name = QStringLiteral("Шрифт Ωmega");
+  G().settings.set(line::MenuFontName, name);
+  G().settings.set(line::MenuFontSize, 11);
+  frmAppearance::setRunner([](frmAppearance &w) {
+    EXPECT_TRUE(w.SaveScheme(1));
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuAppearance")));
+  QFile file(path(QStringLiteral("VH_Workbench_Scheme-1.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  EXPECT_TRUE(bytes.contains(QByteArray(QByteArray("Menu font name:\t") + name.toUtf8() + QByteArray("\r\n")))) << bytes.toStdString();
+  EXPECT_TRUE(bytes.startsWith("Show Toolbar:\t")) << "the other lines stay in Windows-1252";
+
+  // Scheme 2 as a UTF-16 file with its byte-order mark.
+  const QString wide = QStringLiteral("Show Toolbar:\tNo\r\nShow Dockstrip:\tNo\r\nButton Size:\t3 | Large\r\n"
+                                      "Menu font name:\t") + name +
+                       QStringLiteral("\r\nMenu font size:\t12\r\nMenu font bold:\tYes\r\n");
+  QByteArray utf16("\xFF\xFE", 2);
+  for (const QChar c : wide) {
+    utf16 += char(c.unicode() & 0xFF);
+    utf16 += char(c.unicode() >> 8);
+  }
+  writeFile(QStringLiteral("VH_Workbench_Scheme-2.txt"), utf16);
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    EXPECT_TRUE(w.txtSchemeOne->toPlainText().contains(name)) << w.txtSchemeOne->toPlainText().toStdString();
+    EXPECT_TRUE(w.txtSchemeTwo->toPlainText().contains(QStringLiteral("Menu font name:\t") + name))
+        << w.txtSchemeTwo->toPlainText().toStdString();
+    w.UseScheme(2);
+    EXPECT_TRUE(w.optSize[3]->isChecked());
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuAppearance")));
+  EXPECT_EQ(G().settings.number(587), 3);
+
+  ASSERT_TRUE(QFile::remove(path(QStringLiteral("VH_Workbench_Scheme-2.txt"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("VH_Workbench_Scheme-2.txt"))).constData(), 0600), 0);
+  bool shown = false;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    shown = true;
+    EXPECT_TRUE(w.txtSchemeTwo->toPlainText().isEmpty());
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuAppearance")));
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {

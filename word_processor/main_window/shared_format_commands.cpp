@@ -204,8 +204,7 @@ void ShowScribeSettings() {
     } else if (what == QLatin1String("ButtonColour")) {
       main->ApplyDockstripColour();
     } else if (what == QLatin1String("CurrentFileColour")) {
-      main->lblCurrentFile->setStyleSheet(
-          QStringLiteral("background: %1;").arg(colourFromValue(long(value)).name()));
+      main->ApplyCurrentFileColour();
     } else if (what == QLatin1String("MenuHeight")) {
       // Rows per menu: a longer menu scrolls.
       for (QMenu *m : main->menuBar()->findChildren<QMenu *>()) {
@@ -219,9 +218,11 @@ void ShowScribeSettings() {
     return folder ? PickFolderFromTree(owner, title, start) : PickFileFromTree(owner, title, pattern, start, false);
   };
   frmParameters::showModal(options, ActiveModalOr(main));
-  // The text takes the selection highlighting chosen.
-  if (DocumentWindow *w = main ? main->activeWindow() : nullptr)
-    w->TXTextControl1->setDarkSelection(G().settings.number(line::SelectionHighlighting) != 0);
+  // Every open text takes the selection highlighting chosen, not only the
+  // one in front: the setting is the program's.
+  const bool dark = G().settings.number(line::SelectionHighlighting) != 0;
+  for (const QPointer<DocumentWindowBase> &w : G().DocumentWindows)
+    if (auto *d = dynamic_cast<DocumentWindow *>(w.data()); d && d->TXTextControl1) d->TXTextControl1->setDarkSelection(dark);
   FocusActiveText();
 }
 

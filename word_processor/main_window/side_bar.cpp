@@ -45,7 +45,7 @@ inline constexpr long kHoverColour = 16252927;  // &HF7FFFF
 inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
-                     kWindows10StyleLine = 1019;
+                     kWindows10StyleLine = 1019, kCurrentFileColourLine = 751;
 // The side bar's own grey (Windows value 10327187).
 const QColor kSideBarGrey(0x93, 0x94, 0x9D);
 
@@ -122,6 +122,14 @@ void ScribeMainWindow::SizeDockstripRows() {
 
 void ScribeMainWindow::DisplaySideButtonBar() {
   if (picDockstrip) picDockstrip->parentWidget()->setVisible(G().settings.number(kShowSideBarLine) == 1);
+}
+
+void ScribeMainWindow::ApplyCurrentFileColour() {
+  // A line never set holds 0: the name then keeps the tool bar's own
+  // background, which is why the settings window takes no black for it.
+  const long colour = long(G().settings.number(kCurrentFileColourLine));
+  lblCurrentFile->setStyleSheet(colour > 0 ? QStringLiteral("background: %1;").arg(colourFromValue(colour).name())
+                                           : QString());
 }
 
 void ScribeMainWindow::ApplyDockstripColour() {
