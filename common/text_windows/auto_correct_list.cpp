@@ -431,10 +431,7 @@ void frmAutoCorr::SaveList() {
   for (const auto &pair : pairs)
     if (pair.first == rest.unpaired) rest.unpaired.clear();
   const QByteArray bytes = autoCorrectListBytes(pairs, rest);
-  // A list that could not be read is not written over: what the grid does
-  // not show of it would be gone.
-  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
-  if (!error.isEmpty() || !writeWholeFile(chosen, bytes, &error)) {
+  if (!writeListBytes(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
     return;

@@ -245,9 +245,7 @@ void frmAutoReplace::SaveList() {
     return;
   }
   QString error;
-  // A list that could not be read is not written over unseen.
-  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
-  if (!error.isEmpty() || !writeWholeFile(chosen, *bytes, &error)) {
+  if (!writeListBytes(chosen, *bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;
