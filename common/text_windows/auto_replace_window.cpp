@@ -157,8 +157,12 @@ void frmAutoReplace::showModal(AutoReplaceState &state, QWidget *parent) {
 bool frmAutoReplace::readList() {
   const bool read =
       !state_.path.isEmpty() && QFileInfo::exists(state_.path) && LoadReplacementList(*LV_Normalise, state_.path, this);
-  altered = false;
-  editedRow = -1;
+  // A list that could not be read leaves the one shown as it stood: its
+  // changes are still unsaved, and the entry being edited is still its own.
+  if (read) {
+    altered = false;
+    editedRow = -1;
+  }
   ShowListInCaption();
   return read;
 }
