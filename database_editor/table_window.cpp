@@ -292,24 +292,23 @@ void TableWindow::ReadFieldDescriptors() {
 }
 
 void TableWindow::ApplyInitialCellSize() {
-  ApplyCellSize();
   // With no width step of its own the table starts with widths fitted to
   // its records.
-  const qint64 w = frame_.settings.number(line::CellWidthStep);
-  fitWidths_ = !(w >= 0 && w <= 5);
+  fitWidths_ = !ApplyCellSize();
   if (fitWidths_) fitColumnWidths();
 }
 
-void TableWindow::ApplyCellSize() {
+bool TableWindow::ApplyCellSize() {
   static const int heights[] = {200, 300, 400, 500};
   static const int widths[] = {1040, 1544, 2000, 3000, 4000, 5000};
   const qint64 h = frame_.settings.number(line::CellHeightStep);
   grdDataGrid->setRowHeightAll(twipsToPixels(h >= 0 && h <= 3 ? heights[h] : 200));
   // A width step outside the list leaves the columns as they are.
   const qint64 w = frame_.settings.number(line::CellWidthStep);
-  if (w < 0 || w > 5) return;
+  if (w < 0 || w > 5) return false;
   fitWidths_ = false;
   for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
+  return true;
 }
 
 void TableWindow::fitColumnWidths() {

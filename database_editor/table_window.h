@@ -98,8 +98,9 @@ class TableWindow : public QWidget {
   void ChooseGridColour();
   void StoreColumnWidths();
   void ApplyInitialCellSize();
-  // The steps of settings lines 7 and 8 given to the grid.
-  void ApplyCellSize();
+  // The steps of settings lines 7 and 8 given to the grid; false when the
+  // width step is none of the list's, which leaves the widths as they are.
+  bool ApplyCellSize();
   void AssignTheseDatabaseAttributes();
   // The quick font chooser, then lines 4 to 6 and the grid's font.
   void ChooseCellFont();

@@ -26,6 +26,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -66,6 +67,20 @@ qint64 lengthOf(const FoundFilesModel &model, int row) {
   if (model.isRemoved(row)) return 0;
   const QFileInfo info(model.fullPath(row));
   return info.isFile() ? info.size() : 0;
+}
+
+// The lengths of the marked rows' files and of all the list's, each file
+// looked at once.
+std::pair<qint64, qint64> markedAndTotalLength(const FoundFilesModel &model, const QList<int> &markedRows) {
+  QList<bool> isMarked(model.rowCount(), false);
+  for (int r : markedRows) isMarked[r] = true;
+  qint64 marked = 0, total = 0;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    const qint64 len = lengthOf(model, r);
+    total += len;
+    if (isMarked[r]) marked += len;
+  }
+  return {marked, total};
 }
 
 // A menu command of a window, its key shown and bound.
@@ -302,14 +317,7 @@ void frmHunter::mnuListInfo_Click() {
   if (ticked)
     for (int r = 0; r < found_->rowCount(); ++r)
       if (found_->isTicked(r)) markedRows << r;
-  qint64 total = 0, marked = 0;
-  QList<bool> isMarked(found_->rowCount(), false);
-  for (int r : markedRows) isMarked[r] = true;
-  for (int r = 0; r < found_->rowCount(); ++r) {
-    const qint64 len = lengthOf(*found_, r);
-    total += len;
-    if (isMarked[r]) marked += len;
-  }
+  const auto [marked, total] = markedAndTotalLength(*found_, markedRows);
   const QString report = listInfoText(markedRows.size(), found_->rowCount(), marked, total, ticked);
   if (msgBox(report + QLatin1String("\r\nDeposit information in Windows clipboard?"), mb::YesNo | mb::Question) ==
       mb::Yes)
@@ -541,9 +549,7 @@ void frmCloneList::mnuListInfo_Click() {
   } else {
     counted = selectedRows();
   }
-  qint64 s = 0, t = 0;
-  for (int r : counted) s += lengthOf(*clone, r);
-  for (int r = 0; r < clone->rowCount(); ++r) t += lengthOf(*clone, r);
+  const auto [s, t] = markedAndTotalLength(*clone, counted);
   const QString report = listInfoText(counted.size(), clone->rowCount(), s, t, ticked);
   if (msgBox(report + QLatin1String("\r\nDeposit information in Windows clipboard?"), mb::YesNo | mb::Question) ==
       mb::Yes)

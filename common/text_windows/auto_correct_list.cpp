@@ -34,12 +34,6 @@ namespace {
 const QString kDeleted = QStringLiteral("---");
 const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 
-ListReadRules autoCorrectReadRules() {
-  ListReadRules rules;
-  rules.notAList = QStringLiteral("It holds zero bytes: it is no list of corrections.");
-  return rules;
-}
-
 }  // namespace
 
 QStringList listFileLines(const QByteArray &bytes) {
@@ -324,7 +318,8 @@ bool frmAutoCorr::readList(bool say) {
   // The rows shown stay until a list is read in their place.
   QByteArray bytes;
   QString error;
-  if (readListBytes(path, &bytes, &error, autoCorrectReadRules()) != ListFileStatus::Ok) {
+  if (readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of corrections.")) !=
+      ListFileStatus::Ok) {
     if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
     return false;
   }
@@ -436,10 +431,7 @@ void frmAutoCorr::SaveList() {
   for (const auto &pair : pairs)
     if (pair.first == rest.unpaired) rest.unpaired.clear();
   const QByteArray bytes = autoCorrectListBytes(pairs, rest);
-  // A list that could not be read is not written over: what the grid does
-  // not show of it would be gone.
-  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
-  if (!error.isEmpty() || !writeWholeFile(chosen, bytes, &error)) {
+  if (!writeListBytes(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation);
     return;

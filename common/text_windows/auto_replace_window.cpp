@@ -157,8 +157,12 @@ void frmAutoReplace::showModal(AutoReplaceState &state, QWidget *parent) {
 bool frmAutoReplace::readList() {
   const bool read =
       !state_.path.isEmpty() && QFileInfo::exists(state_.path) && LoadReplacementList(*LV_Normalise, state_.path, this);
-  altered = false;
-  editedRow = -1;
+  // A list that could not be read leaves the one shown as it stood: its
+  // changes are still unsaved, and the entry being edited is still its own.
+  if (read) {
+    altered = false;
+    editedRow = -1;
+  }
   ShowListInCaption();
   return read;
 }
@@ -245,9 +249,7 @@ void frmAutoReplace::SaveList() {
     return;
   }
   QString error;
-  // A list that could not be read is not written over unseen.
-  if (isListFileWithheld(chosen)) error = withheldListFileReason(chosen);
-  if (!error.isEmpty() || !writeWholeFile(chosen, *bytes, &error)) {
+  if (!writeListBytes(chosen, *bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return;

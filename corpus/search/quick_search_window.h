@@ -83,7 +83,6 @@ struct QuickSearchServices {
   std::function<void(TextControl &pane, QWidget *owner)> findString;
 };
 
-// The returns a closed window keeps for its next opening.
 // How the texts of returns were searched: their positions are places in
 // the text so treated.  Unknown for returns read from a file.
 struct ReturnsTextForm {
@@ -94,6 +93,7 @@ struct ReturnsTextForm {
   bool ignoreCase = true;
 };
 
+// The returns a closed window keeps for its next opening.
 struct KeptReturns {
   QuickReturns rows;
   ReturnsTextForm form;

@@ -310,7 +310,6 @@ void sortTableRows(SortTable &table, int first, int last) {
   }
 }
 
-
 QString askSaveFileName(const QString &proposedName) {
   FileDialogAsk ask;
   ask.title = QStringLiteral("Specify name for file to save");

@@ -29,13 +29,13 @@ enum class ListLineRule {
 QStringList listItems(const QStringList &lines, const QString &commentIndicator, ListLineRule rule,
                       int maxLength = 0);
 
-// Reads an input list.  The result replaces the list the caller holds; on
-// a missing or unreadable file ok is false and the caller keeps its list.
 // A list's bytes for a window to load, or why it cannot be loaded (and
 // whether because it is not there): a file holding NUL bytes, a pipe or a
 // "Unicode" list cut inside a character is no list of lines.
 std::optional<QByteArray> readListBytesToLoad(const QString &path, QString *why, bool *missing = nullptr);
 
+// Reads an input list.  The result replaces the list the caller holds; on
+// a missing or unreadable file ok is false and the caller keeps its list.
 struct InputListRead {
   bool ok = false;
   QStringList items;

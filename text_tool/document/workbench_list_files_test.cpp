@@ -198,6 +198,42 @@ TEST_F(WorkbenchListFilesTest, AnAutoReplaceListThatCouldNotBeReadIsNotSavedOver
   EXPECT_EQ(frame->GLOBAL.settings.text(line::AutoReplaceListFile), good);
 }
 
+// An entry being edited when a list that cannot be read is loaded: the list
+// shown stays as it stood, still changed, so the entry put back replaces
+// the one edited and leaving the window still asks about the change.
+TEST_F(WorkbenchListFilesTest, AnAutoReplaceListThatCouldNotBeReadLeavesTheEditOfTheListShown) {
+  const QString good = writeFile("good.lst", ";\r\nfoo\r\nbar\r\n");
+  const QString bad = writeFile("bad.lst", QByteArray("a\r\nb\0\r\n", 7));
+  frame->GLOBAL.settings.set(line::AutoReplaceListFile, good);
+  start();
+  openEach({writeFile("a.txt", "abc")});
+  setListFileChooser([&bad](QWidget *, const QString &, const QString &, const QString &, bool) { return bad; });
+  bool alteredAfterLoad = false;
+  int rows = -1;
+  QString replacement;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.LV_Normalise->setCurrentItem(w.LV_Normalise->topLevelItem(0));
+    w.EditEntry();
+    w.cmdLoad->click();
+    alteredAfterLoad = w.altered;
+    w.Text2->setText(QStringLiteral("baz"));
+    w.cmdPutInList->click();
+    rows = w.LV_Normalise->topLevelItemCount();
+    replacement = w.LV_Normalise->topLevelItem(0)->text(1);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);  // "List was changed. Save before continuing?"
+  prompts().queueAnswer(mb::Ok);  // can't open
+  prompts().queueAnswer(mb::No);  // "List was changed. Save before exiting?"
+  prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(said(QStringLiteral("Can't open file: ") + bad)) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(alteredAfterLoad);
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(replacement, QStringLiteral("baz"));
+  EXPECT_TRUE(said(QStringLiteral("List was changed. Save before exiting?"))) << messageTexts().join(u'|').toStdString();
+}
+
 // A pair of Cyrillic letters, saved in a folder with a Cyrillic name: the
 // list is written (as UTF-8 behind its mark), reads back the same and
 // replaces in the text.

@@ -23,12 +23,12 @@ inline constexpr int DraftsWidth = 539, DraftsHeight = 540, DraftsTop = 541, Dra
 inline constexpr int FindString = 13, ReplaceString = 14;
 // The find-string dialog's top and left.
 inline constexpr int FindStringTop = 138, FindStringLeft = 139;
-// The find and replace window: an option it clears when it opens for
-// replacing, its place beside the main window (0 to 4), its top, left and
-// width, and the caret where the search began.
 // The caret where the fast find's first search of a showing began, to
 // which its "Out&set" returns.
 inline constexpr int FastFindOutset = 297;
+// The find and replace window: an option it clears when it opens for
+// replacing, its place beside the main window (0 to 4), its top, left and
+// width, and the caret where the search began.
 inline constexpr int FindWindowOption = 106, FindWindowPlace = 140, FindWindowTop = 188, FindWindowLeft = 189,
                      FindOutset = 298, FindWindowWidth = 459;
 inline constexpr int WindowArrangement = 22, PageLength = 24;

@@ -211,6 +211,10 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
     if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(broken + 1);
     return false;
   }
+  return writeListBytes(path, bytes, error);
+}
+
+bool writeListBytes(const QString &path, const QByteArray &bytes, QString *error) {
   if (isListFileWithheld(path)) {
     if (error) *error = withheldListFileReason(path);
     return false;

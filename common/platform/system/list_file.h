@@ -94,6 +94,10 @@ QString listFieldFromText(QString text);
 // line when read back) and nothing is written.  A list that could not be
 // read is never written over (see withholdListFile).
 bool writeListFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+// A list's own bytes written whole, or refused with the reason when the
+// list could not be read (withholdListFile): what its window does not
+// show of it would be gone.
+bool writeListBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // A list file that a reader could not take (readListFile does this itself;
 // readers with limits of their own call it) is left as it is: every
