@@ -10,6 +10,10 @@
 
 #include <QListWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -46,6 +50,36 @@ TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
   EXPECT_EQ(frame->txtAddress->currentText(), missing);
   EXPECT_EQ(tab->vbWB1->url(), QUrl::fromLocalFile(missing));
   EXPECT_TRUE(frame->addressList().contains(missing));
+}
+
+// A pipe or a device typed as an address is no page: the engine would wait
+// in it for a writer that never comes, and the program could never end.
+TEST_F(RoamerWindowTest, APipeTypedAsAnAddressIsNeverOpened) {
+  writeSettings();
+  start();
+  const QString pipe = path(QStringLiteral("pipe ä.html"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  enterAddress(pipe);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), pipe);
+  bool ended = false;
+  QObject::connect(tab->vbWB1, &QWebEngineView::loadFinished, tab, [&](bool) { ended = true; });
+  // A reader waiting in the pipe lets a writer in at once.  The page ends
+  // its load once it is refused; a second later nothing may wait there.
+  bool reached = false;
+  int afterEnd = 0;
+  for (int i = 0; i < 150 && !reached && afterEnd < 10; ++i) {
+    QTest::qWait(100);
+    if (ended) ++afterEnd;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      reached = true;
+      ::close(fd);  // lets the waiting reader go
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(reached) << "the page reader waits in the pipe";
 }
 
 // A file handed over by a later copy opens as one named at the start does:
