@@ -1,5 +1,6 @@
 #include <QCalendarWidget>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -50,6 +52,31 @@ TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
   EXPECT_EQ(frame->txtAddress->currentText(), missing);
   EXPECT_EQ(tab->vbWB1->url(), QUrl::fromLocalFile(missing));
   EXPECT_TRUE(frame->addressList().contains(missing));
+}
+
+// A drive path, as lists kept on Windows hold them, opens the file the drive
+// table gives it, its case as the folder has it.
+TEST_F(RoamerWindowTest, EnterOnADrivePathOpensTheFileOfThatDrive) {
+  QDir().mkpath(path(QStringLiteral("d/Seiten")));
+  const QString file = path(QStringLiteral("d/Seiten/Gr\u00f6\u00dfe \u00e4.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Drive D</title></head><body>d</body></html>");
+  page.close();
+  Drive d;
+  d.letter = QLatin1Char('D');
+  d.root = path(QStringLiteral("d"));
+  setDriveTableOverride({d});
+  writeSettings();
+  start();
+  const QString typed = QStringLiteral("D:\\SEITEN\\Gr\u00f6\u00dfe \u00e4.html");
+  enterAddress(typed);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->itemText(frame->txtAddress->count() - 1), typed);
+  const bool loaded = waitLoaded(tab, QUrl::fromLocalFile(file).toString(), QStringLiteral("Drive D"));
+  clearDriveTableOverride();
+  EXPECT_TRUE(loaded) << tab->vbWB1->url().toString().toStdString();
 }
 
 // A pipe or a device typed as an address is no page: the engine would wait
