@@ -852,14 +852,14 @@ void frmMDIParent::SwitchTabsForward() {
   frmMDIChild *tab = activeTab();
   if (!tab) return;
   const int slot = TabList.nextOpen(tab->slot());
-  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+  if (slot && TabWindows.value(slot)) bringTabForward(TabWindows.value(slot));
 }
 
 void frmMDIParent::SwitchTabsBack() {
   frmMDIChild *tab = activeTab();
   if (!tab) return;
   const int slot = TabList.previousOpen(tab->slot());
-  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+  if (slot && TabWindows.value(slot)) bringTabForward(TabWindows.value(slot));
 }
 
 void frmMDIParent::ShowLoadedPages() {
@@ -886,8 +886,13 @@ void frmMDIParent::ShowLoadedPages() {
   const int chosen = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
   frmMDIChild *tab = chosen > 0 && TabList.isOpen(chosen) ? TabWindows.value(chosen).data() : nullptr;
   if (!tab) return;
+  bringTabForward(tab);
+}
+
+void frmMDIParent::bringTabForward(frmMDIChild *tab) {
   MDITabs1->setCurrentWidget(tab);
-  tab->setFocus();
+  // The page takes the keys at once, as after a click into it.
+  tab->vbWB1->setFocus();
 }
 
 void frmMDIParent::CloseActiveTab() {

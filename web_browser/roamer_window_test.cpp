@@ -184,6 +184,31 @@ TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
   EXPECT_EQ(frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")))->slot(), 2);
 }
 
+// The tab switched to takes the keys: its page scrolls with the arrow keys
+// at once, without a click into it first.
+TEST_F(RoamerWindowTest, TheTabSwitchedToHasTheFocus) {
+  writeSettings();
+  start();
+  frmMDIChild *one = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  frmMDIChild *two = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  const auto focusIn = [](frmMDIChild *tab) {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == tab->vbWB1 || tab->vbWB1->isAncestorOf(focus));
+  };
+  struct Step {
+    const char *button;
+    frmMDIChild *shown;
+  } steps[] = {{"cmdSwitchTabsBack", one}, {"cmdSwitchTabsForward", two}, {"cmdSwitchTabsForward", one}};
+  for (const Step &step : steps) {
+    frame->txtAddress->setFocus();
+    frame->toolButton(QString::fromLatin1(step.button))->click();
+    EXPECT_EQ(frame->activeTab(), step.shown) << step.button;
+    EXPECT_TRUE(focusIn(step.shown)) << step.button;
+  }
+}
+
 TEST_F(RoamerWindowTest, ZoomKeysStepWithinTheFiveSteps) {
   writeSettings();
   start();
