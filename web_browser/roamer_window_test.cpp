@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QWebEngineHistory>
@@ -207,6 +208,27 @@ TEST_F(RoamerWindowTest, TheTabSwitchedToHasTheFocus) {
     EXPECT_EQ(frame->activeTab(), step.shown) << step.button;
     EXPECT_TRUE(focusIn(step.shown)) << step.button;
   }
+}
+
+// A double click on the tab strip, on a tab or on the strip beside the
+// tabs, opens the default page of a new tab.
+TEST_F(RoamerWindowTest, ADoubleClickOnTheTabStripOpensTheDefaultPage) {
+  writeSettings();
+  start();
+  frame->resize(900, 600);
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  QTabBar *strip = frame->MDITabs1->tabBar();
+  const QRect onTab = strip->tabRect(0);
+  QTest::mouseDClick(strip, Qt::LeftButton, {}, onTab.center());
+  ASSERT_EQ(frame->MDITabs1->count(), 2);
+  EXPECT_EQ(frame->activeTab()->AddressOfWindow, server.url(QStringLiteral("/a")));
+  const QRect bar = strip->geometry();
+  ASSERT_LT(bar.right() + 40, frame->MDITabs1->width());
+  QTest::mouseDClick(frame->MDITabs1, Qt::LeftButton, {}, QPoint(bar.right() + 30, bar.center().y()));
+  EXPECT_EQ(frame->MDITabs1->count(), 3);
+  // Not a double click in the page below the strip.
+  QTest::mouseDClick(frame->MDITabs1, Qt::LeftButton, {}, QPoint(bar.right() + 30, bar.bottom() + 80));
+  EXPECT_EQ(frame->MDITabs1->count(), 3);
 }
 
 TEST_F(RoamerWindowTest, ZoomKeysStepWithinTheFiveSteps) {
