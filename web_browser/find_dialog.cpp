@@ -43,8 +43,11 @@ if(mark)document.querySelectorAll('span[data-vh-find]').forEach(function(s){var 
 var esc=t.replace(/[.*+?^${}()|[\]\\]/g,'\\$&').replace(/\s+/g,'\\s+');
 var pattern=whole?'(?<![\\p{L}\\p{N}_])'+esc+'(?![\\p{L}\\p{N}_])':esc;
 var re=new RegExp(pattern,cs?'gu':'giu');
-function blockOf(e){while(e&&e!==body){var d=getComputedStyle(e).display;
-  if(d.indexOf('inline')!==0&&d!=='contents')return e;e=e.parentElement;}return body;}
+var blocks=new Map();
+function blockOf(e){var inline=[],r=body;
+  while(e&&e!==body){if(blocks.has(e)){r=blocks.get(e);break;}var d=getComputedStyle(e).display;
+    if(d.indexOf('inline')!==0&&d!=='contents'){r=e;blocks.set(e,e);break;}inline.push(e);e=e.parentElement;}
+  inline.forEach(function(i){blocks.set(i,r);});return r;}
 var walk=document.createTreeWalker(body,NodeFilter.SHOW_TEXT,null),nodes=[],starts=[],text='',last=null,node;
 while((node=walk.nextNode())){var p=node.parentElement;if(!p)continue;var tag=p.nodeName;
   if(tag==='SCRIPT'||tag==='STYLE'||tag==='NOSCRIPT'||tag==='TEXTAREA'||p.getClientRects().length===0)continue;
