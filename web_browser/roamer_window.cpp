@@ -781,7 +781,9 @@ QStringList frmMDIParent::addressList() const { return addressBoxEntries(*txtAdd
 // --- Frame commands ---
 
 void frmMDIParent::Go() {
-  const QString typed = txtAddress->currentText();
+  // Blanks pasted around an address are no part of it; put behind "http://"
+  // they would name a server.
+  const QString typed = txtAddress->currentText().trimmed();
   if (typed.isEmpty()) return;
   const QString address = goAddress(typed);
   txtAddress->setEditText(address);

@@ -41,6 +41,25 @@ TEST_F(RoamerWindowTest, EnterTypedIntoTheAddressBoxOpensTheAddress) {
   EXPECT_EQ(frame->MDITabs1->count(), 1);
 }
 
+// Blanks pasted around an address are no part of it: the path or the host
+// opens as if typed bare, and blanks alone are an empty box.
+TEST_F(RoamerWindowTest, BlanksAroundATypedAddressAreLeftOut) {
+  writeSettings();
+  start();
+  const QString file = path(QStringLiteral("pasted \u00f6.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Pasted</title></head><body>p</body></html>");
+  page.close();
+  enterAddress(QStringLiteral("  ") + file + QStringLiteral(" \t"));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), file);
+  EXPECT_TRUE(waitLoaded(tab, QUrl::fromLocalFile(file).toString(), QStringLiteral("Pasted")));
+  enterAddress(QStringLiteral("   "));
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+}
+
 // A path stands where a drive path would: taken as it is typed, even for a
 // file that is not there, and never read as the name of a server.
 TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
