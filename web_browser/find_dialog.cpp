@@ -21,36 +21,63 @@
 namespace vh::roamer {
 namespace {
 
-// Counts the matches in the page's text (whole words only when asked).
-// With "highlight all" every match is marked in tan, the marks of an
-// earlier search taken away first; a whole-word search, which the engine
-// does not know, otherwise selects the next match.  The text reaches the
-// script as a JSON string, never as script.
-QString countingScript(const PageFind &find) {
+// Finds in the text the page shows, as it reads: the text of its nodes in
+// order, leaving out scripts, styles and what is not shown, a paragraph
+// kept apart from the next so that no match runs across the two, any run
+// of blanks in the search text standing for the page's own white space.
+// The matches are counted there, exactly as typed (an umlaut is no plain
+// vowel), whole words only when asked; with "highlight all" every match is
+// marked in tan, the marks of an earlier search taken away first; else the
+// next match after the page's selection (the one before it upwards), round
+// again past the end, becomes the selection and is scrolled into view.
+// The text reaches the script as a JSON string, never as script.
+QString findingScript(const PageFind &find) {
   const QString arguments = QString::fromUtf8(
       QJsonDocument(QJsonArray{find.text, find.matchCase, !find.downwards, find.wholeWord, find.highlightAll})
           .toJson(QJsonDocument::Compact));
-  return QStringLiteral(
-             "(function(a){var t=a[0],cs=a[1],back=a[2],whole=a[3],mark=a[4];"
-             "var esc=t.replace(/[.*+?^${}()|[\\]\\\\]/g,'\\\\$&');"
-             "var pattern=whole?'(?<![\\\\p{L}\\\\p{N}_])'+esc+'(?![\\\\p{L}\\\\p{N}_])':esc;"
-             "var flags=cs?'gu':'giu';var re=new RegExp(pattern,flags);"
-             "var body=document.body?document.body.innerText:'';var n=0,m;"
-             "while((m=re.exec(body))!==null){n++;if(m[0].length===0)re.lastIndex++;}"
-             "if(mark&&document.body){"
-             "document.querySelectorAll('span[data-vh-find]').forEach(function(s){var p=s.parentNode;"
-             "while(s.firstChild)p.insertBefore(s.firstChild,s);p.removeChild(s);p.normalize();});"
-             "var walk=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT,null),nodes=[],node;"
-             "while((node=walk.nextNode())){var tag=node.parentNode?node.parentNode.nodeName:'';"
-             "if(tag!=='SCRIPT'&&tag!=='STYLE'&&tag!=='NOSCRIPT'&&tag!=='TEXTAREA')nodes.push(node);}"
-             "nodes.forEach(function(node){var r=new RegExp(pattern,flags),found=[],f;"
-             "while((f=r.exec(node.nodeValue))!==null){if(f[0].length===0){r.lastIndex++;continue;}"
-             "found.push([f.index,f[0].length]);}"
-             "for(var i=found.length-1;i>=0;i--){var hit=node.splitText(found[i][0]);hit.splitText(found[i][1]);"
-             "var s=document.createElement('span');s.setAttribute('data-vh-find','');s.style.backgroundColor='tan';"
-             "hit.parentNode.insertBefore(s,hit);s.appendChild(hit);}});}"
-             "else if(whole&&n>0&&typeof window.find==='function')window.find(t,cs,back,true,true,false,false);"
-             "return n;})(%1)")
+  return QStringLiteral(R"JS((function(a){
+var t=a[0],cs=a[1],back=a[2],whole=a[3],mark=a[4],body=document.body;
+if(!body)return 0;
+if(mark)document.querySelectorAll('span[data-vh-find]').forEach(function(s){var p=s.parentNode;
+  while(s.firstChild)p.insertBefore(s.firstChild,s);p.removeChild(s);p.normalize();});
+var esc=t.replace(/[.*+?^${}()|[\]\\]/g,'\\$&').replace(/\s+/g,'\\s+');
+var pattern=whole?'(?<![\\p{L}\\p{N}_])'+esc+'(?![\\p{L}\\p{N}_])':esc;
+var re=new RegExp(pattern,cs?'gu':'giu');
+var blocks=new Map();
+function blockOf(e){var inline=[],r=body;
+  while(e&&e!==body){if(blocks.has(e)){r=blocks.get(e);break;}var d=getComputedStyle(e).display;
+    if(d.indexOf('inline')!==0&&d!=='contents'){r=e;blocks.set(e,e);break;}inline.push(e);e=e.parentElement;}
+  inline.forEach(function(i){blocks.set(i,r);});return r;}
+var walk=document.createTreeWalker(body,NodeFilter.SHOW_TEXT,null),nodes=[],starts=[],text='',last=null,node;
+while((node=walk.nextNode())){var p=node.parentElement;if(!p)continue;var tag=p.nodeName;
+  if(tag==='SCRIPT'||tag==='STYLE'||tag==='NOSCRIPT'||tag==='TEXTAREA'||p.getClientRects().length===0)continue;
+  var b=blockOf(p);if(last!==null&&b!==last)text+='\u0000';last=b;
+  nodes.push(node);starts.push(text.length);text+=node.nodeValue;}
+var hits=[],m;
+while((m=re.exec(text))!==null){if(m[0].length===0){re.lastIndex++;continue;}hits.push([m.index,m.index+m[0].length]);}
+function nodeAt(pos,isEnd){var lo=0,hi=nodes.length-1;
+  while(lo<hi){var mid=(lo+hi+1)>>1;if(isEnd?starts[mid]<pos:starts[mid]<=pos)lo=mid;else hi=mid-1;}return lo;}
+if(mark){var parts=[];
+  hits.forEach(function(h){for(var i=nodeAt(h[0],false);i<nodes.length&&starts[i]<h[1];i++){
+    var from=Math.max(h[0],starts[i])-starts[i],to=Math.min(h[1],starts[i]+nodes[i].nodeValue.length)-starts[i];
+    if(to>from)parts.push([nodes[i],from,to]);}});
+  for(var k=parts.length-1;k>=0;k--){var hit=parts[k][0].splitText(parts[k][1]);hit.splitText(parts[k][2]-parts[k][1]);
+    var s=document.createElement('span');s.setAttribute('data-vh-find','');s.style.backgroundColor='tan';
+    hit.parentNode.insertBefore(s,hit);s.appendChild(hit);}
+  return hits.length;}
+if(hits.length){var sel=window.getSelection(),cur=-1;
+  if(sel.rangeCount){var r=sel.getRangeAt(0),at=nodes.indexOf(back?r.startContainer:r.endContainer);
+    if(at>=0)cur=starts[at]+(back?r.startOffset:r.endOffset);}
+  var pick=null,i;
+  if(back){for(i=hits.length-1;i>=0;i--)if(cur<0||hits[i][0]<cur){pick=hits[i];break;}if(!pick)pick=hits[hits.length-1];}
+  else{for(i=0;i<hits.length;i++)if(cur<0||hits[i][0]>=cur){pick=hits[i];break;}if(!pick)pick=hits[0];}
+  var from=nodeAt(pick[0],false),to=nodeAt(pick[1],true),range=document.createRange();
+  range.setStart(nodes[from],pick[0]-starts[from]);range.setEnd(nodes[to],pick[1]-starts[to]);
+  sel.removeAllRanges();sel.addRange(range);
+  var box=range.getBoundingClientRect();
+  if(box.top<0||box.bottom>window.innerHeight||box.left<0||box.right>window.innerWidth)
+    window.scrollBy(box.left<0||box.right>window.innerWidth?box.left-window.innerWidth/2:0,box.top-window.innerHeight/2);}
+return hits.length;})(%1))JS")
       .arg(arguments);
 }
 
@@ -58,18 +85,10 @@ QString countingScript(const PageFind &find) {
 
 std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int limitMs) {
   if (!page || find.text.isEmpty()) return std::nullopt;
-  if (find.wholeWord || find.highlightAll) {
-    page->findText(QString());  // the engine's marks of an earlier search go
-  } else {
-    // The engine steps to the next match and marks them all.
-    QWebEnginePage::FindFlags flags;
-    if (find.matchCase) flags |= QWebEnginePage::FindCaseSensitively;
-    if (!find.downwards) flags |= QWebEnginePage::FindBackward;
-    page->findText(find.text, flags);
-  }
-  // The count comes from the page's own text: the engine's count of a new
-  // search can arrive after its answer.
-  const std::optional<QVariant> count = runPageScript(page, countingScript(find), limitMs);
+  // The engine's own find takes "u" for "ü" and marks what the count
+  // leaves out; its marks of an earlier search go.
+  page->findText(QString());
+  const std::optional<QVariant> count = runPageScript(page, findingScript(find), limitMs);
   if (!count) return std::nullopt;
   return count->toInt();
 }

@@ -30,10 +30,9 @@ struct PageFind {
   bool highlightAll = false;
 };
 
-// Steps to the next match in the page (the engine marks every match) and
-// gives the number of matches the page's text holds; nullopt when the page
-// gave no answer within `limitMs`.  A whole-word search steps through the
-// page's own find, the engine knowing no whole words.
+// Selects the next match in the page (or marks them all) and gives the
+// number of matches the page's text holds; nullopt when the page gave no
+// answer within `limitMs`.
 std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int limitMs = 10000);
 
 class frmSeeker : public QDialog, public ModalDriver<frmSeeker> {

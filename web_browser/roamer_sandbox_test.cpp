@@ -33,6 +33,10 @@ class RoamerSandboxTest : public RoamerWindowTest {
     server.pages.insert(QStringLiteral("/words"),
                         "<html><head><title>Words</title></head>"
                         "<body><p>apple Apple pineapple apple.</p></body></html>");
+    server.pages.insert(QStringLiteral("/names"),
+                        "<html><head><meta charset=\"utf-8\"><title>Names</title></head>"
+                        "<body><p>M\xc3\xbcller muller <b>M\xc3\x9c</b>LLER Mull.</p>"
+                        "<p>Der Wald endet</p><p>hier Wald</p></body></html>");
   }
   void TearDown() override {
     frmSeeker::setRunner({});
@@ -220,6 +224,69 @@ TEST_F(RoamerSandboxTest, APopupIsAskedAboutAndNoOpensNothing) {
   EXPECT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(w->pageEntries().size(), 2);
   EXPECT_EQ(w->Frame1->title(), QStringLiteral("  Pages loaded: 2  "));
+}
+
+// Each step lands on a match the count holds, in the page's order and round
+// again: an umlaut is no plain vowel, a word may be split by a tag, the last
+// word of the page is found, and a search never runs across two paragraphs.
+TEST_F(RoamerSandboxTest, FindStepsThroughExactlyTheMatchesItCounts) {
+  const QString names = server.url(QStringLiteral("/names"));
+  startWith(names);
+  frmSandBox *w = openSandbox();
+  ASSERT_TRUE(waitShown(w, names, QStringLiteral("Names")));
+  struct Case {
+    QString text;
+    bool matchCase, wholeWord, upwards;
+    QString said;
+    QStringList steps;  // what each Find selects, with the text before it
+  };
+  // Where each match stands in the page's text: "Müller muller MÜLLER Mull."
+  // from 0, "Der Wald endet" from 26, "hier Wald" from 40.
+  const QString u = QStringLiteral("\u00fc"), U = QStringLiteral("\u00dc");
+  const QString mueller = QStringLiteral("0:M") + u + QStringLiteral("ller"),
+                MUELLER = QStringLiteral("14:M") + U + QStringLiteral("LLER");
+  const QList<Case> cases = {
+      {QStringLiteral("muller"), false, false, false, QStringLiteral("1 matches for search string."),
+       {QStringLiteral("7:muller"), QStringLiteral("7:muller")}},
+      {QStringLiteral("m") + u + QStringLiteral("ller"), false, false, false, QStringLiteral("2 matches for search string."),
+       {mueller, MUELLER, mueller}},
+      {QStringLiteral("M") + U + QStringLiteral("LLER"), true, false, false, QStringLiteral("1 matches for search string."),
+       {MUELLER}},
+      {QStringLiteral("Wald"), true, true, true, QStringLiteral("2 matches for search string."),
+       {QStringLiteral("45:Wald"), QStringLiteral("30:Wald"), QStringLiteral("45:Wald")}},
+      {QStringLiteral("Wald"), true, true, false, QStringLiteral("2 matches for search string."),
+       {QStringLiteral("30:Wald"), QStringLiteral("45:Wald")}},
+      {QStringLiteral("endet hier"), false, false, false, QStringLiteral("0 matches for search string."), {QString()}},
+      {QStringLiteral("Mull"), true, true, false, QStringLiteral("1 matches for search string."),
+       {QStringLiteral("21:Mull")}},
+  };
+  const QString selection = QStringLiteral(
+      "(function(){var s=window.getSelection();if(!s.rangeCount||s.isCollapsed)return '';"
+      "var r=s.getRangeAt(0),before=document.createRange();before.setStart(document.body,0);"
+      "before.setEnd(r.startContainer,r.startOffset);return before.toString().length+':'+s.toString();})()");
+  for (const Case &c : cases) {
+    // Every search starts with nothing selected in the page.
+    ASSERT_TRUE(runPageScript(w->currentPage()->page(), QStringLiteral("window.getSelection().removeAllRanges(),1"), 10000));
+    prompts().clear();
+    QStringList selected;
+    frmSeeker::setRunner([&](frmSeeker &f) {
+      f.txtFind->setText(c.text);
+      f.chkMatchCase->setChecked(c.matchCase);
+      f.chkWholeWord->setChecked(c.wholeWord);
+      f.chkHighlightAll->setChecked(false);
+      (c.upwards ? f.optUpwards : f.optDownwards)->setChecked(true);
+      for (qsizetype i = 0; i < c.steps.size(); ++i) {
+        f.cmdFind->click();
+        const std::optional<QVariant> got = runPageScript(w->currentPage()->page(), selection, 10000);
+        selected << (got ? got->toString() : QStringLiteral("(no answer)"));
+      }
+      f.cmdClose->click();
+    });
+    w->toolButton(QStringLiteral("cmdFind"))->click();
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.text.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, c.said) << c.text.toStdString();
+    EXPECT_EQ(selected, c.steps) << c.text.toStdString() << " got " << selected.join(QStringLiteral(" / ")).toStdString();
+  }
 }
 
 TEST_F(RoamerSandboxTest, FindCountsTheMatchesWithCaseAndWholeWord) {

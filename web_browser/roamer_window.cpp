@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -216,6 +217,7 @@ void frmMDIParent::buildBars() {
   MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
   MDITabs1->setMovable(false);
   MDITabs1->tabBar()->installEventFilter(this);
+  MDITabs1->installEventFilter(this);
   column->addWidget(Picture1);
   column->addWidget(Picture2);
   column->addWidget(MDITabs1, 1);
@@ -779,7 +781,9 @@ QStringList frmMDIParent::addressList() const { return addressBoxEntries(*txtAdd
 // --- Frame commands ---
 
 void frmMDIParent::Go() {
-  const QString typed = txtAddress->currentText();
+  // Blanks pasted around an address are no part of it; put behind "http://"
+  // they would name a server.
+  const QString typed = txtAddress->currentText().trimmed();
   if (typed.isEmpty()) return;
   const QString address = goAddress(typed);
   txtAddress->setEditText(address);
@@ -852,14 +856,14 @@ void frmMDIParent::SwitchTabsForward() {
   frmMDIChild *tab = activeTab();
   if (!tab) return;
   const int slot = TabList.nextOpen(tab->slot());
-  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+  if (slot && TabWindows.value(slot)) bringTabForward(TabWindows.value(slot));
 }
 
 void frmMDIParent::SwitchTabsBack() {
   frmMDIChild *tab = activeTab();
   if (!tab) return;
   const int slot = TabList.previousOpen(tab->slot());
-  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+  if (slot && TabWindows.value(slot)) bringTabForward(TabWindows.value(slot));
 }
 
 void frmMDIParent::ShowLoadedPages() {
@@ -886,8 +890,13 @@ void frmMDIParent::ShowLoadedPages() {
   const int chosen = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
   frmMDIChild *tab = chosen > 0 && TabList.isOpen(chosen) ? TabWindows.value(chosen).data() : nullptr;
   if (!tab) return;
+  bringTabForward(tab);
+}
+
+void frmMDIParent::bringTabForward(frmMDIChild *tab) {
   MDITabs1->setCurrentWidget(tab);
-  tab->setFocus();
+  // The page takes the keys at once, as after a click into it.
+  tab->vbWB1->setFocus();
 }
 
 void frmMDIParent::CloseActiveTab() {
@@ -1045,10 +1054,20 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
     StatusPrompt();
     return true;
   }
-  // A double click on the tab strip's empty part opens the default page.
-  if (watched == MDITabs1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
-    OpenAddressInNewTab(settings.text(line::DefaultNewPage));
-    return true;
+  // A double click on the tab strip opens the default page: on a tab, or on
+  // the strip beside the tabs, which is the tab widget's own.
+  if (event->type() == QEvent::MouseButtonDblClick && (watched == MDITabs1->tabBar() || watched == MDITabs1)) {
+    const QRect bar = MDITabs1->tabBar()->geometry();
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    // The strip runs along whichever side the tab style puts it.
+    const bool upright = MDITabs1->tabPosition() == QTabWidget::West || MDITabs1->tabPosition() == QTabWidget::East;
+    const bool onStrip = watched == MDITabs1->tabBar() ||
+                         (MDITabs1->tabBar()->isVisible() && (upright ? at.x() >= bar.left() && at.x() <= bar.right()
+                                                                      : at.y() >= bar.top() && at.y() <= bar.bottom()));
+    if (onStrip) {
+      OpenAddressInNewTab(settings.text(line::DefaultNewPage));
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -180,6 +180,8 @@ class frmMDIParent : public QMainWindow {
   void firstActivation();
   void onTabClosing(frmMDIChild *tab);
   void showTab(frmMDIChild *tab);
+  // Shown and focused: a switch to another tab.
+  void bringTabForward(frmMDIChild *tab);
   void updateClock();
   void readAddressList();
   void writeAddressList();

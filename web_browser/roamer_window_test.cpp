@@ -1,16 +1,23 @@
 #include <QCalendarWidget>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QWebEngineHistory>
 
 #include <QListWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/format_dialogs/calendar_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -34,6 +41,25 @@ TEST_F(RoamerWindowTest, EnterTypedIntoTheAddressBoxOpensTheAddress) {
   EXPECT_EQ(frame->MDITabs1->count(), 1);
 }
 
+// Blanks pasted around an address are no part of it: the path or the host
+// opens as if typed bare, and blanks alone are an empty box.
+TEST_F(RoamerWindowTest, BlanksAroundATypedAddressAreLeftOut) {
+  writeSettings();
+  start();
+  const QString file = path(QStringLiteral("pasted \u00f6.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Pasted</title></head><body>p</body></html>");
+  page.close();
+  enterAddress(QStringLiteral("  ") + file + QStringLiteral(" \t"));
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), file);
+  EXPECT_TRUE(waitLoaded(tab, QUrl::fromLocalFile(file).toString(), QStringLiteral("Pasted")));
+  enterAddress(QStringLiteral("   "));
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+}
+
 // A path stands where a drive path would: taken as it is typed, even for a
 // file that is not there, and never read as the name of a server.
 TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
@@ -46,6 +72,61 @@ TEST_F(RoamerWindowTest, EnterOnAPathOpensThatFileEvenWhenItIsMissing) {
   EXPECT_EQ(frame->txtAddress->currentText(), missing);
   EXPECT_EQ(tab->vbWB1->url(), QUrl::fromLocalFile(missing));
   EXPECT_TRUE(frame->addressList().contains(missing));
+}
+
+// A drive path, as lists kept on Windows hold them, opens the file the drive
+// table gives it, its case as the folder has it.
+TEST_F(RoamerWindowTest, EnterOnADrivePathOpensTheFileOfThatDrive) {
+  QDir().mkpath(path(QStringLiteral("d/Seiten")));
+  const QString file = path(QStringLiteral("d/Seiten/Gr\u00f6\u00dfe \u00e4.html"));
+  QFile page(file);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><head><title>Drive D</title></head><body>d</body></html>");
+  page.close();
+  Drive d;
+  d.letter = QLatin1Char('D');
+  d.root = path(QStringLiteral("d"));
+  setDriveTableOverride({d});
+  writeSettings();
+  start();
+  const QString typed = QStringLiteral("D:\\SEITEN\\Gr\u00f6\u00dfe \u00e4.html");
+  enterAddress(typed);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->itemText(frame->txtAddress->count() - 1), typed);
+  const bool loaded = waitLoaded(tab, QUrl::fromLocalFile(file).toString(), QStringLiteral("Drive D"));
+  clearDriveTableOverride();
+  EXPECT_TRUE(loaded) << tab->vbWB1->url().toString().toStdString();
+}
+
+// A pipe or a device typed as an address is no page: the engine would wait
+// in it for a writer that never comes, and the program could never end.
+TEST_F(RoamerWindowTest, APipeTypedAsAnAddressIsNeverOpened) {
+  writeSettings();
+  start();
+  const QString pipe = path(QStringLiteral("pipe ä.html"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  enterAddress(pipe);
+  frmMDIChild *tab = frame->activeTab();
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(frame->txtAddress->currentText(), pipe);
+  bool ended = false;
+  QObject::connect(tab->vbWB1, &QWebEngineView::loadFinished, tab, [&](bool) { ended = true; });
+  // A reader waiting in the pipe lets a writer in at once.  The page ends
+  // its load once it is refused; a second later nothing may wait there.
+  bool reached = false;
+  int afterEnd = 0;
+  for (int i = 0; i < 150 && !reached && afterEnd < 10; ++i) {
+    QTest::qWait(100);
+    if (ended) ++afterEnd;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      reached = true;
+      ::close(fd);  // lets the waiting reader go
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(reached) << "the page reader waits in the pipe";
 }
 
 // A file handed over by a later copy opens as one named at the start does:
@@ -121,6 +202,52 @@ TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
   EXPECT_EQ(frame->activeTab(), three);
   // The freed slot is the next tab's.
   EXPECT_EQ(frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")))->slot(), 2);
+}
+
+// The tab switched to takes the keys: its page scrolls with the arrow keys
+// at once, without a click into it first.
+TEST_F(RoamerWindowTest, TheTabSwitchedToHasTheFocus) {
+  writeSettings();
+  start();
+  frmMDIChild *one = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  frmMDIChild *two = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  const auto focusIn = [](frmMDIChild *tab) {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == tab->vbWB1 || tab->vbWB1->isAncestorOf(focus));
+  };
+  struct Step {
+    const char *button;
+    frmMDIChild *shown;
+  } steps[] = {{"cmdSwitchTabsBack", one}, {"cmdSwitchTabsForward", two}, {"cmdSwitchTabsForward", one}};
+  for (const Step &step : steps) {
+    frame->txtAddress->setFocus();
+    frame->toolButton(QString::fromLatin1(step.button))->click();
+    EXPECT_EQ(frame->activeTab(), step.shown) << step.button;
+    EXPECT_TRUE(focusIn(step.shown)) << step.button;
+  }
+}
+
+// A double click on the tab strip, on a tab or on the strip beside the
+// tabs, opens the default page of a new tab.
+TEST_F(RoamerWindowTest, ADoubleClickOnTheTabStripOpensTheDefaultPage) {
+  writeSettings();
+  start();
+  frame->resize(900, 600);
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  QTabBar *strip = frame->MDITabs1->tabBar();
+  const QRect onTab = strip->tabRect(0);
+  QTest::mouseDClick(strip, Qt::LeftButton, {}, onTab.center());
+  ASSERT_EQ(frame->MDITabs1->count(), 2);
+  EXPECT_EQ(frame->activeTab()->AddressOfWindow, server.url(QStringLiteral("/a")));
+  const QRect bar = strip->geometry();
+  ASSERT_LT(bar.right() + 40, frame->MDITabs1->width());
+  QTest::mouseDClick(frame->MDITabs1, Qt::LeftButton, {}, QPoint(bar.right() + 30, bar.center().y()));
+  EXPECT_EQ(frame->MDITabs1->count(), 3);
+  // Not a double click in the page below the strip.
+  QTest::mouseDClick(frame->MDITabs1, Qt::LeftButton, {}, QPoint(bar.right() + 30, bar.bottom() + 80));
+  EXPECT_EQ(frame->MDITabs1->count(), 3);
 }
 
 TEST_F(RoamerWindowTest, ZoomKeysStepWithinTheFiveSteps) {

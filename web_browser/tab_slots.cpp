@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "common/platform/system/drives.h"
+
 namespace vh::roamer {
 
 int TabTable::FindFreeTabSlot() {
@@ -61,6 +63,10 @@ QString goAddress(const QString &typed) {
 }
 
 QUrl urlOfAddress(const QString &address) {
+  // A drive path ("C:\Texte\a.htm"), as the lists of earlier years keep
+  // them, names the file the drive table gives it; read as a web address its
+  // letter would be taken for a scheme.
+  if (hasWindowsDriveForm(address)) return QUrl::fromLocalFile(nativeFormPath(address));
   const QFileInfo file(address);
   if (!address.isEmpty() && file.isFile()) return QUrl::fromLocalFile(file.absoluteFilePath());
   return QUrl::fromUserInput(address);

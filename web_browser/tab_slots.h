@@ -38,8 +38,9 @@ class TabTable {
 // "http://" in front, unless it is a whole path (a Linux path has no ":")
 // or names an existing file, which are kept as they stand.
 QString goAddress(const QString &typed);
-// The page an address names: an existing file as a file URL, else the
-// address as a web address (no scheme read as http).
+// The page an address names: a drive path through the drive table and an
+// existing file as a file URL, else the address as a web address (no
+// scheme read as http).
 QUrl urlOfAddress(const QString &address);
 
 // The bare server name of an address, safe as a file name: no folder part,

@@ -1,6 +1,7 @@
 #pragma once
 // Every request of the pages of a profile passes here: videos are kept out
-// unless the program allows them; a further filter (a test's) may follow.
+// unless the program allows them, a pipe or a device named as a local file
+// is never read; a further filter (a test's) may follow.
 
 #include <QWebEngineUrlRequestInterceptor>
 
