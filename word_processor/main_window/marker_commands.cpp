@@ -430,7 +430,9 @@ void DocumentWindow::CreateField() {
   }
   t->setFieldCurrent(id);
   t->setSelStart(t->fieldStart() - 1);
-  t->setSelLength(int(fieldText.size()));
+  // The label's length in the text's positions: a character beyond the
+  // basic plane is two units of the label but one position.
+  t->setSelLength(controlLength(fieldText));
   undo.edit([&] {
     // The field editor's colours (settings lines 805 to 810).
     const FieldColours colours = fieldColours(link);

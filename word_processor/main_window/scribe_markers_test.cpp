@@ -1309,6 +1309,32 @@ TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTh
   }
 }
 
+// The field's colours and underline cover the field and stop at its end,
+// also when its label holds a character beyond the basic plane (one
+// position in the text, two units in the label).
+TEST_F(ScribeMarkersTest, TheFieldsLookEndsWithTheFieldAfterAnEmojiInItsLabel) {
+  TextControl *t = startWith("a \xF0\x9F\x98\x80" "b cd");
+  ASSERT_TRUE(t);
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.mnuNewField_Click();
+  });
+  select(t, 2, 2);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  ASSERT_EQ(t->text(), QStringLiteral("a \U0001F600b cd"));
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("\U0001F600b"));
+  for (int at = 0; at < 6; ++at) {
+    SCOPED_TRACE(at);
+    t->setSelStart(at);
+    t->setSelLength(1);
+    EXPECT_EQ(t->fontUnderline() == 1, at == 2 || at == 3);
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe
 
