@@ -494,8 +494,7 @@ bool frmDelete::WriteListFile() {
   // Names the file could not give back are not written, nor is a list
   // that could not be read written over.
   QString error = listFileProblem(list);
-  if (error.isEmpty() && isListFileWithheld(native)) error = withheldListFileReason(native);
-  if (!error.isEmpty() || !writeWholeFile(native, serializeListFile(list, listPath_), &error)) {
+  if (!error.isEmpty() || !writeListBytes(native, serializeListFile(list, listPath_), &error)) {
     ReportSaveDeleteFailure(listPath_, false, error, FailureWording::ReasonSentence);
     Host::current().DialogResult = 0;
     return false;

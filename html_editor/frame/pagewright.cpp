@@ -126,8 +126,7 @@ bool Pagewright::WriteRecentFileList() {
   for (int i = 1; i < kRecentBound; ++i)
     if (!RecentFiles[i].isEmpty()) bytes += encodeFileLine(RecentFiles[i]) + "\r\n";
   QString error;
-  if (isListFileWithheld(path)) error = withheldListFileReason(path);
-  else if (writeWholeFile(path, bytes, &error)) return true;
+  if (writeListBytes(path, bytes, &error)) return true;
   msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
   return false;
 }
