@@ -1440,5 +1440,130 @@ TEST_F(PanesTest, CtrlF5GivesTheDisplayAListerOfItsOwnWhileTheMainWindowsOneIsOp
   window->browser_->close();
 }
 
+// Both panes on one folder, the bottom one through a link to it: a change
+// the top pane makes shows in the bottom list at once, so that no row of
+// the bottom list names a file that has gone or a name that now leads to
+// another file.
+TEST_F(PanesTest, AChangeInOnePaneShowsInTheOtherPaneOfTheSameFolderEvenThroughALink) {
+  ASSERT_TRUE(QFile::link(root, path("Verknüpfung Ä")));
+  struct Case {
+    const char *what;
+    std::function<void(frmDouble &)> act;
+    QStringList gone, come;
+  };
+  const std::vector<Case> cases = {
+      {"Shift+Del",
+       [this](frmDouble &w) {
+         checkNames(w, 1, {"Jan1.txt"});
+         prompts().queueAnswer(mb::Yes);
+         key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+       },
+       {"Jan1.txt"},
+       {}},
+      {"F2",
+       [this](frmDouble &w) {
+         frmRenFile::setRunner([](frmRenFile &r) {
+           r.Text2->setText("Ёлка 1.txt");
+           EXPECT_TRUE(r.AcceptNewName());
+         });
+         highlight(w, 1, "Jan3.rtf");
+         key(w, w.pane1.ListView, Qt::Key_F2);
+       },
+       {"Jan3.rtf"},
+       {"Ёлка 1.txt"}},
+      {"Ctrl+Ins",
+       [](frmDouble &w) {
+         frmDupFile::setRunner([](frmDupFile &d) {
+           d.Text2->setText("copy of Jan4.txt");
+           EXPECT_TRUE(d.AcceptName());
+         });
+         highlight(w, 1, "Jan4.txt");
+         key(w, w.pane1.ListView, Qt::Key_Insert, Qt::ControlModifier);
+       },
+       {},
+       {"copy of Jan4.txt"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList bottom;
+    QString highlighted;
+    int active = 0;
+    withPanes([&](frmDouble &w) {
+      w.SetTreePath2(path("Verknüpfung Ä"));
+      highlight(w, 2, "old.txt");
+      c.act(w);
+      bottom = w.listedNames(2);
+      const QModelIndex at = w.pane2.ListView->currentIndex();
+      highlighted = at.isValid() ? w.pane2.model->row(at.row()).name : QString();
+      active = ActivePane();
+    });
+    for (const QString &name : c.gone) EXPECT_FALSE(bottom.contains(name)) << qPrintable(name);
+    for (const QString &name : c.come) EXPECT_TRUE(bottom.contains(name)) << qPrintable(name);
+    EXPECT_EQ(highlighted, "old.txt") << "the bottom pane keeps its highlighted file";
+    EXPECT_EQ(active, 1) << "the pane that acted stays the active one";
+  }
+}
+
+// A folder trashed or renamed in one pane while the other pane shows it or
+// a folder inside it: the other pane goes where that folder went, or up to
+// the nearest folder left; F8 there then makes its folder in what the pane
+// shows.
+TEST_F(PanesTest, AFolderTrashedOrRenamedInOnePaneTakesTheOtherPaneAlong) {
+  QDir().mkpath(other + "/Ордер/tief");
+  writeFile("other/Ордер/tief/keep.txt", "k");
+  frmRenDir::setRunner([](frmRenDir &d) {
+    d.Text2->setText("Ордер neu");
+    d.AcceptName();
+  });
+  frmFolderOpNotify::setRunner([](frmFolderOpNotify &) {});
+  frmDblNewDir::setRunner([](frmDblNewDir &d) {
+    d.Text1->setText("made");
+    d.Accept();
+  });
+  QString followed, up;
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath1(other + "/Ордер");
+    w.SetTreePath2(other + "/Ордер/tief");
+    key(w, w.pane1.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    followed = w.pane2.folder;
+    listed = w.listedNames(2);
+    for (QTreeWidgetItemIterator it(w.pane2.dirTree); *it; ++it)
+      EXPECT_NE(FolderTree::keyOf(*it), other + "/Ордер") << "a node of the old name";
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane1.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    up = w.pane2.folder;
+    key(w, w.pane2.ListView, Qt::Key_F8);
+  });
+  EXPECT_EQ(followed, other + "/Ордер neu/tief");
+  EXPECT_EQ(listed, QStringList{"keep.txt"});
+  EXPECT_EQ(up, other);
+  EXPECT_TRUE(QFileInfo(other + "/made").isDir());
+}
+
+// The pane's folder went away behind the window: F8 says so and makes no
+// folder anywhere, not in the folder the other pane made current.
+TEST_F(PanesTest, F8InAPaneWhoseFolderIsGoneMakesNoFolderElsewhere) {
+  QDir().mkpath(other + "/gone");
+  bool asked = false;
+  frmDblNewDir::setRunner([&](frmDblNewDir &d) {
+    asked = true;
+    d.Text1->setText("made");
+    d.Accept();
+  });
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/gone");
+    ASSERT_TRUE(QDir(other).rmdir("gone"));
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_F8);
+  });
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(QFileInfo::exists(root + "/made"));
+  EXPECT_FALSE(QFileInfo::exists(other + "/made"));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "Cannot change to: \r\n\r\n" + other + "/gone");
+}
+
 }  // namespace
 }  // namespace vh::shelver
