@@ -36,6 +36,7 @@
 #include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -1563,6 +1564,53 @@ TEST_F(PanesTest, F8InAPaneWhoseFolderIsGoneMakesNoFolderElsewhere) {
   EXPECT_FALSE(QFileInfo::exists(other + "/made"));
   ASSERT_FALSE(messages().isEmpty());
   EXPECT_EQ(messages().last(), "Cannot change to: \r\n\r\n" + other + "/gone");
+}
+
+// A name whose bytes are no valid text shows as the name of another file
+// beside it (one holding the replacement character itself): the commands
+// on the highlighted file name it and never reach that other file.
+TEST_F(PanesTest, TheFileCommandsOnANameThatIsNotValidTextNeverReachTheFileItReadsAs) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  writeFile("texts/bad\xEF\xBF\xBD.txt", "the other file");
+  const QString other = root + "/bad\xEF\xBF\xBD.txt";
+  QStringList infoShown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { infoShown << "shown"; });
+  struct Case {
+    const char *what;
+    int key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{"Ctrl+I", Qt::Key_I, Qt::ControlModifier},
+                        {"Enter", Qt::Key_Return, {}},
+                        {"Space", Qt::Key_Space, {}},
+                        {"Shift+F3", Qt::Key_F3, Qt::ShiftModifier},
+                        {"Shift+Ins", Qt::Key_Insert, Qt::ShiftModifier},
+                        {"Ctrl+Shift+D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    started.clear();
+    infoShown.clear();
+    QApplication::clipboard()->setText("before");
+    QStringList told;
+    withPanes([&](frmDouble &w) {
+      auto &p = w.pane1;
+      for (int i = 0; i < p.model->rowCount(); ++i)
+        if (!p.model->row(i).nameReachable()) p.ListView->setCurrentIndex(p.model->index(i, 0));
+      ASSERT_FALSE(w.pane1.model->row(w.pane1.ListView->currentIndex().row()).nameReachable());
+      key(w, w.pane1.ListView, c.key, c.mods);
+      told = messages();
+    });
+    EXPECT_TRUE(started.isEmpty()) << qPrintable(started.join('|'));
+    EXPECT_TRUE(infoShown.isEmpty());
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(other)) << "no path of the other file for the deleter";
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().startsWith("This file name is not valid in the system's encoding")) << qPrintable(told.last());
+  }
+  EXPECT_EQ(contents(other), "the other file");
 }
 
 }  // namespace
