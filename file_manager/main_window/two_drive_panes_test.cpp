@@ -1613,5 +1613,27 @@ TEST_F(PanesTest, TheFileCommandsOnANameThatIsNotValidTextNeverReachTheFileItRea
   EXPECT_EQ(contents(other), "the other file");
 }
 
+// Ctrl+D goes to the documents folder in the active pane; without one it
+// does nothing and says nothing, the pane staying where it was.
+TEST_F(PanesTest, CtrlDGoesToTheDocumentsFolderInTheActivePaneAndWithoutOneDoesNothing) {
+  QDir().mkpath(path("Мои документы"));
+  for (const bool there : {true, false}) {
+    SCOPED_TRACE(there ? "there" : "missing");
+    QString bottom, top;
+    QStringList told;
+    withPanes([&](frmDouble &w) {
+      Host::current().setValue("DocumentsFolder", there ? path("Мои документы") : path("gone"));
+      QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      key(w, w.pane2.ListView, Qt::Key_D, Qt::ControlModifier);
+      bottom = w.pane2.folder;
+      top = w.pane1.folder;
+      told = messages();
+    });
+    EXPECT_EQ(bottom, there ? path("Мои документы") : other);
+    EXPECT_EQ(top, root);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('|'));
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -367,7 +367,12 @@ void frmDouble::buildMenus() {
     ExploreFolder(top(), this);
     QDir::setCurrent(kept);
   });
-  add(file, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] { GotoDocumentsFolder(); });
+  // The menu goes to the documents folder only where there is one; the
+  // bar's row says when it is missing.
+  add(file, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] {
+    const QString documents = QDir::cleanPath(userFolder(UserFolder::Documents));
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) GotoFolderInActivePane(documents);
+  });
   add(file, "mnuRecycle", "Recycle &Bin", {K(Qt::CTRL | Qt::Key_B)}, [this] { Host::current().showRecycleBinWindow(this); });
   add(file, "mnuDosShell", "DOS s&hell", {}, [this] { RunDosShell(); });
   file->addSeparator();
