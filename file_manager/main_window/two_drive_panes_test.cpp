@@ -1635,5 +1635,36 @@ TEST_F(PanesTest, CtrlDGoesToTheDocumentsFolderInTheActivePaneAndWithoutOneDoesN
   }
 }
 
+// F8 in one pane while the other pane's tree shows the same folder opened:
+// that tree shows the new folder too, and the other pane keeps its list
+// and its ticks.
+TEST_F(PanesTest, F8ShowsTheNewFolderInTheOtherPanesTreeToo) {
+  frmDblNewDir::setRunner([](frmDblNewDir &d) {
+    d.Text1->setText("Neuer Ordner ü");
+    d.Accept();
+  });
+  bool inOtherTree = false;
+  QStringList ticked;
+  QString bottom;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(root);
+    w.pane2.dirTree->itemForKey(root)->setExpanded(true);
+    checkNames(w, 2, {"Jan2.txt"});
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane1.ListView, Qt::Key_F8);
+    QTreeWidgetItem *node = w.pane2.dirTree->itemForKey(root);
+    if (node) {
+      w.pane2.dirTree->expandItem(node);
+      inOtherTree = w.pane2.dirTree->itemForKey(root + "/Neuer Ordner ü") != nullptr;
+    }
+    ticked = w.checkedNames(2);
+    bottom = w.pane2.folder;
+  });
+  EXPECT_TRUE(QFileInfo(root + "/Neuer Ordner ü").isDir());
+  EXPECT_TRUE(inOtherTree);
+  EXPECT_EQ(ticked, QStringList{"Jan2.txt"});
+  EXPECT_EQ(bottom, root);
+}
+
 }  // namespace
 }  // namespace vh::shelver

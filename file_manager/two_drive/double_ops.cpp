@@ -138,6 +138,7 @@ void frmDouble::MakeFolder() {
   frmDblNewDir::showModal(number, this);
   if (Host::current().DialogResult != 1) return;
   const QString made = QDir::currentPath();
+  RedrawOtherTree(number, p.folder);
   p.dirTree->FillDriveTree();
   SetTreePath(number, made);
 }
@@ -210,10 +211,24 @@ void frmDouble::FollowFolderChange(int number, const QString &was, const QString
   if (!now.isEmpty() && (target == old || target.startsWith(old + QLatin1Char('/'))))
     target = QDir::cleanPath(now) + target.mid(old.size());
   while (!QFileInfo(target).isDir() && target != QFileInfo(target).path()) target = QFileInfo(target).path();
-  if (target == o.folder && !o.dirTree->itemForKey(old)) return;
+  if (target == o.folder) {
+    RedrawOtherTree(number, old);
+    return;
+  }
   o.dirTree->FillDriveTree();
   SetTreePath(other, target);
   activate(number);
+}
+
+void frmDouble::RedrawOtherTree(int number, const QString &folder) {
+  Pane &o = pane(number == 1 ? 2 : 1);
+  if (!o.dirTree->itemForKey(QDir::cleanPath(folder))) return;
+  // The tree only: the other pane's list and its ticks stay as they are.
+  settingPath_ = true;
+  o.dirTree->FillDriveTree();
+  o.dirTree->SetTreePath(o.folder);
+  settingPath_ = false;
+  o.txtFullPath->setText(o.folder);
 }
 
 void frmDouble::CopyFileNames() {

@@ -191,6 +191,9 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // still there; its tree is drawn again so that it holds no node of the
   // old path.
   void FollowFolderChange(int number, const QString &was, const QString &now);
+  // The other pane's tree drawn anew when it holds a node of `folder`,
+  // whose subfolders changed; it shows its own folder again.
+  void RedrawOtherTree(int number, const QString &folder);
   void CheckAll(int number, int mode);
   void SortByColumn(int number, int column);
   void SortByKey(int number, int key);
