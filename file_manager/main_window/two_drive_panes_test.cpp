@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -1664,6 +1665,31 @@ TEST_F(PanesTest, F8ShowsTheNewFolderInTheOtherPanesTreeToo) {
   EXPECT_TRUE(inOtherTree);
   EXPECT_EQ(ticked, QStringList{"Jan2.txt"});
   EXPECT_EQ(bottom, root);
+}
+
+// The display's menus and the lists' popup take the program's menu font,
+// as its other windows' menus do.
+TEST_F(PanesTest, TheMenusAndThePopupTakeTheProgramsMenuFont) {
+  start({root});
+  installTwoDriveCommands(*window);
+  window->settings.set(line::MenuFontSize, 17);
+  window->settings.set(line::MenuFontBold, 1);
+  QList<QFont> fonts;
+  frmDouble::setRunner([&](frmDouble &w) {
+    auto *bar = w.findChild<QMenuBar *>("OfficeMenu1");
+    ASSERT_TRUE(bar);
+    fonts << bar->font();
+    for (QAction *a : bar->actions())
+      if (a->menu()) fonts << a->menu()->font();
+    fonts << w.mnuPopup->font();
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  ASSERT_GE(fonts.size(), 7);
+  for (const QFont &f : fonts) {
+    EXPECT_EQ(f.pointSize(), 17);
+    EXPECT_TRUE(f.bold());
+  }
 }
 
 }  // namespace

@@ -284,6 +284,8 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   buildPane(pane2, 2);
   buildCopyFrame();
   buildMenus();
+  ApplyMenuFont(bar);
+  ApplyMenuFont(mnuPopup);
   // The menu keys are the window's everywhere, in the type and path boxes
   // too, ahead of the boxes' editing keys: Ctrl+C there copies the checked
   // files.  A key in a list or tree makes its pane active before its
