@@ -1692,5 +1692,44 @@ TEST_F(PanesTest, TheMenusAndThePopupTakeTheProgramsMenuFont) {
   }
 }
 
+// Without saved widths the three columns share the list's width, the
+// dates in view; saved widths are kept.
+TEST_F(PanesTest, WithoutSavedWidthsTheColumnsShareTheListsWidth) {
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "saved" : "none");
+    start({root});
+    installTwoDriveCommands(*window);
+    for (int n = 71; n <= 76; ++n) window->settings.set(n, saved ? 1500 : 0);
+    int name = 0, size = 0, modified = 0, width = 0, bottomName = 0, least = 0;
+    frmDouble::setRunner([&](frmDouble &w) {
+      w.show();
+      QApplication::processEvents();
+      QTreeView *list = w.pane1.ListView;
+      least = list->header()->minimumSectionSize();
+      width = list->viewport()->width();
+      name = list->columnWidth(ColName);
+      size = list->columnWidth(ColSize);
+      modified = list->columnWidth(ColModified);
+      bottomName = w.pane2.ListView->columnWidth(ColName);
+      w.close();
+    });
+    QTest::keyClick(window->dirListView, Qt::Key_F6);
+    ASSERT_GT(width, 100);
+    if (saved) {
+      EXPECT_EQ(name, twipsToPixels(1500));
+      EXPECT_EQ(size, twipsToPixels(1500));
+      EXPECT_EQ(modified, twipsToPixels(1500));
+      EXPECT_EQ(bottomName, twipsToPixels(1500));
+    } else {
+      // A header section is never narrower than its least size.
+      EXPECT_NEAR(name, int(width * 30.0 / 48), 3);
+      EXPECT_NEAR(size, std::max(int(width / 10.0), least), 3);
+      EXPECT_NEAR(modified, int(width / 4.5), 3);
+      EXPECT_LE(name + size + modified, width + 3) << "every column in view";
+      EXPECT_GT(bottomName, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -886,6 +886,16 @@ void frmDouble::showEvent(QShowEvent *event) {
   if (FirstActivation == 1) {
     FirstActivation = 0;
     ArrangePanes();
+    // Without widths of the user's the columns share the list's width, so
+    // that the dates show without scrolling.
+    for (int number : {1, 2}) {
+      if (setting(number == 1 ? "Double.ColWidth1" : "Double.ColWidth4").toInt() > 0) continue;
+      QTreeView *list = pane(number).ListView;
+      const double width = list->viewport()->width();
+      list->setColumnWidth(ColName, int(width * 30 / 48));
+      list->setColumnWidth(ColSize, int(width / 10));
+      list->setColumnWidth(ColModified, int(width / 4.5));
+    }
   }
 }
 
