@@ -65,6 +65,11 @@ void paint(QWidget *w, const QColor &c) {
   w->setPalette(p);
 }
 
+// The width a size column needs for "999,999,999" and its margins.
+int sizeColumnLeast(const QTreeView *list) {
+  return list->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")) + 12;
+}
+
 // The list's column of a pane's sort key.
 int sortColumn(int key) { return key == 1 ? ColSize : key == 2 ? ColModified : ColName; }
 
@@ -892,8 +897,11 @@ void frmDouble::showEvent(QShowEvent *event) {
       if (setting(number == 1 ? "Double.ColWidth1" : "Double.ColWidth4").toInt() > 0) continue;
       QTreeView *list = pane(number).ListView;
       const double width = list->viewport()->width();
-      list->setColumnWidth(ColName, int(width * 30 / 48));
-      list->setColumnWidth(ColSize, int(width / 10));
+      // The size column holds a size in the millions whole; the name
+      // gives way for it.
+      const int size = std::max(int(width / 10), sizeColumnLeast(list));
+      list->setColumnWidth(ColName, std::max(int(width * 30 / 48) - (size - int(width / 10)), 40));
+      list->setColumnWidth(ColSize, size);
       list->setColumnWidth(ColModified, int(width / 4.5));
     }
   }
