@@ -1734,5 +1734,30 @@ TEST_F(PanesTest, WithoutSavedWidthsTheColumnsShareTheListsWidth) {
   }
 }
 
+// Insert in a pane whose folder went away behind the window says so and
+// takes the pane up to the nearest folder left, its files listed; no empty
+// list stands for the folder that is gone.
+TEST_F(PanesTest, InsertInAPaneWhoseFolderIsGoneSaysSoAndGoesUp) {
+  QDir().mkpath(other + "/Ушёл/tiefer");
+  QString folder;
+  QStringList listed, told;
+  bool node = true;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/Ушёл/tiefer");
+    ASSERT_TRUE(QDir(other + "/Ушёл").removeRecursively());
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_Insert);
+    folder = w.pane2.folder;
+    listed = w.listedNames(2);
+    told = messages();
+    node = w.pane2.dirTree->itemForKey(other + "/Ушёл/tiefer") != nullptr;
+  });
+  EXPECT_EQ(folder, other);
+  EXPECT_EQ(listed, QDir(other).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0], "Cannot change to: \r\n\r\n" + other + "/Ушёл/tiefer");
+  EXPECT_FALSE(node) << "no node of the folder that is gone";
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -748,6 +748,20 @@ void frmDouble::restoreSelection(int number) {
 }
 
 void frmDouble::RereadList(int number) {
+  Pane &p = pane(number);
+  if (!QFileInfo(p.folder).isDir()) {
+    // The folder went away behind the window: an empty list would say it
+    // has no files.  It is said to be gone, and the pane goes up to the
+    // nearest folder left.
+    const QString gone = p.folder;
+    QString up = gone;
+    while (!QFileInfo(up).isDir() && up != QFileInfo(up).path()) up = QFileInfo(up).path();
+    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + gone, mb::OkOnly | mb::Exclamation);
+    delete p.dirTree->itemForKey(gone);
+    SetTreePath(number, up);
+    p.ListView->setFocus();
+    return;
+  }
   FillList(number);
   restoreSelection(number);
 }
