@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@
 #include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -1438,6 +1440,323 @@ TEST_F(PanesTest, CtrlF5GivesTheDisplayAListerOfItsOwnWhileTheMainWindowsOneIsOp
   EXPECT_TRUE(ran);
   EXPECT_EQ(listerFolders, QStringList{other}) << "a lister on the active pane's folder, not the blocked one";
   window->browser_->close();
+}
+
+// Both panes on one folder, the bottom one through a link to it: a change
+// the top pane makes shows in the bottom list at once, so that no row of
+// the bottom list names a file that has gone or a name that now leads to
+// another file.
+TEST_F(PanesTest, AChangeInOnePaneShowsInTheOtherPaneOfTheSameFolderEvenThroughALink) {
+  ASSERT_TRUE(QFile::link(root, path("Verknüpfung Ä")));
+  struct Case {
+    const char *what;
+    std::function<void(frmDouble &)> act;
+    QStringList gone, come;
+  };
+  const std::vector<Case> cases = {
+      {"Shift+Del",
+       [this](frmDouble &w) {
+         checkNames(w, 1, {"Jan1.txt"});
+         prompts().queueAnswer(mb::Yes);
+         key(w, w.pane1.ListView, Qt::Key_Delete, Qt::ShiftModifier);
+       },
+       {"Jan1.txt"},
+       {}},
+      {"F2",
+       [this](frmDouble &w) {
+         frmRenFile::setRunner([](frmRenFile &r) {
+           r.Text2->setText("Ёлка 1.txt");
+           EXPECT_TRUE(r.AcceptNewName());
+         });
+         highlight(w, 1, "Jan3.rtf");
+         key(w, w.pane1.ListView, Qt::Key_F2);
+       },
+       {"Jan3.rtf"},
+       {"Ёлка 1.txt"}},
+      {"Ctrl+Ins",
+       [](frmDouble &w) {
+         frmDupFile::setRunner([](frmDupFile &d) {
+           d.Text2->setText("copy of Jan4.txt");
+           EXPECT_TRUE(d.AcceptName());
+         });
+         highlight(w, 1, "Jan4.txt");
+         key(w, w.pane1.ListView, Qt::Key_Insert, Qt::ControlModifier);
+       },
+       {},
+       {"copy of Jan4.txt"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList bottom;
+    QString highlighted;
+    int active = 0;
+    withPanes([&](frmDouble &w) {
+      w.SetTreePath2(path("Verknüpfung Ä"));
+      highlight(w, 2, "old.txt");
+      c.act(w);
+      bottom = w.listedNames(2);
+      const QModelIndex at = w.pane2.ListView->currentIndex();
+      highlighted = at.isValid() ? w.pane2.model->row(at.row()).name : QString();
+      active = ActivePane();
+    });
+    for (const QString &name : c.gone) EXPECT_FALSE(bottom.contains(name)) << qPrintable(name);
+    for (const QString &name : c.come) EXPECT_TRUE(bottom.contains(name)) << qPrintable(name);
+    EXPECT_EQ(highlighted, "old.txt") << "the bottom pane keeps its highlighted file";
+    EXPECT_EQ(active, 1) << "the pane that acted stays the active one";
+  }
+}
+
+// A folder trashed or renamed in one pane while the other pane shows it or
+// a folder inside it: the other pane goes where that folder went, or up to
+// the nearest folder left; F8 there then makes its folder in what the pane
+// shows.
+TEST_F(PanesTest, AFolderTrashedOrRenamedInOnePaneTakesTheOtherPaneAlong) {
+  QDir().mkpath(other + "/Ордер/tief");
+  writeFile("other/Ордер/tief/keep.txt", "k");
+  frmRenDir::setRunner([](frmRenDir &d) {
+    d.Text2->setText("Ордер neu");
+    d.AcceptName();
+  });
+  frmFolderOpNotify::setRunner([](frmFolderOpNotify &) {});
+  frmDblNewDir::setRunner([](frmDblNewDir &d) {
+    d.Text1->setText("made");
+    d.Accept();
+  });
+  QString followed, up;
+  QStringList listed;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath1(other + "/Ордер");
+    w.SetTreePath2(other + "/Ордер/tief");
+    key(w, w.pane1.ListView, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    followed = w.pane2.folder;
+    listed = w.listedNames(2);
+    for (QTreeWidgetItemIterator it(w.pane2.dirTree); *it; ++it)
+      EXPECT_NE(FolderTree::keyOf(*it), other + "/Ордер") << "a node of the old name";
+    prompts().queueAnswer(mb::Yes);
+    key(w, w.pane1.ListView, Qt::Key_F8, Qt::ShiftModifier);
+    up = w.pane2.folder;
+    key(w, w.pane2.ListView, Qt::Key_F8);
+  });
+  EXPECT_EQ(followed, other + "/Ордер neu/tief");
+  EXPECT_EQ(listed, QStringList{"keep.txt"});
+  EXPECT_EQ(up, other);
+  EXPECT_TRUE(QFileInfo(other + "/made").isDir());
+}
+
+// The pane's folder went away behind the window: F8 says so and makes no
+// folder anywhere, not in the folder the other pane made current.
+TEST_F(PanesTest, F8InAPaneWhoseFolderIsGoneMakesNoFolderElsewhere) {
+  QDir().mkpath(other + "/gone");
+  bool asked = false;
+  frmDblNewDir::setRunner([&](frmDblNewDir &d) {
+    asked = true;
+    d.Text1->setText("made");
+    d.Accept();
+  });
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/gone");
+    ASSERT_TRUE(QDir(other).rmdir("gone"));
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_F8);
+  });
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(QFileInfo::exists(root + "/made"));
+  EXPECT_FALSE(QFileInfo::exists(other + "/made"));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages().last(), "Cannot change to: \r\n\r\n" + other + "/gone");
+}
+
+// A name whose bytes are no valid text shows as the name of another file
+// beside it (one holding the replacement character itself): the commands
+// on the highlighted file name it and never reach that other file.
+TEST_F(PanesTest, TheFileCommandsOnANameThatIsNotValidTextNeverReachTheFileItReadsAs) {
+  const QByteArray bad = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  writeFile("texts/bad\xEF\xBF\xBD.txt", "the other file");
+  const QString other = root + "/bad\xEF\xBF\xBD.txt";
+  QStringList infoShown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { infoShown << "shown"; });
+  struct Case {
+    const char *what;
+    int key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{"Ctrl+I", Qt::Key_I, Qt::ControlModifier},
+                        {"Enter", Qt::Key_Return, {}},
+                        {"Space", Qt::Key_Space, {}},
+                        {"Shift+F3", Qt::Key_F3, Qt::ShiftModifier},
+                        {"Shift+Ins", Qt::Key_Insert, Qt::ShiftModifier},
+                        {"Ctrl+Shift+D", Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    started.clear();
+    infoShown.clear();
+    QApplication::clipboard()->setText("before");
+    QStringList told;
+    withPanes([&](frmDouble &w) {
+      auto &p = w.pane1;
+      for (int i = 0; i < p.model->rowCount(); ++i)
+        if (!p.model->row(i).nameReachable()) p.ListView->setCurrentIndex(p.model->index(i, 0));
+      ASSERT_FALSE(w.pane1.model->row(w.pane1.ListView->currentIndex().row()).nameReachable());
+      key(w, w.pane1.ListView, c.key, c.mods);
+      told = messages();
+    });
+    EXPECT_TRUE(started.isEmpty()) << qPrintable(started.join('|'));
+    EXPECT_TRUE(infoShown.isEmpty());
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(other)) << "no path of the other file for the deleter";
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.last().startsWith("This file name is not valid in the system's encoding")) << qPrintable(told.last());
+  }
+  EXPECT_EQ(contents(other), "the other file");
+}
+
+// Ctrl+D goes to the documents folder in the active pane; without one it
+// does nothing and says nothing, the pane staying where it was.
+TEST_F(PanesTest, CtrlDGoesToTheDocumentsFolderInTheActivePaneAndWithoutOneDoesNothing) {
+  QDir().mkpath(path("Мои документы"));
+  for (const bool there : {true, false}) {
+    SCOPED_TRACE(there ? "there" : "missing");
+    QString bottom, top;
+    QStringList told;
+    withPanes([&](frmDouble &w) {
+      Host::current().setValue("DocumentsFolder", there ? path("Мои документы") : path("gone"));
+      QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      key(w, w.pane2.ListView, Qt::Key_D, Qt::ControlModifier);
+      bottom = w.pane2.folder;
+      top = w.pane1.folder;
+      told = messages();
+    });
+    EXPECT_EQ(bottom, there ? path("Мои документы") : other);
+    EXPECT_EQ(top, root);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('|'));
+  }
+}
+
+// F8 in one pane while the other pane's tree shows the same folder opened:
+// that tree shows the new folder too, and the other pane keeps its list
+// and its ticks.
+TEST_F(PanesTest, F8ShowsTheNewFolderInTheOtherPanesTreeToo) {
+  frmDblNewDir::setRunner([](frmDblNewDir &d) {
+    d.Text1->setText("Neuer Ordner ü");
+    d.Accept();
+  });
+  bool inOtherTree = false;
+  QStringList ticked;
+  QString bottom;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(root);
+    w.pane2.dirTree->itemForKey(root)->setExpanded(true);
+    checkNames(w, 2, {"Jan2.txt"});
+    QTest::mouseClick(w.pane1.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane1.ListView, Qt::Key_F8);
+    QTreeWidgetItem *node = w.pane2.dirTree->itemForKey(root);
+    if (node) {
+      w.pane2.dirTree->expandItem(node);
+      inOtherTree = w.pane2.dirTree->itemForKey(root + "/Neuer Ordner ü") != nullptr;
+    }
+    ticked = w.checkedNames(2);
+    bottom = w.pane2.folder;
+  });
+  EXPECT_TRUE(QFileInfo(root + "/Neuer Ordner ü").isDir());
+  EXPECT_TRUE(inOtherTree);
+  EXPECT_EQ(ticked, QStringList{"Jan2.txt"});
+  EXPECT_EQ(bottom, root);
+}
+
+// The display's menus and the lists' popup take the program's menu font,
+// as its other windows' menus do.
+TEST_F(PanesTest, TheMenusAndThePopupTakeTheProgramsMenuFont) {
+  start({root});
+  installTwoDriveCommands(*window);
+  window->settings.set(line::MenuFontSize, 17);
+  window->settings.set(line::MenuFontBold, 1);
+  QList<QFont> fonts;
+  frmDouble::setRunner([&](frmDouble &w) {
+    auto *bar = w.findChild<QMenuBar *>("OfficeMenu1");
+    ASSERT_TRUE(bar);
+    fonts << bar->font();
+    for (QAction *a : bar->actions())
+      if (a->menu()) fonts << a->menu()->font();
+    fonts << w.mnuPopup->font();
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  ASSERT_GE(fonts.size(), 7);
+  for (const QFont &f : fonts) {
+    EXPECT_EQ(f.pointSize(), 17);
+    EXPECT_TRUE(f.bold());
+  }
+}
+
+// Without saved widths the three columns share the list's width, the
+// dates in view; saved widths are kept.
+TEST_F(PanesTest, WithoutSavedWidthsTheColumnsShareTheListsWidth) {
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "saved" : "none");
+    start({root});
+    installTwoDriveCommands(*window);
+    for (int n = 71; n <= 76; ++n) window->settings.set(n, saved ? 1500 : 0);
+    int name = 0, size = 0, modified = 0, width = 0, bottomName = 0, least = 0, sizeText = 0;
+    frmDouble::setRunner([&](frmDouble &w) {
+      w.show();
+      QApplication::processEvents();
+      QTreeView *list = w.pane1.ListView;
+      least = list->header()->minimumSectionSize();
+      sizeText = list->fontMetrics().horizontalAdvance("999,999,999");
+      width = list->viewport()->width();
+      name = list->columnWidth(ColName);
+      size = list->columnWidth(ColSize);
+      modified = list->columnWidth(ColModified);
+      bottomName = w.pane2.ListView->columnWidth(ColName);
+      w.close();
+    });
+    QTest::keyClick(window->dirListView, Qt::Key_F6);
+    ASSERT_GT(width, 100);
+    if (saved) {
+      EXPECT_EQ(name, twipsToPixels(1500));
+      EXPECT_EQ(size, twipsToPixels(1500));
+      EXPECT_EQ(modified, twipsToPixels(1500));
+      EXPECT_EQ(bottomName, twipsToPixels(1500));
+    } else {
+      // The size column holds a size in the millions whole; the name column
+      // gives way for it.
+      EXPECT_GE(size, std::max(int(width / 10.0), least));
+      EXPECT_GE(size, sizeText);
+      EXPECT_NEAR(modified, int(width / 4.5), 6) << "the list may have settled a few pixels since";
+      EXPECT_LE(name + size + modified, width + 6) << "every column in view";
+      EXPECT_GT(name, 0);
+      EXPECT_GT(bottomName, 0);
+    }
+  }
+}
+
+// Insert in a pane whose folder went away behind the window says so and
+// takes the pane up to the nearest folder left, its files listed; no empty
+// list stands for the folder that is gone.
+TEST_F(PanesTest, InsertInAPaneWhoseFolderIsGoneSaysSoAndGoesUp) {
+  QDir().mkpath(other + "/Ушёл/tiefer");
+  QString folder;
+  QStringList listed, told;
+  bool node = true;
+  withPanes([&](frmDouble &w) {
+    w.SetTreePath2(other + "/Ушёл/tiefer");
+    ASSERT_TRUE(QDir(other + "/Ушёл").removeRecursively());
+    QTest::mouseClick(w.pane2.ListView->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    key(w, w.pane2.ListView, Qt::Key_Insert);
+    folder = w.pane2.folder;
+    listed = w.listedNames(2);
+    told = messages();
+    node = w.pane2.dirTree->itemForKey(other + "/Ушёл/tiefer") != nullptr;
+  });
+  EXPECT_EQ(folder, other);
+  EXPECT_EQ(listed, QDir(other).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0], "Cannot change to: \r\n\r\n" + other + "/Ушёл/tiefer");
+  EXPECT_FALSE(node) << "no node of the folder that is gone";
 }
 
 }  // namespace

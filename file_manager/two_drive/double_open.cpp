@@ -50,6 +50,14 @@ struct KeptFolder {
   ~KeptFolder() { QDir::setCurrent(folder); }
 };
 
+// A row whose name the system's encoding cannot give back leads to another
+// file by that name, or to none: it is named and left alone.
+bool reachableOrTold(const FileRow &row, QWidget *owner) {
+  if (row.nameReachable()) return true;
+  msgBox(unreachableNameText(row.name), mb::OkOnly | mb::Exclamation, QString(), owner);
+  return false;
+}
+
 bool ends(const QString &name, std::initializer_list<const char *> endings) {
   return endsWithAnyOf(name.toUpper(), endings, Qt::CaseSensitive);
 }
@@ -60,6 +68,7 @@ QString frmDouble::highlightedPath(int number) {
   Pane &p = pane(number);
   const int row = highlightedRow(number);
   if (row < 0 || row >= p.model->rowCount()) return QString();
+  if (!reachableOrTold(p.model->row(row), this)) return QString();
   return QDir(p.folder).filePath(p.model->row(row).name);
 }
 
@@ -68,6 +77,7 @@ void frmDouble::OpenSelectedFile(int flag, int mode) {
   Pane &p = pane(number);
   const int row = highlightedRow(number);
   if (row < 0) return;
+  if (!reachableOrTold(p.model->row(row), this)) return;
   p.SelectedIndex = row + 1;
   const QString name = p.model->row(row).name;
   const QString path = QDir(p.folder).filePath(name);
@@ -125,6 +135,7 @@ void frmDouble::LoadSelectedByType(int number, int mode) {
   Pane &p = pane(number);
   const int row = highlightedRow(number);
   if (row < 0) return;
+  if (!reachableOrTold(p.model->row(row), this)) return;
   const QString name = p.model->row(row).name;
   if (QFileInfo(QDir(p.folder).filePath(name)).isDir()) return;
   const KeptFolder kept;
@@ -223,11 +234,12 @@ void frmDouble::ShowUnicodeFiles(const QString &folder) {
 }
 
 void frmDouble::AddToTopicalList() {
-  const QString path = highlightedPath(ActivePane());
-  if (path.isEmpty()) {
+  if (highlightedRow(ActivePane()) < 0) {
     msgBox(QStringLiteral("No file selected!"), mb::OkOnly | mb::Exclamation);
     return;
   }
+  const QString path = highlightedPath(ActivePane());
+  if (path.isEmpty()) return;
   ShowTopicalListFor(this, {path});
 }
 
@@ -400,10 +412,13 @@ bool frmDouble::paneKey(int number, int where, QKeyEvent *event) {
   if (k == Qt::Key_E && ctrl) return RunTextEditor(QString()), true;
   if (k == Qt::Key_E && ctrlShift) return OpenNewInInternalEditor(), true;
   if (k == Qt::Key_D && ctrlShift && at(L)) {
+    QList<int> rows;
+    for (const QModelIndex &r : pane(number).ListView->selectionModel()->selectedRows()) rows << r.row();
+    if (rows.isEmpty() && highlightedRow(number) >= 0) rows << highlightedRow(number);
+    // The deleter is handed paths: none of a name that leads elsewhere.
     QStringList names;
-    const QModelIndexList rows = pane(number).ListView->selectionModel()->selectedRows();
-    for (const QModelIndex &r : rows) names << pane(number).model->row(r.row()).name;
-    if (names.isEmpty() && highlightedRow(number) >= 0) names << pane(number).model->row(highlightedRow(number)).name;
+    for (int r : rows)
+      if (reachableOrTold(pane(number).model->row(r), this)) names << pane(number).model->row(r).name;
     RunDeleteProgramOnSelection(folder, names);
     return true;
   }

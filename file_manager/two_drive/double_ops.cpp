@@ -12,6 +12,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/directory_lister.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/name_dialogs.h"
@@ -81,7 +82,7 @@ void frmDouble::DeleteCheckedFiles() {
   CheckAll(number, 2);
   QApplication::beep();
   msgBox(deletedText(gone, kept), mb::OkOnly | (kept.isEmpty() ? mb::Information : mb::Exclamation), QString(), this);
-  RereadList(number);
+  RereadAfterChange(number);
 }
 
 int frmDouble::rowForNameCommand(int number) {
@@ -109,7 +110,7 @@ void frmDouble::RenameSelected() {
   h.setValue(QStringLiteral("RenameOldName"), p.model->row(row).name);
   h.DialogResult = 0;
   frmRenFile::showModal(this, NameDialogForm::FileManager);
-  RereadList(number);
+  RereadAfterChange(number);
 }
 
 void frmDouble::DuplicateSelected() {
@@ -122,16 +123,22 @@ void frmDouble::DuplicateSelected() {
   h.setValue(QStringLiteral("DuplicateName"), p.model->row(row).name);
   h.DialogResult = 0;
   frmDupFile::showModal(this, {}, NameDialogForm::FileManager);
-  RereadList(number);
+  RereadAfterChange(number);
 }
 
 void frmDouble::MakeFolder() {
   const int number = ActivePane();
   Pane &p = pane(number);
-  QDir::setCurrent(p.folder);
+  // The new folder is made in the current folder: one the pane shows no
+  // longer would leave that at another pane's folder.
+  if (!QFileInfo(p.folder).isDir() || !QDir::setCurrent(p.folder)) {
+    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), p.folder}), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   frmDblNewDir::showModal(number, this);
   if (Host::current().DialogResult != 1) return;
   const QString made = QDir::currentPath();
+  RedrawOtherTree(number, p.folder);
   p.dirTree->FillDriveTree();
   SetTreePath(number, made);
 }
@@ -146,6 +153,7 @@ void frmDouble::RenameFolder() {
   h.setValue(QStringLiteral("RenameDirCaller"), 0);
   if (!renamed) return;
   QDir::setCurrent(*renamed);
+  FollowFolderChange(number, p.folder, *renamed);
   p.dirTree->FillDriveTree();
   SetTreePath(number, *renamed);
 }
@@ -170,9 +178,57 @@ void frmDouble::DeleteFolder() {
   }
   // Neither tree keeps a node of the folder that is gone.
   for (FolderTree *tree : {pane1.dirTree, pane2.dirTree}) delete tree->itemForKey(folder);
+  FollowFolderChange(number, folder, QString());
   SetTreePath(number, parent);
   p.dirTree->setFocus();
   frmFolderOpNotify::showModal(QStringLiteral(">  DELETE  <"), folder, QString(), parent, this);
+}
+
+void frmDouble::RereadAfterChange(int number) {
+  const int other = number == 1 ? 2 : 1;
+  Pane &o = pane(other);
+  // A list of the folder as it was offers rows whose names may lead to
+  // other files by now.
+  if (pathsReachOneFile(pane(number).folder, o.folder)) {
+    const int row = highlightedRow(other);
+    const QString name = row >= 0 ? o.model->row(row).name : QString();
+    FillList(other);
+    for (int i = 0; i < o.model->rowCount(); ++i)
+      if (o.model->row(i).name == name) {
+        o.ListView->setCurrentIndex(o.model->index(i, ColName));
+        o.ListView->scrollTo(o.model->index(i, ColName));
+        break;
+      }
+  }
+  RereadList(number);
+}
+
+void frmDouble::FollowFolderChange(int number, const QString &was, const QString &now) {
+  const int other = number == 1 ? 2 : 1;
+  Pane &o = pane(other);
+  const QString old = QDir::cleanPath(was);
+  QString target = o.folder;
+  if (!now.isEmpty() && (target == old || target.startsWith(old + QLatin1Char('/'))))
+    target = QDir::cleanPath(now) + target.mid(old.size());
+  while (!QFileInfo(target).isDir() && target != QFileInfo(target).path()) target = QFileInfo(target).path();
+  if (target == o.folder) {
+    RedrawOtherTree(number, old);
+    return;
+  }
+  o.dirTree->FillDriveTree();
+  SetTreePath(other, target);
+  activate(number);
+}
+
+void frmDouble::RedrawOtherTree(int number, const QString &folder) {
+  Pane &o = pane(number == 1 ? 2 : 1);
+  if (!o.dirTree->itemForKey(QDir::cleanPath(folder))) return;
+  // The tree only: the other pane's list and its ticks stay as they are.
+  settingPath_ = true;
+  o.dirTree->FillDriveTree();
+  o.dirTree->SetTreePath(o.folder);
+  settingPath_ = false;
+  o.txtFullPath->setText(o.folder);
 }
 
 void frmDouble::CopyFileNames() {

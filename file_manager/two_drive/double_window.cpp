@@ -65,6 +65,11 @@ void paint(QWidget *w, const QColor &c) {
   w->setPalette(p);
 }
 
+// The width a size column needs for "999,999,999" and its margins.
+int sizeColumnLeast(const QTreeView *list) {
+  return list->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")) + 12;
+}
+
 // The list's column of a pane's sort key.
 int sortColumn(int key) { return key == 1 ? ColSize : key == 2 ? ColModified : ColName; }
 
@@ -284,6 +289,8 @@ frmDouble::frmDouble(DoubleOptions options, QWidget *parent) : QDialog(parent), 
   buildPane(pane2, 2);
   buildCopyFrame();
   buildMenus();
+  ApplyMenuFont(bar);
+  ApplyMenuFont(mnuPopup);
   // The menu keys are the window's everywhere, in the type and path boxes
   // too, ahead of the boxes' editing keys: Ctrl+C there copies the checked
   // files.  A key in a list or tree makes its pane active before its
@@ -367,7 +374,12 @@ void frmDouble::buildMenus() {
     ExploreFolder(top(), this);
     QDir::setCurrent(kept);
   });
-  add(file, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] { GotoDocumentsFolder(); });
+  // The menu goes to the documents folder only where there is one; the
+  // bar's row says when it is missing.
+  add(file, "mnuMyDocuments", "&My documents", {K(Qt::CTRL | Qt::Key_D)}, [this] {
+    const QString documents = QDir::cleanPath(userFolder(UserFolder::Documents));
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) GotoFolderInActivePane(documents);
+  });
   add(file, "mnuRecycle", "Recycle &Bin", {K(Qt::CTRL | Qt::Key_B)}, [this] { Host::current().showRecycleBinWindow(this); });
   add(file, "mnuDosShell", "DOS s&hell", {}, [this] { RunDosShell(); });
   file->addSeparator();
@@ -736,6 +748,20 @@ void frmDouble::restoreSelection(int number) {
 }
 
 void frmDouble::RereadList(int number) {
+  Pane &p = pane(number);
+  if (!QFileInfo(p.folder).isDir()) {
+    // The folder went away behind the window: an empty list would say it
+    // has no files.  It is said to be gone, and the pane goes up to the
+    // nearest folder left.
+    const QString gone = p.folder;
+    QString up = gone;
+    while (!QFileInfo(up).isDir() && up != QFileInfo(up).path()) up = QFileInfo(up).path();
+    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + gone, mb::OkOnly | mb::Exclamation);
+    delete p.dirTree->itemForKey(gone);
+    SetTreePath(number, up);
+    p.ListView->setFocus();
+    return;
+  }
   FillList(number);
   restoreSelection(number);
 }
@@ -879,6 +905,19 @@ void frmDouble::showEvent(QShowEvent *event) {
   if (FirstActivation == 1) {
     FirstActivation = 0;
     ArrangePanes();
+    // Without widths of the user's the columns share the list's width, so
+    // that the dates show without scrolling.
+    for (int number : {1, 2}) {
+      if (setting(number == 1 ? "Double.ColWidth1" : "Double.ColWidth4").toInt() > 0) continue;
+      QTreeView *list = pane(number).ListView;
+      const double width = list->viewport()->width();
+      // The size column holds a size in the millions whole; the name
+      // gives way for it.
+      const int size = std::max(int(width / 10), sizeColumnLeast(list));
+      list->setColumnWidth(ColName, std::max(int(width * 30 / 48) - (size - int(width / 10)), 40));
+      list->setColumnWidth(ColSize, size);
+      list->setColumnWidth(ColModified, int(width / 4.5));
+    }
   }
 }
 

@@ -181,6 +181,19 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   // The lists.
   void FillList(int number);
   void RereadList(int number);
+  // After files changed in pane `number`: the other pane read again first
+  // when it shows the same folder (by any path: a link, a second mount),
+  // its highlighted file kept by name; then pane `number` as RereadList.
+  void RereadAfterChange(int number);
+  // After the folder `was` of pane `number` was renamed to `now` (empty:
+  // deleted): the other pane, when it showed that folder or one inside it,
+  // follows to the new path, or to the nearest folder above it that is
+  // still there; its tree is drawn again so that it holds no node of the
+  // old path.
+  void FollowFolderChange(int number, const QString &was, const QString &now);
+  // The other pane's tree drawn anew when it holds a node of `folder`,
+  // whose subfolders changed; it shows its own folder again.
+  void RedrawOtherTree(int number, const QString &folder);
   void CheckAll(int number, int mode);
   void SortByColumn(int number, int column);
   void SortByKey(int number, int key);
