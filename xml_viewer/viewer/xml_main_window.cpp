@@ -1418,7 +1418,12 @@ void frmXML::FindString(int target, bool keepChangedFlag) {
   form.fontSize = 11.25;
   form.placeEachCoordinate = true;
   findDialogState().resultStart = -1;
-  frmFindString::showFor(target == 1 ? findTargetOf(pane()) : findTargetOf(txtRTF), this, form);
+  // A large text is searched in the view: moving it into the document
+  // first would take as long as its Open, and the find changes nothing.
+  frmFindString::showFor(target == 0      ? findTargetOf(txtRTF)
+                         : largeShown_    ? findTargetOf(static_cast<LineTextView *>(largeView))
+                                          : findTargetOf(XML_contents),
+                         this, form);
   // A find never counts as a change.
   if (keepChangedFlag) XML_contents->setDataChanged(changed);
 }
