@@ -302,7 +302,8 @@ void frmFindString::cmdFind_Click() {
   }
   if (msgBox(form_.questionNamesString ? restartQuestionText(s)
                                        : QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes) {
+             mb::YesNo | mb::Question | (form_.restartByDefault ? mb::DefaultButton1 : mb::DefaultButton2), QString(),
+             this) == mb::Yes) {
     // The caret at the start is where the next search begins, also when
     // the dialog closes now: no earlier find is selected again.
     state.resultStart = -1;

@@ -95,6 +95,8 @@ TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             u"No (further) find for this string:\r\n\r\n\"song>\"\r\n\r\nStart search from beginning of text ?");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::Yes) << "Enter searches on from the start";
   EXPECT_FALSE(w().XML_contents->dataChanged());
 }
 

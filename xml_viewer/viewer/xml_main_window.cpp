@@ -1412,6 +1412,7 @@ void frmXML::FindString(int target, bool keepChangedFlag) {
   FindDialogForm form;
   form.caption = QStringLiteral("Find string in Text section / XML file contents");
   form.questionNamesString = true;
+  form.restartByDefault = true;
   // A selection in the XML pane is not proposed as the search text.
   form.proposeSelection = target == 0;
   form.fontName = QStringLiteral("Cambria");
