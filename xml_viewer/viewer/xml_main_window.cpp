@@ -1506,11 +1506,13 @@ void frmXML::closeEvent(QCloseEvent *event) {
   settings.setValue(line::MainWidth, place.width);
   settings.setValue(line::MainHeight, place.height);
   settings.setValue(line::SplitterPosition, SplitterPosition);
-  SaveParameterFile(settings, settingsPath());
   closing_ = true;
+  // The other windows go first: one still open (the locator) keeps its
+  // place and choices as it closes, and the file must hold them.
   const QList<QWidget *> windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it != this && (*it)->isVisible()) (*it)->close();
+  SaveParameterFile(settings, settingsPath());
   event->accept();
 }
 
