@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
@@ -39,10 +40,21 @@ FindDialogState &findDialogState() {
 
 namespace {
 // Both kinds of text box answer alike.
+// The box's characters as its positions count them.  toPlainText() would
+// hand back a no-break space as a blank, so a search with a blank would
+// stop on it and one holding it would find nothing.
+QString boxCharacters(const QTextDocument &document) {
+  QString text = document.toRawText();
+  for (QChar &c : text)
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+      c = u'\n';
+  return text;
+}
+
 template <typename Box>
 FindTarget findTargetOfBox(Box *box) {
   FindTarget t;
-  t.text = [box] { return box->toPlainText(); };
+  t.text = [box] { return boxCharacters(*box->document()); };
   t.selStart = [box] { return box->textCursor().selectionStart(); };
   t.selLength = [box] { return box->textCursor().selectionEnd() - box->textCursor().selectionStart(); };
   t.select = [box](int start, int length) {
@@ -290,7 +302,8 @@ void frmFindString::cmdFind_Click() {
   }
   if (msgBox(form_.questionNamesString ? restartQuestionText(s)
                                        : QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes) {
+             mb::YesNo | mb::Question | (form_.restartByDefault ? mb::DefaultButton1 : mb::DefaultButton2), QString(),
+             this) == mb::Yes) {
     // The caret at the start is where the next search begins, also when
     // the dialog closes now: no earlier find is selected again.
     state.resultStart = -1;

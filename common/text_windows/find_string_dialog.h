@@ -78,6 +78,9 @@ bool FindNextInTarget(const FindTarget &target);
 struct FindDialogForm {
   QString caption;  // empty: "Find string"
   bool questionNamesString = false;
+  // Yes is the restart question's default button (Enter searches on from
+  // the start); otherwise No, and Enter closes the dialog.
+  bool restartByDefault = false;
   bool proposeSelection = true;
   QString fontName;
   double fontSize = 0;

@@ -13,6 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +24,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/large_text_view.h"
 
@@ -313,6 +318,59 @@ TEST_F(LargePane, CommandsThatEditTakeTheSelectionFromTheView) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), loaded.mid(26, 4));
   EXPECT_EQ(w().XML_contents->text(), loaded.left(26) + loaded.mid(30));
   EXPECT_TRUE(w().XML_contents->dataChanged());
+}
+
+// A find in a large text searches the view's text where it is: moving
+// the text into the document first would keep the user waiting, without
+// a word, as long as a whole Open.  Each find selects what the document
+// pane selects.
+TEST_F(LargePane, FindStringSearchesTheViewAndSelectsWhatTheDocumentPaneSelects) {
+  writeData(QStringLiteral("a.xml"), kXml);
+  struct Case {
+    const char *search;
+    bool up, matchCase;
+  };
+  const Case cases[] = {{"item", false, false}, {"ITEM", false, true}, {"CAF\u00C9 &amp;", false, false},
+                        {"list>", false, false}, {"n=\"", true, false}};
+  std::vector<std::vector<std::pair<int, int>>> found[2];
+  for (const bool large : {false, true}) {
+    open(QStringLiteral("a.xml"), large);
+    ASSERT_EQ(w_large(), large);
+    for (const Case &c : cases) {
+      std::vector<std::pair<int, int>> finds;
+      if (large) {
+        w().largeView->setSelStart(c.up ? int(w().largeView->controlText().size()) : 0);
+      } else {
+        w().XML_contents->setSelStart(c.up ? w().XML_contents->textLength() : 0);
+      }
+      frmFindString::setRunner([&](frmFindString &d) {
+        d.cboFindString->setEditText(QString::fromUtf8(c.search));
+        (c.up ? d.optUp : d.optDown)->setChecked(true);
+        d.chkCase->setChecked(c.matchCase);
+        prompts().messages.clear();
+        for (int i = 0; i < 6 && prompts().messages.isEmpty(); ++i) {
+          prompts().queueAnswer(mb::No);
+          d.cmdFind->click();
+          if (prompts().messages.isEmpty()) finds.emplace_back(selStart(), selLength());
+        }
+      });
+      trigger("mnuEdit_Find");  // Ctrl+D
+      frmFindString::setRunner(nullptr);
+      EXPECT_EQ(w_large(), large) << c.search << ": the view stays";
+      if (large) {
+        EXPECT_TRUE(w().XML_contents->document()->isEmpty()) << c.search;
+      }
+      EXPECT_FALSE(w().XML_contents->dataChanged()) << c.search;
+      found[large].push_back(finds);
+    }
+  }
+  EXPECT_EQ(found[true], found[false]);
+  ASSERT_EQ(found[false].size(), std::size(cases));
+  EXPECT_EQ(found[false][0].size(), 6u) << "three items, each opened and closed";
+  EXPECT_EQ(found[false][1].size(), 0u) << "no item in capitals";
+  EXPECT_EQ(found[false][2].size(), 1u);
+  EXPECT_EQ(found[false][3].size(), 1u) << "the closing tag at the end of the file";
+  EXPECT_EQ(found[false][4].size(), 4u) << "three items and the kind";
 }
 
 TEST_F(LargePane, TabInsertsATabAndEscapeSetsTheBreakKey) {

@@ -6,6 +6,8 @@
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "common/core/window_placement.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
+#include "common/text_windows/locate_window.h"
+#include <QLineEdit>
 
 namespace vh::xml::test {
 namespace {
@@ -33,6 +35,21 @@ TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLines
   EXPECT_EQ(l[45], "567\r");
   EXPECT_EQ(l[7], "0\r");
   EXPECT_EQ(l[67], "\r");
+}
+
+// A window still open at exit keeps its choices in the settings file:
+// they are taken before the file is written, not after.
+TEST_F(TagscopeSettings, AWindowOpenAtExitHasItsChoicesInTheFile) {
+  w().startUp({});
+  w().show();
+  trigger("mnuEdit_Locate");  // F9
+  LocateWindow *locate = w().locateWindow();
+  ASSERT_NE(locate, nullptr);
+  locate->LocString->setText(QStringLiteral("Wörter"));
+  w().close();
+  const QList<QByteArray> l = lines();
+  ASSERT_EQ(l.size(), 68);
+  EXPECT_EQ(l[line::LocateString - 1], "W\xF6rter\r");
 }
 
 TEST_F(TagscopeSettings, TheMissingFileBoxIsTitledWithTheCurrentFolder) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,8 @@ TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             u"No (further) find for this string:\r\n\r\n\"song>\"\r\n\r\nStart search from beginning of text ?");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::Yes) << "Enter searches on from the start";
   EXPECT_FALSE(w().XML_contents->dataChanged());
 }
 
@@ -140,6 +143,42 @@ TEST_F(XmlFind, TheTextSectionProposesItsSelectionAndNoClosesTheQuestion) {
   trigger("mnuPopFindString2");
   EXPECT_TRUE(closedByNo);
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// A no-break space is a character of its own: a search with a blank
+// passes it by, and one holding it finds it.
+TEST_F(XmlFind, TheTextSectionTellsANoBreakSpaceFromABlank) {
+  w().selectTab(1);
+  const QString nbsp(QChar(0x00A0));
+  w().txtRTF->setPlainText(QStringLiteral("z.") + nbsp + QStringLiteral("B. und z. B.\nz.") + nbsp + QStringLiteral("B."));
+  struct Case {
+    QString search;
+    QList<int> finds;
+  };
+  const Case cases[] = {{QStringLiteral("z. B."), {10}},
+                        {QStringLiteral("z.") + nbsp + QStringLiteral("B."), {0, 16}},
+                        {nbsp + QStringLiteral("B"), {2, 18}}};
+  for (const Case &c : cases) {
+    w().txtRTF->moveCursor(QTextCursor::Start);
+    QList<int> finds;
+    QStringList selected;
+    prompts().messages.clear();
+    frmFindString::setRunner([&](frmFindString &d) {
+      d.cboFindString->setEditText(c.search);
+      d.chkCase->setChecked(true);
+      for (int i = 0; i < 3; ++i) {
+        prompts().queueAnswer(mb::No);
+        d.cmdFind->click();
+        if (!prompts().messages.isEmpty()) break;
+        finds << w().txtRTF->textCursor().selectionStart();
+        selected << w().txtRTF->textCursor().selection().toRawText();
+      }
+    });
+    trigger("mnuPopFindString2");
+    EXPECT_EQ(finds, c.finds) << c.search.toStdString();
+    for (const QString &s : selected) EXPECT_EQ(s, c.search);
+    EXPECT_EQ(prompts().messages.size(), 1) << "the question after the last find";
+  }
 }
 
 TEST_F(XmlFind, FindInTreeWalksDocumentOrderCaseAsideAndRemembersItsString) {

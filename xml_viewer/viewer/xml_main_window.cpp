@@ -1412,13 +1412,19 @@ void frmXML::FindString(int target, bool keepChangedFlag) {
   FindDialogForm form;
   form.caption = QStringLiteral("Find string in Text section / XML file contents");
   form.questionNamesString = true;
+  form.restartByDefault = true;
   // A selection in the XML pane is not proposed as the search text.
   form.proposeSelection = target == 0;
   form.fontName = QStringLiteral("Cambria");
   form.fontSize = 11.25;
   form.placeEachCoordinate = true;
   findDialogState().resultStart = -1;
-  frmFindString::showFor(target == 1 ? findTargetOf(pane()) : findTargetOf(txtRTF), this, form);
+  // A large text is searched in the view: moving it into the document
+  // first would take as long as its Open, and the find changes nothing.
+  frmFindString::showFor(target == 0      ? findTargetOf(txtRTF)
+                         : largeShown_    ? findTargetOf(static_cast<LineTextView *>(largeView))
+                                          : findTargetOf(XML_contents),
+                         this, form);
   // A find never counts as a change.
   if (keepChangedFlag) XML_contents->setDataChanged(changed);
 }
@@ -1500,11 +1506,13 @@ void frmXML::closeEvent(QCloseEvent *event) {
   settings.setValue(line::MainWidth, place.width);
   settings.setValue(line::MainHeight, place.height);
   settings.setValue(line::SplitterPosition, SplitterPosition);
-  SaveParameterFile(settings, settingsPath());
   closing_ = true;
+  // The other windows go first: one still open (the locator) keeps its
+  // place and choices as it closes, and the file must hold them.
   const QList<QWidget *> windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it != this && (*it)->isVisible()) (*it)->close();
+  SaveParameterFile(settings, settingsPath());
   event->accept();
 }
 
