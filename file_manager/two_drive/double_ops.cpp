@@ -210,7 +210,7 @@ void frmDouble::FollowFolderChange(int number, const QString &was, const QString
   QString target = o.folder;
   if (!now.isEmpty() && (target == old || target.startsWith(old + QLatin1Char('/'))))
     target = QDir::cleanPath(now) + target.mid(old.size());
-  while (!QFileInfo(target).isDir() && target != QFileInfo(target).path()) target = QFileInfo(target).path();
+  target = nearestExistingFolder(target);
   if (target == o.folder) {
     RedrawOtherTree(number, old);
     return;

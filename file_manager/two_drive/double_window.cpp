@@ -754,8 +754,7 @@ void frmDouble::RereadList(int number) {
     // has no files.  It is said to be gone, and the pane goes up to the
     // nearest folder left.
     const QString gone = p.folder;
-    QString up = gone;
-    while (!QFileInfo(up).isDir() && up != QFileInfo(up).path()) up = QFileInfo(up).path();
+    const QString up = nearestExistingFolder(gone);
     msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + gone, mb::OkOnly | mb::Exclamation);
     delete p.dirTree->itemForKey(gone);
     SetTreePath(number, up);
