@@ -132,7 +132,7 @@ void frmDouble::MakeFolder() {
   // The new folder is made in the current folder: one the pane shows no
   // longer would leave that at another pane's folder.
   if (!QFileInfo(p.folder).isDir() || !QDir::setCurrent(p.folder)) {
-    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), p.folder}), mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(p.folder);
     return;
   }
   frmDblNewDir::showModal(number, this);

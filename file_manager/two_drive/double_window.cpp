@@ -699,12 +699,16 @@ void frmDouble::setPaneFolder(int number, const QString &folder) {
   // A folder that went away meanwhile is said to be gone; the pane keeps
   // what it showed.
   if (!QFileInfo(folder).isDir()) {
-    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + folder, mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(folder);
     return;
   }
   p.folder = QDir::cleanPath(folder);
   p.txtFullPath->setText(p.folder);
   FillList(number);
+}
+
+void frmDouble::SayCannotChangeTo(const QString &folder) {
+  msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), folder}), mb::OkOnly | mb::Exclamation);
 }
 
 void frmDouble::FillList(int number) {
@@ -755,7 +759,7 @@ void frmDouble::RereadList(int number) {
     // nearest folder left.
     const QString gone = p.folder;
     const QString up = nearestExistingFolder(gone);
-    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + gone, mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(gone);
     delete p.dirTree->itemForKey(gone);
     SetTreePath(number, up);
     p.ListView->setFocus();
@@ -855,7 +859,7 @@ void frmDouble::GotoThisLocation(const QString &location, int number) {
 
 void frmDouble::GotoFolderInActivePane(const QString &folder) {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), folder}), mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(folder);
     return;
   }
   SetTreePath(ActivePane(), folder);
