@@ -276,6 +276,16 @@ bool FolderHasEntries(const QString &folder) {
   return !dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
+QString nearestExistingFolder(QString folder) {
+  folder = QDir::cleanPath(folder);
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString up = QFileInfo(folder).path();
+    if (up == folder) return QString();
+    folder = up;
+  }
+  return folder;
+}
+
 QString largeFileQuestionText(const QString &path, qint64 size) {
   // Halves go to the even neighbour: 1,000,500 bytes are 1,000 KB.
   const QString kb = groupedThousands(qint64(std::nearbyint(double(size) / 1000.0))) + QStringLiteral(" KB");

@@ -107,6 +107,9 @@ void SetShortPathPair(const QString &path1, const QString &path2);
 QString EnsureTrailingBackslash(const QString &path);
 // True when the folder holds any file or folder ("." and ".." do not count).
 bool FolderHasEntries(const QString &folder);
+// The folder itself, or the nearest one above it that is there; empty when
+// not even the root is.
+QString nearestExistingFolder(QString folder);
 
 // True for files of at most 1,000,000 bytes; for larger ones the question
 // (No as default) and true on Yes.

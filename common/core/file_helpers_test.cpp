@@ -197,6 +197,9 @@ TEST_F(FileHelpersTest, FoldersAndTrailingSeparator) {
   EXPECT_FALSE(FolderHasEntries(path("c/empty")));
   EXPECT_TRUE(FolderHasEntries(path("c/hidden")));
   EXPECT_FALSE(FolderHasEntries(path("c/missing")));
+  EXPECT_EQ(nearestExistingFolder(path("c/empty")), path("c/empty"));
+  EXPECT_EQ(nearestExistingFolder(path("c/missing/deeper/")), path("c"));
+  EXPECT_EQ(nearestExistingFolder(QString()), QString());
   EXPECT_TRUE(FolderHasEntries("C:\\hidden"));
 
   EXPECT_EQ(EnsureTrailingBackslash(""), "");

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
 #include "common/core/recycle_bin.h"
 #include "common/platform/system/drives.h"
@@ -144,13 +145,8 @@ bool targetIsReadOnly(const QString &targetPath) {
   if (const std::optional<Drive> d = driveOfPath(targetPath); d && d->readOnly) return true;
   // The nearest folder that is there; access() refuses even root on a
   // read-only mount.
-  QString folder = QDir::cleanPath(targetPath);
-  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-    const QString up = QFileInfo(folder).path();
-    if (up == folder) break;
-    folder = up;
-  }
-  return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EROFS;
+  const QString folder = nearestExistingFolder(targetPath);
+  return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EROFS;
 }
 
 QString readOnlyTargetText(const QString &targetPath) {

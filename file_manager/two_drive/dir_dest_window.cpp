@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -27,17 +28,6 @@ namespace vh::shelver {
 
 namespace {
 const QString kDirDestPlace = QStringLiteral("CopyMove");
-
-// The folder itself, or the nearest one above it that exists.
-QString nearestExistingFolder(QString folder) {
-  folder = QDir::cleanPath(folder);
-  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-    const QString up = QFileInfo(folder).path();
-    if (up == folder) return QString();
-    folder = up;
-  }
-  return folder;
-}
 }  // namespace
 
 QString dirDestCaption(int mode) {

@@ -132,7 +132,7 @@ void frmDouble::MakeFolder() {
   // The new folder is made in the current folder: one the pane shows no
   // longer would leave that at another pane's folder.
   if (!QFileInfo(p.folder).isDir() || !QDir::setCurrent(p.folder)) {
-    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), p.folder}), mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(p.folder);
     return;
   }
   frmDblNewDir::showModal(number, this);
@@ -210,7 +210,7 @@ void frmDouble::FollowFolderChange(int number, const QString &was, const QString
   QString target = o.folder;
   if (!now.isEmpty() && (target == old || target.startsWith(old + QLatin1Char('/'))))
     target = QDir::cleanPath(now) + target.mid(old.size());
-  while (!QFileInfo(target).isDir() && target != QFileInfo(target).path()) target = QFileInfo(target).path();
+  target = nearestExistingFolder(target);
   if (target == o.folder) {
     RedrawOtherTree(number, old);
     return;

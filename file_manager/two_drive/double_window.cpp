@@ -699,12 +699,16 @@ void frmDouble::setPaneFolder(int number, const QString &folder) {
   // A folder that went away meanwhile is said to be gone; the pane keeps
   // what it showed.
   if (!QFileInfo(folder).isDir()) {
-    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + folder, mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(folder);
     return;
   }
   p.folder = QDir::cleanPath(folder);
   p.txtFullPath->setText(p.folder);
   FillList(number);
+}
+
+void frmDouble::SayCannotChangeTo(const QString &folder) {
+  msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), folder}), mb::OkOnly | mb::Exclamation);
 }
 
 void frmDouble::FillList(int number) {
@@ -754,9 +758,8 @@ void frmDouble::RereadList(int number) {
     // has no files.  It is said to be gone, and the pane goes up to the
     // nearest folder left.
     const QString gone = p.folder;
-    QString up = gone;
-    while (!QFileInfo(up).isDir() && up != QFileInfo(up).path()) up = QFileInfo(up).path();
-    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + gone, mb::OkOnly | mb::Exclamation);
+    const QString up = nearestExistingFolder(gone);
+    SayCannotChangeTo(gone);
     delete p.dirTree->itemForKey(gone);
     SetTreePath(number, up);
     p.ListView->setFocus();
@@ -856,7 +859,7 @@ void frmDouble::GotoThisLocation(const QString &location, int number) {
 
 void frmDouble::GotoFolderInActivePane(const QString &folder) {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    msgBox(joinLines({QStringLiteral("Cannot change to: "), QString(), folder}), mb::OkOnly | mb::Exclamation);
+    SayCannotChangeTo(folder);
     return;
   }
   SetTreePath(ActivePane(), folder);

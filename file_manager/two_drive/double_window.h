@@ -284,6 +284,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void buildCopyFrame();
   void buildPane(Pane &p, int number);
   void setPaneFolder(int number, const QString &folder);
+  // One wording for a folder that is not there, whichever command met it.
+  static void SayCannotChangeTo(const QString &folder);
   void activate(int number);
   void applyLayout();
   void saveOnClose();
