@@ -175,6 +175,9 @@ bool CabinetFrame::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(watched))
     QMetaObject::invokeMethod(this, &CabinetFrame::RefreshCommands, Qt::QueuedConnection);
+  // The area names the tab after this filter has run.
+  if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow *>(watched))
+    QMetaObject::invokeMethod(this, &CabinetFrame::showTabNames, Qt::QueuedConnection);
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -217,8 +220,23 @@ QMdiSubWindow *CabinetFrame::addTableWindow(QWidget *window) {
   // Once the window has closed, the commands are greyed again when it was
   // the last.
   sub->installEventFilter(this);
+  showTabNames();
   RefreshCommands();
   return sub;
+}
+
+// A tab reads the table's name as it stands: the tab strip would take a
+// "&" in it for an access key, drop it and give the tab Alt and the next
+// letter, over the menu bar's own keys.
+void CabinetFrame::showTabNames() {
+  auto *tabs = mdiArea->findChild<QTabBar *>();
+  if (!tabs) return;
+  const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+  for (int k = 0; k < tabs->count() && k < windows.size(); ++k) {
+    QString name = windows[k]->windowTitle();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (tabs->tabText(k) != name) tabs->setTabText(k, name);
+  }
 }
 
 void CabinetFrame::activateTableWindow(QWidget *window) {

@@ -204,6 +204,7 @@ class CabinetFrame : public QMainWindow {
   void buildCommands();
   void buildListBar();
   void runToolCommand(const QString &command);
+  void showTabNames();
   bool tabStripOn_ = false;
   // The table window shown last: the status line's report of a save
   // belongs to it.

@@ -153,7 +153,11 @@ void CabinetFrame::buildCommands() {
         const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
         for (int k = 0; k < windows.size(); ++k) {
           QMdiSubWindow *w = windows[k];
-          QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(w->widget()->windowTitle()));
+          // A "&" of the name is drawn as itself, not taken for the
+          // entry's access key.
+          QString name = w->widget()->windowTitle();
+          name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+          QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
           a->setCheckable(true);
           a->setChecked(w == mdiArea->activeSubWindow());
           connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
