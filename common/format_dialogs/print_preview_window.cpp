@@ -334,6 +334,11 @@ void frmPrintPreview::Print() {
   // A file is written whole or left as it was, never cut short by a full
   // disk; the printer would write it as it draws.
   if (!printer.outputFileName().isEmpty()) {
+    if (const QString refused = form.refusedOutput ? form.refusedOutput(printer.outputFileName()) : QString();
+        !refused.isEmpty()) {
+      msgBox(refused, mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
     QString error;
     if (!printPagesToFile(*control_, printer, from, to, pageFill, &error))
       msgBox(error, mb::OkOnly | mb::Exclamation, QString(), this);
