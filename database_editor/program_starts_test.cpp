@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
@@ -244,6 +245,33 @@ TEST_F(YourProgramTest, HelpTextShowsAPlainUtf8HelpWholeAndNamesOneThatCannotBeR
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QDir::toNativeSeparators(help))) << prompts().messages[0].text.toStdString();
   EXPECT_EQ(QFileInfo(help).size(), kLargestTextFileBytes + 1);
+}
+
+// The help opens at its start: Enter in the find box finds the first
+// place of the word, then the next one, not "no further find" at once.
+TEST_F(YourProgramTest, HelpTextOpensAtItsStartSoTheFindBoxFindsTheFirstPlace) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
+  f.close();
+  QList<int> found;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    w.show();
+    w.txtFind->setText(QStringLiteral("table"));
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    found << w.rtfHelp->textCursor().selectionStart();
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    found << w.rtfHelp->textCursor().selectionStart();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The topic's "Tables" first (the find ignores case), then "Open a table".
+  const int second = int(QStringLiteral("\u00a7Tables\nOpen a ").size());
+  EXPECT_EQ(found, (QList<int>{1, second}));
 }
 
 }  // namespace

@@ -310,6 +310,9 @@ void frmTreeHelp::loadHelpText(const QString &path) {
     return;
   }
   if (!loaded.warning.isEmpty()) say(loaded.warning);
+  // Loading leaves the caret at the end, where a find would find nothing:
+  // the help opens at its start.
+  rtfHelp->setTextCursor(QTextCursor(rtfHelp->document()));
 }
 
 void frmTreeHelp::FindAfterCaret() {
