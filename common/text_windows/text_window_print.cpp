@@ -82,12 +82,12 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
   PrintRange range{1, pages, 1};
   const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
   if (!chosen) return PrintOutcome::Cancelled;
+  const QString problem = QStringLiteral(
+      "There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online and has enough paper.");
   const auto printed = [&](int from, int to) {
     QCoreApplication::processEvents();
     if (text.printPages(printer, from, to) && printer.printerState() != QPrinter::Error) return true;
-    msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online "
-                          "and has enough paper."),
-           mb::OkOnly | mb::Exclamation, QString(), parent);
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), parent);
     return false;
   };
   // A print to a file is one job: each job would start the file anew and
@@ -96,7 +96,7 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
     const QList<int> once = printJobPages(range.from, range.to, 1, pages);
     QString error;
     if (printPagesToFile(text, printer, once.first(), once.last(), {}, &error)) return PrintOutcome::Printed;
-    msgBox(error, mb::OkOnly | mb::Exclamation, QString(), parent);
+    msgBox(problem + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation, QString(), parent);
     return PrintOutcome::Failed;
   }
   for (const int page : printJobPages(range.from, range.to, range.copies, pages))
