@@ -274,5 +274,29 @@ TEST_F(YourProgramTest, HelpTextOpensAtItsStartSoTheFindBoxFindsTheFirstPlace) {
   EXPECT_EQ(found, (QList<int>{1, second}));
 }
 
+// Enter on a topic of the tree shows it, as a click does.
+TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
+  f.close();
+  int shown = -1, expected = -2;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    w.show();
+    ASSERT_EQ(w.tvTopics->topLevelItemCount(), 2);
+    w.tvTopics->setFocus();
+    w.tvTopics->setCurrentItem(w.tvTopics->topLevelItem(1));
+    QTest::keyClick(w.tvTopics, Qt::Key_Return);
+    shown = w.rtfHelp->textCursor().position();
+    expected = w.topics[1].position;
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(expected, int(QStringLiteral("\u00a7Tables\nOpen a table.\n").size()));
+}
+
 }  // namespace
 }  // namespace vh::vault::test

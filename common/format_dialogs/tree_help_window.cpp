@@ -137,6 +137,9 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   for (const HelpTopic &t : topics) new QTreeWidgetItem(tvTopics, QStringList{t.title});
   connect(tvTopics, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
+  // Enter on a topic shows it too.
+  connect(tvTopics, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
   connect(txtFind, &QLineEdit::returnPressed, this, [this] {
     if (!topics.isEmpty()) FindNext();
   });
@@ -216,6 +219,7 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     txtFind->setText(headingsSearch());
     disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
     disconnect(tvTopics, &QTreeWidget::itemClicked, this, nullptr);
+    disconnect(tvTopics, &QTreeWidget::itemActivated, this, nullptr);
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { headingsSearch() = text; });
     cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
     cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
