@@ -1,12 +1,17 @@
 #include <QDir>
+#include <QFile>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
 #include "database_editor/program_starts.h"
@@ -207,6 +212,90 @@ TEST_F(YourProgramTest, HelpTextShowsTheProgramsHelpFileOrNamesIt) {
   frmTreeHelp::setRunner({});
   EXPECT_EQ(shown, (QStringList{help, help}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Help text" shows a help file of plain text in UTF-8 with its umlauts
+// and its topics, and one that cannot be read is named with the reason.
+TEST_F(YourProgramTest, HelpTextShowsAPlainUtf8HelpWholeAndNamesOneThatCannotBeRead) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QStringLiteral("\u00a7 Tabellen \u00f6ffnen\r\nMit Strg+O \u00f6ffnet man eine Tabelle; \u00c4nderungen.\r\n").toUtf8());
+  f.close();
+  QString text, topic;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    text = w.rtfHelp->document()->toPlainText();
+    topic = w.tvTopics->topLevelItemCount() > 0 ? w.tvTopics->topLevelItem(0)->text(0) : QString();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(text.contains(QStringLiteral("\u00f6ffnet man eine Tabelle; \u00c4nderungen."))) << text.toStdString();
+  EXPECT_EQ(topic, QStringLiteral("Tabellen \u00f6ffnen"));
+  // A help file larger than any text is read is named, not shown blank.
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.resize(kLargestTextFileBytes + 1));
+  f.close();
+  text = QStringLiteral("not shown");
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QDir::toNativeSeparators(help))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QFileInfo(help).size(), kLargestTextFileBytes + 1);
+}
+
+// The help opens at its start: Enter in the find box finds the first
+// place of the word, then the next one, not "no further find" at once.
+TEST_F(YourProgramTest, HelpTextOpensAtItsStartSoTheFindBoxFindsTheFirstPlace) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
+  f.close();
+  QList<int> found;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    w.show();
+    w.txtFind->setText(QStringLiteral("table"));
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    found << w.rtfHelp->textCursor().selectionStart();
+    QTest::keyClick(w.txtFind, Qt::Key_Return);
+    found << w.rtfHelp->textCursor().selectionStart();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The topic's "Tables" first (the find ignores case), then "Open a table".
+  const int second = int(QStringLiteral("\u00a7Tables\nOpen a ").size());
+  EXPECT_EQ(found, (QList<int>{1, second}));
+}
+
+// Enter on a topic of the tree shows it, as a click does.
+TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
+  f.close();
+  int shown = -1, expected = -2;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    w.show();
+    ASSERT_EQ(w.tvTopics->topLevelItemCount(), 2);
+    w.tvTopics->setFocus();
+    w.tvTopics->setCurrentItem(w.tvTopics->topLevelItem(1));
+    QTest::keyClick(w.tvTopics, Qt::Key_Return);
+    shown = w.rtfHelp->textCursor().position();
+    expected = w.topics[1].position;
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(expected, int(QStringLiteral("\u00a7Tables\nOpen a table.\n").size()));
 }
 
 }  // namespace

@@ -331,6 +331,20 @@ void frmPrintPreview::Print() {
   printer.setDocName(form.documentName);
   printer.setCopyCount(std::max(1, range.copies));
   const int from = std::clamp(range.from, 1, pages_), to = std::clamp(range.to, from, pages_);
+  // A file is written whole or left as it was, never cut short by a full
+  // disk; the printer would write it as it draws.
+  if (!printer.outputFileName().isEmpty()) {
+    if (const QString refused = form.refusedOutput ? form.refusedOutput(printer.outputFileName()) : QString();
+        !refused.isEmpty()) {
+      msgBox(refused, mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+    QString error;
+    if (!printPagesToFile(*control_, printer, from, to, pageFill, &error))
+      msgBox(error, mb::OkOnly | mb::Exclamation, QString(), this);
+    RedrawPage();
+    return;
+  }
   // The pages as the preview shows them, with their headers' and footers' text.
   if (!control_->printPages(printer, from, to, pageFill) || printer.printerState() == QPrinter::Error)
     msgBox(QStringLiteral("The text could not be printed."), mb::OkOnly | mb::Exclamation, QString(), this);

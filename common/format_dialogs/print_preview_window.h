@@ -57,6 +57,9 @@ struct PrintPreviewForm {
   bool sayWhenNoPrinter = false;
   // The program's menu font for the window's menu; none: the menu's own.
   std::optional<QFont> menuFont;
+  // Why a print to this file would be refused (a text open in the
+  // program, whose file the PDF would take the place of); empty to write.
+  std::function<QString(const QString &file)> refusedOutput;
 };
 
 class frmPrintPreview : public QDialog, public ModalDriver<frmPrintPreview> {

@@ -1,15 +1,20 @@
 #include "common/format_dialogs/print_preview_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/text_window_print.h"
 
@@ -159,6 +164,68 @@ TEST_F(PrintPreviewTest, PrintingPagesTwoToThreePrintsOnlyThoseAndCancelPrintsNo
   printer.setOutputFileName(direct);
   ASSERT_TRUE(t.printPages(printer, 2, 3));
   EXPECT_EQ(pdfPages(direct), 2);
+}
+
+// A print to a file puts the whole PDF in place or leaves what was there:
+// a disk that fills part way, a pipe or a name under a file never leave a
+// cut or lost file, and the failure is said rather than passed over.
+TEST_F(PrintPreviewTest, APrintToAFileIsWrittenWholeOrNotAtAllAndAFailureIsSaid) {
+  QTemporaryDir dir;
+  TextControl t;
+  fill(t, 250);
+  const QByteArray old = "The user's own text, not to be lost.";
+  const auto oldFile = [&](const char *name) {
+    const QString file = dir.filePath(QLatin1String(name));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+    f.write(old);
+    return file;
+  };
+  const QString pipe = dir.filePath("pipe.pdf");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const struct {
+    const char *what;
+    QString target;
+    bool limited;
+    bool written;
+  } cases[] = {
+      {"a disk that fills", oldFile("full.pdf"), true, false},
+      {"a pipe", pipe, false, false},
+      {"a name under a file", oldFile("plain.txt") + "/under.pdf", false, false},
+      {"an old file replaced as asked", oldFile("old.pdf"), false, true},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+      setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.target);
+        range = {1, 5, 1};
+        return true;
+      });
+      std::optional<test::WriteLimit> limit;
+      if (c.limited) limit.emplace(2000);
+      p.btnPrint->click();
+    });
+    frmPrintPreview::ShowPreview(t);
+    if (c.written) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.what;
+      EXPECT_EQ(pdfPages(c.target), 5) << c.what;
+      QFile f(c.target);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(f.readAll().trimmed().endsWith("%%EOF")) << c.what;
+      continue;
+    }
+    ASSERT_EQ(prompts().messages.size(), 1) << c.what;
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be written"))) << c.what;
+    if (QFileInfo(c.target).isFile()) {
+      QFile f(c.target);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), old) << c.what;
+    }
+  }
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no leftovers of the failed writes";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -130,17 +132,13 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   layout->addLayout(bar);
   layout->addWidget(split, 1);
 
-  QFile f(helpFile);
-  if (f.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = f.readAll();
-    if (rtf::looksLikeRtf(bytes))
-      rtf::read(bytes, rtfHelp->document());
-    else
-      rtfHelp->setPlainText(fromAnsi(bytes));
-  }
+  loadHelpText(helpFile);
   topics = helpTopics(rtfHelp->document()->toPlainText());
   for (const HelpTopic &t : topics) new QTreeWidgetItem(tvTopics, QStringList{t.title});
   connect(tvTopics, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
+  // Enter on a topic shows it too.
+  connect(tvTopics, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
   connect(txtFind, &QLineEdit::returnPressed, this, [this] {
     if (!topics.isEmpty()) FindNext();
@@ -221,6 +219,7 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     txtFind->setText(headingsSearch());
     disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
     disconnect(tvTopics, &QTreeWidget::itemClicked, this, nullptr);
+    disconnect(tvTopics, &QTreeWidget::itemActivated, this, nullptr);
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { headingsSearch() = text; });
     cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
     cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
@@ -291,6 +290,33 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
+}
+
+void frmTreeHelp::loadHelpText(const QString &path) {
+  // Rich text, a Word file through the converter, or a plain text in the
+  // encoding it came in, so that its umlauts show as written.
+  int format = TextFormatFromExtension(path);
+  if (format != textformat::Doc && format != textformat::Docx) format = textformat::Rtf;
+  QWidget *owner = parentWidget();
+  const auto say = [&](const QString &why) {
+    msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + why, mb::OkOnly | mb::Exclamation, QString(),
+           owner);
+  };
+  if (format == textformat::Rtf && fileTextKind(path) == TextFileKind::Binary) {
+    say(QStringLiteral("This file holds no text and cannot be shown as a help text."));
+    return;
+  }
+  const IoResult loaded = loadTextDocument(path, format, rtfHelp->document());
+  if (!loaded.ok) {
+    // A help file that cannot be read leaves the text empty, said.
+    rtfHelp->clear();
+    say(loaded.error);
+    return;
+  }
+  if (!loaded.warning.isEmpty()) say(loaded.warning);
+  // Loading leaves the caret at the end, where a find would find nothing:
+  // the help opens at its start.
+  rtfHelp->setTextCursor(QTextCursor(rtfHelp->document()));
 }
 
 void frmTreeHelp::FindAfterCaret() {

@@ -139,6 +139,7 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void loadHelpText(const QString &path);
   void findText(bool exactCase);
   void buildHeadings();
   void ShowHeading(QTreeWidgetItem *item);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "common/testing/program_folder_fixture.h"
 
@@ -146,6 +149,49 @@ TEST_F(TreeHelpTest, RtfHelpGivesTopicsAndFindsOnwards) {
   w.FindNext();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "No (further) find for :  \"words\"");
+}
+
+// The help text shows as written, whatever encoding a plain help file
+// came in, and a file that cannot be read is named with the reason rather
+// than left as an empty window.
+TEST_F(TreeHelpTest, AHelpTextShowsItsUmlautsAndOneThatCannotBeReadIsSaid) {
+  const QString words = QStringLiteral("\u00a71Einf\u00fchrung \u00c4rger\r\nGr\u00fc\u00dfe \u00f6\u00d6\r\n\u00a72Schluss\r\n");
+  QByteArray utf16 = QByteArray("\xff\xfe");
+  for (const QChar c : words) utf16 += QByteArray(1, char(c.unicode() & 0xff)) + char(c.unicode() >> 8);
+  const QString pipe = path("pipe.rtf");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const struct {
+    QString file;
+    bool shown;       // the text whole, with its two topics
+    QString said;     // the start of the one message, empty for none
+  } cases[] = {
+      {writeFile("utf8.rtf", words.toUtf8()), true, {}},
+      {writeFile("bom.txt", "\xef\xbb\xbf" + words.toUtf8()), true, {}},
+      {writeFile("ansi.txt", words.toLatin1()), true, {}},
+      {writeFile("utf16.rtf", utf16), true, {}},
+      {writeFile("rich.rtf", "{\\rtf1\\ansi\\ansicpg1252 \\'a71Einf\\'fchrung \\'c4rger\\par Gr\\'fc\\'dfe "
+                             "\\'f6\\'d6\\par \\'a72Schluss\\par}"),
+       true, {}},
+      {QStringLiteral("/proc/self/mem"), false, QStringLiteral("/proc/self/mem\r\n\r\nThe file")},
+      {pipe, false, QDir::toNativeSeparators(pipe) + QStringLiteral("\r\n\r\nThe file")},
+      {writeFile("binary.rtf", QByteArray("\x01\x00\x02\x00\xff\x00zip", 10)), false,
+       QDir::toNativeSeparators(path("binary.rtf")) + QStringLiteral("\r\n\r\nThis file holds no text")},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    frmTreeHelp w(c.file);
+    const QString text = w.rtfHelp->document()->toPlainText();
+    if (c.shown) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.file.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("Gr\u00fc\u00dfe \u00f6\u00d6"))) << c.file.toStdString() << text.toStdString();
+      ASSERT_EQ(w.tvTopics->topLevelItemCount(), 2) << c.file.toStdString();
+      EXPECT_EQ(w.tvTopics->topLevelItem(0)->text(0), QStringLiteral("1Einf\u00fchrung \u00c4rger"));
+      continue;
+    }
+    EXPECT_TRUE(text.isEmpty()) << c.file.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << c.file.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(c.said)) << prompts().messages[0].text.toStdString();
+  }
 }
 
 }  // namespace

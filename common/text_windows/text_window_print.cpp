@@ -1,11 +1,16 @@
 #include "common/text_windows/text_window_print.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -51,25 +56,48 @@ QList<int> printJobPages(int from, int to, int copies, int pages) {
   return jobs;
 }
 
+bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from, int to,
+                      const std::function<QString(int, int, const QString &)> &fill, QString *error) {
+  const QString path = printer.outputFileName();
+  QByteArray bytes;
+  bool drawn = false;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName().isEmpty() ? QFileInfo(path).completeBaseName() : printer.docName());
+    drawn = text.printPages(writer, from, to, fill);
+  }
+  QString why;
+  if (!drawn) why = QStringLiteral("The pages could not be drawn.");
+  else if (writeWholeFile(path, bytes, &why)) return true;
+  if (error) *error = cannotWriteText(path, why);
+  return false;
+}
+
 PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
   const int pages = text.currentPages();
   QPrinter printer(QPrinter::HighResolution);
   PrintRange range{1, pages, 1};
   const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
   if (!chosen) return PrintOutcome::Cancelled;
+  const QString problem = QStringLiteral(
+      "There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online and has enough paper.");
   const auto printed = [&](int from, int to) {
     QCoreApplication::processEvents();
     if (text.printPages(printer, from, to) && printer.printerState() != QPrinter::Error) return true;
-    msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online "
-                          "and has enough paper."),
-           mb::OkOnly | mb::Exclamation, QString(), parent);
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), parent);
     return false;
   };
   // A print to a file is one job: each job would start the file anew and
   // leave only its last page in it.
   if (!printer.outputFileName().isEmpty()) {
     const QList<int> once = printJobPages(range.from, range.to, 1, pages);
-    return printed(once.first(), once.last()) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    QString error;
+    if (printPagesToFile(text, printer, once.first(), once.last(), {}, &error)) return PrintOutcome::Printed;
+    msgBox(problem + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation, QString(), parent);
+    return PrintOutcome::Failed;
   }
   for (const int page : printJobPages(range.from, range.to, range.copies, pages))
     if (!printed(page, page)) return PrintOutcome::Failed;

@@ -31,6 +31,13 @@ void setPrintDialogRunner(PrintDialogRunner runner);
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);
 
 class TextControl;
+// A print to a file (the dialog's "Print to File (PDF)"): the pages from
+// `from` to `to` drawn in memory and put in place whole, so a disk that
+// fills or a size limit leaves the file that was there as it was.  False
+// with the reason (the file named) when nothing was written.
+bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from, int to,
+                      const std::function<QString(int part, int page, const QString &given)> &fill, QString *error);
+
 // The print dialog on the text's pages and then the jobs, one a page and
 // copy (a print to a file: the pages chosen, once, in one job); a failing
 // printer gets the warning.  The text's view is left as it

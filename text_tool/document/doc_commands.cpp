@@ -31,6 +31,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/quick_undelete.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/documents/rtf_to_html.h"
@@ -621,6 +622,11 @@ void mdiDocForm::mnuPrint_Clack() {
   form.documentName = QFileInfo(windowTitle()).fileName();
   form.sayWhenNoPrinter = true;
   form.menuFont = wb_.main().menuBar()->font();
+  // Pages in place of an open text's file would be behind its window.
+  form.refusedOutput = [this](const QString &file) {
+    const DocumentWindow *holder = wb_.windowHoldingFile(QFileInfo(file).absoluteFilePath(), nullptr);
+    return holder ? OpenInAnotherWindowText(holder->Caption()) : QString();
+  };
   frmPrintPreview::ShowPreview(copy, &wb_.main(), {}, form);
   focusText();
 }

@@ -127,5 +127,39 @@ TEST_F(WorkbenchPrintTest, ThePreviewsMenuTakesTheMenuFont) {
   EXPECT_TRUE(menuFont.bold());
 }
 
+// A print to a file never takes the place of an open text, also reached
+// through a link: the file and its window keep the text.
+TEST_F(WorkbenchPrintTest, APrintToAFileRefusesAnOpenTextAlsoThroughALink) {
+  QByteArray text;
+  for (int i = 0; i < 100; ++i) text += "A line of the text kept on disk.\r\n";
+  start();
+  const QString open = writeFile("open.txt", text);
+  const QString link = path("link.pdf");
+  ASSERT_TRUE(QFile::link(open, link));
+  openEach({open});
+  ASSERT_NE(active(), nullptr);
+  for (const QString &target : {open, link}) {
+    prompts().clear();
+    frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+      vh::setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        range = {1, 1, 1};
+        return true;
+      });
+      p.btnPrint->click();
+      p.close();
+    });
+    setPrinterPresence([] { return true; });
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")));
+    QFile disk(open);
+    ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(disk.readAll(), text) << target.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

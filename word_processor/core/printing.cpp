@@ -190,6 +190,10 @@ QString pdfOverOpenTextText(const QString &path) {
          QStringLiteral("\r\n\r\nNo PDF was written. Choose another name for the PDF.");
 }
 
+QString pdfOverOpenTextRefusal(const QString &path) {
+  return SlotHoldingFile(path) != 0 ? pdfOverOpenTextText(path) : QString();
+}
+
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
 void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 

@@ -64,5 +64,8 @@ using vh::SetPdfUserPassword;
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error = nullptr);
 // Why no PDF is written over a text the program holds open.
 QString pdfOverOpenTextText(const QString &path);
+// That text when a PDF at `path` would take the place of a text open in the
+// program (its own file, or one reached through a link); else empty.
+QString pdfOverOpenTextRefusal(const QString &path);
 
 }  // namespace vh::scribe

@@ -26,7 +26,9 @@ int ShowOutputOptions(DocumentWindowBase *window, QWidget *parent) {
   form.exportText = [window](QWidget *owner) { return ExportTextToPdf(window, owner); };
   form.preview = [window](QWidget *owner) {
     if (!window || !window->TXTextControl1) return;
-    frmPrintPreview::ShowPreview(*window->TXTextControl1, owner, PageTextFillFor(window));
+    PrintPreviewForm preview;
+    preview.refusedOutput = pdfOverOpenTextRefusal;
+    frmPrintPreview::ShowPreview(*window->TXTextControl1, owner, PageTextFillFor(window), preview);
   };
   // The text's own page setup command, the one its menu runs.
   form.pageSetup = [](QWidget *) {

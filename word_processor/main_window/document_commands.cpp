@@ -1218,7 +1218,9 @@ void DocumentWindow::addEditingCommands() {
     TXTextControl1->setFocus();
   };
   c[QStringLiteral("mnuFile_PrintPreview_Clack")] = [this] {
-    frmPrintPreview::ShowPreview(*TXTextControl1, this, PageTextFillFor(this));
+    PrintPreviewForm form;
+    form.refusedOutput = pdfOverOpenTextRefusal;
+    frmPrintPreview::ShowPreview(*TXTextControl1, this, PageTextFillFor(this), form);
     TXTextControl1->setFocus();
   };
   // The point-of-exit marker's find, which the Main commands list offers

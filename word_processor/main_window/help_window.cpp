@@ -56,24 +56,6 @@ bool SaveHelpText(QTextDocument &document, const QString &path, QString *error) 
   return written.ok;
 }
 
-namespace {
-// A Word help file is read through the converter, as it was written; the
-// common window reads rich and plain text only.
-void loadWordHelpText(frmTreeHelp &w) {
-  const int format = TextFormatFromExtension(w.helpFile);
-  if (format != textformat::Doc && format != textformat::Docx) return;
-  w.rtfHelp->clear();
-  const IoResult read = loadTextDocument(w.helpFile, format, w.rtfHelp->document());
-  if (!read.ok) {
-    w.rtfHelp->clear();
-    msgBox(QDir::toNativeSeparators(w.helpFile) + QStringLiteral("\r\n\r\n") + read.error, mb::OkOnly | mb::Exclamation);
-  }
-  w.topics = helpTopics(w.rtfHelp->document()->toPlainText());
-  w.tvTopics->clear();
-  for (const vh::HelpTopic &t : w.topics) new QTreeWidgetItem(w.tvTopics, QStringList{t.title});
-}
-}  // namespace
-
 void SaveHelpAs(frmTreeHelp &w) {
   const QString remembered = QDir::currentPath();
   const QString name = PickFileFromTree(&w, QStringLiteral("Save text to disk"), kHelpPattern,
@@ -150,7 +132,6 @@ void PrepareScribeHelp(frmTreeHelp &w) {
     kept.set(kHelpTopLine, pixelsToTwips(self->y()));
     kept.set(kHelpLeftLine, pixelsToTwips(self->x()));
   });
-  loadWordHelpText(w);
   // The topic the caller asked for, found whole.
   const QString topic = HelpTopic();
   if (!topic.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -17,6 +18,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "common/text_windows/output_options.h"
+#include "common/platform/system/test_write_limit.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -127,6 +129,49 @@ TEST_F(ScribePrintPreviewTest, TheFileMenuItemAndTheOutputOptionsPreviewShowTheU
     EXPECT_EQ(f.pointSize(), 15);
     EXPECT_TRUE(f.bold());
   }
+}
+
+// The preview's print to a file from "Print previe&w": never in place of a
+// text open in the program (also through a link), and a file that cannot
+// be written whole is left as it was and said.
+TEST_F(ScribePrintPreviewTest, APrintToAFileRefusesAnOpenTextAndLeavesAFileItCannotWriteWhole) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "A line of the long text to preview.\r\n";
+  const QString open = writeFile(QStringLiteral("long.txt"), text);
+  start(open);
+  const QString link = path(QStringLiteral("link.pdf"));
+  ASSERT_TRUE(QFile::link(open, link));
+  const QByteArray old = "An older PDF, kept.";
+  const QString kept = writeFile(QStringLiteral("kept.pdf"), old);
+  const struct {
+    QString target;
+    bool limited;
+    QString said;
+  } cases[] = {
+      {open, false, QStringLiteral("This file is a text open in the program:")},
+      {link, false, QStringLiteral("This file is a text open in the program:")},
+      {kept, true, QStringLiteral("The file \"") + kept + QStringLiteral("\" could not be written")},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+      vh::setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &range) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.target);
+        range = {1, 2, 1};
+        return true;
+      });
+      std::optional<vh::test::WriteLimit> limit;
+      if (c.limited) limit.emplace(1000);
+      p.btnPrint->click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+    ASSERT_EQ(prompts().messages.size(), 1) << c.target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(c.said)) << prompts().messages[0].text.toStdString();
+  }
+  EXPECT_EQ(readFile(QStringLiteral("long.txt")), text);
+  EXPECT_EQ(readFile(QStringLiteral("kept.pdf")), old);
+  EXPECT_FALSE(active()->TXTextControl1->dataChanged());
 }
 
 }  // namespace
