@@ -1351,7 +1351,7 @@ void frmFileManager::ShowCustomPrograms() { Host::current().showCustomPrograms()
 void frmFileManager::OpenSelectedFileWith() {
   if (ScreenMode == 2) return;  // no file list on show
   const QModelIndex current = dirListView->currentIndex();
-  if (!current.isValid()) return;
+  if (!current.isValid() || refusedUnreachable(current.row())) return;
   // The folder the list shows: a folder walked to in the tree is in the
   // path box before it is listed.
   const QString file = QDir(dirList).filePath(listModel->row(current.row()).name);
@@ -1550,6 +1550,12 @@ int frmFileManager::currentRow() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+bool frmFileManager::refusedUnreachable(int row) {
+  if (row < 0 || row >= listModel->rowCount() || listModel->row(row).nameReachable()) return false;
+  msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 int frmFileManager::listRowOf(const QString &name) const {
   for (int i = 0; i < listModel->rowCount(); ++i)
     if (listModel->row(i).name == name) return i;
@@ -1569,7 +1575,7 @@ void frmFileManager::mnuFile_Edit_Click() {
 void frmFileManager::LoadSelectedFile(int edit, int flag) {
   if (ScreenMode == 2) return;
   const int row = currentRow();
-  if (row < 0) return;
+  if (row < 0 || refusedUnreachable(row)) return;
   SelectedIndex = row + 1;
   ops.FileOpName = listModel->row(row).name;
   ops.FileOpFolder = dirList;
@@ -1592,6 +1598,7 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   SelectedIndex = row + 1;
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
+  if (group == 0 && refusedUnreachable(row)) return;
   if (lower.endsWith(QLatin1String(".bks"))) {
     BatchFile = QDir(dirList).filePath(name);  // the batch window opens with this list
     commands.run(QStringLiteral("Batc&h copy"));
@@ -1604,11 +1611,15 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
     return;
   }
   if (group == 1) {
-    QStringList names;
+    QStringList names, unreachable;
     for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) {
-      const QString n = listModel->row(i.row()).name;
-      if (!n.trimmed().isEmpty()) names.append(n);
+      const FileRow &r = listModel->row(i.row());
+      if (r.name.trimmed().isEmpty()) continue;
+      // Its name would open its namesake of valid bytes, if there is one.
+      (r.nameReachable() ? names : unreachable).append(r.name);
     }
+    if (!unreachable.isEmpty()) msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation);
+    if (names.isEmpty()) return;
     std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
       return listRowOf(a) < listRowOf(b);
     });
@@ -1655,7 +1666,13 @@ void frmFileManager::ShowCurrentTextFile() {
   // A save chosen leaves the new file unshown.
   if (QuickViewFrame->savedAsBeforeMovingOn()) return;
   SetTextControlCoordinates();
-  QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  if (!listModel->row(row).nameReachable()) {
+    // Its name would show its namesake of valid bytes, if there is one.
+    QuickViewFrame->showNotice(QStringLiteral("File name not valid in the system's encoding"),
+                               QDir(dirList).filePath(listModel->row(row).name));
+  } else {
+    QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  }
   // The arrow keys go on moving through the list.
   if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())
     dirListView->setFocus();

@@ -439,6 +439,10 @@ class frmFileManager : public QMainWindow {
   void treeFolderChosen(const QString &path);
   void longModeVisible(bool on);
   int currentRow() const;
+  // True (after saying why) when the row's name is one whose bytes the
+  // system's encoding cannot give back: that name leads to another file,
+  // or none, so no command opens it.
+  bool refusedUnreachable(int row);
   int readableColumnWidth(int column) const;
   void setColumnPixels(const std::array<int, 4> &twips);
   int listRowOf(const QString &name) const;

@@ -2689,6 +2689,72 @@ TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A name whose bytes are not valid UTF-8 shows stand-in characters, and
+// those characters spell another file's name: its namesake of valid bytes
+// beside it.  Opening, viewing, the group load and the box refuse the row
+// and say why; none of them reaches the namesake.
+TEST_F(ShelverQuickViewTest, ANameThatIsNoTextOpensNeitherItselfNorItsNamesake) {
+  const QByteArray raw = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(fd, "its own bytes", 13), 13);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  ASSERT_EQ(QFile::encodeName(root + "/" + shown), QFile::encodeName(root) + "/bad\xef\xbf\xbd.txt");
+  const auto messageTexts = [this] {
+    QStringList t;
+    for (const auto &m : prompts().messages) t << m.text;
+    return t;
+  };
+  start({root});
+  int rawRow = -1, namesakeRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r) {
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+    else if (window->listModel->row(r).name == shown) namesakeRow = r;
+  }
+  ASSERT_GE(rawRow, 0);
+  ASSERT_GE(namesakeRow, 0);
+  const auto selectRow = [&](int row) {
+    window->dirListView->setFocus();
+    QItemSelectionModel *m = window->dirListView->selectionModel();
+    m->setCurrentIndex(window->listModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    m->select(window->listModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  };
+  const auto selectRaw = [&] { selectRow(rawRow); };
+  selectRaw();
+  keyOnList(Qt::Key_Return);
+  window->action("&View file    ( SpaceBar )")->trigger();
+  window->action("&Edit file    ( Return )")->trigger();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 3) << messageTexts().join("\n---\n").toStdString();
+  for (const auto &m : prompts().messages) EXPECT_EQ(m.text, unreachableNameText(shown));
+  prompts().messages.clear();
+  // In a group the namesake alone is asked about, and opened.
+  selectRow(namesakeRow);
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("\n---\n").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, unreachableNameText(shown));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Load [ 1 ] selected files ?\r\n\r\n" + shown + "\r\n\r\n"));
+  prompts().messages.clear();
+  // The box shows neither file's text.
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  selectRow(namesakeRow);
+  EXPECT_TRUE(boxText().contains("the namesake")) << boxText().toStdString();
+  selectRaw();
+  QApplication::processEvents();
+  EXPECT_FALSE(boxText().contains("namesake")) << boxText().toStdString();
+  EXPECT_FALSE(boxText().contains("its own bytes")) << boxText().toStdString();
+  EXPECT_TRUE(boxText().contains("not valid in the system's encoding")) << boxText().toStdString();
+}
+
 // Damaged and binary files in the box: each is said or shown as what it
 // holds, the box never keeps the last file's text under another's name,
 // and the files are left as they were.
