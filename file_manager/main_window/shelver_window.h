@@ -416,7 +416,11 @@ class frmFileManager : public QMainWindow {
   void installWindowKeys();
   void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();
-  QStringList markSelectedFiles();
+  QStringList markSelectedFiles(QList<bool> *reaches = nullptr);
+  // The same without the names whose bytes the system's encoding cannot
+  // give back (said in a message): such a name leads to its namesake of
+  // valid bytes, or to nothing.
+  QStringList markReachableFiles();
   void showFolderAfterChange(const QString &folder);
   void showTopicalListAdding(const QStringList &paths);
   // A file chosen in the topical list shown selected in its folder; a

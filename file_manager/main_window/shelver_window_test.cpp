@@ -1977,6 +1977,34 @@ TEST_F(ShelverFileOpsTest, AFileGoneMeanwhileAndANameThatIsNoTextAreNamedAfterTh
   EXPECT_EQ(::stat(raw.constData(), &st), 0);
 }
 
+// A name that is no text beside its namesake of valid bytes (the name its
+// stand-in characters spell): deleting it sends neither to the trash.
+TEST_F(ShelverFileOpsTest, ANameThatIsNoTextNeverSendsItsNamesakeToTheTrash) {
+  TrashHome trash(path("home"));
+  const QByteArray raw = QFile::encodeName(root) + "/raw\xe9.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  prompts().queueAnswer(mb::Yes);
+  window->action("De&lete file(s)")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("\n---\n").toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(shown)) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(readFile("texts/" + shown), "the namesake");
+  EXPECT_FALSE(QFileInfo::exists(trash.trashed(shown)));
+  struct stat st {};
+  EXPECT_EQ(::stat(raw.constData(), &st), 0);
+}
+
 // Many selected files go to the trash with the progress shown; Esc stops
 // the run between two files, and those not reached stay in the folder.
 TEST_F(ShelverFileOpsTest, DeletingManyFilesShowsProgressAndEscLeavesTheRestInPlace) {
