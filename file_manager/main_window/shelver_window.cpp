@@ -1244,6 +1244,8 @@ void frmFileManager::ListFolderFiles() {
   request.individualIcons = settings.number(line::IndividualIcons) == 1;
   request.includeHidden = settings.flag(line::ShowHidden);
   request.excludeReadOnly = !settings.flag(line::ShowReadOnly);
+  // The folder as it is: a link whose file is gone is one of its names.
+  request.includeDanglingLinks = true;
   request.yieldFrom = kLongListing;
   bool longMode = false;
   QElapsedTimer budget;
@@ -1551,9 +1553,19 @@ int frmFileManager::currentRow() const {
 }
 
 bool frmFileManager::refusedUnreachable(int row) {
-  if (row < 0 || row >= listModel->rowCount() || listModel->row(row).nameReachable()) return false;
-  msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
-  return true;
+  if (row < 0 || row >= listModel->rowCount()) return false;
+  if (!listModel->row(row).nameReachable()) {
+    msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  // A link whose file is gone: a program or editor opened on it would
+  // start a new file at the link's target.
+  const QFileInfo link(QDir(dirList).filePath(listModel->row(row).name));
+  if (link.isSymLink() && !link.exists()) {
+    msgBox(danglingLinkText(link.absoluteFilePath(), link.symLinkTarget()), mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  return false;
 }
 
 int frmFileManager::listRowOf(const QString &name) const {
@@ -1598,7 +1610,8 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   SelectedIndex = row + 1;
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
-  if (group == 0 && refusedUnreachable(row)) return;
+  const bool ownKind = lower.endsWith(QLatin1String(".bks")) || lower.endsWith(QLatin1String(".sof"));
+  if ((group == 0 || ownKind) && refusedUnreachable(row)) return;
   if (lower.endsWith(QLatin1String(".bks"))) {
     BatchFile = QDir(dirList).filePath(name);  // the batch window opens with this list
     commands.run(QStringLiteral("Batc&h copy"));
@@ -1611,14 +1624,16 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
     return;
   }
   if (group == 1) {
-    QStringList names, unreachable;
-    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) {
-      const FileRow &r = listModel->row(i.row());
-      if (r.name.trimmed().isEmpty()) continue;
-      // Its name would open its namesake of valid bytes, if there is one.
-      (r.nameReachable() ? names : unreachable).append(r.name);
+    QStringList names;
+    QList<int> rows;
+    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    for (const int r : rows) {
+      const QString &n = listModel->row(r).name;
+      // A name that is no text would open its namesake of valid bytes, a
+      // link to nothing a new file: each is said, and left out.
+      if (!n.trimmed().isEmpty() && !refusedUnreachable(r)) names.append(n);
     }
-    if (!unreachable.isEmpty()) msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation);
     if (names.isEmpty()) return;
     std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
       return listRowOf(a) < listRowOf(b);
@@ -1666,10 +1681,14 @@ void frmFileManager::ShowCurrentTextFile() {
   // A save chosen leaves the new file unshown.
   if (QuickViewFrame->savedAsBeforeMovingOn()) return;
   SetTextControlCoordinates();
+  const QFileInfo shown(QDir(dirList).filePath(listModel->row(row).name));
   if (!listModel->row(row).nameReachable()) {
     // Its name would show its namesake of valid bytes, if there is one.
-    QuickViewFrame->showNotice(QStringLiteral("File name not valid in the system's encoding"),
-                               QDir(dirList).filePath(listModel->row(row).name));
+    QuickViewFrame->showNotice(QStringLiteral("File name not valid in the system's encoding"), shown.filePath());
+  } else if (shown.isSymLink() && !shown.exists()) {
+    // Said in the box: walking the list with the arrows is not stopped
+    // by a message at each such link.
+    QuickViewFrame->showNotice(QStringLiteral("Link to a file that is not there"), shown.filePath());
   } else {
     QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
   }

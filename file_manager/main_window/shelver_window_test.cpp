@@ -87,6 +87,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/testing/environment_override.h"
 #include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/dir_dest_window.h"
@@ -1115,8 +1116,9 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   QFile(locked + "/hidden.txt").open(QIODevice::WriteOnly);
   start({odd});
   EXPECT_TRUE(names().contains("fine.txt"));
-  EXPECT_FALSE(names().contains("broken.txt"));
-  EXPECT_EQ(names().size(), 3);
+  // The broken link is one of the folder's names, listed as it is.
+  EXPECT_TRUE(names().contains("broken.txt"));
+  EXPECT_EQ(names().size(), 4);
   // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
   // "naïve café" is spelt in it.
   EXPECT_EQ(window->UnicodeSuspects, 1);
@@ -2715,6 +2717,43 @@ TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   EXPECT_TRUE(boxText().contains("Microsoft Excel file"));
   EXPECT_TRUE(boxText().contains("sheet.xlsx"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A link whose file is gone is listed as one of the folder's names; the
+// box says what it is without a message at each step through the list,
+// and opening it says so rather than starting a new file at its target.
+TEST_F(ShelverQuickViewTest, ALinkToNothingIsListedAndOpensNoNewFile) {
+  ASSERT_EQ(::symlink("gone.txt", QFile::encodeName(root + "/dangling.txt").constData()), 0);
+  start({root});
+  ASSERT_TRUE(names().contains("dangling.txt")) << names().join(", ").toStdString();
+  EXPECT_EQ(cell(names().indexOf("dangling.txt"), 1), "");
+  selectName("dangling.txt");
+  keyOnList(Qt::Key_Return);
+  window->action("&Edit file    ( Return )")->trigger();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  window->selectNames({"dangling.txt", "notes.txt"});
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+  const QString said = danglingLinkText(root + "/dangling.txt", root + "/gone.txt");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(prompts().messages.size(), 4) << texts.join("\n---\n").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, said);
+  EXPECT_EQ(prompts().messages[1].text, said);
+  EXPECT_EQ(prompts().messages[2].text, said);
+  EXPECT_TRUE(prompts().messages[3].text.startsWith("Load [ 1 ] selected files ?\r\n\r\nnotes.txt\r\n"));
+  prompts().messages.clear();
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  selectName("notes.txt");
+  selectName("dangling.txt");
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_TRUE(boxText().contains("Link to a file that is not there")) << boxText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/gone.txt"));
 }
 
 // A name whose bytes are not valid UTF-8 shows stand-in characters, and
