@@ -3015,6 +3015,37 @@ TEST_F(ShelverQuickViewTest, AltF3SwitchesTheViewWhereTheUserTypesAndTheModeIsKe
   EXPECT_EQ(window->settings.number(line::QuickViewMode), 2);
 }
 
+// A rich text whose embedded object the box does not keep: Save as over
+// that file (or a link to it) is refused with the reason, the file keeps
+// its object and the edit stays marked; another name takes the text.
+TEST_F(ShelverQuickViewTest, SaveAsNeverWritesAFileReadInPartOverItself) {
+  const QByteArray rtf = "{\\rtf1\\ansi kept text {\\object\\objemb{\\*\\objdata 01050000}}}";
+  writeFile("texts/pic.rtf", rtf);
+  ASSERT_EQ(::symlink("pic.rtf", QFile::encodeName(root + "/same.rtf").constData()), 0);
+  start({root});
+  showBox();
+  selectName("pic.rtf");
+  ASSERT_TRUE(window->QuickViewFrame->TXTextControl1->loadDroppedContent()) << boxText().toStdString();
+  prompts().messages.clear();
+  type("edited ");
+  for (const QString &target : QStringList{root + "/pic.rtf", root + "/same.rtf"}) {
+    answerSaveAsWith(target);
+    prompts().queueAnswer(mb::Yes);  // the picker's question whether to overwrite
+    QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("The box holds this file only in part"))
+        << prompts().messages[1].text.toStdString();
+    prompts().messages.clear();
+    EXPECT_EQ(readFile("texts/pic.rtf"), rtf);
+    EXPECT_TRUE(window->QuickViewFrame->changed());
+  }
+  answerSaveAsWith(path("copy.rtf"));
+  QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(readFile("copy.rtf").contains("edited"));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+}
+
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
   writeFile("texts/notes.txt", "first notes");
   QDir().mkpath(path("blocked.txt"));  // a folder where the file should go
