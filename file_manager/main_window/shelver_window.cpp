@@ -1482,11 +1482,20 @@ void frmFileManager::removeTicks() {
 void frmFileManager::selectTickedItems() {
   if (settings.number(line::CheckBoxes) != 1) return;
   if (warnTreeOnly()) return;
-  QStringList ticked;
-  for (int i = 0; i < listModel->rowCount(); ++i)
-    if (listModel->isChecked(i)) ticked.append(listModel->row(i).name);
+  // By row, not by name: a name that is no text shows the name of its
+  // namesake of valid bytes, which was not ticked.
+  QItemSelection ticked;
+  int first = -1;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (!listModel->isChecked(i)) continue;
+    ticked.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
+    if (first < 0) first = i;
+  }
   dirListView->clearSelection();
-  selectNames(ticked);
+  if (first < 0) return;
+  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
+  dirListView->selectionModel()->select(ticked, QItemSelectionModel::ClearAndSelect);
+  dirListView->scrollTo(listModel->index(first, 0));
 }
 
 void frmFileManager::holdColumnWidths() {

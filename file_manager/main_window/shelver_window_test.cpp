@@ -2820,6 +2820,14 @@ TEST_F(ShelverQuickViewTest, ANameThatIsNoTextOpensNeitherItselfNorItsNamesake) 
   EXPECT_FALSE(boxText().contains("namesake")) << boxText().toStdString();
   EXPECT_FALSE(boxText().contains("its own bytes")) << boxText().toStdString();
   EXPECT_TRUE(boxText().contains("not valid in the system's encoding")) << boxText().toStdString();
+  // "Select all checked items" takes the ticked row, not its namesake.
+  window->action("Show QuickView box")->trigger();
+  window->action("Check bo&xes in list of files")->trigger();
+  window->listModel->setChecked(rawRow, true);
+  window->action("Select all chec&ked items")->trigger();
+  const QModelIndexList selected = window->dirListView->selectionModel()->selectedRows();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0].row(), rawRow);
 }
 
 // Damaged and binary files in the box: each is said or shown as what it
