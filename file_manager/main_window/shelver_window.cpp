@@ -1316,11 +1316,11 @@ void frmFileManager::RereadDir() {
   if (ScreenMode == 2) return;
   // The item that was selected is found again by its name: a date filter
   // or a changed folder moves the positions.
-  QStringList names = selectedNames();
+  const QStringList keys = selectedRowKeys();
   ListedFolder.clear();
   ListFolderFiles();
   dirListView->setFocus();
-  if (!names.isEmpty()) selectNames(names);
+  if (!keys.isEmpty()) selectRowKeys(keys);
   ListedFolder = txtFullPath->text();
 }
 
@@ -1330,9 +1330,9 @@ void frmFileManager::sortByColumn(int column) {
   const SortState next = clickedSort(keptSort(), column);
   settings.set(line::SortColumn, next.column);
   settings.set(line::SortOrder, next.descending ? 1 : 0);
-  const QStringList names = selectedNames();
+  const QStringList keys = selectedRowKeys();
   applySort(next);
-  selectNames(names);
+  selectRowKeys(keys);
   ListedFolder = txtFullPath->text();
 }
 
@@ -1369,6 +1369,33 @@ QStringList frmFileManager::selectedNames() const {
   QStringList names;
   for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) names.append(listModel->row(i.row()).name);
   return names;
+}
+
+namespace {
+QString rowKeyOf(const FileRow &row) {
+  return row.nameReachable() ? row.name : QStringLiteral("\x01") + QString::fromLatin1(row.rawName.toHex());
+}
+}  // namespace
+
+QStringList frmFileManager::selectedRowKeys() const {
+  QStringList keys;
+  for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) keys.append(rowKeyOf(listModel->row(i.row())));
+  return keys;
+}
+
+void frmFileManager::selectRowKeys(const QStringList &keys) {
+  const QSet<QString> wanted(keys.begin(), keys.end());
+  QItemSelection selection;
+  int first = -1;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (!wanted.contains(rowKeyOf(listModel->row(i)))) continue;
+    selection.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
+    if (first < 0) first = i;
+  }
+  if (first < 0) return;
+  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
+  dirListView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  dirListView->scrollTo(listModel->index(first, 0));
 }
 
 void frmFileManager::selectNames(const QStringList &names) {

@@ -313,6 +313,11 @@ class frmFileManager : public QMainWindow {
   // program ends.
   void keepTopicalListToTheEnd(QWidget *list);
   void selectNames(const QStringList &names);
+  // The selected rows by what tells each file apart (a name that is no
+  // text by its bytes, not by the name it shows, its namesake's), and the
+  // rows so named selected again after a listing.
+  QStringList selectedRowKeys() const;
+  void selectRowKeys(const QStringList &keys);
   void AssignColumns(int reset);
   void FitColumnsToList();
   void KeepColumnWidths();

@@ -2828,6 +2828,13 @@ TEST_F(ShelverQuickViewTest, ANameThatIsNoTextOpensNeitherItselfNorItsNamesake) 
   const QModelIndexList selected = window->dirListView->selectionModel()->selectedRows();
   ASSERT_EQ(selected.size(), 1);
   EXPECT_EQ(selected[0].row(), rawRow);
+  // So do a new reading (Insert) and a sort by a header.
+  keyOnList(Qt::Key_Insert);
+  ASSERT_EQ(window->dirListView->selectionModel()->selectedRows().size(), 1);
+  EXPECT_FALSE(window->listModel->row(window->dirListView->selectionModel()->selectedRows()[0].row()).nameReachable());
+  clickHeader(1);
+  ASSERT_EQ(window->dirListView->selectionModel()->selectedRows().size(), 1);
+  EXPECT_FALSE(window->listModel->row(window->dirListView->selectionModel()->selectedRows()[0].row()).nameReachable());
 }
 
 // Damaged and binary files in the box: each is said or shown as what it
