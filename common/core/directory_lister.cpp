@@ -17,6 +17,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -151,12 +152,13 @@ struct FolderEntry {
 };
 
 // The folder's files (not folders, not hidden files, not sockets and the
-// like; a link counts as what it points to) under the patterns, read with
+// like; a link counts as what it points to, a link to nothing is left out
+// unless asked for) under the patterns, read with
 // one status call each.  The times stay in UTC: the list converts to local
 // time only the rows it shows, where converting every file's time asked the
 // C library to read the time zone anew each time.
 QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly,
-                             bool *unreadable) {
+                             bool withDanglingLinks, bool *unreadable) {
   QList<FolderEntry> found;
 #if defined(Q_OS_UNIX)
   const QByteArray path = QFile::encodeName(folder);
@@ -187,7 +189,23 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     // name would address another file.
     const bool inexact = name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != e->d_name;
     struct stat st;
-    if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(fd, e->d_name, &st, 0) != 0) {
+      // A link to nothing: shown as the link it is where that is asked.
+      const int why = errno;
+      struct stat own;
+      if (!withDanglingLinks || !named || (why != ENOENT && why != ELOOP) ||
+          ::fstatat(fd, e->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(own.st_mode))
+        continue;
+      FolderEntry entry;
+      entry.name = name;
+      if (inexact) entry.rawName = QByteArray(e->d_name);
+      entry.modifiedMs = qint64(own.st_mtim.tv_sec) * 1000 + own.st_mtim.tv_nsec / 1000000;
+      entry.timeKnown = true;
+      entry.mayExecute = false;
+      found.append(std::move(entry));
+      continue;
+    }
+    if (!S_ISREG(st.st_mode)) continue;
     if (!named && !(st.st_mode & kMayRun)) continue;
     if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     FolderEntry entry;
@@ -201,6 +219,7 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   }
   ::closedir(dir);
 #else
+  Q_UNUSED(withDanglingLinks);
   *unreadable = QFileInfo(folder).isDir() && !QDir(folder).isReadable();
   QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | (withHidden ? QDir::Hidden : QDir::Filters()));
   while (it.hasNext()) {
@@ -227,7 +246,7 @@ void setFolderOpenAnswer(FolderOpenAnswer answer) { folderOpenAnswer() = std::mo
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
   ListingResult result;
   QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden,
-                                        request.excludeReadOnly, &result.unreadable);
+                                        request.excludeReadOnly, request.includeDanglingLinks, &result.unreadable);
   std::sort(found.begin(), found.end(), [](const FolderEntry &a, const FolderEntry &b) {
     const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.name < b.name;
@@ -251,7 +270,7 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     row.mayExecute = entry.mayExecute;
     if (entry.timeKnown) row.modified = QDateTime::fromMSecsSinceEpoch(entry.modifiedMs, Qt::UTC);
     row.typeName = fileTypeName(row.name, request.individualIcons, &row.kindCode);
-    result.totalBytes += double(row.size);
+    if (row.size > 0) result.totalBytes += double(row.size);
     result.rows.append(std::move(row));
   }
   return result;

@@ -59,6 +59,9 @@ struct ListingRequest {
   // not write them (the read-only attribute) left out.
   bool includeHidden = false;
   bool excludeReadOnly = false;
+  // Links whose target is gone listed too (no size, the link's own time),
+  // for a file manager that shows a folder as it is.
+  bool includeDanglingLinks = false;
   // From this many files on the tick is called for each row.
   int yieldFrom = kYieldingListSize;
 };

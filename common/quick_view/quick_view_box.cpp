@@ -338,6 +338,7 @@ void QuickViewBox::showText(const QString &path, int format) {
   // last file's text under this file's name.
   // (The control says why.)
   notFileText_ = false;
+  loadedFormat_ = format;
   if (!TXTextControl1->load(path, format)) {
     TXTextControl1->setText(QString());
     notFileText_ = true;
@@ -446,6 +447,19 @@ bool QuickViewBox::saveAs() {
     chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
   }
   if (chosen.isEmpty()) return false;
+  // A Word document is converted into the text, and pictures or objects
+  // of a rich text that the text does not keep are left out of it: such a
+  // text written over its own file would take them from the file.
+  const bool readInPart = TXTextControl1->loadDroppedContent() || loadedFormat_ == textformat::Doc ||
+                          loadedFormat_ == textformat::Docx;
+  if (!notFileText_ && readInPart && pathsReachOneFile(chosen, boxFile)) {
+    msgBox(QStringLiteral("The box holds this file only in part (what the text does not keep is left out), so it "
+                          "is not written over:") +
+               kCrLf + kCrLf + QDir::toNativeSeparators(boxFile) + kCrLf + kCrLf +
+               QStringLiteral("Save the text under another name."),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
   if (format < 0) format = 1;

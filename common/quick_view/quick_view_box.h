@@ -166,6 +166,8 @@ class QuickViewBox : public QFrame {
   QuickViewForm form_ = QuickViewForm::FileManager;
   // The text page shows something other than the file's own text.
   bool notFileText_ = false;
+  // The kind the box file's text was read as.
+  int loadedFormat_ = 0;
 };
 
 }  // namespace vh

@@ -54,14 +54,29 @@ QString joinFolder(const QString &folder, const QString &name) {
 }  // namespace
 
 // The selection walk: the selected files in list order, blank names left out.
-QStringList frmFileManager::markSelectedFiles() {
+QStringList frmFileManager::markSelectedFiles(QList<bool> *reaches) {
   lstMarkedFiles.clear();
+  if (reaches) reaches->clear();
   QItemSelectionModel *selection = dirListView->selectionModel();
   for (int i = 0; i < listModel->rowCount(); ++i) {
-    const QString name = listModel->row(i).name;
-    if (selection->isRowSelected(i, QModelIndex()) && !name.trimmed().isEmpty()) lstMarkedFiles << name;
+    const FileRow &row = listModel->row(i);
+    if (!selection->isRowSelected(i, QModelIndex()) || row.name.trimmed().isEmpty()) continue;
+    lstMarkedFiles << row.name;
+    if (reaches) reaches->append(row.nameReachable());
   }
   return lstMarkedFiles;
+}
+
+QStringList frmFileManager::markReachableFiles() {
+  QList<bool> reaches;
+  const QStringList marked = markSelectedFiles(&reaches);
+  QStringList kept, unreachable;
+  for (int i = 0; i < marked.size(); ++i) (reaches.at(i) ? kept : unreachable) << marked.at(i);
+  if (!unreachable.isEmpty()) {
+    msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation);
+    lstMarkedFiles = kept;
+  }
+  return kept;
 }
 
 void frmFileManager::ShowAutoLoadListFiles() {
@@ -109,7 +124,7 @@ void frmFileManager::SetSelectedAttributes() {
   if (AttributeMode == 0) return;
   const int value = AttributeSetFlags[1] ? 2 : AttributeSetFlags[2] ? 4 : AttributeSetFlags[3] ? 1 : 0;
   int count = 0;
-  for (const QString &name : markSelectedFiles()) {
+  for (const QString &name : markReachableFiles()) {
     const QString file = joinFolder(dirList, name);
     if (attributeOf(file) == value) continue;
     if (!giveAttribute(file, value) || attributeOf(file) != value) {
@@ -135,7 +150,7 @@ void frmFileManager::CopyOrMoveSelected(int kind) {
   if (warnTreeOnly() || listing_) return;
   if (kind == 2 && refusedWithQuickView()) return;
   SelectedIndex = 1;
-  const QStringList marked = markSelectedFiles();
+  const QStringList marked = markReachableFiles();
   Host &h = Host::current();
   h.MarkedFileCount = int(marked.size());
   if (marked.isEmpty()) {
@@ -176,7 +191,8 @@ void frmFileManager::CopyOrMoveSelected(int kind) {
 void frmFileManager::DeleteSelectedFiles() {
   if (warnTreeOnly() || listing_ || refusedWithQuickView()) return;
   if (listModel->rowCount() > 0) SelectedIndex = currentRow();
-  const QStringList marked = markSelectedFiles();
+  QList<bool> reaches;
+  const QStringList marked = markSelectedFiles(&reaches);
   if (marked.isEmpty()) {
     WarnNoItemsSelected();
     return;
@@ -194,9 +210,10 @@ void frmFileManager::DeleteSelectedFiles() {
     const QString &name = marked.at(i);
     const QString path = joinFolder(folder, name);
     // A file gone since the listing is passed over; so is a name whose
-    // bytes are no text, which no path can reach, and both are named: the
-    // user asked for them to go.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    // bytes are no text, which no path can reach (its stand-in name would
+    // reach its namesake of valid bytes), and both are named: the user
+    // asked for them to go.
+    if (!reaches.at(i) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())) {
       notFound << name;
       return;
     }
@@ -247,7 +264,7 @@ void frmFileManager::DuplicateSelectedFile() {
 
 void frmFileManager::StampSelectedFiles() {
   if (warnTreeOnly() || listing_) return;
-  const QStringList names = markSelectedFiles();
+  const QStringList names = markReachableFiles();
   if (names.isEmpty()) {
     WarnNoItemsSelected();
     return;
@@ -275,7 +292,7 @@ void frmFileManager::mnuSelectedFilesToList_Click() {
   settings.set(line::ListFileName, chosen);
   QStringList lines, refused;
   const QString folder = dirList.endsWith(QLatin1Char('/')) ? dirList : dirList + QLatin1Char('/');
-  for (const QString &name : markSelectedFiles()) {
+  for (const QString &name : markReachableFiles()) {
     // A name with a line break would be two lines, and two other paths,
     // when the list is read back.
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))

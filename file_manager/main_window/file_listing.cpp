@@ -40,6 +40,12 @@ QList<FileRow> applyDateFilter(QList<FileRow> rows, int filterDate, bool before)
   return kept;
 }
 
+QString danglingLinkText(const QString &link, const QString &target) {
+  return QStringLiteral("This link leads to no file:\r\n\r\n") + QDir::toNativeSeparators(link) +
+         QStringLiteral("\r\n\r\nIt points to \"") + QDir::toNativeSeparators(target) +
+         QStringLiteral("\", which is not there.");
+}
+
 QString onlyReadText(int items, int names) {
   return QStringLiteral("Only ") + formatNumber(items, QStringLiteral("###,###")) + QStringLiteral(" of the ") +
          formatNumber(names, QStringLiteral("###,###")) + QStringLiteral(" files in this directory were read.");

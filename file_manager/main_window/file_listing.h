@@ -31,6 +31,9 @@ int dateNumber(const QDateTime &when);
 // file before it (0 for the first).  filterDate 0: no filter.
 QList<FileRow> applyDateFilter(QList<FileRow> rows, int filterDate, bool before);
 
+// "This link leads to no file: ..." for a link whose target is gone.
+QString danglingLinkText(const QString &link, const QString &target);
+
 // "Only 500 of the 2,000 files in this directory were read."
 QString onlyReadText(int items, int names);
 

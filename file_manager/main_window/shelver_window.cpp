@@ -1248,6 +1248,8 @@ void frmFileManager::ListFolderFiles() {
   request.individualIcons = settings.number(line::IndividualIcons) == 1;
   request.includeHidden = settings.flag(line::ShowHidden);
   request.excludeReadOnly = !settings.flag(line::ShowReadOnly);
+  // The folder as it is: a link whose file is gone is one of its names.
+  request.includeDanglingLinks = true;
   request.yieldFrom = kLongListing;
   bool longMode = false;
   QElapsedTimer budget;
@@ -1318,11 +1320,11 @@ void frmFileManager::RereadDir() {
   if (ScreenMode == 2) return;
   // The item that was selected is found again by its name: a date filter
   // or a changed folder moves the positions.
-  QStringList names = selectedNames();
+  const QStringList keys = selectedRowKeys();
   ListedFolder.clear();
   ListFolderFiles();
   dirListView->setFocus();
-  if (!names.isEmpty()) selectNames(names);
+  if (!keys.isEmpty()) selectRowKeys(keys);
   ListedFolder = txtFullPath->text();
 }
 
@@ -1332,9 +1334,9 @@ void frmFileManager::sortByColumn(int column) {
   const SortState next = clickedSort(keptSort(), column);
   settings.set(line::SortColumn, next.column);
   settings.set(line::SortOrder, next.descending ? 1 : 0);
-  const QStringList names = selectedNames();
+  const QStringList keys = selectedRowKeys();
   applySort(next);
-  selectNames(names);
+  selectRowKeys(keys);
   ListedFolder = txtFullPath->text();
 }
 
@@ -1355,7 +1357,7 @@ void frmFileManager::ShowCustomPrograms() { Host::current().showCustomPrograms()
 void frmFileManager::OpenSelectedFileWith() {
   if (ScreenMode == 2) return;  // no file list on show
   const QModelIndex current = dirListView->currentIndex();
-  if (!current.isValid()) return;
+  if (!current.isValid() || refusedUnreachable(current.row())) return;
   // The folder the list shows: a folder walked to in the tree is in the
   // path box before it is listed.
   const QString file = QDir(dirList).filePath(listModel->row(current.row()).name);
@@ -1371,6 +1373,33 @@ QStringList frmFileManager::selectedNames() const {
   QStringList names;
   for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) names.append(listModel->row(i.row()).name);
   return names;
+}
+
+namespace {
+QString rowKeyOf(const FileRow &row) {
+  return row.nameReachable() ? row.name : QStringLiteral("\x01") + QString::fromLatin1(row.rawName.toHex());
+}
+}  // namespace
+
+QStringList frmFileManager::selectedRowKeys() const {
+  QStringList keys;
+  for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) keys.append(rowKeyOf(listModel->row(i.row())));
+  return keys;
+}
+
+void frmFileManager::selectRowKeys(const QStringList &keys) {
+  const QSet<QString> wanted(keys.begin(), keys.end());
+  QItemSelection selection;
+  int first = -1;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (!wanted.contains(rowKeyOf(listModel->row(i)))) continue;
+    selection.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
+    if (first < 0) first = i;
+  }
+  if (first < 0) return;
+  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
+  dirListView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  dirListView->scrollTo(listModel->index(first, 0));
 }
 
 void frmFileManager::selectNames(const QStringList &names) {
@@ -1484,11 +1513,20 @@ void frmFileManager::removeTicks() {
 void frmFileManager::selectTickedItems() {
   if (settings.number(line::CheckBoxes) != 1) return;
   if (warnTreeOnly()) return;
-  QStringList ticked;
-  for (int i = 0; i < listModel->rowCount(); ++i)
-    if (listModel->isChecked(i)) ticked.append(listModel->row(i).name);
+  // By row, not by name: a name that is no text shows the name of its
+  // namesake of valid bytes, which was not ticked.
+  QItemSelection ticked;
+  int first = -1;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (!listModel->isChecked(i)) continue;
+    ticked.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
+    if (first < 0) first = i;
+  }
   dirListView->clearSelection();
-  selectNames(ticked);
+  if (first < 0) return;
+  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
+  dirListView->selectionModel()->select(ticked, QItemSelectionModel::ClearAndSelect);
+  dirListView->scrollTo(listModel->index(first, 0));
 }
 
 void frmFileManager::holdColumnWidths() {
@@ -1554,6 +1592,22 @@ int frmFileManager::currentRow() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+bool frmFileManager::refusedUnreachable(int row) {
+  if (row < 0 || row >= listModel->rowCount()) return false;
+  if (!listModel->row(row).nameReachable()) {
+    msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  // A link whose file is gone: a program or editor opened on it would
+  // start a new file at the link's target.
+  const QFileInfo link(QDir(dirList).filePath(listModel->row(row).name));
+  if (link.isSymLink() && !link.exists()) {
+    msgBox(danglingLinkText(link.absoluteFilePath(), link.symLinkTarget()), mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  return false;
+}
+
 int frmFileManager::listRowOf(const QString &name) const {
   for (int i = 0; i < listModel->rowCount(); ++i)
     if (listModel->row(i).name == name) return i;
@@ -1573,7 +1627,7 @@ void frmFileManager::mnuFile_Edit_Click() {
 void frmFileManager::LoadSelectedFile(int edit, int flag) {
   if (ScreenMode == 2) return;
   const int row = currentRow();
-  if (row < 0) return;
+  if (row < 0 || refusedUnreachable(row)) return;
   SelectedIndex = row + 1;
   ops.FileOpName = listModel->row(row).name;
   ops.FileOpFolder = dirList;
@@ -1596,6 +1650,8 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   SelectedIndex = row + 1;
   const QString name = listModel->row(row).name;
   const QString lower = name.toLower();
+  const bool ownKind = lower.endsWith(QLatin1String(".bks")) || lower.endsWith(QLatin1String(".sof"));
+  if ((group == 0 || ownKind) && refusedUnreachable(row)) return;
   if (lower.endsWith(QLatin1String(".bks"))) {
     BatchFile = QDir(dirList).filePath(name);  // the batch window opens with this list
     commands.run(QStringLiteral("Batc&h copy"));
@@ -1609,10 +1665,16 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   }
   if (group == 1) {
     QStringList names;
-    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) {
-      const QString n = listModel->row(i.row()).name;
-      if (!n.trimmed().isEmpty()) names.append(n);
+    QList<int> rows;
+    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    for (const int r : rows) {
+      const QString &n = listModel->row(r).name;
+      // A name that is no text would open its namesake of valid bytes, a
+      // link to nothing a new file: each is said, and left out.
+      if (!n.trimmed().isEmpty() && !refusedUnreachable(r)) names.append(n);
     }
+    if (names.isEmpty()) return;
     std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
       return listRowOf(a) < listRowOf(b);
     });
@@ -1659,7 +1721,17 @@ void frmFileManager::ShowCurrentTextFile() {
   // A save chosen leaves the new file unshown.
   if (QuickViewFrame->savedAsBeforeMovingOn()) return;
   SetTextControlCoordinates();
-  QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  const QFileInfo shown(QDir(dirList).filePath(listModel->row(row).name));
+  if (!listModel->row(row).nameReachable()) {
+    // Its name would show its namesake of valid bytes, if there is one.
+    QuickViewFrame->showNotice(QStringLiteral("File name not valid in the system's encoding"), shown.filePath());
+  } else if (shown.isSymLink() && !shown.exists()) {
+    // Said in the box: walking the list with the arrows is not stopped
+    // by a message at each such link.
+    QuickViewFrame->showNotice(QStringLiteral("Link to a file that is not there"), shown.filePath());
+  } else {
+    QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  }
   // The arrow keys go on moving through the list.
   if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())
     dirListView->setFocus();

@@ -313,6 +313,11 @@ class frmFileManager : public QMainWindow {
   // program ends.
   void keepTopicalListToTheEnd(QWidget *list);
   void selectNames(const QStringList &names);
+  // The selected rows by what tells each file apart (a name that is no
+  // text by its bytes, not by the name it shows, its namesake's), and the
+  // rows so named selected again after a listing.
+  QStringList selectedRowKeys() const;
+  void selectRowKeys(const QStringList &keys);
   void AssignColumns(int reset);
   void FitColumnsToList();
   void KeepColumnWidths();
@@ -416,7 +421,11 @@ class frmFileManager : public QMainWindow {
   void installWindowKeys();
   void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();
-  QStringList markSelectedFiles();
+  QStringList markSelectedFiles(QList<bool> *reaches = nullptr);
+  // The same without the names whose bytes the system's encoding cannot
+  // give back (said in a message): such a name leads to its namesake of
+  // valid bytes, or to nothing.
+  QStringList markReachableFiles();
   void showFolderAfterChange(const QString &folder);
   void showTopicalListAdding(const QStringList &paths);
   // A file chosen in the topical list shown selected in its folder; a
@@ -439,6 +448,10 @@ class frmFileManager : public QMainWindow {
   void treeFolderChosen(const QString &path);
   void longModeVisible(bool on);
   int currentRow() const;
+  // True (after saying why) when the row's name is one whose bytes the
+  // system's encoding cannot give back: that name leads to another file,
+  // or none, so no command opens it.
+  bool refusedUnreachable(int row);
   int readableColumnWidth(int column) const;
   void setColumnPixels(const std::array<int, 4> &twips);
   int listRowOf(const QString &name) const;

@@ -87,6 +87,7 @@
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/testing/environment_override.h"
 #include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/dir_dest_window.h"
@@ -1115,8 +1116,9 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   QFile(locked + "/hidden.txt").open(QIODevice::WriteOnly);
   start({odd});
   EXPECT_TRUE(names().contains("fine.txt"));
-  EXPECT_FALSE(names().contains("broken.txt"));
-  EXPECT_EQ(names().size(), 3);
+  // The broken link is one of the folder's names, listed as it is.
+  EXPECT_TRUE(names().contains("broken.txt"));
+  EXPECT_EQ(names().size(), 4);
   // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
   // "naïve café" is spelt in it.
   EXPECT_EQ(window->UnicodeSuspects, 1);
@@ -2057,6 +2059,34 @@ TEST_F(ShelverFileOpsTest, AFileGoneMeanwhileAndANameThatIsNoTextAreNamedAfterTh
   EXPECT_EQ(::stat(raw.constData(), &st), 0);
 }
 
+// A name that is no text beside its namesake of valid bytes (the name its
+// stand-in characters spell): deleting it sends neither to the trash.
+TEST_F(ShelverFileOpsTest, ANameThatIsNoTextNeverSendsItsNamesakeToTheTrash) {
+  TrashHome trash(path("home"));
+  const QByteArray raw = QFile::encodeName(root) + "/raw\xe9.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  prompts().queueAnswer(mb::Yes);
+  window->action("De&lete file(s)")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("\n---\n").toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(shown)) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(readFile("texts/" + shown), "the namesake");
+  EXPECT_FALSE(QFileInfo::exists(trash.trashed(shown)));
+  struct stat st {};
+  EXPECT_EQ(::stat(raw.constData(), &st), 0);
+}
+
 // Many selected files go to the trash with the progress shown; Esc stops
 // the run between two files, and those not reached stay in the folder.
 TEST_F(ShelverFileOpsTest, DeletingManyFilesShowsProgressAndEscLeavesTheRestInPlace) {
@@ -2769,6 +2799,124 @@ TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A link whose file is gone is listed as one of the folder's names; the
+// box says what it is without a message at each step through the list,
+// and opening it says so rather than starting a new file at its target.
+TEST_F(ShelverQuickViewTest, ALinkToNothingIsListedAndOpensNoNewFile) {
+  ASSERT_EQ(::symlink("gone.txt", QFile::encodeName(root + "/dangling.txt").constData()), 0);
+  start({root});
+  ASSERT_TRUE(names().contains("dangling.txt")) << names().join(", ").toStdString();
+  EXPECT_EQ(cell(names().indexOf("dangling.txt"), 1), "");
+  selectName("dangling.txt");
+  keyOnList(Qt::Key_Return);
+  window->action("&Edit file    ( Return )")->trigger();
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  window->selectNames({"dangling.txt", "notes.txt"});
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+  const QString said = danglingLinkText(root + "/dangling.txt", root + "/gone.txt");
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  ASSERT_EQ(prompts().messages.size(), 4) << texts.join("\n---\n").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, said);
+  EXPECT_EQ(prompts().messages[1].text, said);
+  EXPECT_EQ(prompts().messages[2].text, said);
+  EXPECT_TRUE(prompts().messages[3].text.startsWith("Load [ 1 ] selected files ?\r\n\r\nnotes.txt\r\n"));
+  prompts().messages.clear();
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  selectName("notes.txt");
+  selectName("dangling.txt");
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_TRUE(boxText().contains("Link to a file that is not there")) << boxText().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/gone.txt"));
+}
+
+// A name whose bytes are not valid UTF-8 shows stand-in characters, and
+// those characters spell another file's name: its namesake of valid bytes
+// beside it.  Opening, viewing, the group load and the box refuse the row
+// and say why; none of them reaches the namesake.
+TEST_F(ShelverQuickViewTest, ANameThatIsNoTextOpensNeitherItselfNorItsNamesake) {
+  const QByteArray raw = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(fd, "its own bytes", 13), 13);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  ASSERT_EQ(QFile::encodeName(root + "/" + shown), QFile::encodeName(root) + "/bad\xef\xbf\xbd.txt");
+  const auto messageTexts = [this] {
+    QStringList t;
+    for (const auto &m : prompts().messages) t << m.text;
+    return t;
+  };
+  start({root});
+  int rawRow = -1, namesakeRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r) {
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+    else if (window->listModel->row(r).name == shown) namesakeRow = r;
+  }
+  ASSERT_GE(rawRow, 0);
+  ASSERT_GE(namesakeRow, 0);
+  const auto selectRow = [&](int row) {
+    window->dirListView->setFocus();
+    QItemSelectionModel *m = window->dirListView->selectionModel();
+    m->setCurrentIndex(window->listModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    m->select(window->listModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  };
+  const auto selectRaw = [&] { selectRow(rawRow); };
+  selectRaw();
+  keyOnList(Qt::Key_Return);
+  window->action("&View file    ( SpaceBar )")->trigger();
+  window->action("&Edit file    ( Return )")->trigger();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 3) << messageTexts().join("\n---\n").toStdString();
+  for (const auto &m : prompts().messages) EXPECT_EQ(m.text, unreachableNameText(shown));
+  prompts().messages.clear();
+  // In a group the namesake alone is asked about, and opened.
+  selectRow(namesakeRow);
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("\n---\n").toStdString();
+  EXPECT_EQ(prompts().messages[0].text, unreachableNameText(shown));
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Load [ 1 ] selected files ?\r\n\r\n" + shown + "\r\n\r\n"));
+  prompts().messages.clear();
+  // The box shows neither file's text.
+  window->action("Show QuickView box")->trigger();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  selectRow(namesakeRow);
+  EXPECT_TRUE(boxText().contains("the namesake")) << boxText().toStdString();
+  selectRaw();
+  QApplication::processEvents();
+  EXPECT_FALSE(boxText().contains("namesake")) << boxText().toStdString();
+  EXPECT_FALSE(boxText().contains("its own bytes")) << boxText().toStdString();
+  EXPECT_TRUE(boxText().contains("not valid in the system's encoding")) << boxText().toStdString();
+  // "Select all checked items" takes the ticked row, not its namesake.
+  window->action("Show QuickView box")->trigger();
+  window->action("Check bo&xes in list of files")->trigger();
+  window->listModel->setChecked(rawRow, true);
+  window->action("Select all chec&ked items")->trigger();
+  const QModelIndexList selected = window->dirListView->selectionModel()->selectedRows();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0].row(), rawRow);
+  // So do a new reading (Insert) and a sort by a header.
+  keyOnList(Qt::Key_Insert);
+  ASSERT_EQ(window->dirListView->selectionModel()->selectedRows().size(), 1);
+  EXPECT_FALSE(window->listModel->row(window->dirListView->selectionModel()->selectedRows()[0].row()).nameReachable());
+  clickHeader(1);
+  ASSERT_EQ(window->dirListView->selectionModel()->selectedRows().size(), 1);
+  EXPECT_FALSE(window->listModel->row(window->dirListView->selectionModel()->selectedRows()[0].row()).nameReachable());
+}
+
 // Damaged and binary files in the box: each is said or shown as what it
 // holds, the box never keeps the last file's text under another's name,
 // and the files are left as they were.
@@ -2960,6 +3108,37 @@ TEST_F(ShelverQuickViewTest, AltF3SwitchesTheViewWhereTheUserTypesAndTheModeIsKe
   EXPECT_EQ(messages(), QStringList{"Cursor not within a table or more than one cell is selected."});
   window->close();
   EXPECT_EQ(window->settings.number(line::QuickViewMode), 2);
+}
+
+// A rich text whose embedded object the box does not keep: Save as over
+// that file (or a link to it) is refused with the reason, the file keeps
+// its object and the edit stays marked; another name takes the text.
+TEST_F(ShelverQuickViewTest, SaveAsNeverWritesAFileReadInPartOverItself) {
+  const QByteArray rtf = "{\\rtf1\\ansi kept text {\\object\\objemb{\\*\\objdata 01050000}}}";
+  writeFile("texts/pic.rtf", rtf);
+  ASSERT_EQ(::symlink("pic.rtf", QFile::encodeName(root + "/same.rtf").constData()), 0);
+  start({root});
+  showBox();
+  selectName("pic.rtf");
+  ASSERT_TRUE(window->QuickViewFrame->TXTextControl1->loadDroppedContent()) << boxText().toStdString();
+  prompts().messages.clear();
+  type("edited ");
+  for (const QString &target : QStringList{root + "/pic.rtf", root + "/same.rtf"}) {
+    answerSaveAsWith(target);
+    prompts().queueAnswer(mb::Yes);  // the picker's question whether to overwrite
+    QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[1].text.startsWith("The box holds this file only in part"))
+        << prompts().messages[1].text.toStdString();
+    prompts().messages.clear();
+    EXPECT_EQ(readFile("texts/pic.rtf"), rtf);
+    EXPECT_TRUE(window->QuickViewFrame->changed());
+  }
+  answerSaveAsWith(path("copy.rtf"));
+  QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(readFile("copy.rtf").contains("edited"));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
 }
 
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
