@@ -60,7 +60,10 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
       continue;
     }
     QTextCursor c = target.editor()->textCursor();
-    c.insertFragment(replacement);
+    // An empty right box deletes the find: inserting nothing would leave
+    // it selected, found again at the same place for ever.
+    if (replacement.isEmpty()) c.removeSelectedText();
+    else c.insertFragment(replacement);
     target.editor()->setTextCursor(c);
     ++r.replacements;
     // On after the inserted stretch: what it holds is never searched.

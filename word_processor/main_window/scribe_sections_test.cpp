@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -239,6 +240,64 @@ TEST(SectionRun, AStopEndsTheRunAndNothingIsFoundTwice) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.replacements, 2);
   EXPECT_EQ(t.text(), "aa aa aa aa");
+}
+
+// Each find becomes exactly the right box: umlauts and Cyrillic found
+// without regard to case, finds that overlap taken one after the other, a
+// find at the very end, characters beyond U+FFFF before a find, and an
+// empty right box deleting the finds (it left them, found for ever).
+TEST(SectionRun, EachFindBecomesTheRightBoxAndAnEmptyBoxDeletesIt) {
+  struct Case {
+    QString text, find, replace, expected;
+    int replacements;
+  } cases[] = {
+      {"GRÜSSE grüße Grüße", "grüße", "x", "GRÜSSE x x", 2},
+      {"привет ПРИВЕТ", "привет", "мир", "мир мир", 2},
+      {"aaaa a", "aa", "b", "bb a", 2},
+      {"the end", "end", "END", "the END", 1},
+      {"😀 cat 😀 cat", "cat", "dog", "😀 dog 😀 dog", 2},
+      {"a cat, a cat", "cat", "", "a , a ", 2},
+      {"cat", "cat", "", "", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " / " + c.find.toStdString());
+    TextControl t;
+    t.setText(c.text);
+    TextControl box;
+    box.setText(c.replace);
+    int steps = 0;
+    const SectionRunResult r = replaceSections(t, c.find, wholeBoxFragment(box), {}, [&] { return ++steps > 20; });
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(t.text(), c.expected);
+    EXPECT_EQ(r.replacements, c.replacements);
+  }
+}
+
+// From the program's own entry: an empty right box deletes every find,
+// reports the count and marks the text altered.
+TEST_F(ScribeSectionsTest, AnEmptyRightBoxDeletesTheSectionsAndTheRunEnds) {
+  TextControl *t = startWith("one [x] two [x] end[x]");
+  ASSERT_TRUE(t);
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    w.txtSectionToFind->setText("[x]");
+    w.txtSectionToReplace->setText(QString());
+    w.chkConfirmSectionReplace->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // without confirmation
+    // A run that never ended is halted after a while, so the test ends.
+    int ticks = 0;
+    QTimer halt;
+    QObject::connect(&halt, &QTimer::timeout, &w, [&] {
+      if (++ticks > 200) w.cmdStop->click();
+    });
+    halt.start(0);
+    w.cmdProceed->click();
+    halt.stop();
+    w.cmdClose->click();
+  });
+  openSections(t);
+  EXPECT_EQ(t->text(), "one  two  end");
+  EXPECT_EQ(prompts().messages.last().text, "3 find(s) for section with 3 replacement(s) carried out.");
+  EXPECT_TRUE(t->dataChanged());
 }
 
 // A text with struck-through, underlined and Courier runs.
