@@ -43,6 +43,9 @@ inline constexpr qint64 kLargestHistoryFile = 4 * 1024 * 1024;
 // tables, objects, fields, notes, shapes): its strings can be shown, but
 // writing the list back would lose the rest.
 bool historyFileIsForeign(const QByteArray &bytes);
+// A rich-text history file whose groups do not all close: it ends before
+// its end, and the strings read from it may be only the first of them.
+bool historyFileIsCutShort(const QByteArray &bytes);
 // "No (further) find for :" ... "Goto top and search again?"
 QString restartQuestion(const QString &s);
 // The caret offset where section `section` (from 1) of the text begins, -1

@@ -37,6 +37,14 @@
 namespace vh::scribe {
 namespace {
 
+TEST(FindStringHistory, ARichTextFileIsCutShortWhenAGroupStaysOpen) {
+  EXPECT_FALSE(historyFileIsCutShort("{\\rtf1 one\\par two\\par}\r\n"));
+  EXPECT_FALSE(historyFileIsCutShort("{\\rtf1 a \\{ b \\\\}"));
+  EXPECT_FALSE(historyFileIsCutShort("one\ntwo {"));  // plain text
+  EXPECT_TRUE(historyFileIsCutShort("{\\rtf1 one\\par {\\b two}"));
+  EXPECT_TRUE(historyFileIsCutShort("{\\rtf1 a \\}"));
+}
+
 TEST(FindStringHistory, ASearchMovesToTheEndAndTheFileKeepsInnerEmptyLines) {
   EXPECT_EQ(recordSearch({"a", "b", "c"}, QStringLiteral("a")), QStringList({"b", "c", "a"}));
   EXPECT_EQ(recordSearch({"a"}, QStringLiteral("d")), QStringList({"a", "d"}));
@@ -283,6 +291,8 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
       {"unchanged list", "one\ntwo\n", false, true, ""},
       {"too large", big, true, true, "This file is too large for a find history"},
       {"foreign RTF", foreign, true, true, "This file holds more than a list of strings"},
+      {"cut short RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par thr", true, true, "it is incomplete"},
+      {"zero bytes", QByteArray("one\0two\n", 8), true, true, "This file holds zero bytes"},
       {"changed list", "one\ntwo\n", true, false, ""},
   };
   for (const Case &c : cases) {
@@ -293,7 +303,7 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
     frmFindString::setRunner([&](frmFindString &f) {
       if (*c.said) {
         ASSERT_FALSE(prompts().messages.isEmpty());
-        EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String(c.said))) << prompts().messages[0].text.toStdString();
+        EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.said))) << prompts().messages[0].text.toStdString();
       }
       if (c.search) {
         f.txtFindString->setText(QStringLiteral("cat"));
