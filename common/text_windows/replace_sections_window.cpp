@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/core/window_commands.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
@@ -40,6 +41,23 @@ QTextDocumentFragment wholeBoxFragment(const TextControl &box) {
   return c.selection();
 }
 
+namespace {
+// The field properties of a selection that lies wholly inside one field,
+// else none.
+QTextCharFormat fieldPropertiesAround(const QTextCursor &selection) {
+  QTextCursor first(selection.document()), last(selection.document());
+  first.setPosition(selection.selectionStart() + 1);
+  last.setPosition(selection.selectionEnd());
+  const QTextCharFormat a = first.charFormat(), b = last.charFormat();
+  QTextCharFormat marks;
+  if (!a.hasProperty(rtf::kFieldIdProperty) || a.intProperty(rtf::kFieldIdProperty) != b.intProperty(rtf::kFieldIdProperty))
+    return marks;
+  for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty})
+    if (a.hasProperty(p)) marks.setProperty(p, a.property(p));
+  return marks;
+}
+}  // namespace
+
 SectionRunResult replaceSections(TextControl &target, const QString &find, const QTextDocumentFragment &replacement,
                                  const std::function<SectionAnswer()> &ask, const std::function<bool()> &stop) {
   SectionRunResult r;
@@ -60,10 +78,21 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
       continue;
     }
     QTextCursor c = target.editor()->textCursor();
+    // A find inside one field is the field's new text: the right box's
+    // formats alone would end the field, and its data with it, where the
+    // find was the field's whole text.
+    const QTextCharFormat fieldMarks = fieldPropertiesAround(c);
+    const int insertedAt = c.selectionStart();
     // An empty right box deletes the find: inserting nothing would leave
     // it selected, found again at the same place for ever.
     if (replacement.isEmpty()) c.removeSelectedText();
     else c.insertFragment(replacement);
+    if (!fieldMarks.properties().isEmpty() && c.position() > insertedAt) {
+      QTextCursor inserted(target.document());
+      inserted.setPosition(insertedAt);
+      inserted.setPosition(c.position(), QTextCursor::KeepAnchor);
+      inserted.mergeCharFormat(fieldMarks);
+    }
     target.editor()->setTextCursor(c);
     ++r.replacements;
     // On after the inserted stretch: what it holds is never searched.

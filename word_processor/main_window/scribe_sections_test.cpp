@@ -273,6 +273,35 @@ TEST(SectionRun, EachFindBecomesTheRightBoxAndAnEmptyBoxDeletesIt) {
   }
 }
 
+// A find inside a field becomes the field's new text, its data kept; a
+// find that is the field's whole text ended the field with its data.
+TEST(SectionRun, AFindInsideAFieldStaysInTheFieldWithItsData) {
+  struct Case {
+    QString fieldText, find, expectedField;
+  } cases[] = {{"cat", "cat", "dog"}, {"big cat", "g c", "bidogat"}, {"Grüße", "GRÜ", "dogße"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fieldText.toStdString());
+    TextControl t;
+    t.setText("a ");
+    t.setSelStart(2);
+    const int id = t.fieldInsert(c.fieldText);
+    ASSERT_GT(id, 0);
+    t.setFieldCurrent(id);
+    t.setFieldData(QStringLiteral("REF 12"));
+    t.setSelStart(t.textLength());
+    t.setSelText(" end");
+    TextControl box;
+    box.setText("dog");
+    const SectionRunResult r = replaceSections(t, c.find, wholeBoxFragment(box), {}, {});
+    EXPECT_EQ(r.replacements, 1);
+    ASSERT_EQ(t.fieldNext(0), id);
+    t.setFieldCurrent(id);
+    EXPECT_EQ(t.fieldText(), c.expectedField);
+    EXPECT_EQ(t.fieldData(), QStringLiteral("REF 12"));
+    EXPECT_EQ(t.text(), "a " + c.expectedField + " end");
+  }
+}
+
 // From the program's own entry: an empty right box deletes every find,
 // reports the count and marks the text altered.
 TEST_F(ScribeSectionsTest, AnEmptyRightBoxDeletesTheSectionsAndTheRunEnds) {
