@@ -42,18 +42,23 @@ QTextDocumentFragment wholeBoxFragment(const TextControl &box) {
 }
 
 namespace {
-// The field properties of a selection that lies wholly inside one field,
-// else none.
+// The marks that put a selection wholly inside one field or one note (a
+// footnote's text stands inline, each character marked with the note),
+// else none: what the text put in its place must carry to stay there.
 QTextCharFormat fieldPropertiesAround(const QTextCursor &selection) {
   QTextCursor first(selection.document()), last(selection.document());
   first.setPosition(selection.selectionStart() + 1);
   last.setPosition(selection.selectionEnd());
   const QTextCharFormat a = first.charFormat(), b = last.charFormat();
   QTextCharFormat marks;
-  if (!a.hasProperty(rtf::kFieldIdProperty) || a.intProperty(rtf::kFieldIdProperty) != b.intProperty(rtf::kFieldIdProperty))
-    return marks;
-  for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty})
-    if (a.hasProperty(p)) marks.setProperty(p, a.property(p));
+  const auto carry = [&](int id, std::initializer_list<int> properties) {
+    if (!a.hasProperty(id) || a.property(id) != b.property(id)) return;
+    for (int p : properties)
+      if (a.hasProperty(p)) marks.setProperty(p, a.property(p));
+  };
+  carry(rtf::kFieldIdProperty,
+        {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty});
+  carry(rtf::kNoteSerialProperty, {rtf::kNoteKindProperty, rtf::kNoteSerialProperty});
   return marks;
 }
 }  // namespace
@@ -78,9 +83,10 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
       continue;
     }
     QTextCursor c = target.editor()->textCursor();
-    // A find inside one field is the field's new text: the right box's
-    // formats alone would end the field, and its data with it, where the
-    // find was the field's whole text.
+    // A find inside one field or note is the field's or note's new text:
+    // with the right box's formats alone it would leave the note for the
+    // body, or end the field, and its data with it, where the find was the
+    // field's whole text.
     const QTextCharFormat fieldMarks = fieldPropertiesAround(c);
     const int insertedAt = c.selectionStart();
     // An empty right box deletes the find: inserting nothing would leave

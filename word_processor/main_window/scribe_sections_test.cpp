@@ -302,6 +302,26 @@ TEST(SectionRun, AFindInsideAFieldStaysInTheFieldWithItsData) {
   }
 }
 
+// A find in a footnote's text stays in the footnote; a find in the body
+// next to it stays in the body.
+TEST(SectionRun, AFindInAFootnoteStaysInTheFootnote) {
+  TextControl t;
+  t.setText("cat here ");
+  t.setSelStart(t.textLength());
+  ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi a cat note}"));
+  ASSERT_EQ(t.footnoteNext(0), 1);
+  const QString noteBefore = t.footnoteText(1);
+  ASSERT_TRUE(noteBefore.contains(QStringLiteral("cat"))) << noteBefore.toStdString();
+  TextControl box;
+  box.setText("dog");
+  const SectionRunResult r = replaceSections(t, "cat", wholeBoxFragment(box), {}, {});
+  EXPECT_EQ(r.replacements, 2);
+  QString expected = noteBefore;
+  EXPECT_EQ(t.footnoteText(1), expected.replace(QStringLiteral("cat"), QStringLiteral("dog")));
+  EXPECT_EQ(t.footnoteNext(1), 0);
+  EXPECT_TRUE(t.text().startsWith(QStringLiteral("dog here "))) << t.text().toStdString();
+}
+
 // From the program's own entry: an empty right box deletes every find,
 // reports the count and marks the text altered.
 TEST_F(ScribeSectionsTest, AnEmptyRightBoxDeletesTheSectionsAndTheRunEnds) {
