@@ -513,6 +513,7 @@ bool frmFindString::LoadHistory(const QString &path) {
     return false;
   }
   showHistoryRows(historyFromText(box.text().replace(QChar(0x2028), QLatin1Char('\n'))));
+  historyEncoding_ = box.plainTextEncoding();
   historyChanged_ = false;
   const bool cutShort = historyFileIsCutShort(head);
   historyRead_ = historyFileIsForeign(head) || cutShort ? HistoryRead::Foreign : HistoryRead::Loaded;
@@ -537,6 +538,9 @@ bool frmFindString::SaveHistory() {
   // break, and the whole history one paragraph of the file.
   for (const QString &e : history()) all += e + QStringLiteral("\r\n");
   box.setText(all);
+  // A UTF-16 or Windows-1252 list stays so (a character Windows-1252 lacks
+  // makes it UTF-8); a new one is written as any new text is.
+  if (historyEncoding_) box.setPlainTextEncoding(*historyEncoding_);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&box, format);
   // The control writes the file whole or not at all, and says why not.

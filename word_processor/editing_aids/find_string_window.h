@@ -7,6 +7,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
+
+#include "common/platform/documents/text_document_io.h"
 
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/whole_word_find.h"
@@ -131,6 +134,8 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   void showHistoryRows(const QStringList &rows);
   void keepState();
   HistoryRead historyRead_ = HistoryRead::Missing;
+  // The encoding a plain-text history was read in, which it is written back in.
+  std::optional<TextEncoding> historyEncoding_;
   bool historyChanged_ = false;
   int firstFind_ = 0;
   bool kept_ = false;

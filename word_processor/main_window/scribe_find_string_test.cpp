@@ -634,3 +634,42 @@ TEST_F(ScribeFindStringTest, TheCaseBoxSetsTheExtendedFindsCaseAtOnce) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+// A plain-text history goes back in the encoding it was read in: UTF-16
+// stays UTF-16, Windows-1252 stays so while it can hold the entries and
+// becomes UTF-8 only for a character it lacks.
+TEST_F(ScribeFindStringTest, APlainTextHistoryIsWrittenBackInItsOwnEncoding) {
+  start(writeFile(QStringLiteral("a.txt"), "мир Grüße"));
+  const auto utf16 = [](const QString &text) {
+    QByteArray bytes("\xff\xfe");
+    for (const QChar c : text) bytes += char(c.unicode() & 0xff), bytes += char(c.unicode() >> 8);
+    return bytes;
+  };
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QString search;
+    QByteArray written;
+  } cases[] = {
+      {"wide.txt", utf16(QStringLiteral("привет\r\n")), QStringLiteral("мир"), utf16(QStringLiteral("привет\r\nмир\r\n"))},
+      {"ansi.txt", "Gr\xfc\xdf" "e\r\n", QStringLiteral("Welt"), "Gr\xfc\xdf" "e\r\nWelt\r\n"},
+      {"ansi2.txt", "Gr\xfc\xdf" "e\r\n", QStringLiteral("мир"), "Gr\xc3\xbc\xc3\x9f" "e\r\n\xd0\xbc\xd0\xb8\xd1\x80\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    findStringState() = FindStringState();
+    G().settings.set(516, writeFile(QLatin1String(c.name), c.bytes));
+    frmFindString::setRunner([&](frmFindString &f) {
+      f.txtFindString->setText(c.search);
+      text()->setSelStart(0);
+      enter(f.txtFindString);
+      f.close();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+    EXPECT_EQ(readFile(QLatin1String(c.name)).toHex(' '), c.written.toHex(' '));
+  }
+}
+}  // namespace
+}  // namespace vh::scribe
