@@ -233,13 +233,18 @@ void frmAutoCorr::ShowFileCaption() {
 
 void frmAutoCorr::ReadAutoCorrFileList() {
   if (!QFileInfo(state_.knownFilesList).isFile()) return;
-  QFile file(state_.knownFilesList);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Read as every list is: an editor's UTF-16 by its characters; a file
+  // with zero bytes is refused and, like one not read whole, withheld from
+  // the writer, which would put the drop-down's few names in its place.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(state_.knownFilesList, &bytes, &error,
+                    QStringLiteral("It holds zero bytes: it is no list of files.")) != ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + state_.knownFilesList, mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
   cboFileList->clear();
-  cboFileList->addItems(splitListLines(file.readAll(), {.skipComments = true, .dropEmptyLines = true}));
+  cboFileList->addItems(splitListLines(bytes, {.skipComments = true, .dropEmptyLines = true}));
   if (cboFileList->count() > 0) cboFileList->setCurrentIndex(0);
   if (const int at = cboFileList->findText(state_.path); at >= 0) cboFileList->setCurrentIndex(at);
 }
@@ -256,7 +261,8 @@ void frmAutoCorr::WriteAutoCorrFileList(int mode) {
   QByteArray bytes;
   for (int i = 0; i < cboFileList->count(); ++i) bytes += encodeFileLine(cboFileList->itemText(i)) + "\r\n";
   QString error;
-  if (!writeWholeFile(state_.knownFilesList, bytes, &error))
+  if (isListFileWithheld(state_.knownFilesList)) error = withheldListFileReason(state_.knownFilesList);
+  if (!error.isEmpty() || !writeWholeFile(state_.knownFilesList, bytes, &error))
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + state_.knownFilesList + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
   if (mode == 0) cboFileList->setCurrentIndex(cboFileList->findText(state_.path));

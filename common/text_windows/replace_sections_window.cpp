@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/core/window_commands.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
@@ -40,6 +41,28 @@ QTextDocumentFragment wholeBoxFragment(const TextControl &box) {
   return c.selection();
 }
 
+namespace {
+// The marks that put a selection wholly inside one field or one note (a
+// footnote's text stands inline, each character marked with the note),
+// else none: what the text put in its place must carry to stay there.
+QTextCharFormat fieldPropertiesAround(const QTextCursor &selection) {
+  QTextCursor first(selection.document()), last(selection.document());
+  first.setPosition(selection.selectionStart() + 1);
+  last.setPosition(selection.selectionEnd());
+  const QTextCharFormat a = first.charFormat(), b = last.charFormat();
+  QTextCharFormat marks;
+  const auto carry = [&](int id, std::initializer_list<int> properties) {
+    if (!a.hasProperty(id) || a.property(id) != b.property(id)) return;
+    for (int p : properties)
+      if (a.hasProperty(p)) marks.setProperty(p, a.property(p));
+  };
+  carry(rtf::kFieldIdProperty,
+        {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty});
+  carry(rtf::kNoteSerialProperty, {rtf::kNoteKindProperty, rtf::kNoteSerialProperty});
+  return marks;
+}
+}  // namespace
+
 SectionRunResult replaceSections(TextControl &target, const QString &find, const QTextDocumentFragment &replacement,
                                  const std::function<SectionAnswer()> &ask, const std::function<bool()> &stop) {
   SectionRunResult r;
@@ -60,7 +83,22 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
       continue;
     }
     QTextCursor c = target.editor()->textCursor();
-    c.insertFragment(replacement);
+    // A find inside one field or note is the field's or note's new text:
+    // with the right box's formats alone it would leave the note for the
+    // body, or end the field, and its data with it, where the find was the
+    // field's whole text.
+    const QTextCharFormat fieldMarks = fieldPropertiesAround(c);
+    const int insertedAt = c.selectionStart();
+    // An empty right box deletes the find: inserting nothing would leave
+    // it selected, found again at the same place for ever.
+    if (replacement.isEmpty()) c.removeSelectedText();
+    else c.insertFragment(replacement);
+    if (!fieldMarks.properties().isEmpty() && c.position() > insertedAt) {
+      QTextCursor inserted(target.document());
+      inserted.setPosition(insertedAt);
+      inserted.setPosition(c.position(), QTextCursor::KeepAnchor);
+      inserted.mergeCharFormat(fieldMarks);
+    }
     target.editor()->setTextCursor(c);
     ++r.replacements;
     // On after the inserted stretch: what it holds is never searched.

@@ -164,14 +164,14 @@ void frmFindReplaceStrings::CopyBackToReplace() {
 bool frmFindReplaceStrings::ReadStringLists() {
   const QString path = G().settings.text(kStringListPathLine);
   if (path.isEmpty()) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path));
-    return false;
-  }
   // The whole file or nothing: lists read in part would be saved over it.
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError || bytes.size() != f.size()) {
+  // A pipe or a device would hold the window before a line came; a file
+  // with zero bytes is no list; a list saved as UTF-16 is read by its
+  // characters.  A file not taken is withheld from the writer.
+  QByteArray bytes;
+  QString error;
+  if (readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of strings.")) !=
+      ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path));
     return false;
   }
@@ -194,7 +194,10 @@ bool frmFindReplaceStrings::WriteStringLists() {
   while (lstFindStrings->count() < lstReplaceStrings->count()) lstFindStrings->addItem(QString());
   while (lstReplaceStrings->count() < lstFindStrings->count()) lstReplaceStrings->addItem(QString());
   QString error;
-  if (path.isEmpty() || !writeWholeFile(path, findReplaceListBytes(l, path), &error)) {
+  // A list that could not be read is not written over: what the window
+  // does not show of it would be gone.
+  if (!path.isEmpty() && isListFileWithheld(path)) error = withheldListFileReason(path);
+  if (path.isEmpty() || !error.isEmpty() || !writeWholeFile(path, findReplaceListBytes(l, path), &error)) {
     ReportFileError(path, false, error, true);
     return false;
   }
@@ -206,8 +209,10 @@ void frmFindReplaceStrings::Open() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Select \"FindReplaceStrings\" file"), kStringListPattern,
                                           G().settings.text(kStringListPathLine), false);
   if (chosen.isEmpty()) return;
+  // The lists shown stay with their own file when the chosen one cannot be read.
+  const QString shown = G().settings.text(kStringListPathLine);
   G().settings.set(kStringListPathLine, chosen);
-  ReadStringLists();
+  if (!ReadStringLists()) G().settings.set(kStringListPathLine, shown);
   showFileName();
 }
 

@@ -33,6 +33,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -450,6 +451,20 @@ bool historyFileIsForeign(const QByteArray &bytes) {
   return false;
 }
 
+bool historyFileIsCutShort(const QByteArray &bytes) {
+  if (!bytes.startsWith("{\\rtf")) return false;
+  int depth = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    switch (bytes[i]) {
+      case '\\': ++i; break;  // an escaped brace or backslash
+      case '{': ++depth; break;
+      case '}': --depth; break;
+      default: break;
+    }
+  }
+  return depth > 0;
+}
+
 void frmFindString::showHistoryRows(const QStringList &rows) {
   igFindStrings->Clear();
   for (const QString &e : rows) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
@@ -477,6 +492,17 @@ bool frmFindString::LoadHistory(const QString &path) {
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) head = f.readAll();
   }
+  // A file with zero bytes is a picture or a program chosen by mistake, not
+  // searched strings: shown as a list it would be written over on closing.
+  // An editor's UTF-16 text holds them by its form.
+  if (!isListFileBytes(head) && !isWideTextFile(path)) {
+    msgBox(QStringLiteral("This file holds zero bytes: it is no list of searched strings:\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nIt is neither read nor written."),
+           mb::Exclamation, QString(), this);
+    if (path == historyPath()) historyRead_ = HistoryRead::Refused;
+    ShowHistoryCaption();
+    return false;
+  }
   TextControl box;
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&box, format);
@@ -487,9 +513,12 @@ bool frmFindString::LoadHistory(const QString &path) {
     return false;
   }
   showHistoryRows(historyFromText(box.text().replace(QChar(0x2028), QLatin1Char('\n'))));
+  historyEncoding_ = box.plainTextEncoding();
   historyChanged_ = false;
-  historyRead_ = historyFileIsForeign(head) ? HistoryRead::Foreign : HistoryRead::Loaded;
-  if (historyRead_ == HistoryRead::Foreign)
+  const bool cutShort = historyFileIsCutShort(head);
+  historyRead_ = historyFileIsForeign(head) || cutShort ? HistoryRead::Foreign : HistoryRead::Loaded;
+  // A file cut short: the text control has said that it read only a part.
+  if (historyRead_ == HistoryRead::Foreign && !cutShort)
     msgBox(QStringLiteral("This file holds more than a list of strings (pictures, tables, fields or notes):\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nIts strings are shown, but the window does not write over it. "
                               "\"Save  history file\" keeps the list in a file of its own."),
@@ -509,6 +538,9 @@ bool frmFindString::SaveHistory() {
   // break, and the whole history one paragraph of the file.
   for (const QString &e : history()) all += e + QStringLiteral("\r\n");
   box.setText(all);
+  // A UTF-16 or Windows-1252 list stays so (a character Windows-1252 lacks
+  // makes it UTF-8); a new one is written as any new text is.
+  if (historyEncoding_) box.setPlainTextEncoding(*historyEncoding_);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&box, format);
   // The control writes the file whole or not at all, and says why not.

@@ -7,6 +7,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
+
+#include "common/platform/documents/text_document_io.h"
 
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/whole_word_find.h"
@@ -43,6 +46,9 @@ inline constexpr qint64 kLargestHistoryFile = 4 * 1024 * 1024;
 // tables, objects, fields, notes, shapes): its strings can be shown, but
 // writing the list back would lose the rest.
 bool historyFileIsForeign(const QByteArray &bytes);
+// A rich-text history file whose groups do not all close: it ends before
+// its end, and the strings read from it may be only the first of them.
+bool historyFileIsCutShort(const QByteArray &bytes);
 // "No (further) find for :" ... "Goto top and search again?"
 QString restartQuestion(const QString &s);
 // The caret offset where section `section` (from 1) of the text begins, -1
@@ -128,6 +134,8 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   void showHistoryRows(const QStringList &rows);
   void keepState();
   HistoryRead historyRead_ = HistoryRead::Missing;
+  // The encoding a plain-text history was read in, which it is written back in.
+  std::optional<TextEncoding> historyEncoding_;
   bool historyChanged_ = false;
   int firstFind_ = 0;
   bool kept_ = false;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/date_stamp_window.h"
 #include "common/core/tree_file_picker.h"
@@ -335,6 +336,84 @@ TEST_F(ScribeStringListTest, EscInAnEditLineStillAsksAboutAlteredListsAndAutoSav
   openStringLists();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("esc.lst"))).find, QStringList({"kept"}));
+}
+
+// The list file as the user may hand it over: a list an editor saved as
+// UTF-16 is read by its characters; a named pipe, a file with zero bytes
+// and a folder are refused without holding the window, and what was not
+// read is never written over, not by auto-save, not by "&Save".
+TEST_F(ScribeStringListTest, AListSavedAsUtf16IsReadAndOneNotReadIsNeverWrittenOver) {
+  start();
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : QStringLiteral(";\r\nGrüße\r\nпривет\r\n"))
+    wide += char(c.unicode() & 0xff), wide += char(c.unicode() >> 8);
+  G().settings.set(1027, writeFile(QStringLiteral("wide.lst"), wide));
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    ASSERT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_EQ(w.lstFindStrings->item(0)->text(), QStringLiteral("Grüße"));
+    EXPECT_EQ(w.lstReplaceStrings->item(0)->text(), QStringLiteral("привет"));
+    w.close();
+  });
+  openStringLists();
+
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QByteArray binary("a\r\nb\0c\r\n", 8);
+  struct Case {
+    QString file;
+    QByteArray before;  // what the file holds, and must hold afterwards
+  } cases[] = {{pipe, {}}, {writeFile(QStringLiteral("zero.lst"), binary), binary}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    G().settings.set(1027, c.file);
+    G().settings.set(1030, 1);
+    prompts().clear();
+    frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + c.file);
+      EXPECT_EQ(w.lstFindStrings->count(), 0);
+      w.txtFindString->setText(QStringLiteral("new"));
+      w.AddToFindList();
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // after the refused auto-save: close anyway
+      w.close();
+      ASSERT_GE(prompts().messages.size(), 2);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+      EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    });
+    openStringLists();
+    if (c.before.isEmpty()) EXPECT_FALSE(QFileInfo(c.file).isFile());  // still the pipe
+    else EXPECT_EQ(readFile(QFileInfo(c.file).fileName()), c.before);
+  }
+}
+
+// "&Open" on a list that cannot be read leaves the lists shown with their
+// own file: saving them afterwards writes that file, not the refused one.
+TEST_F(ScribeStringListTest, AChosenListThatCannotBeReadLeavesTheListsWithTheirFile) {
+  start();
+  G().settings.set(1027, writeFile(QStringLiteral("mine.lst"), ";\r\nfind\r\nreplace\r\n"));
+  const QByteArray binary("x\0y\r\n", 5);
+  writeFile(QStringLiteral("other.lst"), binary);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("other.lst"));
+    p.Accept();
+  });
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    prompts().clear();
+    w.Open();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_TRUE(w.txtFileName->text().startsWith(QStringLiteral("mine.lst  |  ")));
+    w.txtFindString->setText(QStringLiteral("more"));
+    w.AddToFindList();
+    EXPECT_TRUE(w.WriteStringLists());
+    w.close();
+  });
+  openStringLists();
+  EXPECT_EQ(G().settings.text(1027), path(QStringLiteral("mine.lst")));
+  EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("mine.lst"))).find, QStringList({"find", "more"}));
+  EXPECT_EQ(readFile(QStringLiteral("other.lst")), binary);
 }
 
 }  // namespace

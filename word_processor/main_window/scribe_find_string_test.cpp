@@ -37,6 +37,14 @@
 namespace vh::scribe {
 namespace {
 
+TEST(FindStringHistory, ARichTextFileIsCutShortWhenAGroupStaysOpen) {
+  EXPECT_FALSE(historyFileIsCutShort("{\\rtf1 one\\par two\\par}\r\n"));
+  EXPECT_FALSE(historyFileIsCutShort("{\\rtf1 a \\{ b \\\\}"));
+  EXPECT_FALSE(historyFileIsCutShort("one\ntwo {"));  // plain text
+  EXPECT_TRUE(historyFileIsCutShort("{\\rtf1 one\\par {\\b two}"));
+  EXPECT_TRUE(historyFileIsCutShort("{\\rtf1 a \\}"));
+}
+
 TEST(FindStringHistory, ASearchMovesToTheEndAndTheFileKeepsInnerEmptyLines) {
   EXPECT_EQ(recordSearch({"a", "b", "c"}, QStringLiteral("a")), QStringList({"b", "c", "a"}));
   EXPECT_EQ(recordSearch({"a"}, QStringLiteral("d")), QStringList({"a", "d"}));
@@ -283,6 +291,8 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
       {"unchanged list", "one\ntwo\n", false, true, ""},
       {"too large", big, true, true, "This file is too large for a find history"},
       {"foreign RTF", foreign, true, true, "This file holds more than a list of strings"},
+      {"cut short RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par thr", true, true, "it is incomplete"},
+      {"zero bytes", QByteArray("one\0two\n", 8), true, true, "This file holds zero bytes"},
       {"changed list", "one\ntwo\n", true, false, ""},
   };
   for (const Case &c : cases) {
@@ -293,7 +303,7 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
     frmFindString::setRunner([&](frmFindString &f) {
       if (*c.said) {
         ASSERT_FALSE(prompts().messages.isEmpty());
-        EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String(c.said))) << prompts().messages[0].text.toStdString();
+        EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String(c.said))) << prompts().messages[0].text.toStdString();
       }
       if (c.search) {
         f.txtFindString->setText(QStringLiteral("cat"));
@@ -622,5 +632,44 @@ TEST_F(ScribeFindStringTest, TheCaseBoxSetsTheExtendedFindsCaseAtOnce) {
   EXPECT_EQ(extendedCase, (std::vector<bool>{true, false}));
 }
 
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+// A plain-text history goes back in the encoding it was read in: UTF-16
+// stays UTF-16, Windows-1252 stays so while it can hold the entries and
+// becomes UTF-8 only for a character it lacks.
+TEST_F(ScribeFindStringTest, APlainTextHistoryIsWrittenBackInItsOwnEncoding) {
+  start(writeFile(QStringLiteral("a.txt"), "мир Grüße"));
+  const auto utf16 = [](const QString &text) {
+    QByteArray bytes("\xff\xfe");
+    for (const QChar c : text) bytes += char(c.unicode() & 0xff), bytes += char(c.unicode() >> 8);
+    return bytes;
+  };
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QString search;
+    QByteArray written;
+  } cases[] = {
+      {"wide.txt", utf16(QStringLiteral("привет\r\n")), QStringLiteral("мир"), utf16(QStringLiteral("привет\r\nмир\r\n"))},
+      {"ansi.txt", "Gr\xfc\xdf" "e\r\n", QStringLiteral("Welt"), "Gr\xfc\xdf" "e\r\nWelt\r\n"},
+      {"ansi2.txt", "Gr\xfc\xdf" "e\r\n", QStringLiteral("мир"), "Gr\xc3\xbc\xc3\x9f" "e\r\n\xd0\xbc\xd0\xb8\xd1\x80\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    findStringState() = FindStringState();
+    G().settings.set(516, writeFile(QLatin1String(c.name), c.bytes));
+    frmFindString::setRunner([&](frmFindString &f) {
+      f.txtFindString->setText(c.search);
+      text()->setSelStart(0);
+      enter(f.txtFindString);
+      f.close();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+    EXPECT_EQ(readFile(QLatin1String(c.name)).toHex(' '), c.written.toHex(' '));
+  }
+}
 }  // namespace
 }  // namespace vh::scribe

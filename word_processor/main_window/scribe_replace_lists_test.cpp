@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
 
 #include <QAction>
@@ -210,6 +211,55 @@ TEST_F(ScribeReplaceListsTest, TheKnownListsFileGrowsWithGetListAndAChosenEntryL
   EXPECT_EQ(known.readAll(), (second + QStringLiteral("\r\n")).toUtf8());
   EXPECT_EQ(G().settings.text(52), QString());
   EXPECT_EQ(G().settings.number(51), 1);  // "&Get list" switched correction on
+}
+
+// The file of known lists as an editor may have saved it: UTF-16 is read
+// by its characters; one with a zero byte is refused, and "&Get list" then
+// does not put its one name in place of the file's lines.
+class ScribeKnownListsTest : public ScribeReplaceListsTest {
+ protected:
+  const QString knownName = QStringLiteral("VH_Scribe_AutoCorrFiles.lst");
+  QString first, second;
+  // The window opened from its menu on `known`; "&Get list" chooses `second`.
+  // The drop-down's entries and text as it opened.
+  std::pair<int, QString> openOn(const QByteArray &known) {
+    first = writeFile(QStringLiteral("Grüße.lst"), "teh\r\nthe\r\n");
+    second = writeFile(QStringLiteral("second.lst"), "adn\r\nand\r\n");
+    writeFile(knownName, known);
+    start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+    G().settings.set(52, first);
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return second; });
+    std::pair<int, QString> opened{-1, QString()};
+    prompts().clear();
+    frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+      if (!w.cboFileList) return;
+      opened = {w.cboFileList->count(), w.cboFileList->currentText()};
+      w.cmdGetList->click();
+      w.cmdExit->click();
+    });
+    if (QAction *item = menuItem("mnuFormat_AutoCorrect")) item->trigger();
+    return opened;
+  }
+};
+
+TEST_F(ScribeKnownListsTest, AKnownListsFileSavedAsUtf16IsReadByItsCharacters) {
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : QStringLiteral("%1\r\n").arg(path(QStringLiteral("Grüße.lst"))))
+    wide += char(c.unicode() & 0xff), wide += char(c.unicode() >> 8);
+  const auto [listed, shown] = openOn(wide);
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(shown, first);
+  EXPECT_EQ(splitListLines(readFile(knownName)), QStringList({first, second}));
+}
+
+TEST_F(ScribeKnownListsTest, AKnownListsFileThatIsNoListIsNotWrittenOverByGetList) {
+  const QByteArray binary = QByteArray("one.lst\r\ntwo") + QByteArray(1, '\0') + QByteArray("\r\n");
+  const auto [listed, shown] = openOn(binary);
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(readFile(knownName), binary);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + path(knownName));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
 }
 
 // Choosing another known list over rows altered and not saved names the

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -239,6 +240,113 @@ TEST(SectionRun, AStopEndsTheRunAndNothingIsFoundTwice) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.replacements, 2);
   EXPECT_EQ(t.text(), "aa aa aa aa");
+}
+
+// Each find becomes exactly the right box: umlauts and Cyrillic found
+// without regard to case, finds that overlap taken one after the other, a
+// find at the very end, characters beyond U+FFFF before a find, and an
+// empty right box deleting the finds (it left them, found for ever).
+TEST(SectionRun, EachFindBecomesTheRightBoxAndAnEmptyBoxDeletesIt) {
+  struct Case {
+    QString text, find, replace, expected;
+    int replacements;
+  } cases[] = {
+      {"GRÜSSE grüße Grüße", "grüße", "x", "GRÜSSE x x", 2},
+      {"привет ПРИВЕТ", "привет", "мир", "мир мир", 2},
+      {"aaaa a", "aa", "b", "bb a", 2},
+      {"the end", "end", "END", "the END", 1},
+      {"😀 cat 😀 cat", "cat", "dog", "😀 dog 😀 dog", 2},
+      {"a cat, a cat", "cat", "", "a , a ", 2},
+      {"cat", "cat", "", "", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " / " + c.find.toStdString());
+    TextControl t;
+    t.setText(c.text);
+    TextControl box;
+    box.setText(c.replace);
+    int steps = 0;
+    const SectionRunResult r = replaceSections(t, c.find, wholeBoxFragment(box), {}, [&] { return ++steps > 20; });
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(t.text(), c.expected);
+    EXPECT_EQ(r.replacements, c.replacements);
+  }
+}
+
+// A find inside a field becomes the field's new text, its data kept; a
+// find that is the field's whole text ended the field with its data.
+TEST(SectionRun, AFindInsideAFieldStaysInTheFieldWithItsData) {
+  struct Case {
+    QString fieldText, find, expectedField;
+  } cases[] = {{"cat", "cat", "dog"}, {"big cat", "g c", "bidogat"}, {"Grüße", "GRÜ", "dogße"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fieldText.toStdString());
+    TextControl t;
+    t.setText("a ");
+    t.setSelStart(2);
+    const int id = t.fieldInsert(c.fieldText);
+    ASSERT_GT(id, 0);
+    t.setFieldCurrent(id);
+    t.setFieldData(QStringLiteral("REF 12"));
+    t.setSelStart(t.textLength());
+    t.setSelText(" end");
+    TextControl box;
+    box.setText("dog");
+    const SectionRunResult r = replaceSections(t, c.find, wholeBoxFragment(box), {}, {});
+    EXPECT_EQ(r.replacements, 1);
+    ASSERT_EQ(t.fieldNext(0), id);
+    t.setFieldCurrent(id);
+    EXPECT_EQ(t.fieldText(), c.expectedField);
+    EXPECT_EQ(t.fieldData(), QStringLiteral("REF 12"));
+    EXPECT_EQ(t.text(), "a " + c.expectedField + " end");
+  }
+}
+
+// A find in a footnote's text stays in the footnote; a find in the body
+// next to it stays in the body.
+TEST(SectionRun, AFindInAFootnoteStaysInTheFootnote) {
+  TextControl t;
+  t.setText("cat here ");
+  t.setSelStart(t.textLength());
+  ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi a cat note}"));
+  ASSERT_EQ(t.footnoteNext(0), 1);
+  const QString noteBefore = t.footnoteText(1);
+  ASSERT_TRUE(noteBefore.contains(QStringLiteral("cat"))) << noteBefore.toStdString();
+  TextControl box;
+  box.setText("dog");
+  const SectionRunResult r = replaceSections(t, "cat", wholeBoxFragment(box), {}, {});
+  EXPECT_EQ(r.replacements, 2);
+  QString expected = noteBefore;
+  EXPECT_EQ(t.footnoteText(1), expected.replace(QStringLiteral("cat"), QStringLiteral("dog")));
+  EXPECT_EQ(t.footnoteNext(1), 0);
+  EXPECT_TRUE(t.text().startsWith(QStringLiteral("dog here "))) << t.text().toStdString();
+}
+
+// From the program's own entry: an empty right box deletes every find,
+// reports the count and marks the text altered.
+TEST_F(ScribeSectionsTest, AnEmptyRightBoxDeletesTheSectionsAndTheRunEnds) {
+  TextControl *t = startWith("one [x] two [x] end[x]");
+  ASSERT_TRUE(t);
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    w.txtSectionToFind->setText("[x]");
+    w.txtSectionToReplace->setText(QString());
+    w.chkConfirmSectionReplace->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // without confirmation
+    // A run that never ended is halted after a while, so the test ends.
+    int ticks = 0;
+    QTimer halt;
+    QObject::connect(&halt, &QTimer::timeout, &w, [&] {
+      if (++ticks > 200) w.cmdStop->click();
+    });
+    halt.start(0);
+    w.cmdProceed->click();
+    halt.stop();
+    w.cmdClose->click();
+  });
+  openSections(t);
+  EXPECT_EQ(t->text(), "one  two  end");
+  EXPECT_EQ(prompts().messages.last().text, "3 find(s) for section with 3 replacement(s) carried out.");
+  EXPECT_TRUE(t->dataChanged());
 }
 
 // A text with struck-through, underlined and Courier runs.
