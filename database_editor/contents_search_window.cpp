@@ -160,6 +160,16 @@ void frmFindDbContents::Search() {
     txtContents->setFocus();
     return;
   }
+  // A folder reached with the keys is only highlighted: the first press
+  // opens it, so the search never runs in a folder other than the one the
+  // list shows.
+  if (const QModelIndex highlighted = dirList->currentIndex(); highlighted.isValid()) {
+    const QString there = QDir(folders_->filePath(highlighted)).absolutePath();
+    if (there != folder_) {
+      setFolder(there);
+      return;
+    }
+  }
   settings_.set(line::ContentsSearchText, txtContents->text());
   settings_.set(line::LocateInFieldOnly, Check1->isChecked() ? 1 : 0);
   cmdFinish->setText(QStringLiteral("&Cancel"));
