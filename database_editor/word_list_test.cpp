@@ -206,5 +206,26 @@ TEST_F(WordListTest, APipeADeviceOrAPictureChosenAsAListChangesNothing) {
   w->close();
 }
 
+TEST_F(WordListTest, AnItemTheFileDoesNotTakeIsNamedAndTheRecordStays) {
+  TableWindow *t = answerTable("maybe", "");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_ClipList"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  moveTo(t, 1, 0);
+  // Another program puts a file of its own in the table's place.
+  const QString table = t->source()->table().path();
+  ASSERT_TRUE(QFile::remove(table));
+  writeFile("Sample/Answers.dbf", "someone else's file");
+  prompts().clear();
+  QTest::keyClick(w->lstClipList, Qt::Key_Y);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("could not be written")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  EXPECT_EQ(readFile("Sample/Answers.dbf"), QByteArray("someone else's file"));
+  w->close();
+}
+
 }  // namespace
 }  // namespace vh::vault::test
