@@ -160,6 +160,15 @@ TEST_F(WordListTest, ASavedListReadsBackWithItsUmlautsAndCyrillic) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
   EXPECT_EQ(readFile("Sample/words.lst"), before);
+  // So is one the reader would skip as a comment.
+  delete w->lstClipList->takeItem(3);
+  w->lstClipList->addItem(QStringLiteral("; not a comment"));
+  prompts().clear();
+  answers = {path("Sample/words.lst")};
+  w->cmdSaveClipList->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("; not a comment")));
+  EXPECT_EQ(readFile("Sample/words.lst"), before);
   w->close();
 }
 

@@ -168,11 +168,15 @@ void frmClipList::SaveList() {
   if (chosen && !chosen->isEmpty()) {
     QStringList items;
     for (int i = 0; i < lstClipList->count(); ++i) items << lstClipList->item(i)->text();
-    QString error;
     // Each line in the suite's list form, which the reader above takes
-    // back whole; an item holding a line break is refused, not split.
+    // back whole; an item it would read as a comment or as two lines is
+    // refused, and the file left as it is, rather than lost on reading.
+    QString error;
+    for (const QString &item : items)
+      if (error.isEmpty() && !listEntryProblem(item).isEmpty())
+        error = listEntryProblem(item) + QStringLiteral("\r\n") + item;
     // The caption names the list's file only once the list is in it.
-    if (writeListFile(*chosen, items, &error)) {
+    if (error.isEmpty() && writeListFile(*chosen, items, &error)) {
       s.WordListPath = *chosen;
       showCaption();
     } else {
