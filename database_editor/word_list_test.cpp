@@ -2,6 +2,7 @@
 // first time, takes the cell's text, types items into cells record by
 // record, and writes its file whole.
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -233,6 +234,31 @@ TEST_F(WordListTest, AnItemTheFileDoesNotTakeIsNamedAndTheRecordStays) {
       << prompts().messages[0].text.toStdString();
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
   EXPECT_EQ(readFile("Sample/Answers.dbf"), QByteArray("someone else's file"));
+  w->close();
+}
+
+TEST_F(WordListTest, SavingThroughALinkWhoseTargetIsGoneAsksFirst) {
+  TableWindow *t = answerTable("maybe", "");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_ClipList"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  const QString target = path("elsewhere.lst");
+  const QString link = path("Sample/link.lst");
+  ASSERT_TRUE(QFile::link(target, link));
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  answers = {link};
+  w->cmdSaveClipList->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(link)) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(target));
+  // Yes writes the list where the link points.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answers = {link};
+  w->cmdSaveClipList->click();
+  EXPECT_EQ(readFile("elsewhere.lst"), QByteArray("maybe\r\n"));
   w->close();
 }
 

@@ -165,7 +165,9 @@ void frmClipList::SaveList() {
   ask.defaultSuffix = QStringLiteral("lst");
   ask.fileName = s.WordListPath;
   const auto chosen = RunFileDialog(ask);
-  if (chosen && !chosen->isEmpty()) {
+  // The dialog asks only about a file that is there; a link whose target
+  // is gone would have the list written wherever it points, unasked.
+  if (chosen && !chosen->isEmpty() && mayWriteThroughDanglingLink(*chosen, this)) {
     QStringList items;
     for (int i = 0; i < lstClipList->count(); ++i) items << lstClipList->item(i)->text();
     // Each line in the suite's list form, which the reader above takes
