@@ -116,10 +116,12 @@ frmFindDbContents::frmFindDbContents(VaultSettings &settings, int *valuesOnly, Q
     else drvList->setCurrentText(QDir::toNativeSeparators(QStorageInfo(folder_).rootPath()));
   });
   // The model reads folders as they are asked for: the folder shown is
-  // scrolled to once its parents are in.
+  // scrolled to once its parents are in.  A highlight the user moved with
+  // the keys stays where it is: each folder read would take it back.
   connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
     const QModelIndex index = folders_->index(folder_);
     if (!index.isValid()) return;
+    if (const QModelIndex current = dirList->currentIndex(); current.isValid() && current != index) return;
     dirList->setCurrentIndex(index);
     dirList->scrollTo(index, QAbstractItemView::PositionAtCenter);
   });

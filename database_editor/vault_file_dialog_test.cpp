@@ -1217,6 +1217,9 @@ TEST_F(ContentsSearchTest, TheFirstSearchAfterHighlightingAFolderOpensItAndTheNe
     auto *model = static_cast<QFileSystemModel *>(w.dirList->model());
     w.dirList->selectionModel()->setCurrentIndex(model->index(path("Sample/Tree/A")),
                                                  QItemSelectionModel::ClearAndSelect);
+    // The model reading a folder meanwhile leaves the highlight alone.
+    Q_EMIT model->directoryLoaded(path("Sample/Tree/A"));
+    EXPECT_EQ(model->filePath(w.dirList->currentIndex()), path("Sample/Tree/A"));
     w.cmdSearch->click();
     first = column(w.ListView1, 0);
     captionAfterFirst = w.cmdSearch->text();
