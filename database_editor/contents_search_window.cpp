@@ -116,10 +116,12 @@ frmFindDbContents::frmFindDbContents(VaultSettings &settings, int *valuesOnly, Q
     else drvList->setCurrentText(QDir::toNativeSeparators(QStorageInfo(folder_).rootPath()));
   });
   // The model reads folders as they are asked for: the folder shown is
-  // scrolled to once its parents are in.
+  // scrolled to once its parents are in.  A highlight the user moved with
+  // the keys stays where it is: each folder read would take it back.
   connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
     const QModelIndex index = folders_->index(folder_);
     if (!index.isValid()) return;
+    if (const QModelIndex current = dirList->currentIndex(); current.isValid() && current != index) return;
     dirList->setCurrentIndex(index);
     dirList->scrollTo(index, QAbstractItemView::PositionAtCenter);
   });
@@ -159,6 +161,16 @@ void frmFindDbContents::Search() {
     ResetSearch();
     txtContents->setFocus();
     return;
+  }
+  // A folder reached with the keys is only highlighted: the first press
+  // opens it, so the search never runs in a folder other than the one the
+  // list shows.
+  if (const QModelIndex highlighted = dirList->currentIndex(); highlighted.isValid()) {
+    const QString there = QDir(folders_->filePath(highlighted)).absolutePath();
+    if (there != folder_) {
+      setFolder(there);
+      return;
+    }
   }
   settings_.set(line::ContentsSearchText, txtContents->text());
   settings_.set(line::LocateInFieldOnly, Check1->isChecked() ? 1 : 0);

@@ -116,19 +116,24 @@ void TableWindow::FindAndReplace() {
     }
   }
   int stoppedAt = -1;
-  const int count = ReplaceInRecords(&stoppedAt);
+  bool writeFailed = false;
+  const int count = ReplaceInRecords(&stoppedAt, &writeFailed);
   if (count < 0) return;
-  // Stopped by Esc: the records before stay replaced, so the count says
-  // how far the run went.
+  // Stopped by Esc or by a record the file did not take: the records
+  // before stay replaced, so the count says how far the run went, and a
+  // run that ended early never reads as one that found nothing more.
   const QString stop = stoppedAt < 0 ? QString()
                                      : QStringLiteral("The replacement was stopped at record ") +
                                            QString::number(stoppedAt + 1) + QStringLiteral(" of ") +
-                                           QString::number(source_->rowCount()) + QStringLiteral(".\r\n\r\n");
+                                           QString::number(source_->rowCount()) +
+                                           (writeFailed ? QStringLiteral(": the record could not be written.")
+                                                        : QStringLiteral(".")) +
+                                           QStringLiteral("\r\n\r\n");
   msgBox(stop + QStringLiteral("Replacements made : ") + QString::number(count), mb::OkOnly | mb::Information);
   grdDataGrid->setFocus();
 }
 
-int TableWindow::ReplaceInRecords(int *stoppedAt) {
+int TableWindow::ReplaceInRecords(int *stoppedAt, bool *writeFailed) {
   const ReplaceParameters &p = replaceParameters();
   int count = 0;
   QStringList refused;
@@ -172,6 +177,8 @@ int TableWindow::ReplaceInRecords(int *stoppedAt) {
     const bool stored = changed.isEmpty() || source_->writeFields(record, changed, &refused);
     if (stored) count += madeHere;
     if (cancelled || !stored) {
+      if (!stored && stoppedAt) *stoppedAt = row;
+      if (!stored && writeFailed) *writeFailed = true;
       grdDataGrid->Refresh();
       TellRefusedValues(refused);
       return cancelled ? -1 : count;

@@ -322,7 +322,10 @@ TEST_F(LocateReplaceTest, AReplaceTheFileDoesNotTakeEndsThereAndCountsOnlyTheSto
   }
   const QStringList texts = messageTexts();
   ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
-  EXPECT_EQ(texts.back(), QStringLiteral("Replacements made : 3"));
+  // The run ended early, and the summary says where and why.
+  EXPECT_EQ(texts.back(), QStringLiteral("The replacement was stopped at record 3 of ") +
+                              QString::number(t->source()->rowCount()) +
+                              QStringLiteral(": the record could not be written.\r\n\r\nReplacements made : 3"));
   EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("r"));
   EXPECT_EQ(t->source()->text(2, 3), QStringLiteral("q"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

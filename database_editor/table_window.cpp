@@ -676,11 +676,13 @@ void TableWindow::PutWordInCell(const QString &text) {
   const int col = grdDataGrid->Col();
   if (record < 0 || col < 0 || !grdDataGrid->ColumnVisible(col)) return;
   QStringList refused;
-  source_->writeFields(record, {{col, text}}, &refused);
+  const bool stored = source_->writeFields(record, {{col, text}}, &refused);
   grdDataGrid->Refresh();
   TellRefusedValues(refused);
-  // Typing an item moves on; emptying a cell stays.
-  if (!text.isEmpty()) MoveRows(1);
+  // Typing an item moves on; emptying a cell stays, and so does a record
+  // the file did not take, so the next item is not typed past it as if
+  // this one had been stored.
+  if (stored && !text.isEmpty()) MoveRows(1);
 }
 
 void TableWindow::ShowFullScreen() {

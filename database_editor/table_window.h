@@ -124,7 +124,7 @@ class TableWindow : public QWidget {
   // when the user cancelled.
   // The replacements stored; -1 when cancelled at a question.  Stopped by
   // Esc: *stoppedAt is the row it stopped before.
-  int ReplaceInRecords(int *stoppedAt = nullptr);
+  int ReplaceInRecords(int *stoppedAt = nullptr, bool *writeFailed = nullptr);
 
   // --- Copies: shell, second table, temporary storage ---
   QFrame *FrameClone;

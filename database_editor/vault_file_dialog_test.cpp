@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -1202,6 +1204,39 @@ TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChose
   // Both tables found are open, and their files are as they were.
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(frame->settings.text(line::ContentsSearchText), QStringLiteral("POLE"));
+}
+
+TEST_F(ContentsSearchTest, TheFirstSearchAfterHighlightingAFolderOpensItAndTheNextSearchesOnlyThere) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QStringList first, second, tables;
+  QString captionAfterFirst, folderAfterFirst;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.txtContents->setText(QStringLiteral("pole"));
+    // The keys move the highlight without opening the folder.
+    auto *model = static_cast<QFileSystemModel *>(w.dirList->model());
+    w.dirList->selectionModel()->setCurrentIndex(model->index(path("Sample/Tree/A")),
+                                                 QItemSelectionModel::ClearAndSelect);
+    // The model reading a folder meanwhile leaves the highlight alone.
+    Q_EMIT model->directoryLoaded(path("Sample/Tree/A"));
+    EXPECT_EQ(model->filePath(w.dirList->currentIndex()), path("Sample/Tree/A"));
+    w.cmdSearch->click();
+    first = column(w.ListView1, 0);
+    captionAfterFirst = w.cmdSearch->text();
+    folderAfterFirst = w.folder();
+    for (int i = 0; i < w.filList->count(); ++i) tables << w.filList->item(i)->text();
+    w.cmdSearch->click();
+    second = column(w.ListView1, 0);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(first.isEmpty());
+  EXPECT_EQ(captionAfterFirst, QStringLiteral("&Search"));
+  EXPECT_EQ(folderAfterFirst, path("Sample/Tree/A"));
+  EXPECT_EQ(tables, (QStringList{"Birds.dbf"}));
+  // Letters.dbf under B holds the word too, but B is not below A.
+  EXPECT_EQ(second, (QStringList{QDir::toNativeSeparators(path("Sample/Tree/A/Birds.dbf"))}));
 }
 
 TEST_F(ContentsSearchTest, AViewedSearchThatFindsNothingLeavesTheTableAfterItsLastRecord) {

@@ -13,11 +13,10 @@
 
 #include "common/core/file_helpers.h"
 #include "common/format_dialogs/file_error.h"
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
-#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 
@@ -28,20 +27,14 @@ WordListState &wordListState() {
   return state;
 }
 
-QStringList ansiListLines(const QByteArray &bytes) {
-  QString text = fromAnsi(bytes);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList lines = text.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  return lines;
-}
-
 QStringList readWordListFile(const QByteArray &bytes) {
+  // Read as the suite writes its lists: a line Windows-1252 cannot hold
+  // comes as UTF-8, so a saved list reads back as it was.
+  ListFileOptions options;
+  options.skipComments = true;
   QStringList items;
-  for (const QString &line : ansiListLines(bytes)) {
-    if (line.startsWith(QLatin1Char(';'))) continue;
+  for (const QString &line : splitListLines(bytes, options))
     items << (line.trimmed().isEmpty() ? QStringLiteral("-") : line);
-  }
   return items;
 }
 
@@ -120,13 +113,21 @@ void frmClipList::keep() {
 }
 
 bool frmClipList::loadFile(const QString &path) {
-  QFile f(path);
-  if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Cannot open this file:\r\n\r\n") + path, mb::OkOnly | mb::Critical);
+  QByteArray bytes;
+  QString error;
+  // A pipe or a device chosen under "All files" would never end, and a
+  // picture would read as lines of garbage: neither changes the list.
+  const ListFileStatus status =
+      path.isEmpty() ? ListFileStatus::Missing
+                     : readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of words."));
+  if (status != ListFileStatus::Ok) {
+    QString text = QStringLiteral("Cannot open this file:\r\n\r\n") + path;
+    if (status == ListFileStatus::ReadError && !error.isEmpty()) text += QStringLiteral("\r\n\r\n") + error;
+    msgBox(text, mb::OkOnly | mb::Critical);
     return false;
   }
   lstClipList->clear();
-  lstClipList->addItems(readWordListFile(f.readAll()));
+  lstClipList->addItems(readWordListFile(bytes));
   wordListState().readOnce = true;
   keep();
   return true;
@@ -164,12 +165,20 @@ void frmClipList::SaveList() {
   ask.defaultSuffix = QStringLiteral("lst");
   ask.fileName = s.WordListPath;
   const auto chosen = RunFileDialog(ask);
-  if (chosen && !chosen->isEmpty()) {
-    QString text;
-    for (int i = 0; i < lstClipList->count(); ++i) text += lstClipList->item(i)->text() + QStringLiteral("\r\n");
+  // The dialog asks only about a file that is there; a link whose target
+  // is gone would have the list written wherever it points, unasked.
+  if (chosen && !chosen->isEmpty() && mayWriteThroughDanglingLink(*chosen, this)) {
+    QStringList items;
+    for (int i = 0; i < lstClipList->count(); ++i) items << lstClipList->item(i)->text();
+    // Each line in the suite's list form, which the reader above takes
+    // back whole; an item it would read as a comment or as two lines is
+    // refused, and the file left as it is, rather than lost on reading.
     QString error;
+    for (const QString &item : items)
+      if (error.isEmpty() && !listEntryProblem(item).isEmpty())
+        error = listEntryProblem(item) + QStringLiteral("\r\n") + item;
     // The caption names the list's file only once the list is in it.
-    if (writeWholeFile(*chosen, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error)) {
+    if (error.isEmpty() && writeListFile(*chosen, items, &error)) {
       s.WordListPath = *chosen;
       showCaption();
     } else {

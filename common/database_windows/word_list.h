@@ -38,9 +38,6 @@ struct WordListTarget {
 // The items of a list file: lines starting with ";" skipped, a blank line
 // the item "-".
 QStringList readWordListFile(const QByteArray &bytes);
-// The lines of a list file in the ANSI code page, CR LF or LF ending each;
-// the break that ends the last line opens no line of its own.
-QStringList ansiListLines(const QByteArray &bytes);
 
 class frmClipList : public QDialog {
  public:
