@@ -347,6 +347,10 @@ void frmSnipwatch::placeWindow() {
     }
   }
   restoreWindowPlacement(this, saved, this);
+  // A screen lower or narrower than the window's least size (a place kept
+  // on a larger one) would leave the window's edge and last boxes off it:
+  // once the frame is known the window is made to fit, down to the screen.
+  KeepFrameInsideWorkAreaOnceShown(this);
 }
 
 bool frmSnipwatch::event(QEvent *e) {
