@@ -346,11 +346,16 @@ void frmSnipwatch::placeWindow() {
       saved.top = area.top() + (area.height() - saved.height) / 2;
     }
   }
-  restoreWindowPlacement(this, saved, this);
   // A screen lower or narrower than the window's least size (a place kept
   // on a larger one) would leave the window's edge and last boxes off it:
-  // once the frame is known the window is made to fit, down to the screen.
+  // the least size goes no further than the screen, and once the frame is
+  // known the window is made to fit.  The fitting is set up first, so that
+  // it comes after the placement has taken its frame into account.
+  const QScreen *screen = QGuiApplication::screenAt(twipsToPixels(QRect(saved.left, saved.top, saved.width, saved.height)).center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) setMinimumSize(twipsToPixels(QRect(0, 0, kMinWindowWidth, kMinWindowHeight)).size().boundedTo(screen->availableGeometry().size()));
   KeepFrameInsideWorkAreaOnceShown(this);
+  restoreWindowPlacement(this, saved, this);
 }
 
 bool frmSnipwatch::event(QEvent *e) {

@@ -545,6 +545,22 @@ TEST_F(WindowTest, AWindowKeptOnALargerScreenOpensWhollyInsideTheWorkArea) {
     EXPECT_LE(w.rtfBox(12)->geometry().bottom(), w.client()->height()) << "the last box is out of sight";
     window.reset();
   }
+  // A place that fits the work area, kept as the last run left it, comes
+  // back as it was: the window does not grow by its frame from run to run.
+  const QRect area = pixelsToTwips(QGuiApplication::primaryScreen()->availableGeometry());
+  const QRect kept(area.left() + 300, area.top(), 9000, area.height());
+  SnipwatchSettings s;
+  s.set(line::MainWindowLeft, kept.left());
+  s.set(line::MainWindowTop, kept.top());
+  s.set(line::MainWindowWidth, kept.width());
+  s.set(line::MainWindowHeight, kept.height());
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  // As the program starts: its main window is the first, no frame is known.
+  forgetSeenFrameMargins();
+  frmSnipwatch &w = start();
+  const QSize size = twipsToPixels(kept).size();
+  for (int waited = 0; waited < 3000 && w.frameGeometry().size() != size; waited += 50) QTest::qWait(50);
+  EXPECT_EQ(w.frameGeometry().size(), size);
 }
 
 // The test above on a screen lower than the window's least size: the test
