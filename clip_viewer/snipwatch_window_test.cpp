@@ -163,6 +163,37 @@ TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {
   frmWindowSize::setRunner({});
 }
 
+// A half or a share of the work area smaller than the window's least size
+// leaves the window at its least size, and then wholly inside the work
+// area, not reaching past its right or lower edge.
+TEST_F(WindowTest, WindowSizeChoicesBelowTheLeastSizeKeepTheWindowOnTheScreen) {
+  frmSnipwatch &w = start();
+  const QRect area = w.screen()->availableGeometry();
+  ASSERT_LT(area.width() / 2, twipsToPixels(kMinWindowWidth) + 40) << "a screen wide enough for any half";
+  struct Case {
+    const char *what;
+    int placement, percent;  // -1: not this list
+  };
+  const QList<Case> cases = {
+      {" Vertical half, right", 3, -1}, {" Horizontal half, below", 4, -1}, {"  30%", -1, 0}, {"  40%", -1, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    frmWindowSize::setRunner([&c](frmWindowSize &d) {
+      if (c.placement >= 0) {
+        d.lstPosition->setCurrentRow(c.placement);
+        d.cmdPosition->click();
+      } else {
+        d.lstSize->setCurrentRow(c.percent);
+        d.cmdSize->click();
+      }
+    });
+    w.menuAction("mnuScreenSize")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+  }
+  frmWindowSize::setRunner({});
+}
+
 TEST(WindowSizeHalves, TheHalvesOfAWorkAreaWithATaskbarAtTheLeftMeetInTheMiddle) {
   // A work area that starts right of a task bar: WL 900, WW 24000.
   const TwipsRect area{900, 0, 24000, 15000};
