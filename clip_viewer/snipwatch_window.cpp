@@ -227,7 +227,9 @@ void frmSnipwatch::runCommand(const QString &name) {
   } else if (name == QLatin1String("mnuShowAllTypes")) {
     frmShowClip::showBeside(this);
   } else if (name == QLatin1String("mnuScreenSize")) {
-    ApplyScreenSizeChoice(this);
+    // A half or share smaller than the window's least size leaves the
+    // window larger than asked: it is kept inside the work area.
+    if (ApplyScreenSizeChoice(this)) KeepFrameInsideWorkArea(this);
   } else if (const Handler h = handlers.value(name)) {
     (this->*h)();
   } else {

@@ -280,12 +280,7 @@ bool ApplyScreenSizeChoice(QWidget *frame) {
   const std::optional<TwipsRect> work = workAreaOf(frame, host.mainWindow());
   if (!work) return false;
   const std::optional<TwipsRect> place = screenSizeChoicePlace(choice, placementOf(frame), *work);
-  if (place) {
-    applyPlacement(frame, *place);
-    // A half or share smaller than the window's least size leaves the
-    // window larger than asked: it is kept inside the work area.
-    KeepFrameInsideWorkArea(frame);
-  }
+  if (place) applyPlacement(frame, *place);
   if (choice.centreText) host.centreActiveDocumentText();
   return place.has_value();
 }
