@@ -1366,6 +1366,42 @@ TEST_F(BoxesTest, TheProgramStartersNameWhatIsMissingAndOpenTheStorageFolder) {
   EXPECT_EQ(opened[0].toLocalFile(), programFolder());
 }
 
+// The small explorer gets the folder it is started on as it is named on
+// this machine: a backslash in a folder's name is part of the name, not a
+// Windows separator.
+TEST_F(BoxesTest, TheSmallExplorerGetsItsFolderWholeWhateverItsName) {
+  frmSnipwatch &w = start();
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  writeFile("SmallExplorer", "#!/bin/sh\n");
+  QFile::setPermissions(path("SmallExplorer"), QFile::permissions(path("SmallExplorer")) | QFile::ExeOwner);
+  const QString before = QDir::currentPath();
+  key(w.rtfBox(1), Qt::Key_F7);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  for (const QString &name : {QStringLiteral("back\\slash"), QStringLiteral("Übersicht Кириллица \\ end"),
+                              QStringLiteral("with blanks")}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString folder = path(name);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The side bar's row on the current folder, from the keyboard.
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    w.settings.set(line::StorageFolder, folder);
+    started.clear();
+    w.iGridListBar->setCurrentCell(6, 0);
+    w.iGridListBar->setFocus();
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+    // "&Small Explorer" on the storage folder.
+    key(w.rtfBox(1), Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(started.size(), 2) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+    EXPECT_EQ(started[0].arguments, QStringList{folder});
+    EXPECT_EQ(started[1].arguments, QStringList{folder});
+  }
+  QDir::setCurrent(before);
+}
+
 TEST_F(BoxesTest, AProgramThatIsThereButWillNotStartIsNamedWithTheSystemsReason) {
   frmSnipwatch &w = start();
   setProgramStarter({});

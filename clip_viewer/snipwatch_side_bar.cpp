@@ -234,9 +234,11 @@ void frmSnipwatch::listBarHover(int row, bool on) {
   cell->setBackground(on ? colourFromValue(kListBarHoverBack) : colourFromValue(kListBarBack));
   cell->setForeground(on ? QColor(Qt::black) : QColor(Qt::white));
   if (on) {
-    // The open hand, from the program's own picture where it lies beside it.
+    // The open hand, from the program's own picture where it lies beside it
+    // and can be read: a cursor from an empty picture would hide the pointer.
     const QString hand = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
-    iGridListBar->viewport()->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
+    const QPixmap picture = QFileInfo(hand).isFile() ? QPixmap(hand) : QPixmap();
+    iGridListBar->viewport()->setCursor(picture.isNull() ? QCursor(Qt::OpenHandCursor) : QCursor(picture));
   } else {
     iGridListBar->viewport()->unsetCursor();
   }

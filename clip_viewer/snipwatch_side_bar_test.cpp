@@ -3,6 +3,9 @@
 // commands on a double click, Enter or Space, and its keys move the focus.
 
 #include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSet>
@@ -91,6 +94,47 @@ TEST_F(SideBarTest, EightWidthStepsReturnToTheStandardWidthWithItsMessage) {
   w.settings.set(line::ListBarWidthState, 9);
   w.ToggleDockstripWidth(1);
   EXPECT_EQ(w.settings.number(line::ListBarWidthState), 9);
+}
+
+// Over a row the pointer is the open hand: the program's own picture
+// "HandOpen.ico" where it lies beside the program and can be read, else the
+// style's hand, never an empty pointer drawn from a picture that is not one.
+TEST_F(SideBarTest, ThePointerOverARowIsAnOpenHandWhateverLiesInTheProgramFolder) {
+  frmSnipwatch &w = start();
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F7);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  QImage hand(32, 32, QImage::Format_ARGB32);
+  hand.fill(Qt::darkGreen);
+  struct Case {
+    const char *what;
+    QByteArray file;  // empty: no file
+    Qt::CursorShape shape;
+  };
+  QByteArray ico;
+  {
+    QBuffer buffer(&ico);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(hand.save(&buffer, "ICO"));
+  }
+  const QList<Case> cases = {
+      {"no picture", {}, Qt::OpenHandCursor},
+      {"a picture that is not one", "not an icon at all", Qt::OpenHandCursor},
+      {"the program's own picture", ico, Qt::BitmapCursor},
+  };
+  int row = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(path("HandOpen.ico"));
+    if (!c.file.isEmpty()) writeFile("HandOpen.ico", c.file);
+    // Onto another row than last time, so that the mouse enters a cell.
+    row = (row + 3) % kListBarRows;
+    QTest::mouseMove(w.iGridListBar->viewport(), w.iGridListBar->visualItemRect(w.iGridListBar->item(row, 0)).center());
+    QCoreApplication::processEvents();
+    const QCursor cursor = w.iGridListBar->viewport()->cursor();
+    EXPECT_EQ(cursor.shape(), c.shape);
+    if (c.shape == Qt::BitmapCursor) EXPECT_FALSE(cursor.pixmap().isNull());
+    EXPECT_EQ(w.iGridListBar->item(row, 0)->background().color(), QColor(255, 255, 247));
+  }
 }
 
 TEST_F(SideBarTest, RowsRunTheirCommandsFromTheMouseAndTheKeys) {

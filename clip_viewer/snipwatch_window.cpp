@@ -227,7 +227,9 @@ void frmSnipwatch::runCommand(const QString &name) {
   } else if (name == QLatin1String("mnuShowAllTypes")) {
     frmShowClip::showBeside(this);
   } else if (name == QLatin1String("mnuScreenSize")) {
-    ApplyScreenSizeChoice(this);
+    // A half or share smaller than the window's least size leaves the
+    // window larger than asked: it is kept inside the work area.
+    if (ApplyScreenSizeChoice(this)) KeepFrameInsideWorkArea(this);
   } else if (const Handler h = handlers.value(name)) {
     (this->*h)();
   } else {
@@ -346,6 +348,15 @@ void frmSnipwatch::placeWindow() {
       saved.top = area.top() + (area.height() - saved.height) / 2;
     }
   }
+  // A screen lower or narrower than the window's least size (a place kept
+  // on a larger one) would leave the window's edge and last boxes off it:
+  // the least size goes no further than the screen, and once the frame is
+  // known the window is made to fit.  The fitting is set up first, so that
+  // it comes after the placement has taken its frame into account.
+  const QScreen *screen = QGuiApplication::screenAt(twipsToPixels(QRect(saved.left, saved.top, saved.width, saved.height)).center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) setMinimumSize(twipsToPixels(QRect(0, 0, kMinWindowWidth, kMinWindowHeight)).size().boundedTo(screen->availableGeometry().size()));
+  KeepFrameInsideWorkAreaOnceShown(this);
   restoreWindowPlacement(this, saved, this);
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QListWidget>
@@ -157,6 +160,37 @@ TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {
   EXPECT_EQ(opened, 7);
   EXPECT_EQ(w.settings.number(line::WindowPlacementChoice), 0);
   EXPECT_NEAR(w.frameGeometry().width(), area.width(), 3);
+  frmWindowSize::setRunner({});
+}
+
+// A half or a share of the work area smaller than the window's least size
+// leaves the window at its least size, and then wholly inside the work
+// area, not reaching past its right or lower edge.
+TEST_F(WindowTest, WindowSizeChoicesBelowTheLeastSizeKeepTheWindowOnTheScreen) {
+  frmSnipwatch &w = start();
+  const QRect area = w.screen()->availableGeometry();
+  ASSERT_LT(area.width() / 2, twipsToPixels(kMinWindowWidth) + 40) << "a screen wide enough for any half";
+  struct Case {
+    const char *what;
+    int placement, percent;  // -1: not this list
+  };
+  const QList<Case> cases = {
+      {" Vertical half, right", 3, -1}, {" Horizontal half, below", 4, -1}, {"  30%", -1, 0}, {"  40%", -1, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    frmWindowSize::setRunner([&c](frmWindowSize &d) {
+      if (c.placement >= 0) {
+        d.lstPosition->setCurrentRow(c.placement);
+        d.cmdPosition->click();
+      } else {
+        d.lstSize->setCurrentRow(c.percent);
+        d.cmdSize->click();
+      }
+    });
+    w.menuAction("mnuScreenSize")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+  }
   frmWindowSize::setRunner({});
 }
 
@@ -518,6 +552,71 @@ TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
   EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.frameGeometry().width()));
   EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.frameGeometry().height()));
   EXPECT_NE(w.geometry().size(), normal);
+}
+
+// A window kept on a larger screen (here one of 1280 x 720, and one wider
+// and higher than any) opens with its whole frame inside the work area,
+// its last box in sight: on a screen lower than the window's least size it
+// is made as low as the screen allows rather than left hanging off it.
+// SnipwatchSmallScreen runs this on a screen of 1024 x 600.
+TEST_F(WindowTest, AWindowKeptOnALargerScreenOpensWhollyInsideTheWorkArea) {
+  for (const QRect &kept : {QRect(2400, 405, 14400, 10380), QRect(30000, 20000, 27000, 16000)}) {
+    SnipwatchSettings s;
+    s.set(line::MainWindowLeft, kept.left());
+    s.set(line::MainWindowTop, kept.top());
+    s.set(line::MainWindowWidth, kept.width());
+    s.set(line::MainWindowHeight, kept.height());
+    writeFile("VH_Snipwatch.ini", s.lines().serialize());
+    frmSnipwatch &w = start();
+    const QRect area = w.screen()->availableGeometry();
+    // The frame is known a moment after the window shows.
+    for (int waited = 0; waited < 3000 && !area.contains(w.frameGeometry()); waited += 50) QTest::qWait(50);
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << "kept at " << kept.left() << "," << kept.top();
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.rtfBox(12)->geometry().bottom(), w.client()->height()) << "the last box is out of sight";
+    window.reset();
+  }
+  // A place that fits the work area, kept as the last run left it, comes
+  // back as it was: the window does not grow by its frame from run to run.
+  const QRect area = pixelsToTwips(QGuiApplication::primaryScreen()->availableGeometry());
+  const QRect kept(area.left() + 300, area.top(), 9000, area.height());
+  SnipwatchSettings s;
+  s.set(line::MainWindowLeft, kept.left());
+  s.set(line::MainWindowTop, kept.top());
+  s.set(line::MainWindowWidth, kept.width());
+  s.set(line::MainWindowHeight, kept.height());
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  // As the program starts: its main window is the first, no frame is known.
+  forgetSeenFrameMargins();
+  frmSnipwatch &w = start();
+  const QSize size = twipsToPixels(kept).size();
+  for (int waited = 0; waited < 3000 && w.frameGeometry().size() != size; waited += 50) QTest::qWait(50);
+  EXPECT_EQ(w.frameGeometry().size(), size);
+}
+
+// The test above on a screen lower than the window's least size: the test
+// program runs it again as a program of its own on such a screen.
+TEST(SnipwatchSmallScreen, AWindowKeptOnALargerScreenOpensWhollyInsideTheWorkArea) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString screens = dir.filePath("small.json");
+  QFile json(screens);
+  ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+  json.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96}]})");
+  json.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
+  // The one test runs whole, not as one shard of a run.
+  for (const char *name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT", "GTEST_FILTER"}) env.remove(name);
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=WindowTest.AWindowKeptOnALargerScreenOpensWhollyInsideTheWorkArea"});
+  ASSERT_TRUE(run.waitForFinished(120000));
+  const QString out = QString::fromUtf8(run.readAll());
+  EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
 }
 
 }  // namespace

@@ -338,7 +338,8 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
   const QString p = program.path;
 
   if (flag == QLatin1String("IsDir")) {
-    const QString folder = toNative(arg);
+    // A folder named the native way keeps a backslash of its name.
+    const QString folder = nativeFormPath(arg);
     return start(p, folder.isEmpty() ? QStringList() : QStringList{folder});
   }
 

@@ -125,6 +125,8 @@ TEST_F(LauncherTest, ArgumentsArriveAsOneArgumentEach) {
       {"drive-folder form of a missing file", "G:\\texts\\a.txt", "", path("c/Drive_G/texts/a.txt")},
       {"Windows form mapped", "E:\\My Notes\\b.txt", "", path("e/My Notes/b.txt")},
       {"a folder flag passes the folder as it is", "sub dir", "IsDir", "sub dir"},
+      {"a native folder keeps the backslash of its name", path("c/back\\slash"), "IsDir", path("c/back\\slash")},
+      {"a folder in Windows form is mapped", "E:\\My Notes", "IsDir", path("e/My Notes")},
       {"blanks around are trimmed", "  " + path("c/My texts") + " ", "", path("c/My texts")},
   };
   for (const Case &c : cases) {
