@@ -1592,12 +1592,6 @@ bool frmFileManager::refusedUnreachable(int row) {
   return false;
 }
 
-int frmFileManager::listRowOf(const QString &name) const {
-  for (int i = 0; i < listModel->rowCount(); ++i)
-    if (listModel->row(i).name == name) return i;
-  return -1;
-}
-
 void frmFileManager::mnuFile_View_Click() {
   if (warnTreeOnly()) return;
   LoadSelectedFile(0, 2);
@@ -1659,9 +1653,6 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
       if (!n.trimmed().isEmpty() && !refusedUnreachable(r)) names.append(n);
     }
     if (names.isEmpty()) return;
-    std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
-      return listRowOf(a) < listRowOf(b);
-    });
     if (msgBox(groupLoadQuestion(names), mb::YesNo | mb::Question) == mb::No) return;
     for (const QString &n : names)
       if (!OpenFileOfGroup(QDir(dirList).filePath(n))) return;  // the folder is left as the group left it

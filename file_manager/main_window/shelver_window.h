@@ -457,7 +457,6 @@ class frmFileManager : public QMainWindow {
   bool refusedUnreachable(int row);
   int readableColumnWidth(int column) const;
   void setColumnPixels(const std::array<int, 4> &twips);
-  int listRowOf(const QString &name) const;
   bool saveOnClose();
 
   void toggleGridItems();
