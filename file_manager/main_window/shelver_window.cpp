@@ -1705,7 +1705,7 @@ void frmFileManager::ShowCurrentTextFile() {
     // by a message at each such link.
     QuickViewFrame->showNotice(QStringLiteral("Link to a file that is not there"), shown.filePath());
   } else {
-    QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+    QuickViewFrame->showFile(shown.filePath());
   }
   // The arrow keys go on moving through the list.
   if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())
