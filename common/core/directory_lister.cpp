@@ -189,32 +189,26 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     // name would address another file.
     const bool inexact = name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != e->d_name;
     struct stat st;
-    if (::fstatat(fd, e->d_name, &st, 0) != 0) {
-      // A link to nothing: shown as the link it is where that is asked.
+    const bool dangling = ::fstatat(fd, e->d_name, &st, 0) != 0;
+    if (dangling) {
+      // A link to nothing: shown as the link it is (no size, its own time)
+      // where that is asked.
       const int why = errno;
-      struct stat own;
       if (!withDanglingLinks || !named || (why != ENOENT && why != ELOOP) ||
-          ::fstatat(fd, e->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(own.st_mode))
+          ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
         continue;
-      FolderEntry entry;
-      entry.name = name;
-      if (inexact) entry.rawName = QByteArray(e->d_name);
-      entry.modifiedMs = qint64(own.st_mtim.tv_sec) * 1000 + own.st_mtim.tv_nsec / 1000000;
-      entry.timeKnown = true;
-      entry.mayExecute = false;
-      found.append(std::move(entry));
-      continue;
+    } else {
+      if (!S_ISREG(st.st_mode)) continue;
+      if (!named && !(st.st_mode & kMayRun)) continue;
+      if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     }
-    if (!S_ISREG(st.st_mode)) continue;
-    if (!named && !(st.st_mode & kMayRun)) continue;
-    if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     FolderEntry entry;
     entry.name = name;
     if (inexact) entry.rawName = QByteArray(e->d_name);
-    entry.size = qint64(st.st_size);
+    if (!dangling) entry.size = qint64(st.st_size);
     entry.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     entry.timeKnown = true;
-    entry.mayExecute = (st.st_mode & kMayRun) != 0;
+    entry.mayExecute = !dangling && (st.st_mode & kMayRun) != 0;
     found.append(std::move(entry));
   }
   ::closedir(dir);

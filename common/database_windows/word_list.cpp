@@ -175,8 +175,10 @@ void frmClipList::SaveList() {
     // refused, and the file left as it is, rather than lost on reading.
     QString error;
     for (const QString &item : items)
-      if (error.isEmpty() && !listEntryProblem(item).isEmpty())
-        error = listEntryProblem(item) + QStringLiteral("\r\n") + item;
+      if (const QString problem = listEntryProblem(item); !problem.isEmpty()) {
+        error = problem + QStringLiteral("\r\n") + item;
+        break;
+      }
     // The caption names the list's file only once the list is in it.
     if (error.isEmpty() && writeListFile(*chosen, items, &error)) {
       s.WordListPath = *chosen;

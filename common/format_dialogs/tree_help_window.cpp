@@ -135,11 +135,10 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   loadHelpText(helpFile);
   topics = helpTopics(rtfHelp->document()->toPlainText());
   for (const HelpTopic &t : topics) new QTreeWidgetItem(tvTopics, QStringList{t.title});
-  connect(tvTopics, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
+  const auto showItem = [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); };
+  connect(tvTopics, &QTreeWidget::itemClicked, this, showItem);
   // Enter on a topic shows it too.
-  connect(tvTopics, &QTreeWidget::itemActivated, this,
-          [this](QTreeWidgetItem *item) { ShowTopic(tvTopics->indexOfTopLevelItem(item)); });
+  connect(tvTopics, &QTreeWidget::itemActivated, this, showItem);
   connect(txtFind, &QLineEdit::returnPressed, this, [this] {
     if (!topics.isEmpty()) FindNext();
   });

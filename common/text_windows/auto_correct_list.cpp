@@ -261,8 +261,7 @@ void frmAutoCorr::WriteAutoCorrFileList(int mode) {
   QByteArray bytes;
   for (int i = 0; i < cboFileList->count(); ++i) bytes += encodeFileLine(cboFileList->itemText(i)) + "\r\n";
   QString error;
-  if (isListFileWithheld(state_.knownFilesList)) error = withheldListFileReason(state_.knownFilesList);
-  if (!error.isEmpty() || !writeWholeFile(state_.knownFilesList, bytes, &error))
+  if (!writeListBytes(state_.knownFilesList, bytes, &error))
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + state_.knownFilesList + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
   if (mode == 0) cboFileList->setCurrentIndex(cboFileList->findText(state_.path));

@@ -39,7 +39,6 @@ FindDialogState &findDialogState() {
 }
 
 namespace {
-// Both kinds of text box answer alike.
 // The box's characters as its positions count them.  toPlainText() would
 // hand back a no-break space as a blank, so a search with a blank would
 // stop on it and one holding it would find nothing.
@@ -51,6 +50,7 @@ QString boxCharacters(const QTextDocument &document) {
   return text;
 }
 
+// Both kinds of text box answer alike.
 template <typename Box>
 FindTarget findTargetOfBox(Box *box) {
   FindTarget t;

@@ -1389,10 +1389,14 @@ QStringList frmFileManager::selectedRowKeys() const {
 
 void frmFileManager::selectRowKeys(const QStringList &keys) {
   const QSet<QString> wanted(keys.begin(), keys.end());
+  selectRowsWhere([&](int row) { return wanted.contains(rowKeyOf(listModel->row(row))); });
+}
+
+void frmFileManager::selectRowsWhere(const std::function<bool(int row)> &wanted) {
   QItemSelection selection;
   int first = -1;
   for (int i = 0; i < listModel->rowCount(); ++i) {
-    if (!wanted.contains(rowKeyOf(listModel->row(i)))) continue;
+    if (!wanted(i)) continue;
     selection.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
     if (first < 0) first = i;
   }
@@ -1404,17 +1408,7 @@ void frmFileManager::selectRowKeys(const QStringList &keys) {
 
 void frmFileManager::selectNames(const QStringList &names) {
   const QSet<QString> wanted(names.begin(), names.end());
-  QItemSelection selection;
-  int first = -1;
-  for (int i = 0; i < listModel->rowCount(); ++i) {
-    if (!wanted.contains(listModel->row(i).name)) continue;
-    selection.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
-    if (first < 0) first = i;
-  }
-  if (first < 0) return;
-  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
-  dirListView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  dirListView->scrollTo(listModel->index(first, 0));
+  selectRowsWhere([&](int row) { return wanted.contains(listModel->row(row).name); });
 }
 
 void frmFileManager::FindInList() {
@@ -1515,18 +1509,8 @@ void frmFileManager::selectTickedItems() {
   if (warnTreeOnly()) return;
   // By row, not by name: a name that is no text shows the name of its
   // namesake of valid bytes, which was not ticked.
-  QItemSelection ticked;
-  int first = -1;
-  for (int i = 0; i < listModel->rowCount(); ++i) {
-    if (!listModel->isChecked(i)) continue;
-    ticked.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
-    if (first < 0) first = i;
-  }
   dirListView->clearSelection();
-  if (first < 0) return;
-  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
-  dirListView->selectionModel()->select(ticked, QItemSelectionModel::ClearAndSelect);
-  dirListView->scrollTo(listModel->index(first, 0));
+  selectRowsWhere([this](int row) { return listModel->isChecked(row); });
 }
 
 void frmFileManager::holdColumnWidths() {
@@ -1608,12 +1592,6 @@ bool frmFileManager::refusedUnreachable(int row) {
   return false;
 }
 
-int frmFileManager::listRowOf(const QString &name) const {
-  for (int i = 0; i < listModel->rowCount(); ++i)
-    if (listModel->row(i).name == name) return i;
-  return -1;
-}
-
 void frmFileManager::mnuFile_View_Click() {
   if (warnTreeOnly()) return;
   LoadSelectedFile(0, 2);
@@ -1675,9 +1653,6 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
       if (!n.trimmed().isEmpty() && !refusedUnreachable(r)) names.append(n);
     }
     if (names.isEmpty()) return;
-    std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
-      return listRowOf(a) < listRowOf(b);
-    });
     if (msgBox(groupLoadQuestion(names), mb::YesNo | mb::Question) == mb::No) return;
     for (const QString &n : names)
       if (!OpenFileOfGroup(QDir(dirList).filePath(n))) return;  // the folder is left as the group left it
@@ -1730,7 +1705,7 @@ void frmFileManager::ShowCurrentTextFile() {
     // by a message at each such link.
     QuickViewFrame->showNotice(QStringLiteral("Link to a file that is not there"), shown.filePath());
   } else {
-    QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+    QuickViewFrame->showFile(shown.filePath());
   }
   // The arrow keys go on moving through the list.
   if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())

@@ -318,6 +318,9 @@ class frmFileManager : public QMainWindow {
   // rows so named selected again after a listing.
   QStringList selectedRowKeys() const;
   void selectRowKeys(const QStringList &keys);
+  // The rows `wanted` picks selected, the first of them current and in view;
+  // none: the selection stays as it was.
+  void selectRowsWhere(const std::function<bool(int row)> &wanted);
   void AssignColumns(int reset);
   void FitColumnsToList();
   void KeepColumnWidths();
@@ -454,7 +457,6 @@ class frmFileManager : public QMainWindow {
   bool refusedUnreachable(int row);
   int readableColumnWidth(int column) const;
   void setColumnPixels(const std::array<int, 4> &twips);
-  int listRowOf(const QString &name) const;
   bool saveOnClose();
 
   void toggleGridItems();

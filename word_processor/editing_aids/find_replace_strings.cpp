@@ -196,8 +196,7 @@ bool frmFindReplaceStrings::WriteStringLists() {
   QString error;
   // A list that could not be read is not written over: what the window
   // does not show of it would be gone.
-  if (!path.isEmpty() && isListFileWithheld(path)) error = withheldListFileReason(path);
-  if (path.isEmpty() || !error.isEmpty() || !writeWholeFile(path, findReplaceListBytes(l, path), &error)) {
+  if (path.isEmpty() || !writeListBytes(path, findReplaceListBytes(l, path), &error)) {
     ReportFileError(path, false, error, true);
     return false;
   }
