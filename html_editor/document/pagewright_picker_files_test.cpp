@@ -257,6 +257,45 @@ TEST_F(PagewrightPickerFilesTest, RenameAndDeleteWorkFromTheirKeys) {
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("renamed.htm"))));
 }
 
+TEST_F(PagewrightPickerFilesTest, AfterARenameTheListShowsTheNewNameSelectedFromKeyAndMenu) {
+  // A list left on the old name would hand back a file that is gone.
+  writeFile(QStringLiteral("notes.htm"), "<p>");
+  writeFile(QStringLiteral("zzz.htm"), "<p>");
+  struct Case {
+    const char *from, *to;
+    bool byMenu;
+  };
+  for (const Case c : {Case{"notes.htm", "\u00d6lfeld_\u041c\u0438\u0440.htm", false},
+                       Case{"\u00d6lfeld_\u041c\u0438\u0440.htm", "a first.htm", true}}) {
+    const QString from = QString::fromUtf8(c.from), to = QString::fromUtf8(c.to);
+    frmRenFile::setRunner([to](frmRenFile &w) {
+      w.Text2->setText(to);
+      w.cmdAccept->click();
+    });
+    QStringList listed;
+    QString current, nameBox;
+    inPicker(from, [&](frmMyGetFile &d) {
+      if (c.byMenu) {
+        QAction *rename = command(d, "mnuRenameFile");
+        ASSERT_NE(rename, nullptr);
+        rename->trigger();
+      } else {
+        keyIn(d.ListView1, Qt::Key_F2);
+      }
+      listed = d.listedNames();
+      const QModelIndex row = d.ListView1->currentIndex();
+      if (row.isValid()) current = d.listModel->row(row.row()).name;
+      nameBox = d.txtFileName->text();
+    });
+    SCOPED_TRACE(to.toStdString());
+    EXPECT_TRUE(QFile::exists(path(to)));
+    EXPECT_FALSE(listed.contains(from));
+    EXPECT_TRUE(listed.contains(to));
+    EXPECT_EQ(current, to);
+    EXPECT_EQ(nameBox, to);
+  }
+}
+
 TEST_F(PagewrightPickerFilesTest, DeleteAsksAndSendsTheFileToTheTrash) {
   writeFile(QStringLiteral("bin.htm"), "<p>");
   prompts().queueAnswer(mb::No);

@@ -672,6 +672,10 @@ void installPagewrightPicker(Pagewright &g) {
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
+  // The folder is read again after a rename and the file keeps its place
+  // under its new name: a list left on the old name hands back a file
+  // that is gone.
+  form.renameSelectsNewName = true;
   form.viewsEmptyList = true;
   form.enterFileNameFrame = kEnterFileNameFrameTight;
   form.enterFileNameSave = kAcceptAndSaveCapital;
