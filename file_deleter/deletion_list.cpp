@@ -207,10 +207,12 @@ QString listFileProblem(const QList<Entry> &entries) {
 
 namespace {
 
-// The path one clipboard line stands for.
+// The path one clipboard line stands for.  A name on this system may hold
+// a "|" itself: a line that names an existing file as it stands is that
+// file, never a folder and name cut apart at its bar.
 QString linePath(const QString &line) {
   const qsizetype bar = line.indexOf(QLatin1Char('|'));
-  if (bar < 0) return line;
+  if (bar < 0 || namesExistingFile(line)) return line;
   QString folder = line.mid(bar + 1);
   while (folder.startsWith(QLatin1Char(' '))) folder.remove(0, 1);
   QString name = line.left(bar);
