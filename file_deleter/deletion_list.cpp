@@ -228,10 +228,8 @@ KeptLines keepExistingFileLines(const QString &text) {
   KeptLines kept;
   QString line;
   const auto examine = [&kept](QString l) {
-    if (l.startsWith(QLatin1String("file://"))) {
-      const QUrl url(l.trimmed());
-      if (url.isLocalFile()) l = url.toLocalFile();
-    }
+    if (l.startsWith(QLatin1String("file://")))
+      if (const QString file = fileOfAddress(QUrl(l.trimmed())); !file.isEmpty()) l = file;
     if (namesExistingFile(linePath(l))) {
       kept.text += l + QStringLiteral("\r\n");
       kept.any = true;
@@ -247,6 +245,11 @@ KeptLines keepExistingFileLines(const QString &text) {
   }
   if (!line.isEmpty()) examine(line);
   return kept;
+}
+
+QString fileOfAddress(const QUrl &url) {
+  if (!url.isLocalFile() || url.hasFragment() || url.hasQuery()) return QString();
+  return url.toLocalFile();
 }
 
 QStringList clipboardPaths(const QString &text) {
