@@ -207,10 +207,12 @@ QString listFileProblem(const QList<Entry> &entries) {
 
 namespace {
 
-// The path one clipboard line stands for.
+// The path one clipboard line stands for.  A name on this system may hold
+// a "|" itself: a line that names an existing file as it stands is that
+// file, never a folder and name cut apart at its bar.
 QString linePath(const QString &line) {
   const qsizetype bar = line.indexOf(QLatin1Char('|'));
-  if (bar < 0) return line;
+  if (bar < 0 || namesExistingFile(line)) return line;
   QString folder = line.mid(bar + 1);
   while (folder.startsWith(QLatin1Char(' '))) folder.remove(0, 1);
   QString name = line.left(bar);
@@ -226,10 +228,8 @@ KeptLines keepExistingFileLines(const QString &text) {
   KeptLines kept;
   QString line;
   const auto examine = [&kept](QString l) {
-    if (l.startsWith(QLatin1String("file://"))) {
-      const QUrl url(l.trimmed());
-      if (url.isLocalFile()) l = url.toLocalFile();
-    }
+    if (l.startsWith(QLatin1String("file://")))
+      if (const QString file = fileOfAddress(QUrl(l.trimmed())); !file.isEmpty()) l = file;
     if (namesExistingFile(linePath(l))) {
       kept.text += l + QStringLiteral("\r\n");
       kept.any = true;
@@ -245,6 +245,11 @@ KeptLines keepExistingFileLines(const QString &text) {
   }
   if (!line.isEmpty()) examine(line);
   return kept;
+}
+
+QString fileOfAddress(const QUrl &url) {
+  if (!url.isLocalFile() || url.hasFragment() || url.hasQuery()) return QString();
+  return url.toLocalFile();
 }
 
 QStringList clipboardPaths(const QString &text) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include "common/platform/system/drives.h"
 
@@ -99,6 +100,10 @@ struct KeptLines {
   bool any = false;
 };
 KeptLines keepExistingFileLines(const QString &text);
+// The file a "file:" address names; "" for another address, and for one
+// with a "#" or "?" part: a file name holding those characters unencoded
+// would otherwise lose its rest and name another file.
+QString fileOfAddress(const QUrl &url);
 
 // The paths in a retrieved clipboard text: one a line; "name | folder"
 // gives folder + name; blanks around a line's path are kept except where a

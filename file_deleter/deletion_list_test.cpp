@@ -204,6 +204,50 @@ TEST(DeletionListClipboard, NamesAreCutAtLineEndsAndKeepTheirSemicolons) {
   EXPECT_TRUE(clipboardPaths(QStringLiteral("| \r\n  |  \r\n")).isEmpty()) << "a bar alone names nothing";
 }
 
+// A name holding a bar is a file of its own where it exists; only a line
+// that names no file as it stands is read as "name | folder".
+TEST_F(DeletionListTest, ANameHoldingABarIsTakenAsItStands) {
+  const QString bar = file(QStringLiteral("AC|DC.mp3"));
+  const QString spaced = file(QStringLiteral("a | b.txt"));
+  const QString a = file(QStringLiteral("a.txt"));
+  struct Case {
+    QString line, kept, path;
+  } cases[] = {
+      {bar, bar, bar},
+      {spaced, spaced, spaced},
+      {QStringLiteral("a.txt | ") + folder(), QStringLiteral("a.txt | ") + folder(), a},
+      {path(QStringLiteral("none|x.txt")), QString(), QString()},
+  };
+  for (const Case &c : cases) {
+    const KeptLines kept = keepExistingFileLines(c.line + "\r\n");
+    EXPECT_EQ(kept.text, c.kept.isEmpty() ? QString() : c.kept + "\r\n") << c.line.toStdString();
+    if (!c.path.isEmpty()) {
+      EXPECT_EQ(clipboardPaths(c.line), QStringList{c.path}) << c.line.toStdString();
+    }
+  }
+}
+
+// An address whose name holds an unencoded "#" or "?" never stands for the
+// file its name is cut short to.
+TEST_F(DeletionListTest, AnAddressWithAFragmentNamesNoShorterFile) {
+  const QString a = file(QStringLiteral("a"));
+  const QString hash = file(QStringLiteral("a#1.txt"));
+  const QString prefix = QStringLiteral("file://") + folder();
+  const QString slash = folder().endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+  struct Case {
+    QString line, kept;
+  } cases[] = {
+      {prefix + slash + "a#1.txt", QString()},
+      {prefix + slash + "a?x=1", QString()},
+      {QUrl::fromLocalFile(hash).toString(QUrl::FullyEncoded), hash},
+      {QUrl::fromLocalFile(a).toString(), a},
+  };
+  for (const Case &c : cases) {
+    const KeptLines kept = keepExistingFileLines(c.line + "\r\n");
+    EXPECT_EQ(kept.text, c.kept.isEmpty() ? QString() : c.kept + "\r\n") << c.line.toStdString();
+  }
+}
+
 // What the list file gives back decides what may be written: every list the
 // check lets through reads back with the same paths, and every list it
 // refuses would not.

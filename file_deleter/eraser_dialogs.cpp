@@ -37,7 +37,7 @@ ViewAndPasteForm fileNamesClipboardForm() {
     QStringList files;
     if (data && data->hasUrls())
       for (const QUrl &url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
+        if (const QString file = fileOfAddress(url); !file.isEmpty()) files << file;
     if (!data || (files.isEmpty() && !data->hasText() && !data->hasFormat(QStringLiteral("text/rtf"))))
       return QString();
     const KeptLines kept =

@@ -239,6 +239,36 @@ TEST_F(EraserWindowTest, ClipboardWithoutFileNamesOffersNothingAndChangesNothing
   EXPECT_TRUE(checkedPaths(w).isEmpty());
 }
 
+// Copy from clipboard (F5) takes a file whose name holds a bar as that file.
+TEST_F(EraserWindowTest, AFileWhoseNameHoldsABarIsTakenFromTheClipboard) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  retrieveClipboard = true;
+  const QString bar = file(QStringLiteral("driveC/Work/AC|DC.mp3"));
+  QGuiApplication::clipboard()->setText(bar + "\r\n");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  EXPECT_EQ(clipboardWindowText, bar + "\n");
+  EXPECT_EQ(checkedPaths(w), QStringList{bar});
+}
+
+// A name holding a no-break space is that file, never its neighbour with a
+// plain blank in the same place.
+TEST_F(EraserWindowTest, ANameWithANoBreakSpaceIsTakenFromTheClipboardAsItStands) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  retrieveClipboard = true;
+  file(QStringLiteral("driveC/Work/a b.txt"));
+  const QString noBreak = file(QStringLiteral("driveC/Work/a\u00a0b.txt"));
+  const QString separated = file(QStringLiteral("driveC/Work/c\u2028d.txt"));
+  QGuiApplication::clipboard()->setText(noBreak + "\r\n" + separated + "\r\n");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  EXPECT_EQ(checkedPaths(w), (QStringList{noBreak, separated}));
+}
+
 TEST_F(EraserWindowTest, PathsOnLinesOfThisSystemAndFilesCopiedInAFileManagerAreOffered) {
   const QString a = file(QStringLiteral("driveC/Work/a.txt"));
   const QString b = file(QStringLiteral("driveC/Work/b c.txt"));

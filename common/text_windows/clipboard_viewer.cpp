@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
@@ -488,7 +489,10 @@ QString ClipboardViewerWindow::editedText() const {
   QStringList notice = form_.noTextNotice.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
   for (QString &line : notice) line = line.trimmed();
   notice.removeAll(QString());
-  const QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
+  // The raw text, lines parted only where the box parts them: the plain
+  // form turns a no-break space into a blank and a line separator into a
+  // line break, so a retrieved file name would name another file.
+  const QStringList lines = Text1->document()->toRawText().split(QChar::ParagraphSeparator);
   QStringList kept;
   for (const QString &line : lines)
     if (!notice.contains(line.trimmed())) kept << line;
