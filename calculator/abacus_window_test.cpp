@@ -1764,5 +1764,22 @@ TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
   EXPECT_EQ(k->minimumSize(), k->maximumSize());
 }
 
+TEST_F(AbacusWindowTest, NumbersBeyondTheLargestDoubleAreToldNotShown) {
+  frmCalc &w = start();
+  w.mnuCalculator->trigger();
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  for (int i = 0; i < 400; ++i) k->Number[9]->click();
+  for (QPushButton *b : {k->Operator[1], k->Number[1], k->Operator[4]}) b->click();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().last(), "The result is too large for the calculator.");
+  EXPECT_EQ(k->Readout->text(), "0.");
+  w.txtOperand1->setText(QString(400, QLatin1Char('9')));
+  w.txtOperand2->setText("1");
+  w.cmdPlus->click();
+  EXPECT_EQ(messageTexts().last(), "Operand 1 is too large for the calculator.");
+  EXPECT_TRUE(w.txtResult->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::abacus
