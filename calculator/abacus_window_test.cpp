@@ -1781,5 +1781,22 @@ TEST_F(AbacusWindowTest, NumbersBeyondTheLargestDoubleAreToldNotShown) {
   EXPECT_TRUE(w.txtResult->text().isEmpty());
 }
 
+TEST_F(AbacusWindowTest, SpreadsheetNamedTheWindowsWayGoesToThatDrive) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CE"), QStringLiteral("drive")));
+  writeFile(QStringLiteral("driveE/Sheets/keep.txt"), "x");
+  writeSettings({{line::Deposit, "1"}, {line::Precision, "2"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "2", Qt::Key_A);
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(QStringLiteral("E:\\Sheets\\March.xls"));
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("driveE/Sheets/March.xlsx"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("E:\\Sheets\\March.xlsx"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("E:\\Sheets\\March.xlsx"))));
+  EXPECT_EQ(G().text(line::ExcelPath), path(QStringLiteral("driveE/Sheets/March.xls")));
+}
+
 }  // namespace
 }  // namespace vh::abacus
