@@ -790,6 +790,10 @@ frmCalculator::frmCalculator(frmCalc *main)
   QFont big = Readout->font();
   big.setPointSize(big.pointSize() + 4);
   Readout->setFont(big);
+  // A long number would widen the window key by key, past the screen's
+  // edge; the display shows its right end instead.
+  for (QLabel *shown : {lblOperand, lblSecondOperand, Readout})
+    shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   g->addWidget(lblOperand, 0, 0, 1, 2);
   g->addWidget(lblOperator, 0, 2);
   g->addWidget(lblSecondOperand, 0, 3);

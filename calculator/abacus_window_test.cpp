@@ -1798,5 +1798,26 @@ TEST_F(AbacusWindowTest, SpreadsheetNamedTheWindowsWayGoesToThatDrive) {
   EXPECT_EQ(G().text(line::ExcelPath), path(QStringLiteral("driveE/Sheets/March.xls")));
 }
 
+TEST_F(AbacusWindowTest, KeypadKeepsItsSizeWhileALongNumberIsTyped) {
+  frmCalc &w = start();
+  w.mnuCalculator->trigger();
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  k->show();
+  QCoreApplication::processEvents();
+  const QSize before = k->size();
+  for (int i = 0; i < 120; ++i) k->Number[9]->click();
+  k->Operator[1]->click();
+  for (int i = 0; i < 120; ++i) k->Number[8]->click();
+  QCoreApplication::processEvents();
+  k->centralWidget()->layout()->activate();
+  k->layout()->activate();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(k->size(), before);
+  EXPECT_LE(k->minimumSize().width(), before.width());
+  EXPECT_LE(k->centralWidget()->minimumSizeHint().width(), before.width());
+  EXPECT_LE(k->frameGeometry().right(), k->screen()->availableGeometry().right() + 1);
+}
+
 }  // namespace
 }  // namespace vh::abacus
