@@ -33,6 +33,7 @@
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -192,7 +193,10 @@ void frmAskExcel::done(int r) {
   Globals &g = G();
   QString folder = lblExcelFileFolder->text();
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  const QString name = txtExcelFileName->text();
+  // A name typed the Windows way ("E:\Sheets\March.xls") is a path on
+  // that drive, not a file of that name in the folder shown.
+  const QString typed = txtExcelFileName->text();
+  const QString name = isWindowsFormPath(typed) ? nativeFormPath(typed) : typed;
   const QString full = name.contains(QLatin1Char('/')) ? name : folder + name;
   if (g.DialogAnswer == 1 && !name.isEmpty() && QFileInfo::exists(xlsxFileName(full))) {
     if (msgBox(joinLines({QStringLiteral("This file already exists. Overwrite it?"), QString(),
@@ -786,6 +790,10 @@ frmCalculator::frmCalculator(frmCalc *main)
   QFont big = Readout->font();
   big.setPointSize(big.pointSize() + 4);
   Readout->setFont(big);
+  // A long number would widen the window key by key, past the screen's
+  // edge; the display shows its right end instead.
+  for (QLabel *shown : {lblOperand, lblSecondOperand, Readout})
+    shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   g->addWidget(lblOperand, 0, 0, 1, 2);
   g->addWidget(lblOperator, 0, 2);
   g->addWidget(lblSecondOperand, 0, 3);

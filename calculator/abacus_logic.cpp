@@ -90,6 +90,23 @@ std::optional<double> operandValue(const QString &text, QChar decimal) {
   return v;
 }
 
+namespace {
+
+// A string of digits too long for a double is a number all the same:
+// calling it non-numeric would send the user looking for a stray letter.
+QString operandRefusal(int which, const QString &text, QChar decimal) {
+  if (operandCharactersValid(text, decimal)) {
+    QString t = text;
+    if (decimal != QLatin1Char('.')) t.replace(decimal, QLatin1Char('.'));
+    // The conversion answers infinity, with failure, for an overflow.
+    if (t.count(QLatin1Char('.')) <= 1 && std::isinf(t.toDouble()))
+      return QStringLiteral("Operand %1 is too large for the calculator.").arg(which);
+  }
+  return QStringLiteral("Operand %1 contains non-numeric data !").arg(which);
+}
+
+}  // namespace
+
 OperandsRead readOperands(const QString &op1, const QString &op2, const Separators &sep) {
   OperandsRead r;
   r.op1 = op1;
@@ -112,12 +129,12 @@ OperandsRead readOperands(const QString &op1, const QString &op2, const Separato
   // separators, nothing left) is refused like any other non-number.
   const std::optional<double> a = operandValue(r.op1, sep.decimal);
   if (!a) {
-    r.warning = QStringLiteral("Operand 1 contains non-numeric data !");
+    r.warning = operandRefusal(1, r.op1, sep.decimal);
     return r;
   }
   const std::optional<double> b = operandValue(r.op2, sep.decimal);
   if (!b) {
-    r.warning = QStringLiteral("Operand 2 contains non-numeric data !");
+    r.warning = operandRefusal(2, r.op2, sep.decimal);
     return r;
   }
   r.a = *a;
@@ -513,6 +530,12 @@ QString Keypad::operatorKey(QChar s) {
     second_ = remembered;
     double out = 0;
     warning = compute(pending_, first_, second_, out);
+    // An operand beyond the largest double leaves nothing to show: the
+    // display would read "inf" as if it were a number.
+    if (!std::isfinite(out)) {
+      clear();
+      return warning;
+    }
     readout = resultFormatText(out, decimals_, QLatin1Char('.'));
     decimalFlag_ = false;
     count_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <limits>
+#include <string>
 
 namespace vh::abacus {
 namespace {
@@ -382,6 +383,43 @@ TEST(AbacusKeypad, DivisionByZeroWarnsAndKeepsTheFirstOperand) {
   QStringList warnings;
   EXPECT_EQ(keys("8/0=", 2, &warnings), "8.00");
   EXPECT_EQ(warnings, QStringList{"Illegal division by zero"});
+}
+
+TEST(AbacusKeypad, AnOperandBeyondTheLargestDoubleWarnsAndShowsNoNumber) {
+  const std::string huge(400, '9');
+  for (const char *tail : {"+1=", "x2=", "/2=", "-1="}) {
+    QStringList warnings;
+    const QString readout = keys((huge + tail).c_str(), 2, &warnings);
+    EXPECT_EQ(warnings, QStringList{"The result is too large for the calculator."}) << tail;
+    EXPECT_EQ(readout, "0.") << tail;
+    EXPECT_FALSE(readout.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << tail;
+  }
+  // A finite first operand whose result overflows keeps that operand.
+  QStringList warnings;
+  const std::string big = "9" + std::string(307, '0');
+  EXPECT_EQ(keys((big + "x10=").c_str(), 0, &warnings), "9E+307");
+  EXPECT_EQ(warnings, QStringList{"The result is too large for the calculator."});
+}
+
+TEST(AbacusOperations, AnOperandTooLargeForADoubleIsToldSo) {
+  const QString huge(400, QLatin1Char('9'));
+  struct Case {
+    QString a, b, warning;
+  } cases[] = {
+      {huge, "1", "Operand 1 is too large for the calculator."},
+      {"1", huge, "Operand 2 is too large for the calculator."},
+      {huge + ".5", "1", "Operand 1 is too large for the calculator."},
+      {"-" + huge, "1", "Operand 1 is too large for the calculator."},
+      // Text that is no number stays non-numeric.
+      {"1.2.3", "1", "Operand 1 contains non-numeric data !"},
+      {"12a", "1", "Operand 1 contains non-numeric data !"},
+      {"1", ".", "Operand 2 contains non-numeric data !"},
+  };
+  for (const Case &c : cases) {
+    const OperandsRead r = readOperands(c.a, c.b, Separators{});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.warning, c.warning) << c.a.left(20).toStdString() << " " << c.b.left(20).toStdString();
+  }
 }
 
 }  // namespace

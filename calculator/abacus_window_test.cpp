@@ -1764,5 +1764,60 @@ TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
   EXPECT_EQ(k->minimumSize(), k->maximumSize());
 }
 
+TEST_F(AbacusWindowTest, NumbersBeyondTheLargestDoubleAreToldNotShown) {
+  frmCalc &w = start();
+  w.mnuCalculator->trigger();
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  for (int i = 0; i < 400; ++i) k->Number[9]->click();
+  for (QPushButton *b : {k->Operator[1], k->Number[1], k->Operator[4]}) b->click();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().last(), "The result is too large for the calculator.");
+  EXPECT_EQ(k->Readout->text(), "0.");
+  w.txtOperand1->setText(QString(400, QLatin1Char('9')));
+  w.txtOperand2->setText("1");
+  w.cmdPlus->click();
+  EXPECT_EQ(messageTexts().last(), "Operand 1 is too large for the calculator.");
+  EXPECT_TRUE(w.txtResult->text().isEmpty());
+}
+
+TEST_F(AbacusWindowTest, SpreadsheetNamedTheWindowsWayGoesToThatDrive) {
+  setDriveTableOverride(fakeDrives(QStringLiteral("CE"), QStringLiteral("drive")));
+  writeFile(QStringLiteral("driveE/Sheets/keep.txt"), "x");
+  writeSettings({{line::Deposit, "1"}, {line::Precision, "2"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "2", Qt::Key_A);
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(QStringLiteral("E:\\Sheets\\March.xls"));
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("driveE/Sheets/March.xlsx"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("E:\\Sheets\\March.xlsx"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("E:\\Sheets\\March.xlsx"))));
+  EXPECT_EQ(G().text(line::ExcelPath), path(QStringLiteral("driveE/Sheets/March.xls")));
+}
+
+TEST_F(AbacusWindowTest, KeypadKeepsItsSizeWhileALongNumberIsTyped) {
+  frmCalc &w = start();
+  w.mnuCalculator->trigger();
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  k->show();
+  QCoreApplication::processEvents();
+  const QSize before = k->size();
+  for (int i = 0; i < 120; ++i) k->Number[9]->click();
+  k->Operator[1]->click();
+  for (int i = 0; i < 120; ++i) k->Number[8]->click();
+  QCoreApplication::processEvents();
+  k->centralWidget()->layout()->activate();
+  k->layout()->activate();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(k->size(), before);
+  EXPECT_LE(k->minimumSize().width(), before.width());
+  EXPECT_LE(k->centralWidget()->minimumSizeHint().width(), before.width());
+  EXPECT_LE(k->frameGeometry().right(), k->screen()->availableGeometry().right() + 1);
+}
+
 }  // namespace
 }  // namespace vh::abacus
