@@ -78,7 +78,11 @@ bool operandCharactersValid(const QString &text, QChar decimal) {
   return true;
 }
 
-std::optional<double> operandValue(const QString &text, QChar decimal) {
+namespace {
+
+// The value the operand's digits spell, infinite past the largest double;
+// none for a text that is no number.
+std::optional<double> spelledValue(const QString &text, QChar decimal) {
   if (!operandCharactersValid(text, decimal)) return std::nullopt;
   QString t = text;
   if (decimal != QLatin1Char('.')) t.replace(decimal, QLatin1Char('.'));
@@ -86,26 +90,26 @@ std::optional<double> operandValue(const QString &text, QChar decimal) {
   if (digits.isEmpty() || digits == QLatin1String(".") || digits.count(QLatin1Char('.')) > 1) return std::nullopt;
   bool ok = false;
   const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
+  // The conversion answers infinity, with failure, for an overflow.
+  if (!ok && !std::isinf(v)) return std::nullopt;
   return v;
 }
-
-namespace {
 
 // A string of digits too long for a double is a number all the same:
 // calling it non-numeric would send the user looking for a stray letter.
 QString operandRefusal(int which, const QString &text, QChar decimal) {
-  if (operandCharactersValid(text, decimal)) {
-    QString t = text;
-    if (decimal != QLatin1Char('.')) t.replace(decimal, QLatin1Char('.'));
-    // The conversion answers infinity, with failure, for an overflow.
-    if (t.count(QLatin1Char('.')) <= 1 && std::isinf(t.toDouble()))
-      return QStringLiteral("Operand %1 is too large for the calculator.").arg(which);
-  }
+  const std::optional<double> v = spelledValue(text, decimal);
+  if (v && std::isinf(*v)) return QStringLiteral("Operand %1 is too large for the calculator.").arg(which);
   return QStringLiteral("Operand %1 contains non-numeric data !").arg(which);
 }
 
 }  // namespace
+
+std::optional<double> operandValue(const QString &text, QChar decimal) {
+  const std::optional<double> v = spelledValue(text, decimal);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
 
 OperandsRead readOperands(const QString &op1, const QString &op2, const Separators &sep) {
   OperandsRead r;
