@@ -195,8 +195,7 @@ void frmAskExcel::done(int r) {
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   // A name typed the Windows way ("E:\Sheets\March.xls") is a path on
   // that drive, not a file of that name in the folder shown.
-  const QString typed = txtExcelFileName->text();
-  const QString name = isWindowsFormPath(typed) ? nativeFormPath(typed) : typed;
+  const QString name = nativeFormPath(txtExcelFileName->text());
   const QString full = name.contains(QLatin1Char('/')) ? name : folder + name;
   if (g.DialogAnswer == 1 && !name.isEmpty() && QFileInfo::exists(xlsxFileName(full))) {
     if (msgBox(joinLines({QStringLiteral("This file already exists. Overwrite it?"), QString(),
