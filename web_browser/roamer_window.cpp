@@ -32,6 +32,7 @@
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/host.h"
 #include "common/core/rename_window.h"
@@ -132,9 +133,6 @@ void paintWithColour(QWidget *w, const QColor &face) {
   }
   w->setPalette(p);
 }
-
-// The tab strip takes a single "&" for a mnemonic mark.
-QString stripText(QString caption) { return caption.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 }  // namespace
 
@@ -769,7 +767,7 @@ void frmMDIParent::showTab(frmMDIChild *tab) {
     if (other && other->slot() > tab->slot()) break;
     ++at;
   }
-  MDITabs1->insertTab(at, tab, stripText(TabList.entry(tab->slot()).Title));
+  MDITabs1->insertTab(at, tab, captionShowingAmpersands(TabList.entry(tab->slot()).Title));
   MDITabs1->setCurrentWidget(tab);
   tab->vbWB1->setFocus();
 }
@@ -843,11 +841,12 @@ frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *
 
 void frmMDIParent::setTabCaption(frmMDIChild *tab, const QString &caption) {
   const int index = MDITabs1->indexOf(tab);
-  if (index >= 0) MDITabs1->setTabText(index, stripText(caption));
+  if (index >= 0) MDITabs1->setTabText(index, captionShowingAmpersands(caption));
 }
 
 QString frmMDIParent::tabCaption(const frmMDIChild *tab) const {
-  // Only stripText writes the strip, so every "&&" there is one "&".
+  // Only captionShowingAmpersands writes the strip, so every "&&" there is
+  // one "&".
   const int index = MDITabs1->indexOf(tab);
   return index < 0 ? QString() : MDITabs1->tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
 }

@@ -92,4 +92,6 @@ QStringList droppedFiles(const QMimeData *data) {
   return files;
 }
 
+QString captionShowingAmpersands(QString title) { return title.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 }  // namespace vh

@@ -1,6 +1,7 @@
 #pragma once
 // The multi-document editors' windows in their main window's area.
 
+#include <QString>
 #include <QStringList>
 #include <Qt>
 
@@ -28,6 +29,11 @@ void cascadeSubWindows(QMdiArea *area);
 // The minimised windows in rows along the bottom of the area, from the
 // left; the others stay where they are.
 void arrangeMinimisedSubWindows(QMdiArea *area);
+
+// A window's title as a tab or menu entry shows it: every "&" doubled, so
+// that a file named "R&D.htm" is not shown as "RD.htm" with an access
+// letter D.
+QString captionShowingAmpersands(QString title);
 
 // The local files of a drop on the main window; none, after telling the
 // user, when the drop holds no files.

@@ -304,10 +304,7 @@ void frmMDIParent::fillWindowList() {
   windowListActions_ << windowMenu->addSeparator();
   int n = 0;
   for (QMdiSubWindow *sub : subs) {
-    // A "&" in a file name is shown, not taken as the access letter.
-    QString title = sub->windowTitle();
-    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction *a = windowMenu->addAction(QStringLiteral("&%1 ").arg(++n) + title);
+    QAction *a = windowMenu->addAction(QStringLiteral("&%1 ").arg(++n) + captionShowingAmpersands(sub->windowTitle()));
     a->setCheckable(true);
     a->setChecked(sub == mdiArea->activeSubWindow());
     connect(a, &QAction::triggered, this, [this, sub] { mdiArea->setActiveSubWindow(sub); });

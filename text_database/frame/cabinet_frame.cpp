@@ -17,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
@@ -233,8 +234,7 @@ void CabinetFrame::showTabNames() {
   if (!tabs) return;
   const QList<QMdiSubWindow *> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
   for (int k = 0; k < tabs->count() && k < windows.size(); ++k) {
-    QString name = windows[k]->windowTitle();
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString name = captionShowingAmpersands(windows[k]->windowTitle());
     if (tabs->tabText(k) != name) tabs->setTabText(k, name);
   }
 }

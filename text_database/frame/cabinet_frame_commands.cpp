@@ -20,6 +20,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/mdi_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -153,11 +154,8 @@ void CabinetFrame::buildCommands() {
         const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
         for (int k = 0; k < windows.size(); ++k) {
           QMdiSubWindow *w = windows[k];
-          // A "&" of the name is drawn as itself, not taken for the
-          // entry's access key.
-          QString name = w->widget()->windowTitle();
-          name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-          QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
+          QAction *a =
+              menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(captionShowingAmpersands(w->widget()->windowTitle())));
           a->setCheckable(true);
           a->setChecked(w == mdiArea->activeSubWindow());
           connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
