@@ -32,7 +32,13 @@ constexpr int kMinWidthTwips = 5760, kMinHeightTwips = 5000;
 
 void installTextWindowPrintPreview() {
   setTextWindowTool(QStringLiteral("PrintPreview"),
-                    [](frm_RTF_HTM &window) { frmPrintPreview::ShowPreview(*window.ThisTextCtrl, &window); });
+                    [](frm_RTF_HTM &window) {
+                      PrintPreviewForm form;
+                      form.refusedOutput = [&window](const QString &file) {
+                        return refusedTextWindowPrintTarget(window.FilePath, file);
+                      };
+                      frmPrintPreview::ShowPreview(*window.ThisTextCtrl, &window, {}, form);
+                    });
 }
 
 namespace {

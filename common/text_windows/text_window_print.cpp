@@ -1,13 +1,17 @@
 #include "common/text_windows/text_window_print.h"
 
 #include <QBuffer>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -76,7 +80,29 @@ bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from
   return false;
 }
 
-PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
+QString pdfOverOpenTextText(const QString &path) {
+  return QStringLiteral("This file is a text open in the program:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nNo PDF was written. Choose another name for the PDF.");
+}
+
+QString refusedTextWindowPrintTarget(const QString &shownFile, const QString &file) {
+  const auto reaches = [&file](const QString &path) {
+    if (path.isEmpty() || path == QLatin1String("Untitled.rtf")) return false;
+    const QString held = resolveTextWindowPath(path, QDir::currentPath());
+    return QFileInfo(held).absoluteFilePath() == QFileInfo(file).absoluteFilePath() || pathsReachOneFile(held, file);
+  };
+  // The PDF would stand where a text on show was read from: that window's
+  // save would then write over the PDF, or its text be lost.
+  if (reaches(shownFile)) return pdfOverOpenTextText(file);
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (const auto *window = qobject_cast<const frm_RTF_HTM *>(top); window && reaches(window->FilePath))
+      return pdfOverOpenTextText(file);
+  if (!DocumentWindowHolding(QFileInfo(file).absoluteFilePath()).isEmpty()) return pdfOverOpenTextText(file);
+  return QString();
+}
+
+PrintOutcome PrintTextControl(TextControl &text, QWidget *parent,
+                              const std::function<QString(const QString &file)> &refusedOutput) {
   const int pages = text.currentPages();
   QPrinter printer(QPrinter::HighResolution);
   PrintRange range{1, pages, 1};
@@ -93,6 +119,10 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
   // A print to a file is one job: each job would start the file anew and
   // leave only its last page in it.
   if (!printer.outputFileName().isEmpty()) {
+    if (const QString refused = refusedOutput ? refusedOutput(printer.outputFileName()) : QString(); !refused.isEmpty()) {
+      msgBox(refused, mb::OkOnly | mb::Exclamation, QString(), parent);
+      return PrintOutcome::Failed;
+    }
     const QList<int> once = printJobPages(range.from, range.to, 1, pages);
     QString error;
     if (printPagesToFile(text, printer, once.first(), once.last(), {}, &error)) return PrintOutcome::Printed;
@@ -107,7 +137,8 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent) {
 void PrintTextWindow(frm_RTF_HTM &window) {
   TextControl &text = *window.ThisTextCtrl;
   if (text.viewMode() == TextControl::NormalView) window.ToggleViewMode();
-  PrintTextControl(text, &window);
+  PrintTextControl(text, &window,
+                   [&window](const QString &file) { return refusedTextWindowPrintTarget(window.FilePath, file); });
 }
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 // printer as a print job of its own.
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QPrinter;
@@ -42,8 +43,18 @@ bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from
 // copy (a print to a file: the pages chosen, once, in one job); a failing
 // printer gets the warning.  The text's view is left as it
 // is (pages are laid out alike in both views).
+// A refused print to a file (`refusedOutput` names why, or is empty) writes
+// nothing and says why.
 enum class PrintOutcome { Cancelled, Printed, Failed };
-PrintOutcome PrintTextControl(TextControl &text, QWidget *parent);
+PrintOutcome PrintTextControl(TextControl &text, QWidget *parent,
+                              const std::function<QString(const QString &file)> &refusedOutput = {});
+
+// Why no PDF is written over a text the program holds open.
+QString pdfOverOpenTextText(const QString &path);
+// That text when a PDF at `file` would take the place of `shownFile` (the
+// text on show), of a text window's or of a document window's file of the
+// program (the same file or one reached through a link); else empty.
+QString refusedTextWindowPrintTarget(const QString &shownFile, const QString &file);
 
 // "&Print text": page view first, then the print dialog and the jobs; a
 // cancel stops silently, a printer that fails says so.

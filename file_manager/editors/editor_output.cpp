@@ -66,7 +66,7 @@ void EditorPrint(frm_RTF_HTM &w) {
   // Printing happens in page view.
   if (t.viewMode() == TextControl::NormalView) w.ToggleViewMode();
   if (ShowShelverOutputOptions(t, w.FilePath, [&w](QWidget *owner) { EditorPageSize(w, owner); }, &w) == 1)
-    PrintTextControl(t, &w);
+    PrintTextControl(t, &w, [&w](const QString &file) { return refusedTextWindowPrintTarget(w.FilePath, file); });
   w.ThisTextCtrl->editor()->setFocus();
 }
 

@@ -253,6 +253,30 @@ TEST_F(EditorOutputTest, PrintInTheOutputOptionsPrintsThroughThePrintDialog) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The pages printed to a file must not take the place of the text the
+// editor shows: its next save would write over them, or its text be gone.
+TEST_F(EditorOutputTest, APrintToTheFileOfTheTextOnShowIsRefusedAlsoThroughALink) {
+  startShelver();
+  const QByteArray before = readFrom(root + "/a.rtf");
+  ASSERT_FALSE(before.isEmpty());
+  ASSERT_TRUE(QFile::link(root + "/a.rtf", root + "/link.pdf"));
+  for (const QString &target : QStringList{root + "/a.rtf", root + "/link.pdf"}) {
+    prompts().clear();
+    setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(target);
+      range = {1, pages, 1};
+      return true;
+    });
+    frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+    EXPECT_EQ(readFrom(root + "/a.rtf"), before) << qPrintable(target);
+    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(target);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is a text open in the program:")))
+        << qPrintable(prompts().messages[0].text);
+  }
+}
+
 TEST_F(EditorOutputTest, PreviewAndPageSetupOfTheOutputOptionsWorkOnTheEditorsText) {
   startShelver();
   int previewPages = 0;

@@ -966,7 +966,7 @@ void frmFilePreview::PrintTextFile() {
   const int chosen =
       ShowShelverOutputOptions(t, ShownFile, [&t](QWidget *owner) { PageSetupDialog::run(t, owner); }, this);
   if (chosen == 1) {
-    PrintTextControl(t, this);
+    PrintTextControl(t, this, [this](const QString &file) { return refusedTextWindowPrintTarget(ShownFile, file); });
     restoreTextView(kept);
   } else {
     restoreTextView(TextControl::NormalView);

@@ -20,6 +20,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
 #include "common/text_windows/output_options.h"
+#include "common/text_windows/text_window_print.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/system_separators.h"
 
@@ -183,11 +184,6 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
     out += c;
   }
   return out;
-}
-
-QString pdfOverOpenTextText(const QString &path) {
-  return QStringLiteral("This file is a text open in the program:\r\n\r\n") + QDir::toNativeSeparators(path) +
-         QStringLiteral("\r\n\r\nNo PDF was written. Choose another name for the PDF.");
 }
 
 QString pdfOverOpenTextRefusal(const QString &path) {

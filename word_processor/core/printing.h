@@ -62,8 +62,6 @@ using vh::SetPdfUserPassword;
 // text control holds a password; false with the reason when the file could
 // not be written whole, or when it is a text open in the program.
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error = nullptr);
-// Why no PDF is written over a text the program holds open.
-QString pdfOverOpenTextText(const QString &path);
 // That text when a PDF at `path` would take the place of a text open in the
 // program (its own file, or one reached through a link); else empty.
 QString pdfOverOpenTextRefusal(const QString &path);
