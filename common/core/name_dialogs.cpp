@@ -1,5 +1,7 @@
 #include "common/core/name_dialogs.h"
 
+#include "common/core/whole_copy.h"
+
 #include <functional>
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
+#include "common/core/whole_copy.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
@@ -78,9 +81,16 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   // device has no end: only a file is copied.
   if (const QFileInfo from(dir.filePath(name)); from.exists() && !from.isFile())
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + notAFileReason();
-  QFile source(dir.filePath(name));
-  if (!source.copy(dir.filePath(copyName)))
-    return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();
+  // Written beside the new name and put in place whole, so a full disk
+  // leaves no cut copy and the system's reason can be told.  A link is
+  // duplicated as the file it leads to, as a copy of it always was.
+  const QFileInfo from(dir.filePath(name));
+  const WholeCopyResult copied =
+      copyWholeFile(from.isSymLink() ? from.canonicalFilePath() : from.filePath(), dir.filePath(copyName));
+  if (!copied.ok) {
+    const QString why = from.isSymLink() && !from.exists() ? qt_error_string(ENOENT) : copied.error;
+    return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + why;
+  }
   return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "common/core/name_dialogs.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include <QDate>
@@ -233,8 +234,24 @@ TEST_F(NameDialogsTest, ADuplicateCutShortLeavesNoCopy) {
     why = duplicateFileIn(folder(), "big.txt", "big copy.txt");
   }
   EXPECT_TRUE(why.startsWith("File:   big.txt")) << why.toStdString();
+  // The reason is the system's, not a word about an unknown error.
+  EXPECT_TRUE(why.endsWith(qt_error_string(EFBIG))) << why.toStdString();
   EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
   EXPECT_EQ(QFileInfo(QDir(folder()).filePath("big.txt")).size(), 200000);
+}
+
+// A duplicate of a link is a copy of the file it leads to; one whose
+// target is gone says so and makes nothing.
+TEST_F(NameDialogsTest, ADuplicateOfALinkCopiesTheFileItLeadsTo) {
+  writeFile("a.rtf", "alpha");
+  ASSERT_TRUE(QFile::link(path("a.rtf"), path("to a.rtf")));
+  ASSERT_TRUE(QFile::link(path("nowhere/x.rtf"), path("gone.rtf")));
+  EXPECT_EQ(duplicateFileIn(folder(), "to a.rtf", "copy.rtf"), "");
+  EXPECT_FALSE(QFileInfo(path("copy.rtf")).isSymLink());
+  EXPECT_EQ(readFile("copy.rtf"), "alpha");
+  EXPECT_EQ(duplicateFileIn(folder(), "gone.rtf", "gone copy.rtf"),
+            "File:   gone.rtf\r\n\r\nError:   " + qt_error_string(ENOENT));
+  EXPECT_FALSE(QFileInfo(path("gone copy.rtf")).exists() || QFileInfo(path("gone copy.rtf")).isSymLink());
 }
 
 // The copy never takes a name in use, also where the system would write
