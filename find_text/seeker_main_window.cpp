@@ -597,7 +597,11 @@ void frmSeeker::wireControls() {
     EditExclusions(settings_, this);
     activated();
   });
-  connect(mnuProgramWindowSize, &QAction::triggered, this, [this] { ApplyScreenSizeChoice(this); });
+  // A half or share smaller than the window's least size leaves it larger
+  // than asked: it is kept inside the work area.
+  connect(mnuProgramWindowSize, &QAction::triggered, this, [this] {
+    if (ApplyScreenSizeChoice(this)) KeepFrameInsideWorkArea(this);
+  });
 
   connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
   connect(mnuExitProgram, &QAction::triggered, this, &QWidget::close);

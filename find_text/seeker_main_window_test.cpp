@@ -3445,7 +3445,11 @@ TEST_F(SeekerMainWindowTest, ProgramWindowSizeFromTheMiscellaneousMenuPlacesTheW
   EXPECT_EQ(percents, 9);
   const std::optional<TwipsRect> area = workAreaOf(&w);
   ASSERT_TRUE(area);
-  EXPECT_NEAR(placementOf(&w).left, area->left + area->width / 2, 30);
+  // The right half, or, where the window's least width is more than half
+  // the screen, as far right as it goes without running past the edge.
+  const TwipsRect placed = placementOf(&w);
+  EXPECT_NEAR(placed.left, std::max(area->left, std::min(area->left + area->width / 2, area->left + area->width - placed.width)), 30);
+  EXPECT_LE(placed.left + placed.width, area->left + area->width + 30);
   EXPECT_EQ(w.settings().number(163), 3);
   // Cancel leaves the window where it is.
   const TwipsRect before = placementOf(&w);
