@@ -682,7 +682,8 @@ void mdiDocForm::InsertFormatTag(int code) {
   const int s = indexOfPosition(text, rtfText->selStart());
   const int e = indexOfPosition(text, rtfText->selStart() + rtfText->selLength());
   if (code == 4 || code == 5) {
-    if (e > s) applySourceEdit(formatTagEdit(text, s, e - s, code));
+    // The menu's conversion: entity names keep their case, the colours stay.
+    if (e > s) convertSelectionCase(rtfText, code == 4, true);
     return;
   }
   const FormatTagPair pair = formatTagPair(code);

@@ -174,6 +174,28 @@ TEST_F(PagewrightCommandsTest, TypingHtmlWithTheSourceBoxsKeys) {
   EXPECT_EQ(box()->text(), commentBlock().left(commentBlock().size() - 2) + QStringLiteral("\r\n"));
 }
 
+// Alt+Right and Alt+Left change the case of the selected source as the
+// menu's conversion does: an entity name is no word ("&AUML;" and "&NBSP;"
+// are no references a browser reads), and the source keeps its colours.
+TEST_F(PagewrightCommandsTest, AltRightAndAltLeftKeepEntityNamesAndColours) {
+  box()->setText(QString::fromUtf8("Grüße &auml; &nbsp;&amp; <b>x</b>"));
+  select(int(box()->text().indexOf(u'<')), 3);
+  box()->setForeColor(0x0000FF);
+  select(0, box()->textLength());
+  key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("GRÜSSE &Auml; &nbsp;&amp; <B>X</B>"));
+  // The selection holds the whole result, one letter having become two.
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), box()->textLength());
+  EXPECT_TRUE(box()->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[1].Altered, -1);
+  select(int(box()->text().indexOf(u'<')), 3);
+  EXPECT_EQ(box()->foreColor(), 0x0000FF);
+  select(0, box()->textLength());
+  key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("grüsse &auml; &nbsp;&amp; <b>x</b>"));
+}
+
 TEST_F(PagewrightCommandsTest, SpaceStripsTagsAndEnterKeepsASelection) {
   box()->setText(QStringLiteral("<B>bold</B> and <a href"));
   select(0, box()->textLength());
