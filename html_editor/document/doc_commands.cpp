@@ -38,6 +38,7 @@
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/aid_windows.h"
+#include "html_editor/document/html_tools.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
@@ -399,8 +400,7 @@ void mdiDocForm::buildCommands() {
                                     chosen,
                                 mb::YesNo | mb::Question);
       const QString name = answer == mb::Yes ? QFileInfo(chosen).fileName() : chosen;
-      ColorCode::InsertColouredHtml(*this, g,
-                                    QStringLiteral("<BODY BACKGROUND=\"") + name + QStringLiteral("\">\r\n\r\n</BODY>"), 0);
+      ColorCode::InsertColouredHtml(*this, g, backgroundImageBody(name), 0);
       g.RecolourActiveDocument();
     }
     rtfText->setFocus();

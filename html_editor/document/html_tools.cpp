@@ -258,6 +258,11 @@ QString imageElement(const QString &fileName, const QString &height) {
          QStringLiteral("\" height=\"") + quoteAttribute(height) + QStringLiteral("\" >") + kCrLf;
 }
 
+QString backgroundImageBody(const QString &fileName) {
+  return QStringLiteral("<BODY BACKGROUND=\"") + escapeFileName(fileName) + QStringLiteral("\">") + kCrLf + kCrLf +
+         QStringLiteral("</BODY>");
+}
+
 QString bareOrQuotedValue(const QString &value) {
   const bool quotedAlready = value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"') &&
                              !value.mid(1, value.size() - 2).contains(u'"');

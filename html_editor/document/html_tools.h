@@ -100,6 +100,9 @@ struct BodyColours {
 // quotes, its own '"' as "&quot;" (a value typed in quotes stays).
 QString bareOrQuotedValue(const QString &value);
 QString bodyTag(const BodyColours &c);
+// The background image's body pair with an empty line between its tags;
+// the file's name with its '"', "<", ">" and "&" as references.
+QString backgroundImageBody(const QString &fileName);
 TagPair divisionTags(const QString &alignment);
 QString ruleTag(const QString &width, const QString &size, const QString &colour, bool noShade,
                 const QString &alignment);

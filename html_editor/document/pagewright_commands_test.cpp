@@ -518,6 +518,32 @@ TEST_F(PagewrightCommandsTest, FormattingTheTextPad) {
   EXPECT_EQ(lastMessage(), kViewWarning);
 }
 
+// "Backg&round image" puts the picture's name into a quoted value: a double
+// quote, "<" or "&" of the name goes in as its reference, or the tag would
+// end inside the name.
+TEST_F(PagewrightCommandsTest, TheBackgroundImageNameIsWrittenAsAnAttributeValue) {
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  const QString picture = writeFile(QStringLiteral("say \"hi\" & <b>.png"), "png");
+  setFileDialogHook([&picture](const FileDialogRequest &) -> std::optional<QString> { return picture; });
+  const struct {
+    int answer;
+    QString name;
+  } cases[] = {
+      {mb::Yes, QStringLiteral("say &quot;hi&quot; &amp; &lt;b&gt;.png")},
+      {mb::No, QDir(folder()).filePath(QStringLiteral("say &quot;hi&quot; &amp; &lt;b&gt;.png"))},
+  };
+  for (const auto &c : cases) {
+    box()->setText(QString());
+    box()->setDataChanged(false);
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_BackImage")));
+    EXPECT_TRUE(lastMessage().endsWith(picture)) << lastMessage().toStdString();
+    EXPECT_EQ(box()->text(), QString(QStringLiteral("<BODY BACKGROUND=\"") + c.name + QStringLiteral("\">\r\n\r\n</BODY>")));
+    EXPECT_TRUE(box()->dataChanged());
+  }
+}
+
 TEST_F(PagewrightCommandsTest, InsertedFilesAreReadByTheirExtensionOrRefused) {
   G().settings.setValue(line::UseWindowsDialogs, 1);
   QString answer;
