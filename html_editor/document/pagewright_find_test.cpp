@@ -770,6 +770,42 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsReadAnsiAndUtf8ListsAlike) {
 
 // A pipe, a device or a folder named as the list is refused with its
 // reason; the window opens empty and the text stays as it was.
+// A run that replaces nothing, or no run at all, leaves the page unaltered;
+// from the text pad the command would change the source unseen and only
+// warns.
+TEST_F(PagewrightFindTest, AutomaticReplacementsThatReplaceNothingLeaveThePageUnaltered) {
+  writeFile(QStringLiteral("pairs.lst"), "x\r\ny\r\n");
+  G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
+  for (const bool run : {false, true}) {
+    setSource(QStringLiteral("<p>abc</p>"));
+    box()->setDataChanged(false);
+    G().ShowDocumentUnaltered();
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      if (run) {
+        w.LV_Normalise->topLevelItem(0)->setSelected(true);
+        prompts().queueAnswer(mb::Yes);
+        w.cmdOk->click();
+      }
+      w.cmdExit->click();
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(box()->text(), QStringLiteral("<p>abc</p>"));
+    EXPECT_FALSE(box()->dataChanged()) << run;
+  }
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  bool shown = false;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    shown = true;
+    w.cmdExit->click();
+  });
+  prompts().clear();
+  menu("mnuEdit_AutoReplace");
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral("This option is not available in the TxtPad or Preview mode !")});
+  EXPECT_FALSE(box()->dataChanged());
+}
+
 TEST_F(PagewrightFindTest, AutomaticReplacementsRefuseAListThatIsNoFile) {
   const QString pipe = path(QStringLiteral("pairs.lst"));
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
