@@ -992,7 +992,7 @@ void mdiDocForm::SaveToHTML(int wholeText) {
   QString html;
   if (wholeText == 1) {
     html = TxtPad->document()->toHtml();
-  } else {
+  } else if (TxtPad->editor()->textCursor().hasSelection()) {
     // The selection is written from a document of its own: a fragment's own
     // HTML carries Qt's fragment comments, which the page never had.
     QTextDocument scratch;
@@ -1000,6 +1000,8 @@ void mdiDocForm::SaveToHTML(int wholeText) {
     QTextCursor(&scratch).insertFragment(QTextDocumentFragment(TxtPad->editor()->textCursor()));
     html = scratch.toHtml();
   }
+  // Nothing selected: an empty body, not the empty paragraph a document of
+  // no text is written as.
   const QString text = padHtmlForClipboard(html, g.settings.number(70) == 1);
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);

@@ -87,8 +87,27 @@ QString expandPadMarkers(const QString &body, bool hardSpace) {
   return text;
 }
 
+QString blanksKeptInParagraphs(const QString &body) {
+  static const QString rule = QStringLiteral("white-space:pre-wrap;");
+  QString out;
+  out.reserve(body.size() + body.size() / 8);
+  qsizetype from = 0;
+  // The control's own tags: its text has every "<" as "&lt;".
+  for (qsizetype at = body.indexOf(u'<'); at >= 0; at = body.indexOf(u'<', at + 1)) {
+    qsizetype value = -1;
+    if (body.mid(at, 10) == QLatin1String("<p style=\"")) value = at + 10;
+    else if (body.mid(at, 11) == QLatin1String("<li style=\"")) value = at + 11;
+    if (value < 0) continue;
+    out += QStringView(body).mid(from, value - from);
+    out += rule;
+    from = value;
+  }
+  out += QStringView(body).mid(from);
+  return out;
+}
+
 QString padHtmlForClipboard(const QString &html, bool hardSpace) {
-  return expandPadMarkers(cutHtmlBody(middleDotAsEntity(html)), hardSpace);
+  return expandPadMarkers(blanksKeptInParagraphs(cutHtmlBody(middleDotAsEntity(html))), hardSpace);
 }
 
 QString padHtmlSavedText(bool wholeText) {

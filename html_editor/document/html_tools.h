@@ -25,6 +25,10 @@ QString expandPadMarkers(const QString &body, bool hardSpace);
 // The text control writes the middle dot as the character itself; the
 // markers see it as "&middot;".
 QString middleDotAsEntity(const QString &html);
+// The text control keeps a paragraph's blanks and tabs by a rule in the
+// page's head, which the cut leaves behind: each styled paragraph and list
+// item of the body carries that rule itself.
+QString blanksKeptInParagraphs(const QString &body);
 // The whole way from the text control's HTML to what goes on the clipboard.
 QString padHtmlForClipboard(const QString &html, bool hardSpace);
 // "Current text saved ..." or "Current selection saved ...".

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -816,6 +817,25 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlOnTheClipboardFromItsMenuAndKey) {
   active()->runClack(QStringLiteral("mnuTextPad_SaveToMemory_Clack"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
   EXPECT_EQ(lastMessage(), kToolViewWarning);
+}
+
+// The pad's blanks and tabs reach the page: its paragraphs keep them by a
+// rule of their own, the head that held it being cut away; and with
+// nothing selected the selection variant puts an empty body there.
+TEST_F(PagewrightToolsTest, TextPadAsHtmlKeepsItsBlanksAndAnEmptySelectionIsAnEmptyBody) {
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QString::fromUtf8("a   b\tc & <d> \"e\" \u0416 \U0001F600\r\n  indented"));
+  menu("mnuTextPad_SaveToMemory");
+  const QString html = QApplication::clipboard()->text();
+  // Read as a page, the text is every character the pad holds (the line
+  // end after the body's last paragraph shows as a blank).
+  QTextDocument page;
+  page.setHtml(html);
+  EXPECT_EQ(page.toPlainText().trimmed(), QString::fromUtf8("a   b\tc & <d> \"e\" \u0416 \U0001F600\n  indented"))
+      << html.toStdString();
+  active()->TxtPad->setSelStart(3);
+  menu("mnuTextPad_SelectionToClip");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\r\n"));
 }
 
 TEST_F(PagewrightToolsTest, ToolWindowsTakeTheUsersControlFont) {
