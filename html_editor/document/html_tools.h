@@ -19,8 +19,9 @@ namespace vh::pagewright {
 QString cutHtmlBody(const QString &html);
 // "#bar" as a rule, "#back: name#" as a body background, "#image: name#" as
 // an image, and with `hardSpace` the middle dot as a hard space.  A marker
-// without its closing "#" stays as typed; a double quote, "<" or "&" in a
-// name is written as its entity.
+// without its closing "#" stays as typed, and a "#" inside a tag (a link's
+// anchor, a colour) is none; a name is its text without the tags of its
+// formatting, a double quote, "<" or "&" in it written as its entity.
 QString expandPadMarkers(const QString &body, bool hardSpace);
 // The text control writes the middle dot as the character itself; the
 // markers see it as "&middot;".

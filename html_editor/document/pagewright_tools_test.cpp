@@ -838,6 +838,23 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlKeepsItsBlanksAndAnEmptySelectionIsAnEm
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\r\n"));
 }
 
+// A link of the pad to "#images" or "#bar" of a page is no marker: the
+// markers are the pad's text, never a part of a tag, and a marker's name
+// written in bold is the name without the bold's tags.
+TEST_F(PagewrightToolsTest, TextPadMarkersAreTheTextsNeverPartOfATag) {
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QString());
+  active()->TxtPad->editor()->textCursor().insertHtml(QStringLiteral(
+      "<p><a href=\"page.htm#images\">see</a> and <a href=\"x.htm#bar\">bar</a> "
+      "<span style=\"color:#ff0000\">red</span> #image: <b>logo</b>.gif# end</p>"));
+  menu("mnuTextPad_SaveToMemory");
+  const QString html = QApplication::clipboard()->text();
+  EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"page.htm#images\">"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"x.htm#bar\">"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("red</span> <img src=\"logo.gif\"> end</p>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("<HR>"))) << html.toStdString();
+}
+
 TEST_F(PagewrightToolsTest, ToolWindowsTakeTheUsersControlFont) {
   G().settings.setValue(line::UseControlFont, 1);
   G().settings.setValue(line::ControlFontName, QStringLiteral("Courier New"));
