@@ -619,6 +619,27 @@ TEST_F(PagewrightFindTest, FindBarFindsAndLeavesTheAlteredState) {
   EXPECT_EQ(G().settings.text(101), QStringLiteral("one"));
 }
 
+// Ctrl+H counts characters as the box does: a character of two halves is
+// one, so the line start 60 of them back is found, the entry holds the 96
+// that follow (never half of one) and the selection is those 96.
+TEST_F(PagewrightFindTest, HoldPositionCountsACharacterOfTwoHalvesAsOne) {
+  heldPositions() = HeldPositionsState{};
+  QString line;
+  for (int i = 0; i < 120; ++i) line += QString::fromUcs4(U"\U0001F600");
+  setSource(QStringLiteral("top\r\n") + line, 5 + 60);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  w->TakePending();
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Line 1:  ") + line.left(2 * 96) + QStringLiteral("..."));
+  EXPECT_EQ(box()->selStart(), 5);
+  EXPECT_EQ(box()->selLength(), 96);
+  EXPECT_EQ(G().HeldPositionLines.value(0), QStringLiteral(" 5      | Line 1:  ") + line.left(2 * 96) + QStringLiteral("..."));
+  delete w;
+}
+
 TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
   heldPositions() = HeldPositionsState{};
   setSource(QStringLiteral("first line\r\nsecond line"), 15);
