@@ -400,6 +400,8 @@ void mdiDocForm::buildCommands() {
                                     chosen,
                                 mb::YesNo | mb::Question);
       const QString name = answer == mb::Yes ? QFileInfo(chosen).fileName() : chosen;
+      // At the caret, as the background colour goes: a selection stays.
+      rtfText->setSelStart(rtfText->selStart());
       ColorCode::InsertColouredHtml(*this, g, backgroundImageBody(name), 0);
       g.RecolourActiveDocument();
     }

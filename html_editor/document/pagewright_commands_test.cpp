@@ -542,6 +542,13 @@ TEST_F(PagewrightCommandsTest, TheBackgroundImageNameIsWrittenAsAnAttributeValue
     EXPECT_EQ(box()->text(), QString(QStringLiteral("<BODY BACKGROUND=\"") + c.name + QStringLiteral("\">\r\n\r\n</BODY>")));
     EXPECT_TRUE(box()->dataChanged());
   }
+  // The body goes in at the caret; a selected word stays behind it.
+  box()->setText(QStringLiteral("keep me"));
+  select(0, 4);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_BackImage")));
+  EXPECT_EQ(box()->text(),
+            QStringLiteral("<BODY BACKGROUND=\"say &quot;hi&quot; &amp; &lt;b&gt;.png\">\r\n\r\n</BODY>keep me"));
 }
 
 TEST_F(PagewrightCommandsTest, InsertedFilesAreReadByTheirExtensionOrRefused) {
