@@ -328,7 +328,8 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuEdit_CaseConvert_Clack")] = [&g] { ConvertSelectionCase(g); };
   c[QStringLiteral("mnuEdit_ClipWithoutUnderscores_Clack")] = [this] {
-    if (!rtfText->isVisible()) return;
+    // Nothing selected, nothing to put there: what the clipboard holds stays.
+    if (!rtfText->isVisible() || rtfText->selLength() <= 0) return;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(withoutUnderscores(rtfText->selText()));
     rtfText->setSelLength(0);

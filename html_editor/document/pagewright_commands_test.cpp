@@ -196,6 +196,24 @@ TEST_F(PagewrightCommandsTest, AltRightAndAltLeftKeepEntityNamesAndColours) {
   EXPECT_EQ(box()->text(), QString::fromUtf8("grüsse &auml; &nbsp;&amp; <b>x</b>"));
 }
 
+// Ctrl+Alt+C puts the selection on the clipboard with blanks for its
+// underscores and leaves the text; with nothing selected the clipboard
+// keeps what it holds.
+TEST_F(PagewrightCommandsTest, CtrlAltCClipsTheSelectionWithoutUnderscores) {
+  box()->setText(QString::fromUtf8("<a href=\"my_page_\u0416.htm\">my_page</a>"));
+  box()->setDataChanged(false);
+  select(9, 13);
+  key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("my page \u0416.htm"));
+  EXPECT_EQ(box()->selStart(), 9);
+  EXPECT_EQ(box()->selLength(), 0);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("<a href=\"my_page_\u0416.htm\">my_page</a>"));
+  EXPECT_FALSE(box()->dataChanged());
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
 TEST_F(PagewrightCommandsTest, SpaceStripsTagsAndEnterKeepsASelection) {
   box()->setText(QStringLiteral("<B>bold</B> and <a href"));
   select(0, box()->textLength());
