@@ -325,12 +325,10 @@ void ConvertSelectionCase(Pagewright &g) {
   g.DialogResult() = 0;
   const int upper = frmCaseConvert::choose(&g.main());
   g.DialogResult() = upper < 0 ? 0 : 1;
+  // The conversion's own edit marks the text; a selection already in the
+  // case chosen changes nothing and leaves it as unaltered as it was.
   if (upper == 1) g.UpperCaseSelection();
   if (upper == 0) g.LowerCaseSelection();
-  if (upper >= 0) {
-    t->setDataChanged(true);
-    g.ShowDocumentAltered();
-  }
   g.FocusActiveEditor();
 }
 

@@ -38,6 +38,7 @@
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/aid_windows.h"
+#include "html_editor/document/html_tools.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/pad_tables.h"
 #include "html_editor/document/source_edits.h"
@@ -327,7 +328,8 @@ void mdiDocForm::buildCommands() {
   };
   c[QStringLiteral("mnuEdit_CaseConvert_Clack")] = [&g] { ConvertSelectionCase(g); };
   c[QStringLiteral("mnuEdit_ClipWithoutUnderscores_Clack")] = [this] {
-    if (!rtfText->isVisible()) return;
+    // Nothing selected, nothing to put there: what the clipboard holds stays.
+    if (!rtfText->isVisible() || rtfText->selLength() <= 0) return;
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(withoutUnderscores(rtfText->selText()));
     rtfText->setSelLength(0);
@@ -399,8 +401,9 @@ void mdiDocForm::buildCommands() {
                                     chosen,
                                 mb::YesNo | mb::Question);
       const QString name = answer == mb::Yes ? QFileInfo(chosen).fileName() : chosen;
-      ColorCode::InsertColouredHtml(*this, g,
-                                    QStringLiteral("<BODY BACKGROUND=\"") + name + QStringLiteral("\">\r\n\r\n</BODY>"), 0);
+      // At the caret, as the background colour goes: a selection stays.
+      rtfText->setSelStart(rtfText->selStart());
+      ColorCode::InsertColouredHtml(*this, g, backgroundImageBody(name), 0);
       g.RecolourActiveDocument();
     }
     rtfText->setFocus();
@@ -682,7 +685,8 @@ void mdiDocForm::InsertFormatTag(int code) {
   const int s = indexOfPosition(text, rtfText->selStart());
   const int e = indexOfPosition(text, rtfText->selStart() + rtfText->selLength());
   if (code == 4 || code == 5) {
-    if (e > s) applySourceEdit(formatTagEdit(text, s, e - s, code));
+    // The menu's conversion: entity names keep their case, the colours stay.
+    if (e > s) convertSelectionCase(rtfText, code == 4, true);
     return;
   }
   const FormatTagPair pair = formatTagPair(code);
@@ -991,7 +995,7 @@ void mdiDocForm::SaveToHTML(int wholeText) {
   QString html;
   if (wholeText == 1) {
     html = TxtPad->document()->toHtml();
-  } else {
+  } else if (TxtPad->editor()->textCursor().hasSelection()) {
     // The selection is written from a document of its own: a fragment's own
     // HTML carries Qt's fragment comments, which the page never had.
     QTextDocument scratch;
@@ -999,6 +1003,8 @@ void mdiDocForm::SaveToHTML(int wholeText) {
     QTextCursor(&scratch).insertFragment(QTextDocumentFragment(TxtPad->editor()->textCursor()));
     html = scratch.toHtml();
   }
+  // Nothing selected: an empty body, not the empty paragraph a document of
+  // no text is written as.
   const QString text = padHtmlForClipboard(html, g.settings.number(70) == 1);
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);

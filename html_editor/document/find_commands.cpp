@@ -143,10 +143,17 @@ void mdiDocForm::buildFindCommands() {
     frmHoldPosition::showBeside(std::move(options), &g.main());
   };
   c[QStringLiteral("mnuEdit_AutoReplace_Clack")] = [this, &g] {
+    // The run changes the source: from the text pad or the preview it
+    // would change a text the user does not see.
+    if (g.ViewMode != view::Source) {
+      Pagewright::WarnNotInTxtPadOrPreview();
+      return;
+    }
     const int outset = collapseToEnd(rtfText);
+    // The window marks the page for each string it replaces; a run that
+    // replaced nothing leaves the page as unaltered as it was.
     frmAutoReplace::showModal(g);
     if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes) rtfText->setSelStart(outset);
-    rtfText->setDataChanged(true);
     g.FocusActiveEditor();
   };
 

@@ -4,6 +4,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "html_editor/document/source_edits.h"
 
 namespace vh::pagewright {
 
@@ -32,16 +33,35 @@ QString escapeFileName(const QString &name) {
   return escapeName(out);
 }
 
-// One kind of "#name: value#" marker replaced throughout.
+// The next `what` from `from` in the text itself, not inside a tag (the
+// control writes the text's own "<" as "&lt;"); `from` stands outside one.
+qsizetype indexOutsideTags(const QString &text, QStringView what, qsizetype from) {
+  bool inTag = false;
+  for (qsizetype i = from; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (inTag) {
+      if (c == u'>') inTag = false;
+    } else if (c == u'<') {
+      inTag = true;
+    } else if (QStringView(text).mid(i).startsWith(what)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// One kind of "#name: value#" marker replaced throughout the text; a "#"
+// inside a tag (a link's "page.htm#images", a colour) is no marker.  The
+// name is the text between, without the tags of its formatting.
 QString expandNamedMarker(const QString &text, const QString &marker, const QString &before, const QString &after) {
   QString out;
   out.reserve(text.size());
   qsizetype from = 0;
   while (from < text.size()) {
-    const qsizetype at = text.indexOf(marker, from);
+    const qsizetype at = indexOutsideTags(text, marker, from);
     if (at < 0) break;
     const qsizetype tail = at + marker.size();
-    const qsizetype close = text.indexOf(u'#', tail);
+    const qsizetype close = indexOutsideTags(text, u"#", tail);
     if (close < 0) {
       // No closing "#": the marker stays as typed.
       out += text.mid(from, tail - from);
@@ -49,12 +69,26 @@ QString expandNamedMarker(const QString &text, const QString &marker, const QStr
       continue;
     }
     const qsizetype nameStart = std::min(tail + 2, close);
-    const QString name = text.mid(nameStart, close - nameStart).trimmed();
+    const QString name = stripTags(text.mid(nameStart, close - nameStart)).trimmed();
     out += text.mid(from, at - from);
     out += before + escapeName(name) + after;
     from = close + 1;
   }
   out += text.mid(from);
+  return out;
+}
+
+// A marker without a name replaced throughout the text, not inside tags.
+QString replaceOutsideTags(const QString &text, const QString &marker, const QString &replacement) {
+  QString out;
+  out.reserve(text.size());
+  qsizetype from = 0;
+  for (qsizetype at = indexOutsideTags(text, marker, 0); at >= 0; at = indexOutsideTags(text, marker, from)) {
+    out += QStringView(text).mid(from, at - from);
+    out += replacement;
+    from = at + marker.size();
+  }
+  out += QStringView(text).mid(from);
   return out;
 }
 
@@ -80,15 +114,34 @@ QString middleDotAsEntity(const QString &html) {
 
 QString expandPadMarkers(const QString &body, bool hardSpace) {
   QString text = body;
-  text.replace(QStringLiteral("#bar"), QStringLiteral("<HR>"));
+  text = replaceOutsideTags(text, QStringLiteral("#bar"), QStringLiteral("<HR>"));
   text = expandNamedMarker(text, QStringLiteral("#back"), QStringLiteral("<body background=\""), QStringLiteral("\">"));
   text = expandNamedMarker(text, QStringLiteral("#image"), QStringLiteral("<img src=\""), QStringLiteral("\">"));
   if (hardSpace) text.replace(QStringLiteral("&middot;"), QStringLiteral("&nbsp;"));
   return text;
 }
 
+QString blanksKeptInParagraphs(const QString &body) {
+  static const QString rule = QStringLiteral("white-space:pre-wrap;");
+  QString out;
+  out.reserve(body.size() + body.size() / 8);
+  qsizetype from = 0;
+  // The control's own tags: its text has every "<" as "&lt;".
+  for (qsizetype at = body.indexOf(u'<'); at >= 0; at = body.indexOf(u'<', at + 1)) {
+    qsizetype value = -1;
+    if (body.mid(at, 10) == QLatin1String("<p style=\"")) value = at + 10;
+    else if (body.mid(at, 11) == QLatin1String("<li style=\"")) value = at + 11;
+    if (value < 0) continue;
+    out += QStringView(body).mid(from, value - from);
+    out += rule;
+    from = value;
+  }
+  out += QStringView(body).mid(from);
+  return out;
+}
+
 QString padHtmlForClipboard(const QString &html, bool hardSpace) {
-  return expandPadMarkers(cutHtmlBody(middleDotAsEntity(html)), hardSpace);
+  return expandPadMarkers(blanksKeptInParagraphs(cutHtmlBody(middleDotAsEntity(html))), hardSpace);
 }
 
 QString padHtmlSavedText(bool wholeText) {
@@ -256,6 +309,11 @@ QString imageElement(const QString &fileName, const QString &height) {
   const QString f = escapeFileName(fileName);
   return kCrLf + QStringLiteral("<img src=\"") + f + QStringLiteral("\" border=0 alt=\"") + f +
          QStringLiteral("\" height=\"") + quoteAttribute(height) + QStringLiteral("\" >") + kCrLf;
+}
+
+QString backgroundImageBody(const QString &fileName) {
+  return QStringLiteral("<BODY BACKGROUND=\"") + escapeFileName(fileName) + QStringLiteral("\">") + kCrLf + kCrLf +
+         QStringLiteral("</BODY>");
 }
 
 QString bareOrQuotedValue(const QString &value) {

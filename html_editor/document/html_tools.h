@@ -19,12 +19,17 @@ namespace vh::pagewright {
 QString cutHtmlBody(const QString &html);
 // "#bar" as a rule, "#back: name#" as a body background, "#image: name#" as
 // an image, and with `hardSpace` the middle dot as a hard space.  A marker
-// without its closing "#" stays as typed; a double quote, "<" or "&" in a
-// name is written as its entity.
+// without its closing "#" stays as typed, and a "#" inside a tag (a link's
+// anchor, a colour) is none; a name is its text without the tags of its
+// formatting, a double quote, "<" or "&" in it written as its entity.
 QString expandPadMarkers(const QString &body, bool hardSpace);
 // The text control writes the middle dot as the character itself; the
 // markers see it as "&middot;".
 QString middleDotAsEntity(const QString &html);
+// The text control keeps a paragraph's blanks and tabs by a rule in the
+// page's head, which the cut leaves behind: each styled paragraph and list
+// item of the body carries that rule itself.
+QString blanksKeptInParagraphs(const QString &body);
 // The whole way from the text control's HTML to what goes on the clipboard.
 QString padHtmlForClipboard(const QString &html, bool hardSpace);
 // "Current text saved ..." or "Current selection saved ...".
@@ -100,6 +105,9 @@ struct BodyColours {
 // quotes, its own '"' as "&quot;" (a value typed in quotes stays).
 QString bareOrQuotedValue(const QString &value);
 QString bodyTag(const BodyColours &c);
+// The background image's body pair with an empty line between its tags;
+// the file's name with its '"', "<", ">" and "&" as references.
+QString backgroundImageBody(const QString &fileName);
 TagPair divisionTags(const QString &alignment);
 QString ruleTag(const QString &width, const QString &size, const QString &colour, bool noShade,
                 const QString &alignment);

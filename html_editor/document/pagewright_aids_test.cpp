@@ -449,6 +449,25 @@ TEST_F(PagewrightAidsTest, CaseConversionOfTheSourceKeepsItsCharacterReferences)
   EXPECT_EQ(box()->text(), QStringLiteral("<p>gr&uuml;&szlig;e&nbsp;\u00f6</p>"));
 }
 
+// A selection already in the case chosen is no change of the page.
+TEST_F(PagewrightAidsTest, CaseConversionThatChangesNothingLeavesThePageUnaltered) {
+  startHere();
+  setSource(QStringLiteral("<P>ONE &Auml;</P>"), 0, 16);
+  box()->setDataChanged(false);
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(box()->text(), QStringLiteral("<P>ONE &Auml;</P>"));
+  EXPECT_FALSE(box()->dataChanged());
+  frmCaseConvert::setRunner([](frmCaseConvert &w) { w.cmdOk->click(); });
+  menu("mnuEdit_CaseConvert");
+  EXPECT_EQ(box()->text(), QStringLiteral("<p>one &auml;</p>"));
+  EXPECT_TRUE(box()->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[1].Altered, -1);
+}
+
 TEST_F(PagewrightAidsTest, CaseConversionKeepsEachPiecesFormatInTheTextPad) {
   startHere();
   active()->selectTab(view::TextPad);

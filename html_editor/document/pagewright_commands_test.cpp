@@ -174,6 +174,46 @@ TEST_F(PagewrightCommandsTest, TypingHtmlWithTheSourceBoxsKeys) {
   EXPECT_EQ(box()->text(), commentBlock().left(commentBlock().size() - 2) + QStringLiteral("\r\n"));
 }
 
+// Alt+Right and Alt+Left change the case of the selected source as the
+// menu's conversion does: an entity name is no word ("&AUML;" and "&NBSP;"
+// are no references a browser reads), and the source keeps its colours.
+TEST_F(PagewrightCommandsTest, AltRightAndAltLeftKeepEntityNamesAndColours) {
+  box()->setText(QString::fromUtf8("Grüße &auml; &nbsp;&amp; <b>x</b>"));
+  select(int(box()->text().indexOf(u'<')), 3);
+  box()->setForeColor(0x0000FF);
+  select(0, box()->textLength());
+  key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("GRÜSSE &Auml; &nbsp;&amp; <B>X</B>"));
+  // The selection holds the whole result, one letter having become two.
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), box()->textLength());
+  EXPECT_TRUE(box()->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[1].Altered, -1);
+  select(int(box()->text().indexOf(u'<')), 3);
+  EXPECT_EQ(box()->foreColor(), 0x0000FF);
+  select(0, box()->textLength());
+  key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("grüsse &auml; &nbsp;&amp; <b>x</b>"));
+}
+
+// Ctrl+Alt+C puts the selection on the clipboard with blanks for its
+// underscores and leaves the text; with nothing selected the clipboard
+// keeps what it holds.
+TEST_F(PagewrightCommandsTest, CtrlAltCClipsTheSelectionWithoutUnderscores) {
+  box()->setText(QString::fromUtf8("<a href=\"my_page_\u0416.htm\">my_page</a>"));
+  box()->setDataChanged(false);
+  select(9, 13);
+  key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("my page \u0416.htm"));
+  EXPECT_EQ(box()->selStart(), 9);
+  EXPECT_EQ(box()->selLength(), 0);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("<a href=\"my_page_\u0416.htm\">my_page</a>"));
+  EXPECT_FALSE(box()->dataChanged());
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
 TEST_F(PagewrightCommandsTest, SpaceStripsTagsAndEnterKeepsASelection) {
   box()->setText(QStringLiteral("<B>bold</B> and <a href"));
   select(0, box()->textLength());
@@ -494,6 +534,39 @@ TEST_F(PagewrightCommandsTest, FormattingTheTextPad) {
   prompts().clear();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_PasteFromHTMLClip")));
   EXPECT_EQ(lastMessage(), kViewWarning);
+}
+
+// "Backg&round image" puts the picture's name into a quoted value: a double
+// quote, "<" or "&" of the name goes in as its reference, or the tag would
+// end inside the name.
+TEST_F(PagewrightCommandsTest, TheBackgroundImageNameIsWrittenAsAnAttributeValue) {
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  const QString picture = writeFile(QStringLiteral("say \"hi\" & <b>.png"), "png");
+  setFileDialogHook([&picture](const FileDialogRequest &) -> std::optional<QString> { return picture; });
+  const struct {
+    int answer;
+    QString name;
+  } cases[] = {
+      {mb::Yes, QStringLiteral("say &quot;hi&quot; &amp; &lt;b&gt;.png")},
+      {mb::No, QDir(folder()).filePath(QStringLiteral("say &quot;hi&quot; &amp; &lt;b&gt;.png"))},
+  };
+  for (const auto &c : cases) {
+    box()->setText(QString());
+    box()->setDataChanged(false);
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_BackImage")));
+    EXPECT_TRUE(lastMessage().endsWith(picture)) << lastMessage().toStdString();
+    EXPECT_EQ(box()->text(), QString(QStringLiteral("<BODY BACKGROUND=\"") + c.name + QStringLiteral("\">\r\n\r\n</BODY>")));
+    EXPECT_TRUE(box()->dataChanged());
+  }
+  // The body goes in at the caret; a selected word stays behind it.
+  box()->setText(QStringLiteral("keep me"));
+  select(0, 4);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_BackImage")));
+  EXPECT_EQ(box()->text(),
+            QStringLiteral("<BODY BACKGROUND=\"say &quot;hi&quot; &amp; &lt;b&gt;.png\">\r\n\r\n</BODY>keep me"));
 }
 
 TEST_F(PagewrightCommandsTest, InsertedFilesAreReadByTheirExtensionOrRefused) {

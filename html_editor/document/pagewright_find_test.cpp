@@ -619,6 +619,27 @@ TEST_F(PagewrightFindTest, FindBarFindsAndLeavesTheAlteredState) {
   EXPECT_EQ(G().settings.text(101), QStringLiteral("one"));
 }
 
+// Ctrl+H counts characters as the box does: a character of two halves is
+// one, so the line start 60 of them back is found, the entry holds the 96
+// that follow (never half of one) and the selection is those 96.
+TEST_F(PagewrightFindTest, HoldPositionCountsACharacterOfTwoHalvesAsOne) {
+  heldPositions() = HeldPositionsState{};
+  QString line;
+  for (int i = 0; i < 120; ++i) line += QString::fromUcs4(U"\U0001F600");
+  setSource(QStringLiteral("top\r\n") + line, 5 + 60);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  QApplication::processEvents();
+  w->TakePending();
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Line 1:  ") + line.left(2 * 96) + QStringLiteral("..."));
+  EXPECT_EQ(box()->selStart(), 5);
+  EXPECT_EQ(box()->selLength(), 96);
+  EXPECT_EQ(G().HeldPositionLines.value(0), QStringLiteral(" 5      | Line 1:  ") + line.left(2 * 96) + QStringLiteral("..."));
+  delete w;
+}
+
 TEST_F(PagewrightFindTest, HoldPositionListsTheCaretsLine) {
   heldPositions() = HeldPositionsState{};
   setSource(QStringLiteral("first line\r\nsecond line"), 15);
@@ -770,6 +791,42 @@ TEST_F(PagewrightFindTest, AutomaticReplacementsReadAnsiAndUtf8ListsAlike) {
 
 // A pipe, a device or a folder named as the list is refused with its
 // reason; the window opens empty and the text stays as it was.
+// A run that replaces nothing, or no run at all, leaves the page unaltered;
+// from the text pad the command would change the source unseen and only
+// warns.
+TEST_F(PagewrightFindTest, AutomaticReplacementsThatReplaceNothingLeaveThePageUnaltered) {
+  writeFile(QStringLiteral("pairs.lst"), "x\r\ny\r\n");
+  G().settings.setValue(141, path(QStringLiteral("pairs.lst")));
+  for (const bool run : {false, true}) {
+    setSource(QStringLiteral("<p>abc</p>"));
+    box()->setDataChanged(false);
+    G().ShowDocumentUnaltered();
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      if (run) {
+        w.LV_Normalise->topLevelItem(0)->setSelected(true);
+        prompts().queueAnswer(mb::Yes);
+        w.cmdOk->click();
+      }
+      w.cmdExit->click();
+      prompts().queueAnswer(mb::No);  // "Return to outset position ?"
+    });
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(box()->text(), QStringLiteral("<p>abc</p>"));
+    EXPECT_FALSE(box()->dataChanged()) << run;
+  }
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  bool shown = false;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    shown = true;
+    w.cmdExit->click();
+  });
+  prompts().clear();
+  menu("mnuEdit_AutoReplace");
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(messages(), QStringList{QStringLiteral("This option is not available in the TxtPad or Preview mode !")});
+  EXPECT_FALSE(box()->dataChanged());
+}
+
 TEST_F(PagewrightFindTest, AutomaticReplacementsRefuseAListThatIsNoFile) {
   const QString pipe = path(QStringLiteral("pairs.lst"));
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

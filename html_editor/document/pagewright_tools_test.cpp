@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -816,6 +817,42 @@ TEST_F(PagewrightToolsTest, TextPadAsHtmlOnTheClipboardFromItsMenuAndKey) {
   active()->runClack(QStringLiteral("mnuTextPad_SaveToMemory_Clack"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
   EXPECT_EQ(lastMessage(), kToolViewWarning);
+}
+
+// The pad's blanks and tabs reach the page: its paragraphs keep them by a
+// rule of their own, the head that held it being cut away; and with
+// nothing selected the selection variant puts an empty body there.
+TEST_F(PagewrightToolsTest, TextPadAsHtmlKeepsItsBlanksAndAnEmptySelectionIsAnEmptyBody) {
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QString::fromUtf8("a   b\tc & <d> \"e\" \u0416 \U0001F600\r\n  indented"));
+  menu("mnuTextPad_SaveToMemory");
+  const QString html = QApplication::clipboard()->text();
+  // Read as a page, the text is every character the pad holds (the line
+  // end after the body's last paragraph shows as a blank).
+  QTextDocument page;
+  page.setHtml(html);
+  EXPECT_EQ(page.toPlainText().trimmed(), QString::fromUtf8("a   b\tc & <d> \"e\" \u0416 \U0001F600\n  indented"))
+      << html.toStdString();
+  active()->TxtPad->setSelStart(3);
+  menu("mnuTextPad_SelectionToClip");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\r\n"));
+}
+
+// A link of the pad to "#images" or "#bar" of a page is no marker: the
+// markers are the pad's text, never a part of a tag, and a marker's name
+// written in bold is the name without the bold's tags.
+TEST_F(PagewrightToolsTest, TextPadMarkersAreTheTextsNeverPartOfATag) {
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QString());
+  active()->TxtPad->editor()->textCursor().insertHtml(QStringLiteral(
+      "<p><a href=\"page.htm#images\">see</a> and <a href=\"x.htm#bar\">bar</a> "
+      "<span style=\"color:#ff0000\">red</span> #image: <b>logo</b>.gif# end</p>"));
+  menu("mnuTextPad_SaveToMemory");
+  const QString html = QApplication::clipboard()->text();
+  EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"page.htm#images\">"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"x.htm#bar\">"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("red</span> <img src=\"logo.gif\"> end</p>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("<HR>"))) << html.toStdString();
 }
 
 TEST_F(PagewrightToolsTest, ToolWindowsTakeTheUsersControlFont) {

@@ -523,6 +523,33 @@ TEST_F(PagewrightTest, ShiftF9ShowsTheFacts_OfTheDocumentsOwnFile) {
   EXPECT_EQ(facts[2], QStringLiteral("0"));
 }
 
+// A new page is named without a folder; a file of that name in the current
+// folder belongs to someone else, and the facts shown are not its, nor may
+// "&More info" or the open-with button reach it.
+TEST_F(PagewrightTest, TheFileInformationOfANewPageIsNotThatOfAStrangerOfItsName) {
+  writeSettings();
+  start();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  const QString caption = active()->Caption();
+  ASSERT_TRUE(QFileInfo(caption).isRelative()) << qPrintable(caption);
+  writeFile(caption, "someone else's page");
+  QStringList facts;
+  bool moreInfo = true, viewWith = true;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    facts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+    moreInfo = !w.cmdMoreInfo->isHidden();
+    viewWith = w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->isEnabled();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Info")));
+  frmTxtInfo::setRunner({});
+  ASSERT_GE(facts.size(), 3);
+  EXPECT_EQ(facts[0], caption);
+  EXPECT_EQ(facts[1], QStringLiteral("(not yet saved!)"));
+  EXPECT_EQ(facts[2], QStringLiteral("0"));
+  EXPECT_FALSE(moreInfo);
+  EXPECT_FALSE(viewWith);
+}
+
 TEST_F(PagewrightTest, ShiftAltGGivesTheMainWindowItsKeptPlace) {
   writeSettings();
   start();

@@ -206,13 +206,18 @@ QString withoutUnderscores(const QString &selection) {
 HeldLocation holdLocation(const QString &text, int caret, int lineFromZero) {
   const int n = int(text.size());
   const int p = std::clamp(caret, 0, n);
+  // Characters, as the box counts them: a pair of halves is one.
+  const auto pairAt = [&text, n](int i) {
+    return i + 1 < n && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
+  };
   int held = -1;
-  for (int k = 1; k <= 96; ++k) {
-    const int i = p - k;
-    if (i < 0) {
+  for (int k = 1, i = p; k <= 96; ++k) {
+    if (i <= 0) {
       held = 0;
       break;
     }
+    --i;
+    if (i > 0 && pairAt(i - 1)) --i;
     if (text.at(i) == u'\r' || text.at(i) == u'\n') {
       held = i + 1;
       break;
@@ -223,12 +228,15 @@ HeldLocation holdLocation(const QString &text, int caret, int lineFromZero) {
     held = p;
     prefix = QStringLiteral("...");
   }
-  QString chars = text.mid(held, 96);
+  int end = held;
+  for (int k = 0; k < 96 && end < n; ++k) end += pairAt(end) ? 2 : 1;
+  QString chars = text.mid(held, end - held);
   for (QChar &c : chars)
     if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
   const QString entry = QStringLiteral("Line ") + QString::number(lineFromZero) + QStringLiteral(":  ") + prefix + chars +
                         QStringLiteral("...");
-  return {held, QLatin1Char(' ') + QString::number(held).leftJustified(7) + QStringLiteral("| ") + entry};
+  return {held, QLatin1Char(' ') + QString::number(positionOfIndex(text, held)).leftJustified(7) + QStringLiteral("| ") +
+                    entry};
 }
 
 QString positionInformation(int line, int lines, int caret, int length) {

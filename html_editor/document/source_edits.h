@@ -69,10 +69,11 @@ SourceEdit pasteEdit(const QString &text, int selStart, int selLength, const QSt
 // The selection for the clipboard with every "_" a blank.
 QString withoutUnderscores(const QString &selection);
 
-// A held location: the position the entry starts at and the held-positions
-// list's line for it.  The line start is looked for over at most the 96
-// characters before the caret (else the entry starts at the caret with
-// "..."); the entry holds the next 96 characters, lines counted from 0.
+// A held location: the index the entry starts at and the held-positions
+// list's line for it (which names the box's position).  The line start is
+// looked for over at most the 96 characters before the caret (else the
+// entry starts at the caret with "..."); the entry holds the next 96
+// characters, lines counted from 0.  A character of two halves counts one.
 struct HeldLocation {
   int position = 0;
   QString line;

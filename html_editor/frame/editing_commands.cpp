@@ -56,7 +56,6 @@ TextControl *Pagewright::editorOrWarn() const {
   return activeEditor();
 }
 
-namespace {
 // The selection in the other case, piece by piece in each piece's own
 // format, so that a bold word in the text pad stays bold and the source's
 // colours stay; selected again afterwards (a letter may become two).
@@ -96,6 +95,7 @@ void convertSelectionCase(TextControl *t, bool upper, bool htmlSource) {
   e->setTextCursor(again);
 }
 
+namespace {
 // The character a named reference stands for, or "" for a name HTML does
 // not know.
 QString referencedCharacter(const QString &name) {

@@ -27,6 +27,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/macros_window.h"
 #include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright_host.h"
 #include "html_editor/frame/quick_help.h"
 #include "common/core/control_helpers.h"
 
@@ -312,7 +313,19 @@ void Pagewright::ShowLoadedFilesList() {
 
 void Pagewright::ShowFileInformation(const QString &path) {
   if (!AnyTextLoaded()) return;
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), &main_);
+  QStringList texts = fileInformationTexts(path, QDateTime::currentDateTime());
+  if (!path.isEmpty() && QFileInfo(path).isRelative()) {
+    // A text never saved bears a name alone; a file of that name in the
+    // current folder is another's, and no button may act on it.
+    texts[1] = QStringLiteral("(not yet saved!)");
+    texts[2] = QStringLiteral("0");
+    ShortFormLayout layout = pagewrightFileInfoLayout();
+    layout.moreInfoButton = false;
+    for (ShortFormLayout::Command &command : layout.commands) command.enabled = false;
+    ShowFileInformationTexts(texts, &main_, std::move(layout));
+    return;
+  }
+  ShowFileInformationTexts(texts, &main_);
 }
 
 void Pagewright::ShowViewAndPaste(QWidget *owner) {

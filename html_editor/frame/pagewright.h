@@ -50,6 +50,9 @@ struct FontChoiceResult {
 // one it can read, so the page shows what the conversion says; numeric
 // references are left alone.
 QString sourceInOtherCase(const QString &text, bool upper);
+// The selection of a box in the other case, each piece in its own format,
+// selected again afterwards; HTML source by the rule above.
+void convertSelectionCase(TextControl *box, bool upper, bool htmlSource);
 
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed

@@ -22,8 +22,6 @@
 
 namespace vh::pagewright {
 
-namespace {
-
 // The program's file information: the "Items" row of a list, the folder as
 // "Default Dir.", "&Clip" and the file opened with a program chosen for it.
 ShortFormLayout pagewrightFileInfoLayout() {
@@ -45,8 +43,6 @@ ShortFormLayout pagewrightFileInfoLayout() {
                           }});
   return layout;
 }
-
-}  // namespace
 
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   // The file dialog's "Font name and si&ze" is the quick font window.

@@ -4,8 +4,12 @@
 // hands over.
 
 #include "common/core/host.h"
+#include "common/file_dialogs/file_information_window.h"
 
 namespace vh::pagewright {
+
+// The program's file-information window: its captions, rows and buttons.
+ShortFormLayout pagewrightFileInfoLayout();
 
 class frmMDIParent;
 
