@@ -1,7 +1,9 @@
 // The batch backup, the backup of selected folders, the drive list and the
 // backup's option dialogs, each from VH_Shelver's own menus.
 
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -556,6 +558,49 @@ TEST_F(BatchBackupTest, TheBackupsExclusionListHoldsOnlyItsEntriesAndEnterAlters
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion), "DOC");
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 1), "BAK");
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 15), "X15");
+}
+
+
+TEST_F(BatchBackupTest, TheTopFolderIsTheOneHighlightedAndWithNoneTheDriveTheListShows) {
+  ASSERT_TRUE(QDir().mkpath(d + "/Alpha"));
+  ASSERT_TRUE(QDir().mkpath(d + "/Beta"));
+  // The first time no folder is highlighted, though the list has put its
+  // focus row on the first one; the second time the user highlights one.
+  int opened = 0;
+  QString clicked;
+  frmGetTargetPath::setRunner([&](frmGetTargetPath &g) {
+    ++opened;
+    g.show();
+    auto *model = static_cast<QFileSystemModel *>(g.dirList->model());
+    const QModelIndex root = g.dirList->rootIndex();
+    for (int i = 0; i < 200 && model->rowCount(root) < 2; ++i) QTest::qWait(10);
+    ASSERT_GE(model->rowCount(root), 2);
+    const QModelIndex first = model->index(0, 0, root);
+    if (opened == 1) {
+      g.dirList->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    } else {
+      clicked = model->filePath(first);
+      QTest::mouseClick(g.dirList->viewport(), Qt::LeftButton, {}, g.dirList->visualRect(first).center());
+    }
+    g.cmdOk->click();
+  });
+  QStringList targets;
+  frmBackup::setRunner([&](frmBackup &w) {
+    chooseOnly(w, {"D:"});
+    targets << w.txtTargetPath->text();
+    w.getTargetPath->click();
+    targets << w.txtTargetPath->text();
+    w.getTargetPath->click();
+    targets << w.txtTargetPath->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  ASSERT_EQ(targets.size(), 3);
+  ASSERT_EQ(QDir::cleanPath(targets[0]), QDir::cleanPath(d));
+  EXPECT_EQ(QDir::cleanPath(targets[1]), QDir::cleanPath(d)) << "no folder highlighted: the drive itself";
+  EXPECT_TRUE(clicked == d + "/Alpha" || clicked == d + "/Beta") << qPrintable(clicked);
+  EXPECT_EQ(targets[2], clicked);
+  EXPECT_EQ(window->settings.text(backupline::TargetPath), clicked);
 }
 
 }  // namespace
