@@ -131,6 +131,11 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
   options.fileDetails = false;
   // The list is sorted by length afterwards: the walk need not sort.
   options.unordered = true;
+  // A link is listed by its own path, as the backup copies it: a link to a
+  // folder is not walked, so the files behind it are not named under paths
+  // no backup makes (nor left out at their own paths, nor the whole disk
+  // walked through a link to "/").
+  options.keepLinks = true;
   options.stop = stop;
   QList<NameLengthEntry> pending;
   pending.reserve(batchSize);

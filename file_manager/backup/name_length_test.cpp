@@ -128,6 +128,30 @@ TEST_F(NameLengthScanTest, TheBranchSizeSumsEveryListedFileALinkByWhatItPointsTo
   EXPECT_EQ(scan.folders, 61);
 }
 
+TEST_F(NameLengthScanTest, ALinkIsListedByItsOwnPathAsTheBackupCopiesItAndNeverFollowed) {
+  writeFile(QStringLiteral("top/a.txt"), "a");
+  writeFile(QStringLiteral("top/real/inside.txt"), "in");
+  writeFile(QStringLiteral("elsewhere/far.txt"), "far");
+  const QString top = path(QStringLiteral("top"));
+  // A link to a folder outside the branch, one to a folder inside it, one
+  // to a file and one to nothing: each is one entry of its own path.
+  const struct {
+    const char *target, *name;
+  } links[] = {{"../elsewhere", "out"}, {"real", "again"}, {"a.txt", "to a"}, {"gone/nothing.txt", "dangling"}};
+  for (const auto &l : links)
+    ASSERT_EQ(::symlink(l.target, (top + "/" + QString::fromLatin1(l.name)).toUtf8().constData()), 0) << l.name;
+  QStringList listed;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.*"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) {
+                                                for (const NameLengthEntry &e : b) listed << e.path;
+                                              });
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{top + "/a.txt", top + "/again", top + "/dangling", top + "/out", top + "/real/inside.txt",
+                                 top + "/to a"}));
+  EXPECT_EQ(scan.files, 6);
+  EXPECT_EQ(scan.folders, 2);
+}
+
 class NameLengthWindowTest : public BackupWindowTest {
  protected:
   void SetUp() override {
