@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <unistd.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
@@ -601,6 +602,53 @@ TEST_F(BatchBackupTest, TheTopFolderIsTheOneHighlightedAndWithNoneTheDriveTheLis
   EXPECT_TRUE(clicked == d + "/Alpha" || clicked == d + "/Beta") << qPrintable(clicked);
   EXPECT_EQ(targets[2], clicked);
   EXPECT_EQ(window->settings.text(backupline::TargetPath), clicked);
+}
+
+
+TEST_F(BatchBackupTest, CtrlF6CountsALinkAsOneFileAsTheBackupCopiesItNeverWhatItLeadsTo) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Linked/own.txt", "own", jan2));
+  ASSERT_TRUE(test::makeBackupFile(path("Elsewhere/far.bin"), QByteArray(5000, 'f'), jan2));
+  // A link to a folder off the branch and one to the whole file system.
+  const QByteArray far = path("Elsewhere").toUtf8();
+  ASSERT_EQ(::symlink(far.constData(), (c + "/Data/Linked/far").toUtf8().constData()), 0);
+  ASSERT_EQ(::symlink("/", (c + "/Data/Linked/root").toUtf8().constData()), 0);
+  QString files, bytes;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.cmdShowSizes->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == c + "/Data/Linked") {
+        files = w.ListView1->topLevelItem(i)->text(1);
+        bytes = w.ListView1->topLevelItem(i)->text(2);
+      }
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(files, "3") << "own.txt and the two links";
+  EXPECT_EQ(bytes, formatCount(double(3 + far.size() + 1), "###,###,###")) << "the links' own sizes";
+}
+
+TEST_F(BatchBackupTest, CtrlF6ClosedDuringTheCountClosesOnceTheCountHasStoppedAndEscOnlyStopsIt) {
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(test::makeBackupFile(c + QString("/Data/Many/f%1/x.txt").arg(i), "x", jan2));
+  bool closedAfterCount = false, openAfterEsc = false;
+  int countedAfterEsc = -1;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.show();
+    // Esc while the first folders are counted: the count stops, the window stays.
+    QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
+    w.cmdShowSizes->click();
+    openAfterEsc = w.isVisible();
+    countedAfterEsc = int(w.List1.size());
+    // The window's close box during a count.
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.cmdShowSizes->click();
+    closedAfterCount = !w.isVisible();
+    if (w.isVisible()) w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_TRUE(openAfterEsc);
+  EXPECT_LT(countedAfterEsc, 4) << "Esc stopped the count";
+  EXPECT_TRUE(closedAfterCount);
+  EXPECT_NE(window->settings.number(selecteddirsline::Width), 0) << "its place is kept however it closes";
 }
 
 }  // namespace

@@ -272,8 +272,12 @@ BranchCount frmSelectedDirs::CountBranch(const QString &folder) {
   cmdStopFileCount->show();
   cmdStopFileCount->setFocus();
   QCoreApplication::processEvents();
+  // Counted as the backup walks the folder: a link is one file of its
+  // own, never followed, so a link to another folder (or to "/") adds
+  // nothing the backup would not copy.
   FolderWalkOptions options;
   options.includeHidden = true;
+  options.keepLinks = true;
   options.unordered = true;
   options.countOnly = true;
   options.fileNamesUnused = true;
@@ -314,6 +318,10 @@ void frmSelectedDirs::cmdShowSizes_Click() {
   }
   setWindowTitle(kSelectedDirsCaption);
   counting_ = false;
+  if (closeAfterCount_) {
+    closeAfterCount_ = false;
+    done(closeResult_);
+  }
 }
 
 void frmSelectedDirs::cmdSelectedTotal_Click() {
@@ -394,9 +402,22 @@ bool frmSelectedDirs::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmSelectedDirs::keyPressEvent(QKeyEvent *event) {
+  // Esc during the count stops it, wherever the focus is; the window stays.
+  if (event->key() == Qt::Key_Escape && counting_) {
+    ScanContinue = 0;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void frmSelectedDirs::done(int result) {
+  // A close asked for during the count ends the count first; the window
+  // closes when it has unwound.
   if (counting_) {
     ScanContinue = 0;
+    closeAfterCount_ = true;
+    closeResult_ = result;
     return;
   }
   const TwipsRect place = placementOf(this);
