@@ -96,15 +96,16 @@ class BranchSizeSum {
     }
   }
 
-  // A file's size as the walk would have read it: through a link to what
-  // it points to; a file gone meanwhile adds nothing.
+  // A file's size as the walk would have read it: through a link to the
+  // file it points to (a link to a folder adds nothing); a file gone
+  // meanwhile adds nothing.
   void sum(const QString &folder, const QList<WalkedFile> &files) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     for (const WalkedFile &file : files) {
       if (stopped()) break;
       struct stat st {};
-      if (::fstatat(fd, QFile::encodeName(file.name).constData(), &st, 0) == 0 && st.st_size > 0)
+      if (::fstatat(fd, QFile::encodeName(file.name).constData(), &st, 0) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
         bytes_ += qint64(st.st_size);
     }
     ::close(fd);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/core/rename_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "file_manager/backup/name_length_window.h"
 #include "file_manager/backup/test_backup_window.h"
 
@@ -291,6 +292,44 @@ TEST_F(NameLengthWindowTest, AltLInTheFileListOpensTheCheckAndAnEmptyBranchGives
   EXPECT_EQ(rows, 0);
   EXPECT_EQ(caption, "Branch: " + c + "/Data   [ 0 files in 3 folders; file template: *.none; branch size: 0 bytes ]");
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+
+TEST_F(NameLengthWindowTest, ALinkToAFolderIsAnEntryThatViewCannotOpenAndAddsNothingToTheBranchSize) {
+  ASSERT_TRUE(test::makeBackupFile(path("Elsewhere/far.txt"), QByteArray(5000, 'f'), jan2));
+  ASSERT_EQ(::symlink(path("Elsewhere").toUtf8().constData(), (c + "/Data/far").toUtf8().constData()), 0);
+  int opened = 0;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &t) {
+    ++opened;
+    t.close();
+  });
+  QStringList entries;
+  QString caption;
+  frmCheckNameLength::setRunner([&](frmCheckNameLength &w) {
+    w.show();
+    QApplication::processEvents();
+    entries = texts(w);
+    caption = w.windowTitle();
+    for (int row = 0; row < w.model().rowCount(); ++row)
+      if (w.model().entry(row).path == c + "/Data/far") w.setCurrentRow(row);
+    prompts().messages.clear();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&View current file")) a->trigger();
+    w.close();
+  });
+  menuCommand(QStringLiteral("Chec&k for overlong names    ( Alt-L )"))->trigger();
+  text_editor::frm_RTF_ASC::setRunner({});
+  EXPECT_TRUE(entries.contains(nameLengthText(int(c.size() + 9), c + "/Data/far"))) << qPrintable(entries.join('\n'));
+  EXPECT_FALSE(caption.contains(QStringLiteral("far.txt")));
+  // report, old, empty, Sub/report, Sub/deep, notabak, x.bak, mytemp.doc,
+  // Templates/letter.doc and the link; the link adds no bytes.
+  EXPECT_TRUE(caption.contains(QStringLiteral("[ 10 files in 3 folders; file template: *.*; branch size: ") +
+                               QString::number(11 + 14 + 0 + 23 + 12 + 11 + 8 + 9 + 16) + QStringLiteral(" bytes ]")))
+      << qPrintable(caption);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")))
+      << qPrintable(prompts().messages[0].text);
+  EXPECT_EQ(opened, 0) << "no window opened on a folder";
 }
 
 }  // namespace
