@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "common/core/brief_help.h"
@@ -649,6 +653,31 @@ TEST_F(BatchBackupTest, CtrlF6ClosedDuringTheCountClosesOnceTheCountHasStoppedAn
   EXPECT_LT(countedAfterEsc, 4) << "Esc stopped the count";
   EXPECT_TRUE(closedAfterCount);
   EXPECT_NE(window->settings.number(selecteddirsline::Width), 0) << "its place is kept however it closes";
+}
+
+
+// The drive is mounted in a mount namespace of the test's own.
+TEST_F(BatchBackupTest, CtrlF6LeavesADriveMountedInsideAFolderOutOfItsCountAsTheBackupDoes) {
+  if (!test::inOwnMountNamespace()) return;
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Mounted/own.txt", "own", jan2));
+  const QString usb = c + "/Data/Mounted/usb";
+  ASSERT_TRUE(QDir().mkpath(usb));
+  ASSERT_EQ(::mount("tmpfs", QFile::encodeName(usb).constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(usb).constData(), MNT_DETACH); });
+  ASSERT_TRUE(test::makeBackupFile(usb + "/on the drive.txt", QByteArray(500, 'u'), jan2));
+  QString files, bytes;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.cmdShowSizes->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == c + "/Data/Mounted") {
+        files = w.ListView1->topLevelItem(i)->text(1);
+        bytes = w.ListView1->topLevelItem(i)->text(2);
+      }
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(files, "1");
+  EXPECT_EQ(bytes, "3");
 }
 
 }  // namespace

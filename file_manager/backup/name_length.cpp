@@ -137,6 +137,9 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
   // no backup makes (nor left out at their own paths, nor the whole disk
   // walked through a link to "/").
   options.keepLinks = true;
+  // A drive mounted inside the branch is a drive of its own, which the
+  // backup of the branch does not enter either.
+  options.oneFileSystem = true;
   options.stop = stop;
   QList<NameLengthEntry> pending;
   pending.reserve(batchSize);

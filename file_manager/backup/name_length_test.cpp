@@ -4,7 +4,11 @@
 
 #include <QListView>
 #include <QTableView>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "common/core/rename_window.h"
@@ -151,6 +155,25 @@ TEST_F(NameLengthScanTest, ALinkIsListedByItsOwnPathAsTheBackupCopiesItAndNeverF
                                  top + "/to a"}));
   EXPECT_EQ(scan.files, 6);
   EXPECT_EQ(scan.folders, 2);
+}
+
+// The drive is mounted in a mount namespace of the test's own.
+TEST_F(NameLengthScanTest, ADriveMountedInsideTheBranchIsLeftOutAsTheBackupLeavesItOut) {
+  if (!test::inOwnMountNamespace()) return;
+  writeFile(QStringLiteral("top/a.txt"), "a");
+  const QString top = path(QStringLiteral("top"));
+  ASSERT_TRUE(QDir().mkpath(top + "/usb"));
+  ASSERT_EQ(::mount("tmpfs", QFile::encodeName(top + "/usb").constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(top + "/usb").constData(), MNT_DETACH); });
+  writeFile(QStringLiteral("top/usb/on the drive.txt"), "on the drive");
+  QStringList listed;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.*"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) {
+                                                for (const NameLengthEntry &e : b) listed << e.path;
+                                              });
+  EXPECT_EQ(listed, QStringList{top + "/a.txt"});
+  EXPECT_EQ(scan.folders, 1);
+  EXPECT_EQ(scan.bytes, 1);
 }
 
 class NameLengthWindowTest : public BackupWindowTest {

@@ -274,10 +274,12 @@ BranchCount frmSelectedDirs::CountBranch(const QString &folder) {
   QCoreApplication::processEvents();
   // Counted as the backup walks the folder: a link is one file of its
   // own, never followed, so a link to another folder (or to "/") adds
-  // nothing the backup would not copy.
+  // nothing the backup would not copy, and a drive mounted inside the
+  // folder is not entered.
   FolderWalkOptions options;
   options.includeHidden = true;
   options.keepLinks = true;
+  options.oneFileSystem = true;
   options.unordered = true;
   options.countOnly = true;
   options.fileNamesUnused = true;
