@@ -318,10 +318,12 @@ TEST_F(NameLengthWindowTest, AltLInTheFileListOpensTheCheckAndAnEmptyBranchGives
 }
 
 
-TEST_F(NameLengthWindowTest, ALinkToAFolderIsAnEntryThatViewCannotOpenAndAddsNothingToTheBranchSize) {
+TEST_F(NameLengthWindowTest, LinksAreEntriesThatViewCannotOpenThatAddNothingToTheBranchSizeAndGoToTheTrashAsThemselves) {
   ASSERT_TRUE(test::makeBackupFile(path("Elsewhere/far.txt"), QByteArray(5000, 'f'), jan2));
   ASSERT_EQ(::symlink(path("Elsewhere").toUtf8().constData(), (c + "/Data/far").toUtf8().constData()), 0);
+  ASSERT_EQ(::symlink("gone.txt", (c + "/Data/dangling").toUtf8().constData()), 0);
   int opened = 0;
+  bool danglingGone = false;
   text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &t) {
     ++opened;
     t.close();
@@ -338,6 +340,13 @@ TEST_F(NameLengthWindowTest, ALinkToAFolderIsAnEntryThatViewCannotOpenAndAddsNot
     prompts().messages.clear();
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == QStringLiteral("&View current file")) a->trigger();
+    // A link that leads nowhere goes to the trash as itself.
+    for (int row = 0; row < w.model().rowCount(); ++row)
+      if (w.model().entry(row).path == c + "/Data/dangling") w.setCurrentRow(row);
+    prompts().queueAnswer(mb::Yes);
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Delete selected file(s)")) a->trigger();
+    danglingGone = w.model().entry(w.currentRow()).deleted && !QFileInfo(c + "/Data/dangling").isSymLink();
     w.close();
   });
   menuCommand(QStringLiteral("Chec&k for overlong names    ( Alt-L )"))->trigger();
@@ -345,14 +354,17 @@ TEST_F(NameLengthWindowTest, ALinkToAFolderIsAnEntryThatViewCannotOpenAndAddsNot
   EXPECT_TRUE(entries.contains(nameLengthText(int(c.size() + 9), c + "/Data/far"))) << qPrintable(entries.join('\n'));
   EXPECT_FALSE(caption.contains(QStringLiteral("far.txt")));
   // report, old, empty, Sub/report, Sub/deep, notabak, x.bak, mytemp.doc,
-  // Templates/letter.doc and the link; the link adds no bytes.
-  EXPECT_TRUE(caption.contains(QStringLiteral("[ 10 files in 3 folders; file template: *.*; branch size: ") +
+  // Templates/letter.doc and the two links; the links add no bytes.
+  EXPECT_TRUE(caption.contains(QStringLiteral("[ 11 files in 3 folders; file template: *.*; branch size: ") +
                                QString::number(11 + 14 + 0 + 23 + 12 + 11 + 8 + 9 + 16) + QStringLiteral(" bytes ]")))
       << qPrintable(caption);
-  ASSERT_EQ(prompts().messages.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")))
       << qPrintable(prompts().messages[0].text);
   EXPECT_EQ(opened, 0) << "no window opened on a folder";
+  EXPECT_EQ(prompts().messages[1].text, "Delete this file ?\r\n\r\n" + c + "/Data/dangling");
+  EXPECT_TRUE(danglingGone);
+  EXPECT_TRUE(QFileInfo(path("home/Trash/files/dangling")).isSymLink());
 }
 
 }  // namespace
