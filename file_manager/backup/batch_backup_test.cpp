@@ -680,5 +680,24 @@ TEST_F(BatchBackupTest, CtrlF6LeavesADriveMountedInsideAFolderOutOfItsCountAsThe
   EXPECT_EQ(bytes, "3");
 }
 
+
+TEST_F(BatchBackupTest, CtrlF6NamesEachDriveWithItsMountPathAndChoosingOneShowsItsFolders) {
+  ASSERT_TRUE(QDir().mkpath(e + "/OnE"));
+  QStringList entries;
+  QString root, listed;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    for (int i = 0; i < w.drvList->count(); ++i) entries << w.drvList->itemText(i);
+    w.drvList->setCurrentIndex(2);
+    Q_EMIT w.drvList->activated(2);
+    root = w.tvwFolders->topLevelItem(0)->text(0);
+    listed = w.ListView1->topLevelItemCount() > 0 ? w.ListView1->topLevelItem(0)->text(0) : QString();
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(entries, (QStringList{"c: [DiskC]  " + c, "d: [DiskD]  " + d, "e: [DiskE]  " + e}));
+  EXPECT_EQ(root, "E:[ DiskE ]");
+  EXPECT_EQ(listed, e + "/OnE");
+}
+
 }  // namespace
 }  // namespace vh::shelver
