@@ -8,7 +8,12 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +40,49 @@ namespace {
 QString homeTrashFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
 }
+
+// A link moved into the home trash as the link itself.  Qt's own move looks
+// at what the link leads to: a link that leads nowhere "does not exist"
+// for it, and one that leads onto another drive is sent to that drive's
+// trash, where the link cannot be renamed to.  The trash's note is made
+// first and claims the name, as the trash's readers expect.
+bool moveLinkToHomeTrash(const QFileInfo &link, const QString &homeTrash, QString *why) {
+  struct stat folder {}, trash {};
+  const QByteArray files = QFile::encodeName(homeTrash + QStringLiteral("/files"));
+  if (::stat(QFile::encodeName(link.absolutePath()).constData(), &folder) != 0 || ::stat(files.constData(), &trash) != 0 ||
+      folder.st_dev != trash.st_dev) {
+    *why = QStringLiteral("The Recycle Bin is on another drive than the link.");
+    return false;
+  }
+  const QString name = link.fileName();
+  for (int n = 1; n < 10000; ++n) {
+    const QString taken = n == 1 ? name : name + QLatin1Char('.') + QString::number(n);
+    const QByteArray target = files + '/' + QFile::encodeName(taken);
+    const QByteArray note = QFile::encodeName(homeTrash + QStringLiteral("/info/") + taken + QStringLiteral(".trashinfo"));
+    struct stat there {};
+    if (::lstat(target.constData(), &there) == 0) continue;
+    const int fd = ::open(note.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      *why = QString::fromLocal8Bit(std::strerror(errno));
+      return false;
+    }
+    const QByteArray text = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(link.absoluteFilePath(), "/") +
+                            "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
+    const bool noted = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    const bool closed = ::close(fd) == 0;
+    // Never over another item that took the name meanwhile.
+    if (noted && closed &&
+        ::renameat2(AT_FDCWD, QFile::encodeName(link.absoluteFilePath()).constData(), AT_FDCWD, target.constData(),
+                    RENAME_NOREPLACE) == 0)
+      return true;
+    *why = QString::fromLocal8Bit(std::strerror(errno));
+    ::unlink(note.constData());
+    return false;
+  }
+  *why = QStringLiteral("No free name in the Recycle Bin.");
+  return false;
+}
 }  // namespace
 
 bool moveToRecycleBin(const QString &path, QString *reason) {
@@ -56,6 +104,10 @@ bool moveToRecycleBin(const QString &path, QString *reason) {
   }
   QFile item(path);
   if (item.moveToTrash()) return true;
+  QString why;
+  if (info.isSymLink() && QFileInfo(homeTrash + QStringLiteral("/info")).isDir() && moveLinkToHomeTrash(info, homeTrash, &why))
+    return true;
+  if (!why.isEmpty()) return fail(why);
   return fail(item.errorString().isEmpty() ? QStringLiteral("(unknown)") : item.errorString());
 }
 

@@ -86,6 +86,38 @@ TEST_F(RecycleBinTest, AFailedMoveIsReportedAndNothingIsDeleted) {
   EXPECT_EQ(PromptRecorder::current().messages[0].icon, mb::Exclamation);
 }
 
+TEST_F(RecycleBinTest, ALinkGoesToTheTrashAsItselfAlsoWhereItLeadsNowhere) {
+  const QString kept = make(QStringLiteral("kept.txt"));
+  QDir(files.path()).mkdir(QStringLiteral("folder"));
+  const struct {
+    const char *name, *target;
+  } links[] = {{"dangling", "gone/nothing.txt"}, {"to a file", "kept.txt"}, {"to a folder", "folder"}};
+  for (const auto &l : links) {
+    const QString link = files.filePath(QString::fromLatin1(l.name));
+    ASSERT_EQ(::symlink(l.target, QFile::encodeName(link).constData()), 0);
+    EXPECT_TRUE(DeleteToRecycleBin(link)) << l.name;
+    EXPECT_FALSE(QFileInfo(link).isSymLink()) << l.name;
+    const QFileInfo trashed(home.filePath(QStringLiteral("Trash/files/") + QString::fromLatin1(l.name)));
+    EXPECT_TRUE(trashed.isSymLink()) << l.name;
+    EXPECT_EQ(trashed.symLinkTarget(), QFileInfo(QDir(trashed.absolutePath()).filePath(QString::fromLatin1(l.target))).absoluteFilePath())
+        << l.name;
+    QFile info(home.filePath(QStringLiteral("Trash/info/") + QString::fromLatin1(l.name) + QStringLiteral(".trashinfo")));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << l.name;
+    const std::optional<TrashInfo> note = parseTrashInfo(info.readAll());
+    ASSERT_TRUE(note) << l.name;
+    EXPECT_EQ(note->path, QFileInfo(link).absoluteFilePath()) << l.name;
+  }
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  // What the links led to stays where it was.
+  EXPECT_TRUE(QFile::exists(kept));
+  EXPECT_TRUE(QFileInfo(files.filePath(QStringLiteral("folder"))).isDir());
+  // A second link of a name the trash holds takes a name of its own.
+  const QString again = files.filePath(QStringLiteral("dangling"));
+  ASSERT_EQ(::symlink("elsewhere", QFile::encodeName(again).constData()), 0);
+  EXPECT_TRUE(DeleteToRecycleBin(again));
+  EXPECT_EQ(QFile::symLinkTarget(home.filePath(QStringLiteral("Trash/files/dangling.2"))), home.filePath(QStringLiteral("Trash/files/elsewhere")));
+}
+
 // A mount's trash folder that is a link (or holds one as its "files") is
 // no trash: emptying it would delete for good what lies where the link
 // leads.  The shared ".Trash" counts only with its sticky bit.

@@ -361,24 +361,7 @@ TEST_F(BackupRunTest, ATargetFolderThatLinksBackOntoTheSourceDriveGetsNothingAnd
 // there lands on the source.  The mount is made in a mount namespace of
 // the test's own (the test runs itself again inside one).
 TEST_F(BackupRunTest, ASourceFolderMountedAgainOnTheTargetGetsNothingAndNoSourceGoesToTheTrash) {
-  if (qEnvironmentVariableIsEmpty("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE")) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                 QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                 QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
-    return;
-  }
+  if (!test::inOwnMountNamespace()) return;
   ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "Sub's own report", jan2));
   // The target's Data is the source folder itself, or a folder below it
   // that holds a file of the same name.

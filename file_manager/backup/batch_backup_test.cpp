@@ -1,10 +1,17 @@
 // The batch backup, the backup of selected folders, the drive list and the
 // backup's option dialogs, each from VH_Shelver's own menus.
 
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
@@ -556,6 +563,140 @@ TEST_F(BatchBackupTest, TheBackupsExclusionListHoldsOnlyItsEntriesAndEnterAlters
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion), "DOC");
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 1), "BAK");
   EXPECT_EQ(window->settings.text(backupline::FirstExclusion + 15), "X15");
+}
+
+
+TEST_F(BatchBackupTest, TheTopFolderIsTheOneHighlightedAndWithNoneTheDriveTheListShows) {
+  ASSERT_TRUE(QDir().mkpath(d + "/Alpha"));
+  ASSERT_TRUE(QDir().mkpath(d + "/Beta"));
+  // The first time no folder is highlighted, though the list has put its
+  // focus row on the first one; the second time the user highlights one.
+  int opened = 0;
+  QString clicked;
+  frmGetTargetPath::setRunner([&](frmGetTargetPath &g) {
+    ++opened;
+    g.show();
+    auto *model = static_cast<QFileSystemModel *>(g.dirList->model());
+    const QModelIndex root = g.dirList->rootIndex();
+    for (int i = 0; i < 200 && model->rowCount(root) < 2; ++i) QTest::qWait(10);
+    ASSERT_GE(model->rowCount(root), 2);
+    const QModelIndex first = model->index(0, 0, root);
+    if (opened == 1) {
+      g.dirList->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    } else {
+      clicked = model->filePath(first);
+      QTest::mouseClick(g.dirList->viewport(), Qt::LeftButton, {}, g.dirList->visualRect(first).center());
+    }
+    g.cmdOk->click();
+  });
+  QStringList targets;
+  frmBackup::setRunner([&](frmBackup &w) {
+    chooseOnly(w, {"D:"});
+    targets << w.txtTargetPath->text();
+    w.getTargetPath->click();
+    targets << w.txtTargetPath->text();
+    w.getTargetPath->click();
+    targets << w.txtTargetPath->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  ASSERT_EQ(targets.size(), 3);
+  ASSERT_EQ(QDir::cleanPath(targets[0]), QDir::cleanPath(d));
+  EXPECT_EQ(QDir::cleanPath(targets[1]), QDir::cleanPath(d)) << "no folder highlighted: the drive itself";
+  EXPECT_TRUE(clicked == d + "/Alpha" || clicked == d + "/Beta") << qPrintable(clicked);
+  EXPECT_EQ(targets[2], clicked);
+  EXPECT_EQ(window->settings.text(backupline::TargetPath), clicked);
+}
+
+
+TEST_F(BatchBackupTest, CtrlF6CountsALinkAsOneFileAsTheBackupCopiesItNeverWhatItLeadsTo) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Linked/own.txt", "own", jan2));
+  ASSERT_TRUE(test::makeBackupFile(path("Elsewhere/far.bin"), QByteArray(5000, 'f'), jan2));
+  // A link to a folder off the branch and one to the whole file system.
+  const QByteArray far = path("Elsewhere").toUtf8();
+  ASSERT_EQ(::symlink(far.constData(), (c + "/Data/Linked/far").toUtf8().constData()), 0);
+  ASSERT_EQ(::symlink("/", (c + "/Data/Linked/root").toUtf8().constData()), 0);
+  QString files, bytes;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.cmdShowSizes->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == c + "/Data/Linked") {
+        files = w.ListView1->topLevelItem(i)->text(1);
+        bytes = w.ListView1->topLevelItem(i)->text(2);
+      }
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(files, "3") << "own.txt and the two links";
+  EXPECT_EQ(bytes, formatCount(double(3 + far.size() + 1), "###,###,###")) << "the links' own sizes";
+}
+
+TEST_F(BatchBackupTest, CtrlF6ClosedDuringTheCountClosesOnceTheCountHasStoppedAndEscOnlyStopsIt) {
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(test::makeBackupFile(c + QString("/Data/Many/f%1/x.txt").arg(i), "x", jan2));
+  bool closedAfterCount = false, openAfterEsc = false;
+  int countedAfterEsc = -1;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.show();
+    // Esc while the first folders are counted: the count stops, the window stays.
+    QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
+    w.cmdShowSizes->click();
+    openAfterEsc = w.isVisible();
+    countedAfterEsc = int(w.List1.size());
+    // The window's close box during a count.
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.cmdShowSizes->click();
+    closedAfterCount = !w.isVisible();
+    if (w.isVisible()) w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_TRUE(openAfterEsc);
+  EXPECT_LT(countedAfterEsc, 4) << "Esc stopped the count";
+  EXPECT_TRUE(closedAfterCount);
+  EXPECT_NE(window->settings.number(selecteddirsline::Width), 0) << "its place is kept however it closes";
+}
+
+
+// The drive is mounted in a mount namespace of the test's own.
+TEST_F(BatchBackupTest, CtrlF6LeavesADriveMountedInsideAFolderOutOfItsCountAsTheBackupDoes) {
+  if (!test::inOwnMountNamespace()) return;
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/Mounted/own.txt", "own", jan2));
+  const QString usb = c + "/Data/Mounted/usb";
+  ASSERT_TRUE(QDir().mkpath(usb));
+  ASSERT_EQ(::mount("tmpfs", QFile::encodeName(usb).constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(usb).constData(), MNT_DETACH); });
+  ASSERT_TRUE(test::makeBackupFile(usb + "/on the drive.txt", QByteArray(500, 'u'), jan2));
+  QString files, bytes;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    w.cmdShowSizes->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == c + "/Data/Mounted") {
+        files = w.ListView1->topLevelItem(i)->text(1);
+        bytes = w.ListView1->topLevelItem(i)->text(2);
+      }
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(files, "1");
+  EXPECT_EQ(bytes, "3");
+}
+
+
+TEST_F(BatchBackupTest, CtrlF6NamesEachDriveWithItsMountPathAndChoosingOneShowsItsFolders) {
+  ASSERT_TRUE(QDir().mkpath(e + "/OnE"));
+  QStringList entries;
+  QString root, listed;
+  frmSelectedDirs::setRunner([&](frmSelectedDirs &w) {
+    for (int i = 0; i < w.drvList->count(); ++i) entries << w.drvList->itemText(i);
+    w.drvList->setCurrentIndex(2);
+    Q_EMIT w.drvList->activated(2);
+    root = w.tvwFolders->topLevelItem(0)->text(0);
+    listed = w.ListView1->topLevelItemCount() > 0 ? w.ListView1->topLevelItem(0)->text(0) : QString();
+    w.cmdExit->click();
+  });
+  menuCommand(QStringLiteral("Backup &selected directories"))->trigger();
+  EXPECT_EQ(entries, (QStringList{"c: [DiskC]  " + c, "d: [DiskD]  " + d, "e: [DiskE]  " + e}));
+  EXPECT_EQ(root, "E:[ DiskE ]");
+  EXPECT_EQ(listed, e + "/OnE");
 }
 
 }  // namespace

@@ -96,15 +96,16 @@ class BranchSizeSum {
     }
   }
 
-  // A file's size as the walk would have read it: through a link to what
-  // it points to; a file gone meanwhile adds nothing.
+  // A file's size as the walk would have read it: through a link to the
+  // file it points to (a link to a folder adds nothing); a file gone
+  // meanwhile adds nothing.
   void sum(const QString &folder, const QList<WalkedFile> &files) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     for (const WalkedFile &file : files) {
       if (stopped()) break;
       struct stat st {};
-      if (::fstatat(fd, QFile::encodeName(file.name).constData(), &st, 0) == 0 && st.st_size > 0)
+      if (::fstatat(fd, QFile::encodeName(file.name).constData(), &st, 0) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
         bytes_ += qint64(st.st_size);
     }
     ::close(fd);
@@ -131,6 +132,14 @@ NameLengthScan scanNameLengths(const QString &top, const QString &templates, con
   options.fileDetails = false;
   // The list is sorted by length afterwards: the walk need not sort.
   options.unordered = true;
+  // A link is listed by its own path, as the backup copies it: a link to a
+  // folder is not walked, so the files behind it are not named under paths
+  // no backup makes (nor left out at their own paths, nor the whole disk
+  // walked through a link to "/").
+  options.keepLinks = true;
+  // A drive mounted inside the branch is a drive of its own, which the
+  // backup of the branch does not enter either.
+  options.oneFileSystem = true;
   options.stop = stop;
   QList<NameLengthEntry> pending;
   pending.reserve(batchSize);

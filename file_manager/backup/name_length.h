@@ -49,9 +49,10 @@ struct NameLengthProgress {
   qint64 folders = 0, files = 0;
 };
 
-// Walks the branch below `top` (each folder once, so a link loop ends)
-// taking the files whose names match `templates` (";"-separated, "*.*"
-// every file); hidden files are left out.  Entries are handed over in
+// Walks the branch below `top` (each folder once) taking the files whose
+// names match `templates` (";"-separated, "*.*" every file), and each link
+// as a file of its own, never followed, as the backup copies it; hidden
+// files are left out.  Entries are handed over in
 // batches, unsorted, with the progress so far: the first of about
 // `batchSize`, later ones half the files listed before them; `stop` ends
 // the walk before its next folder.

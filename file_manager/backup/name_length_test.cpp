@@ -4,10 +4,15 @@
 
 #include <QListView>
 #include <QTableView>
+#include <QScopeGuard>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "common/core/rename_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "file_manager/backup/name_length_window.h"
 #include "file_manager/backup/test_backup_window.h"
 
@@ -126,6 +131,49 @@ TEST_F(NameLengthScanTest, TheBranchSizeSumsEveryListedFileALinkByWhatItPointsTo
   EXPECT_EQ(listed, 121);
   EXPECT_EQ(scan.bytes, expected);
   EXPECT_EQ(scan.folders, 61);
+}
+
+TEST_F(NameLengthScanTest, ALinkIsListedByItsOwnPathAsTheBackupCopiesItAndNeverFollowed) {
+  writeFile(QStringLiteral("top/a.txt"), "a");
+  writeFile(QStringLiteral("top/real/inside.txt"), "in");
+  writeFile(QStringLiteral("elsewhere/far.txt"), "far");
+  const QString top = path(QStringLiteral("top"));
+  // A link to a folder outside the branch, one to a folder inside it, one
+  // to a file and one to nothing: each is one entry of its own path.
+  const struct {
+    const char *target, *name;
+  } links[] = {{"../elsewhere", "out"}, {"real", "again"}, {"a.txt", "to a"}, {"gone/nothing.txt", "dangling"}};
+  for (const auto &l : links)
+    ASSERT_EQ(::symlink(l.target, (top + "/" + QString::fromLatin1(l.name)).toUtf8().constData()), 0) << l.name;
+  QStringList listed;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.*"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) {
+                                                for (const NameLengthEntry &e : b) listed << e.path;
+                                              });
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{top + "/a.txt", top + "/again", top + "/dangling", top + "/out", top + "/real/inside.txt",
+                                 top + "/to a"}));
+  EXPECT_EQ(scan.files, 6);
+  EXPECT_EQ(scan.folders, 2);
+}
+
+// The drive is mounted in a mount namespace of the test's own.
+TEST_F(NameLengthScanTest, ADriveMountedInsideTheBranchIsLeftOutAsTheBackupLeavesItOut) {
+  if (!test::inOwnMountNamespace()) return;
+  writeFile(QStringLiteral("top/a.txt"), "a");
+  const QString top = path(QStringLiteral("top"));
+  ASSERT_TRUE(QDir().mkpath(top + "/usb"));
+  ASSERT_EQ(::mount("tmpfs", QFile::encodeName(top + "/usb").constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(top + "/usb").constData(), MNT_DETACH); });
+  writeFile(QStringLiteral("top/usb/on the drive.txt"), "on the drive");
+  QStringList listed;
+  const NameLengthScan scan = scanNameLengths(top, QStringLiteral("*.*"), nullptr,
+                                              [&](QList<NameLengthEntry> &&b, const NameLengthProgress &) {
+                                                for (const NameLengthEntry &e : b) listed << e.path;
+                                              });
+  EXPECT_EQ(listed, QStringList{top + "/a.txt"});
+  EXPECT_EQ(scan.folders, 1);
+  EXPECT_EQ(scan.bytes, 1);
 }
 
 class NameLengthWindowTest : public BackupWindowTest {
@@ -267,6 +315,56 @@ TEST_F(NameLengthWindowTest, AltLInTheFileListOpensTheCheckAndAnEmptyBranchGives
   EXPECT_EQ(rows, 0);
   EXPECT_EQ(caption, "Branch: " + c + "/Data   [ 0 files in 3 folders; file template: *.none; branch size: 0 bytes ]");
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+
+TEST_F(NameLengthWindowTest, LinksAreEntriesThatViewCannotOpenThatAddNothingToTheBranchSizeAndGoToTheTrashAsThemselves) {
+  ASSERT_TRUE(test::makeBackupFile(path("Elsewhere/far.txt"), QByteArray(5000, 'f'), jan2));
+  ASSERT_EQ(::symlink(path("Elsewhere").toUtf8().constData(), (c + "/Data/far").toUtf8().constData()), 0);
+  ASSERT_EQ(::symlink("gone.txt", (c + "/Data/dangling").toUtf8().constData()), 0);
+  int opened = 0;
+  bool danglingGone = false;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &t) {
+    ++opened;
+    t.close();
+  });
+  QStringList entries;
+  QString caption;
+  frmCheckNameLength::setRunner([&](frmCheckNameLength &w) {
+    w.show();
+    QApplication::processEvents();
+    entries = texts(w);
+    caption = w.windowTitle();
+    for (int row = 0; row < w.model().rowCount(); ++row)
+      if (w.model().entry(row).path == c + "/Data/far") w.setCurrentRow(row);
+    prompts().messages.clear();
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&View current file")) a->trigger();
+    // A link that leads nowhere goes to the trash as itself.
+    for (int row = 0; row < w.model().rowCount(); ++row)
+      if (w.model().entry(row).path == c + "/Data/dangling") w.setCurrentRow(row);
+    prompts().queueAnswer(mb::Yes);
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Delete selected file(s)")) a->trigger();
+    danglingGone = w.model().entry(w.currentRow()).deleted && !QFileInfo(c + "/Data/dangling").isSymLink();
+    w.close();
+  });
+  menuCommand(QStringLiteral("Chec&k for overlong names    ( Alt-L )"))->trigger();
+  text_editor::frm_RTF_ASC::setRunner({});
+  EXPECT_TRUE(entries.contains(nameLengthText(int(c.size() + 9), c + "/Data/far"))) << qPrintable(entries.join('\n'));
+  EXPECT_FALSE(caption.contains(QStringLiteral("far.txt")));
+  // report, old, empty, Sub/report, Sub/deep, notabak, x.bak, mytemp.doc,
+  // Templates/letter.doc and the two links; the links add no bytes.
+  EXPECT_TRUE(caption.contains(QStringLiteral("[ 11 files in 3 folders; file template: *.*; branch size: ") +
+                               QString::number(11 + 14 + 0 + 23 + 12 + 11 + 8 + 9 + 16) + QStringLiteral(" bytes ]")))
+      << qPrintable(caption);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")))
+      << qPrintable(prompts().messages[0].text);
+  EXPECT_EQ(opened, 0) << "no window opened on a folder";
+  EXPECT_EQ(prompts().messages[1].text, "Delete this file ?\r\n\r\n" + c + "/Data/dangling");
+  EXPECT_TRUE(danglingGone);
+  EXPECT_TRUE(QFileInfo(path("home/Trash/files/dangling")).isSymLink());
 }
 
 }  // namespace

@@ -364,7 +364,9 @@ void frmCheckNameLength::ViewFile() {
   const int row = currentRow();
   if (row < 0 || model_.entry(row).deleted) return;
   const QString path = model_.entry(row).path;
-  if (!QFileInfo::exists(path)) {
+  // A link listed by its own path may lead to a folder or to nothing:
+  // neither is a file to open.
+  if (!QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
   } else if (FileOps *ops = dispatchContext().ops) {
     ops->FileOpName = path;

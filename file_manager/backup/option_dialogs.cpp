@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -143,8 +144,10 @@ frmGetTargetPath::frmGetTargetPath(const QString &start, const QString &exploreP
   for (QPushButton *b : {cmdOk, cmdCancel, cmdExplorer}) row->addWidget(b);
   v->addLayout(row);
   connect(cmdOk, &QPushButton::clicked, this, [this] {
-    const QModelIndex at = dirList->currentIndex();
-    ChosenTargetFolder = at.isValid() ? model_->filePath(at) : start_;
+    // The folder the user highlighted; the view's current row alone is the
+    // first folder it put the focus on, which nobody chose.
+    const QModelIndexList highlighted = dirList->selectionModel()->selectedRows();
+    ChosenTargetFolder = highlighted.isEmpty() ? start_ : model_->filePath(highlighted.constFirst());
     accept();
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

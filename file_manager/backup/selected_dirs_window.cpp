@@ -83,8 +83,13 @@ frmSelectedDirs::frmSelectedDirs(frmFileManager &main, QWidget *parent) : QDialo
   auto *frame1 = new QGroupBox(this);
   auto *g = new QGridLayout(frame1);
   drvList = objectNamed(new QComboBox(frame1), "drvList");
+  // A long mount path does not widen the drive column past its third.
+  drvList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drvList->setMinimumContentsLength(12);
   for (const Drive &d : driveTable())
-    drvList->addItem(QString(d.letter).toLower() + QStringLiteral(":  [") + d.label + QLatin1Char(']'), d.root);
+    // With its mount path, as the main window's drive list shows it: the
+    // letters alone do not tell the drives apart.
+    drvList->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root, d.root);
   tvwFolders = objectNamed(new QTreeWidget(frame1), "tvwFolders");
   tvwFolders->setHeaderHidden(true);
   ListView1 = objectNamed(new QTreeWidget(frame1), "ListView1");
@@ -200,7 +205,9 @@ void frmSelectedDirs::SetDriveRoot() {
   const std::optional<Drive> d = driveOfPath(root);
   auto *node = new QTreeWidgetItem(tvwFolders);
   const QString letter = d ? QString(d->letter).toUpper() + QLatin1Char(':') : root;
-  node->setText(0, d && !d->name.isEmpty() ? letter + QStringLiteral("[ ") + d->name + QStringLiteral(" ]") : drvList->currentText().toUpper());
+  // The drive's letter and label in capitals; the mount path as it is.
+  const QString entry = d ? letter + QStringLiteral(" [") + d->label.toUpper() + QStringLiteral("]  ") + d->root : root;
+  node->setText(0, d && !d->name.isEmpty() ? letter + QStringLiteral("[ ") + d->name + QStringLiteral(" ]") : entry);
   node->setData(0, Qt::UserRole, root);
   new QTreeWidgetItem(node);  // the placeholder that lets it open
   listed_ = root;
@@ -272,8 +279,14 @@ BranchCount frmSelectedDirs::CountBranch(const QString &folder) {
   cmdStopFileCount->show();
   cmdStopFileCount->setFocus();
   QCoreApplication::processEvents();
+  // Counted as the backup walks the folder: a link is one file of its
+  // own, never followed, so a link to another folder (or to "/") adds
+  // nothing the backup would not copy, and a drive mounted inside the
+  // folder is not entered.
   FolderWalkOptions options;
   options.includeHidden = true;
+  options.keepLinks = true;
+  options.oneFileSystem = true;
   options.unordered = true;
   options.countOnly = true;
   options.fileNamesUnused = true;
@@ -314,6 +327,10 @@ void frmSelectedDirs::cmdShowSizes_Click() {
   }
   setWindowTitle(kSelectedDirsCaption);
   counting_ = false;
+  if (closeAfterCount_) {
+    closeAfterCount_ = false;
+    done(closeResult_);
+  }
 }
 
 void frmSelectedDirs::cmdSelectedTotal_Click() {
@@ -394,9 +411,22 @@ bool frmSelectedDirs::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmSelectedDirs::keyPressEvent(QKeyEvent *event) {
+  // Esc during the count stops it, wherever the focus is; the window stays.
+  if (event->key() == Qt::Key_Escape && counting_) {
+    ScanContinue = 0;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void frmSelectedDirs::done(int result) {
+  // A close asked for during the count ends the count first; the window
+  // closes when it has unwound.
   if (counting_) {
     ScanContinue = 0;
+    closeAfterCount_ = true;
+    closeResult_ = result;
     return;
   }
   const TwipsRect place = placementOf(this);

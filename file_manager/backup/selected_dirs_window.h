@@ -59,6 +59,7 @@ class frmSelectedDirs : public QDialog, public ModalDriver<frmSelectedDirs> {
 
  protected:
   void done(int result) override;
+  void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -69,6 +70,9 @@ class frmSelectedDirs : public QDialog, public ModalDriver<frmSelectedDirs> {
   QString startFolder_;
   QString listed_;
   bool counting_ = false;
+  // The window was closed during the count: it closes once the count ends.
+  bool closeAfterCount_ = false;
+  int closeResult_ = 0;
 };
 
 void OpenSelectedDirsBackup(frmFileManager &main);
