@@ -292,22 +292,8 @@ void mdiDocForm::buildCommands() {
     const QString clip = QApplication::clipboard()->text();
     if (g.ViewMode == view::TextPad) {
       TxtPad->paste();
-    } else if (!clip.isEmpty()) {
-      const QString text = rtfText->text();
-      const int start = indexOfPosition(text, rtfText->selStart());
-      const SourceEdit edit = pasteEdit(text, start, indexOfPosition(text, rtfText->selStart() + rtfText->selLength()) - start, clip);
-      QTextCursor cursor = rtfText->editor()->textCursor();
-      cursor.beginEditBlock();
-      ColorCode::InsertColouredHtml(*this, g, clip, 0);
-      if (edit.insert.size() > clip.size()) {
-        // The text's last line end, after the pasted text.
-        const int caret = rtfText->selStart();
-        rtfText->setSelText(QStringLiteral("\r\n"));
-        rtfText->setSelStart(caret);
-      }
-      cursor.endEditBlock();
-      typeInAutomaticColour(rtfText);
-      rtfText->setDataChanged(true);
+    } else {
+      PasteIntoSource(clip);
     }
     g.FocusActiveEditor();
     g.ShowDocumentAltered();
@@ -719,6 +705,26 @@ void mdiDocForm::CleanSelectedText() {
   typeInAutomaticColour(rtfText);
   rtfText->setSelText(stripTags(rtfText->selText()));
   rtfText->setSelStart(start);
+}
+
+void mdiDocForm::PasteIntoSource(const QString &clip) {
+  if (clip.isEmpty()) return;
+  const QString text = rtfText->text();
+  const int start = indexOfPosition(text, rtfText->selStart());
+  const SourceEdit edit =
+      pasteEdit(text, start, indexOfPosition(text, rtfText->selStart() + rtfText->selLength()) - start, clip);
+  QTextCursor cursor = rtfText->editor()->textCursor();
+  cursor.beginEditBlock();
+  ColorCode::InsertColouredHtml(*this, g_, clip, 0);
+  if (edit.insert.size() > clip.size()) {
+    // The text's last line end, after the pasted text.
+    const int caret = rtfText->selStart();
+    rtfText->setSelText(QStringLiteral("\r\n"));
+    rtfText->setSelStart(caret);
+  }
+  cursor.endEditBlock();
+  typeInAutomaticColour(rtfText);
+  rtfText->setDataChanged(true);
 }
 
 void mdiDocForm::EnterCommentLine() { ColorCode::InsertColouredHtml(*this, g_, commentBlock(), 0); }

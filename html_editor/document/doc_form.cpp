@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -77,6 +78,14 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   }
   rtfText = new TextControl(this);
   rtfText->setObjectName(QStringLiteral("rtfText"));
+  // Shift+Ins, a middle click and a drop bring the source markup too, not
+  // the rendered page another program copied beside it.
+  rtfText->setMimeInsert([this](const QMimeData &data) {
+    if (!data.hasText()) return false;
+    PasteIntoSource(data.text());
+    g_.ShowDocumentAltered();
+    return true;
+  });
   applySourceFont();
   TxtPad = new TextControl(this);
   TxtPad->setObjectName(QStringLiteral("TxtPad"));

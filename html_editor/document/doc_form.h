@@ -111,6 +111,9 @@ class mdiDocForm : public DocumentWindowBase {
   void PlaceCursor(const QString &inserted, int n);
   void CleanSelectedText();
   void EnterCommentLine();
+  // The clipboard's or a drop's text into the source at the caret, as
+  // markup in the source's colours (never as rich text).
+  void PasteIntoSource(const QString &clip);
   void SwapCharsAtCaret();
   // The edit put into the source box as one undo step; coloured pieces go
   // in as the insertion commands colour them.

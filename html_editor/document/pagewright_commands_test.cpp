@@ -3,6 +3,8 @@
 // through the program's own windows.
 
 #include <QApplication>
+#include <QTextCursor>
+#include <QMimeData>
 #include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
@@ -296,6 +298,29 @@ TEST_F(PagewrightCommandsTest, TheQuickCommandMenuGroupsItsItemsAndADismissedMen
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(box()->text(), QStringLiteral("abc"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// What a browser or word processor copies comes with rendered forms beside
+// its text; the source box takes the text, as markup, by every way in
+// (Shift+Ins as Ctrl+V), never a bold run or a picture of the page.
+TEST_F(PagewrightCommandsTest, ShiftInsertPastesTheClipboardsTextNotItsRichForms) {
+  box()->setText(QStringLiteral("ab\r\ncd"));
+  box()->setDataChanged(false);
+  auto *data = new QMimeData;
+  data->setText(QStringLiteral("<b>fett</b> Grüße"));
+  data->setHtml(QStringLiteral("<p><b>fett</b> Grüße <img src=\"x.png\"></p>"));
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b rich} text}"));
+  QApplication::clipboard()->setMimeData(data);
+  select(2, 0);
+  box()->editor()->setFocus();
+  QTest::keyClick(box()->editor(), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("ab<b>fett</b> Grüße\r\ncd"));
+  EXPECT_FALSE(box()->text().contains(QChar(0xFFFC)));
+  // No character of the source took a rich form.
+  QTextCursor at(box()->document());
+  at.setPosition(5);
+  EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_TRUE(box()->dataChanged());
 }
 
 TEST_F(PagewrightCommandsTest, EditingCommandsFromTheMenus) {

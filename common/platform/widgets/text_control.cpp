@@ -228,12 +228,15 @@ bool TextControl::Editor::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
+  if (owner_->d->mimeInsert && owner_->d->mimeInsert(*source)) return;
   // While changes are tracked, what a paste replaces stays as a deletion
   // and what it brings is an insertion.
   const int from = owner_->trackedInsertionPoint();
   insertMimeData(source);
   if (from >= 0) owner_->markInsertion(from, textCursor().position());
 }
+
+void TextControl::setMimeInsert(std::function<bool(const QMimeData &data)> insert) { d->mimeInsert = std::move(insert); }
 
 void TextControl::Editor::insertMimeData(const QMimeData *source) {
   const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;

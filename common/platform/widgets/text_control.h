@@ -37,6 +37,7 @@ class QTextCursor;
 class QTextBlockFormat;
 class QFont;
 class QKeyEvent;
+class QMimeData;
 
 namespace vh {
 
@@ -83,6 +84,10 @@ class TextControl : public QWidget {
   // Runs fill, which puts a new text into the document, with the caret
   // kept at the start while the text goes in.
   void keepCaretAtStartWhile(const std::function<void()> &fill);
+  // A box whose text is markup of its own takes what a paste key or a drop
+  // brings through `insert` (true: taken) rather than as rich text; empty
+  // restores the rich paste.
+  void setMimeInsert(std::function<bool(const QMimeData &data)> insert);
   int textLength() const;             // positions in text()
   int selStart() const;
   void setSelStart(int position);     // collapses the selection there

@@ -114,6 +114,7 @@ struct TextControl::State {
   bool hideSelection = true;
   bool selectionShownWhileInactive = false;
   bool darkPageBackground = false;
+  std::function<bool(const QMimeData &)> mimeInsert;
   bool darkSelection = false;
   int loadSave[6] = {0, 0, 0, 0, 0, 0};
   QHash<int, QVariant> saveSwitches;
