@@ -62,6 +62,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "find_text/search/search_text.h"
 #include "find_text/search/section_replacement.h"
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
@@ -138,8 +139,10 @@ class frmSeeker::Interaction : public SearchInteraction {
         const Qt::CaseSensitivity findCase =
             w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
         if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
-      } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
-        w_.engine_->stop();
+      } else {
+        // The find is selected as the text holds it, its line ends CR LF.
+        if (!ShowFindOfSearch(path, position, controlTextOfPlain(w_.findString_)) && w_.engine_) w_.engine_->stop();
+      }
       go = w_.engine_ && !w_.engine_->stopRequested();
     });
     return go;

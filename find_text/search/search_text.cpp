@@ -242,10 +242,12 @@ qint64 controlPositionOfIndex(const QString &controlText, qsizetype index) {
 // --- The pattern ---
 
 SearchPattern::SearchPattern(const QString &text, bool caseSensitive)
-    : text_(text), caseSensitive_(caseSensitive), holdable_(ansiCanHold(text)) {
-  if (holdable_) ansi_ = toAnsi(text);
-  raw_ = !text.isEmpty();
-  for (const QChar c : text)
+    // A line end in the string (pasted as LF, typed as CR) is matched as
+    // the searched text holds every line end: CR LF.
+    : text_(controlTextOfPlain(text)), caseSensitive_(caseSensitive), holdable_(ansiCanHold(text_)) {
+  if (holdable_) ansi_ = toAnsi(text_);
+  raw_ = !text_.isEmpty();
+  for (const QChar c : text_)
     if (c.unicode() == 0 || c.unicode() > 0x7F || c == QLatin1Char('\r') || c == QLatin1Char('\n')) raw_ = false;
   for (int i = 0; i < ansi_.size(); ++i)
     if (ansi_[i] == '?') questionMarks_.push_back(i);
