@@ -1763,6 +1763,63 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
 }
 
+// The ".fts" file is the user's: a value it cannot keep on one line is not
+// written, and a file that is no settings file, or cut short, leaves the
+// values it does not hold as they were.
+TEST_F(SeekerMainWindowTest, TheStringsWindowsFtsFileIsNeverWrittenBrokenNorReadFromOtherFiles) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("kept.fts", "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  writeFile("cut.fts", "cut find\r\ncut replace\r\n*.cut\r\n1");
+  writeFile("binary.fts", QByteArray("picture\0\0\x01\r\nx", 14));
+  const QString pipe = path("pipe.fts");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmSeeker w;
+  start(w, {root});
+  QString chosen;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  struct Step {
+    const char *what;
+    QString file;
+    bool save;
+    QString find;
+    bool refused;
+  };
+  const SearchStrings typed{"typed", "by hand", "*.txt", false, true, true, true, false};
+  int ran = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    // A string pasted over two lines.
+    f.setValues({"two\nlines", "x", "*.txt", false, false, false, false, false});
+    chosen = path("kept.fts");
+    f.cmdSave->click();
+    EXPECT_EQ(readFile("kept.fts"), "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The string to find holds a line break.")) << qPrintable(prompts().messages[0].text);
+    prompts().clear();
+    for (const char *file : {"binary.fts", "pipe.fts"}) {
+      f.setValues(typed);
+      chosen = path(file);
+      f.cmdLoad->click();
+      EXPECT_EQ(f.values(), typed) << file;
+      ASSERT_EQ(prompts().messages.size(), 1) << file;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This settings file could not be read")) << file;
+      prompts().clear();
+    }
+    chosen = path("cut.fts");
+    f.cmdLoad->click();
+    EXPECT_EQ(f.values(), SearchStrings({"cut find", "cut replace", "*.cut", true, true, true, true, false}))
+        << "the switches the file does not hold stay";
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    ++ran;
+    f.cmdExit->click();
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_F5);
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(ran, 1);
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowOpensAtTheFirstActivationWhenItsLineAsks) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowStringsAtStart, "1"}, {line::ConfirmReplacements, " 1"}});
   frmSeeker w;
