@@ -1568,15 +1568,20 @@ void frmSeeker::StartSearch() {
            mb::OkOnly | mb::Information);
   }
   reportSkippedFiles(outcome);
+  // A search stopped by the user looked at only part of the files, which
+  // its closing message must not hide.
+  const QString stoppedNote =
+      outcome.stopped ? QStringLiteral("\r\n\r\n") + kSearchStoppedNote : QString();
   if (sectionsMode) {
-    msgBox(QStringLiteral("Replacements made:\r\n\r\n ") + QString::number(outcome.replacementCount),
+    msgBox(QStringLiteral("Replacements made:\r\n\r\n ") + QString::number(outcome.replacementCount) + stoppedNote,
            mb::OkOnly | mb::Information);
   } else if (outcome.filesWithFinds == 0) {
     if (lastCollectOnly_)
-      msgBox(QStringLiteral("No files match this template\r\n\r\n\"") + txtFileTemplates->text() + QLatin1Char('"'),
+      msgBox(QStringLiteral("No files match this template\r\n\r\n\"") + txtFileTemplates->text() + QLatin1Char('"') +
+                 stoppedNote,
              mb::OkOnly | mb::Exclamation);
     else
-      msgBox(QStringLiteral("No find for this search string\r\n\r\n\"") + findString_ + QLatin1Char('"'),
+      msgBox(QStringLiteral("No find for this search string\r\n\r\n\"") + findString_ + QLatin1Char('"') + stoppedNote,
              mb::OkOnly | mb::Exclamation);
     unfoundStrings_ += findString_ + QLatin1Char('\r');
   }
@@ -1618,14 +1623,14 @@ void frmSeeker::ShowFindsList() {
   input.caption = findsCaption_;
   input.findString = findString_;
   input.summary = {lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds,
-                   outcome_.replacementCount, outcome_.foldersSearched, searchRoot_};
+                   outcome_.replacementCount, outcome_.foldersSearched, searchRoot_, outcome_.stopped};
   frmShowFinds::showFinds(input, settings_, this);
   activated();
 }
 
 void frmSeeker::showSearchInformation() {
   ShowSearchInfo({lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds, outcome_.replacementCount,
-                  outcome_.foldersSearched, searchRoot_},
+                  outcome_.foldersSearched, searchRoot_, outcome_.stopped},
                  this);
   activated();
 }

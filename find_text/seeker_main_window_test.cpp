@@ -700,6 +700,49 @@ TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   EXPECT_FALSE(w.searching());
 }
 
+// Esc during a long search: the message that ends it and the information
+// on the search say that it stopped before its end, never that the string
+// is in none of the files.
+TEST_F(SeekerMainWindowTest, ASearchStoppedByEscapeSaysSoInItsClosingMessageAndItsInformation) {
+  writeSettings({{line::FileTemplates, "*.dat"}});
+  {
+    // Far more than a search reads before the stop, at no cost of disk.
+    QFile huge(path("corpus/huge.dat"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(64) * 1024 * 1024 * 1024));
+  }
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchString->setText("harbour");
+  QTimer::singleShot(50, &w, [&] {
+    EXPECT_TRUE(w.searching());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No find for this search string\r\n\r\n\"harbour\"\r\n\r\nThe search was stopped before its end.");
+  EXPECT_EQ(findsShown, 1);
+  QString information;
+  frmShowText::setRunner([&](frmShowText &t) { information = t.rtfText->toPlainText(); });
+  w.mnuSearchInformation->trigger();
+  EXPECT_TRUE(information.contains("The search was stopped before its end.")) << qPrintable(information);
+  // A search that ran to its end says nothing of the kind.
+  QFile::remove(path("corpus/huge.dat"));
+  prompts().clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No find for this search string\r\n\r\n\"harbour\"");
+  w.mnuSearchInformation->trigger();
+  EXPECT_FALSE(information.contains("stopped")) << qPrintable(information);
+}
+
 TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowGoesToTheNextFileOrQuitsTheSearch) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;
