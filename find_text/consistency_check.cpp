@@ -168,6 +168,8 @@ ConsistencyOutcome runConsistencyCheck(
     if (any) ++out.foldersWithFiles;
     return !(stop && stop->load());
   });
+  for (const QString &f : walked.unreadableFolders) out.unreadable << f + QStringLiteral("   (folder)");
+  for (const QString &f : walked.unreadableNames) out.unreadable << f + QStringLiteral("   (name)");
   out.stopped = walked.stopped || (stop && stop->load());
   return out;
 }
@@ -207,6 +209,10 @@ QString consistencyLog(const QString &startFolder, const QDateTime &when, const 
   if (!o.notChecked.isEmpty()) {
     log += br + QStringLiteral("Not checked (no decoder on this system):") + br;
     for (const QString &p : o.notChecked) log += p + br;
+  }
+  if (!o.unreadable.isEmpty()) {
+    log += br + QStringLiteral("Not checked (could not be read):") + br;
+    for (const QString &p : o.unreadable) log += p + br;
   }
   if (o.stopped) log += br + br + QStringLiteral("Consistency check was interrupted by user !") + br;
   return log;

@@ -50,6 +50,9 @@ struct ConsistencyOutcome {
   qint64 filesChecked = 0, filesFailed = 0, foldersWithFiles = 0;
   QStringList failed;       // each failed file
   QStringList notChecked;   // files the system has no decoder for
+  // Folders that could not be read and names that cannot be read back as
+  // text, each with what it is: files the check never reached.
+  QStringList unreadable;
   bool stopped = false;
 };
 

@@ -103,6 +103,32 @@ TEST_F(ConsistencyCheckTest, SoundsAreNotCheckedWhenTheDecoderModuleCannotBeLoad
   EXPECT_EQ(o.failed, QStringList({path("s/cut.jpg")}));
 }
 
+// A file the walk cannot name, or a folder it cannot read, is not checked;
+// the log says so instead of counting the tree as sound.
+TEST_F(ConsistencyCheckTest, FilesAndFoldersTheWalkCannotReadAreNamedInTheLog) {
+  writeFile("p/good.png", pictureBytes("PNG"));
+  // A name whose bytes are no text in the file system's encoding.
+  const QByteArray bad = QFile::encodeName(path("p")) + "/bad\xFF.png";
+  {
+    QFile f;
+    ASSERT_TRUE(f.open(::fopen(bad.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+  }
+  ConsistencyRequest r;
+  r.startFolder = path("p");
+  r.templates = "*.png";
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(o.filesChecked, 1);
+  ASSERT_EQ(o.unreadable.size(), 1);
+  EXPECT_TRUE(o.unreadable[0].endsWith("   (name)")) << qPrintable(o.unreadable[0]);
+  const QString log = consistencyLog(path("p"), QDateTime::currentDateTime(), o);
+  EXPECT_TRUE(log.contains("Not checked (could not be read):\r\n" + o.unreadable[0] + "\r\n")) << qPrintable(log);
+  // A start folder that is a file.
+  r.startFolder = path("p/good.png");
+  const ConsistencyOutcome none = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(none.filesChecked, 0);
+  EXPECT_EQ(none.unreadable, QStringList({path("p/good.png") + "   (folder)"}));
+}
+
 TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {
   ConsistencyOutcome o;
   const QDateTime when(QDate(2024, 3, 5), QTime(9, 7));
