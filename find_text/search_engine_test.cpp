@@ -347,6 +347,9 @@ TEST_F(SearchEngineTest, ReplacingFollowsTheSearchsCaseAndGoesOnBehindTheInserte
       {"the inserted text is not searched again", "abb", "ab", "xa", true, "xab"},
       {"codes made characters", "a-b", "-", "^p^t^l^c^vt", true, "a\r\n\t\n\r\fb"},
       {"a LF file keeps its other line ends", "x\ny\n", "y", "z", true, "x\nz\n"},
+      {"a code in the find string finds its character", "one\r\ntwo", "one^ptwo", "one two", true, "one two"},
+      {"a line-end code finds the line end of a LF file", "one\ntwo\n", "e^pt", "E T", true, "onE Two\n"},
+      {"a tab code", "a\tb a b", "a^tb", "x", true, "x a b"},
   };
   int n = 0;
   for (const Case &c : cases) {
@@ -361,6 +364,36 @@ TEST_F(SearchEngineTest, ReplacingFollowsTheSearchsCaseAndGoesOnBehindTheInserte
     const SearchOutcome o = run(r);
     EXPECT_EQ(readFile(folder + "/f.txt"), c.after) << c.what;
     EXPECT_TRUE(o.notWritten.isEmpty()) << c.what;
+  }
+}
+
+// The codes the special-characters window inserts stand for their
+// characters in the search string too: a find is where they stand.
+TEST_F(SearchEngineTest, CodesInTheSearchStringFindTheCharactersTheyStandFor) {
+  struct Case {
+    const char *what;
+    QByteArray text;
+    QString find;
+    qint64 position;  // 0: no find
+  };
+  const Case cases[] = {
+      {"hard line end, CR LF file", "Käse.\r\nZeile", "Käse.^pZeile", 1},
+      {"hard line end, LF file", "x Käse.\nZeile", "Käse.^pZeile", 3},
+      {"soft line end", "a\nb", "a^lb", 1},
+      {"paragraph end, CR file", "x a\rb", "A^cB", 3},
+      {"tab", "a b\ta\tb", "a^tb", 5},
+      {"page break", "p\fq", "p^vtq", 1},
+      {"two line ends are not one", "a\nb", "a^p^pb", 0},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString folder = QStringLiteral("codes%1").arg(n++);
+    writeFile(folder + "/f.txt", c.text);
+    SearchRequest r = request();
+    r.startFolder = path(folder);
+    r.findString = c.find;
+    const SearchOutcome o = run(r);
+    EXPECT_EQ(names(o), c.position ? QStringList({"f.txt@" + QString::number(c.position)}) : QStringList()) << c.what;
   }
 }
 

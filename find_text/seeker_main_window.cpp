@@ -140,8 +140,10 @@ class frmSeeker::Interaction : public SearchInteraction {
             w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
         if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
       } else {
-        // The find is selected as the text holds it, its line ends CR LF.
-        if (!ShowFindOfSearch(path, position, controlTextOfPlain(w_.findString_)) && w_.engine_) w_.engine_->stop();
+        // The find is selected as the text holds it: its codes made
+        // characters, its line ends CR LF.
+        const QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
+        if (!ShowFindOfSearch(path, position, find) && w_.engine_) w_.engine_->stop();
       }
       go = w_.engine_ && !w_.engine_->stopRequested();
     });

@@ -415,7 +415,9 @@ void SearchEngine::searchOnThreads(JobMaker &maker, const SearchPattern &pattern
 
 SearchOutcome SearchEngine::run() {
   SearchOutcome out;
-  const SearchPattern pattern(request_.findString, request_.caseSensitive);
+  // The codes the special-characters window puts into the string stand
+  // for the characters they name.
+  const SearchPattern pattern(expandReplaceCodes(request_.findString), request_.caseSensitive);
   const int threads = threadsFor(request_);
   JobMaker maker(request_, stop_);
   if (threads <= 1)
@@ -606,7 +608,8 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   }
   SectionResult r;
   try {
-    r = replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+    r = replaceSectionsInFile(job.path, expandReplaceCodes(request_.findString), expandReplaceCodes(request_.replaceString),
+                              confirm, options);
   } catch (const std::bad_alloc &) {
     r.problem = QStringLiteral("not enough memory");
   }
