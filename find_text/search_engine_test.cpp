@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/search/section_replacement.h"
@@ -177,6 +180,23 @@ TEST_F(SearchEngineTest, ListOfFilesNamesFilesOfTheStartFolderOrTheirOwnFolder) 
   o = run(r);
   EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
   EXPECT_EQ(interaction.missing, QStringList({root + "/gone.txt"}));
+}
+
+// A listed pipe, device or folder is there, but is no file to search: it is
+// named with its reason and the files after it are searched, never waited
+// on nor taken for a missing file.
+TEST_F(SearchEngineTest, ListedPipesDevicesAndFoldersAreNamedAndTheListGoesOn) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  SearchRequest r = request();
+  r.useListOfFiles = true;
+  r.listOfFiles = {"pipe.txt", "/dev/zero", "A", "top.txt"};
+  const SearchOutcome o = run(r);
+  EXPECT_TRUE(interaction.missing.isEmpty()) << qPrintable(interaction.missing.join(", "));
+  EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
+  ASSERT_EQ(o.notSearched.size(), 3);
+  EXPECT_EQ(o.notSearched[0], root + "/pipe.txt   (" + notAFileReason() + ")");
+  EXPECT_EQ(o.notSearched[1], "/dev/zero   (" + notAFileReason() + ")");
+  EXPECT_EQ(o.notSearched[2], root + "/A   (a folder, not a file)");
 }
 
 TEST_F(SearchEngineTest, UnusualNamesAndUnreadableFilesAreNamedNotHidden) {
