@@ -34,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
@@ -1847,6 +1848,30 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowsFtsFileIsNeverWrittenBrokenNorRead
       EXPECT_TRUE(prompts().messages[0].text.startsWith("This settings file could not be read")) << file;
       prompts().clear();
     }
+    // Every encoding and line end an editor may have saved it in.
+    const QString text = QStringLiteral("K\u00E4se\nM\u00FCller\n*.txt\n1\n 0\n1\n0\n1\n");
+    QString crlf = text;
+    crlf.replace('\n', "\r\n");
+    QByteArray wide("\xFF\xFE");
+    for (const QChar c : crlf) wide += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+    QString cr = text;
+    cr.replace('\n', '\r');
+    const std::pair<const char *, QByteArray> forms[] = {
+        {"utf8bom.fts", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"ansi-cr.fts", toAnsi(cr)},
+        {"utf16.fts", wide},
+    };
+    for (const auto &[name, bytes] : forms) {
+      writeFile(name, bytes);
+      f.setValues(typed);
+      chosen = path(name);
+      f.cmdLoad->click();
+      EXPECT_EQ(f.values(), SearchStrings({QStringLiteral("K\u00E4se"), QStringLiteral("M\u00FCller"), "*.txt", true, false,
+                                           true, false, true}))
+          << name;
+    }
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    f.setValues(typed);
     chosen = path("cut.fts");
     f.cmdLoad->click();
     EXPECT_EQ(f.values(), SearchStrings({"cut find", "cut replace", "*.cut", true, true, true, true, false}))
