@@ -1235,7 +1235,7 @@ void frmSeeker::ShowHelpTree() {
 }
 
 void frmSeeker::cmdSpecial_Click() {
-  // The codes the replacing text windows turn into their characters.
+  // The codes the search and the replacing turn into their characters.
   const SpecialCodeChoice choice = frmSpecial::choose(finderSpecialCodes(), {true, true}, this);
   if (choice.text.isEmpty()) {
     activated();

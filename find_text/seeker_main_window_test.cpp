@@ -3267,6 +3267,29 @@ TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   EXPECT_EQ(w.txtReplaceString->text(), "a^vtb");
 }
 
+// A line-end code put into the search string from the Special window finds
+// the line end, whichever kind the file has.
+TEST_F(SeekerMainWindowTest, ALineEndCodeFromSpecialFindsTheLineEndOfTheFiles) {
+  writeFile("corpus/lines/crlf.txt", "full of ships.\r\nThe harbour");
+  writeFile("corpus/lines/lf.txt", "ships.\nThe harbour");
+  writeFile("corpus/lines/none.txt", "ships. The harbour");
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {path("corpus/lines")});
+  w.txtSearchString->setText("ships.The");
+  w.txtSearchString->setCursorPosition(6);
+  frmSpecial::setRunner([](frmSpecial &s) {
+    s.lstSpecial->setCurrentRow(0);  // " Hard line end (CR + LF)"
+    s.cmdFind->click();
+  });
+  w.cmdSpecial->click();
+  frmSpecial::setRunner({});
+  EXPECT_EQ(w.txtSearchString->text(), "ships.^pThe");
+  w.mnuStartSearch->trigger();
+  rows.sort();
+  EXPECT_EQ(rows, QStringList({"crlf.txt@9", "lf.txt@1"}));
+}
+
 TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
   writeSettings({{line::ListColour, "255"}, {line::InputFrameWidth, "6212"}});
   frmSeeker w;
