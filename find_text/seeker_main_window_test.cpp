@@ -1831,6 +1831,16 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowsFtsFileIsNeverWrittenBrokenNorRead
   const SearchStrings typed{"typed", "by hand", "*.txt", false, true, true, true, false};
   int ran = 0;
   frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    // A name the window puts the ending on is asked about before the file
+    // of that name is written over.
+    f.setValues(typed);
+    chosen = path("kept");
+    prompts().queueAnswer(mb::No);
+    f.cmdSave->click();
+    EXPECT_EQ(readFile("kept.fts"), "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("already exists")) << qPrintable(prompts().messages[0].text);
+    prompts().clear();
     // A string pasted over two lines.
     f.setValues({"two\nlines", "x", "*.txt", false, false, false, false, false});
     chosen = path("kept.fts");

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/list_file.h"
@@ -246,7 +247,12 @@ void frmFindReplaceStrings::mnuSave_Click() {
                   QStringLiteral("fts"));
   QDir::setCurrent(current);
   if (!chosen) return;
-  if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += QStringLiteral(".fts");
+  if (QFileInfo(*chosen).suffix().isEmpty()) {
+    // The dialog asked about the name without its ending, not this one.
+    const QString named = *chosen + QStringLiteral(".fts");
+    if (!mayReplaceRenamed(*chosen, named, this)) return;
+    *chosen = named;
+  }
   settings_.set(line::LastFtsFile, *chosen);
   // Whole or not at all: a file that cannot be written keeps its old
   // values.
