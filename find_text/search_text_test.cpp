@@ -2,7 +2,13 @@
 
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <chrono>
+#include <future>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -153,6 +159,25 @@ TEST_F(SearchTextTest, UnreadableFilesAreToldApart) {
   std::atomic<bool> stop{true};
   EXPECT_EQ(searcher.search(writeFile("s.txt", "abc"), SearchPattern("zz", false), &stop).status,
             TextFind::Stopped);
+}
+
+// A pipe that took a listed file's place is refused at once, never waited
+// on for a writer that may never come.
+TEST_F(SearchTextTest, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
+  const QString fifo = path("was-a-file.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  auto searched = std::async(std::launch::async, [&] {
+    PlainFileSearcher searcher;
+    return searcher.search(fifo, SearchPattern("needle", false)).status;
+  });
+  const bool prompt = searched.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!prompt) {
+    // Lets the waiting open go, so that the test can end.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  EXPECT_TRUE(prompt) << "the search waited on the pipe";
+  EXPECT_EQ(searched.get(), TextFind::Unreadable);
 }
 
 TEST_F(SearchTextTest, RichTextAndHtmlAreSearchedInTheirText) {

@@ -31,7 +31,10 @@ constexpr bool endsParagraph(char32_t c) { return c == 0x2029 || c == 0xFDD0 || 
 
 #if defined(Q_OS_UNIX)
 int openForReading(const QString &path, qint64 &size) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking: a pipe put in a listed file's place is opened at once and
+  // refused below, and a pseudo-file that waits for data (/proc/kmsg) fails
+  // its read instead of holding the search beyond any stop.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
