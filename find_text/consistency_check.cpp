@@ -50,8 +50,13 @@ QString wavCut(const QString &path) {
   return QStringLiteral("no sound data");
 }
 
-MediaCheck decodeSound(const QString &path) {
-  const sound_module::Decoding d = sound_module::decodeSoundFile(path);
+MediaCheck decodeSound(const QString &path, const std::atomic<bool> *stop) {
+  const sound_module::Decoding d = sound_module::decodeSoundFile(path, stop);
+  if (d.stopped) {
+    MediaCheck c;
+    c.stopped = true;
+    return c;
+  }
   if (d.noDecoder) {
     MediaCheck c;
     c.noDecoder = true;
@@ -97,13 +102,13 @@ bool templatesNameMedia(const QString &templates) {
 
 void setSoundChecker(std::function<MediaCheck(const QString &path)> checker) { soundChecker() = std::move(checker); }
 
-MediaCheck checkSound(const QString &path) {
+MediaCheck checkSound(const QString &path, const std::atomic<bool> *stop) {
   if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
     const QString cut = wavCut(path);
     if (!cut.isEmpty()) return failed(cut);
   }
   if (soundChecker()) return soundChecker()(path);
-  return decodeSound(path);
+  return decodeSound(path, stop);
 }
 
 MediaCheck checkPicture(const QString &path) {
@@ -118,10 +123,10 @@ MediaCheck checkPicture(const QString &path) {
   return MediaCheck{};
 }
 
-MediaCheck checkMediaFile(const QString &path) {
+MediaCheck checkMediaFile(const QString &path, const std::atomic<bool> *stop) {
   switch (mediaKindOf(path)) {
     case MediaKind::Sound:
-      return checkSound(path);
+      return checkSound(path, stop);
     case MediaKind::Picture:
       return checkPicture(path);
     case MediaKind::None:
@@ -154,7 +159,9 @@ ConsistencyOutcome runConsistencyCheck(
       any = true;
       const QString path = prefix + file.name;
       if (progress) progress(folder.path, file.name, out);
-      const MediaCheck c = checkMediaFile(path);
+      const MediaCheck c = checkMediaFile(path, stop);
+      // Stopped half way through a sound: neither checked nor failed.
+      if (c.stopped) break;
       if (c.noDecoder) {
         out.notChecked << path + QStringLiteral("   (") + c.reason + QLatin1Char(')');
         continue;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "common/platform/system/suite_module.h"
+#include "common/sound_window/sound_module.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::seeker {
@@ -84,6 +85,28 @@ TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone)
     EXPECT_TRUE(good.ok) << qPrintable(good.reason);
     EXPECT_FALSE(noise.ok && !noise.noDecoder);
   }
+}
+
+// "Halt check" while a sound decodes ends the decoding; the sound half
+// decoded is neither counted as checked nor logged as failed.
+TEST_F(ConsistencyCheckTest, AStopWhileASoundDecodesGivesNoVerdictOnIt) {
+  writeFile("h/long.wav", wavBytes(80000));
+  std::atomic<bool> stop{true};
+  const sound_module::Decoding d = sound_module::decodeSoundFile(path("h/long.wav"), &stop);
+  ASSERT_FALSE(d.noDecoder) << qPrintable(d.error);
+  EXPECT_TRUE(d.stopped);
+  EXPECT_TRUE(d.error.isEmpty()) << qPrintable(d.error);
+  stop = false;
+  ConsistencyRequest r;
+  r.startFolder = path("h");
+  r.templates = "*.wav";
+  // The stop comes as the file is shown, before its decoding ends.
+  const ConsistencyOutcome o =
+      runConsistencyCheck(r, &stop, [&](const QString &, const QString &, const ConsistencyOutcome &) { stop = true; });
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.filesChecked, 0);
+  EXPECT_EQ(o.filesFailed, 0);
+  EXPECT_TRUE(o.failed.isEmpty());
 }
 
 TEST_F(ConsistencyCheckTest, SoundsAreNotCheckedWhenTheDecoderModuleCannotBeLoadedAndPicturesStillAre) {
