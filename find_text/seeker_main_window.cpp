@@ -138,7 +138,10 @@ class frmSeeker::Interaction : public SearchInteraction {
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
         const Qt::CaseSensitivity findCase =
             w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
+        // The source box holds each line end as one LF.
+        QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
+        find.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!ShowSourceOfFile(path, find, true, findCase) && w_.engine_) w_.engine_->stop();
       } else {
         // The find is selected as the text holds it: its codes made
         // characters, its line ends CR LF.

@@ -795,6 +795,27 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
 }
 
+// A find over a line end, its code typed, is selected in the source of an
+// HTML file as it is in any other file.
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindOverALineEndTheSourceShowsItSelected) {
+  writeFile("corpus/page.htm", "<html><body>the\r\nharbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("the^pharbour");
+  setTextWindowRunner({});
+  QString selected;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    selected = t.ThisTextCtrl->textCursor().selectedText();
+    t.searchBar->cmdNextFile->click();
+  });
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_EQ(rows, QStringList({"page.htm@13"}));
+  EXPECT_EQ(selected, QStringLiteral("the\u2029harbour"));
+}
+
 // A list of files may name a pipe where an HTML file stood: its source
 // window says so at once, never waiting on the pipe nor writing over it.
 TEST_F(SeekerMainWindowTest, AListedPipeOpenedAsHtmlSourceIsRefusedNotWaitedOn) {
