@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "common/core/folder_walk.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/system/vb_format.h"
 #include "common/sound_window/sound_module.h"
 
@@ -114,6 +115,9 @@ MediaCheck checkSound(const QString &path, const std::atomic<bool> *stop) {
 MediaCheck checkPicture(const QString &path) {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
+  // Qt's own limit refuses an intact scan of 40 megapixels as if it were
+  // damaged; the suite's pictures go up to its limit.
+  reader.setAllocationLimit(kImageAllocationLimitMb);
   const QByteArray format = reader.format();
   if (format.isEmpty()) return failed(reader.errorString());
   const QImage image = reader.read();

@@ -36,6 +36,40 @@ QByteArray pictureBytes(const char *format) {
   return bytes;
 }
 
+// A PNG of 16-bit RGBA pixels, all of one colour, made without Qt's
+// writer: the picture needs 8 bytes a pixel once decoded.
+QByteArray wideColourPng(int width, int height) {
+  auto be32 = [](quint32 v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+  };
+  auto crc32 = [](const QByteArray &bytes) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      c ^= quint8(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto chunk = [&](const QByteArray &type, const QByteArray &data) -> QByteArray {
+    const QByteArray typed = type + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+  };
+  QByteArray row(1 + width * 8, '\x40');
+  row[0] = '\0';  // no filter
+  QByteArray raw;
+  raw.reserve(row.size() * height);
+  for (int y = 0; y < height; ++y) raw += row;
+  const QByteArray zlib = qCompress(raw, 1).mid(4);  // without Qt's length
+  const QByteArray header = be32(quint32(width)) + be32(quint32(height)) + QByteArray("\x10\x06\x00\x00\x00", 5);
+  QByteArray png("\x89PNG\r\n\x1A\n", 8);
+  png += chunk("IHDR", header);
+  png += chunk("IDAT", zlib);
+  png += chunk("IEND", QByteArray());
+  return png;
+}
+
 class ConsistencyCheckTest : public test::ProgramFolderTest {
  protected:
   void TearDown() override {
@@ -70,6 +104,17 @@ TEST_F(ConsistencyCheckTest, EachFileIsCheckedByItsOwnType) {
   failedNames.sort();
   EXPECT_EQ(failedNames, QStringList({"cut.jpg", "cut.wav", "junk.bmp"}));
   EXPECT_EQ(o.foldersWithFiles, 1);
+}
+
+// An intact picture of more pixels than Qt decodes by default (128 MB) is
+// no damaged picture.
+TEST_F(ConsistencyCheckTest, ALargeIntactPictureIsNotTakenForADamagedOne) {
+  writeFile("big/scan.png", wideColourPng(4200, 4200));  // 141 MB decoded
+  const MediaCheck c = checkPicture(path("big/scan.png"));
+  EXPECT_TRUE(c.ok) << qPrintable(c.reason);
+  // Cut short, it still fails.
+  writeFile("big/cut.png", readFile("big/scan.png").left(4000));
+  EXPECT_FALSE(checkPicture(path("big/cut.png")).ok);
 }
 
 TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone) {
