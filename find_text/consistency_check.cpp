@@ -69,18 +69,80 @@ MediaCheck decodeSound(const QString &path, const std::atomic<bool> *stop) {
   return MediaCheck{};
 }
 
-// The closing mark a complete file of the type ends with.
+quint32 be32(const QByteArray &b, qsizetype at) {
+  return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16 | quint32(quint8(b[at + 2])) << 8 |
+         quint32(quint8(b[at + 3]));
+}
+
+// A PNG is whole when its chunks, each as long as it says, lead to IEND;
+// what follows that chunk (a camera's or an editor's trailer) is no part
+// of the picture.
+bool pngWhole(QFile &f) {
+  const qint64 size = f.size();
+  for (qint64 at = 8; at + 12 <= size;) {
+    if (!f.seek(at)) return false;
+    const QByteArray head = f.read(8);
+    if (head.size() < 8) return false;
+    const qint64 next = at + 12 + qint64(be32(head, 0));
+    if (next > size) return false;
+    if (head.mid(4, 4) == "IEND") return true;
+    at = next;
+  }
+  return false;
+}
+
+// A JPEG is whole when the data of its last scan is followed by its end
+// mark (FF D9): its segments are followed by their lengths, and the data
+// of a scan runs to the first mark that is neither a stuffed FF 00 nor a
+// restart mark.  Bytes after the end mark (a phone's appended video, a
+// trailer) are no part of the picture.
+bool jpegWhole(const QByteArray &b) {
+  const qsizetype n = b.size();
+  if (n < 4 || quint8(b[0]) != 0xFF || quint8(b[1]) != 0xD8) return false;
+  qsizetype i = 2;
+  while (i + 1 < n) {
+    if (quint8(b[i]) != 0xFF) return false;
+    const quint8 mark = quint8(b[i + 1]);
+    if (mark == 0xFF) {  // a fill byte before the mark
+      ++i;
+      continue;
+    }
+    if (mark == 0xD9) return true;
+    if (mark == 0x01 || (mark >= 0xD0 && mark <= 0xD7)) {  // marks without a length
+      i += 2;
+      continue;
+    }
+    if (i + 3 >= n) return false;
+    const qsizetype length = qsizetype(quint8(b[i + 2])) << 8 | quint8(b[i + 3]);
+    const qsizetype next = i + 2 + length;
+    if (length < 2 || next > n) return false;
+    i = next;
+    if (mark != 0xDA) continue;
+    // The scan's data.
+    for (;;) {
+      i = b.indexOf('\xFF', i);
+      if (i < 0 || i + 1 >= n) return false;
+      const quint8 after = quint8(b[i + 1]);
+      if (after == 0x00 || (after >= 0xD0 && after <= 0xD7)) i += 2;
+      else break;
+    }
+  }
+  return false;
+}
+
+// Whether a file the reader decoded is whole: the readers make a picture of
+// a file cut off inside its data, grey where the data is missing.
 QString pictureCut(const QString &path, const QByteArray &format) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return f.errorString();
   const qint64 size = f.size();
-  auto tail = [&](qint64 n) {
-    f.seek(std::max<qint64>(0, size - n));
-    return f.read(n);
-  };
-  if (format == "jpeg" && !tail(64).contains("\xFF\xD9")) return QStringLiteral("the picture is cut off");
-  if (format == "png" && !tail(64).contains("IEND")) return QStringLiteral("the picture is cut off");
-  if (format == "gif" && !tail(2).endsWith(';')) return QStringLiteral("the picture is cut off");
+  const QString cut = QStringLiteral("the picture is cut off");
+  if (format == "jpeg" && !jpegWhole(f.readAll())) return cut;
+  if (format == "png" && !pngWhole(f)) return cut;
+  if (format == "gif") {
+    f.seek(std::max<qint64>(0, size - 2));
+    if (!f.read(2).endsWith(';')) return cut;
+  }
   return QString();
 }
 

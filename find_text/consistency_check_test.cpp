@@ -117,6 +117,32 @@ TEST_F(ConsistencyCheckTest, ALargeIntactPictureIsNotTakenForADamagedOne) {
   EXPECT_FALSE(checkPicture(path("big/cut.png")).ok);
 }
 
+// Bytes after a picture's end (a phone's appended video, an editor's
+// trailer) leave it whole; a picture cut off inside its data is not.
+TEST_F(ConsistencyCheckTest, APictureWithBytesAfterItsEndIsWholeAndOneCutOffIsNot) {
+  const QByteArray trailer = "MotionPhoto_Data" + QByteArray(4000, '\x17');
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool ok;
+  };
+  const QByteArray jpeg = pictureBytes("JPG"), png = pictureBytes("PNG");
+  const Case cases[] = {
+      {"whole.jpg", jpeg, true},
+      {"trailer.jpg", jpeg + trailer, true},
+      {"cut.jpg", jpeg.left(jpeg.size() - 40), false},
+      {"cut-trailer.jpg", jpeg.left(jpeg.size() - 40) + QByteArray(200, '\0'), false},
+      {"whole.png", png, true},
+      {"trailer.png", png + trailer, true},
+      {"cut.png", png.left(png.size() - 20), false},
+  };
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("t/") + c.name, c.bytes);
+    const MediaCheck m = checkPicture(path(QStringLiteral("t/") + c.name));
+    EXPECT_EQ(m.ok, c.ok) << c.name << ": " << qPrintable(m.reason);
+  }
+}
+
 TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone) {
   writeFile("s/good.wav", wavBytes(8000));
   writeFile("s/noise.mp3", QByteArray(4096, '\x11'));
