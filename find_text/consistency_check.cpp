@@ -130,19 +130,48 @@ bool jpegWhole(const QByteArray &b) {
   return false;
 }
 
+// A GIF is whole when its blocks (extensions and pictures, each followed by
+// its data in sub-blocks) lead to its trailer (3B).
+bool gifWhole(const QByteArray &b) {
+  const qsizetype n = b.size();
+  if (n < 13) return false;
+  auto tableBytes = [](quint8 packed) -> qsizetype { return (packed & 0x80) ? 3 * (qsizetype(2) << (packed & 0x07)) : 0; };
+  qsizetype i = 13 + tableBytes(quint8(b[10]));
+  // Sub-blocks: a length byte and as many bytes, to a length of 0.
+  auto skipSubBlocks = [&](qsizetype at) -> qsizetype {
+    while (at < n) {
+      const qsizetype length = quint8(b[at]);
+      if (length == 0) return at + 1;
+      at += 1 + length;
+    }
+    return -1;
+  };
+  while (i < n) {
+    const quint8 block = quint8(b[i]);
+    if (block == 0x3B) return true;
+    if (block == 0x21) {  // an extension: its label, then its data
+      i = i + 2 <= n ? skipSubBlocks(i + 2) : -1;
+    } else if (block == 0x2C) {  // a picture: its descriptor, its colours, its code size, its data
+      if (i + 10 > n) return false;
+      i = i + 10 + tableBytes(quint8(b[i + 9]));
+      i = i + 1 <= n ? skipSubBlocks(i + 1) : -1;
+    } else {
+      return false;
+    }
+    if (i < 0) return false;
+  }
+  return false;
+}
+
 // Whether a file the reader decoded is whole: the readers make a picture of
 // a file cut off inside its data, grey where the data is missing.
 QString pictureCut(const QString &path, const QByteArray &format) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return f.errorString();
-  const qint64 size = f.size();
   const QString cut = QStringLiteral("the picture is cut off");
   if (format == "jpeg" && !jpegWhole(f.readAll())) return cut;
   if (format == "png" && !pngWhole(f)) return cut;
-  if (format == "gif") {
-    f.seek(std::max<qint64>(0, size - 2));
-    if (!f.read(2).endsWith(';')) return cut;
-  }
+  if (format == "gif" && !gifWhole(f.readAll())) return cut;
   return QString();
 }
 

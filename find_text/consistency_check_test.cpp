@@ -127,6 +127,13 @@ TEST_F(ConsistencyCheckTest, APictureWithBytesAfterItsEndIsWholeAndOneCutOffIsNo
     bool ok;
   };
   const QByteArray jpeg = pictureBytes("JPG"), png = pictureBytes("PNG");
+  // A GIF of 2 by 2 pixels, one colour, written by hand (Qt writes none),
+  // with a comment extension before its picture.
+  const QByteArray gif("GIF89a\x02\x00\x02\x00\x80\x00\x00\xFF\x00\x00\x00\x00\xFF"
+                       "\x21\xFE\x03"
+                       "abc\x00"
+                       "\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x84\x51\x00\x3B",
+                       42);
   const Case cases[] = {
       {"whole.jpg", jpeg, true},
       {"trailer.jpg", jpeg + trailer, true},
@@ -135,6 +142,9 @@ TEST_F(ConsistencyCheckTest, APictureWithBytesAfterItsEndIsWholeAndOneCutOffIsNo
       {"whole.png", png, true},
       {"trailer.png", png + trailer, true},
       {"cut.png", png.left(png.size() - 20), false},
+      {"whole.gif", gif, true},
+      {"trailer.gif", gif + QByteArray(300, '\0'), true},
+      {"cut.gif", gif.left(gif.size() - 4), false},
   };
   for (const Case &c : cases) {
     writeFile(QStringLiteral("t/") + c.name, c.bytes);
