@@ -1104,6 +1104,7 @@ void frmSeeker::mnuOptions_Consistency_Click() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
+  if (!dateFilterUsable()) return;
   const QString folder = QDir::cleanPath(dir1_.isEmpty() ? txtTreeDirectory->text() : dir1_);
   if (!frameFileConsistency) {
     frameFileConsistency = objectNamed(new QFrame(centralWidget()), "frameFileConsistency");
@@ -1479,6 +1480,20 @@ void frmSeeker::showProgress() {
 
 }
 
+bool frmSeeker::dateFilterUsable() {
+  // A day or year the filter cannot use would pass or refuse files at
+  // random: neither a search nor a check starts on it.
+  if (settings_.number(line::DateFilterOn) == 1 &&
+      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
+    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
+               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
+               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 void frmSeeker::StartSearch() {
   if (searching() || consistencyRunning_) return;
   const bool replacing = settings_.number(line::DoReplace) == 1;
@@ -1495,16 +1510,7 @@ void frmSeeker::StartSearch() {
       return;
     }
   }
-  // A day or year the filter cannot use would pass or refuse files at
-  // random: the search does not start on it.
-  if (settings_.number(line::DateFilterOn) == 1 &&
-      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
-    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
-               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
-               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (!dateFilterUsable()) return;
   // The sections window refuses such a section at "&Proceed", but keeps
   // it after "&Cancel" with the mode still on.
   if (sectionsMode && sectionToFind.trimmed().isEmpty()) {

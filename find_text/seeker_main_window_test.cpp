@@ -2680,6 +2680,27 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
+// A date filter the search refuses to start with would pass or refuse the
+// check's files at random: the check does not begin on it either.
+TEST_F(SeekerMainWindowTest, TheConsistencyCheckDoesNotBeginOnADateFilterItCannotUse) {
+  writeSettings({{line::FileTemplates, "*.png"}, {line::DateFilterOn, "1"}, {line::DateFilterYear, "20x4"},
+                 {line::DateFilterMonth, "1"}, {line::DateFilterDay, "1"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(QDir().mkpath(path("corpus/pics")));
+  ASSERT_TRUE(image.save(path("corpus/pics/ok.png")));
+  frmSeeker w;
+  start(w, {root});
+  int logs = 0;
+  frmShowText::setRunner([&](frmShowText &) { ++logs; });
+  prompts().clear();
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  EXPECT_EQ(logs, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The date filter is on, but its day")) << qPrintable(prompts().messages[0].text);
+}
+
 TEST_F(SeekerMainWindowTest, EscapeStopsTheConsistencyCheckAsHaltCheckDoes) {
   writeSettings({{line::FileTemplates, "*.wav"}});
   // Two whole WAV files, each with its data chunk.
