@@ -22,17 +22,18 @@ bool templatesNameMedia(const QString &templates);
 struct MediaCheck {
   bool ok = true;
   bool noDecoder = false;  // the system has no decoder for it: not checked
+  bool stopped = false;    // the check was stopped while it decoded: no verdict
   QString reason;
 };
 
 // A sound decoded whole: an error of the decoder, a WAV file shorter than
 // its header says, or no sound at all fails.
-MediaCheck checkSound(const QString &path);
+MediaCheck checkSound(const QString &path, const std::atomic<bool> *stop = nullptr);
 // A picture read whole: an error of the reader or a file cut before its
 // closing mark (JPEG, PNG, GIF) fails.
 MediaCheck checkPicture(const QString &path);
 // By the file's own type.
-MediaCheck checkMediaFile(const QString &path);
+MediaCheck checkMediaFile(const QString &path, const std::atomic<bool> *stop = nullptr);
 
 // Tests replace the sound decoder; empty restores it.
 void setSoundChecker(std::function<MediaCheck(const QString &path)> checker);
@@ -50,6 +51,9 @@ struct ConsistencyOutcome {
   qint64 filesChecked = 0, filesFailed = 0, foldersWithFiles = 0;
   QStringList failed;       // each failed file
   QStringList notChecked;   // files the system has no decoder for
+  // Folders that could not be read and names that cannot be read back as
+  // text, each with what it is: files the check never reached.
+  QStringList unreadable;
   bool stopped = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "common/platform/system/suite_module.h"
+#include "common/sound_window/sound_module.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::seeker {
@@ -33,6 +34,40 @@ QByteArray pictureBytes(const char *format) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
+}
+
+// A PNG of 16-bit RGBA pixels, all of one colour, made without Qt's
+// writer: the picture needs 8 bytes a pixel once decoded.
+QByteArray wideColourPng(int width, int height) {
+  auto be32 = [](quint32 v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (24 - 8 * i)) & 0xFF);
+    return b;
+  };
+  auto crc32 = [](const QByteArray &bytes) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+      c ^= quint8(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto chunk = [&](const QByteArray &type, const QByteArray &data) -> QByteArray {
+    const QByteArray typed = type + data;
+    return be32(quint32(data.size())) + typed + be32(crc32(typed));
+  };
+  QByteArray row(1 + width * 8, '\x40');
+  row[0] = '\0';  // no filter
+  QByteArray raw;
+  raw.reserve(row.size() * height);
+  for (int y = 0; y < height; ++y) raw += row;
+  const QByteArray zlib = qCompress(raw, 1).mid(4);  // without Qt's length
+  const QByteArray header = be32(quint32(width)) + be32(quint32(height)) + QByteArray("\x10\x06\x00\x00\x00", 5);
+  QByteArray png("\x89PNG\r\n\x1A\n", 8);
+  png += chunk("IHDR", header);
+  png += chunk("IDAT", zlib);
+  png += chunk("IEND", QByteArray());
+  return png;
 }
 
 class ConsistencyCheckTest : public test::ProgramFolderTest {
@@ -71,6 +106,53 @@ TEST_F(ConsistencyCheckTest, EachFileIsCheckedByItsOwnType) {
   EXPECT_EQ(o.foldersWithFiles, 1);
 }
 
+// An intact picture of more pixels than Qt decodes by default (128 MB) is
+// no damaged picture.
+TEST_F(ConsistencyCheckTest, ALargeIntactPictureIsNotTakenForADamagedOne) {
+  writeFile("big/scan.png", wideColourPng(4200, 4200));  // 141 MB decoded
+  const MediaCheck c = checkPicture(path("big/scan.png"));
+  EXPECT_TRUE(c.ok) << qPrintable(c.reason);
+  // Cut short, it still fails.
+  writeFile("big/cut.png", readFile("big/scan.png").left(4000));
+  EXPECT_FALSE(checkPicture(path("big/cut.png")).ok);
+}
+
+// Bytes after a picture's end (a phone's appended video, an editor's
+// trailer) leave it whole; a picture cut off inside its data is not.
+TEST_F(ConsistencyCheckTest, APictureWithBytesAfterItsEndIsWholeAndOneCutOffIsNot) {
+  const QByteArray trailer = "MotionPhoto_Data" + QByteArray(4000, '\x17');
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool ok;
+  };
+  const QByteArray jpeg = pictureBytes("JPG"), png = pictureBytes("PNG");
+  // A GIF of 2 by 2 pixels, one colour, written by hand (Qt writes none),
+  // with a comment extension before its picture.
+  const QByteArray gif("GIF89a\x02\x00\x02\x00\x80\x00\x00\xFF\x00\x00\x00\x00\xFF"
+                       "\x21\xFE\x03"
+                       "abc\x00"
+                       "\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x84\x51\x00\x3B",
+                       42);
+  const Case cases[] = {
+      {"whole.jpg", jpeg, true},
+      {"trailer.jpg", jpeg + trailer, true},
+      {"cut.jpg", jpeg.left(jpeg.size() - 40), false},
+      {"cut-trailer.jpg", jpeg.left(jpeg.size() - 40) + QByteArray(200, '\0'), false},
+      {"whole.png", png, true},
+      {"trailer.png", png + trailer, true},
+      {"cut.png", png.left(png.size() - 20), false},
+      {"whole.gif", gif, true},
+      {"trailer.gif", gif + QByteArray(300, '\0'), true},
+      {"cut.gif", gif.left(gif.size() - 4), false},
+  };
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("t/") + c.name, c.bytes);
+    const MediaCheck m = checkPicture(path(QStringLiteral("t/") + c.name));
+    EXPECT_EQ(m.ok, c.ok) << c.name << ": " << qPrintable(m.reason);
+  }
+}
+
 TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone) {
   writeFile("s/good.wav", wavBytes(8000));
   writeFile("s/noise.mp3", QByteArray(4096, '\x11'));
@@ -84,6 +166,28 @@ TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone)
     EXPECT_TRUE(good.ok) << qPrintable(good.reason);
     EXPECT_FALSE(noise.ok && !noise.noDecoder);
   }
+}
+
+// "Halt check" while a sound decodes ends the decoding; the sound half
+// decoded is neither counted as checked nor logged as failed.
+TEST_F(ConsistencyCheckTest, AStopWhileASoundDecodesGivesNoVerdictOnIt) {
+  writeFile("h/long.wav", wavBytes(80000));
+  std::atomic<bool> stop{true};
+  const sound_module::Decoding d = sound_module::decodeSoundFile(path("h/long.wav"), &stop);
+  ASSERT_FALSE(d.noDecoder) << qPrintable(d.error);
+  EXPECT_TRUE(d.stopped);
+  EXPECT_TRUE(d.error.isEmpty()) << qPrintable(d.error);
+  stop = false;
+  ConsistencyRequest r;
+  r.startFolder = path("h");
+  r.templates = "*.wav";
+  // The stop comes as the file is shown, before its decoding ends.
+  const ConsistencyOutcome o =
+      runConsistencyCheck(r, &stop, [&](const QString &, const QString &, const ConsistencyOutcome &) { stop = true; });
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.filesChecked, 0);
+  EXPECT_EQ(o.filesFailed, 0);
+  EXPECT_TRUE(o.failed.isEmpty());
 }
 
 TEST_F(ConsistencyCheckTest, SoundsAreNotCheckedWhenTheDecoderModuleCannotBeLoadedAndPicturesStillAre) {
@@ -101,6 +205,32 @@ TEST_F(ConsistencyCheckTest, SoundsAreNotCheckedWhenTheDecoderModuleCannotBeLoad
                                                             "vh_sound_output.so is missing: " + module + ")"}));
   EXPECT_EQ(o.filesChecked, 1);
   EXPECT_EQ(o.failed, QStringList({path("s/cut.jpg")}));
+}
+
+// A file the walk cannot name, or a folder it cannot read, is not checked;
+// the log says so instead of counting the tree as sound.
+TEST_F(ConsistencyCheckTest, FilesAndFoldersTheWalkCannotReadAreNamedInTheLog) {
+  writeFile("p/good.png", pictureBytes("PNG"));
+  // A name whose bytes are no text in the file system's encoding.
+  const QByteArray bad = QFile::encodeName(path("p")) + "/bad\xFF.png";
+  {
+    QFile f;
+    ASSERT_TRUE(f.open(::fopen(bad.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+  }
+  ConsistencyRequest r;
+  r.startFolder = path("p");
+  r.templates = "*.png";
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(o.filesChecked, 1);
+  ASSERT_EQ(o.unreadable.size(), 1);
+  EXPECT_TRUE(o.unreadable[0].endsWith("   (name)")) << qPrintable(o.unreadable[0]);
+  const QString log = consistencyLog(path("p"), QDateTime::currentDateTime(), o);
+  EXPECT_TRUE(log.contains("Not checked (could not be read):\r\n" + o.unreadable[0] + "\r\n")) << qPrintable(log);
+  // A start folder that is a file.
+  r.startFolder = path("p/good.png");
+  const ConsistencyOutcome none = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(none.filesChecked, 0);
+  EXPECT_EQ(none.unreadable, QStringList({path("p/good.png") + "   (folder)"}));
 }
 
 TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/search/section_replacement.h"
@@ -179,6 +182,23 @@ TEST_F(SearchEngineTest, ListOfFilesNamesFilesOfTheStartFolderOrTheirOwnFolder) 
   EXPECT_EQ(interaction.missing, QStringList({root + "/gone.txt"}));
 }
 
+// A listed pipe, device or folder is there, but is no file to search: it is
+// named with its reason and the files after it are searched, never waited
+// on nor taken for a missing file.
+TEST_F(SearchEngineTest, ListedPipesDevicesAndFoldersAreNamedAndTheListGoesOn) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  SearchRequest r = request();
+  r.useListOfFiles = true;
+  r.listOfFiles = {"pipe.txt", "/dev/zero", "A", "top.txt"};
+  const SearchOutcome o = run(r);
+  EXPECT_TRUE(interaction.missing.isEmpty()) << qPrintable(interaction.missing.join(", "));
+  EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
+  ASSERT_EQ(o.notSearched.size(), 3);
+  EXPECT_EQ(o.notSearched[0], root + "/pipe.txt   (" + notAFileReason() + ")");
+  EXPECT_EQ(o.notSearched[1], "/dev/zero   (" + notAFileReason() + ")");
+  EXPECT_EQ(o.notSearched[2], root + "/A   (a folder, not a file)");
+}
+
 TEST_F(SearchEngineTest, UnusualNamesAndUnreadableFilesAreNamedNotHidden) {
   writeFile(QStringLiteral("root/\u0416.txt"), "needle");
   writeFile("root/what?.txt", "needle");
@@ -347,6 +367,9 @@ TEST_F(SearchEngineTest, ReplacingFollowsTheSearchsCaseAndGoesOnBehindTheInserte
       {"the inserted text is not searched again", "abb", "ab", "xa", true, "xab"},
       {"codes made characters", "a-b", "-", "^p^t^l^c^vt", true, "a\r\n\t\n\r\fb"},
       {"a LF file keeps its other line ends", "x\ny\n", "y", "z", true, "x\nz\n"},
+      {"a code in the find string finds its character", "one\r\ntwo", "one^ptwo", "one two", true, "one two"},
+      {"a line-end code finds the line end of a LF file", "one\ntwo\n", "e^pt", "E T", true, "onE Two\n"},
+      {"a tab code", "a\tb a b", "a^tb", "x", true, "x a b"},
   };
   int n = 0;
   for (const Case &c : cases) {
@@ -361,6 +384,36 @@ TEST_F(SearchEngineTest, ReplacingFollowsTheSearchsCaseAndGoesOnBehindTheInserte
     const SearchOutcome o = run(r);
     EXPECT_EQ(readFile(folder + "/f.txt"), c.after) << c.what;
     EXPECT_TRUE(o.notWritten.isEmpty()) << c.what;
+  }
+}
+
+// The codes the special-characters window inserts stand for their
+// characters in the search string too: a find is where they stand.
+TEST_F(SearchEngineTest, CodesInTheSearchStringFindTheCharactersTheyStandFor) {
+  struct Case {
+    const char *what;
+    QByteArray text;
+    QString find;
+    qint64 position;  // 0: no find
+  };
+  const Case cases[] = {
+      {"hard line end, CR LF file", "Käse.\r\nZeile", "Käse.^pZeile", 1},
+      {"hard line end, LF file", "x Käse.\nZeile", "Käse.^pZeile", 3},
+      {"soft line end", "a\nb", "a^lb", 1},
+      {"paragraph end, CR file", "x a\rb", "A^cB", 3},
+      {"tab", "a b\ta\tb", "a^tb", 5},
+      {"page break", "p\fq", "p^vtq", 1},
+      {"two line ends are not one", "a\nb", "a^p^pb", 0},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString folder = QStringLiteral("codes%1").arg(n++);
+    writeFile(folder + "/f.txt", c.text);
+    SearchRequest r = request();
+    r.startFolder = path(folder);
+    r.findString = c.find;
+    const SearchOutcome o = run(r);
+    EXPECT_EQ(names(o), c.position ? QStringList({"f.txt@" + QString::number(c.position)}) : QStringList()) << c.what;
   }
 }
 

@@ -2,7 +2,13 @@
 
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <chrono>
+#include <future>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -79,6 +85,39 @@ TEST_F(SearchTextTest, PositionsCountAsTheTextWindowCountsThem) {
   }
 }
 
+// A line end typed or pasted into the string (LF from the clipboard, CR,
+// CR LF) matches every kind of line end in the file, and in rich text.
+TEST_F(SearchTextTest, ALineEndInTheStringMatchesAnyLineEndOfTheText) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    QString pattern;
+    qint64 expected;  // 1-based, 0 none
+  };
+  const Case cases[] = {
+      {"LF string, CR LF file", "one\r\ntwo", "one\ntwo", 1},
+      {"LF string, LF file", "x one\ntwo", "one\ntwo", 3},
+      {"CR string, CR file", "x one\rtwo", "ONE\rTWO", 3},
+      {"CR LF string, LF file", "x one\ntwo", "one\r\ntwo", 3},
+      {"CR string, LF file", "one\ntwo", "one\rtwo", 1},
+      {"umlaut and LF, Windows-1252 file", "M\xFCller\r\nK\xE4se", QStringLiteral("m\u00FCller\nk\u00E4se"), 1},
+      {"umlaut and LF, UTF-8 file", QStringLiteral("a M\u00FCller\nK\u00E4se").toUtf8(),
+       QStringLiteral("M\u00FCller\nK\u00E4se"), 3},
+      {"two line ends are not one", "one\ntwo", "one\n\ntwo", 0},
+      {"a string ending in a line end, file without one at its end", "last", "last\n", 0},
+      {"a string ending in a line end", "last\n", "last\n", 1},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("le%1.txt").arg(n++), c.bytes);
+    EXPECT_EQ(searched(file, c.pattern, false), c.expected) << c.what;
+  }
+  const QString rtf = writeFile("lines.rtf", "{\\rtf1\\ansi first\\par second}");
+  const TextFind f = searchDocumentFile(rtf, false, SearchPattern("first\nsecond", false));
+  EXPECT_EQ(f.status, TextFind::Found);
+  EXPECT_EQ(f.position, 1);
+}
+
 // "?" is a character like any other: it never stands for a character that
 // Windows-1252 cannot hold, though such a character is one "?" byte.
 TEST_F(SearchTextTest, QuestionMarkMatchesOnlyARealQuestionMark) {
@@ -120,6 +159,25 @@ TEST_F(SearchTextTest, UnreadableFilesAreToldApart) {
   std::atomic<bool> stop{true};
   EXPECT_EQ(searcher.search(writeFile("s.txt", "abc"), SearchPattern("zz", false), &stop).status,
             TextFind::Stopped);
+}
+
+// A pipe that took a listed file's place is refused at once, never waited
+// on for a writer that may never come.
+TEST_F(SearchTextTest, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
+  const QString fifo = path("was-a-file.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  auto searched = std::async(std::launch::async, [&] {
+    PlainFileSearcher searcher;
+    return searcher.search(fifo, SearchPattern("needle", false)).status;
+  });
+  const bool prompt = searched.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!prompt) {
+    // Lets the waiting open go, so that the test can end.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  EXPECT_TRUE(prompt) << "the search waited on the pipe";
+  EXPECT_EQ(searched.get(), TextFind::Unreadable);
 }
 
 TEST_F(SearchTextTest, RichTextAndHtmlAreSearchedInTheirText) {

@@ -62,6 +62,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "find_text/search/search_text.h"
 #include "find_text/search/section_replacement.h"
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
@@ -137,9 +138,16 @@ class frmSeeker::Interaction : public SearchInteraction {
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
         const Qt::CaseSensitivity findCase =
             w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
-      } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
-        w_.engine_->stop();
+        // The source box holds each line end as one LF.
+        QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
+        find.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!ShowSourceOfFile(path, find, true, findCase) && w_.engine_) w_.engine_->stop();
+      } else {
+        // The find is selected as the text holds it: its codes made
+        // characters, its line ends CR LF.
+        const QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
+        if (!ShowFindOfSearch(path, position, find) && w_.engine_) w_.engine_->stop();
+      }
       go = w_.engine_ && !w_.engine_->stopRequested();
     });
     return go;
@@ -1100,6 +1108,7 @@ void frmSeeker::mnuOptions_Consistency_Click() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
+  if (!dateFilterUsable()) return;
   const QString folder = QDir::cleanPath(dir1_.isEmpty() ? txtTreeDirectory->text() : dir1_);
   if (!frameFileConsistency) {
     frameFileConsistency = objectNamed(new QFrame(centralWidget()), "frameFileConsistency");
@@ -1234,7 +1243,7 @@ void frmSeeker::ShowHelpTree() {
 }
 
 void frmSeeker::cmdSpecial_Click() {
-  // The codes the replacing text windows turn into their characters.
+  // The codes the search and the replacing turn into their characters.
   const SpecialCodeChoice choice = frmSpecial::choose(finderSpecialCodes(), {true, true}, this);
   if (choice.text.isEmpty()) {
     activated();
@@ -1475,6 +1484,20 @@ void frmSeeker::showProgress() {
 
 }
 
+bool frmSeeker::dateFilterUsable() {
+  // A day or year the filter cannot use would pass or refuse files at
+  // random: neither a search nor a check starts on it.
+  if (settings_.number(line::DateFilterOn) == 1 &&
+      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
+    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
+               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
+               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 void frmSeeker::StartSearch() {
   if (searching() || consistencyRunning_) return;
   const bool replacing = settings_.number(line::DoReplace) == 1;
@@ -1491,16 +1514,7 @@ void frmSeeker::StartSearch() {
       return;
     }
   }
-  // A day or year the filter cannot use would pass or refuse files at
-  // random: the search does not start on it.
-  if (settings_.number(line::DateFilterOn) == 1 &&
-      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
-    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
-               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
-               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (!dateFilterUsable()) return;
   // The sections window refuses such a section at "&Proceed", but keeps
   // it after "&Cancel" with the mode still on.
   if (sectionsMode && sectionToFind.trimmed().isEmpty()) {
@@ -1569,15 +1583,20 @@ void frmSeeker::StartSearch() {
            mb::OkOnly | mb::Information);
   }
   reportSkippedFiles(outcome);
+  // A search stopped by the user looked at only part of the files, which
+  // its closing message must not hide.
+  const QString stoppedNote =
+      outcome.stopped ? QStringLiteral("\r\n\r\n") + kSearchStoppedNote : QString();
   if (sectionsMode) {
-    msgBox(QStringLiteral("Replacements made:\r\n\r\n ") + QString::number(outcome.replacementCount),
+    msgBox(QStringLiteral("Replacements made:\r\n\r\n ") + QString::number(outcome.replacementCount) + stoppedNote,
            mb::OkOnly | mb::Information);
   } else if (outcome.filesWithFinds == 0) {
     if (lastCollectOnly_)
-      msgBox(QStringLiteral("No files match this template\r\n\r\n\"") + txtFileTemplates->text() + QLatin1Char('"'),
+      msgBox(QStringLiteral("No files match this template\r\n\r\n\"") + txtFileTemplates->text() + QLatin1Char('"') +
+                 stoppedNote,
              mb::OkOnly | mb::Exclamation);
     else
-      msgBox(QStringLiteral("No find for this search string\r\n\r\n\"") + findString_ + QLatin1Char('"'),
+      msgBox(QStringLiteral("No find for this search string\r\n\r\n\"") + findString_ + QLatin1Char('"') + stoppedNote,
              mb::OkOnly | mb::Exclamation);
     unfoundStrings_ += findString_ + QLatin1Char('\r');
   }
@@ -1619,14 +1638,14 @@ void frmSeeker::ShowFindsList() {
   input.caption = findsCaption_;
   input.findString = findString_;
   input.summary = {lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds,
-                   outcome_.replacementCount, outcome_.foldersSearched, searchRoot_};
+                   outcome_.replacementCount, outcome_.foldersSearched, searchRoot_, outcome_.stopped};
   frmShowFinds::showFinds(input, settings_, this);
   activated();
 }
 
 void frmSeeker::showSearchInformation() {
   ShowSearchInfo({lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds, outcome_.replacementCount,
-                  outcome_.foldersSearched, searchRoot_},
+                  outcome_.foldersSearched, searchRoot_, outcome_.stopped},
                  this);
   activated();
 }

@@ -190,6 +190,9 @@ class frmSeeker : public QMainWindow {
  private:
   // The check's frame: its file count and the failures not yet in its log.
   void showConsistencyCount(const ConsistencyOutcome &soFar, qsizetype &logged);
+  // False, said in a message, when the date filter is on with a day or
+  // year it cannot use.
+  bool dateFilterUsable();
   class Interaction;
   void buildWindow();
   void buildMenus();

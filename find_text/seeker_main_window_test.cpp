@@ -34,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
@@ -700,6 +701,49 @@ TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   EXPECT_FALSE(w.searching());
 }
 
+// Esc during a long search: the message that ends it and the information
+// on the search say that it stopped before its end, never that the string
+// is in none of the files.
+TEST_F(SeekerMainWindowTest, ASearchStoppedByEscapeSaysSoInItsClosingMessageAndItsInformation) {
+  writeSettings({{line::FileTemplates, "*.dat"}});
+  {
+    // Far more than a search reads before the stop, at no cost of disk.
+    QFile huge(path("corpus/huge.dat"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(64) * 1024 * 1024 * 1024));
+  }
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchString->setText("harbour");
+  QTimer::singleShot(50, &w, [&] {
+    EXPECT_TRUE(w.searching());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No find for this search string\r\n\r\n\"harbour\"\r\n\r\nThe search was stopped before its end.");
+  EXPECT_EQ(findsShown, 1);
+  QString information;
+  frmShowText::setRunner([&](frmShowText &t) { information = t.rtfText->toPlainText(); });
+  w.mnuSearchInformation->trigger();
+  EXPECT_TRUE(information.contains("The search was stopped before its end.")) << qPrintable(information);
+  // A search that ran to its end says nothing of the kind.
+  QFile::remove(path("corpus/huge.dat"));
+  prompts().clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No find for this search string\r\n\r\n\"harbour\"");
+  w.mnuSearchInformation->trigger();
+  EXPECT_FALSE(information.contains("stopped")) << qPrintable(information);
+}
+
 TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowGoesToTheNextFileOrQuitsTheSearch) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;
@@ -749,6 +793,27 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   frm_RTF_ASC::setRunner({});
   EXPECT_EQ(selected, "harbour");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+// A find over a line end, its code typed, is selected in the source of an
+// HTML file as it is in any other file.
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindOverALineEndTheSourceShowsItSelected) {
+  writeFile("corpus/page.htm", "<html><body>the\r\nharbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("the^pharbour");
+  setTextWindowRunner({});
+  QString selected;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    selected = t.ThisTextCtrl->textCursor().selectedText();
+    t.searchBar->cmdNextFile->click();
+  });
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_EQ(rows, QStringList({"page.htm@13"}));
+  EXPECT_EQ(selected, QStringLiteral("the\u2029harbour"));
 }
 
 // A list of files may name a pipe where an HTML file stood: its source
@@ -1763,6 +1828,97 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
 }
 
+// The ".fts" file is the user's: a value it cannot keep on one line is not
+// written, and a file that is no settings file, or cut short, leaves the
+// values it does not hold as they were.
+TEST_F(SeekerMainWindowTest, TheStringsWindowsFtsFileIsNeverWrittenBrokenNorReadFromOtherFiles) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("kept.fts", "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  writeFile("cut.fts", "cut find\r\ncut replace\r\n*.cut\r\n1");
+  writeFile("binary.fts", QByteArray("picture\0\0\x01\r\nx", 14));
+  const QString pipe = path("pipe.fts");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmSeeker w;
+  start(w, {root});
+  QString chosen;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  struct Step {
+    const char *what;
+    QString file;
+    bool save;
+    QString find;
+    bool refused;
+  };
+  const SearchStrings typed{"typed", "by hand", "*.txt", false, true, true, true, false};
+  int ran = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    // A name the window puts the ending on is asked about before the file
+    // of that name is written over.
+    f.setValues(typed);
+    chosen = path("kept");
+    prompts().queueAnswer(mb::No);
+    f.cmdSave->click();
+    EXPECT_EQ(readFile("kept.fts"), "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("already exists")) << qPrintable(prompts().messages[0].text);
+    prompts().clear();
+    // A string pasted over two lines.
+    f.setValues({"two\nlines", "x", "*.txt", false, false, false, false, false});
+    chosen = path("kept.fts");
+    f.cmdSave->click();
+    EXPECT_EQ(readFile("kept.fts"), "old\r\nold\r\n*.old\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("The string to find holds a line break.")) << qPrintable(prompts().messages[0].text);
+    prompts().clear();
+    for (const char *file : {"binary.fts", "pipe.fts"}) {
+      f.setValues(typed);
+      chosen = path(file);
+      f.cmdLoad->click();
+      EXPECT_EQ(f.values(), typed) << file;
+      ASSERT_EQ(prompts().messages.size(), 1) << file;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This settings file could not be read")) << file;
+      prompts().clear();
+    }
+    // Every encoding and line end an editor may have saved it in.
+    const QString text = QStringLiteral("K\u00E4se\nM\u00FCller\n*.txt\n1\n 0\n1\n0\n1\n");
+    QString crlf = text;
+    crlf.replace('\n', "\r\n");
+    QByteArray wide("\xFF\xFE");
+    for (const QChar c : crlf) wide += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
+    QString cr = text;
+    cr.replace('\n', '\r');
+    const std::pair<const char *, QByteArray> forms[] = {
+        {"utf8bom.fts", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"ansi-cr.fts", toAnsi(cr)},
+        {"utf16.fts", wide},
+    };
+    for (const auto &[name, bytes] : forms) {
+      writeFile(name, bytes);
+      f.setValues(typed);
+      chosen = path(name);
+      f.cmdLoad->click();
+      EXPECT_EQ(f.values(), SearchStrings({QStringLiteral("K\u00E4se"), QStringLiteral("M\u00FCller"), "*.txt", true, false,
+                                           true, false, true}))
+          << name;
+    }
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    f.setValues(typed);
+    chosen = path("cut.fts");
+    f.cmdLoad->click();
+    EXPECT_EQ(f.values(), SearchStrings({"cut find", "cut replace", "*.cut", true, true, true, true, false}))
+        << "the switches the file does not hold stay";
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    ++ran;
+    f.cmdExit->click();
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_F5);
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(ran, 1);
+}
+
 TEST_F(SeekerMainWindowTest, TheStringsWindowOpensAtTheFirstActivationWhenItsLineAsks) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowStringsAtStart, "1"}, {line::ConfirmReplacements, " 1"}});
   frmSeeker w;
@@ -2524,6 +2680,27 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
+// A date filter the search refuses to start with would pass or refuse the
+// check's files at random: the check does not begin on it either.
+TEST_F(SeekerMainWindowTest, TheConsistencyCheckDoesNotBeginOnADateFilterItCannotUse) {
+  writeSettings({{line::FileTemplates, "*.png"}, {line::DateFilterOn, "1"}, {line::DateFilterYear, "20x4"},
+                 {line::DateFilterMonth, "1"}, {line::DateFilterDay, "1"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(QDir().mkpath(path("corpus/pics")));
+  ASSERT_TRUE(image.save(path("corpus/pics/ok.png")));
+  frmSeeker w;
+  start(w, {root});
+  int logs = 0;
+  frmShowText::setRunner([&](frmShowText &) { ++logs; });
+  prompts().clear();
+  w.findChild<QAction *>("mnuConsistency")->trigger();
+  frmShowText::setRunner({});
+  EXPECT_EQ(logs, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The date filter is on, but its day")) << qPrintable(prompts().messages[0].text);
+}
+
 TEST_F(SeekerMainWindowTest, EscapeStopsTheConsistencyCheckAsHaltCheckDoes) {
   writeSettings({{line::FileTemplates, "*.wav"}});
   // Two whole WAV files, each with its data chunk.
@@ -3140,6 +3317,29 @@ TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   w.cmdSpecial->click();
   frmSpecial::setRunner({});
   EXPECT_EQ(w.txtReplaceString->text(), "a^vtb");
+}
+
+// A line-end code put into the search string from the Special window finds
+// the line end, whichever kind the file has.
+TEST_F(SeekerMainWindowTest, ALineEndCodeFromSpecialFindsTheLineEndOfTheFiles) {
+  writeFile("corpus/lines/crlf.txt", "full of ships.\r\nThe harbour");
+  writeFile("corpus/lines/lf.txt", "ships.\nThe harbour");
+  writeFile("corpus/lines/none.txt", "ships. The harbour");
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {path("corpus/lines")});
+  w.txtSearchString->setText("ships.The");
+  w.txtSearchString->setCursorPosition(6);
+  frmSpecial::setRunner([](frmSpecial &s) {
+    s.lstSpecial->setCurrentRow(0);  // " Hard line end (CR + LF)"
+    s.cmdFind->click();
+  });
+  w.cmdSpecial->click();
+  frmSpecial::setRunner({});
+  EXPECT_EQ(w.txtSearchString->text(), "ships.^pThe");
+  w.mnuStartSearch->trigger();
+  rows.sort();
+  EXPECT_EQ(rows, QStringList({"crlf.txt@9", "lf.txt@1"}));
 }
 
 TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {

@@ -390,6 +390,7 @@ QString searchInfoText(const SearchSummary &s, const QDateTime &now) {
          br;
   }
   t += QStringLiteral("Folders searched through   ") + count(s.foldersSearched) + br + br;
+  if (s.stopped) t += kSearchStoppedNote + br + br;
   t += QStringLiteral("Start folder  ") + s.startFolder + br + br;
   t += QStringLiteral("Time \t") + formatTime(now.time(), QStringLiteral("hh:mm:ss")) + br;
   t += QStringLiteral("Date \t") + formatDate(now.date(), QStringLiteral("dddd, mmmm d yyyy")) + br + br;

@@ -137,7 +137,11 @@ struct SearchSummary {
   qint64 replacementCount = 0;
   qint64 foldersSearched = 0;
   QString startFolder;
+  // Stopped by the user (Esc) before the walk had reached its end.
+  bool stopped = false;
 };
+// What every report of a search stopped before its end says.
+inline const QString kSearchStoppedNote = QStringLiteral("The search was stopped before its end.");
 // The text of "Information on last search" at the given time.
 QString searchInfoText(const SearchSummary &summary, const QDateTime &now);
 // Shows it in the text window frmShowText.

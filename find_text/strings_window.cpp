@@ -16,9 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -33,6 +35,8 @@ namespace {
 constexpr int kStringsHeightTwips = 5880;
 constexpr int kStringsMinWidthTwips = 4600;
 const QString kFtsFilter = QStringLiteral("Find Text Settings (*.fts)");
+// Eight values of a line each: a file of this size is something else.
+constexpr qint64 kLargestFtsFileBytes = qint64(16) * 1024 * 1024;
 
 bool switchOn(const QString &line) {
   bool ok = false;
@@ -48,18 +52,34 @@ QByteArray ftsFileBytes(const SearchStrings &v) {
                         bit(v.halt), bit(v.collect)});
 }
 
-SearchStrings ftsFromLines(const QStringList &lines) {
-  auto at = [&](int i) { return i < lines.size() ? lines[i] : QString(); };
-  SearchStrings v;
-  v.find = at(0);
-  v.replace = at(1);
-  v.templates = at(2);
-  v.doReplace = switchOn(at(3));
-  v.confirm = switchOn(at(4));
-  v.caseSensitive = switchOn(at(5));
-  v.halt = switchOn(at(6));
-  v.collect = switchOn(at(7));
+SearchStrings ftsFromLines(const QStringList &lines, const SearchStrings &before) {
+  SearchStrings v = before;
+  auto text = [&](int i, QString &value) {
+    if (i < lines.size()) value = lines[i];
+  };
+  auto flag = [&](int i, bool &value) {
+    if (i < lines.size()) value = switchOn(lines[i]);
+  };
+  text(0, v.find);
+  text(1, v.replace);
+  text(2, v.templates);
+  flag(3, v.doReplace);
+  flag(4, v.confirm);
+  flag(5, v.caseSensitive);
+  flag(6, v.halt);
+  flag(7, v.collect);
   return v;
+}
+
+QString ftsValuesProblem(const SearchStrings &v) {
+  const std::pair<const QString *, const char *> texts[] = {
+      {&v.find, "string to find"}, {&v.replace, "string to replace"}, {&v.templates, "template"}};
+  for (const auto &[value, name] : texts)
+    if (value->contains(QLatin1Char('\r')) || value->contains(QLatin1Char('\n')))
+      return QStringLiteral("The ") + QLatin1String(name) +
+             QStringLiteral(" holds a line break.\r\n\r\nA settings file keeps each value on a line of its own, so "
+                            "these values cannot be saved: nothing was written.");
+  return QString();
 }
 
 frmFindReplaceStrings::frmFindReplaceStrings(SeekerSettings &settings, const SearchStrings &current, QWidget *parent)
@@ -215,13 +235,24 @@ void frmFindReplaceStrings::cmdAddSection_Click() {
 }
 
 void frmFindReplaceStrings::mnuSave_Click() {
+  // A line break would shift every later value of the file when it is
+  // loaded again.
+  if (const QString problem = ftsValuesProblem(values()); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString current = QDir::currentPath();
   std::optional<QString> chosen =
       askListFile(true, QStringLiteral("Save values to a settings file"), settings_.text(line::LastFtsFile), kFtsFilter,
                   QStringLiteral("fts"));
   QDir::setCurrent(current);
   if (!chosen) return;
-  if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += QStringLiteral(".fts");
+  if (QFileInfo(*chosen).suffix().isEmpty()) {
+    // The dialog asked about the name without its ending, not this one.
+    const QString named = *chosen + QStringLiteral(".fts");
+    if (!mayReplaceRenamed(*chosen, named, this)) return;
+    *chosen = named;
+  }
   settings_.set(line::LastFtsFile, *chosen);
   // Whole or not at all: a file that cannot be written keeps its old
   // values.
@@ -234,11 +265,23 @@ void frmFindReplaceStrings::mnuLoad_Click() {
   const std::optional<QString> chosen =
       askListFile(false, QStringLiteral("Load Find Text Settings file"), settings_.text(line::LastFtsFile), kFtsFilter);
   QDir::setCurrent(current);
-  if (!chosen || !QFileInfo(*chosen).isFile()) return;
-  const ListFileContents contents = readListFile(*chosen);
-  if (!contents.ok()) return;
+  if (!chosen || !QFileInfo::exists(*chosen)) return;
+  // A pipe, a device, a file of another kind or one far larger than eight
+  // values is not read, and the window keeps its values.
+  QByteArray bytes;
+  QString failure;
+  ListReadRules rules{QStringLiteral("It holds zero bytes: it is no settings file.")};
+  rules.limit = kLargestFtsFileBytes;
+  rules.tooLarge = QStringLiteral("The file is too large for a settings file.");
+  if (readListBytes(*chosen, &bytes, &failure, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This settings file could not be read; the values are left as they were:\r\n\r\n") +
+               *chosen + QStringLiteral("\r\n\r\n") + failure,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   settings_.set(line::LastFtsFile, *chosen);
-  setValues(ftsFromLines(contents.lines));
+  // A file cut short sets the values it holds and leaves the others.
+  setValues(ftsFromLines(splitListLines(bytes), values()));
 }
 
 }  // namespace vh::seeker

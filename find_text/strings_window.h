@@ -30,8 +30,11 @@ struct SearchStrings {
 // Windows-1252 cannot hold is written as UTF-8, so nothing is lost.
 QByteArray ftsFileBytes(const SearchStrings &values);
 // Lines 4 to 8 read as numbers (leading blanks ignored, anything else 0,
-// any value but 0 on); missing lines leave their values empty or off.
-SearchStrings ftsFromLines(const QStringList &lines);
+// any value but 0 on); the values of missing lines stay as in `before`.
+SearchStrings ftsFromLines(const QStringList &lines, const SearchStrings &before = {});
+// Why the values cannot stand in a ".fts" file ("" when they can): a text
+// that holds a line break.
+QString ftsValuesProblem(const SearchStrings &values);
 
 class frmFindReplaceStrings : public QDialog, public ModalDriver<frmFindReplaceStrings> {
   Q_OBJECT

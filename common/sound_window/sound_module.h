@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 
 namespace vh::sound_module {
@@ -40,17 +41,19 @@ struct Decoding {
   bool noDecoder = false;  // the system has no decoder at all
   QString error;           // empty when it decoded
   qint64 frames = 0;
+  bool stopped = false;    // the stop flag ended it: no verdict on the file
 };
 
 using MakePlayer = Player *(*)(const Events &events);
-using Decode = void (*)(const QString &path, Decoding *out);
+using Decode = void (*)(const QString &path, const std::atomic<bool> *stop, Decoding *out);
 
 inline const char *const kModule = "vh_sound_output";
 inline const char *const kMakePlayer = "vhMakeSoundPlayer";
 inline const char *const kDecode = "vhDecodeSound";
 
 // The module's decoder on `path`; where the module cannot be loaded, a
-// decoding with noDecoder set and the reason as its error.
-Decoding decodeSoundFile(const QString &path);
+// decoding with noDecoder set and the reason as its error.  A set `stop`
+// (asked while it decodes) ends the decoding at once.
+Decoding decodeSoundFile(const QString &path, const std::atomic<bool> *stop = nullptr);
 
 }  // namespace vh::sound_module

@@ -78,7 +78,12 @@ extern "C" Q_DECL_EXPORT vh::sound_module::Player *vhMakeSoundPlayer(const Event
   return new MultimediaPlayer(events);
 }
 
-extern "C" Q_DECL_EXPORT void vhDecodeSound(const QString &path, vh::sound_module::Decoding *out) {
+extern "C" Q_DECL_EXPORT void vhDecodeSound(const QString &path, const std::atomic<bool> *stop,
+                                            vh::sound_module::Decoding *out) {
+  if (stop && stop->load()) {
+    out->stopped = true;
+    return;
+  }
   QAudioDecoder decoder;
   if (!decoder.isSupported()) {
     out->noDecoder = true;
@@ -98,6 +103,16 @@ extern "C" Q_DECL_EXPORT void vhDecodeSound(const QString &path, vh::sound_modul
     out->error = QStringLiteral("decoding did not finish");
     loop.quit();
   });
+  // A long sound takes seconds: a stop (Esc, "Halt check") ends it at once.
+  QTimer stopWatch;
+  if (stop) {
+    QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
+      if (!stop->load()) return;
+      out->stopped = true;
+      loop.quit();
+    });
+    stopWatch.start(50);
+  }
   decoder.start();
   loop.exec();
   decoder.stop();

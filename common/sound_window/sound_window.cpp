@@ -95,11 +95,11 @@ SoundPlayerBackend *makeSoundBackend(QObject *parent) {
 
 namespace sound_module {
 
-Decoding decodeSoundFile(const QString &path) {
+Decoding decodeSoundFile(const QString &path, const std::atomic<bool> *stop) {
   Decoding d;
   QString why;
   if (const auto decode = suiteModuleFunctionAs<Decode>(QString::fromLatin1(kModule), kDecode, &why)) {
-    decode(path, &d);
+    decode(path, stop, &d);
     return d;
   }
   d.noDecoder = true;

@@ -13,6 +13,7 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/positional_settings.h"
 #include "find_text/search/file_kinds.h"
 #include "find_text/search/search_text.h"
 #include "common/platform/system/special_codes.h"
@@ -74,7 +75,7 @@ bool DateFilter::passes(const QDateTime &modified) const {
 // --- One file to handle ---
 
 struct SearchEngine::Job {
-  enum Kind { Search, Document, Converted, NotConverted, NotLoaded, Word, UnicodeName, Missing, Section };
+  enum Kind { Search, Document, Converted, NotConverted, NotLoaded, Word, UnicodeName, Missing, NotAFile, Section };
   Kind kind = Search;
   qint64 seq = 0;
   QString path;
@@ -151,6 +152,15 @@ class SearchEngine::JobMaker {
         continue;
       }
       if (fromList && !QFileInfo(job.path).isFile()) {
+        // A pipe or a device listed is there but holds no text to search
+        // (a pipe would hold the search until someone writes to it): it
+        // is named, and the list goes on.
+        if (const QFileInfo there(job.path); there.exists()) {
+          job.kind = Job::NotAFile;
+          job.reason = there.isDir() ? QStringLiteral("a folder, not a file") : notAFileReason();
+          jobs.push_back(std::move(job));
+          continue;
+        }
         job.kind = Job::Missing;
         job.reason = folder;
         jobs.push_back(std::move(job));
@@ -415,7 +425,9 @@ void SearchEngine::searchOnThreads(JobMaker &maker, const SearchPattern &pattern
 
 SearchOutcome SearchEngine::run() {
   SearchOutcome out;
-  const SearchPattern pattern(request_.findString, request_.caseSensitive);
+  // The codes the special-characters window puts into the string stand
+  // for the characters they name.
+  const SearchPattern pattern(expandReplaceCodes(request_.findString), request_.caseSensitive);
   const int threads = threadsFor(request_);
   JobMaker maker(request_, stop_);
   if (threads <= 1)
@@ -461,6 +473,7 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
       interaction_.missingListedFile(job.path, job.reason);
       return;
     case Job::NotConverted:
+    case Job::NotAFile:
       out.notSearched << withReason(job.path, job.reason);
       return;
     case Job::Section: {
@@ -606,7 +619,8 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   }
   SectionResult r;
   try {
-    r = replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+    r = replaceSectionsInFile(job.path, expandReplaceCodes(request_.findString), expandReplaceCodes(request_.replaceString),
+                              confirm, options);
   } catch (const std::bad_alloc &) {
     r.problem = QStringLiteral("not enough memory");
   }

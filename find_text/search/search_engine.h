@@ -33,7 +33,7 @@ namespace replaceanswer {
 inline constexpr int Yes = 0, No = 2, Cancel = 99;
 }
 
-// The replace string with the codes of the find-text program made
+// A find or replace string with the codes of the find-text program made
 // characters: "^p" CR LF, "^l" LF, "^c" CR, "^vt" form feed, "^t" tab.
 QString expandReplaceCodes(const QString &replacement);
 

@@ -31,7 +31,10 @@ constexpr bool endsParagraph(char32_t c) { return c == 0x2029 || c == 0xFDD0 || 
 
 #if defined(Q_OS_UNIX)
 int openForReading(const QString &path, qint64 &size) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking: a pipe put in a listed file's place is opened at once and
+  // refused below, and a pseudo-file that waits for data (/proc/kmsg) fails
+  // its read instead of holding the search beyond any stop.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -242,10 +245,12 @@ qint64 controlPositionOfIndex(const QString &controlText, qsizetype index) {
 // --- The pattern ---
 
 SearchPattern::SearchPattern(const QString &text, bool caseSensitive)
-    : text_(text), caseSensitive_(caseSensitive), holdable_(ansiCanHold(text)) {
-  if (holdable_) ansi_ = toAnsi(text);
-  raw_ = !text.isEmpty();
-  for (const QChar c : text)
+    // A line end in the string (pasted as LF, typed as CR) is matched as
+    // the searched text holds every line end: CR LF.
+    : text_(controlTextOfPlain(text)), caseSensitive_(caseSensitive), holdable_(ansiCanHold(text_)) {
+  if (holdable_) ansi_ = toAnsi(text_);
+  raw_ = !text_.isEmpty();
+  for (const QChar c : text_)
     if (c.unicode() == 0 || c.unicode() > 0x7F || c == QLatin1Char('\r') || c == QLatin1Char('\n')) raw_ = false;
   for (int i = 0; i < ansi_.size(); ++i)
     if (ansi_[i] == '?') questionMarks_.push_back(i);

@@ -52,6 +52,7 @@ qint64 controlPositionOfIndex(const QString &controlText, qsizetype index);
 
 // --- The search string ---
 
+// Its line ends, of whatever kind, stand as CR LF.
 class SearchPattern {
  public:
   SearchPattern() = default;
