@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -248,6 +250,36 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
   EXPECT_EQ(text()->footnoteNext(3), 0);
+}
+
+// A click on a list line shows that footnote in the text; a footnote
+// inserted then goes after it, and every other note keeps its reference,
+// its text, its umlauts and its pictures.
+TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNotesWhole) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  start(writeFile(QStringLiteral("f.rtf"),
+                  "{\\rtf1\\ansi K\\'e4se{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Erste \\'e4 {\\pict\\pngblip "
+                  "\\picw4\\pich3 " + png.toHex() + "}.} und{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Zweite.} "
+                  "Ende{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Letzte.}}"));
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.show();
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(w.List1->item(1)).center());
+    w.TXNewFootnote->setText(QStringLiteral("Neu"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->text().toStdString(), "K\u00e4se11 Erste \u00e4 \uFFFC. und22 Zweite.33 Neu Ende44 Letzte.");
+  const QStringList expected = {QStringLiteral("Erste \u00e4 \uFFFC."), QStringLiteral("Zweite."), QStringLiteral("Neu"),
+                                QStringLiteral("Letzte.")};
+  QStringList notes;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) notes << text()->footnoteText(n);
+  EXPECT_EQ(notes, expected);
 }
 
 // A footnote put before others moves their numbers; the text's Undo takes

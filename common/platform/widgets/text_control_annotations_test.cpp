@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -218,6 +221,74 @@ TEST(TextControlNotes, OneUndoTakesAnInsertedFootnoteAndItsRenumberingBack) {
   EXPECT_EQ(control.text(), before);
   EXPECT_EQ(control.footnoteNext(2), 0);
   EXPECT_EQ(control.footnoteText(1), QStringLiteral("First note."));
+}
+
+// A new footnote never goes between another note's reference and its
+// text (where going to that note leaves the caret), nor inside a note, a
+// field or a link: it goes after them, and they stay whole.
+TEST(TextControlNotes, ANewFootnoteNeverCutsANoteAFieldOrALink) {
+  struct Case {
+    const char *name;
+    QByteArray rtf;
+    int caret;  // -1: where going to footnote 2 leaves it
+    const char *expected;
+  } cases[] = {
+      {"at a note's reference", kFootnotes, -1, "Main11 First note. text22 Second bold note.33 New end."},
+      {"inside a note", kFootnotes, 11, "Main11 First note.22 New text33 Second bold note. end."},
+      {"inside a field", "{\\rtf1\\ansi see {\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} now}", 7,
+       "see [anchor]11 New now"},
+      {"inside a link", "{\\rtf1\\ansi see {\\field{\\*\\fldinst HYPERLINK \"http://x.org\"}{\\fldrslt website}} now}", 7,
+       "see website11 New now"},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, c.rtf);
+    if (c.caret < 0) ASSERT_TRUE(control.footnoteGoto(2)) << c.name;
+    else control.setSelStart(c.caret);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New}")) << c.name;
+    EXPECT_EQ(control.text().toStdString(), c.expected) << c.name;
+    // Every note still has its reference, written and read again.
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(back.text().toStdString(), c.expected) << c.name;
+  }
+  TextControl fields;
+  loadRtf(fields, "{\\rtf1\\ansi see {\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} now}");
+  fields.setSelStart(7);
+  ASSERT_TRUE(fields.footnoteInsert("{\\rtf1\\ansi New}"));
+  fields.setFieldCurrent(fields.fieldNext(0));
+  EXPECT_EQ(fields.fieldText(), QStringLiteral("[anchor]"));
+  EXPECT_EQ(fields.fieldNext(fields.fieldNext(0)), 0);
+}
+
+// The note takes the pictures of its rich text along with the words.
+TEST(TextControlNotes, ANewFootnoteKeepsItsPictures) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  const QByteArray note = "{\\rtf1\\ansi see {\\pict\\pngblip\\picw4\\pich3 " + png.toHex() + "} here}";
+  TextControl control;
+  loadRtf(control, "{\\rtf1\\ansi Main text.}");
+  control.setSelStart(4);
+  ASSERT_TRUE(control.footnoteInsert(note));
+  const auto pictures = [](const TextControl &t) {
+    QList<QImage> out;
+    for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+          out << t.document()->resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name())).value<QImage>();
+    return out;
+  };
+  ASSERT_EQ(pictures(control).size(), 1);
+  EXPECT_EQ(pictures(control).front().pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(control.footnoteText(1), QStringLiteral("see \uFFFC here"));
+  TextControl back;
+  loadRtf(back, saved(control));
+  ASSERT_EQ(pictures(back).size(), 1);
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("see \uFFFC here"));
 }
 
 const QByteArray kComments =
