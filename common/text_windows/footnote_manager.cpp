@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -257,14 +259,26 @@ bool frmFootnoteManage::saveBox(TextControl &box, const QString &path, int forma
 void frmFootnoteManage::OpenFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Open footnote text"), QString(), false);
   if (path.isEmpty()) return;
-  if (!loadBox(*TXNewFootnote, path, TextFormatFromExtension(path)))
+  const int format = TextFormatFromExtension(path);
+  if (loadBox(*TXNewFootnote, path, format)) {
+    // What the box could not take from the file would be gone from it,
+    // saved over it.
+    loadedPath_ = path;
+    loadLoss_ = LoadedFileLoss(*TXNewFootnote, path, format, false, true);
+  } else {
     msgBox(QStringLiteral("The file could not be read:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+  }
   TXNewFootnote->setFocus();
 }
 
 void frmFootnoteManage::SaveFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Save footnote text"), QStringLiteral("My_Footnote.rtf"), true);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
+  if (!loadLoss_.isEmpty() && pathsReachOneFile(path, loadedPath_)) {
+    SayNotSavedOverLoadedFile(path, loadLoss_, this);
+    TXNewFootnote->setFocus();
+    return;
+  }
   if (!saveBox(*TXNewFootnote, path, TextFormatFromExtension(path)))
     msgBox(QStringLiteral("The footnote text was not saved to\r\n") + path, mb::OkOnly | mb::Exclamation);
   TXNewFootnote->setFocus();
@@ -272,7 +286,7 @@ void frmFootnoteManage::SaveFootnote() {
 
 void frmFootnoteManage::AppendToFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Append footnote to existing file"), QString(), false);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
   const bool selection = TXNewFootnote->selLength() > 0;
   const int answer = msgBox(QStringLiteral("Append ") + (selection ? QStringLiteral("selection") : QStringLiteral("text")) +
                                 QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
@@ -292,6 +306,16 @@ void frmFootnoteManage::AppendToFootnote() {
                (why.isEmpty() ? QStringLiteral("The file could not be read or written; it is unchanged.")
                               : why + QStringLiteral(" The file is unchanged.")),
            mb::OkOnly | mb::Exclamation);
+}
+
+bool frmFootnoteManage::mayWriteFootnoteFile(const QString &path) {
+  // The text of a document window is that window's to save: written here,
+  // the window's next save would write over it, or its text over this.
+  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  return true;
 }
 
 void frmFootnoteManage::keepOnClosing() {

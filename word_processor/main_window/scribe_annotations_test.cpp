@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
@@ -56,6 +57,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmShowTimer::setRunner({});
     frmHoldWordList::setRunner({});
     frmSymbolTables::setRunner({});
+    frmMyGetFile::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -280,6 +282,50 @@ TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNote
   QStringList notes;
   for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) notes << text()->footnoteText(n);
   EXPECT_EQ(notes, expected);
+}
+
+// "&Save to disk" never writes the box over a file "&Open footnote" did
+// not read whole, and neither it nor "&Append to footnote" writes into a
+// text a document window holds; another name saves.
+TEST_F(ScribeAnnotationsTest, TheFootnoteFilesNeverGoOverAFileReadWithLossNorOverAnOpenText) {
+  const QString document = writeFile(QStringLiteral("f.rtf"), kFootnotes);
+  start(document);
+  const QByteArray lossy = "{\\rtf1\\ansi Kept {\\pict\\wmetafile8\\picw10\\pich10 0102030405} note\\par}";
+  const QString note = writeFile(QStringLiteral("note.rtf"), lossy);
+  QStringList picks = {note, note, document, document, path(QStringLiteral("other.rtf"))};
+  frmMyGetFile::setRunner([&picks](frmMyGetFile &) {
+    Host::current().ChosenFile = picks.takeFirst();
+    Host::current().DialogResult = 1;
+  });
+  QStringList said;
+  const auto run = [&said](frmFootnoteManage &w, const char *command) {
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);  // the append's question: to the end
+    trigger(w, command);
+    said << (PromptRecorder::current().messages.isEmpty() ? QString() : PromptRecorder::current().messages.back().text);
+  };
+  QString opened;
+  frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+    trigger(w, "mnuOpen");
+    opened = w.TXNewFootnote->text();
+    run(w, "mnuSave");
+    run(w, "mnuSave");
+    run(w, "mnuAppend");
+    run(w, "mnuSave");
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_TRUE(opened.startsWith(QStringLiteral("Kept"))) << opened.toStdString();
+  ASSERT_EQ(said.size(), 4);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("This text is not saved over its file, which was not read whole"))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith(QStringLiteral("This file is open in another window:"))) << said[1].toStdString();
+  EXPECT_TRUE(said[2].startsWith(QStringLiteral("This file is open in another window:"))) << said[2].toStdString();
+  EXPECT_EQ(said[3], QString());
+  EXPECT_EQ(readFile(QStringLiteral("note.rtf")), lossy);
+  EXPECT_EQ(readFile(QStringLiteral("f.rtf")), kFootnotes);
+  TextControl other;
+  ASSERT_TRUE(other.load(path(QStringLiteral("other.rtf")), 5));
+  EXPECT_TRUE(other.text().startsWith(QStringLiteral("Kept"))) << other.text().toStdString();
 }
 
 // A footnote put before others moves their numbers; the text's Undo takes
