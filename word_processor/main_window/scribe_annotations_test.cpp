@@ -243,7 +243,8 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
     trigger(w, "mnuGoto");
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
-  EXPECT_TRUE(text()->text().left(text()->selStart()).endsWith(QStringLiteral("text2")));
+  EXPECT_TRUE(text()->text().left(text()->selStart()).endsWith(QStringLiteral("text")));
+  EXPECT_TRUE(text()->text().mid(text()->selStart()).startsWith(QStringLiteral("22 Second")));
 
   // Exit inserts nothing, whatever the box holds.
   frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
@@ -255,8 +256,9 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
 }
 
 // A click on a list line shows that footnote in the text; a footnote
-// inserted then goes after it, and every other note keeps its reference,
-// its text, its umlauts and its pictures.
+// inserted then goes before it, and every other note keeps its reference,
+// its text, its umlauts and its pictures.  What is typed after "&Goto
+// footnote" stays in the text when the notes are numbered anew.
 TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNotesWhole) {
   QImage red(4, 3, QImage::Format_RGB32);
   red.fill(Qt::red);
@@ -276,12 +278,27 @@ TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNote
     trigger(w, "mnuInsertFootnote");
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
-  EXPECT_EQ(text()->text().toStdString(), "K\u00e4se11 Erste \u00e4 \uFFFC. und22 Zweite.33 Neu Ende44 Letzte.");
-  const QStringList expected = {QStringLiteral("Erste \u00e4 \uFFFC."), QStringLiteral("Zweite."), QStringLiteral("Neu"),
+  EXPECT_EQ(text()->text().toStdString(), "K\u00e4se11 Erste \u00e4 \uFFFC. und22 Neu33 Zweite. Ende44 Letzte.");
+  const QStringList expected = {QStringLiteral("Erste \u00e4 \uFFFC."), QStringLiteral("Neu"), QStringLiteral("Zweite."),
                                 QStringLiteral("Letzte.")};
   QStringList notes;
   for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) notes << text()->footnoteText(n);
   EXPECT_EQ(notes, expected);
+
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.List1->setCurrentRow(2);
+    trigger(w, "mnuGoto");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  QTest::keyClicks(text()->editor(), QStringLiteral(" getippt"));
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("Vorne"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->text().toStdString(),
+            "11 VorneK\u00e4se22 Erste \u00e4 \uFFFC. und33 Neu getippt44 Zweite. Ende55 Letzte.");
 }
 
 // "&Save to disk" never writes the box over a file "&Open footnote" did

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -194,7 +196,8 @@ TEST(TextControlNotes, NumberedListedReachedAndRenumberedOnInsert) {
   EXPECT_EQ(control.footnoteText(2), QStringLiteral("Second bold note."));
   ASSERT_TRUE(control.footnoteGoto(2));
   const int atSecond = control.selStart();
-  EXPECT_TRUE(control.text().left(atSecond).endsWith(QStringLiteral("text2")));
+  EXPECT_TRUE(control.text().left(atSecond).endsWith(QStringLiteral("text")));
+  EXPECT_TRUE(control.text().mid(atSecond).startsWith(QStringLiteral("22 Second")));
   EXPECT_FALSE(control.footnoteGoto(3));
   // A new footnote before both takes number 1; the others follow.
   control.setSelStart(2);
@@ -224,8 +227,8 @@ TEST(TextControlNotes, OneUndoTakesAnInsertedFootnoteAndItsRenumberingBack) {
 }
 
 // A new footnote never goes between another note's reference and its
-// text (where going to that note leaves the caret), nor inside a note, a
-// field or a link: it goes after them, and they stay whole.
+// text, nor inside a note, a field or a link: it goes after them, and they
+// stay whole.
 TEST(TextControlNotes, ANewFootnoteNeverCutsANoteAFieldOrALink) {
   struct Case {
     const char *name;
@@ -233,7 +236,8 @@ TEST(TextControlNotes, ANewFootnoteNeverCutsANoteAFieldOrALink) {
     int caret;  // -1: where going to footnote 2 leaves it
     const char *expected;
   } cases[] = {
-      {"at a note's reference", kFootnotes, -1, "Main11 First note. text22 Second bold note.33 New end."},
+      {"between a note's mark and its text", kFootnotes, 24, "Main11 First note. text22 Second bold note.33 New end."},
+      {"where going to a note leaves the caret", kFootnotes, -1, "Main11 First note. text22 New33 Second bold note. end."},
       {"inside a note", kFootnotes, 11, "Main11 First note.22 New text33 Second bold note. end."},
       {"inside a field", "{\\rtf1\\ansi see {\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} now}", 7,
        "see [anchor]11 New now"},
@@ -259,6 +263,32 @@ TEST(TextControlNotes, ANewFootnoteNeverCutsANoteAFieldOrALink) {
   fields.setFieldCurrent(fields.fieldNext(0));
   EXPECT_EQ(fields.fieldText(), QStringLiteral("[anchor]"));
   EXPECT_EQ(fields.fieldNext(fields.fieldNext(0)), 0);
+}
+
+// What is typed where going to a footnote leaves the caret is the text's
+// own: neither part of the note's mark, which the next renumbering would
+// write over, nor between the mark and its note.
+TEST(TextControlNotes, WhatIsTypedAfterGoingToAFootnoteStaysInTheText) {
+  for (const QByteArray &rtf : {kFootnotes, QByteArray("{\\rtf1\\ansi First{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} One.}.\\par{\\super\\chftn}{\\footnote\\pard\\plain"
+                                                        "{\\super\\chftn} Second note.} starts a paragraph.}")}) {
+    TextControl control;
+    loadRtf(control, rtf);
+    ASSERT_TRUE(control.footnoteGoto(2));
+    control.editor()->setFocus();
+    QTest::keyClicks(control.editor(), QStringLiteral("XYZ"));
+    ASSERT_TRUE(control.text().contains(QStringLiteral("XYZ22 Second"))) << control.text().toStdString();
+    QTextCursor typed(control.document());
+    typed.setPosition(control.document()->toPlainText().indexOf(QStringLiteral("XYZ")) + 2);
+    EXPECT_EQ(typed.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+    // A note before both renumbers the marks; the typed text stays.
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New}"));
+    EXPECT_TRUE(control.text().contains(QStringLiteral("XYZ33 Second"))) << control.text().toStdString();
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_TRUE(back.text().contains(QStringLiteral("XYZ33 Second"))) << back.text().toStdString();
+    EXPECT_TRUE(back.footnoteText(3).startsWith(QStringLiteral("Second"))) << back.footnoteText(3).toStdString();
+  }
 }
 
 // The note takes the pictures of its rich text along with the words.

@@ -141,7 +141,16 @@ bool TextControl::footnoteGoto(int number) {
   if (number < 1 || number > notes.size()) return false;
   const NotePlace &n = notes[number - 1];
   QTextCursor c(document());
-  c.setPosition(n.refTo >= 0 ? n.refTo : n.from);
+  // Right before the note's mark: between the mark and the note's text
+  // whatever is typed or put in would take the mark's number format (and
+  // go with the next renumbering) or part the mark from its note.
+  c.setPosition(n.refFrom >= 0 ? n.refFrom : n.from);
+  QTextCharFormat typed = c.charFormat();
+  // At a paragraph's start the format is the mark's own.
+  if (typed.boolProperty(rtf::kAutoNumberProperty) || typed.hasProperty(rtf::kNoteKindProperty))
+    typed.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kAutoNumberProperty}) typed.clearProperty(p);
+  c.setCharFormat(typed);
   d->editor->setTextCursor(c);
   return true;
 }
