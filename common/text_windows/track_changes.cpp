@@ -303,6 +303,22 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   for (const QAction *a : menuBar->findChildren<QAction *>())
     if (!a->shortcut().isEmpty()) menuKeys << a->shortcut();
   installTrackedTextKeys(*this, *t, form_.keyStrings, form_.pageViewBackground, menuKeys);
+  // Ctrl+Shift+B, I and U switch the selection's bold, italic and
+  // underline: on unless fully on.
+  const std::pair<const char *, std::pair<int (TextControl::*)() const, void (TextControl::*)(int)>> toggles[] = {
+      {"Ctrl+Shift+B", {&TextControl::fontBold, &TextControl::setFontBold}},
+      {"Ctrl+Shift+I", {&TextControl::fontItalic, &TextControl::setFontItalic}},
+      {"Ctrl+Shift+U", {&TextControl::fontUnderline, &TextControl::setFontUnderline}}};
+  for (const auto &[sequence, access] : toggles) {
+    auto *toggle = new QAction(this);
+    toggle->setShortcut(QKeySequence(QLatin1String(sequence)));
+    toggle->setShortcutContext(Qt::WindowShortcut);
+    addAction(toggle);
+    connect(toggle, &QAction::triggered, this, [t, get = access.first, set = access.second] {
+      (t->*set)((t->*get)() == 1 ? 0 : 1);
+      t->setFocus();
+    });
+  }
   if (form_.tocMarker) {
     auto *marker = new QAction(this);
     marker->setShortcut(QKeySequence(QStringLiteral("Ctrl+6")));

@@ -227,5 +227,34 @@ TEST_F(ScribeTrackChangesTest, SaveNeverWritesOverAFileReadWithLossNorOverAnOpen
   EXPECT_TRUE(saved.text().startsWith(QStringLiteral("Typed Listed"))) << saved.text().toStdString();
 }
 
+
+// Ctrl+Shift+B, I and U in the window's text switch the selection's bold,
+// italic and underline on, and off again.
+TEST_F(ScribeTrackChangesTest, TheWindowsTextTogglesBoldItalicAndUnderlineByItsKeys) {
+  start(writeFile(QStringLiteral("a.rtf"), kChanges));
+  ASSERT_TRUE(active());
+  QList<int> seen;
+  frmTrackChanges::setRunner([&](frmTrackChanges &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    TextControl *box = w.TXTextControl1;
+    box->setFocus();
+    box->setText(QStringLiteral("abc def"));
+    box->setSelStart(0);
+    box->setSelLength(3);
+    const std::pair<Qt::Key, int (TextControl::*)() const> keys[] = {
+        {Qt::Key_B, &TextControl::fontBold}, {Qt::Key_I, &TextControl::fontItalic}, {Qt::Key_U, &TextControl::fontUnderline}};
+    for (int round = 0; round < 2; ++round)
+      for (const auto &[key, attribute] : keys) {
+        QTest::keyClick(box->editor(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        seen << (box->*attribute)();
+      }
+    prompts().queueAnswer(mb::No);
+    w.cmdExit->click();
+  });
+  trackKey();
+  EXPECT_EQ(seen, QList<int>({1, 1, 1, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
