@@ -22,6 +22,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -152,7 +153,24 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   upperLayout->addWidget(Label1);
   TXNewFootnote = new TextControl(upper);
   TXNewFootnote->setObjectName(QStringLiteral("TXNewFootnote"));
-  upperLayout->addWidget(TXNewFootnote, 1);
+  // The box's own button bar and ruler above it.
+  TXButtonBar1 = new TextButtonBar(upper);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXButtonBar1->setTextControl(TXNewFootnote);
+  TXRuler1 = new TextRuler(upper);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXRuler1->setTextControl(TXNewFootnote);
+  // The bar and the ruler take no room the box needs: the splitter may
+  // come up to a few lines of the box.
+  upperLayout->setContentsMargins(upperLayout->contentsMargins().left(), 0, upperLayout->contentsMargins().right(), 0);
+  TXNewFootnote->setMinimumHeight(TXNewFootnote->fontMetrics().height() * 2);
+  auto *boxLayout = new QVBoxLayout;
+  boxLayout->setContentsMargins(0, 0, 0, 0);
+  boxLayout->setSpacing(0);
+  boxLayout->addWidget(TXButtonBar1);
+  boxLayout->addWidget(TXRuler1);
+  boxLayout->addWidget(TXNewFootnote, 1);
+  upperLayout->addLayout(boxLayout, 1);
   auto *lower = new QWidget(split);
   auto *lowerLayout = new QHBoxLayout(lower);
   List1 = new QListWidget(lower);

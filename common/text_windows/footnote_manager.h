@@ -20,7 +20,9 @@ class QLabel;
 class QSplitter;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
 
 // Appends (or, atStart, puts before) the footnote's RTF to a footnote
 // file with the separator line between.  A file that cannot be read, or
@@ -46,6 +48,8 @@ class frmFootnoteManage : public QDialog {
   QAction *mnuInsertFootnote, *mnuGoto, *mnuListAll, *mnuSetFontZoom, *mnuExit;
   QListWidget *List1;
   TextControl *TXNewFootnote, *TXAllFootnotes;
+  TextButtonBar *TXButtonBar1;
+  TextRuler *TXRuler1;
   QPushButton *cmdInsertFootnote, *cmdOpen, *cmdSaveAs, *cmdAppend, *cmdGoto, *cmdListAll, *cmdExit, *cmdStopOp;
   QLabel *Label1;
   QSplitter *imgSplitH;

@@ -23,6 +23,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
@@ -343,6 +344,27 @@ TEST_F(ScribeAnnotationsTest, TheFootnoteFilesNeverGoOverAFileReadWithLossNorOve
   TextControl other;
   ASSERT_TRUE(other.load(path(QStringLiteral("other.rtf")), 5));
   EXPECT_TRUE(other.text().startsWith(QStringLiteral("Kept"))) << other.text().toStdString();
+}
+
+// The new-footnote box has its own button bar and ruler: the bar's Bold
+// makes the box's selection bold.
+TEST_F(ScribeAnnotationsTest, TheNewFootnoteBoxHasItsOwnButtonBarAndRuler) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  int bold = -1;
+  frmFootnoteManage::setRunner([&bold](frmFootnoteManage &w) {
+    w.show();
+    ASSERT_EQ(w.TXButtonBar1->textControl(), w.TXNewFootnote);
+    ASSERT_EQ(w.TXRuler1->textControl(), w.TXNewFootnote);
+    EXPECT_TRUE(w.TXButtonBar1->isVisible());
+    EXPECT_TRUE(w.TXRuler1->isVisible());
+    w.TXNewFootnote->setText(QStringLiteral("note"));
+    w.TXNewFootnote->selectAll();
+    w.TXButtonBar1->cmdBold->click();
+    bold = w.TXNewFootnote->fontBold();
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(bold, 1);
 }
 
 // A footnote put before others moves their numbers; the text's Undo takes
