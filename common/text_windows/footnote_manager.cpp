@@ -21,6 +21,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -31,6 +32,12 @@ QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1
 
 bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner,
                           QString *why) {
+  // A pipe or a device is neither read (a pipe would wait for a writer)
+  // nor replaced.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    if (why) *why = notAFileReason(info);
+    return false;
+  }
   TextControl work(owner);
   const int format = TextFormatFromExtension(path);
   PrepareTextControlSave(work, format);

@@ -4,10 +4,13 @@
 // written back.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QClipboard>
 #include <QLabel>
@@ -344,6 +347,37 @@ TEST_F(ScribeAnnotationsTest, TheFootnoteFilesNeverGoOverAFileReadWithLossNorOve
   TextControl other;
   ASSERT_TRUE(other.load(path(QStringLiteral("other.rtf")), 5));
   EXPECT_TRUE(other.text().startsWith(QStringLiteral("Kept"))) << other.text().toStdString();
+}
+
+// "&Append to footnote" on a named pipe or a device neither waits for the
+// pipe nor writes anything: it says why and leaves them alone.
+TEST_F(ScribeAnnotationsTest, AppendingAFootnoteToAPipeOrADeviceSaysSoAndWritesNothing) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  const QString pipe = path(QStringLiteral("notes.rtf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QStringList picks = {pipe, QStringLiteral("/dev/null")};
+  frmMyGetFile::setRunner([&picks](frmMyGetFile &) {
+    Host::current().ChosenFile = picks.takeFirst();
+    Host::current().DialogResult = 1;
+  });
+  QStringList said;
+  frmFootnoteManage::setRunner([&said](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("note"));
+    for (int i = 0; i < 2; ++i) {
+      PromptRecorder::current().clear();
+      PromptRecorder::current().queueAnswer(mb::No);  // to the end
+      trigger(w, "mnuAppend");
+      said << PromptRecorder::current().messages.back().text;
+    }
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_EQ(said.size(), 2);
+  for (const QString &s : said)
+    EXPECT_TRUE(s.contains(QStringLiteral("It is a device or a pipe, not a file."))) << s.toStdString();
+  struct stat still {};
+  ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &still), 0);
+  EXPECT_TRUE(S_ISFIFO(still.st_mode));
 }
 
 // The new-footnote box has its own button bar and ruler: the bar's Bold
