@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/platform/system/units.h"
+#include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -378,6 +380,32 @@ TEST_F(ScribeAnnotationsTest, AppendingAFootnoteToAPipeOrADeviceSaysSoAndWritesN
   struct stat still {};
   ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &still), 0);
   EXPECT_TRUE(S_ISFIFO(still.st_mode));
+}
+
+// A place and size kept on a larger screen bring the window back inside
+// this screen's work area.
+TEST_F(ScribeAnnotationsTest, TheFootnoteWindowOpensInsideTheWorkArea) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  main->show();
+  ScribeSettings &s = G().settings;
+  s.set(line::FootnoteLeft, 60000);
+  s.set(line::FootnoteTop, 45000);
+  s.set(line::FootnoteWidth, 60000);
+  s.set(line::FootnoteHeight, 40000);
+  QRect shown;
+  std::optional<TwipsRect> area;
+  frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+    w.show();
+    area = workAreaOf(&w);
+    shown = w.frameGeometry();
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_TRUE(area);
+  const QRect inside(twipsToPixels(area->left), twipsToPixels(area->top), twipsToPixels(area->width),
+                     twipsToPixels(area->height));
+  EXPECT_TRUE(inside.adjusted(-2, -2, 2, 2).contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width()
+                                                              << "x" << shown.height();
 }
 
 // The new-footnote box has its own button bar and ruler: the bar's Bold
