@@ -88,13 +88,14 @@ void renumberFootnotes(QTextDocument *doc) {
   }
 }
 
-// The format of the character at the Qt position; none at a paragraph end.
-std::optional<QTextCharFormat> formatOfCharacterAt(const QTextDocument *doc, int at) {
+// The piece of text of one format that holds the character at the Qt
+// position; none at a paragraph end.
+std::optional<QTextFragment> fragmentAt(const QTextDocument *doc, int at) {
   const QTextBlock b = doc->findBlock(at);
   if (!b.isValid() || at < b.position() || at >= b.position() + b.length() - 1) return std::nullopt;
   for (auto it = b.begin(); !it.atEnd(); ++it) {
     const QTextFragment fr = it.fragment();
-    if (at >= fr.position() && at < fr.position() + fr.length()) return fr.charFormat();
+    if (at >= fr.position() && at < fr.position() + fr.length()) return fr;
   }
   return std::nullopt;
 }
@@ -122,9 +123,10 @@ bool heldTogether(const QTextCharFormat &before, const QTextCharFormat &after) {
 // stands inside of, so that no note, reference, field or link is cut.
 int notePlaceFor(const QTextDocument *doc, int at) {
   while (at > 0) {
-    const std::optional<QTextCharFormat> before = formatOfCharacterAt(doc, at - 1), after = formatOfCharacterAt(doc, at);
-    if (!before || !after || !heldTogether(*before, *after)) break;
-    ++at;
+    const std::optional<QTextFragment> before = fragmentAt(doc, at - 1), after = fragmentAt(doc, at);
+    if (!before || !after || !heldTogether(before->charFormat(), after->charFormat())) break;
+    // The characters of one format hold together as the first two do.
+    at = after->position() + after->length();
   }
   return at;
 }
