@@ -16,10 +16,14 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -28,6 +32,12 @@ QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1
 
 bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bool atStart, QWidget *owner,
                           QString *why) {
+  // A pipe or a device is neither read (a pipe would wait for a writer)
+  // nor replaced.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    if (why) *why = notAFileReason(info);
+    return false;
+  }
   TextControl work(owner);
   const int format = TextFormatFromExtension(path);
   PrepareTextControlSave(work, format);
@@ -150,7 +160,24 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   upperLayout->addWidget(Label1);
   TXNewFootnote = new TextControl(upper);
   TXNewFootnote->setObjectName(QStringLiteral("TXNewFootnote"));
-  upperLayout->addWidget(TXNewFootnote, 1);
+  // The box's own button bar and ruler above it.
+  TXButtonBar1 = new TextButtonBar(upper);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXButtonBar1->setTextControl(TXNewFootnote);
+  TXRuler1 = new TextRuler(upper);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXRuler1->setTextControl(TXNewFootnote);
+  // The bar and the ruler take no room the box needs: the splitter may
+  // come up to a few lines of the box.
+  upperLayout->setContentsMargins(upperLayout->contentsMargins().left(), 0, upperLayout->contentsMargins().right(), 0);
+  TXNewFootnote->setMinimumHeight(TXNewFootnote->fontMetrics().height() * 2);
+  auto *boxLayout = new QVBoxLayout;
+  boxLayout->setContentsMargins(0, 0, 0, 0);
+  boxLayout->setSpacing(0);
+  boxLayout->addWidget(TXButtonBar1);
+  boxLayout->addWidget(TXRuler1);
+  boxLayout->addWidget(TXNewFootnote, 1);
+  upperLayout->addLayout(boxLayout, 1);
   auto *lower = new QWidget(split);
   auto *lowerLayout = new QHBoxLayout(lower);
   List1 = new QListWidget(lower);
@@ -257,14 +284,26 @@ bool frmFootnoteManage::saveBox(TextControl &box, const QString &path, int forma
 void frmFootnoteManage::OpenFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Open footnote text"), QString(), false);
   if (path.isEmpty()) return;
-  if (!loadBox(*TXNewFootnote, path, TextFormatFromExtension(path)))
+  const int format = TextFormatFromExtension(path);
+  if (loadBox(*TXNewFootnote, path, format)) {
+    // What the box could not take from the file would be gone from it,
+    // saved over it.
+    loadedPath_ = path;
+    loadLoss_ = LoadedFileLoss(*TXNewFootnote, path, format, false, true);
+  } else {
     msgBox(QStringLiteral("The file could not be read:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+  }
   TXNewFootnote->setFocus();
 }
 
 void frmFootnoteManage::SaveFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Save footnote text"), QStringLiteral("My_Footnote.rtf"), true);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
+  if (!loadLoss_.isEmpty() && pathsReachOneFile(path, loadedPath_)) {
+    SayNotSavedOverLoadedFile(path, loadLoss_, this);
+    TXNewFootnote->setFocus();
+    return;
+  }
   if (!saveBox(*TXNewFootnote, path, TextFormatFromExtension(path)))
     msgBox(QStringLiteral("The footnote text was not saved to\r\n") + path, mb::OkOnly | mb::Exclamation);
   TXNewFootnote->setFocus();
@@ -272,7 +311,7 @@ void frmFootnoteManage::SaveFootnote() {
 
 void frmFootnoteManage::AppendToFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Append footnote to existing file"), QString(), false);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
   const bool selection = TXNewFootnote->selLength() > 0;
   const int answer = msgBox(QStringLiteral("Append ") + (selection ? QStringLiteral("selection") : QStringLiteral("text")) +
                                 QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
@@ -292,6 +331,16 @@ void frmFootnoteManage::AppendToFootnote() {
                (why.isEmpty() ? QStringLiteral("The file could not be read or written; it is unchanged.")
                               : why + QStringLiteral(" The file is unchanged.")),
            mb::OkOnly | mb::Exclamation);
+}
+
+bool frmFootnoteManage::mayWriteFootnoteFile(const QString &path) {
+  // The text of a document window is that window's to save: written here,
+  // the window's next save would write over it, or its text over this.
+  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  return true;
 }
 
 void frmFootnoteManage::keepOnClosing() {

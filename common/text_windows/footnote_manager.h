@@ -20,7 +20,9 @@ class QLabel;
 class QSplitter;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
 
 // Appends (or, atStart, puts before) the footnote's RTF to a footnote
 // file with the separator line between.  A file that cannot be read, or
@@ -46,6 +48,8 @@ class frmFootnoteManage : public QDialog {
   QAction *mnuInsertFootnote, *mnuGoto, *mnuListAll, *mnuSetFontZoom, *mnuExit;
   QListWidget *List1;
   TextControl *TXNewFootnote, *TXAllFootnotes;
+  TextButtonBar *TXButtonBar1;
+  TextRuler *TXRuler1;
   QPushButton *cmdInsertFootnote, *cmdOpen, *cmdSaveAs, *cmdAppend, *cmdGoto, *cmdListAll, *cmdExit, *cmdStopOp;
   QLabel *Label1;
   QSplitter *imgSplitH;
@@ -92,7 +96,12 @@ class frmFootnoteManage : public QDialog {
   QPointer<TextControl> doc_;
 
  private:
+  // False, having said why, for a file a document window holds.
+  bool mayWriteFootnoteFile(const QString &path);
   bool kept_ = false;
+  // The file last opened into the new-footnote box and what the box did
+  // not take from it ("" when it took everything).
+  QString loadedPath_, loadLoss_;
 };
 
 }  // namespace vh

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/rtf_revisions.h"
@@ -33,6 +35,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -300,6 +303,22 @@ frmTrackChanges::frmTrackChanges(TrackChangesForm form, QWidget *parent) : QDial
   for (const QAction *a : menuBar->findChildren<QAction *>())
     if (!a->shortcut().isEmpty()) menuKeys << a->shortcut();
   installTrackedTextKeys(*this, *t, form_.keyStrings, form_.pageViewBackground, menuKeys);
+  // Ctrl+Shift+B, I and U switch the selection's bold, italic and
+  // underline: on unless fully on.
+  const std::pair<const char *, std::pair<int (TextControl::*)() const, void (TextControl::*)(int)>> toggles[] = {
+      {"Ctrl+Shift+B", {&TextControl::fontBold, &TextControl::setFontBold}},
+      {"Ctrl+Shift+I", {&TextControl::fontItalic, &TextControl::setFontItalic}},
+      {"Ctrl+Shift+U", {&TextControl::fontUnderline, &TextControl::setFontUnderline}}};
+  for (const auto &[sequence, access] : toggles) {
+    auto *toggle = new QAction(this);
+    toggle->setShortcut(QKeySequence(QLatin1String(sequence)));
+    toggle->setShortcutContext(Qt::WindowShortcut);
+    addAction(toggle);
+    connect(toggle, &QAction::triggered, this, [t, get = access.first, set = access.second] {
+      (t->*set)((t->*get)() == 1 ? 0 : 1);
+      t->setFocus();
+    });
+  }
   if (form_.tocMarker) {
     auto *marker = new QAction(this);
     marker->setShortcut(QKeySequence(QStringLiteral("Ctrl+6")));
@@ -495,9 +514,14 @@ void frmTrackChanges::OpenFile() {
   const std::optional<QString> chosen = pickTextWindowFile(pick);
   if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return;
   listing_ = true;
-  const bool loaded = loadTextWithPage(*TXTextControl1, *chosen, TextFormatFromExtension(*chosen, 0));
+  const int format = TextFormatFromExtension(*chosen, 0);
+  const bool loaded = loadTextWithPage(*TXTextControl1, *chosen, format);
   listing_ = false;
   if (!loaded) return;
+  // What the box could not take from the file (pictures, objects, what a
+  // conversion leaves out) would be gone from it, saved over it.
+  loadedPath_ = *chosen;
+  loadLoss_ = LoadedFileLoss(*TXTextControl1, *chosen, format, false, true);
   if (form_.setInfoPath) form_.setInfoPath(*chosen);
   setWindowTitle(*chosen);
   TXTextControl1->setViewMode(TextControl::NormalView);
@@ -512,6 +536,15 @@ bool frmTrackChanges::SaveFile() {
   pick.proposed = form_.infoPath ? form_.infoPath() : QString();
   const std::optional<QString> chosen = pickTextWindowFile(pick);
   if (!chosen || chosen->isEmpty()) return false;
+  if (!loadLoss_.isEmpty() && pathsReachOneFile(*chosen, loadedPath_)) {
+    SayNotSavedOverLoadedFile(*chosen, loadLoss_, this);
+    return false;
+  }
+  // A text a document window holds is that window's to save.
+  if (const QString holder = DocumentWindowHolding(*chosen); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   if (form_.setInfoPath) form_.setInfoPath(*chosen);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, *chosen, TextFormatFromExtension(*chosen, 0));

@@ -110,6 +110,9 @@ class frmTrackChanges : public QDialog, public ModalDriver<frmTrackChanges> {
   int result_ = -1;
   bool altered_ = false, firstListing_ = true, stop_ = false, listing_ = false;
   int lastListed_ = -1;
+  // The file last opened into the box and what the box did not take from
+  // it ("" when it took everything).
+  QString loadedPath_, loadLoss_;
 };
 
 // The changes separator of the listing and the word report: "+-" 36 times

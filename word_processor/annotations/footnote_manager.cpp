@@ -25,6 +25,7 @@
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area_text.h"
@@ -89,6 +90,9 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : v
   resize(width >= 10600 ? width / 15 : 10600 / 15, height >= 6000 ? height / 15 : 6000 / 15);
   if (s.number(line::FootnoteLeft) > 0 || s.number(line::FootnoteTop) > 0)
     move(int(s.number(line::FootnoteLeft)) / 15, int(s.number(line::FootnoteTop)) / 15);
+  // A place kept on a larger screen, or a size larger than this one, comes
+  // back inside the work area.
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   ApplyWindowStyle(this);
 }
 

@@ -4,9 +4,14 @@
 // written back.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +23,12 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/platform/system/units.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
@@ -54,6 +63,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmShowTimer::setRunner({});
     frmHoldWordList::setRunner({});
     frmSymbolTables::setRunner({});
+    frmMyGetFile::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -239,7 +249,8 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
     trigger(w, "mnuGoto");
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
-  EXPECT_TRUE(text()->text().left(text()->selStart()).endsWith(QStringLiteral("text2")));
+  EXPECT_TRUE(text()->text().left(text()->selStart()).endsWith(QStringLiteral("text")));
+  EXPECT_TRUE(text()->text().mid(text()->selStart()).startsWith(QStringLiteral("22 Second")));
 
   // Exit inserts nothing, whatever the box holds.
   frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
@@ -248,6 +259,174 @@ TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
   EXPECT_EQ(text()->footnoteNext(3), 0);
+}
+
+// A click on a list line shows that footnote in the text; a footnote
+// inserted then goes before it, and every other note keeps its reference,
+// its text, its umlauts and its pictures.  What is typed after "&Goto
+// footnote" stays in the text when the notes are numbered anew.
+TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNotesWhole) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  start(writeFile(QStringLiteral("f.rtf"),
+                  "{\\rtf1\\ansi K\\'e4se{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Erste \\'e4 {\\pict\\pngblip "
+                  "\\picw4\\pich3 " + png.toHex() + "}.} und{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Zweite.} "
+                  "Ende{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Letzte.}}"));
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.show();
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(w.List1->item(1)).center());
+    w.TXNewFootnote->setText(QStringLiteral("Neu"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->text().toStdString(), "K\u00e4se11 Erste \u00e4 \uFFFC. und22 Neu33 Zweite. Ende44 Letzte.");
+  const QStringList expected = {QStringLiteral("Erste \u00e4 \uFFFC."), QStringLiteral("Neu"), QStringLiteral("Zweite."),
+                                QStringLiteral("Letzte.")};
+  QStringList notes;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) notes << text()->footnoteText(n);
+  EXPECT_EQ(notes, expected);
+
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.List1->setCurrentRow(2);
+    trigger(w, "mnuGoto");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  QTest::keyClicks(text()->editor(), QStringLiteral(" getippt"));
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("Vorne"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->text().toStdString(),
+            "11 VorneK\u00e4se22 Erste \u00e4 \uFFFC. und33 Neu getippt44 Zweite. Ende55 Letzte.");
+}
+
+// "&Save to disk" never writes the box over a file "&Open footnote" did
+// not read whole, and neither it nor "&Append to footnote" writes into a
+// text a document window holds; another name saves.
+TEST_F(ScribeAnnotationsTest, TheFootnoteFilesNeverGoOverAFileReadWithLossNorOverAnOpenText) {
+  const QString document = writeFile(QStringLiteral("f.rtf"), kFootnotes);
+  start(document);
+  const QByteArray lossy = "{\\rtf1\\ansi Kept {\\pict\\wmetafile8\\picw10\\pich10 0102030405} note\\par}";
+  const QString note = writeFile(QStringLiteral("note.rtf"), lossy);
+  QStringList picks = {note, note, document, document, path(QStringLiteral("other.rtf"))};
+  frmMyGetFile::setRunner([&picks](frmMyGetFile &) {
+    Host::current().ChosenFile = picks.takeFirst();
+    Host::current().DialogResult = 1;
+  });
+  QStringList said;
+  const auto run = [&said](frmFootnoteManage &w, const char *command) {
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);  // the append's question: to the end
+    trigger(w, command);
+    said << (PromptRecorder::current().messages.isEmpty() ? QString() : PromptRecorder::current().messages.back().text);
+  };
+  QString opened;
+  frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+    trigger(w, "mnuOpen");
+    opened = w.TXNewFootnote->text();
+    run(w, "mnuSave");
+    run(w, "mnuSave");
+    run(w, "mnuAppend");
+    run(w, "mnuSave");
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_TRUE(opened.startsWith(QStringLiteral("Kept"))) << opened.toStdString();
+  ASSERT_EQ(said.size(), 4);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("This text is not saved over its file, which was not read whole"))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith(QStringLiteral("This file is open in another window:"))) << said[1].toStdString();
+  EXPECT_TRUE(said[2].startsWith(QStringLiteral("This file is open in another window:"))) << said[2].toStdString();
+  EXPECT_EQ(said[3], QString());
+  EXPECT_EQ(readFile(QStringLiteral("note.rtf")), lossy);
+  EXPECT_EQ(readFile(QStringLiteral("f.rtf")), kFootnotes);
+  TextControl other;
+  ASSERT_TRUE(other.load(path(QStringLiteral("other.rtf")), 5));
+  EXPECT_TRUE(other.text().startsWith(QStringLiteral("Kept"))) << other.text().toStdString();
+}
+
+// "&Append to footnote" on a named pipe or a device neither waits for the
+// pipe nor writes anything: it says why and leaves them alone.
+TEST_F(ScribeAnnotationsTest, AppendingAFootnoteToAPipeOrADeviceSaysSoAndWritesNothing) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  const QString pipe = path(QStringLiteral("notes.rtf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QStringList picks = {pipe, QStringLiteral("/dev/null")};
+  frmMyGetFile::setRunner([&picks](frmMyGetFile &) {
+    Host::current().ChosenFile = picks.takeFirst();
+    Host::current().DialogResult = 1;
+  });
+  QStringList said;
+  frmFootnoteManage::setRunner([&said](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("note"));
+    for (int i = 0; i < 2; ++i) {
+      PromptRecorder::current().clear();
+      PromptRecorder::current().queueAnswer(mb::No);  // to the end
+      trigger(w, "mnuAppend");
+      said << PromptRecorder::current().messages.back().text;
+    }
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_EQ(said.size(), 2);
+  for (const QString &s : said)
+    EXPECT_TRUE(s.contains(QStringLiteral("It is a device or a pipe, not a file."))) << s.toStdString();
+  struct stat still {};
+  ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &still), 0);
+  EXPECT_TRUE(S_ISFIFO(still.st_mode));
+}
+
+// A place and size kept on a larger screen bring the window back inside
+// this screen's work area.
+TEST_F(ScribeAnnotationsTest, TheFootnoteWindowOpensInsideTheWorkArea) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  main->show();
+  ScribeSettings &s = G().settings;
+  s.set(line::FootnoteLeft, 60000);
+  s.set(line::FootnoteTop, 45000);
+  s.set(line::FootnoteWidth, 60000);
+  s.set(line::FootnoteHeight, 40000);
+  QRect shown;
+  std::optional<TwipsRect> area;
+  frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+    w.show();
+    area = workAreaOf(&w);
+    shown = w.frameGeometry();
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  ASSERT_TRUE(area);
+  const QRect inside(twipsToPixels(area->left), twipsToPixels(area->top), twipsToPixels(area->width),
+                     twipsToPixels(area->height));
+  EXPECT_TRUE(inside.adjusted(-2, -2, 2, 2).contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width()
+                                                              << "x" << shown.height();
+}
+
+// The new-footnote box has its own button bar and ruler: the bar's Bold
+// makes the box's selection bold.
+TEST_F(ScribeAnnotationsTest, TheNewFootnoteBoxHasItsOwnButtonBarAndRuler) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  int bold = -1;
+  frmFootnoteManage::setRunner([&bold](frmFootnoteManage &w) {
+    w.show();
+    ASSERT_EQ(w.TXButtonBar1->textControl(), w.TXNewFootnote);
+    ASSERT_EQ(w.TXRuler1->textControl(), w.TXNewFootnote);
+    EXPECT_TRUE(w.TXButtonBar1->isVisible());
+    EXPECT_TRUE(w.TXRuler1->isVisible());
+    w.TXNewFootnote->setText(QStringLiteral("note"));
+    w.TXNewFootnote->selectAll();
+    w.TXButtonBar1->cmdBold->click();
+    bold = w.TXNewFootnote->fontBold();
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(bold, 1);
 }
 
 // A footnote put before others moves their numbers; the text's Undo takes

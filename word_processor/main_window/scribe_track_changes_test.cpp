@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/review_changes.h"
@@ -31,6 +32,7 @@ class ScribeTrackChangesTest : public test::ScribeTest {
     frmReviewTrackedChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
     FindReplaceDialog::setRunner({});
+    setTextWindowPicker({});
     ScribeTest::TearDown();
   }
   void trackKey() {
@@ -182,6 +184,76 @@ TEST_F(ScribeTrackChangesTest, TheQuestionAtTheCaretOffersTheChangeThatStartsThe
   EXPECT_EQ(asked, QStringList({QStringLiteral("Accept this INSERTION ?"), QStringLiteral("Accept this DELETION ?"),
                                 QStringLiteral("Accept this INSERTION ?")}));
   EXPECT_EQ(t->trackChangeCount(), 2) << "Cancel leaves both";
+}
+
+
+// "&Save" never writes the window's text over a file that "&Open" could
+// not read whole (here a picture the text cannot show), nor over a text
+// that a document window holds; another name saves.
+TEST_F(ScribeTrackChangesTest, SaveNeverWritesOverAFileReadWithLossNorOverAnOpenText) {
+  const QString document = writeFile(QStringLiteral("a.rtf"), kChanges);
+  start(document);
+  ASSERT_TRUE(active());
+  const QByteArray lossy = "{\\rtf1\\ansi Listed {\\pict\\wmetafile8\\picw10\\pich10 0102030405} here\\par}";
+  const QString listing = writeFile(QStringLiteral("listing.rtf"), lossy);
+  QStringList picks;
+  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> { return picks.takeFirst(); });
+  picks = {listing, listing, document, path(QStringLiteral("other.rtf"))};
+  QString opened;
+  QStringList said;
+  frmTrackChanges::setRunner([&](frmTrackChanges &w) {
+    w.findChild<QAction *>(QStringLiteral("&Open"))->trigger();
+    opened = w.TXTextControl1->text();
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText(QStringLiteral("Typed "));
+    for (int i = 0; i < 3; ++i) {
+      prompts().clear();
+      w.findChild<QAction *>(QStringLiteral("&Save"))->trigger();
+      said << (prompts().messages.isEmpty() ? QString() : prompts().messages.back().text);
+    }
+    EXPECT_FALSE(w.textAltered());
+    w.cmdExit->click();
+  });
+  trackKey();
+  EXPECT_TRUE(opened.contains(QStringLiteral("Listed"))) << opened.toStdString();
+  ASSERT_EQ(said.size(), 3);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("This text is not saved over its file, which was not read whole"))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith(QStringLiteral("This file is open in another window:"))) << said[1].toStdString();
+  EXPECT_EQ(said[2], QString());
+  EXPECT_EQ(readFile(QStringLiteral("listing.rtf")), lossy);
+  EXPECT_EQ(readFile(QStringLiteral("a.rtf")), QByteArray(kChanges));
+  TextControl saved;
+  ASSERT_TRUE(saved.load(path(QStringLiteral("other.rtf")), 5));
+  EXPECT_TRUE(saved.text().startsWith(QStringLiteral("Typed Listed"))) << saved.text().toStdString();
+}
+
+
+// Ctrl+Shift+B, I and U in the window's text switch the selection's bold,
+// italic and underline on, and off again.
+TEST_F(ScribeTrackChangesTest, TheWindowsTextTogglesBoldItalicAndUnderlineByItsKeys) {
+  start(writeFile(QStringLiteral("a.rtf"), kChanges));
+  ASSERT_TRUE(active());
+  QList<int> seen;
+  frmTrackChanges::setRunner([&](frmTrackChanges &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    TextControl *box = w.TXTextControl1;
+    box->setFocus();
+    box->setText(QStringLiteral("abc def"));
+    box->setSelStart(0);
+    box->setSelLength(3);
+    const std::pair<Qt::Key, int (TextControl::*)() const> keys[] = {
+        {Qt::Key_B, &TextControl::fontBold}, {Qt::Key_I, &TextControl::fontItalic}, {Qt::Key_U, &TextControl::fontUnderline}};
+    for (int round = 0; round < 2; ++round)
+      for (const auto &[key, attribute] : keys) {
+        QTest::keyClick(box->editor(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        seen << (box->*attribute)();
+      }
+    prompts().queueAnswer(mb::No);
+    w.cmdExit->click();
+  });
+  trackKey();
+  EXPECT_EQ(seen, QList<int>({1, 1, 1, 0, 0, 0}));
 }
 
 }  // namespace

@@ -542,7 +542,7 @@ class TextControl : public QWidget {
 
   // Footnotes, numbered from 1 in text order (text_control_notes.cpp).
   int footnoteNext(int number) const;  // 0 gives the first, 0 after the last
-  bool footnoteGoto(int number);       // the caret after the footnote's mark
+  bool footnoteGoto(int number);       // the caret right before the footnote's mark
   bool footnoteEdit(int number);       // selects the footnote's text
   QString footnoteText(int number) const;
   // Puts a footnote at the caret whose text is the rich text given (a

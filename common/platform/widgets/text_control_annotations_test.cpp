@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -191,7 +196,8 @@ TEST(TextControlNotes, NumberedListedReachedAndRenumberedOnInsert) {
   EXPECT_EQ(control.footnoteText(2), QStringLiteral("Second bold note."));
   ASSERT_TRUE(control.footnoteGoto(2));
   const int atSecond = control.selStart();
-  EXPECT_TRUE(control.text().left(atSecond).endsWith(QStringLiteral("text2")));
+  EXPECT_TRUE(control.text().left(atSecond).endsWith(QStringLiteral("text")));
+  EXPECT_TRUE(control.text().mid(atSecond).startsWith(QStringLiteral("22 Second")));
   EXPECT_FALSE(control.footnoteGoto(3));
   // A new footnote before both takes number 1; the others follow.
   control.setSelStart(2);
@@ -218,6 +224,101 @@ TEST(TextControlNotes, OneUndoTakesAnInsertedFootnoteAndItsRenumberingBack) {
   EXPECT_EQ(control.text(), before);
   EXPECT_EQ(control.footnoteNext(2), 0);
   EXPECT_EQ(control.footnoteText(1), QStringLiteral("First note."));
+}
+
+// A new footnote never goes between another note's reference and its
+// text, nor inside a note, a field or a link: it goes after them, and they
+// stay whole.
+TEST(TextControlNotes, ANewFootnoteNeverCutsANoteAFieldOrALink) {
+  struct Case {
+    const char *name;
+    QByteArray rtf;
+    int caret;  // -1: where going to footnote 2 leaves it
+    const char *expected;
+  } cases[] = {
+      {"between a note's mark and its text", kFootnotes, 24, "Main11 First note. text22 Second bold note.33 New end."},
+      {"where going to a note leaves the caret", kFootnotes, -1, "Main11 First note. text22 New33 Second bold note. end."},
+      {"inside a note", kFootnotes, 11, "Main11 First note.22 New text33 Second bold note. end."},
+      {"inside a field", "{\\rtf1\\ansi see {\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} now}", 7,
+       "see [anchor]11 New now"},
+      {"inside a link", "{\\rtf1\\ansi see {\\field{\\*\\fldinst HYPERLINK \"http://x.org\"}{\\fldrslt website}} now}", 7,
+       "see website11 New now"},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, c.rtf);
+    if (c.caret < 0) ASSERT_TRUE(control.footnoteGoto(2)) << c.name;
+    else control.setSelStart(c.caret);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New}")) << c.name;
+    EXPECT_EQ(control.text().toStdString(), c.expected) << c.name;
+    // Every note still has its reference, written and read again.
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(back.text().toStdString(), c.expected) << c.name;
+  }
+  TextControl fields;
+  loadRtf(fields, "{\\rtf1\\ansi see {\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} now}");
+  fields.setSelStart(7);
+  ASSERT_TRUE(fields.footnoteInsert("{\\rtf1\\ansi New}"));
+  fields.setFieldCurrent(fields.fieldNext(0));
+  EXPECT_EQ(fields.fieldText(), QStringLiteral("[anchor]"));
+  EXPECT_EQ(fields.fieldNext(fields.fieldNext(0)), 0);
+}
+
+// What is typed where going to a footnote leaves the caret is the text's
+// own: neither part of the note's mark, which the next renumbering would
+// write over, nor between the mark and its note.
+TEST(TextControlNotes, WhatIsTypedAfterGoingToAFootnoteStaysInTheText) {
+  for (const QByteArray &rtf : {kFootnotes, QByteArray("{\\rtf1\\ansi First{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} One.}.\\par{\\super\\chftn}{\\footnote\\pard\\plain"
+                                                        "{\\super\\chftn} Second note.} starts a paragraph.}")}) {
+    TextControl control;
+    loadRtf(control, rtf);
+    ASSERT_TRUE(control.footnoteGoto(2));
+    control.editor()->setFocus();
+    QTest::keyClicks(control.editor(), QStringLiteral("XYZ"));
+    ASSERT_TRUE(control.text().contains(QStringLiteral("XYZ22 Second"))) << control.text().toStdString();
+    QTextCursor typed(control.document());
+    typed.setPosition(control.document()->toPlainText().indexOf(QStringLiteral("XYZ")) + 2);
+    EXPECT_EQ(typed.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+    // A note before both renumbers the marks; the typed text stays.
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New}"));
+    EXPECT_TRUE(control.text().contains(QStringLiteral("XYZ33 Second"))) << control.text().toStdString();
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_TRUE(back.text().contains(QStringLiteral("XYZ33 Second"))) << back.text().toStdString();
+    EXPECT_TRUE(back.footnoteText(3).startsWith(QStringLiteral("Second"))) << back.footnoteText(3).toStdString();
+  }
+}
+
+// The note takes the pictures of its rich text along with the words.
+TEST(TextControlNotes, ANewFootnoteKeepsItsPictures) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  const QByteArray note = "{\\rtf1\\ansi see {\\pict\\pngblip\\picw4\\pich3 " + png.toHex() + "} here}";
+  TextControl control;
+  loadRtf(control, "{\\rtf1\\ansi Main text.}");
+  control.setSelStart(4);
+  ASSERT_TRUE(control.footnoteInsert(note));
+  const auto pictures = [](const TextControl &t) {
+    QList<QImage> out;
+    for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+          out << t.document()->resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name())).value<QImage>();
+    return out;
+  };
+  ASSERT_EQ(pictures(control).size(), 1);
+  EXPECT_EQ(pictures(control).front().pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(control.footnoteText(1), QStringLiteral("see \uFFFC here"));
+  TextControl back;
+  loadRtf(back, saved(control));
+  ASSERT_EQ(pictures(back).size(), 1);
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("see \uFFFC here"));
 }
 
 const QByteArray kComments =

@@ -6,9 +6,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QUrl>
+#include <optional>
 
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_hidden_text.h"
 #include "common/platform/widgets/text_control_annotations.h"
 
 namespace vh {
@@ -84,6 +88,49 @@ void renumberFootnotes(QTextDocument *doc) {
   }
 }
 
+// The piece of text of one format that holds the character at the Qt
+// position; none at a paragraph end.
+std::optional<QTextFragment> fragmentAt(const QTextDocument *doc, int at) {
+  const QTextBlock b = doc->findBlock(at);
+  if (!b.isValid() || at < b.position() || at >= b.position() + b.length() - 1) return std::nullopt;
+  for (auto it = b.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fr = it.fragment();
+    if (at >= fr.position() && at < fr.position() + fr.length()) return fr;
+  }
+  return std::nullopt;
+}
+
+int fieldHolding(const QTextCharFormat &f) {
+  return f.hasProperty(rtf::kFieldIdProperty) ? f.intProperty(rtf::kFieldIdProperty) : 0;
+}
+
+// Whether two neighbouring characters are parts of one thing that a note
+// put between them would cut: a note (or header) of its own, a note's
+// reference and the note, one field, one link.
+bool heldTogether(const QTextCharFormat &before, const QTextCharFormat &after) {
+  const bool noteBefore = before.hasProperty(rtf::kNoteKindProperty), noteAfter = after.hasProperty(rtf::kNoteKindProperty);
+  if (noteBefore && noteAfter)
+    return before.intProperty(rtf::kNoteKindProperty) == after.intProperty(rtf::kNoteKindProperty) &&
+           before.intProperty(rtf::kNoteSerialProperty) == after.intProperty(rtf::kNoteSerialProperty);
+  if (!noteBefore && before.boolProperty(rtf::kAutoNumberProperty) && (noteAfter || after.boolProperty(rtf::kAutoNumberProperty)))
+    return true;
+  if (const int field = fieldHolding(before); field && field == fieldHolding(after)) return true;
+  return before.isAnchor() && after.isAnchor() && !before.anchorHref().isEmpty() &&
+         before.anchorHref() == after.anchorHref();
+}
+
+// Where a new note goes for a caret at `at`: after whatever the caret
+// stands inside of, so that no note, reference, field or link is cut.
+int notePlaceFor(const QTextDocument *doc, int at) {
+  while (at > 0) {
+    const std::optional<QTextFragment> before = fragmentAt(doc, at - 1), after = fragmentAt(doc, at);
+    if (!before || !after || !heldTogether(before->charFormat(), after->charFormat())) break;
+    // The characters of one format hold together as the first two do.
+    at = after->position() + after->length();
+  }
+  return at;
+}
+
 }  // namespace
 
 int TextControl::footnoteNext(int number) const {
@@ -96,7 +143,16 @@ bool TextControl::footnoteGoto(int number) {
   if (number < 1 || number > notes.size()) return false;
   const NotePlace &n = notes[number - 1];
   QTextCursor c(document());
-  c.setPosition(n.refTo >= 0 ? n.refTo : n.from);
+  // Right before the note's mark: between the mark and the note's text
+  // whatever is typed or put in would take the mark's number format (and
+  // go with the next renumbering) or part the mark from its note.
+  c.setPosition(n.refFrom >= 0 ? n.refFrom : n.from);
+  QTextCharFormat typed = c.charFormat();
+  // At a paragraph's start the format is the mark's own.
+  if (typed.boolProperty(rtf::kAutoNumberProperty) || typed.hasProperty(rtf::kNoteKindProperty))
+    typed.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kAutoNumberProperty}) typed.clearProperty(p);
+  c.setCharFormat(typed);
   d->editor->setTextCursor(c);
   return true;
 }
@@ -132,10 +188,7 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
   QTextDocument source;
   if (!rtf::read(rtf, &source).ok) return false;
   QTextCursor cursor = d->editor->textCursor();
-  // Not inside another note: the new one goes after it.
-  for (const NotePlace &n : footnotePlaces(document()))
-    if (cursor.position() > n.from && cursor.position() < n.to) cursor.setPosition(n.to);
-  cursor.clearSelection();
+  cursor.setPosition(notePlaceFor(document(), cursor.position()));
   int serial = 0;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it)
@@ -161,7 +214,7 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
   cursor.insertText(QStringLiteral("0"), noteMark);
   cursor.insertText(QStringLiteral(" "), noteText);
   // The text keeps its own look; its paragraphs become lines of the note.
-  bool firstBlock = true;
+  bool firstBlock = true, hiddenText = false, signatures = false;
   QTextBlock last = source.lastBlock();
   while (last.isValid() && last != source.begin() && last.text().isEmpty()) last = last.previous();
   for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
@@ -169,7 +222,15 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
     firstBlock = false;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       QTextCharFormat f = it.fragment().charFormat();
-      if (f.isImageFormat() || f.objectType() != QTextFormat::NoObject) continue;
+      // Pictures and objects go into the note with the rest: a picture
+      // takes its image along, named as in the note's own rich text.
+      if (f.isImageFormat()) {
+        const QUrl name(f.toImageFormat().name());
+        if (const QVariant image = source.resource(QTextDocument::ImageResource, name); image.isValid())
+          document()->addResource(QTextDocument::ImageResource, name, image);
+      }
+      hiddenText = hiddenText || f.objectType() == rtf::kHiddenTextObject;
+      signatures = signatures || f.objectType() == rtf::kSignatureFieldObject;
       f.setProperty(rtf::kNoteKindProperty, int(rtf::NoteKind::Footnote));
       f.setProperty(rtf::kNoteSerialProperty, serial);
       f.clearProperty(rtf::kAutoNumberProperty);
@@ -177,6 +238,8 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
     }
     if (b == last) break;
   }
+  if (hiddenText) rtf::keepHiddenTextHidden(document());
+  if (signatures) rtf::keepSignatureFieldsDrawn(document());
   // The numbers that move belong to the same step: one undo takes the note
   // away and gives the others their numbers back.
   renumberFootnotes(document());
