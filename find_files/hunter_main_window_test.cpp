@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/control_helpers.h"
@@ -35,6 +36,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/list_file.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -658,6 +660,48 @@ TEST_F(HunterWindowTest, AFragmentHistoryThatCouldNotBeReadWholeIsLeftAsItIsAtEx
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << link;
     EXPECT_TRUE(prompts().messages[0].text.contains("VH_Hunter-List.lst")) << link;
   }
+}
+
+// A history an editor saved as UTF-16 fills the drop-down list with its
+// fragments, umlauts and Cyrillic as they are, and the exit writes the same
+// fragments back, not the bytes of the wide text with its zeros dropped.
+TEST_F(HunterWindowTest, AFragmentHistorySavedAsUnicodeIsReadByItsCharacters) {
+  const QStringList fragments = {QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e"),
+                                 QString::fromUtf8("\xd0\x9a\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0"),
+                                 "abc"};
+  for (const auto form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf32LE}) {
+    QStringEncoder wide(form, QStringEncoder::Flag::WriteBom);
+    writeFile("VH_Hunter-List.lst", wide.encode(fragments.join("\r\n") + "\r\n"));
+    writeSettings({{line::Template, "*.*"}});
+    prompts().clear();
+    frmHunter w;
+    start(w, {root});
+    w.show();
+    EXPECT_EQ(w.fragmentHistory(), fragments) << form;
+    w.action("mnuQuit")->trigger();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    const ListFileContents back = readListFile(path("VH_Hunter-List.lst"));
+    EXPECT_EQ(back.lines, fragments) << form;
+  }
+}
+
+// A pipe standing as the history holds no start-up (read, it would wait
+// for a writer for ever) and is no file the exit replaces.
+TEST_F(HunterWindowTest, AFragmentHistoryThatIsAPipeIsNeitherReadNorReplaced) {
+  const QString pipe = path("VH_Hunter-List.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeSettings({{line::Template, "*.*"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_TRUE(w.fragmentHistory().isEmpty());
+  w.cmdHunter->click();
+  prompts().clear();
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QFileInfo(pipe).exists());
 }
 
 TEST_F(HunterWindowTest, TheQuickViewSearchTextOfTheSettingsIsInThePaneAndKeptAtExit) {
