@@ -24,6 +24,7 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/control_helpers.h"
@@ -537,6 +538,20 @@ TEST_F(HunterWindowTest, AStopPressedAsTheSearchBeginsEndsIt) {
   EXPECT_EQ(w.foundFiles().rowCount(), 0);
   EXPECT_FALSE(w.cmdStopSearch->isVisible());
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// A link in B to A is met before A (the folders go last to first): A's
+// files still stand under A, each once, and a dangling link is no find.
+TEST_F(HunterWindowTest, AFolderLinkIntoTheTreeListsTheFilesUnderTheirOwnFolder) {
+  ASSERT_EQ(::symlink("../A", QFile::encodeName(root + "/B/link to A").constData()), 0);
+  ASSERT_EQ(::symlink("/nonexistent/notes.txt", QFile::encodeName(root + "/B/notes.txt").constData()), 0);
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "notes.txt|A|1,234|2024.03.05  14:07",
+                                  "Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
 }
 
 TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -107,6 +109,9 @@ struct Listing {
   bool seenBefore = false;
   QList<WalkedFile> files;
   QStringList subfolders;
+  // Links among the subfolders to folders the walk reaches by their own
+  // paths: asked about, never entered.
+  QSet<QString> leftToOwnPath;
   qint64 countedFiles = 0, countedBytes = 0;
 };
 
@@ -147,6 +152,7 @@ class Walker {
       for (const QString &sub : std::as_const(listing.subfolders)) {
         const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
+        if (listing.leftToOwnPath.contains(sub)) continue;
         if (!walk(child, depth + 1)) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
@@ -278,6 +284,15 @@ class Walker {
         return;
       }
       if (type == DT_DIR) {
+        // A link to a folder that the walk reaches by its own path leaves
+        // the folder to that path: entered here first, the folder's files
+        // would stand under the link, and the folder itself, met later,
+        // would be passed over as seen.
+        // It still counts as a subfolder that is asked about, as a link
+        // back to a folder already walked does.
+        if (!options_.keepLinks && (type0 == DT_LNK || (type0 == DT_UNKNOWN && isLinkAt(fd, raw))) &&
+            walkedByOwnPath(QFile::encodeName(childPath(folder, name))))
+          out.leftToOwnPath.insert(name);
         if (options_.oneFileSystem) {
           struct stat sub {};
           if (::fstatat(fd, raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) return;
@@ -311,6 +326,45 @@ class Walker {
     ::close(fd);
     return out;
   }
+
+  static bool isLinkAt(int fd, const char *raw) {
+    struct stat own {};
+    return ::fstatat(fd, raw, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+  }
+
+  // Whether the folder a link leads to lies in the start folder (or is
+  // it) on a path of folders the walk enters: no hidden one on the way
+  // unless hidden ones are walked.
+  bool walkedByOwnPath(const QByteArray &linkPath) {
+    if (!options_.recurse) return false;
+    if (!startResolved_) {
+      startResolved_ = true;
+      if (char *real = ::realpath(QFile::encodeName(start_).constData(), nullptr)) {
+        realStart_ = real;
+        ::free(real);
+      }
+    }
+    if (realStart_.isEmpty()) return false;
+    char *resolved = ::realpath(linkPath.constData(), nullptr);
+    if (!resolved) return false;
+    const QByteArray target(resolved);
+    ::free(resolved);
+    if (target == realStart_) return true;
+    const QByteArray prefix = realStart_.endsWith('/') ? realStart_ : realStart_ + '/';
+    if (!target.startsWith(prefix)) return false;
+    if (options_.includeHidden) return true;
+    for (const QByteArray &part : target.mid(prefix.size()).split('/'))
+      if (part.startsWith('.')) return false;
+    return true;
+  }
+
+ public:
+  void setStart(const QString &start) { start_ = start; }
+
+ private:
+  QString start_;
+  QByteArray realStart_;
+  bool startResolved_ = false;
 
   std::vector<char> buffer_ = std::vector<char>(size_t(128) * 1024);
   // The folders entered, by device and inode: looked up once a folder.
@@ -382,6 +436,9 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
     return result;
   }
   Walker walker(options, visit, result);
+#if defined(Q_OS_UNIX)
+  walker.setStart(start);
+#endif
   walker.walk(start, 0);
   return result;
 }

@@ -6,8 +6,10 @@
 // through the stop flag.
 //
 // A folder reached again through a folder link (or a link back to an
-// ancestor) is not entered twice; a folder that cannot be read is named in
-// the result and the walk goes on.
+// ancestor) is not entered twice, and a link to a folder that the walk
+// reaches by its own path (inside the start folder, not hidden) is not
+// followed, so the folder's files stand under that path; a folder that
+// cannot be read is named in the result and the walk goes on.
 
 #include <QByteArray>
 #include <QDateTime>

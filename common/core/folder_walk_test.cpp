@@ -228,6 +228,28 @@ TEST_F(FolderWalkTest, FolderLinksNeverEnterAFolderTwice) {
   EXPECT_TRUE(r.unreadableFolders.isEmpty());
 }
 
+// Walked last to first, a link in beta to Alpha comes before Alpha itself:
+// Alpha's files stand under Alpha all the same, and the link is not
+// entered.  A link to a folder outside the tree, or to one the walk does
+// not enter (hidden), is followed.
+TEST_F(FolderWalkTest, AFolderLinkIntoTheTreeLeavesTheFolderToItsOwnPath) {
+  ASSERT_EQ(::symlink("../Alpha", qPrintable(path("tree/beta/alpha_link"))), 0);
+  ASSERT_TRUE(QDir().mkpath(path("tree/.hid")));
+  writeFile(QStringLiteral("tree/.hid/h.txt"), "h");
+  ASSERT_EQ(::symlink("../.hid", qPrintable(path("tree/beta/hid_link"))), 0);
+  ASSERT_TRUE(QDir().mkpath(path("outside")));
+  writeFile(QStringLiteral("outside/o.txt"), "o");
+  ASSERT_EQ(::symlink(qPrintable(path("outside")), qPrintable(path("tree/beta/out_link"))), 0);
+  FolderWalkOptions o;
+  o.subfolderOrder = SubfolderOrder::NameDescending;
+  o.filesOrder = FilesOrder::AfterSubfolders;
+  EXPECT_EQ(visits(o), QStringList({"beta/out_link:o.txt", "beta/hid_link:h.txt", "beta:z.bak,z.txt",
+                                    "Alpha/deep:y.txt", "Alpha:x.txt", ".:a.txt,B.TXT,c.rtf"}));
+  o.includeHidden = true;
+  EXPECT_EQ(visits(o), QStringList({"beta/out_link:o.txt", "beta:z.bak,z.txt", "Alpha/deep:y.txt", "Alpha:x.txt",
+                                    ".hid:h.txt", ".dot:w.txt", ".:.hidden.txt,a.txt,B.TXT,c.rtf"}));
+}
+
 TEST_F(FolderWalkTest, PipesAndDevicesAreNoFiles) {
   ASSERT_EQ(::mkfifo(qPrintable(path("tree/pipe.txt")), 0600), 0);
   FolderWalkOptions o;
@@ -597,7 +619,9 @@ TEST_F(FolderWalkRecordTest, EveryKindOfWalkListsAsBefore) {
     c.set(o);
     all << QStringLiteral("== ") + QString::fromLatin1(c.name) << record(o, c.sortVisits);
   }
-  // As the walk listed them when it read each folder by its whole path.
+  // As the walk listed them when it read each folder by its whole path; a
+  // link to a folder of the tree (beta/alpha_link, beta/back) is left to
+  // the folder's own path (still counted among its folder's subfolders).
   const QString before = QString::fromUtf8(R"(== plain
 . 0 6 0 0: a.txt -1 0, B.TXT -1 0, c.rtf -1 0, café.txt -1 0, new\nline.txt -1 0
 Alpha 1 0 0 0: x.txt -1 0
@@ -621,9 +645,9 @@ deep/d0/d1/d2 4 1 0 0: f3.txt 19 1600000019 1600000019250
 deep/d0/d1 3 1 0 0: f2.txt 18 1600000018 1600000018250
 deep/d0 2 1 0 0: f1.txt 17 1600000017 1600000017250
 deep 1 1 0 0: f0.txt 16 1600000016 1600000016250
-beta/alpha_link/.dot 3 0 0 0: w.txt 9 1600000009 1600000009250
-beta/alpha_link 2 1 0 0: x.txt 8 1600000008 1600000008250
 beta 1 2 0 0: alias.txt 1 1600000001 1600000001250, z.bak 11 1600000011 1600000011250, z.txt 10 1600000010 1600000010250
+Alpha/.dot 2 0 0 0: w.txt 9 1600000009 1600000009250
+Alpha 1 1 0 0: x.txt 8 1600000008 1600000008250
 . 0 6 0 0: .hidden.txt 4 1600000004 1600000004250, a.txt 1 1600000001 1600000001250, B.TXT 2 1600000002 1600000002250, c.rtf 3 1600000003 1600000003250, café.txt 5 1600000005 1600000005250, new\nline.txt 7 1600000007 1600000007250
 unreadable: gone, turned
 unreadable names: 2
@@ -662,8 +686,8 @@ special: beta/pipe
 visited 10 listed 14 stopped 0
 == unordered, nameless
 . 0 6 0 0:  1 1600000001,  2 1600000002,  3 1600000003,  7 1600000007, café.txt 5 1600000005
+Alpha 1 0 0 0:  8 1600000008
 beta 1 2 0 0:  10 1600000010,  11 1600000011, alias.txt 1 1600000001
-beta/alpha_link 2 0 0 0:  8 1600000008
 deep 1 1 0 0:  16 1600000016
 deep/d0 2 1 0 0:  17 1600000017
 deep/d0/d1 3 1 0 0:  18 1600000018
@@ -677,9 +701,9 @@ special: beta/pipe
 visited 10 listed 16 stopped 0
 == counted
 . 0 6 6 22: 
+Alpha 1 1 1 8: 
+Alpha/.dot 2 0 1 9: 
 beta 1 2 3 22: 
-beta/alpha_link 2 1 1 8: 
-beta/alpha_link/.dot 3 0 1 9: 
 deep 1 1 1 16: 
 deep/d0 2 1 1 17: 
 deep/d0/d1 3 1 1 18: 
@@ -693,8 +717,8 @@ special: beta/pipe
 visited 11 listed 18 stopped 0
 == counted with a template
 . 0 6 4 15: 
+Alpha 1 0 1 8: 
 beta 1 2 2 11: 
-beta/alpha_link 2 0 1 8: 
 deep 1 1 1 16: 
 deep/d0 2 1 1 17: 
 deep/d0/d1 3 1 1 18: 
