@@ -251,8 +251,14 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   outcome.foldersVisited = walked.foldersVisited;
   outcome.unreadableFolders = walked.unreadableFolders;
   // A name that is no valid text in the file system's encoding cannot be
-  // shown in the list either.
-  for (const QString &path : walked.unreadableNames) addUnicode(path);
+  // shown in the list either: it is named when it fits the search as far as
+  // it can be read (its unreadable bytes standing as characters of their
+  // own), and a folder of such a name always, as its files went unsearched.
+  const QSet<QString> folderNames(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
+  for (const QString &path : walked.unreadableNames) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folderNames.contains(path) || matcher.firstPass(name) || matcher.secondPass(name)) addUnicode(path);
+  }
   outcome.stopped = walked.stopped || stopRequested();
   return outcome;
 }

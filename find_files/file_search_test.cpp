@@ -1,6 +1,7 @@
 #include "find_files/file_search.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -202,6 +203,45 @@ TEST_F(FileSearchTest, NamesOutsideTheCodePageAreReportedNotListed) {
   EXPECT_TRUE(out.unicodeNames.contains(root + QString::fromUtf8("/\xe2\x82\xac\xe4\xb8\xad/x notes.txt")));
   EXPECT_TRUE(out.unicodeNames.filter("/B/bad").size() == 1);
   // The temporary folder's own clean-up cannot name that file.
+  test::removeTree(root);
+}
+
+// A name that is no valid text is named only when it fits the search as
+// far as it can be read; a folder of such a name always, as its files went
+// unsearched.
+TEST_F(FileSearchTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheSearch) {
+  const int fd = ::open(QFile::encodeName(root + "/B").constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.txt")));
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff letter.txt")));
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.pdf")));
+  ASSERT_EQ(::mkdirat(fd, "dir\xfe", 0755), 0);
+  ::close(fd);
+  const struct {
+    const char *templates, *fragment;
+    QStringList named;  // the names after "/B/bad\xff", or the folder
+  } cases[] = {
+      {"*.txt", "notes", {" notes.txt", "dir"}},
+      {"*.*", "letter", {" letter.txt", "dir"}},
+      {"*.txt", "zebra", {"dir"}},
+      {"*.pdf", "*.*", {" notes.txt", " letter.txt", " notes.pdf", "dir"}},
+  };
+  for (const auto &c : cases) {
+    FileSearchRequest r;
+    r.templates = QString::fromLatin1(c.templates);
+    r.fragment = QString::fromLatin1(c.fragment);
+    FileSearchOutcome out;
+    search(r, &out);
+    QStringList named;
+    for (const QString &path : out.unicodeNames) {
+      const QString name = path.mid(path.lastIndexOf('/') + 1);
+      named << (name.startsWith("dir") ? QStringLiteral("dir") : name.mid(4));
+    }
+    std::sort(named.begin(), named.end());
+    QStringList expected = c.named;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected) << c.templates << " | " << c.fragment;
+  }
   test::removeTree(root);
 }
 

@@ -24,6 +24,7 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "common/core/ask_to_leave.h"
@@ -552,6 +553,28 @@ TEST_F(HunterWindowTest, AFolderLinkIntoTheTreeListsTheFilesUnderTheirOwnFolder)
   w.action("mnuFile_Hunter")->trigger();  // F12
   EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "notes.txt|A|1,234|2024.03.05  14:07",
                                   "Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+}
+
+// A file whose name is no text is named after the search only when it fits
+// the search: an unrelated search shows no notice.
+TEST_F(HunterWindowTest, ANameThatIsNoTextIsNamedOnlyWhenItFitsTheSearch) {
+  const int fd = ::open(QFile::encodeName(root + "/B").constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.txt")));
+  ::close(fd);
+  writeSettings({{line::Template, "*.pdf"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"a notes.pdf|A|20|2024.03.05  14:07", "notes|.|1|2024.03.05  14:07"}));
+  EXPECT_TRUE(notices.isEmpty()) << noticeTexts.value(0).toStdString();
+  w.txtFilePattern->setEditText("*.txt");
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuFile_Hunter")->trigger();
+  ASSERT_EQ(notices, QList<int>({int(NoticeMode::UnicodeNames)}));
+  EXPECT_TRUE(noticeTexts[0].contains(root + "/B/bad")) << noticeTexts[0].toStdString();
+  test::removeTree(root);
 }
 
 TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {

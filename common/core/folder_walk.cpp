@@ -281,6 +281,7 @@ class Walker {
       }
       if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
         result_->unreadableNames << childPath(folder, name);
+        if (type == DT_DIR) result_->unreadableFolderNames << result_->unreadableNames.constLast();
         return;
       }
       if (type == DT_DIR) {

@@ -117,6 +117,9 @@ struct FolderWalkResult {
   // Entries whose names cannot be read back as text (not valid in the
   // file system's encoding), with their folder.
   QStringList unreadableNames;
+  // Those of them that are folders (not entered, so their files were not
+  // walked either).
+  QStringList unreadableFolderNames;
   // Devices, pipes and sockets met on the way: no files to read.
   QStringList specialEntries;
   bool stopped = false;  // by the stop flag or the visitor
