@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/folder_entries.h"
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/wildcard.h"
@@ -104,6 +105,33 @@ class FolderHandle {
   QString folder_;
   int fd_ = -1;
 };
+
+// The last-write time of a file whose name is no text, found in its folder
+// by the name as it reads (its unreadable bytes standing as characters of
+// their own); none when it is gone or is no plain file.
+std::optional<qint64> modifiedOfUnreadableName(const QString &path) {
+#if defined(Q_OS_UNIX)
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+  const QString name = path.mid(slash + 1);
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<qint64> modified;
+  std::vector<char> buffer;
+  forEachFolderEntry(fd, buffer, [&](const char *raw, unsigned char) {
+    if (QFile::decodeName(raw) != name) return true;
+    struct stat st {};
+    if (::fstatat(fd, raw, &st, 0) == 0 && S_ISREG(st.st_mode)) modified = qint64(st.st_mtim.tv_sec);
+    return false;
+  });
+  ::close(fd);
+  return modified;
+#else
+  const QFileInfo info(path);
+  if (!info.isFile()) return std::nullopt;
+  return info.lastModified().toSecsSinceEpoch();
+#endif
+}
 
 }  // namespace
 
@@ -257,7 +285,12 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   const QSet<QString> folderNames(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
   for (const QString &path : walked.unreadableNames) {
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    if (folderNames.contains(path) || matcher.firstPass(name) || matcher.secondPass(name)) addUnicode(path);
+    if (folderNames.contains(path)) {
+      addUnicode(path);
+    } else if (matcher.firstPass(name) || matcher.secondPass(name)) {
+      const std::optional<qint64> modified = modifiedOfUnreadableName(path);
+      if (modified && passesDateFilter(request_, *modified)) addUnicode(path);
+    }
   }
   outcome.stopped = walked.stopped || stopRequested();
   return outcome;

@@ -219,17 +219,24 @@ TEST_F(FileSearchTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheSearch) {
   ::close(fd);
   const struct {
     const char *templates, *fragment;
+    qint64 writtenBefore;  // the date filter's limit, 0 for none
     QStringList named;  // the names after "/B/bad\xff", or the folder
   } cases[] = {
-      {"*.txt", "notes", {" notes.txt", "dir"}},
-      {"*.*", "letter", {" letter.txt", "dir"}},
-      {"*.txt", "zebra", {"dir"}},
-      {"*.pdf", "*.*", {" notes.txt", " letter.txt", " notes.pdf", "dir"}},
+      {"*.txt", "notes", 0, {" notes.txt", "dir"}},
+      {"*.*", "letter", 0, {" letter.txt", "dir"}},
+      {"*.txt", "zebra", 0, {"dir"}},
+      {"*.pdf", "*.*", 0, {" notes.txt", " letter.txt", " notes.pdf", "dir"}},
+      // Written today, they do not pass a filter for files before 2024.
+      {"*.txt", "notes", 20240101, {"dir"}},
+      {"*.txt", "notes", 99991231, {" notes.txt", "dir"}},
   };
   for (const auto &c : cases) {
     FileSearchRequest r;
     r.templates = QString::fromLatin1(c.templates);
     r.fragment = QString::fromLatin1(c.fragment);
+    r.useDateFilter = c.writtenBefore != 0;
+    r.dateBefore = true;
+    r.dateLimit = c.writtenBefore;
     FileSearchOutcome out;
     search(r, &out);
     QStringList named;
