@@ -242,10 +242,12 @@ void frmHunter::cmdCustomTemplate_Click() {
   settings_.set(line::CustomFragment, txtSearchSpec->currentText());
   frmCustomTemplate window(settings_, fragmentHistory(), this);
   frmCustomTemplate::showModal(window);
-  // The window writes its options at once, whether it proceeds or not.
+  // The window writes its options at once, whether it proceeds or not; so
+  // does it its date lists, and a date filter it leaves on takes the date
+  // they show, also after a cancel.
   chkCase->setChecked(settings_.flag(line::CaseSensitive));
+  DateLimit = window.dateLimit().value_or(settings_.dateLimit());
   if (h.DialogResult == 1) {
-    if (window.dateLimit()) DateLimit = *window.dateLimit();
     updatingFragment_ = true;
     if (window.fragmentListEdited()) {
       txtSearchSpec->clear();

@@ -201,6 +201,26 @@ TEST_F(SearchAidTest, TheTemplateButtonCancelledChangesNothingButKeepsTheDateLis
   EXPECT_EQ(w.settings().number(line::DateFilterYear), 24);
 }
 
+// Cancelled, the window keeps the date filter switched on and its lists
+// where they were put: the next search filters by the date they showed.
+TEST_F(SearchAidTest, ADateFilterLeftOnByACancelledWindowFiltersByTheDateItShowed) {
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w);
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &t) {
+    t.lstDays->setCurrentIndex(0);
+    t.lstMonths->setCurrentIndex(0);
+    t.lstYears->setCurrentIndex(24);
+    t.chkUseDateFilter->setChecked(true);
+    t.chkDateDirection->setChecked(true);
+    t.cmdClose->click();
+  });
+  w.action("mnuFile_CustomTemplate")->trigger();  // F8
+  EXPECT_EQ(w.DateLimit, 20240101);
+  w.cmdHunter->click();
+  EXPECT_EQ(names(w), QStringList({"Old Notes.txt"}));
+}
+
 TEST_F(SearchAidTest, ABlankTemplateKeepsThePreviousOneAndTheDateFilterReachesTheSearch) {
   writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
   frmHunter w;
