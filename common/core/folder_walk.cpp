@@ -112,6 +112,11 @@ struct Listing {
   // Links among the subfolders to folders the walk reaches by their own
   // paths: asked about, never entered.
   QSet<QString> leftToOwnPath;
+  // The other subfolders that are links to folders.
+  QSet<QString> throughLink;
+  // The folder stands on the walk's path of open folders until its walk
+  // ends.
+  bool onPath = false;
   qint64 countedFiles = 0, countedBytes = 0;
 };
 
@@ -132,17 +137,24 @@ class Walker {
   }
 
   // False when the walk is to end.
-  bool walk(const QString &folder, int depth) {
+  bool walk(const QString &folder, int depth, bool throughLink = false) {
     if (stopRequested()) {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder);
+    Listing listing = list(folder, throughLink);
     if (!listing.readable) {
       result_->unreadableFolders << folder;
       return true;
     }
     if (listing.seenBefore) return true;
+    struct LeavePath {
+      Walker *walker;
+      bool on;
+      ~LeavePath() {
+        if (on) walker->leavePath();
+      }
+    } leave{this, listing.onPath};
     ++result_->foldersVisited;
     WalkedFolder visited = prepared(listing, folder, depth);
 
@@ -153,7 +165,7 @@ class Walker {
         const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
         if (listing.leftToOwnPath.contains(sub)) continue;
-        if (!walk(child, depth + 1)) {
+        if (!walk(child, depth + 1, listing.throughLink.contains(sub))) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
           break;
@@ -227,7 +239,13 @@ class Walker {
   // parent's open folder would save no look-up, since the path would
   // still have to be checked; the folder is closed once its names are
   // read, so a deep tree holds no folders open.
-  Listing list(const QString &folder) {
+  // A folder reached through a link is entered once, whatever the path: a
+  // link may lead anywhere, and links that lead to one another would make
+  // the walk endless or unbounded.  A folder reached by its own path is
+  // passed over only when it is one of the folders the walk is inside (a
+  // folder mounted into itself); mounted at two places side by side, it is
+  // walked at both, as each path holds its files.
+  Listing list(const QString &folder, bool throughLink) {
     Listing out;
     // A folder whose whole path is longer than the system opens stays
     // unreadable: its files could not be opened by their paths either.
@@ -240,11 +258,15 @@ class Walker {
       return out;
     }
     out.readable = true;
-    if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
+    const std::pair<quint64, quint64> id{quint64(self.st_dev), quint64(self.st_ino)};
+    const bool firstTime = seen_.insert(id).second;
+    if (throughLink ? !firstTime : std::find(path_.cbegin(), path_.cend(), id) != path_.cend()) {
       ::close(fd);
       out.seenBefore = true;
       return out;
     }
+    path_.push_back(id);
+    out.onPath = true;
     forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0, quint64 listedInode) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
@@ -291,9 +313,9 @@ class Walker {
         // would be passed over as seen.
         // It still counts as a subfolder that is asked about, as a link
         // back to a folder already walked does.
-        if (!options_.keepLinks && (type0 == DT_LNK || (type0 == DT_UNKNOWN && isLinkAt(fd, raw))) &&
-            walkedByOwnPath(QFile::encodeName(childPath(folder, name))))
-          out.leftToOwnPath.insert(name);
+        if (!options_.keepLinks && (type0 == DT_LNK || (type0 == DT_UNKNOWN && isLinkAt(fd, raw))))
+          (walkedByOwnPath(QFile::encodeName(childPath(folder, name))) ? out.leftToOwnPath : out.throughLink)
+              .insert(name);
         if (options_.oneFileSystem) {
           struct stat sub {};
           if (::fstatat(fd, raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) return;
@@ -375,8 +397,16 @@ class Walker {
     }
   };
   std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
+  // The folders the walk is inside, the start folder first.
+  std::vector<std::pair<quint64, quint64>> path_;
+
+ public:
+  void leavePath() { path_.pop_back(); }
+
+ private:
 #else
-  Listing list(const QString &folder) {
+  void leavePath() {}
+  Listing list(const QString &folder, bool) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);

@@ -8,7 +8,9 @@
 // A folder reached again through a folder link (or a link back to an
 // ancestor) is not entered twice, and a link to a folder that the walk
 // reaches by its own path (inside the start folder, not hidden) is not
-// followed, so the folder's files stand under that path; a folder that
+// followed, so the folder's files stand under that path.  A folder mounted
+// a second time beside itself is walked at both places (each path holds its
+// files), mounted into itself it is not entered again.  A folder that
 // cannot be read is named in the result and the walk goes on.
 
 #include <QByteArray>

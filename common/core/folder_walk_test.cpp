@@ -12,7 +12,12 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -248,6 +253,50 @@ TEST_F(FolderWalkTest, AFolderLinkIntoTheTreeLeavesTheFolderToItsOwnPath) {
   o.includeHidden = true;
   EXPECT_EQ(visits(o), QStringList({"beta/out_link:o.txt", "beta:z.bak,z.txt", "Alpha/deep:y.txt", "Alpha:x.txt",
                                     ".hid:h.txt", ".dot:w.txt", ".:.hidden.txt,a.txt,B.TXT,c.rtf"}));
+}
+
+// A folder mounted a second time beside itself (a bind mount) holds its
+// files at both places: the walk lists them under each, whichever it meets
+// first.  Mounted into itself, it is not entered again.  The mounts are
+// made in a mount namespace of a child of its own, so nothing outside sees
+// them.
+TEST_F(FolderWalkTest, AFolderMountedTwiceIsWalkedAtBothPlacesAndNotIntoItself) {
+  ASSERT_TRUE(QDir().mkpath(path("tree/beta/mounted")));
+  ASSERT_TRUE(QDir().mkpath(path("tree/Alpha/deep/loop")));
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    QByteArray out;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(QFile::encodeName(path("tree/Alpha")).constData(), QFile::encodeName(path("tree/beta/mounted")).constData(),
+                nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(QFile::encodeName(path("tree/Alpha")).constData(),
+                QFile::encodeName(path("tree/Alpha/deep/loop")).constData(), nullptr, MS_BIND, nullptr) != 0) {
+      out = "no mount: " + QByteArray(::strerror(errno));
+    } else {
+      FolderWalkOptions o;
+      o.subfolderOrder = SubfolderOrder::NameDescending;
+      o.filesOrder = FilesOrder::AfterSubfolders;
+      out = visits(o).join(QLatin1Char('|')).toUtf8();
+    }
+    [[maybe_unused]] const ssize_t written = ::write(fds[1], out.constData(), size_t(out.size()));
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  QByteArray got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(QString::fromUtf8(got).split(QLatin1Char('|')),
+            // The second mount does not reach into the first (the mounts are
+            // private), where "loop" is the empty folder it mounts onto.
+            QStringList({"beta/mounted/deep/loop:", "beta/mounted/deep:y.txt", "beta/mounted:x.txt", "beta:z.bak,z.txt", "Alpha/deep:y.txt",
+                         "Alpha:x.txt", ".:a.txt,B.TXT,c.rtf"}));
 }
 
 TEST_F(FolderWalkTest, PipesAndDevicesAreNoFiles) {
