@@ -203,6 +203,9 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   options.filesOrder = FilesOrder::AfterSubfolders;
   options.stop = &stop_;
   options.stopVisitsAncestors = true;
+  // A search from "/" lists the files of the drives, not the kernel's
+  // entries for every process and device.
+  options.leaveOutKernelFolders = true;
   // When every name is a find, the walk looks up each file's size and date
   // while it has the folder open, and the folder need not be opened again.
   const bool everyFile = matcher.firstPassTakesAll();

@@ -252,6 +252,21 @@ TEST_F(FileSearchTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheSearch) {
   test::removeTree(root);
 }
 
+// The kernel's folders (a process's tasks, descriptors, namespaces) are no
+// folders of a drive: reached below the start folder, here through a link,
+// they are not entered (nor the links they hold to the whole file system).
+TEST_F(FileSearchTest, TheKernelsFoldersBelowTheStartAreNotEntered) {
+  ASSERT_EQ(::symlink("/proc/self", QFile::encodeName(root + "/kernel").constData()), 0);
+  FileSearchRequest r;
+  r.templates = "*.*";
+  r.fragment = "status";
+  FileSearchOutcome out;
+  EXPECT_EQ(search(r, &out), QStringList());
+  EXPECT_TRUE(out.unreadableFolders.isEmpty());
+  r.fragment = "notes";
+  EXPECT_FALSE(search(r).isEmpty()) << "the drive's folders are walked";
+}
+
 TEST_F(FileSearchTest, UnreadableFolderIsSkippedAloneAndNamed) {
   // A folder deeper than the system opens stands for any folder that cannot
   // be read: its siblings and its parent's files are still listed.

@@ -22,6 +22,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#if defined(Q_OS_LINUX)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace vh {
 
@@ -142,7 +146,7 @@ class Walker {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder, throughLink);
+    Listing listing = list(folder, throughLink, depth);
     if (!listing.readable) {
       result_->unreadableFolders << folder;
       return true;
@@ -245,7 +249,7 @@ class Walker {
   // passed over only when it is one of the folders the walk is inside (a
   // folder mounted into itself); mounted at two places side by side, it is
   // walked at both, as each path holds its files.
-  Listing list(const QString &folder, bool throughLink) {
+  Listing list(const QString &folder, bool throughLink, int depth) {
     Listing out;
     // A folder whose whole path is longer than the system opens stays
     // unreadable: its files could not be opened by their paths either.
@@ -258,6 +262,11 @@ class Walker {
       return out;
     }
     out.readable = true;
+    if (depth > 0 && options_.leaveOutKernelFolders && onKernelFileSystem(fd)) {
+      ::close(fd);
+      out.seenBefore = true;
+      return out;
+    }
     const std::pair<quint64, quint64> id{quint64(self.st_dev), quint64(self.st_ino)};
     const bool firstTime = seen_.insert(id).second;
     if (throughLink ? !firstTime : std::find(path_.cbegin(), path_.cend(), id) != path_.cend()) {
@@ -350,6 +359,39 @@ class Walker {
     return out;
   }
 
+  // The kernel's views of itself (processes, devices, control groups):
+  // their entries are no files kept on a drive.
+  static bool onKernelFileSystem(int fd) {
+#if defined(Q_OS_LINUX)
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (quint64(quint32(fs.f_type))) {
+      case PROC_SUPER_MAGIC:
+      case SYSFS_MAGIC:
+      case DEVPTS_SUPER_MAGIC:
+      case CGROUP_SUPER_MAGIC:
+      case CGROUP2_SUPER_MAGIC:
+      case SECURITYFS_MAGIC:
+      case PSTOREFS_MAGIC:
+      case BPF_FS_MAGIC:
+      case DEBUGFS_MAGIC:
+      case TRACEFS_MAGIC:
+      case 0x62656570:  // configfs
+      case 0x65735543:  // fusectl
+      case 0x19800202:  // mqueue
+      case HUGETLBFS_MAGIC:
+      case BINFMTFS_MAGIC:
+      case EFIVARFS_MAGIC:
+        return true;
+      default:
+        return false;
+    }
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
+  }
+
   static bool isLinkAt(int fd, const char *raw) {
     struct stat own {};
     return ::fstatat(fd, raw, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
@@ -406,7 +448,7 @@ class Walker {
  private:
 #else
   void leavePath() {}
-  Listing list(const QString &folder, bool) {
+  Listing list(const QString &folder, bool, int) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);

@@ -90,6 +90,10 @@ struct FolderWalkOptions {
   // Folders on another file system than the start folder (a mount below
   // it: /proc, /dev, another drive) are not entered.
   bool oneFileSystem = false;
+  // Folders below the start folder on the kernel's own file systems
+  // (/proc, /sys, control groups and the like) are not entered: they hold
+  // no files of a drive.  Other drives mounted below are walked.
+  bool leaveOutKernelFolders = false;
   // Folders and files in the order the file system lists them, unsorted
   // (subfolderOrder is then of no account): a walk that only counts or sums
   // spares the sorting of every folder.
