@@ -133,6 +133,18 @@ std::optional<qint64> modifiedOfUnreadableName(const QString &path) {
 #endif
 }
 
+// Whether nothing, or no folder, stands at the path any more (a path too
+// long to look up is no sign of that).
+bool goneMeanwhile(const QString &folder) {
+#if defined(Q_OS_UNIX)
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0) return !S_ISDIR(st.st_mode);
+  return errno == ENOENT || errno == ENOTDIR;
+#else
+  return !QFileInfo(folder).isDir();
+#endif
+}
+
 }  // namespace
 
 NameMatcher::NameMatcher(const QString &templates, const QString &fragment, bool caseSensitive)
@@ -280,7 +292,11 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   });
   flush();
   outcome.foldersVisited = walked.foldersVisited;
-  outcome.unreadableFolders = walked.unreadableFolders;
+  // A folder removed (or replaced by a file) after its parent was listed
+  // is passed over in silence, as a file gone meanwhile is: it is no folder
+  // that could not be read.  The start folder is always named.
+  for (const QString &folder : walked.unreadableFolders)
+    if (folder == request_.startFolder || !goneMeanwhile(folder)) outcome.unreadableFolders << folder;
   // A name that is no valid text in the file system's encoding cannot be
   // shown in the list either: it is named when it fits the search as far as
   // it can be read (its unreadable bytes standing as characters of their

@@ -286,6 +286,26 @@ TEST_F(FileSearchTest, UnreadableFolderIsSkippedAloneAndNamed) {
   EXPECT_TRUE(out.unreadableFolders[0].startsWith(root + "/A/ddd"));
 }
 
+// A folder removed, or replaced by a file, after its parent was listed is
+// passed over in silence; a start folder that is gone is still named.
+TEST_F(FileSearchTest, AFolderRemovedDuringTheWalkIsNoUnreadableFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/C/c notes.txt", 1, when));
+  FileSearchRequest r;
+  r.templates = "*.txt";
+  r.fragment = "notes";
+  FileSearchOutcome out;
+  // C, then B, then A: while B is visited, A goes.
+  const QStringList rows = search(r, &out, nullptr, [&](FileSearch &, const QString &folder) {
+    if (!folder.endsWith("/B")) return;
+    QDir(root + "/A").removeRecursively();
+  });
+  EXPECT_EQ(rows, QStringList({"C/c notes.txt", "B/b notes.txt", "notes"}));
+  EXPECT_TRUE(out.unreadableFolders.isEmpty()) << out.unreadableFolders.join(", ").toStdString();
+  r.startFolder = root + "/gone";
+  search(r, &out);
+  EXPECT_EQ(out.unreadableFolders, QStringList({root + "/gone"}));
+}
+
 TEST_F(FileSearchTest, PathsTooLongToOpenAreNamed) {
   QString deepest;
   // The folder itself opens; a long name in it does not, a short one does.
