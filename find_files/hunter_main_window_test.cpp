@@ -592,6 +592,22 @@ TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
   EXPECT_TRUE(QFile::exists(path("VH_Hunter.ini")));
 }
 
+// Closed while a list of fragments is searched, the program asks once and
+// goes, without a word about an aborted search after it has closed.
+TEST_F(HunterWindowTest, ClosingDuringAListSearchLeavesWithoutAnotherMessage) {
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  // The close comes while the first fragment's walk runs.
+  QTimer::singleShot(0, &w, [&] { QTimer::singleShot(0, &w, [&] { w.close(); }); });
+  prompts().clear();
+  w.searchFragmentList({"notes", "readme.txt", "zebra"});
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
   writeFile("VH_Hunter-List.lst", "alpha\r\nbeta\r\n");
   writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});

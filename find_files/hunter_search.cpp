@@ -214,6 +214,9 @@ void frmHunter::searchFragmentList(const QStringList &fragments) {
   abortListSearch_ = false;
   for (const QString &fragment : fragments) {
     QCoreApplication::processEvents();
+    // Closed meanwhile (also during a fragment's walk): nothing more is
+    // searched or said.
+    if (leaving_) break;
     updatingFragment_ = true;
     txtSearchSpec->setEditText(fragment);
     updatingFragment_ = false;
@@ -221,6 +224,7 @@ void frmHunter::searchFragmentList(const QStringList &fragments) {
     updatingFragment_ = true;
     txtSearchSpec->setEditText(QString());
     updatingFragment_ = false;
+    if (leaving_) break;
     if (abortListSearch_) {
       msgBox(QStringLiteral("Search for file name fragments aborted by user."), mb::OkOnly | mb::Information);
       break;
