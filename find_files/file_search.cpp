@@ -147,9 +147,17 @@ bool goneMeanwhile(const QString &folder) {
 
 }  // namespace
 
+namespace {
+
+// The fragment as a pattern keeps its blanks: " notes" is a name beginning
+// with a blank, as the second pass looks for " notes" with its blank.
+QStringList fragmentAsPatterns(const QString &fragment) { return fragment.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+}  // namespace
+
 NameMatcher::NameMatcher(const QString &templates, const QString &fragment, bool caseSensitive)
     : templates_(splitPatterns(templates)),
-      fragmentPatterns_(splitPatterns(fragment)),
+      fragmentPatterns_(fragmentAsPatterns(fragment)),
       fragment_(fragment),
       everyName_(fragment == QLatin1String("*.*")),
       case_(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) {}

@@ -47,6 +47,13 @@ TEST(NameMatcher, FirstAndSecondPass) {
       {"*.pdf", "n?tes*", false, "Notes 2024.txt", true, false},
       // A template of blanks and semicolons takes every name.
       {" ; ", "x", false, "x1", false, true},
+      // The fragment's blanks are its own: " notes" is no whole name
+      // "notes", but a name that begins with the blank.
+      {"*.*", " notes", false, "notes", false, false},
+      {"*.*", " notes", false, " notes", true, true},
+      {"*.*", " notes", false, "a notes.txt", false, true},
+      {"*.*", "notes ", false, "notes", false, false},
+      {"*.*", "notes ", false, "notes .txt", false, true},
   };
   for (const Case &c : cases) {
     const NameMatcher m(QString::fromUtf8(c.templates), QString::fromUtf8(c.fragment), c.caseSensitive);

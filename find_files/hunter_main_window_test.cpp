@@ -577,6 +577,17 @@ TEST_F(HunterWindowTest, ANameThatIsNoTextIsNamedOnlyWhenItFitsTheSearch) {
   test::removeTree(root);
 }
 
+// A fragment that begins with a blank finds the names that hold it with
+// its blank, and no file whose whole name is the fragment without it.
+TEST_F(HunterWindowTest, AFragmentsBlanksAreKeptInBothPasses) {
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, " notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "Old Notes.txt|A|20,000|2023.12.31  08:30"}));
+}
+
 TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
   writeSettings({{line::Template, "*.*"}, {line::Fragment, "notes"}});
   frmHunter w;
