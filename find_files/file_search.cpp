@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/folder_entries.h"
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/wildcard.h"
@@ -105,11 +106,58 @@ class FolderHandle {
   int fd_ = -1;
 };
 
+// The last-write time of a file whose name is no text, found in its folder
+// by the name as it reads (its unreadable bytes standing as characters of
+// their own); none when it is gone or is no plain file.
+std::optional<qint64> modifiedOfUnreadableName(const QString &path) {
+#if defined(Q_OS_UNIX)
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+  const QString name = path.mid(slash + 1);
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<qint64> modified;
+  std::vector<char> buffer;
+  forEachFolderEntry(fd, buffer, [&](const char *raw, unsigned char) {
+    if (QFile::decodeName(raw) != name) return true;
+    struct stat st {};
+    if (::fstatat(fd, raw, &st, 0) == 0 && S_ISREG(st.st_mode)) modified = qint64(st.st_mtim.tv_sec);
+    return false;
+  });
+  ::close(fd);
+  return modified;
+#else
+  const QFileInfo info(path);
+  if (!info.isFile()) return std::nullopt;
+  return info.lastModified().toSecsSinceEpoch();
+#endif
+}
+
+// Whether nothing, or no folder, stands at the path any more (a path too
+// long to look up is no sign of that).
+bool goneMeanwhile(const QString &folder) {
+#if defined(Q_OS_UNIX)
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0) return !S_ISDIR(st.st_mode);
+  return errno == ENOENT || errno == ENOTDIR;
+#else
+  return !QFileInfo(folder).isDir();
+#endif
+}
+
+}  // namespace
+
+namespace {
+
+// The fragment as a pattern keeps its blanks: " notes" is a name beginning
+// with a blank, as the second pass looks for " notes" with its blank.
+QStringList fragmentAsPatterns(const QString &fragment) { return fragment.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
 }  // namespace
 
 NameMatcher::NameMatcher(const QString &templates, const QString &fragment, bool caseSensitive)
     : templates_(splitPatterns(templates)),
-      fragmentPatterns_(splitPatterns(fragment)),
+      fragmentPatterns_(fragmentAsPatterns(fragment)),
       fragment_(fragment),
       everyName_(fragment == QLatin1String("*.*")),
       case_(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) {}
@@ -175,6 +223,9 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   options.filesOrder = FilesOrder::AfterSubfolders;
   options.stop = &stop_;
   options.stopVisitsAncestors = true;
+  // A search from "/" lists the files of the drives, not the kernel's
+  // entries for every process and device.
+  options.leaveOutKernelFolders = true;
   // When every name is a find, the walk looks up each file's size and date
   // while it has the folder open, and the folder need not be opened again.
   const bool everyFile = matcher.firstPassTakesAll();
@@ -249,10 +300,25 @@ FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<vo
   });
   flush();
   outcome.foldersVisited = walked.foldersVisited;
-  outcome.unreadableFolders = walked.unreadableFolders;
+  // A folder removed (or replaced by a file) after its parent was listed
+  // is passed over in silence, as a file gone meanwhile is: it is no folder
+  // that could not be read.  The start folder is always named.
+  for (const QString &folder : walked.unreadableFolders)
+    if (folder == request_.startFolder || !goneMeanwhile(folder)) outcome.unreadableFolders << folder;
   // A name that is no valid text in the file system's encoding cannot be
-  // shown in the list either.
-  for (const QString &path : walked.unreadableNames) addUnicode(path);
+  // shown in the list either: it is named when it fits the search as far as
+  // it can be read (its unreadable bytes standing as characters of their
+  // own), and a folder of such a name always, as its files went unsearched.
+  const QSet<QString> folderNames(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
+  for (const QString &path : walked.unreadableNames) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folderNames.contains(path)) {
+      addUnicode(path);
+    } else if (matcher.firstPass(name) || matcher.secondPass(name)) {
+      const std::optional<qint64> modified = modifiedOfUnreadableName(path);
+      if (modified && passesDateFilter(request_, *modified)) addUnicode(path);
+    }
+  }
   outcome.stopped = walked.stopped || stopRequested();
   return outcome;
 }

@@ -1,6 +1,7 @@
 #include "find_files/file_search.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,13 @@ TEST(NameMatcher, FirstAndSecondPass) {
       {"*.pdf", "n?tes*", false, "Notes 2024.txt", true, false},
       // A template of blanks and semicolons takes every name.
       {" ; ", "x", false, "x1", false, true},
+      // The fragment's blanks are its own: " notes" is no whole name
+      // "notes", but a name that begins with the blank.
+      {"*.*", " notes", false, "notes", false, false},
+      {"*.*", " notes", false, " notes", true, true},
+      {"*.*", " notes", false, "a notes.txt", false, true},
+      {"*.*", "notes ", false, "notes", false, false},
+      {"*.*", "notes ", false, "notes .txt", false, true},
   };
   for (const Case &c : cases) {
     const NameMatcher m(QString::fromUtf8(c.templates), QString::fromUtf8(c.fragment), c.caseSensitive);
@@ -205,6 +213,67 @@ TEST_F(FileSearchTest, NamesOutsideTheCodePageAreReportedNotListed) {
   test::removeTree(root);
 }
 
+// A name that is no valid text is named only when it fits the search as
+// far as it can be read; a folder of such a name always, as its files went
+// unsearched.
+TEST_F(FileSearchTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheSearch) {
+  const int fd = ::open(QFile::encodeName(root + "/B").constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.txt")));
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff letter.txt")));
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.pdf")));
+  ASSERT_EQ(::mkdirat(fd, "dir\xfe", 0755), 0);
+  ::close(fd);
+  const struct {
+    const char *templates, *fragment;
+    qint64 writtenBefore;  // the date filter's limit, 0 for none
+    QStringList named;  // the names after "/B/bad\xff", or the folder
+  } cases[] = {
+      {"*.txt", "notes", 0, {" notes.txt", "dir"}},
+      {"*.*", "letter", 0, {" letter.txt", "dir"}},
+      {"*.txt", "zebra", 0, {"dir"}},
+      {"*.pdf", "*.*", 0, {" notes.txt", " letter.txt", " notes.pdf", "dir"}},
+      // Written today, they do not pass a filter for files before 2024.
+      {"*.txt", "notes", 20240101, {"dir"}},
+      {"*.txt", "notes", 99991231, {" notes.txt", "dir"}},
+  };
+  for (const auto &c : cases) {
+    FileSearchRequest r;
+    r.templates = QString::fromLatin1(c.templates);
+    r.fragment = QString::fromLatin1(c.fragment);
+    r.useDateFilter = c.writtenBefore != 0;
+    r.dateBefore = true;
+    r.dateLimit = c.writtenBefore;
+    FileSearchOutcome out;
+    search(r, &out);
+    QStringList named;
+    for (const QString &path : out.unicodeNames) {
+      const QString name = path.mid(path.lastIndexOf('/') + 1);
+      named << (name.startsWith("dir") ? QStringLiteral("dir") : name.mid(4));
+    }
+    std::sort(named.begin(), named.end());
+    QStringList expected = c.named;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected) << c.templates << " | " << c.fragment;
+  }
+  test::removeTree(root);
+}
+
+// The kernel's folders (a process's tasks, descriptors, namespaces) are no
+// folders of a drive: reached below the start folder, here through a link,
+// they are not entered (nor the links they hold to the whole file system).
+TEST_F(FileSearchTest, TheKernelsFoldersBelowTheStartAreNotEntered) {
+  ASSERT_EQ(::symlink("/proc/self", QFile::encodeName(root + "/kernel").constData()), 0);
+  FileSearchRequest r;
+  r.templates = "*.*";
+  r.fragment = "status";
+  FileSearchOutcome out;
+  EXPECT_EQ(search(r, &out), QStringList());
+  EXPECT_TRUE(out.unreadableFolders.isEmpty());
+  r.fragment = "notes";
+  EXPECT_FALSE(search(r).isEmpty()) << "the drive's folders are walked";
+}
+
 TEST_F(FileSearchTest, UnreadableFolderIsSkippedAloneAndNamed) {
   // A folder deeper than the system opens stands for any folder that cannot
   // be read: its siblings and its parent's files are still listed.
@@ -222,6 +291,26 @@ TEST_F(FileSearchTest, UnreadableFolderIsSkippedAloneAndNamed) {
   EXPECT_EQ(rows, QStringList({"B/b notes.txt", "A/notes.txt", "A/old notes.txt", "notes"}));
   ASSERT_EQ(out.unreadableFolders.size(), 1);
   EXPECT_TRUE(out.unreadableFolders[0].startsWith(root + "/A/ddd"));
+}
+
+// A folder removed, or replaced by a file, after its parent was listed is
+// passed over in silence; a start folder that is gone is still named.
+TEST_F(FileSearchTest, AFolderRemovedDuringTheWalkIsNoUnreadableFolder) {
+  ASSERT_TRUE(test::makeFile(root + "/C/c notes.txt", 1, when));
+  FileSearchRequest r;
+  r.templates = "*.txt";
+  r.fragment = "notes";
+  FileSearchOutcome out;
+  // C, then B, then A: while B is visited, A goes.
+  const QStringList rows = search(r, &out, nullptr, [&](FileSearch &, const QString &folder) {
+    if (!folder.endsWith("/B")) return;
+    QDir(root + "/A").removeRecursively();
+  });
+  EXPECT_EQ(rows, QStringList({"C/c notes.txt", "B/b notes.txt", "notes"}));
+  EXPECT_TRUE(out.unreadableFolders.isEmpty()) << out.unreadableFolders.join(", ").toStdString();
+  r.startFolder = root + "/gone";
+  search(r, &out);
+  EXPECT_EQ(out.unreadableFolders, QStringList({root + "/gone"}));
 }
 
 TEST_F(FileSearchTest, PathsTooLongToOpenAreNamed) {

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::hunter {
@@ -14,8 +16,10 @@ QStringList readFragmentHistory(const QString &path) {
   QFile file(path);
   if (path.isEmpty() || !file.exists()) return {};
   // A history that could not be read is kept from the exit's write, which
-  // would put this run's few fragments in place of the user's.
-  if (!file.open(QIODevice::ReadOnly)) {
+  // would put this run's few fragments in place of the user's.  A pipe or
+  // a device there is no history: opened, a pipe would hold the start-up
+  // until something wrote into it.
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     withholdListFile(path);
     return {};
   }
@@ -26,6 +30,18 @@ QStringList readFragmentHistory(const QString &path) {
   }
   const bool cutShort = bytes.size() > kHistoryReadBytes;
   bytes.truncate(kHistoryReadBytes);
+  // A history an editor saved as UTF-16 or UTF-32 is read by its
+  // characters; byte by byte its zero bytes would go and the rest be
+  // written back at the exit as garbage.  Cut short inside its characters,
+  // or undecodable, it is left as it is.
+  if (startsWithWideMark(bytes)) {
+    QByteArray text;
+    if (cutShort || wideFileAsUtf8(bytes, &text) != WideFileForm::Converted) {
+      withholdListFile(path);
+      return {};
+    }
+    bytes = text;
+  }
   bytes.replace('\0', QByteArray());
   ListFileOptions options;
   options.dropEmptyLines = true;

@@ -600,6 +600,7 @@ void frmHunter::closeEvent(QCloseEvent *event) {
     return;
   }
   saveAtExit();
+  leaving_ = true;
   event->accept();
 }
 

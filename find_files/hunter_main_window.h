@@ -304,6 +304,8 @@ class frmHunter : public QMainWindow {
   bool listSearchMode_ = false;
   bool abortListSearch_ = false;
   bool closeAfterSearch_ = false;
+  // The program agreed to close: a list of fragments being searched ends.
+  bool leaving_ = false;
 
   // The fragment box's completion.
   bool suppressCompletion_ = false;

@@ -23,6 +23,9 @@
 #include <QUrl>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/control_helpers.h"
@@ -35,6 +38,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/list_file.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -537,6 +541,53 @@ TEST_F(HunterWindowTest, AStopPressedAsTheSearchBeginsEndsIt) {
   EXPECT_EQ(prompts().messages.size(), 1);
 }
 
+// A link in B to A is met before A (the folders go last to first): A's
+// files still stand under A, each once, and a dangling link is no find.
+TEST_F(HunterWindowTest, AFolderLinkIntoTheTreeListsTheFilesUnderTheirOwnFolder) {
+  ASSERT_EQ(::symlink("../A", QFile::encodeName(root + "/B/link to A").constData()), 0);
+  ASSERT_EQ(::symlink("/nonexistent/notes.txt", QFile::encodeName(root + "/B/notes.txt").constData()), 0);
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "notes.txt|A|1,234|2024.03.05  14:07",
+                                  "Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+}
+
+// A file whose name is no text is named after the search only when it fits
+// the search: an unrelated search shows no notice.
+TEST_F(HunterWindowTest, ANameThatIsNoTextIsNamedOnlyWhenItFitsTheSearch) {
+  const int fd = ::open(QFile::encodeName(root + "/B").constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray("bad\xff notes.txt")));
+  ::close(fd);
+  writeSettings({{line::Template, "*.pdf"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"a notes.pdf|A|20|2024.03.05  14:07", "notes|.|1|2024.03.05  14:07"}));
+  EXPECT_TRUE(notices.isEmpty()) << noticeTexts.value(0).toStdString();
+  w.txtFilePattern->setEditText("*.txt");
+  prompts().queueAnswer(mb::Yes);
+  w.action("mnuFile_Hunter")->trigger();
+  ASSERT_EQ(notices, QList<int>({int(NoticeMode::UnicodeNames)}));
+  EXPECT_TRUE(noticeTexts[0].contains(root + "/B/bad")) << noticeTexts[0].toStdString();
+  test::removeTree(root);
+}
+
+// A fragment that begins with a blank finds the names that hold it with
+// its blank, and no file whose whole name is the fragment without it.
+TEST_F(HunterWindowTest, AFragmentsBlanksAreKeptInBothPasses) {
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, " notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.action("mnuFile_Hunter")->trigger();  // F12
+  EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "Old Notes.txt|A|20,000|2023.12.31  08:30"}));
+}
+
 TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
   writeSettings({{line::Template, "*.*"}, {line::Fragment, "notes"}});
   frmHunter w;
@@ -550,6 +601,22 @@ TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
   EXPECT_EQ(leaveAsked, 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(QFile::exists(path("VH_Hunter.ini")));
+}
+
+// Closed while a list of fragments is searched, the program asks once and
+// goes, without a word about an aborted search after it has closed.
+TEST_F(HunterWindowTest, ClosingDuringAListSearchLeavesWithoutAnotherMessage) {
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  // The close comes while the first fragment's walk runs.
+  QTimer::singleShot(0, &w, [&] { QTimer::singleShot(0, &w, [&] { w.close(); }); });
+  prompts().clear();
+  w.searchFragmentList({"notes", "readme.txt", "zebra"});
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
@@ -658,6 +725,48 @@ TEST_F(HunterWindowTest, AFragmentHistoryThatCouldNotBeReadWholeIsLeftAsItIsAtEx
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << link;
     EXPECT_TRUE(prompts().messages[0].text.contains("VH_Hunter-List.lst")) << link;
   }
+}
+
+// A history an editor saved as UTF-16 fills the drop-down list with its
+// fragments, umlauts and Cyrillic as they are, and the exit writes the same
+// fragments back, not the bytes of the wide text with its zeros dropped.
+TEST_F(HunterWindowTest, AFragmentHistorySavedAsUnicodeIsReadByItsCharacters) {
+  const QStringList fragments = {QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e"),
+                                 QString::fromUtf8("\xd0\x9a\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0"),
+                                 "abc"};
+  for (const auto form : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf32LE}) {
+    QStringEncoder wide(form, QStringEncoder::Flag::WriteBom);
+    writeFile("VH_Hunter-List.lst", wide.encode(fragments.join("\r\n") + "\r\n"));
+    writeSettings({{line::Template, "*.*"}});
+    prompts().clear();
+    frmHunter w;
+    start(w, {root});
+    w.show();
+    EXPECT_EQ(w.fragmentHistory(), fragments) << form;
+    w.action("mnuQuit")->trigger();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    const ListFileContents back = readListFile(path("VH_Hunter-List.lst"));
+    EXPECT_EQ(back.lines, fragments) << form;
+  }
+}
+
+// A pipe standing as the history holds no start-up (read, it would wait
+// for a writer for ever) and is no file the exit replaces.
+TEST_F(HunterWindowTest, AFragmentHistoryThatIsAPipeIsNeitherReadNorReplaced) {
+  const QString pipe = path("VH_Hunter-List.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeSettings({{line::Template, "*.*"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_TRUE(w.fragmentHistory().isEmpty());
+  w.cmdHunter->click();
+  prompts().clear();
+  w.action("mnuQuit")->trigger();
+  ASSERT_FALSE(w.isVisible());
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QFileInfo(pipe).exists());
 }
 
 TEST_F(HunterWindowTest, TheQuickViewSearchTextOfTheSettingsIsInThePaneAndKeptAtExit) {

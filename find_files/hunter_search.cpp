@@ -214,6 +214,9 @@ void frmHunter::searchFragmentList(const QStringList &fragments) {
   abortListSearch_ = false;
   for (const QString &fragment : fragments) {
     QCoreApplication::processEvents();
+    // Closed meanwhile (also during a fragment's walk): nothing more is
+    // searched or said.
+    if (leaving_) break;
     updatingFragment_ = true;
     txtSearchSpec->setEditText(fragment);
     updatingFragment_ = false;
@@ -221,6 +224,7 @@ void frmHunter::searchFragmentList(const QStringList &fragments) {
     updatingFragment_ = true;
     txtSearchSpec->setEditText(QString());
     updatingFragment_ = false;
+    if (leaving_) break;
     if (abortListSearch_) {
       msgBox(QStringLiteral("Search for file name fragments aborted by user."), mb::OkOnly | mb::Information);
       break;
@@ -242,10 +246,12 @@ void frmHunter::cmdCustomTemplate_Click() {
   settings_.set(line::CustomFragment, txtSearchSpec->currentText());
   frmCustomTemplate window(settings_, fragmentHistory(), this);
   frmCustomTemplate::showModal(window);
-  // The window writes its options at once, whether it proceeds or not.
+  // The window writes its options at once, whether it proceeds or not; so
+  // does it its date lists, and a date filter it leaves on takes the date
+  // they show, also after a cancel.
   chkCase->setChecked(settings_.flag(line::CaseSensitive));
+  DateLimit = window.dateLimit().value_or(settings_.dateLimit());
   if (h.DialogResult == 1) {
-    if (window.dateLimit()) DateLimit = *window.dateLimit();
     updatingFragment_ = true;
     if (window.fragmentListEdited()) {
       txtSearchSpec->clear();

@@ -416,12 +416,21 @@ bool frmListForSearch::loadListFile(const QString &path) {
     msgBox(QStringLiteral("Can't open file: ") + path + why, mb::OkOnly, QString(), this);
     return false;
   };
-  if (QFileInfo(path).size() > kMaxFragmentListBytes)
-    return cannotOpen(QStringLiteral("\r\n\r\nThe file is too large for a list of name fragments."));
+  // A list an editor saved as UTF-16 or UTF-32 comes by its characters;
+  // pipes, devices, binary files and files far larger than a list are
+  // refused with the reason.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It is not a text file.");
+  rules.limit = kMaxFragmentListBytes + 1;
+  rules.tooLarge = QStringLiteral("The file is too large for a list of name fragments.");
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) return cannotOpen(QString());
-  if (!isListFileBytes(bytes)) return cannotOpen(QStringLiteral("\r\n\r\nIt is not a text file."));
+  switch (readListBytes(path, &bytes, &error, rules)) {
+    case ListFileStatus::Ok: break;
+    case ListFileStatus::Missing: return cannotOpen(QString());
+    case ListFileStatus::ReadError:
+      return cannotOpen(error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error);
+  }
   txtListFileForSearch->setText(path);
   for (const QString &fragment : fragmentsOfListFile(bytes)) {
     auto *item = new QTreeWidgetItem(ListView1, {fragment});

@@ -12,7 +12,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
@@ -199,6 +201,26 @@ TEST_F(SearchAidTest, TheTemplateButtonCancelledChangesNothingButKeepsTheDateLis
   EXPECT_EQ(w.settings().number(line::DateFilterYear), 24);
 }
 
+// Cancelled, the window keeps the date filter switched on and its lists
+// where they were put: the next search filters by the date they showed.
+TEST_F(SearchAidTest, ADateFilterLeftOnByACancelledWindowFiltersByTheDateItShowed) {
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w);
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &t) {
+    t.lstDays->setCurrentIndex(0);
+    t.lstMonths->setCurrentIndex(0);
+    t.lstYears->setCurrentIndex(24);
+    t.chkUseDateFilter->setChecked(true);
+    t.chkDateDirection->setChecked(true);
+    t.cmdClose->click();
+  });
+  w.action("mnuFile_CustomTemplate")->trigger();  // F8
+  EXPECT_EQ(w.DateLimit, 20240101);
+  w.cmdHunter->click();
+  EXPECT_EQ(names(w), QStringList({"Old Notes.txt"}));
+}
+
 TEST_F(SearchAidTest, ABlankTemplateKeepsThePreviousOneAndTheDateFilterReachesTheSearch) {
   writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
   frmHunter w;
@@ -332,6 +354,40 @@ TEST_F(SearchAidTest, AListFileThatCannotBeReadIsNamedAndTheListStays) {
   w.action("mnuUseListForSearch")->trigger();  // Ctrl+F8
   EXPECT_TRUE(ran);
   EXPECT_EQ(w.foundFiles().rowCount(), 0);
+}
+
+// A list of fragments an editor saved as UTF-16 lists its fragments, umlauts
+// and Cyrillic as they are; a pipe chosen as the list is refused at once.
+TEST_F(SearchAidTest, AListFileSavedAsUnicodeListsItsFragmentsAndAPipeIsRefused) {
+  const QString umlauts = QString::fromUtf8("Gr\xc3\xb6\xc3\x9f" "e"), cyrillic = QString::fromUtf8("\xd0\xbe\xd1\x82\xd1\x87\xd1\x91\xd1\x82");
+  QStringEncoder wide(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  writeFile("fragments.txt", wide.encode("; comment\r\n\r\n" + umlauts + "\r\n" + cyrillic + "\r\n"));
+  const QString pipe = path("pipe.txt");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  frmHunter w;
+  start(w);
+  QString chosen = path("fragments.txt");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  bool ran = false;
+  frmListForSearch::setRunner([&](frmListForSearch &l) {
+    ran = true;
+    prompts().clear();
+    l.findChild<QAction *>("mnuLoadList")->trigger();  // Ctrl+O
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    ASSERT_EQ(l.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(l.ListView1->topLevelItem(0)->text(0), umlauts);
+    EXPECT_EQ(l.ListView1->topLevelItem(1)->text(0), cyrillic);
+    chosen = pipe;
+    prompts().clear();
+    l.cmdLoadList->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: " + pipe));
+    EXPECT_EQ(l.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(l.txtListFileForSearch->text(), path("fragments.txt"));
+    QTest::keyClick(l.ListView1, Qt::Key_Escape);
+  });
+  w.action("mnuUseListForSearch")->trigger();  // Ctrl+F8
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(SearchAidTest, FindItemInListSelectsTheNextNameAndSaysWhenThereIsNone) {

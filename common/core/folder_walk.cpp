@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -19,6 +21,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(Q_OS_LINUX)
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #endif
 
 namespace vh {
@@ -107,6 +113,14 @@ struct Listing {
   bool seenBefore = false;
   QList<WalkedFile> files;
   QStringList subfolders;
+  // Links among the subfolders to folders the walk reaches by their own
+  // paths: asked about, never entered.
+  QSet<QString> leftToOwnPath;
+  // The other subfolders that are links to folders.
+  QSet<QString> throughLink;
+  // The folder stands on the walk's path of open folders until its walk
+  // ends.
+  bool onPath = false;
   qint64 countedFiles = 0, countedBytes = 0;
 };
 
@@ -127,17 +141,24 @@ class Walker {
   }
 
   // False when the walk is to end.
-  bool walk(const QString &folder, int depth) {
+  bool walk(const QString &folder, int depth, bool throughLink = false) {
     if (stopRequested()) {
       stoppedAtDepth_ = depth;
       return false;
     }
-    Listing listing = list(folder);
+    Listing listing = list(folder, throughLink, depth);
     if (!listing.readable) {
       result_->unreadableFolders << folder;
       return true;
     }
     if (listing.seenBefore) return true;
+    struct LeavePath {
+      Walker *walker;
+      bool on;
+      ~LeavePath() {
+        if (on) walker->leavePath();
+      }
+    } leave{this, listing.onPath};
     ++result_->foldersVisited;
     WalkedFolder visited = prepared(listing, folder, depth);
 
@@ -147,7 +168,8 @@ class Walker {
       for (const QString &sub : std::as_const(listing.subfolders)) {
         const QString child = childPath(folder, sub);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
-        if (!walk(child, depth + 1)) {
+        if (listing.leftToOwnPath.contains(sub)) continue;
+        if (!walk(child, depth + 1, listing.throughLink.contains(sub))) {
           if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
           cutShort = true;
           break;
@@ -221,7 +243,13 @@ class Walker {
   // parent's open folder would save no look-up, since the path would
   // still have to be checked; the folder is closed once its names are
   // read, so a deep tree holds no folders open.
-  Listing list(const QString &folder) {
+  // A folder reached through a link is entered once, whatever the path: a
+  // link may lead anywhere, and links that lead to one another would make
+  // the walk endless or unbounded.  A folder reached by its own path is
+  // passed over only when it is one of the folders the walk is inside (a
+  // folder mounted into itself); mounted at two places side by side, it is
+  // walked at both, as each path holds its files.
+  Listing list(const QString &folder, bool throughLink, int depth) {
     Listing out;
     // A folder whose whole path is longer than the system opens stays
     // unreadable: its files could not be opened by their paths either.
@@ -234,11 +262,20 @@ class Walker {
       return out;
     }
     out.readable = true;
-    if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
+    if (depth > 0 && options_.leaveOutKernelFolders && onKernelFileSystem(fd)) {
       ::close(fd);
       out.seenBefore = true;
       return out;
     }
+    const std::pair<quint64, quint64> id{quint64(self.st_dev), quint64(self.st_ino)};
+    const bool firstTime = seen_.insert(id).second;
+    if (throughLink ? !firstTime : std::find(path_.cbegin(), path_.cend(), id) != path_.cend()) {
+      ::close(fd);
+      out.seenBefore = true;
+      return out;
+    }
+    path_.push_back(id);
+    out.onPath = true;
     forEachFolderEntry(fd, buffer_, [&](const char *raw, unsigned char type0, quint64 listedInode) {
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) return;
       if (!options_.includeHidden && raw[0] == '.') return;
@@ -275,9 +312,19 @@ class Walker {
       }
       if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
         result_->unreadableNames << childPath(folder, name);
+        if (type == DT_DIR) result_->unreadableFolderNames << result_->unreadableNames.constLast();
         return;
       }
       if (type == DT_DIR) {
+        // A link to a folder that the walk reaches by its own path leaves
+        // the folder to that path: entered here first, the folder's files
+        // would stand under the link, and the folder itself, met later,
+        // would be passed over as seen.
+        // It still counts as a subfolder that is asked about, as a link
+        // back to a folder already walked does.
+        if (!options_.keepLinks && (type0 == DT_LNK || (type0 == DT_UNKNOWN && isLinkAt(fd, raw))))
+          (walkedByOwnPath(QFile::encodeName(childPath(folder, name))) ? out.leftToOwnPath : out.throughLink)
+              .insert(name);
         if (options_.oneFileSystem) {
           struct stat sub {};
           if (::fstatat(fd, raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) return;
@@ -312,6 +359,78 @@ class Walker {
     return out;
   }
 
+  // The kernel's views of itself (processes, devices, control groups):
+  // their entries are no files kept on a drive.
+  static bool onKernelFileSystem(int fd) {
+#if defined(Q_OS_LINUX)
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (quint64(quint32(fs.f_type))) {
+      case PROC_SUPER_MAGIC:
+      case SYSFS_MAGIC:
+      case DEVPTS_SUPER_MAGIC:
+      case CGROUP_SUPER_MAGIC:
+      case CGROUP2_SUPER_MAGIC:
+      case SECURITYFS_MAGIC:
+      case PSTOREFS_MAGIC:
+      case BPF_FS_MAGIC:
+      case DEBUGFS_MAGIC:
+      case TRACEFS_MAGIC:
+      case 0x62656570:  // configfs
+      case 0x65735543:  // fusectl
+      case 0x19800202:  // mqueue
+      case HUGETLBFS_MAGIC:
+      case BINFMTFS_MAGIC:
+      case EFIVARFS_MAGIC:
+        return true;
+      default:
+        return false;
+    }
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
+  }
+
+  static bool isLinkAt(int fd, const char *raw) {
+    struct stat own {};
+    return ::fstatat(fd, raw, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+  }
+
+  // Whether the folder a link leads to lies in the start folder (or is
+  // it) on a path of folders the walk enters: no hidden one on the way
+  // unless hidden ones are walked.
+  bool walkedByOwnPath(const QByteArray &linkPath) {
+    if (!options_.recurse) return false;
+    if (!startResolved_) {
+      startResolved_ = true;
+      if (char *real = ::realpath(QFile::encodeName(start_).constData(), nullptr)) {
+        realStart_ = real;
+        ::free(real);
+      }
+    }
+    if (realStart_.isEmpty()) return false;
+    char *resolved = ::realpath(linkPath.constData(), nullptr);
+    if (!resolved) return false;
+    const QByteArray target(resolved);
+    ::free(resolved);
+    if (target == realStart_) return true;
+    const QByteArray prefix = realStart_.endsWith('/') ? realStart_ : realStart_ + '/';
+    if (!target.startsWith(prefix)) return false;
+    if (options_.includeHidden) return true;
+    for (const QByteArray &part : target.mid(prefix.size()).split('/'))
+      if (part.startsWith('.')) return false;
+    return true;
+  }
+
+ public:
+  void setStart(const QString &start) { start_ = start; }
+
+ private:
+  QString start_;
+  QByteArray realStart_;
+  bool startResolved_ = false;
+
   std::vector<char> buffer_ = std::vector<char>(size_t(128) * 1024);
   // The folders entered, by device and inode: looked up once a folder.
   struct FolderIdHash {
@@ -320,8 +439,16 @@ class Walker {
     }
   };
   std::unordered_set<std::pair<quint64, quint64>, FolderIdHash> seen_;
+  // The folders the walk is inside, the start folder first.
+  std::vector<std::pair<quint64, quint64>> path_;
+
+ public:
+  void leavePath() { path_.pop_back(); }
+
+ private:
 #else
-  Listing list(const QString &folder) {
+  void leavePath() {}
+  Listing list(const QString &folder, bool, int) {
     Listing out;
     const QFileInfo info(folder);
     QDir dir(folder);
@@ -382,6 +509,9 @@ FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOpti
     return result;
   }
   Walker walker(options, visit, result);
+#if defined(Q_OS_UNIX)
+  walker.setStart(start);
+#endif
   walker.walk(start, 0);
   return result;
 }

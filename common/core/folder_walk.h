@@ -6,8 +6,12 @@
 // through the stop flag.
 //
 // A folder reached again through a folder link (or a link back to an
-// ancestor) is not entered twice; a folder that cannot be read is named in
-// the result and the walk goes on.
+// ancestor) is not entered twice, and a link to a folder that the walk
+// reaches by its own path (inside the start folder, not hidden) is not
+// followed, so the folder's files stand under that path.  A folder mounted
+// a second time beside itself is walked at both places (each path holds its
+// files), mounted into itself it is not entered again.  A folder that
+// cannot be read is named in the result and the walk goes on.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -86,6 +90,10 @@ struct FolderWalkOptions {
   // Folders on another file system than the start folder (a mount below
   // it: /proc, /dev, another drive) are not entered.
   bool oneFileSystem = false;
+  // Folders below the start folder on the kernel's own file systems
+  // (/proc, /sys, control groups and the like) are not entered: they hold
+  // no files of a drive.  Other drives mounted below are walked.
+  bool leaveOutKernelFolders = false;
   // Folders and files in the order the file system lists them, unsorted
   // (subfolderOrder is then of no account): a walk that only counts or sums
   // spares the sorting of every folder.
@@ -115,6 +123,9 @@ struct FolderWalkResult {
   // Entries whose names cannot be read back as text (not valid in the
   // file system's encoding), with their folder.
   QStringList unreadableNames;
+  // Those of them that are folders (not entered, so their files were not
+  // walked either).
+  QStringList unreadableFolderNames;
   // Devices, pipes and sockets met on the way: no files to read.
   QStringList specialEntries;
   bool stopped = false;  // by the stop flag or the visitor

@@ -12,7 +12,12 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "common/testing/program_folder_fixture.h"
@@ -226,6 +231,72 @@ TEST_F(FolderWalkTest, FolderLinksNeverEnterAFolderTwice) {
                                         "beta:alias.txt,z.bak,z.txt"}));
   EXPECT_EQ(r.foldersVisited, 4);
   EXPECT_TRUE(r.unreadableFolders.isEmpty());
+}
+
+// Walked last to first, a link in beta to Alpha comes before Alpha itself:
+// Alpha's files stand under Alpha all the same, and the link is not
+// entered.  A link to a folder outside the tree, or to one the walk does
+// not enter (hidden), is followed.
+TEST_F(FolderWalkTest, AFolderLinkIntoTheTreeLeavesTheFolderToItsOwnPath) {
+  ASSERT_EQ(::symlink("../Alpha", qPrintable(path("tree/beta/alpha_link"))), 0);
+  ASSERT_TRUE(QDir().mkpath(path("tree/.hid")));
+  writeFile(QStringLiteral("tree/.hid/h.txt"), "h");
+  ASSERT_EQ(::symlink("../.hid", qPrintable(path("tree/beta/hid_link"))), 0);
+  ASSERT_TRUE(QDir().mkpath(path("outside")));
+  writeFile(QStringLiteral("outside/o.txt"), "o");
+  ASSERT_EQ(::symlink(qPrintable(path("outside")), qPrintable(path("tree/beta/out_link"))), 0);
+  FolderWalkOptions o;
+  o.subfolderOrder = SubfolderOrder::NameDescending;
+  o.filesOrder = FilesOrder::AfterSubfolders;
+  EXPECT_EQ(visits(o), QStringList({"beta/out_link:o.txt", "beta/hid_link:h.txt", "beta:z.bak,z.txt",
+                                    "Alpha/deep:y.txt", "Alpha:x.txt", ".:a.txt,B.TXT,c.rtf"}));
+  o.includeHidden = true;
+  EXPECT_EQ(visits(o), QStringList({"beta/out_link:o.txt", "beta:z.bak,z.txt", "Alpha/deep:y.txt", "Alpha:x.txt",
+                                    ".hid:h.txt", ".dot:w.txt", ".:.hidden.txt,a.txt,B.TXT,c.rtf"}));
+}
+
+// A folder mounted a second time beside itself (a bind mount) holds its
+// files at both places: the walk lists them under each, whichever it meets
+// first.  Mounted into itself, it is not entered again.  The mounts are
+// made in a mount namespace of a child of its own, so nothing outside sees
+// them.
+TEST_F(FolderWalkTest, AFolderMountedTwiceIsWalkedAtBothPlacesAndNotIntoItself) {
+  ASSERT_TRUE(QDir().mkpath(path("tree/beta/mounted")));
+  ASSERT_TRUE(QDir().mkpath(path("tree/Alpha/deep/loop")));
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    QByteArray out;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(QFile::encodeName(path("tree/Alpha")).constData(), QFile::encodeName(path("tree/beta/mounted")).constData(),
+                nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(QFile::encodeName(path("tree/Alpha")).constData(),
+                QFile::encodeName(path("tree/Alpha/deep/loop")).constData(), nullptr, MS_BIND, nullptr) != 0) {
+      out = "no mount: " + QByteArray(::strerror(errno));
+    } else {
+      FolderWalkOptions o;
+      o.subfolderOrder = SubfolderOrder::NameDescending;
+      o.filesOrder = FilesOrder::AfterSubfolders;
+      out = visits(o).join(QLatin1Char('|')).toUtf8();
+    }
+    [[maybe_unused]] const ssize_t written = ::write(fds[1], out.constData(), size_t(out.size()));
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  QByteArray got;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(QString::fromUtf8(got).split(QLatin1Char('|')),
+            // The second mount does not reach into the first (the mounts are
+            // private), where "loop" is the empty folder it mounts onto.
+            QStringList({"beta/mounted/deep/loop:", "beta/mounted/deep:y.txt", "beta/mounted:x.txt", "beta:z.bak,z.txt", "Alpha/deep:y.txt",
+                         "Alpha:x.txt", ".:a.txt,B.TXT,c.rtf"}));
 }
 
 TEST_F(FolderWalkTest, PipesAndDevicesAreNoFiles) {
@@ -597,7 +668,9 @@ TEST_F(FolderWalkRecordTest, EveryKindOfWalkListsAsBefore) {
     c.set(o);
     all << QStringLiteral("== ") + QString::fromLatin1(c.name) << record(o, c.sortVisits);
   }
-  // As the walk listed them when it read each folder by its whole path.
+  // As the walk listed them when it read each folder by its whole path; a
+  // link to a folder of the tree (beta/alpha_link, beta/back) is left to
+  // the folder's own path (still counted among its folder's subfolders).
   const QString before = QString::fromUtf8(R"(== plain
 . 0 6 0 0: a.txt -1 0, B.TXT -1 0, c.rtf -1 0, café.txt -1 0, new\nline.txt -1 0
 Alpha 1 0 0 0: x.txt -1 0
@@ -621,9 +694,9 @@ deep/d0/d1/d2 4 1 0 0: f3.txt 19 1600000019 1600000019250
 deep/d0/d1 3 1 0 0: f2.txt 18 1600000018 1600000018250
 deep/d0 2 1 0 0: f1.txt 17 1600000017 1600000017250
 deep 1 1 0 0: f0.txt 16 1600000016 1600000016250
-beta/alpha_link/.dot 3 0 0 0: w.txt 9 1600000009 1600000009250
-beta/alpha_link 2 1 0 0: x.txt 8 1600000008 1600000008250
 beta 1 2 0 0: alias.txt 1 1600000001 1600000001250, z.bak 11 1600000011 1600000011250, z.txt 10 1600000010 1600000010250
+Alpha/.dot 2 0 0 0: w.txt 9 1600000009 1600000009250
+Alpha 1 1 0 0: x.txt 8 1600000008 1600000008250
 . 0 6 0 0: .hidden.txt 4 1600000004 1600000004250, a.txt 1 1600000001 1600000001250, B.TXT 2 1600000002 1600000002250, c.rtf 3 1600000003 1600000003250, café.txt 5 1600000005 1600000005250, new\nline.txt 7 1600000007 1600000007250
 unreadable: gone, turned
 unreadable names: 2
@@ -662,8 +735,8 @@ special: beta/pipe
 visited 10 listed 14 stopped 0
 == unordered, nameless
 . 0 6 0 0:  1 1600000001,  2 1600000002,  3 1600000003,  7 1600000007, café.txt 5 1600000005
+Alpha 1 0 0 0:  8 1600000008
 beta 1 2 0 0:  10 1600000010,  11 1600000011, alias.txt 1 1600000001
-beta/alpha_link 2 0 0 0:  8 1600000008
 deep 1 1 0 0:  16 1600000016
 deep/d0 2 1 0 0:  17 1600000017
 deep/d0/d1 3 1 0 0:  18 1600000018
@@ -677,9 +750,9 @@ special: beta/pipe
 visited 10 listed 16 stopped 0
 == counted
 . 0 6 6 22: 
+Alpha 1 1 1 8: 
+Alpha/.dot 2 0 1 9: 
 beta 1 2 3 22: 
-beta/alpha_link 2 1 1 8: 
-beta/alpha_link/.dot 3 0 1 9: 
 deep 1 1 1 16: 
 deep/d0 2 1 1 17: 
 deep/d0/d1 3 1 1 18: 
@@ -693,8 +766,8 @@ special: beta/pipe
 visited 11 listed 18 stopped 0
 == counted with a template
 . 0 6 4 15: 
+Alpha 1 0 1 8: 
 beta 1 2 2 11: 
-beta/alpha_link 2 0 1 8: 
 deep 1 1 1 16: 
 deep/d0 2 1 1 17: 
 deep/d0/d1 3 1 1 18: 
