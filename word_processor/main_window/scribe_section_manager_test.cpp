@@ -19,6 +19,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -364,6 +365,55 @@ TEST_F(ScribeSectionManagerTest, DeletingAnOuterSectionTakesTheRowsInsideItAndSh
   g->setCellCheckState(3, 1, 1);
   w->ClipSections();
   EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\ntwo\r\n");
+}
+
+// A character beyond the basic plane is two string units but one place
+// in the text: the rows count places, so each command changes exactly the
+// characters of its section and no neighbour.
+TEST_F(ScribeSectionManagerTest, CharactersBeyondTheBasicPlaneShiftNoSection) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString one = S + "1 One " + smile + smile + "\r\n\u00fcber \u0436\r\n";
+  const QString two = S + "1 Two\r\n" + smile + " body\r\n";
+  const QString three = S + "1 Three\r\nend";
+  frmReorderSections *w = open(one + two + three);
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 3);
+  // The grid's places are the control's: the caret of the second heading.
+  EXPECT_EQ(g->CellText(2, 5).toInt(), StringPositions(QString(one + two)).position(one.size()));
+  g->setCurRow(2);
+  w->ShowRowSection();
+  EXPECT_EQ(text()->selText(), S + "1");
+  // Clip and paste: the section comes whole, after the last one.
+  g->setCellCheckState(2, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), two);
+  g->setCurRow(3);
+  w->PasteSections();
+  EXPECT_EQ(text()->text(), one + two + three + two);
+  // Renumbering writes each number in its own heading.
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w->FillSectionGrid();
+  EXPECT_EQ(text()->text(), S + "11   One " + smile + smile + "\r\n\u00fcber \u0436\r\n" + S + "12   Two\r\n" + smile +
+                                " body\r\n" + S + "13   Three\r\nend" + S + "14   Two\r\n" + smile + " body\r\n");
+  text()->undo();
+  EXPECT_EQ(text()->text(), one + two + three + two);
+  // Deleting the second and the last section leaves the others as they were.
+  w->optNothing->setChecked(true);
+  w->Refresh();
+  g->setCellCheckState(2, 1, 1);
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), one + three);
+  // The side text box takes the first section whole.
+  w->TickAll(false);
+  w->Refresh();
+  g->setCurRow(1);
+  w->SectionsToTextBox(1);
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("\r\n") + one);
+  w->HideTextBox();
 }
 
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {

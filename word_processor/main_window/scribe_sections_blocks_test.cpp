@@ -272,6 +272,39 @@ TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem
   EXPECT_EQ(t->text(), QStringLiteral("intro\r\n[[one]]\r\nmiddle\r\n[[two]][[three]]\r\nend"));
 }
 
+// A character beyond the basic plane counts one place in the text and two
+// in its string: blocks after it are cut and shown exactly, no neighbour
+// of theirs with them.
+TEST_F(ScribeSectionsBlocksTest, TextBlocksAfterCharactersBeyondTheBasicPlaneAreCutExactly) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString original = smile + smile + QStringLiteral(" a [[\u00fcber]] b ") + smile +
+                           QStringLiteral(" [[\u0436") + smile + QStringLiteral("]] c");
+  TextControl *t = startWith(original.toUtf8());
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->text(), original);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setSelStart(0);
+  QString collected;
+  QStringList listed;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    collected = w.txtSections->text();
+    for (int i = 0; i < w.List1->count(); ++i) listed << w.List1->item(i)->text();
+    w.Altered = false;
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_EQ(t->text(), smile + smile + QStringLiteral(" a  b ") + smile + QStringLiteral("  c"));
+  EXPECT_TRUE(collected.startsWith(QStringLiteral("1) [[\u00fcber]]\r\n"))) << collected.toStdString();
+  EXPECT_TRUE(collected.contains(QStringLiteral("2) [[\u0436") + smile + QStringLiteral("]]\r\n"))) << collected.toStdString();
+  // Each entry names the block's caret place in the text as it then stood.
+  EXPECT_EQ(listed, QStringList({QStringLiteral(" 1        |5"), QStringLiteral(" 2        |10")}));
+  t->undo();
+  EXPECT_EQ(t->text(), original);
+}
+
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {
   TextControl *t = startWith("a [[x]] b");
   ASSERT_TRUE(t);

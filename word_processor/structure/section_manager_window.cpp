@@ -34,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -330,14 +331,28 @@ void frmReorderSections::FillSectionGrid() {
   // The rewrites go into the document one by one, so its formatting stays.
   if (!scan_.edits.isEmpty() && w) {
     TextControl *t = w->TXTextControl1;
+    // The scan counts string units, the control places: a character beyond
+    // the basic plane is two of the one and one of the other.  Each edit
+    // lies after the ones before it, so its place is the original text's
+    // place of the same character, moved by what those edits changed.
+    const QString original = snapshot_;
+    const StringPositions places(original);
+    qsizetype unitShift = 0;
+    int placeShift = 0;
     // One undo takes the whole renumbering back.
     UndoStepRun undo(*t);
-    for (const SectionEdit &e : scan_.edits)
+    for (const SectionEdit &e : scan_.edits) {
+      const qsizetype from = e.position - unitShift;
+      const int at = places.position(from) + placeShift;
+      const int replaced = StringPositions::length(QStringView(original).mid(from, e.length));
       undo.edit([&] {
-        t->setSelStart(e.position);
-        t->setSelLength(e.length);
+        t->setSelStart(at);
+        t->setSelLength(replaced);
         t->setSelText(e.replacement);
       });
+      unitShift += e.replacement.size() - e.length;
+      placeShift += StringPositions::length(e.replacement) - replaced;
+    }
     snapshot_ = t->text();
     if (snapshot_ != scan_.text) {
       // The control holds the text otherwise than the scan wrote it: the
@@ -346,6 +361,15 @@ void frmReorderSections::FillSectionGrid() {
       scan_ = scanSections(snapshot_, o);
     }
     MarkActiveTextAltered();
+  }
+  // The rows name places in the text, as the control counts them.
+  {
+    const StringPositions places(snapshot_);
+    for (SectionRow &r : scan_.rows) {
+      const int end = places.position(r.offset + r.length);
+      r.offset = places.position(r.offset);
+      r.length = end - r.offset;
+    }
   }
   Grid *g = iGrid1;
   g->BeginUpdate();

@@ -103,7 +103,8 @@ class frmReorderSections : public QDialog {
   void SaveTextBox();
   void PreviewTextBox();
   QString textBoxFileName() const { return textBoxFile_; }
-  // The grid's rows as the scan left them.
+  // The grid's rows as the scan left them, their offsets and lengths in
+  // the control's places.
   const SectionScan &scan() const { return scan_; }
   QString gridFilePath() const { return gridFile_; }
   bool rowDeleted(int row) const;

@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_blocks_cut.h"
 #include "word_processor/core/anchor_renumber.h"
@@ -142,27 +143,37 @@ bool frmTextSections::Refresh() {
   List1->blockSignals(true);
   List1->clear();
   txtSections->setText(QString());
-  const QList<TextBlockSpan> spans =
-      findTextBlocks(document_.text(), document_.selStart(), begin, end, chkTransferMarkers->isChecked(), cut);
+  // The search counts string units, the control places (a character beyond
+  // the basic plane is two of the one, one of the other): the blocks are
+  // found in the text as it stands and each is cut at its places, moved
+  // back by the places of the blocks cut before it.
+  const QString text = document_.text();
+  const StringPositions places(text);
+  const QList<TextBlockSpan> spans = findTextBlocks(text, int(places.index(document_.selStart())), begin, end,
+                                                    chkTransferMarkers->isChecked(), false);
+  int removed = 0;
   // Neither control repaints per block.
   QWidget *shown[] = {txtSections->editor(), document_.editor()};
   for (QWidget *w : shown) w->setUpdatesEnabled(false);
   int count = 0;
   // The blocks cut out of the text come back with one undo.
   UndoStepRun undo(document_);
-  for (const TextBlockSpan &span : spans) {
+  for (const TextBlockSpan &found : spans) {
     ++count;
+    const int start = places.position(found.start) - removed;
+    const int length = places.position(found.start + found.length) - places.position(found.start);
     List1->addItem(QLatin1Char(' ') + QString::number(count) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
-                   QString::number(span.marker));
+                   QString::number(places.position(found.marker) - removed));
     txtSections->setSelStart(txtSections->textLength());
     txtSections->setSelText(QString::number(count) + QStringLiteral(") "));
-    if (span.length > 0) {
-      document_.setSelStart(span.start);
-      document_.setSelLength(span.length);
+    if (length > 0) {
+      document_.setSelStart(start);
+      document_.setSelLength(length);
       txtSections->setSelStart(txtSections->textLength());
       txtSections->setRtfSelText(document_.rtfSelText());
       if (cut) {
         undo.edit([this] { document_.setSelText(QString()); });
+        removed += length;
         DialogResult = 1;
       }
     }
