@@ -122,7 +122,9 @@ TEST_F(ScribeSectionManagerTest, ClipAndPasteMovesTheFirstChapterToTheEndWithThe
                            "Move grid bar to position after which you wish to copy these sections.\r\n"));
   g->setCurRow(4);
   w->PasteSections();
-  EXPECT_TRUE(text()->text().endsWith(QStringLiteral("third body") + S + "1 One\r\nfirst body\r\n" + S +
+  // The text's last section has no paragraph end: the pasted heading
+  // starts a line of its own.
+  EXPECT_TRUE(text()->text().endsWith(QStringLiteral("third body\r\n") + S + "1 One\r\nfirst body\r\n" + S +
                                       "2 Sub\r\nsub body\r\n"));
   EXPECT_EQ(w->iGrid1->RowCount(), 6);
   EXPECT_EQ(SlotOf(active())->Altered, -1);
@@ -213,7 +215,7 @@ TEST_F(ScribeSectionManagerTest, RowsFollowedInThePaneAfterAClipLeaveWhatThePast
   EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n");
   g->setCurRow(4);
   w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
-  EXPECT_EQ(text()->text(), chapters() + S + "1 Two\r\nsecond body\r\n");
+  EXPECT_EQ(text()->text(), chapters() + "\r\n" + S + "1 Two\r\nsecond body\r\n");
 }
 
 TEST_F(ScribeSectionManagerTest, NoTicksWarnsAndTheGridGoesToClipboardAndFile) {
@@ -390,15 +392,15 @@ TEST_F(ScribeSectionManagerTest, CharactersBeyondTheBasicPlaneShiftNoSection) {
   EXPECT_EQ(w->tmpTextControl->text(), two);
   g->setCurRow(3);
   w->PasteSections();
-  EXPECT_EQ(text()->text(), one + two + three + two);
+  EXPECT_EQ(text()->text(), one + two + three + "\r\n" + two);
   // Renumbering writes each number in its own heading.
   w->optRedo->setChecked(true);
   prompts().queueAnswer(mb::Yes);
   w->FillSectionGrid();
   EXPECT_EQ(text()->text(), S + "11   One " + smile + smile + "\r\n\u00fcber \u0436\r\n" + S + "12   Two\r\n" + smile +
-                                " body\r\n" + S + "13   Three\r\nend" + S + "14   Two\r\n" + smile + " body\r\n");
+                                " body\r\n" + S + "13   Three\r\nend\r\n" + S + "14   Two\r\n" + smile + " body\r\n");
   text()->undo();
-  EXPECT_EQ(text()->text(), one + two + three + two);
+  EXPECT_EQ(text()->text(), one + two + three + "\r\n" + two);
   // Deleting the second and the last section leaves the others as they were.
   w->optNothing->setChecked(true);
   w->Refresh();
@@ -406,7 +408,7 @@ TEST_F(ScribeSectionManagerTest, CharactersBeyondTheBasicPlaneShiftNoSection) {
   g->setCellCheckState(4, 1, 1);
   prompts().queueAnswer(mb::Yes);
   w->DeleteSections();
-  EXPECT_EQ(text()->text(), one + three);
+  EXPECT_EQ(text()->text(), one + three + "\r\n");
   // The side text box takes the first section whole.
   w->TickAll(false);
   w->Refresh();
@@ -414,6 +416,41 @@ TEST_F(ScribeSectionManagerTest, CharactersBeyondTheBasicPlaneShiftNoSection) {
   w->SectionsToTextBox(1);
   EXPECT_EQ(w->TextBox->text(), QStringLiteral("\r\n") + one);
   w->HideTextBox();
+}
+
+// The last section of a text that ends without a paragraph end, clipped
+// with others or pasted after: every heading still starts a line, and one
+// undo takes the paste back.
+TEST_F(ScribeSectionManagerTest, TheLastSectionOfTheTextMovesWithItsHeadingsOnLinesOfTheirOwn) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(4, 1, 1);
+  g->setCellCheckState(3, 1, 1);
+  w->findChild<QAction *>(QStringLiteral("mnuClipSections"))->trigger();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\nsecond body\r\n" + S + "1 Three\r\nthird body");
+  g->setCurRow(1);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Two\r\nsecond body\r\n" + S +
+                                "1 Three\r\nthird body\r\n" + S + "2 Sub\r\nsub body\r\n" + S +
+                                "1 Two\r\nsecond body\r\n" + S + "1 Three\r\nthird body");
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+  w->Refresh();
+  g->setCellCheckState(1, 1, 1);
+  w->ClipSections();
+  g->setCurRow(4);
+  w->PasteSections();
+  EXPECT_EQ(text()->text(), chapters() + "\r\n" + S + "1 One\r\nfirst body\r\n");
+  EXPECT_EQ(g->RowCount(), 5);
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+  // The last section clipped before the first: a line end between them.
+  w->Refresh();
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(4, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Three\r\nthird body");
 }
 
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {

@@ -288,6 +288,12 @@ void frmReorderSections::readSnapshot() {
   snapshot_ = scanned_ ? scanned_->TXTextControl1->text() : QString();
 }
 
+namespace {
+bool endsWithLineEnd(const QString &text) {
+  return text.isEmpty() || text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+}
+}  // namespace
+
 bool frmReorderSections::textAsScanned() {
   DocumentWindowBase *w = ActiveDocument();
   if (w && w == scanned_ && w->TXTextControl1->text() == snapshot_) return true;
@@ -503,6 +509,12 @@ void frmReorderSections::ClipSections() {
   tmpTextControl->setText(QString());
   for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (!ticked(row) || rowDeleted(row)) continue;
+    // The text's last section ends without a paragraph end: a heading
+    // clipped after it starts a line all the same.
+    if (!endsWithLineEnd(tmpTextControl->text())) {
+      tmpTextControl->setSelStart(tmpTextControl->textLength());
+      tmpTextControl->setSelText(QStringLiteral("\r\n"));
+    }
     t->setSelStart(rowOffset(row));
     t->setSelLength(rowLength(row));
     tmpTextControl->setSelStart(tmpTextControl->textLength());
@@ -510,6 +522,7 @@ void frmReorderSections::ClipSections() {
   }
   t->setSelStart(start);
   t->setSelLength(length);
+  clipEndsLine_ = endsWithLineEnd(tmpTextControl->text());
   tmpTextControl->selectAll();
   clip_ = tmpTextControl->textLength() > 0 ? tmpTextControl->rtfSelText() : QByteArray();
   tmpTextControl->setSelStart(0);
@@ -528,9 +541,23 @@ void frmReorderSections::PasteSections() {
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
-  t->setSelStart(rowOffset(row) + rowLength(row));
+  const int at = rowOffset(row) + rowLength(row), before = t->textLength();
+  // The text's last section may end without a paragraph end, and so may a
+  // clip that holds it: each heading still starts a line of its own, the
+  // clip's after the text's end, the text's after the clip.  One undo
+  // takes the paste back whole.
+  const bool lineFirst = at >= before && at > 0 && !endsWithLineEnd(t->text());
+  const bool lineAfter = at < before && !clipEndsLine_;
+  UndoStepRun undo(*t);
+  t->setSelStart(at);
   t->setSelLength(0);
-  t->setRtfSelText(clip_);
+  if (lineFirst) undo.edit([t] { t->setSelText(QStringLiteral("\r\n")); });
+  undo.edit([&] { t->setRtfSelText(clip_); });
+  if (lineAfter)
+    undo.edit([&] {
+      t->setSelStart(at + t->textLength() - before);
+      t->setSelText(QStringLiteral("\r\n"));
+    });
   MarkActiveTextAltered();
   Frame3->hide();
   Refresh();

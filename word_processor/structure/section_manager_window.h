@@ -145,6 +145,7 @@ class frmReorderSections : public QDialog {
   // The clipped sections as rich text: the pane shows them after a clip,
   // but following a row in the pane must not change what a paste puts in.
   QByteArray clip_;
+  bool clipEndsLine_ = true;  // false when it ends with the text's last section
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
   QString textBoxFile_ = QStringLiteral("TextBox.rtf");
   QList<QWidget *> gridCommands_;
