@@ -266,5 +266,39 @@ TEST_F(ScribeSectionTextBoxTest, TheBoxStructureWorksOnTheBoxAndKeepsTheSectionC
   EXPECT_EQ(active()->TXTextControl1->text(), documentText);
 }
 
+
+// The box and the grid are written to files of their own: a name that is
+// the text open in the program (also through a link) would put them in
+// place of that text on the disk, behind its window.
+TEST_F(ScribeSectionTextBoxTest, TheBoxAndTheGridAreNotWrittenOverTheOpenText) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  const QString own = path(QStringLiteral("a.txt"));
+  const QString link = path(QStringLiteral("link.txt"));
+  ASSERT_TRUE(QFile::link(own, link));
+  for (const QString &target : {own, link}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = target;
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuSaveGrid"))->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("x"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    EXPECT_EQ(w->gridFilePath(), QStringLiteral("Text_(grid).lst"));
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
+    ASSERT_TRUE(w->textBoxShown());
+    w->TextBox->setText(QStringLiteral("boxed words"));
+    prompts().clear();
+    QTest::keyClick(w->TextBox->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("x"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    EXPECT_EQ(w->textBoxFileName(), QStringLiteral("TextBox.rtf"));
+    w->cmdHideTextBox->click();
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

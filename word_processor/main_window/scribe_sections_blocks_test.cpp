@@ -305,6 +305,45 @@ TEST_F(ScribeSectionsBlocksTest, TextBlocksAfterCharactersBeyondTheBasicPlaneAre
   EXPECT_EQ(t->text(), original);
 }
 
+// A save of the collected blocks that cannot be written is said, never
+// counted as saved, and never goes over the text the blocks came from.
+TEST_F(ScribeSectionsBlocksTest, AFailedSaveOfTheBlocksIsSaidAndTheOpenTextIsNeverItsTarget) {
+  TextControl *t = startWith("a [[x]] b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setSelStart(0);
+  writeFile(QStringLiteral("plain"), "a file");
+  bool closedWithoutSave = true;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    w.show();
+    w.Altered = true;
+    for (const QString &name : {QStringLiteral("plain/under.rtf"), QStringLiteral("t.txt")}) {
+      answerFileName(name);
+      prompts().clear();
+      EXPECT_FALSE(w.SaveCollectedText());
+      ASSERT_FALSE(prompts().messages.isEmpty()) << name.toStdString();
+      EXPECT_TRUE(w.Altered);
+      EXPECT_FALSE(w.windowTitle().startsWith(QStringLiteral("Saving this file to disk")));
+      EXPECT_TRUE(w.FileName.isEmpty());
+    }
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    // Yes to the closing question and a save that fails: the window stays.
+    answerFileName(QStringLiteral("plain/under.rtf"));
+    prompts().queueAnswer(mb::Yes);
+    w.reject();
+    closedWithoutSave = !w.isVisible();
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_FALSE(closedWithoutSave);
+  EXPECT_EQ(readFile(QStringLiteral("t.txt")), QByteArray("a [[x]] b"));
+  EXPECT_EQ(t->text(), QStringLiteral("a  b"));
+}
+
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {
   TextControl *t = startWith("a [[x]] b");
   ASSERT_TRUE(t);

@@ -714,7 +714,8 @@ void frmReorderSections::SaveGridAs() {
   QString chosen;
   if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   QDir::setCurrent(folder);
-  if (!chosen.isEmpty()) {
+  // A text open in the program stays what it is on the disk.
+  if (!chosen.isEmpty() && !IsFileAlreadyLoaded(chosen)) {
     gridFile_ = chosen;
     if (WriteGridFile(chosen)) setWindowTitle(QLatin1Char(' ') + chosen + QLatin1Char(' '));
   }

@@ -227,7 +227,8 @@ void frmReorderSections::SaveTextBox() {
   const QString pattern = textBoxFile_.toUpper().endsWith(QLatin1String(".RTF")) ? QStringLiteral("Rich text|*.rtf")
                                                                                 : QStringLiteral("All files|*.*");
   const QString chosen = askFileToSave(QStringLiteral("Save text box"), pattern, textBoxFile_);
-  if (!chosen.isEmpty()) {
+  // A text open in the program stays what it is on the disk.
+  if (!chosen.isEmpty() && !IsFileAlreadyLoaded(chosen)) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int format = TextFormatFromExtension(chosen, 0);
     SetLoadSaveAttributes(TextBox, format);

@@ -26,6 +26,7 @@
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_blocks_cut.h"
 #include "word_processor/core/anchor_renumber.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/structure/list_window_keys.h"
@@ -212,6 +213,9 @@ bool frmTextSections::SaveCollectedText() {
   const QString name = ChooseFileInDialog(0, true, FileName, kSavePattern);
   // No name: nothing is written and the collected text stays unsaved.
   if (name.isEmpty()) return false;
+  // The text the blocks came from (or any other open one) stays what it is
+  // on the disk.
+  if (IsFileAlreadyLoaded(name)) return false;
   setWindowTitle(name);
   txtSections->setLoadSaveAttribute(TextControl::PageWidthAttr, txtSections->pageWidth());
   txtSections->setLoadSaveAttribute(TextControl::PageHeightAttr, txtSections->pageHeight());
