@@ -29,6 +29,7 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/documents/text_format.h"
 #include "common/text_windows/page_dialog.h"
@@ -128,6 +129,26 @@ TEST_F(ScribeSectionsBlocksTest, AltShiftF5ListsTheSectionsOfTheTextAndGoesViews
   QTest::keyClick(w->lstSections, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(frmSections::instance() && frmSections::instance()->isVisible());
+}
+
+// A character beyond the basic plane in the first section counts one
+// place: the second section's preview begins with its own text.
+TEST_F(ScribeSectionsBlocksTest, TheSectionPreviewAfterCharactersBeyondTheBasicPlaneBeginsAtTheSection) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  t->setText(smile + smile + QStringLiteral(" first\r\nSecond part\r\n"));
+  ASSERT_TRUE(t->sectionBreakInsert(StringPositions(t->text()).position(t->text().indexOf(QLatin1Char('S'))), 512));
+  ASSERT_EQ(t->sectionCount(), 2);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_ShowDivisions")));
+  QApplication::processEvents();
+  frmSections *w = frmSections::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstSections->count(), 2);
+  EXPECT_TRUE(w->lstSections->item(0)->text().contains(QStringLiteral("-> ") + smile + smile + QStringLiteral(" first ")))
+      << w->lstSections->item(0)->text().toStdString();
+  EXPECT_TRUE(w->lstSections->item(1)->text().contains(QStringLiteral("-> Second part")))
+      << w->lstSections->item(1)->text().toStdString();
 }
 
 // The window's menu runs the commands of its buttons, and "&Font" asks the
