@@ -453,6 +453,90 @@ TEST_F(ScribeSectionManagerTest, TheLastSectionOfTheTextMovesWithItsHeadingsOnLi
   EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Three\r\nthird body");
 }
 
+// A field, a footnote and a named target move with their section: the
+// paste brings them, the delete of the old copy leaves one of each.
+TEST_F(ScribeSectionManagerTest, FieldsFootnotesAndTargetsMoveWithTheirSection) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  // Into the second chapter ("second body"): a field, a footnote, a target.
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  text()->setSelStart(body + 6);
+  ASSERT_GT(text()->fieldInsert(QStringLiteral("[F]")), 0);
+  text()->setSelStart(body + 2);
+  ASSERT_TRUE(text()->footnoteInsert(QByteArrayLiteral("{\\rtf1\\ansi note words\\par}")));
+  ASSERT_GT(text()->targetInsert(QStringLiteral("here"), body), 0);
+  const QString withAll = text()->text();
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(1);
+  w->PasteSections();
+  int fields = 0, notes = 0;
+  for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+  EXPECT_EQ(fields, 2);
+  EXPECT_EQ(notes, 2);
+  // The old copy goes: one of each is left, in the moved section.
+  ASSERT_EQ(g->RowCount(), 5);
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("2   Two"));
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  fields = notes = 0;
+  for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+  EXPECT_EQ(fields, 1);
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(text()->footnoteText(1).trimmed(), QStringLiteral("note words"));
+  EXPECT_EQ(text()->targets().size(), 1);
+  const QString moved = text()->text();
+  EXPECT_EQ(moved.size(), withAll.size());
+  text()->undo();
+  text()->undo();
+  EXPECT_EQ(text()->text(), withAll);
+}
+
+// Renumbering rewrites the numbers of the headings alone: a footnote, a
+// field or a bold word in a heading's title stays what it was.
+TEST_F(ScribeSectionManagerTest, RenumberingKeepsTheFootnotesFieldsAndFormatsOfTheTitles) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  // "§1 One": a footnote after its title; "§1 Two": a field; "§1 Three": bold.
+  text()->setSelStart(6);
+  ASSERT_TRUE(text()->footnoteInsert(QByteArrayLiteral("{\\rtf1\\ansi note words\\par}")));
+  const int two = int(text()->text().indexOf(S + "1 Two"));
+  text()->setSelStart(two + 6);
+  ASSERT_GT(text()->fieldInsert(QStringLiteral("[F]")), 0);
+  const int three = int(text()->text().indexOf(S + "1 Three"));
+  text()->setSelStart(three + 3);
+  text()->setSelLength(5);
+  text()->setFontBold(1);
+  text()->setSelLength(0);
+  auto count = [this] {
+    int fields = 0, notes = 0;
+    for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+    for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+    return std::make_pair(fields, notes);
+  };
+  ASSERT_EQ(count(), std::make_pair(1, 1));
+  for (QRadioButton *option : {w->optRedo, w->optRedo, w->optRemove}) {
+    option->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w->Refresh();
+    EXPECT_EQ(count(), std::make_pair(1, 1)) << option->text().toStdString();
+    const int at = int(text()->text().indexOf(QStringLiteral("Three")));
+    ASSERT_GT(at, 0);
+    text()->setSelStart(at + 1);
+    EXPECT_EQ(text()->fontBold(), 1) << option->text().toStdString();
+    text()->setSelStart(at - 1);
+    EXPECT_NE(text()->fontBold(), 1) << option->text().toStdString();
+  }
+  EXPECT_TRUE(text()->text().startsWith(S + "1One"));
+  EXPECT_EQ(text()->footnoteText(1).trimmed(), QStringLiteral("note words"));
+}
+
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
   frmReorderSections *w = open(S + "1 One\r\n\r\nfirst words\r\nlast words\r\n\r\n" + S + "1 Two\r\ntwo");
   Grid *g = w->iGrid1;
