@@ -264,9 +264,10 @@ TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem
   frmTextSections::setRunner([&](frmTextSections &w) {
     for (int i = 0; i < w.List1->count(); ++i) listed << w.List1->item(i)->text();
     collected = w.txtSections->text();
-    // The collection made at opening asks nothing at closing; typing does.
-    EXPECT_FALSE(w.Altered);
+    // The blocks cut out at opening are a change to save.
+    EXPECT_TRUE(w.Altered);
     EXPECT_TRUE(w.SaveCollectedText());
+    EXPECT_FALSE(w.Altered);
     caption = w.windowTitle();
     w.reject();
   });
@@ -362,6 +363,37 @@ TEST_F(ScribeSectionsBlocksTest, AFailedSaveOfTheBlocksIsSaidAndTheOpenTextIsNev
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
   EXPECT_FALSE(closedWithoutSave);
   EXPECT_EQ(readFile(QStringLiteral("t.txt")), QByteArray("a [[x]] b"));
+  EXPECT_EQ(t->text(), QStringLiteral("a  b"));
+}
+
+// Blocks cut out of the text at opening live only in the collected text:
+// closing asks to save them, and a cancel keeps the window; without a cut
+// the first collection is no change and closing asks nothing.
+TEST_F(ScribeSectionsBlocksTest, BlocksCutOutAtOpeningAreOfferedForSavingOnClosing) {
+  TextControl *t = startWith("a [[x]] b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  for (const int cut : {0, 1}) {
+    G().settings.set(textblocksline::CutOut, cut);
+    t->setSelStart(0);
+    bool stayed = false;
+    frmTextSections::setRunner([&](frmTextSections &w) {
+      w.show();
+      prompts().clear();
+      prompts().queueAnswer(mb::Cancel);
+      w.reject();
+      stayed = w.isVisible();
+      if (stayed) {
+        EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This text was altered. Save it to disk?"));
+        prompts().queueAnswer(mb::No);
+        w.reject();
+      }
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+    EXPECT_EQ(stayed, cut == 1);
+  }
   EXPECT_EQ(t->text(), QStringLiteral("a  b"));
 }
 

@@ -123,9 +123,11 @@ frmTextSections::frmTextSections(TextControl &document, QWidget *parent) : QDial
   }
   setMinimumSize(twipsToPixels(7170), twipsToPixels(3600));
   ApplyWindowStyle(this);
-  // The collection made at opening is no change of the collected text.
+  // The collection made at opening is no change of the collected text,
+  // unless it cut the blocks out of the text: they then live here alone,
+  // and closing offers to save them.
   if (textBlockMarkersProblem(SectionBeginning->text(), SectionEnd->text()).isEmpty()) Refresh();
-  Altered = false;
+  Altered = DialogResult == 1;
 }
 
 int frmTextSections::showModal(TextControl &document, QWidget *parent) {
