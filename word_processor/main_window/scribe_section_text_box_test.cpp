@@ -165,6 +165,15 @@ TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
   EXPECT_EQ(G().settings.number(444), 175);
   w->cboZoom->setEditText(QStringLiteral("133"));
   EXPECT_EQ(w->TextBox->zoomFactor(), 175);
+  // The list's entries are percentages: choosing one takes its number.
+  ASSERT_EQ(w->cboZoom->itemText(0), QStringLiteral("30%"));
+  const int row = w->cboZoom->findText(QStringLiteral("150%"));
+  ASSERT_GE(row, 0);
+  w->cboZoom->setCurrentIndex(row);
+  EXPECT_EQ(w->TextBox->zoomFactor(), 150);
+  EXPECT_EQ(G().settings.number(444), 150);
+  w->cboZoom->setEditText(QStringLiteral("50 %"));
+  EXPECT_EQ(w->TextBox->zoomFactor(), 50);
   // Page view and back.
   w->cmdViewMode->click();
   EXPECT_EQ(w->TextBox->viewMode(), TextControl::PageView);

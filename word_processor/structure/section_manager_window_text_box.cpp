@@ -52,7 +52,7 @@ void frmReorderSections::buildTextBox() {
   lblLeftMargin->setStyleSheet(QStringLiteral("background-color: white;"));
   cboZoom = objectNamed(new QComboBox(Frame2), "cboZoom");
   cboZoom->setEditable(true);
-  for (int z : kTextBoxZoomEntries) cboZoom->addItem(QString::number(z));
+  for (int z : kTextBoxZoomEntries) cboZoom->addItem(QString::number(z) + QLatin1Char('%'));
   auto button = [this](const char *name, const QString &tip, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(Frame2), name);
     b->setToolTip(tip);
@@ -140,7 +140,7 @@ void frmReorderSections::ShowTextBox() {
   if (zoom <= 0) zoom = 100;
   TextBox->setZoomFactor(zoom);
   cboZoom->blockSignals(true);
-  cboZoom->setEditText(QString::number(zoom));
+  cboZoom->setEditText(QString::number(zoom) + QLatin1Char('%'));
   cboZoom->blockSignals(false);
   TextBox->setFocus();
 }
@@ -195,7 +195,8 @@ void frmReorderSections::SectionsToTextBox(int rowFlag) {
 void frmReorderSections::cboZoom_Change() {
   if (!isVisible() && !Frame2) return;
   bool ok = false;
-  const int zoom = cboZoom->currentText().trimmed().toInt(&ok);
+  // "150%" from the list, "50" or "50 %" typed.
+  const int zoom = QString(cboZoom->currentText()).remove(QLatin1Char('%')).trimmed().toInt(&ok);
   if (!ok || std::find(std::begin(kTextBoxZooms), std::end(kTextBoxZooms), zoom) == std::end(kTextBoxZooms)) return;
   TextBox->setZoomFactor(zoom);
   G().settings.set(kTextBoxZoomLine, zoom);
