@@ -537,6 +537,27 @@ TEST_F(ScribeSectionManagerTest, RenumberingKeepsTheFootnotesFieldsAndFormatsOfT
   EXPECT_EQ(text()->footnoteText(1).trimmed(), QStringLiteral("note words"));
 }
 
+// The starting value is a count the numbers run on from: one that is no
+// number, or too large to count on from, leaves the last one in use, and
+// the box shows it.
+TEST_F(ScribeSectionManagerTest, AStartingValueThatCannotBeCountedOnKeepsTheLastOne) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  w->txtSeedValue->setText(QStringLiteral("5"));
+  w->Refresh();
+  EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One"));
+  for (const char *typed : {"1e12", "-99999999999", "inf", "seven"}) {
+    w->txtSeedValue->setText(QString::fromLatin1(typed));
+    w->Refresh();
+    EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One")) << typed;
+    EXPECT_EQ(w->iGrid1->CellText(4, 2), QStringLiteral("7   Three")) << typed;
+    EXPECT_EQ(w->txtSeedValue->text(), QStringLiteral("5")) << typed;
+  }
+  // The value lives while the program runs: the next window starts at 1.
+  w->txtSeedValue->setText(QStringLiteral("1"));
+  w->Refresh();
+}
+
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
   frmReorderSections *w = open(S + "1 One\r\n\r\nfirst words\r\nlast words\r\n\r\n" + S + "1 Two\r\ntwo");
   Grid *g = w->iGrid1;

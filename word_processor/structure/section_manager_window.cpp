@@ -1,6 +1,7 @@
 #include "word_processor/structure/section_manager_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -320,7 +321,12 @@ void frmReorderSections::FillSectionGrid() {
   ScribeSettings &s = G().settings;
   bool ok = false;
   const double seed = txtSeedValue->text().trimmed().toDouble(&ok);
-  smStartingValue() = ok ? int(std::lround(seed)) : smStartingValue();
+  // The counters are 16-bit: a value they cannot start from (or no number)
+  // leaves the one in use, which the box then shows.
+  if (ok && std::isfinite(seed) && std::lround(seed) >= -32768 && std::lround(seed) <= 32767)
+    smStartingValue() = int(std::lround(seed));
+  else
+    txtSeedValue->setText(QString::number(smStartingValue()));
   DocumentWindowBase *w = ActiveDocument();
   if (w != scanned_ || (w && w->TXTextControl1->text() != snapshot_)) readSnapshot();
   SectionScanOptions o;
