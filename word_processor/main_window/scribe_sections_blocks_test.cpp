@@ -29,6 +29,7 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/documents/text_format.h"
@@ -395,6 +396,37 @@ TEST_F(ScribeSectionsBlocksTest, BlocksCutOutAtOpeningAreOfferedForSavingOnClosi
     EXPECT_EQ(stayed, cut == 1);
   }
   EXPECT_EQ(t->text(), QStringLiteral("a  b"));
+}
+
+// With changes tracked a cut block stays in the text as a deletion: the
+// next block is still cut where it stands, and no other character goes.
+TEST_F(ScribeSectionsBlocksTest, BlocksCutWhileChangesAreTrackedAreTheBlocksAlone) {
+  TextControl *t = startWith("a [[one]] b [[two]] c");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setTrackChangesEnabled(true);
+  t->setSelStart(0);
+  QString collected;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    collected = w.txtSections->text();
+    w.Altered = false;
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_TRUE(collected.contains(QStringLiteral("1) [[one]]"))) << collected.toStdString();
+  EXPECT_TRUE(collected.contains(QStringLiteral("2) [[two]]"))) << collected.toStdString();
+  // The two blocks, and they alone, are marked as deleted.
+  EXPECT_EQ(t->text(), QStringLiteral("a [[one]] b [[two]] c"));
+  QList<QPair<int, int>> deleted;
+  for (int id = t->trackChangeNext(0); id; id = t->trackChangeNext(id))
+    if (t->trackChangeKind(id) == 2) deleted.append({t->trackChangeStart(id), t->trackChangeLength(id)});
+  EXPECT_EQ(deleted, (QList<QPair<int, int>>{{2, 7}, {12, 7}}));
+  t->setTrackChangesEnabled(false);
+  EXPECT_EQ(trackChangeResolveAll(*t, true), 2);
+  EXPECT_EQ(t->text(), QStringLiteral("a  b  c"));
 }
 
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {

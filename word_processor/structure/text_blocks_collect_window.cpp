@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -148,25 +149,23 @@ bool frmTextSections::Refresh() {
   txtSections->setText(QString());
   // The search counts string units, the control places (a character beyond
   // the basic plane is two of the one, one of the other): the blocks are
-  // found in the text as it stands and each is cut at its places, moved
-  // back by the places of the blocks cut before it.
+  // found in the text as it stands and taken at their places.
   const QString text = document_.text();
   const StringPositions places(text);
   const QList<TextBlockSpan> spans = findTextBlocks(text, int(places.index(document_.selStart())), begin, end,
                                                     chkTransferMarkers->isChecked(), false);
-  int removed = 0;
   // Neither control repaints per block.
   QWidget *shown[] = {txtSections->editor(), document_.editor()};
   for (QWidget *w : shown) w->setUpdatesEnabled(false);
   int count = 0;
-  // The blocks cut out of the text come back with one undo.
-  UndoStepRun undo(document_);
+  QList<QPair<int, int>> taken;  // each block's start and length in the text as found
+  QList<QTextCursor> markers;    // each begin marker's place, which follows the cuts
   for (const TextBlockSpan &found : spans) {
     ++count;
-    const int start = places.position(found.start) - removed;
-    const int length = places.position(found.start + found.length) - places.position(found.start);
-    List1->addItem(QLatin1Char(' ') + QString::number(count) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
-                   QString::number(places.position(found.marker) - removed));
+    const int start = places.position(found.start);
+    const int length = places.position(found.start + found.length) - start;
+    markers << document_.placeAt(places.position(found.marker));
+    taken.append({start, length});
     txtSections->setSelStart(txtSections->textLength());
     txtSections->setSelText(QString::number(count) + QStringLiteral(") "));
     if (length > 0) {
@@ -174,15 +173,30 @@ bool frmTextSections::Refresh() {
       document_.setSelLength(length);
       txtSections->setSelStart(txtSections->textLength());
       txtSections->setRtfSelText(document_.rtfSelText());
-      if (cut) {
-        undo.edit([this] { document_.setSelText(QString()); });
-        removed += length;
-        DialogResult = 1;
-      }
     }
     txtSections->setSelStart(txtSections->textLength());
     txtSections->setSelText(kBlockSeparator);
   }
+  // Cut from the last block to the first, so that no cut moves a block
+  // still to go, whether a cut takes the text away or, with changes
+  // tracked, leaves it in place marked as deleted.  One undo brings every
+  // block back.
+  if (cut) {
+    UndoStepRun undo(document_);
+    for (qsizetype k = taken.size() - 1; k >= 0; --k) {
+      if (taken[k].second <= 0) continue;
+      undo.edit([&] {
+        document_.setSelStart(taken[k].first);
+        document_.setSelLength(taken[k].second);
+        document_.setSelText(QString());
+      });
+      DialogResult = 1;
+    }
+  }
+  // Each entry names its begin marker's place in the text as it now stands.
+  for (qsizetype k = 0; k < markers.size(); ++k)
+    List1->addItem(QLatin1Char(' ') + QString::number(k + 1) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
+                   QString::number(document_.placeOf(markers[k])));
   if (count > 0) Altered = true;
   for (QWidget *w : shown) w->setUpdatesEnabled(true);
   txtSections->setSelStart(0);
