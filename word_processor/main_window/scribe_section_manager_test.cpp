@@ -19,6 +19,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
@@ -556,6 +557,38 @@ TEST_F(ScribeSectionManagerTest, AStartingValueThatCannotBeCountedOnKeepsTheLast
   // The value lives while the program runs: the next window starts at 1.
   w->txtSeedValue->setText(QStringLiteral("1"));
   w->Refresh();
+}
+
+// With changes tracked an old number or a deleted section stays in the
+// text, marked as deleted: renumbering still writes each number in its own
+// heading, and after a delete the rows left still name their sections.
+TEST_F(ScribeSectionManagerTest, RenumberingAndDeletingWhileChangesAreTrackedKeepToTheirHeadings) {
+  const QString numbered = S + "11  One\r\nfirst body\r\n" + S + "21.1  Sub\r\nsub body\r\n" + S +
+                           "11  Two\r\nsecond body\r\n" + S + "11  Three\r\nthird body";
+  frmReorderSections *w = open(numbered);
+  ASSERT_NE(w, nullptr);
+  text()->setTrackChangesEnabled(true);
+  w->txtSeedValue->setText(QStringLiteral("1"));
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w->Refresh();
+  w->optNothing->setChecked(true);
+  text()->setTrackChangesEnabled(false);
+  EXPECT_EQ(trackChangeResolveAll(*text(), true), 4);  // the two old numbers out, the two new in
+  EXPECT_EQ(text()->text(), S + "11  One\r\nfirst body\r\n" + S + "21.1  Sub\r\nsub body\r\n" + S +
+                                "12  Two\r\nsecond body\r\n" + S + "13  Three\r\nthird body");
+  // Deleting the second section, tracked: the third is still clipped whole.
+  w->Refresh();
+  text()->setTrackChangesEnabled(true);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(2, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  w->TickAll(false);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "12  Two\r\nsecond body\r\n");
+  text()->setTrackChangesEnabled(false);
 }
 
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {

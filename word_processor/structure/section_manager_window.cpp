@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextCursor>
 
 #include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
@@ -347,24 +348,32 @@ void frmReorderSections::FillSectionGrid() {
     // the basic plane is two of the one and one of the other.  Each edit
     // lies after the ones before it, so its place is the original text's
     // place of the same character, moved by what those edits changed.
+    // Each edit's place in the original text is where the same character
+    // stood before the edits ahead of it.  They go in from the last to the
+    // first, so no edit moves one still to go, also while changes are
+    // tracked (an old number then stays, marked as deleted).
     const QString original = snapshot_;
     const StringPositions places(original);
+    struct Place {
+      int at, replaced;
+      QString replacement;
+    };
+    QList<Place> edits;
     qsizetype unitShift = 0;
-    int placeShift = 0;
-    // One undo takes the whole renumbering back.
-    UndoStepRun undo(*t);
     for (const SectionEdit &e : scan_.edits) {
       const qsizetype from = e.position - unitShift;
-      const int at = places.position(from) + placeShift;
-      const int replaced = StringPositions::length(QStringView(original).mid(from, e.length));
-      undo.edit([&] {
-        t->setSelStart(at);
-        t->setSelLength(replaced);
-        t->setSelText(e.replacement);
-      });
+      edits.append({places.position(from), StringPositions::length(QStringView(original).mid(from, e.length)),
+                    e.replacement});
       unitShift += e.replacement.size() - e.length;
-      placeShift += StringPositions::length(e.replacement) - replaced;
     }
+    // One undo takes the whole renumbering back.
+    UndoStepRun undo(*t);
+    for (qsizetype k = edits.size() - 1; k >= 0; --k)
+      undo.edit([&] {
+        t->setSelStart(edits[k].at);
+        t->setSelLength(edits[k].replaced);
+        t->setSelText(edits[k].replacement);
+      });
     snapshot_ = t->text();
     if (snapshot_ != scan_.text) {
       // The control holds the text otherwise than the scan wrote it: the
@@ -599,28 +608,17 @@ void frmReorderSections::DeleteSections() {
     if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
     else merged.append(c);
   }
-  // One undo brings every deleted section back.
-  UndoStepRun undo(*t);
-  for (qsizetype k = merged.size() - 1; k >= 0; --k)
-    undo.edit([&] {
-      t->setSelStart(merged[k].first);
-      t->setSelLength(merged[k].second - merged[k].first);
-      t->setSelText(QString());
-    });
-  const bool changed = !merged.isEmpty();
-  // A position after the cuts: what was cut before it is gone; one inside a
-  // cut lands at its start.
-  auto mapped = [&merged](int p) {
-    int shift = 0;
-    for (const auto &c : merged) {
-      if (p >= c.second) shift += c.second - c.first;
-      else if (p > c.first) shift += p - c.first;
-    }
-    return p - shift;
-  };
   auto insideCut = [&merged](int p) {
     return std::any_of(merged.begin(), merged.end(), [p](const auto &c) { return p >= c.first && p < c.second; });
   };
+  // The rows left keep their sections by places that follow the cuts: a
+  // cut before one moves it back, one around its end shortens it, and with
+  // changes tracked (the cut text stays, marked as deleted) nothing moves.
+  struct Kept {
+    int row;
+    QTextCursor from, to;
+  };
+  QList<Kept> kept;
   for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (rowDeleted(row)) continue;
     const int offset = rowOffset(row), end = offset + rowLength(row);
@@ -630,8 +628,21 @@ void frmReorderSections::DeleteSections() {
       for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
       continue;
     }
-    iGrid1->setCellValue(row, 5, QString::number(mapped(offset)));
-    iGrid1->setCellValue(row, 6, QString::number(mapped(end) - mapped(offset)));
+    kept.append({row, t->placeAt(offset), t->placeAt(end)});
+  }
+  // One undo brings every deleted section back.
+  UndoStepRun undo(*t);
+  for (qsizetype k = merged.size() - 1; k >= 0; --k)
+    undo.edit([&] {
+      t->setSelStart(merged[k].first);
+      t->setSelLength(merged[k].second - merged[k].first);
+      t->setSelText(QString());
+    });
+  const bool changed = !merged.isEmpty();
+  for (const Kept &k : kept) {
+    const int from = t->placeOf(k.from);
+    iGrid1->setCellValue(k.row, 5, QString::number(from));
+    iGrid1->setCellValue(k.row, 6, QString::number(t->placeOf(k.to) - from));
   }
   iGrid1->EndUpdate();
   t->setSelStart(std::min(start, t->textLength()));
