@@ -429,6 +429,28 @@ TEST_F(ScribeSectionsBlocksTest, BlocksCutWhileChangesAreTrackedAreTheBlocksAlon
   EXPECT_EQ(t->text(), QStringLiteral("a  b  c"));
 }
 
+// Marking a block puts its markers around the selection exactly, also
+// when a marker holds a character beyond the basic plane; the window then
+// finds the block whole.
+TEST_F(ScribeSectionsBlocksTest, MarkingABlockWithMarkersBeyondTheBasicPlaneWrapsTheSelectionExactly) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  TextControl *t = startWith("a word b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QString(QStringLiteral("\u00ab") + smile));
+  G().settings.set(textblocksline::End, QString(smile + QStringLiteral("\u00bb")));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_MarkSection")));
+  EXPECT_EQ(t->text(), QStringLiteral("a \u00ab") + smile + QStringLiteral("\r\nword\r\n") + smile + QStringLiteral("\u00bb b"));
+  // The markers are red, the text between and after them is not.
+  t->setSelStart(StringPositions(t->text()).position(t->text().indexOf(QLatin1Char('w'))) + 1);
+  EXPECT_NE(t->foreColor(), 0x0000FF);
+  t->setSelStart(t->textLength() - 1);
+  EXPECT_NE(t->foreColor(), 0x0000FF);
+  t->setSelStart(t->textLength() - 2);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+}
+
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {
   TextControl *t = startWith("a [[x]] b");
   ASSERT_TRUE(t);
