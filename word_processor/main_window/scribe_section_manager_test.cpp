@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -589,6 +591,33 @@ TEST_F(ScribeSectionManagerTest, RenumberingAndDeletingWhileChangesAreTrackedKee
   w->ClipSections();
   EXPECT_EQ(w->tmpTextControl->text(), S + "12  Two\r\nsecond body\r\n");
   text()->setTrackChangesEnabled(false);
+}
+
+// A table inside a section moves with it whole: pasted after the last
+// section and the old copy deleted, the text holds one table, as before.
+TEST_F(ScribeSectionManagerTest, ATableInASectionMovesWithItWhole) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  ASSERT_GT(text()->tableInsert(2, 2, body), 0);
+  const QString withTable = text()->text();
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(4);
+  w->PasteSections();
+  ASSERT_EQ(g->RowCount(), 5);
+  g->setCellCheckState(3, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->document()->rootFrame()->childFrames().size(), 1);
+  EXPECT_TRUE(text()->text().startsWith(S + "1 One\r\nfirst body\r\n" + S + "2 Sub\r\nsub body\r\n" + S + "1 Three"))
+      << text()->text().toStdString();
+  text()->undo();
+  text()->undo();
+  EXPECT_EQ(text()->text(), withTable);
 }
 
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
