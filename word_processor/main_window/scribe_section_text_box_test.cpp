@@ -20,6 +20,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/section_manager_window.h"
@@ -306,6 +307,30 @@ TEST_F(ScribeSectionTextBoxTest, TheBoxAndTheGridAreNotWrittenOverTheOpenText) {
     EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
     EXPECT_EQ(w->textBoxFileName(), QStringLiteral("TextBox.rtf"));
     w->cmdHideTextBox->click();
+  }
+}
+
+
+// In its text-box mode the window shows every button of the box whole,
+// at the size it opens with.
+TEST_F(ScribeSectionTextBoxTest, TheBoxsButtonsShowTheirCaptionsWhole) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
+  ASSERT_TRUE(w->textBoxShown());
+  QApplication::processEvents();
+  const QStringList problems = vh::test::controlProblems(w->Frame2);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
+  w->cmdHideTextBox->click();
+  // So does the section pane, on the right and at the bottom.
+  for (const int position : {0, 1}) {
+    G().settings.set(626, position);
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);
+    ASSERT_EQ(G().settings.number(625), 1);
+    QApplication::processEvents();
+    const QStringList pane = vh::test::controlProblems(w->Frame3);
+    EXPECT_TRUE(pane.isEmpty()) << position << ": " << pane.join(QStringLiteral("\n")).toStdString();
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);
   }
 }
 

@@ -828,11 +828,15 @@ void frmReorderSections::LayoutSectionPane() {
   Frame3->setMinimumSize(0, 0);
   Frame3->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const int inner = height();
+  // Never smaller than its buttons need, so that each shows its caption
+  // whole: the steps only make the pane larger than that.
+  paneLayout_->invalidate();
+  const QSize least = paneLayout_->totalMinimumSize();
   if (bottom) {
-    Frame3->setFixedHeight(std::max(80, inner * step / 10));
+    Frame3->setFixedHeight(std::max({80, least.height(), inner * step / 10}));
   } else {
-    Frame3->setFixedWidth(twipsToPixels(int(s.number(kSmPaneWidthLine))));
-    if (step < 8) Frame3->setFixedHeight(std::max(80, inner * (8 + 4 * step) / 40));
+    Frame3->setFixedWidth(std::max(least.width(), twipsToPixels(int(s.number(kSmPaneWidthLine)))));
+    if (step < 8) Frame3->setFixedHeight(std::max({80, least.height(), inner * (8 + 4 * step) / 40}));
   }
   Frame3->show();
   iGrid1->setFocus();

@@ -21,6 +21,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -91,12 +92,13 @@ void frmReorderSections::buildTextBox() {
   cmdCopyText->hide();
   cmdPaste->hide();
   auto *layout = new QVBoxLayout(Frame2);
-  auto *bar = new QHBoxLayout;
+  // The bar wraps onto a second row where the window is too narrow, so
+  // every caption stays whole.
+  auto *bar = new FlowLayout(nullptr, 4);
   for (QPushButton *b : {cmdHideTextBox, cmdPreviewText, cmdFindString, cmdFindReplace, cmdEmptyText, cmdSaveTextBox,
                          cmdAllFonts, cmdParagraph, cmdPageSetup, cmdTableAttributes, cmdBulletsNumbering, cmdControlChars,
                          cmdViewMode})
     bar->addWidget(b);
-  bar->addStretch(1);
   layout->addLayout(bar);
   auto *zoom = new QHBoxLayout;
   zoom->addWidget(new QLabel(QStringLiteral("Zoom factor"), Frame2));
