@@ -620,6 +620,30 @@ TEST_F(ScribeSectionManagerTest, ATableInASectionMovesWithItWhole) {
   EXPECT_EQ(text()->text(), withTable);
 }
 
+// A comment on words of a moved section goes with them.
+TEST_F(ScribeSectionManagerTest, ACommentInAMovedSectionGoesWithIt) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  text()->setSelStart(body);
+  text()->setSelLength(6);
+  ASSERT_TRUE(text()->commentInsert(QStringLiteral("a remark"), QStringLiteral("me"), QStringLiteral("m"),
+                                    QDateTime(QDate(2026, 1, 2), QTime(3, 4))));
+  ASSERT_EQ(text()->commentCount(), 1);
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(1);
+  w->PasteSections();
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  ASSERT_EQ(text()->commentCount(), 1);
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("a remark"));
+  EXPECT_EQ(text()->text().mid(text()->commentStart(1) - 1, 6), QStringLiteral("second"));
+}
+
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {
   frmReorderSections *w = open(S + "1 One\r\n\r\nfirst words\r\nlast words\r\n\r\n" + S + "1 Two\r\ntwo");
   Grid *g = w->iGrid1;
