@@ -334,5 +334,35 @@ TEST_F(ScribeSectionTextBoxTest, TheBoxsButtonsShowTheirCaptionsWhole) {
   }
 }
 
+
+// The buttons beside the grid for the box: "&Selected sections to
+// textbox" has two, "&Goto text box" one; the box's mode rests them all.
+TEST_F(ScribeSectionTextBoxTest, TheGridsTextBoxButtonsShowTheBox) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  auto *open = w->findChild<QPushButton *>(QStringLiteral("cmdOpenTextBox"));
+  auto *copy = w->findChild<QPushButton *>(QStringLiteral("cmdCopyToTextBox"));
+  ASSERT_TRUE(open);
+  ASSERT_TRUE(copy);
+  QApplication::processEvents();
+  const QStringList problems = vh::test::controlProblems(w);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
+  open->click();
+  EXPECT_TRUE(w->textBoxShown());
+  EXPECT_FALSE(open->isEnabled());
+  EXPECT_FALSE(copy->isEnabled());
+  w->cmdHideTextBox->click();
+  EXPECT_TRUE(open->isEnabled());
+  prompts().clear();
+  copy->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No sections have been selected (no ticks on left)."));
+  w->iGrid1->setCellCheckState(3, 1, 1);
+  copy->click();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("\r\n") + kBoxMarker + "1 Two\r\nsecond body");
+  w->cmdHideTextBox->click();
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -206,6 +206,8 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   cmdUnMarkAll = button("cmdUnMarkAll", QStringLiteral("&None"), [this] { UnselectAll(); }, this);
   cmdRefresh = button("cmdRefresh", QStringLiteral("Refresh"), [this] { Refresh(); }, this);
   cmdViewSection = button("cmdViewSection", QStringLiteral("View"), [this] { SectionsToTextBox(0); }, this);
+  cmdCopyToTextBox = button("cmdCopyToTextBox", QStringLiteral("To box"), [this] { SectionsToTextBox(0); }, this);
+  cmdOpenTextBox = button("cmdOpenTextBox", QStringLiteral("Text box"), [this] { ShowTextBox(); }, this);
   cmdShowPane = button("cmdShowPane", QStringLiteral("Pane"), [this] { ToggleSectionPane(); }, this);
   cmdSaveGrid = button("cmdSaveGrid", QStringLiteral("&Save"), [this] { SaveGridAs(); }, this);
   cmdClip = button("cmdClip", QStringLiteral("Clip&board"), [this] { GridToClipboard(); }, this);
@@ -213,15 +215,17 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   cmdColour = button("cmdColour", QStringLiteral("C&olour"), [this] { ChooseGridColour(); }, this);
   cmdExit = button("cmdExit", QStringLiteral("E&xit"), [this] { close(); }, this);
   int column = 0;
-  for (QPushButton *b : {cmdGotoEntry, cmdCopyRows, cmdPasteRows, cmdDeleteRows, cmdMarkAll, cmdUnMarkAll, cmdRefresh})
+  for (QPushButton *b : {cmdGotoEntry, cmdCopyRows, cmdPasteRows, cmdDeleteRows, cmdMarkAll, cmdUnMarkAll, cmdRefresh,
+                         cmdViewSection, cmdCopyToTextBox})
     buttons->addWidget(b, 0, column++);
   column = 0;
-  for (QPushButton *b : {cmdViewSection, cmdShowPane, cmdSaveGrid, cmdClip, cmdFont, cmdColour, cmdExit})
+  for (QPushButton *b : {cmdOpenTextBox, cmdShowPane, cmdSaveGrid, cmdClip, cmdFont, cmdColour, cmdExit})
     buttons->addWidget(b, 1, column++);
   outer->addLayout(buttons);
   for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdShowPane, cmdClip, cmdColour, cmdFont, cmdMarkAll, cmdUnMarkAll,
                                                      cmdGotoEntry, cmdRefresh, cmdSaveGrid, cmdCopyRows, cmdPasteRows,
-                                                     cmdDeleteRows, cmdViewSection, optNothing, optRedo, optRemove,
+                                                     cmdDeleteRows, cmdViewSection, cmdCopyToTextBox, cmdOpenTextBox,
+                                                     optNothing, optRedo, optRemove,
                                                      chkPageCount, cmbTreeGridLevels, txtSeedValue})
     gridCommands_ << w;
 

@@ -48,7 +48,8 @@ class frmReorderSections : public QDialog {
   QCheckBox *chkPageCount;
   QLabel *txtNoOfentries;
   QPushButton *cmdSaveGrid, *cmdClip, *cmdExit, *cmdGotoEntry, *cmdCopyRows, *cmdPasteRows, *cmdDeleteRows,
-      *cmdMarkAll, *cmdUnMarkAll, *cmdRefresh, *cmdViewSection, *cmdShowPane, *cmdFont, *cmdColour;
+      *cmdMarkAll, *cmdUnMarkAll, *cmdRefresh, *cmdViewSection, *cmdCopyToTextBox, *cmdOpenTextBox, *cmdShowPane,
+      *cmdFont, *cmdColour;
   QPushButton *cmdReposition, *cmdWidth, *cmdHeight, *cmdClosePane;
   // The side text box: a small editor that takes the grid's place.
   QGroupBox *Frame2 = nullptr;
