@@ -549,13 +549,19 @@ TEST_F(ScribeSectionManagerTest, AStartingValueThatCannotBeCountedOnKeepsTheLast
   w->txtSeedValue->setText(QStringLiteral("5"));
   w->Refresh();
   EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One"));
-  for (const char *typed : {"1e12", "-99999999999", "inf", "seven"}) {
+  // A negative number would be written as "-3", which a second numbering
+  // cannot read as a number: it would stay in the title behind a new one.
+  for (const char *typed : {"1e12", "-99999999999", "inf", "seven", "-3"}) {
     w->txtSeedValue->setText(QString::fromLatin1(typed));
     w->Refresh();
     EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One")) << typed;
     EXPECT_EQ(w->iGrid1->CellText(4, 2), QStringLiteral("7   Three")) << typed;
     EXPECT_EQ(w->txtSeedValue->text(), QStringLiteral("5")) << typed;
   }
+  // 0 is a number like any other.
+  w->txtSeedValue->setText(QStringLiteral("0"));
+  w->Refresh();
+  EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("0   One"));
   // The value lives while the program runs: the next window starts at 1.
   w->txtSeedValue->setText(QStringLiteral("1"));
   w->Refresh();

@@ -327,8 +327,10 @@ void frmReorderSections::FillSectionGrid() {
   bool ok = false;
   const double seed = txtSeedValue->text().trimmed().toDouble(&ok);
   // The counters are 16-bit: a value they cannot start from (or no number)
-  // leaves the one in use, which the box then shows.
-  if (ok && std::isfinite(seed) && std::lround(seed) >= -32768 && std::lround(seed) <= 32767)
+  // leaves the one in use, which the box then shows.  So does a negative
+  // one: written as "-3", a later numbering could not read it as a number
+  // and would keep it in the title behind the new one.
+  if (ok && std::isfinite(seed) && std::lround(seed) >= 0 && std::lround(seed) <= 32767)
     smStartingValue() = int(std::lround(seed));
   else
     txtSeedValue->setText(QString::number(smStartingValue()));
