@@ -14,11 +14,15 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
 
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -121,7 +125,9 @@ TEST_F(ScribeSectionManagerTest, ClipAndPasteMovesTheFirstChapterToTheEndWithThe
                            "Move grid bar to position after which you wish to copy these sections.\r\n"));
   g->setCurRow(4);
   w->PasteSections();
-  EXPECT_TRUE(text()->text().endsWith(QStringLiteral("third body") + S + "1 One\r\nfirst body\r\n" + S +
+  // The text's last section has no paragraph end: the pasted heading
+  // starts a line of its own.
+  EXPECT_TRUE(text()->text().endsWith(QStringLiteral("third body\r\n") + S + "1 One\r\nfirst body\r\n" + S +
                                       "2 Sub\r\nsub body\r\n"));
   EXPECT_EQ(w->iGrid1->RowCount(), 6);
   EXPECT_EQ(SlotOf(active())->Altered, -1);
@@ -212,7 +218,7 @@ TEST_F(ScribeSectionManagerTest, RowsFollowedInThePaneAfterAClipLeaveWhatThePast
   EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n");
   g->setCurRow(4);
   w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
-  EXPECT_EQ(text()->text(), chapters() + S + "1 Two\r\nsecond body\r\n");
+  EXPECT_EQ(text()->text(), chapters() + "\r\n" + S + "1 Two\r\nsecond body\r\n");
 }
 
 TEST_F(ScribeSectionManagerTest, NoTicksWarnsAndTheGridGoesToClipboardAndFile) {
@@ -364,6 +370,284 @@ TEST_F(ScribeSectionManagerTest, DeletingAnOuterSectionTakesTheRowsInsideItAndSh
   g->setCellCheckState(3, 1, 1);
   w->ClipSections();
   EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\ntwo\r\n");
+}
+
+// A character beyond the basic plane is two string units but one place
+// in the text: the rows count places, so each command changes exactly the
+// characters of its section and no neighbour.
+TEST_F(ScribeSectionManagerTest, CharactersBeyondTheBasicPlaneShiftNoSection) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString one = S + "1 One " + smile + smile + "\r\n\u00fcber \u0436\r\n";
+  const QString two = S + "1 Two\r\n" + smile + " body\r\n";
+  const QString three = S + "1 Three\r\nend";
+  frmReorderSections *w = open(one + two + three);
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 3);
+  // The grid's places are the control's: the caret of the second heading.
+  EXPECT_EQ(g->CellText(2, 5).toInt(), StringPositions(QString(one + two)).position(one.size()));
+  g->setCurRow(2);
+  w->ShowRowSection();
+  EXPECT_EQ(text()->selText(), S + "1");
+  // Clip and paste: the section comes whole, after the last one.
+  g->setCellCheckState(2, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), two);
+  g->setCurRow(3);
+  w->PasteSections();
+  EXPECT_EQ(text()->text(), one + two + three + "\r\n" + two);
+  // Renumbering writes each number in its own heading.
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w->FillSectionGrid();
+  EXPECT_EQ(text()->text(), S + "11   One " + smile + smile + "\r\n\u00fcber \u0436\r\n" + S + "12   Two\r\n" + smile +
+                                " body\r\n" + S + "13   Three\r\nend\r\n" + S + "14   Two\r\n" + smile + " body\r\n");
+  text()->undo();
+  EXPECT_EQ(text()->text(), one + two + three + "\r\n" + two);
+  // Deleting the second and the last section leaves the others as they were.
+  w->optNothing->setChecked(true);
+  w->Refresh();
+  g->setCellCheckState(2, 1, 1);
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->text(), one + three + "\r\n");
+  // The side text box takes the first section whole.
+  w->TickAll(false);
+  w->Refresh();
+  g->setCurRow(1);
+  w->SectionsToTextBox(1);
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("\r\n") + one);
+  w->HideTextBox();
+}
+
+// The last section of a text that ends without a paragraph end, clipped
+// with others or pasted after: every heading still starts a line, and one
+// undo takes the paste back.
+TEST_F(ScribeSectionManagerTest, TheLastSectionOfTheTextMovesWithItsHeadingsOnLinesOfTheirOwn) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(4, 1, 1);
+  g->setCellCheckState(3, 1, 1);
+  w->findChild<QAction *>(QStringLiteral("mnuClipSections"))->trigger();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 Two\r\nsecond body\r\n" + S + "1 Three\r\nthird body");
+  g->setCurRow(1);
+  w->findChild<QAction *>(QStringLiteral("mnuPasteSections"))->trigger();
+  EXPECT_EQ(text()->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Two\r\nsecond body\r\n" + S +
+                                "1 Three\r\nthird body\r\n" + S + "2 Sub\r\nsub body\r\n" + S +
+                                "1 Two\r\nsecond body\r\n" + S + "1 Three\r\nthird body");
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+  w->Refresh();
+  g->setCellCheckState(1, 1, 1);
+  w->ClipSections();
+  g->setCurRow(4);
+  w->PasteSections();
+  EXPECT_EQ(text()->text(), chapters() + "\r\n" + S + "1 One\r\nfirst body\r\n");
+  EXPECT_EQ(g->RowCount(), 5);
+  text()->undo();
+  EXPECT_EQ(text()->text(), chapters());
+  // The last section clipped before the first: a line end between them.
+  w->Refresh();
+  g->setCellCheckState(1, 1, 1);
+  g->setCellCheckState(4, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "1 One\r\nfirst body\r\n" + S + "1 Three\r\nthird body");
+}
+
+// A field, a footnote and a named target move with their section: the
+// paste brings them, the delete of the old copy leaves one of each.
+TEST_F(ScribeSectionManagerTest, FieldsFootnotesAndTargetsMoveWithTheirSection) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  // Into the second chapter ("second body"): a field, a footnote, a target.
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  text()->setSelStart(body + 6);
+  ASSERT_GT(text()->fieldInsert(QStringLiteral("[F]")), 0);
+  text()->setSelStart(body + 2);
+  ASSERT_TRUE(text()->footnoteInsert(QByteArrayLiteral("{\\rtf1\\ansi note words\\par}")));
+  ASSERT_GT(text()->targetInsert(QStringLiteral("here"), body), 0);
+  const QString withAll = text()->text();
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(1);
+  w->PasteSections();
+  int fields = 0, notes = 0;
+  for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+  EXPECT_EQ(fields, 2);
+  EXPECT_EQ(notes, 2);
+  // The old copy goes: one of each is left, in the moved section.
+  ASSERT_EQ(g->RowCount(), 5);
+  EXPECT_EQ(g->CellText(2, 2), QStringLiteral("2   Two"));
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  fields = notes = 0;
+  for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+  for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+  EXPECT_EQ(fields, 1);
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(text()->footnoteText(1).trimmed(), QStringLiteral("note words"));
+  EXPECT_EQ(text()->targets().size(), 1);
+  const QString moved = text()->text();
+  EXPECT_EQ(moved.size(), withAll.size());
+  text()->undo();
+  text()->undo();
+  EXPECT_EQ(text()->text(), withAll);
+}
+
+// Renumbering rewrites the numbers of the headings alone: a footnote, a
+// field or a bold word in a heading's title stays what it was.
+TEST_F(ScribeSectionManagerTest, RenumberingKeepsTheFootnotesFieldsAndFormatsOfTheTitles) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  // "§1 One": a footnote after its title; "§1 Two": a field; "§1 Three": bold.
+  text()->setSelStart(6);
+  ASSERT_TRUE(text()->footnoteInsert(QByteArrayLiteral("{\\rtf1\\ansi note words\\par}")));
+  const int two = int(text()->text().indexOf(S + "1 Two"));
+  text()->setSelStart(two + 6);
+  ASSERT_GT(text()->fieldInsert(QStringLiteral("[F]")), 0);
+  const int three = int(text()->text().indexOf(S + "1 Three"));
+  text()->setSelStart(three + 3);
+  text()->setSelLength(5);
+  text()->setFontBold(1);
+  text()->setSelLength(0);
+  auto count = [this] {
+    int fields = 0, notes = 0;
+    for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) ++fields;
+    for (int n = text()->footnoteNext(0); n; n = text()->footnoteNext(n)) ++notes;
+    return std::make_pair(fields, notes);
+  };
+  ASSERT_EQ(count(), std::make_pair(1, 1));
+  for (QRadioButton *option : {w->optRedo, w->optRedo, w->optRemove}) {
+    option->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w->Refresh();
+    EXPECT_EQ(count(), std::make_pair(1, 1)) << option->text().toStdString();
+    const int at = int(text()->text().indexOf(QStringLiteral("Three")));
+    ASSERT_GT(at, 0);
+    text()->setSelStart(at + 1);
+    EXPECT_EQ(text()->fontBold(), 1) << option->text().toStdString();
+    text()->setSelStart(at - 1);
+    EXPECT_NE(text()->fontBold(), 1) << option->text().toStdString();
+  }
+  EXPECT_TRUE(text()->text().startsWith(S + "1One"));
+  EXPECT_EQ(text()->footnoteText(1).trimmed(), QStringLiteral("note words"));
+}
+
+// The starting value is a count the numbers run on from: one that is no
+// number, or too large to count on from, leaves the last one in use, and
+// the box shows it.
+TEST_F(ScribeSectionManagerTest, AStartingValueThatCannotBeCountedOnKeepsTheLastOne) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  w->txtSeedValue->setText(QStringLiteral("5"));
+  w->Refresh();
+  EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One"));
+  // A negative number would be written as "-3", which a second numbering
+  // cannot read as a number: it would stay in the title behind a new one.
+  for (const char *typed : {"1e12", "-99999999999", "inf", "seven", "-3"}) {
+    w->txtSeedValue->setText(QString::fromLatin1(typed));
+    w->Refresh();
+    EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("5   One")) << typed;
+    EXPECT_EQ(w->iGrid1->CellText(4, 2), QStringLiteral("7   Three")) << typed;
+    EXPECT_EQ(w->txtSeedValue->text(), QStringLiteral("5")) << typed;
+  }
+  // 0 is a number like any other.
+  w->txtSeedValue->setText(QStringLiteral("0"));
+  w->Refresh();
+  EXPECT_EQ(w->iGrid1->CellText(1, 2), QStringLiteral("0   One"));
+  // The value lives while the program runs: the next window starts at 1.
+  w->txtSeedValue->setText(QStringLiteral("1"));
+  w->Refresh();
+}
+
+// With changes tracked an old number or a deleted section stays in the
+// text, marked as deleted: renumbering still writes each number in its own
+// heading, and after a delete the rows left still name their sections.
+TEST_F(ScribeSectionManagerTest, RenumberingAndDeletingWhileChangesAreTrackedKeepToTheirHeadings) {
+  const QString numbered = S + "11  One\r\nfirst body\r\n" + S + "21.1  Sub\r\nsub body\r\n" + S +
+                           "11  Two\r\nsecond body\r\n" + S + "11  Three\r\nthird body";
+  frmReorderSections *w = open(numbered);
+  ASSERT_NE(w, nullptr);
+  text()->setTrackChangesEnabled(true);
+  w->txtSeedValue->setText(QStringLiteral("1"));
+  w->optRedo->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w->Refresh();
+  w->optNothing->setChecked(true);
+  text()->setTrackChangesEnabled(false);
+  EXPECT_EQ(trackChangeResolveAll(*text(), true), 4);  // the two old numbers out, the two new in
+  EXPECT_EQ(text()->text(), S + "11  One\r\nfirst body\r\n" + S + "21.1  Sub\r\nsub body\r\n" + S +
+                                "12  Two\r\nsecond body\r\n" + S + "13  Three\r\nthird body");
+  // Deleting the second section, tracked: the third is still clipped whole.
+  w->Refresh();
+  text()->setTrackChangesEnabled(true);
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(2, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  w->TickAll(false);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  EXPECT_EQ(w->tmpTextControl->text(), S + "12  Two\r\nsecond body\r\n");
+  text()->setTrackChangesEnabled(false);
+}
+
+// A table inside a section moves with it whole: pasted after the last
+// section and the old copy deleted, the text holds one table, as before.
+TEST_F(ScribeSectionManagerTest, ATableInASectionMovesWithItWhole) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  ASSERT_GT(text()->tableInsert(2, 2, body), 0);
+  const QString withTable = text()->text();
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  ASSERT_EQ(g->RowCount(), 4);
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(4);
+  w->PasteSections();
+  ASSERT_EQ(g->RowCount(), 5);
+  g->setCellCheckState(3, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  EXPECT_EQ(text()->document()->rootFrame()->childFrames().size(), 1);
+  EXPECT_TRUE(text()->text().startsWith(S + "1 One\r\nfirst body\r\n" + S + "2 Sub\r\nsub body\r\n" + S + "1 Three"))
+      << text()->text().toStdString();
+  text()->undo();
+  text()->undo();
+  EXPECT_EQ(text()->text(), withTable);
+}
+
+// A comment on words of a moved section goes with them.
+TEST_F(ScribeSectionManagerTest, ACommentInAMovedSectionGoesWithIt) {
+  frmReorderSections *w = open(chapters());
+  ASSERT_NE(w, nullptr);
+  const int body = int(text()->text().indexOf(QStringLiteral("second body")));
+  text()->setSelStart(body);
+  text()->setSelLength(6);
+  ASSERT_TRUE(text()->commentInsert(QStringLiteral("a remark"), QStringLiteral("me"), QStringLiteral("m"),
+                                    QDateTime(QDate(2026, 1, 2), QTime(3, 4))));
+  ASSERT_EQ(text()->commentCount(), 1);
+  w->Refresh();
+  Grid *g = w->iGrid1;
+  g->setCellCheckState(3, 1, 1);
+  w->ClipSections();
+  g->setCurRow(1);
+  w->PasteSections();
+  g->setCellCheckState(4, 1, 1);
+  prompts().queueAnswer(mb::Yes);
+  w->DeleteSections();
+  ASSERT_EQ(text()->commentCount(), 1);
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("a remark"));
+  EXPECT_EQ(text()->text().mid(text()->commentStart(1) - 1, 6), QStringLiteral("second"));
 }
 
 TEST_F(ScribeSectionManagerTest, FirstAndLastLinesAreTheTextsLinesWithoutTheirParagraphEnds) {

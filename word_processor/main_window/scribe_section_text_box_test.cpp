@@ -20,6 +20,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/section_manager_window.h"
@@ -165,6 +166,15 @@ TEST_F(ScribeSectionTextBoxTest, F9ShowsTheBoxWhoseZoomViewEmptyAndSaveWork) {
   EXPECT_EQ(G().settings.number(444), 175);
   w->cboZoom->setEditText(QStringLiteral("133"));
   EXPECT_EQ(w->TextBox->zoomFactor(), 175);
+  // The list's entries are percentages: choosing one takes its number.
+  ASSERT_EQ(w->cboZoom->itemText(0), QStringLiteral("30%"));
+  const int row = w->cboZoom->findText(QStringLiteral("150%"));
+  ASSERT_GE(row, 0);
+  w->cboZoom->setCurrentIndex(row);
+  EXPECT_EQ(w->TextBox->zoomFactor(), 150);
+  EXPECT_EQ(G().settings.number(444), 150);
+  w->cboZoom->setEditText(QStringLiteral("50 %"));
+  EXPECT_EQ(w->TextBox->zoomFactor(), 50);
   // Page view and back.
   w->cmdViewMode->click();
   EXPECT_EQ(w->TextBox->viewMode(), TextControl::PageView);
@@ -264,6 +274,94 @@ TEST_F(ScribeSectionTextBoxTest, TheBoxStructureWorksOnTheBoxAndKeepsTheSectionC
   EXPECT_EQ(caption, QStringLiteral("Structure of text: "));
   EXPECT_EQ(w->TextBox->selText(), QStringLiteral(" Alpha"));
   EXPECT_EQ(active()->TXTextControl1->text(), documentText);
+}
+
+
+// The box and the grid are written to files of their own: a name that is
+// the text open in the program (also through a link) would put them in
+// place of that text on the disk, behind its window.
+TEST_F(ScribeSectionTextBoxTest, TheBoxAndTheGridAreNotWrittenOverTheOpenText) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  const QString own = path(QStringLiteral("a.txt"));
+  const QString link = path(QStringLiteral("link.txt"));
+  ASSERT_TRUE(QFile::link(own, link));
+  for (const QString &target : {own, link}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = target;
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuSaveGrid"))->trigger();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("x"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    EXPECT_EQ(w->gridFilePath(), QStringLiteral("Text_(grid).lst"));
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
+    ASSERT_TRUE(w->textBoxShown());
+    w->TextBox->setText(QStringLiteral("boxed words"));
+    prompts().clear();
+    QTest::keyClick(w->TextBox->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("x"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    EXPECT_EQ(w->textBoxFileName(), QStringLiteral("TextBox.rtf"));
+    w->cmdHideTextBox->click();
+  }
+}
+
+
+// In its text-box mode the window shows every button of the box whole,
+// at the size it opens with.
+TEST_F(ScribeSectionTextBoxTest, TheBoxsButtonsShowTheirCaptionsWhole) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  QTest::keyClick(w->iGrid1->view(), Qt::Key_F9);
+  ASSERT_TRUE(w->textBoxShown());
+  QApplication::processEvents();
+  const QStringList problems = vh::test::controlProblems(w->Frame2);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
+  w->cmdHideTextBox->click();
+  // So does the section pane, on the right and at the bottom.
+  for (const int position : {0, 1}) {
+    G().settings.set(626, position);
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);
+    ASSERT_EQ(G().settings.number(625), 1);
+    QApplication::processEvents();
+    const QStringList pane = vh::test::controlProblems(w->Frame3);
+    EXPECT_TRUE(pane.isEmpty()) << position << ": " << pane.join(QStringLiteral("\n")).toStdString();
+    QTest::keyClick(w->iGrid1->view(), Qt::Key_F4);
+  }
+}
+
+
+// The buttons beside the grid for the box: "&Selected sections to
+// textbox" has two, "&Goto text box" one; the box's mode rests them all.
+TEST_F(ScribeSectionTextBoxTest, TheGridsTextBoxButtonsShowTheBox) {
+  frmReorderSections *w = open();
+  ASSERT_TRUE(w);
+  auto *open = w->findChild<QPushButton *>(QStringLiteral("cmdOpenTextBox"));
+  auto *copy = w->findChild<QPushButton *>(QStringLiteral("cmdCopyToTextBox"));
+  ASSERT_TRUE(open);
+  ASSERT_TRUE(copy);
+  QApplication::processEvents();
+  const QStringList problems = vh::test::controlProblems(w);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n")).toStdString();
+  open->click();
+  EXPECT_TRUE(w->textBoxShown());
+  EXPECT_FALSE(open->isEnabled());
+  EXPECT_FALSE(copy->isEnabled());
+  w->cmdHideTextBox->click();
+  EXPECT_TRUE(open->isEnabled());
+  prompts().clear();
+  copy->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No sections have been selected (no ticks on left)."));
+  w->iGrid1->setCellCheckState(3, 1, 1);
+  copy->click();
+  ASSERT_TRUE(w->textBoxShown());
+  EXPECT_EQ(w->TextBox->text(), QStringLiteral("\r\n") + kBoxMarker + "1 Two\r\nsecond body");
+  w->cmdHideTextBox->click();
 }
 
 }  // namespace

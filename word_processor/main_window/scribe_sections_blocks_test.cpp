@@ -29,6 +29,8 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_revisions.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/documents/text_format.h"
 #include "common/text_windows/page_dialog.h"
@@ -128,6 +130,26 @@ TEST_F(ScribeSectionsBlocksTest, AltShiftF5ListsTheSectionsOfTheTextAndGoesViews
   QTest::keyClick(w->lstSections, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(frmSections::instance() && frmSections::instance()->isVisible());
+}
+
+// A character beyond the basic plane in the first section counts one
+// place: the second section's preview begins with its own text.
+TEST_F(ScribeSectionsBlocksTest, TheSectionPreviewAfterCharactersBeyondTheBasicPlaneBeginsAtTheSection) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  t->setText(smile + smile + QStringLiteral(" first\r\nSecond part\r\n"));
+  ASSERT_TRUE(t->sectionBreakInsert(StringPositions(t->text()).position(t->text().indexOf(QLatin1Char('S'))), 512));
+  ASSERT_EQ(t->sectionCount(), 2);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_ShowDivisions")));
+  QApplication::processEvents();
+  frmSections *w = frmSections::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstSections->count(), 2);
+  EXPECT_TRUE(w->lstSections->item(0)->text().contains(QStringLiteral("-> ") + smile + smile + QStringLiteral(" first ")))
+      << w->lstSections->item(0)->text().toStdString();
+  EXPECT_TRUE(w->lstSections->item(1)->text().contains(QStringLiteral("-> Second part")))
+      << w->lstSections->item(1)->text().toStdString();
 }
 
 // The window's menu runs the commands of its buttons, and "&Font" asks the
@@ -243,9 +265,10 @@ TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem
   frmTextSections::setRunner([&](frmTextSections &w) {
     for (int i = 0; i < w.List1->count(); ++i) listed << w.List1->item(i)->text();
     collected = w.txtSections->text();
-    // The collection made at opening asks nothing at closing; typing does.
-    EXPECT_FALSE(w.Altered);
+    // The blocks cut out at opening are a change to save.
+    EXPECT_TRUE(w.Altered);
     EXPECT_TRUE(w.SaveCollectedText());
+    EXPECT_FALSE(w.Altered);
     caption = w.windowTitle();
     w.reject();
   });
@@ -270,6 +293,162 @@ TEST_F(ScribeSectionsBlocksTest, ShiftF7CollectsTheBlocksCutsThemOutAndSavesThem
   // One undo in the text brings every block that was cut back.
   t->undo();
   EXPECT_EQ(t->text(), QStringLiteral("intro\r\n[[one]]\r\nmiddle\r\n[[two]][[three]]\r\nend"));
+}
+
+// A character beyond the basic plane counts one place in the text and two
+// in its string: blocks after it are cut and shown exactly, no neighbour
+// of theirs with them.
+TEST_F(ScribeSectionsBlocksTest, TextBlocksAfterCharactersBeyondTheBasicPlaneAreCutExactly) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString original = smile + smile + QStringLiteral(" a [[\u00fcber]] b ") + smile +
+                           QStringLiteral(" [[\u0436") + smile + QStringLiteral("]] c");
+  TextControl *t = startWith(original.toUtf8());
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->text(), original);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setSelStart(0);
+  QString collected;
+  QStringList listed;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    collected = w.txtSections->text();
+    for (int i = 0; i < w.List1->count(); ++i) listed << w.List1->item(i)->text();
+    w.Altered = false;
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_EQ(t->text(), smile + smile + QStringLiteral(" a  b ") + smile + QStringLiteral("  c"));
+  EXPECT_TRUE(collected.startsWith(QStringLiteral("1) [[\u00fcber]]\r\n"))) << collected.toStdString();
+  EXPECT_TRUE(collected.contains(QStringLiteral("2) [[\u0436") + smile + QStringLiteral("]]\r\n"))) << collected.toStdString();
+  // Each entry names the block's caret place in the text as it then stood.
+  EXPECT_EQ(listed, QStringList({QStringLiteral(" 1        |5"), QStringLiteral(" 2        |10")}));
+  t->undo();
+  EXPECT_EQ(t->text(), original);
+}
+
+// A save of the collected blocks that cannot be written is said, never
+// counted as saved, and never goes over the text the blocks came from.
+TEST_F(ScribeSectionsBlocksTest, AFailedSaveOfTheBlocksIsSaidAndTheOpenTextIsNeverItsTarget) {
+  TextControl *t = startWith("a [[x]] b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setSelStart(0);
+  writeFile(QStringLiteral("plain"), "a file");
+  bool closedWithoutSave = true;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    w.show();
+    w.Altered = true;
+    for (const QString &name : {QStringLiteral("plain/under.rtf"), QStringLiteral("t.txt")}) {
+      answerFileName(name);
+      prompts().clear();
+      EXPECT_FALSE(w.SaveCollectedText());
+      ASSERT_FALSE(prompts().messages.isEmpty()) << name.toStdString();
+      EXPECT_TRUE(w.Altered);
+      EXPECT_FALSE(w.windowTitle().startsWith(QStringLiteral("Saving this file to disk")));
+      EXPECT_TRUE(w.FileName.isEmpty());
+    }
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("already been loaded")));
+    // Yes to the closing question and a save that fails: the window stays.
+    answerFileName(QStringLiteral("plain/under.rtf"));
+    prompts().queueAnswer(mb::Yes);
+    w.reject();
+    closedWithoutSave = !w.isVisible();
+    prompts().queueAnswer(mb::No);
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_FALSE(closedWithoutSave);
+  EXPECT_EQ(readFile(QStringLiteral("t.txt")), QByteArray("a [[x]] b"));
+  EXPECT_EQ(t->text(), QStringLiteral("a  b"));
+}
+
+// Blocks cut out of the text at opening live only in the collected text:
+// closing asks to save them, and a cancel keeps the window; without a cut
+// the first collection is no change and closing asks nothing.
+TEST_F(ScribeSectionsBlocksTest, BlocksCutOutAtOpeningAreOfferedForSavingOnClosing) {
+  TextControl *t = startWith("a [[x]] b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  for (const int cut : {0, 1}) {
+    G().settings.set(textblocksline::CutOut, cut);
+    t->setSelStart(0);
+    bool stayed = false;
+    frmTextSections::setRunner([&](frmTextSections &w) {
+      w.show();
+      prompts().clear();
+      prompts().queueAnswer(mb::Cancel);
+      w.reject();
+      stayed = w.isVisible();
+      if (stayed) {
+        EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This text was altered. Save it to disk?"));
+        prompts().queueAnswer(mb::No);
+        w.reject();
+      }
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+    EXPECT_EQ(stayed, cut == 1);
+  }
+  EXPECT_EQ(t->text(), QStringLiteral("a  b"));
+}
+
+// With changes tracked a cut block stays in the text as a deletion: the
+// next block is still cut where it stands, and no other character goes.
+TEST_F(ScribeSectionsBlocksTest, BlocksCutWhileChangesAreTrackedAreTheBlocksAlone) {
+  TextControl *t = startWith("a [[one]] b [[two]] c");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QStringLiteral("[["));
+  G().settings.set(textblocksline::End, QStringLiteral("]]"));
+  G().settings.set(textblocksline::CutOut, 1);
+  G().settings.set(textblocksline::TransferMarkers, 1);
+  t->setTrackChangesEnabled(true);
+  t->setSelStart(0);
+  QString collected;
+  frmTextSections::setRunner([&](frmTextSections &w) {
+    collected = w.txtSections->text();
+    w.Altered = false;
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TextSections")));
+  EXPECT_TRUE(collected.contains(QStringLiteral("1) [[one]]"))) << collected.toStdString();
+  EXPECT_TRUE(collected.contains(QStringLiteral("2) [[two]]"))) << collected.toStdString();
+  // The two blocks, and they alone, are marked as deleted.
+  EXPECT_EQ(t->text(), QStringLiteral("a [[one]] b [[two]] c"));
+  QList<QPair<int, int>> deleted;
+  for (int id = t->trackChangeNext(0); id; id = t->trackChangeNext(id))
+    if (t->trackChangeKind(id) == 2) deleted.append({t->trackChangeStart(id), t->trackChangeLength(id)});
+  EXPECT_EQ(deleted, (QList<QPair<int, int>>{{2, 7}, {12, 7}}));
+  t->setTrackChangesEnabled(false);
+  EXPECT_EQ(trackChangeResolveAll(*t, true), 2);
+  EXPECT_EQ(t->text(), QStringLiteral("a  b  c"));
+}
+
+// Marking a block puts its markers around the selection exactly, also
+// when a marker holds a character beyond the basic plane; the window then
+// finds the block whole.
+TEST_F(ScribeSectionsBlocksTest, MarkingABlockWithMarkersBeyondTheBasicPlaneWrapsTheSelectionExactly) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  TextControl *t = startWith("a word b");
+  ASSERT_TRUE(t);
+  G().settings.set(textblocksline::Begin, QString(QStringLiteral("\u00ab") + smile));
+  G().settings.set(textblocksline::End, QString(smile + QStringLiteral("\u00bb")));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_MarkSection")));
+  EXPECT_EQ(t->text(), QStringLiteral("a \u00ab") + smile + QStringLiteral("\r\nword\r\n") + smile + QStringLiteral("\u00bb b"));
+  // The markers are red, the text between and after them is not.
+  t->setSelStart(StringPositions(t->text()).position(t->text().indexOf(QLatin1Char('w'))) + 1);
+  EXPECT_NE(t->foreColor(), 0x0000FF);
+  t->setSelStart(t->textLength() - 1);
+  EXPECT_NE(t->foreColor(), 0x0000FF);
+  t->setSelStart(t->textLength() - 2);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
 }
 
 TEST_F(ScribeSectionsBlocksTest, TextBlocksRefuseEmptyMarkersAndAnUnsavedCollectionKeepsTheWindowOpen) {

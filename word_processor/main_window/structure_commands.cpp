@@ -27,6 +27,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_revisions.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
@@ -428,18 +429,21 @@ void DocumentWindow::MarkBlockOfText() {
     t->setFontItalic(0);
     t->setFontUnderline(0);
   };
+  // The markers' lengths in the text's places: a character beyond the
+  // basic plane is one place and two units of the string.
+  const int beginPlaces = StringPositions::length(begin), endPlaces = StringPositions::length(end);
   t->setSelStart(s);
   t->setSelLength(0);
   t->setSelText(begin + QStringLiteral("\r\n"));
-  red(s, int(begin.size()));
+  red(s, beginPlaces);
   // The end goes after the selection, which the begin text and its line
   // end have moved on.
-  const int at = s + n + int(begin.size()) + 2;
+  const int at = s + n + beginPlaces + 2;
   t->setSelStart(at);
   t->setSelLength(0);
   t->setSelText(QStringLiteral("\r\n") + end);
-  red(at, int(end.size()) + 2);
-  t->setSelStart(at + int(end.size()) + 2);
+  red(at, endPlaces + 2);
+  t->setSelStart(at + endPlaces + 2);
   t->setSelLength(0);
   markTextAltered();
   t->setFocus();

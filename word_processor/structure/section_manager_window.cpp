@@ -1,6 +1,7 @@
 #include "word_processor/structure/section_manager_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextCursor>
 
 #include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
@@ -34,6 +36,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -203,6 +206,8 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   cmdUnMarkAll = button("cmdUnMarkAll", QStringLiteral("&None"), [this] { UnselectAll(); }, this);
   cmdRefresh = button("cmdRefresh", QStringLiteral("Refresh"), [this] { Refresh(); }, this);
   cmdViewSection = button("cmdViewSection", QStringLiteral("View"), [this] { SectionsToTextBox(0); }, this);
+  cmdCopyToTextBox = button("cmdCopyToTextBox", QStringLiteral("To box"), [this] { SectionsToTextBox(0); }, this);
+  cmdOpenTextBox = button("cmdOpenTextBox", QStringLiteral("Text box"), [this] { ShowTextBox(); }, this);
   cmdShowPane = button("cmdShowPane", QStringLiteral("Pane"), [this] { ToggleSectionPane(); }, this);
   cmdSaveGrid = button("cmdSaveGrid", QStringLiteral("&Save"), [this] { SaveGridAs(); }, this);
   cmdClip = button("cmdClip", QStringLiteral("Clip&board"), [this] { GridToClipboard(); }, this);
@@ -210,15 +215,17 @@ frmReorderSections::frmReorderSections(QWidget *parent) : QDialog(parent) {
   cmdColour = button("cmdColour", QStringLiteral("C&olour"), [this] { ChooseGridColour(); }, this);
   cmdExit = button("cmdExit", QStringLiteral("E&xit"), [this] { close(); }, this);
   int column = 0;
-  for (QPushButton *b : {cmdGotoEntry, cmdCopyRows, cmdPasteRows, cmdDeleteRows, cmdMarkAll, cmdUnMarkAll, cmdRefresh})
+  for (QPushButton *b : {cmdGotoEntry, cmdCopyRows, cmdPasteRows, cmdDeleteRows, cmdMarkAll, cmdUnMarkAll, cmdRefresh,
+                         cmdViewSection, cmdCopyToTextBox})
     buttons->addWidget(b, 0, column++);
   column = 0;
-  for (QPushButton *b : {cmdViewSection, cmdShowPane, cmdSaveGrid, cmdClip, cmdFont, cmdColour, cmdExit})
+  for (QPushButton *b : {cmdOpenTextBox, cmdShowPane, cmdSaveGrid, cmdClip, cmdFont, cmdColour, cmdExit})
     buttons->addWidget(b, 1, column++);
   outer->addLayout(buttons);
   for (QWidget *w : std::initializer_list<QWidget *>{cmdExit, cmdShowPane, cmdClip, cmdColour, cmdFont, cmdMarkAll, cmdUnMarkAll,
                                                      cmdGotoEntry, cmdRefresh, cmdSaveGrid, cmdCopyRows, cmdPasteRows,
-                                                     cmdDeleteRows, cmdViewSection, optNothing, optRedo, optRemove,
+                                                     cmdDeleteRows, cmdViewSection, cmdCopyToTextBox, cmdOpenTextBox,
+                                                     optNothing, optRedo, optRemove,
                                                      chkPageCount, cmbTreeGridLevels, txtSeedValue})
     gridCommands_ << w;
 
@@ -287,6 +294,12 @@ void frmReorderSections::readSnapshot() {
   snapshot_ = scanned_ ? scanned_->TXTextControl1->text() : QString();
 }
 
+namespace {
+bool endsWithLineEnd(const QString &text) {
+  return text.isEmpty() || text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+}
+}  // namespace
+
 bool frmReorderSections::textAsScanned() {
   DocumentWindowBase *w = ActiveDocument();
   if (w && w == scanned_ && w->TXTextControl1->text() == snapshot_) return true;
@@ -313,7 +326,14 @@ void frmReorderSections::FillSectionGrid() {
   ScribeSettings &s = G().settings;
   bool ok = false;
   const double seed = txtSeedValue->text().trimmed().toDouble(&ok);
-  smStartingValue() = ok ? int(std::lround(seed)) : smStartingValue();
+  // The counters are 16-bit: a value they cannot start from (or no number)
+  // leaves the one in use, which the box then shows.  So does a negative
+  // one: written as "-3", a later numbering could not read it as a number
+  // and would keep it in the title behind the new one.
+  if (ok && std::isfinite(seed) && std::lround(seed) >= 0 && std::lround(seed) <= 32767)
+    smStartingValue() = int(std::lround(seed));
+  else
+    txtSeedValue->setText(QString::number(smStartingValue()));
   DocumentWindowBase *w = ActiveDocument();
   if (w != scanned_ || (w && w->TXTextControl1->text() != snapshot_)) readSnapshot();
   SectionScanOptions o;
@@ -330,13 +350,35 @@ void frmReorderSections::FillSectionGrid() {
   // The rewrites go into the document one by one, so its formatting stays.
   if (!scan_.edits.isEmpty() && w) {
     TextControl *t = w->TXTextControl1;
+    // The scan counts string units, the control places: a character beyond
+    // the basic plane is two of the one and one of the other.  Each edit
+    // lies after the ones before it, so its place is the original text's
+    // place of the same character, moved by what those edits changed.
+    // Each edit's place in the original text is where the same character
+    // stood before the edits ahead of it.  They go in from the last to the
+    // first, so no edit moves one still to go, also while changes are
+    // tracked (an old number then stays, marked as deleted).
+    const QString original = snapshot_;
+    const StringPositions places(original);
+    struct Place {
+      int at, replaced;
+      QString replacement;
+    };
+    QList<Place> edits;
+    qsizetype unitShift = 0;
+    for (const SectionEdit &e : scan_.edits) {
+      const qsizetype from = e.position - unitShift;
+      edits.append({places.position(from), StringPositions::length(QStringView(original).mid(from, e.length)),
+                    e.replacement});
+      unitShift += e.replacement.size() - e.length;
+    }
     // One undo takes the whole renumbering back.
     UndoStepRun undo(*t);
-    for (const SectionEdit &e : scan_.edits)
+    for (qsizetype k = edits.size() - 1; k >= 0; --k)
       undo.edit([&] {
-        t->setSelStart(e.position);
-        t->setSelLength(e.length);
-        t->setSelText(e.replacement);
+        t->setSelStart(edits[k].at);
+        t->setSelLength(edits[k].replaced);
+        t->setSelText(edits[k].replacement);
       });
     snapshot_ = t->text();
     if (snapshot_ != scan_.text) {
@@ -346,6 +388,15 @@ void frmReorderSections::FillSectionGrid() {
       scan_ = scanSections(snapshot_, o);
     }
     MarkActiveTextAltered();
+  }
+  // The rows name places in the text, as the control counts them.
+  {
+    const StringPositions places(snapshot_);
+    for (SectionRow &r : scan_.rows) {
+      const int end = places.position(r.offset + r.length);
+      r.offset = places.position(r.offset);
+      r.length = end - r.offset;
+    }
   }
   Grid *g = iGrid1;
   g->BeginUpdate();
@@ -479,6 +530,12 @@ void frmReorderSections::ClipSections() {
   tmpTextControl->setText(QString());
   for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (!ticked(row) || rowDeleted(row)) continue;
+    // The text's last section ends without a paragraph end: a heading
+    // clipped after it starts a line all the same.
+    if (!endsWithLineEnd(tmpTextControl->text())) {
+      tmpTextControl->setSelStart(tmpTextControl->textLength());
+      tmpTextControl->setSelText(QStringLiteral("\r\n"));
+    }
     t->setSelStart(rowOffset(row));
     t->setSelLength(rowLength(row));
     tmpTextControl->setSelStart(tmpTextControl->textLength());
@@ -486,6 +543,7 @@ void frmReorderSections::ClipSections() {
   }
   t->setSelStart(start);
   t->setSelLength(length);
+  clipEndsLine_ = endsWithLineEnd(tmpTextControl->text());
   tmpTextControl->selectAll();
   clip_ = tmpTextControl->textLength() > 0 ? tmpTextControl->rtfSelText() : QByteArray();
   tmpTextControl->setSelStart(0);
@@ -504,9 +562,23 @@ void frmReorderSections::PasteSections() {
   if (!textAsScanned()) return;
   DocumentWindowBase *w = ActiveDocument();
   TextControl *t = w->TXTextControl1;
-  t->setSelStart(rowOffset(row) + rowLength(row));
+  const int at = rowOffset(row) + rowLength(row), before = t->textLength();
+  // The text's last section may end without a paragraph end, and so may a
+  // clip that holds it: each heading still starts a line of its own, the
+  // clip's after the text's end, the text's after the clip.  One undo
+  // takes the paste back whole.
+  const bool lineFirst = at >= before && at > 0 && !endsWithLineEnd(t->text());
+  const bool lineAfter = at < before && !clipEndsLine_;
+  UndoStepRun undo(*t);
+  t->setSelStart(at);
   t->setSelLength(0);
-  t->setRtfSelText(clip_);
+  if (lineFirst) undo.edit([t] { t->setSelText(QStringLiteral("\r\n")); });
+  undo.edit([&] { t->setRtfSelText(clip_); });
+  if (lineAfter)
+    undo.edit([&] {
+      t->setSelStart(at + t->textLength() - before);
+      t->setSelText(QStringLiteral("\r\n"));
+    });
   MarkActiveTextAltered();
   Frame3->hide();
   Refresh();
@@ -542,28 +614,17 @@ void frmReorderSections::DeleteSections() {
     if (!merged.isEmpty() && c.first <= merged.back().second) merged.back().second = std::max(merged.back().second, c.second);
     else merged.append(c);
   }
-  // One undo brings every deleted section back.
-  UndoStepRun undo(*t);
-  for (qsizetype k = merged.size() - 1; k >= 0; --k)
-    undo.edit([&] {
-      t->setSelStart(merged[k].first);
-      t->setSelLength(merged[k].second - merged[k].first);
-      t->setSelText(QString());
-    });
-  const bool changed = !merged.isEmpty();
-  // A position after the cuts: what was cut before it is gone; one inside a
-  // cut lands at its start.
-  auto mapped = [&merged](int p) {
-    int shift = 0;
-    for (const auto &c : merged) {
-      if (p >= c.second) shift += c.second - c.first;
-      else if (p > c.first) shift += p - c.first;
-    }
-    return p - shift;
-  };
   auto insideCut = [&merged](int p) {
     return std::any_of(merged.begin(), merged.end(), [p](const auto &c) { return p >= c.first && p < c.second; });
   };
+  // The rows left keep their sections by places that follow the cuts: a
+  // cut before one moves it back, one around its end shortens it, and with
+  // changes tracked (the cut text stays, marked as deleted) nothing moves.
+  struct Kept {
+    int row;
+    QTextCursor from, to;
+  };
+  QList<Kept> kept;
   for (int row = 1; row <= iGrid1->RowCount(); ++row) {
     if (rowDeleted(row)) continue;
     const int offset = rowOffset(row), end = offset + rowLength(row);
@@ -573,8 +634,21 @@ void frmReorderSections::DeleteSections() {
       for (int c = 2; c <= 5; ++c) iGrid1->setCellValue(row, c, kSmDeleted);
       continue;
     }
-    iGrid1->setCellValue(row, 5, QString::number(mapped(offset)));
-    iGrid1->setCellValue(row, 6, QString::number(mapped(end) - mapped(offset)));
+    kept.append({row, t->placeAt(offset), t->placeAt(end)});
+  }
+  // One undo brings every deleted section back.
+  UndoStepRun undo(*t);
+  for (qsizetype k = merged.size() - 1; k >= 0; --k)
+    undo.edit([&] {
+      t->setSelStart(merged[k].first);
+      t->setSelLength(merged[k].second - merged[k].first);
+      t->setSelText(QString());
+    });
+  const bool changed = !merged.isEmpty();
+  for (const Kept &k : kept) {
+    const int from = t->placeOf(k.from);
+    iGrid1->setCellValue(k.row, 5, QString::number(from));
+    iGrid1->setCellValue(k.row, 6, QString::number(t->placeOf(k.to) - from));
   }
   iGrid1->EndUpdate();
   t->setSelStart(std::min(start, t->textLength()));
@@ -663,7 +737,8 @@ void frmReorderSections::SaveGridAs() {
   QString chosen;
   if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   QDir::setCurrent(folder);
-  if (!chosen.isEmpty()) {
+  // A text open in the program stays what it is on the disk.
+  if (!chosen.isEmpty() && !IsFileAlreadyLoaded(chosen)) {
     gridFile_ = chosen;
     if (WriteGridFile(chosen)) setWindowTitle(QLatin1Char(' ') + chosen + QLatin1Char(' '));
   }
@@ -759,11 +834,15 @@ void frmReorderSections::LayoutSectionPane() {
   Frame3->setMinimumSize(0, 0);
   Frame3->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const int inner = height();
+  // Never smaller than its buttons need, so that each shows its caption
+  // whole: the steps only make the pane larger than that.
+  paneLayout_->invalidate();
+  const QSize least = paneLayout_->totalMinimumSize();
   if (bottom) {
-    Frame3->setFixedHeight(std::max(80, inner * step / 10));
+    Frame3->setFixedHeight(std::max({80, least.height(), inner * step / 10}));
   } else {
-    Frame3->setFixedWidth(twipsToPixels(int(s.number(kSmPaneWidthLine))));
-    if (step < 8) Frame3->setFixedHeight(std::max(80, inner * (8 + 4 * step) / 40));
+    Frame3->setFixedWidth(std::max(least.width(), twipsToPixels(int(s.number(kSmPaneWidthLine)))));
+    if (step < 8) Frame3->setFixedHeight(std::max({80, least.height(), inner * (8 + 4 * step) / 40}));
   }
   Frame3->show();
   iGrid1->setFocus();

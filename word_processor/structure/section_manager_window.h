@@ -48,7 +48,8 @@ class frmReorderSections : public QDialog {
   QCheckBox *chkPageCount;
   QLabel *txtNoOfentries;
   QPushButton *cmdSaveGrid, *cmdClip, *cmdExit, *cmdGotoEntry, *cmdCopyRows, *cmdPasteRows, *cmdDeleteRows,
-      *cmdMarkAll, *cmdUnMarkAll, *cmdRefresh, *cmdViewSection, *cmdShowPane, *cmdFont, *cmdColour;
+      *cmdMarkAll, *cmdUnMarkAll, *cmdRefresh, *cmdViewSection, *cmdCopyToTextBox, *cmdOpenTextBox, *cmdShowPane,
+      *cmdFont, *cmdColour;
   QPushButton *cmdReposition, *cmdWidth, *cmdHeight, *cmdClosePane;
   // The side text box: a small editor that takes the grid's place.
   QGroupBox *Frame2 = nullptr;
@@ -103,7 +104,8 @@ class frmReorderSections : public QDialog {
   void SaveTextBox();
   void PreviewTextBox();
   QString textBoxFileName() const { return textBoxFile_; }
-  // The grid's rows as the scan left them.
+  // The grid's rows as the scan left them, their offsets and lengths in
+  // the control's places.
   const SectionScan &scan() const { return scan_; }
   QString gridFilePath() const { return gridFile_; }
   bool rowDeleted(int row) const;
@@ -144,6 +146,7 @@ class frmReorderSections : public QDialog {
   // The clipped sections as rich text: the pane shows them after a clip,
   // but following a row in the pane must not change what a paste puts in.
   QByteArray clip_;
+  bool clipEndsLine_ = true;  // false when it ends with the text's last section
   QString gridFile_ = QStringLiteral("Text_(grid).lst");
   QString textBoxFile_ = QStringLiteral("TextBox.rtf");
   QList<QWidget *> gridCommands_;

@@ -21,6 +21,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -52,7 +53,7 @@ void frmReorderSections::buildTextBox() {
   lblLeftMargin->setStyleSheet(QStringLiteral("background-color: white;"));
   cboZoom = objectNamed(new QComboBox(Frame2), "cboZoom");
   cboZoom->setEditable(true);
-  for (int z : kTextBoxZoomEntries) cboZoom->addItem(QString::number(z));
+  for (int z : kTextBoxZoomEntries) cboZoom->addItem(QString::number(z) + QLatin1Char('%'));
   auto button = [this](const char *name, const QString &tip, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(Frame2), name);
     b->setToolTip(tip);
@@ -91,12 +92,13 @@ void frmReorderSections::buildTextBox() {
   cmdCopyText->hide();
   cmdPaste->hide();
   auto *layout = new QVBoxLayout(Frame2);
-  auto *bar = new QHBoxLayout;
+  // The bar wraps onto a second row where the window is too narrow, so
+  // every caption stays whole.
+  auto *bar = new FlowLayout(nullptr, 4);
   for (QPushButton *b : {cmdHideTextBox, cmdPreviewText, cmdFindString, cmdFindReplace, cmdEmptyText, cmdSaveTextBox,
                          cmdAllFonts, cmdParagraph, cmdPageSetup, cmdTableAttributes, cmdBulletsNumbering, cmdControlChars,
                          cmdViewMode})
     bar->addWidget(b);
-  bar->addStretch(1);
   layout->addLayout(bar);
   auto *zoom = new QHBoxLayout;
   zoom->addWidget(new QLabel(QStringLiteral("Zoom factor"), Frame2));
@@ -140,7 +142,7 @@ void frmReorderSections::ShowTextBox() {
   if (zoom <= 0) zoom = 100;
   TextBox->setZoomFactor(zoom);
   cboZoom->blockSignals(true);
-  cboZoom->setEditText(QString::number(zoom));
+  cboZoom->setEditText(QString::number(zoom) + QLatin1Char('%'));
   cboZoom->blockSignals(false);
   TextBox->setFocus();
 }
@@ -195,7 +197,8 @@ void frmReorderSections::SectionsToTextBox(int rowFlag) {
 void frmReorderSections::cboZoom_Change() {
   if (!isVisible() && !Frame2) return;
   bool ok = false;
-  const int zoom = cboZoom->currentText().trimmed().toInt(&ok);
+  // "150%" from the list, "50" or "50 %" typed.
+  const int zoom = QString(cboZoom->currentText()).remove(QLatin1Char('%')).trimmed().toInt(&ok);
   if (!ok || std::find(std::begin(kTextBoxZooms), std::end(kTextBoxZooms), zoom) == std::end(kTextBoxZooms)) return;
   TextBox->setZoomFactor(zoom);
   G().settings.set(kTextBoxZoomLine, zoom);
@@ -227,7 +230,8 @@ void frmReorderSections::SaveTextBox() {
   const QString pattern = textBoxFile_.toUpper().endsWith(QLatin1String(".RTF")) ? QStringLiteral("Rich text|*.rtf")
                                                                                 : QStringLiteral("All files|*.*");
   const QString chosen = askFileToSave(QStringLiteral("Save text box"), pattern, textBoxFile_);
-  if (!chosen.isEmpty()) {
+  // A text open in the program stays what it is on the disk.
+  if (!chosen.isEmpty() && !IsFileAlreadyLoaded(chosen)) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int format = TextFormatFromExtension(chosen, 0);
     SetLoadSaveAttributes(TextBox, format);

@@ -78,15 +78,12 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
     const QChar c = part.size() > 1 ? part.at(1) : QChar();
     row.levelChar = c;
     // The title: after the number and its separators on a numbered heading.
-    QString title;
+    qsizetype titleAt = std::min<qsizetype>(2, part.size());
     if (part.size() > 2 && (part.at(2).isDigit() || part.at(2) == u'#')) {
-      qsizetype i = 2;
-      while (i < part.size() && !isSeparator(part.at(i))) ++i;
-      while (i < part.size() && isSeparator(part.at(i))) ++i;
-      title = part.mid(i);
-    } else {
-      title = part.mid(2);
+      while (titleAt < part.size() && !isSeparator(part.at(titleAt))) ++titleAt;
+      while (titleAt < part.size() && isSeparator(part.at(titleAt))) ++titleAt;
     }
+    const QString title = part.mid(titleAt);
     const int level = headingLevel(c);
     row.hasLevel = level > 0;
     if (level == 1) {
@@ -108,18 +105,17 @@ SectionScan scanSections(const QString &original, const SectionScanOptions &o) {
       row.tocEntry = (level > 0 ? QString(2 + 4 * (level - 1), u' ') : QString()) + row.title;
     else if (shownAtDepth(c, o.depth))
       row.tocEntry = row.entry;
-    // Rewriting: the whole title goes back, never the grid's cut one.  A
+    // Rewriting: only the old number and its separators before the title
+    // are written anew, so the title keeps its own characters, formats and
+    // objects (a footnote, a field), and never the grid's cut one.  A
     // marker without a level character is running text ("§ 5 of the act"):
     // listed, never rewritten, since its "title" would lose the "5".
     qsizetype delta = 0;
     if (o.numbering != Numbering::None && level > 0 && part.size() >= 2 && title.trimmed().size() > 1) {
-      QString replacement = o.numbering == Numbering::Remove ? title : row.number + QStringLiteral("  ") + title;
-      if (o.numbering == Numbering::Redo) {
-        qsizetype lead = 0;
-        while (lead < replacement.size() && replacement.at(lead).isSpace()) ++lead;
-        replacement = replacement.mid(lead);
-      }
-      const int at = int(m + 2), len = int(part.size() - 2);
+      // The number is never empty here, so the redone heading has no
+      // leading blanks to lose.
+      const QString replacement = o.numbering == Numbering::Remove ? QString() : row.number + QStringLiteral("  ");
+      const int at = int(m + 2), len = int(titleAt - 2);
       if (QStringView(t).mid(at, len) != replacement) {
         t.replace(at, len, replacement);
         scan.edits.append({at, len, replacement});

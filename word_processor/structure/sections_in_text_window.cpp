@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -158,10 +159,15 @@ void frmSections::Fill() {
   const int caret = t->selStart(), selected = t->selLength();
   const int n = t->sectionCount(), total = t->textLength();
   const QString text = t->text();
+  // The sections' starts are the control's places; a character beyond the
+  // basic plane is one of them and two units of the string.
+  const StringPositions places(text);
   for (int i = 1; i <= n; ++i) {
     const int start = t->sectionStart(i), length = t->sectionLength(i);
     if (start < 0) continue;
-    const QString preview = sectionPreview(text.mid(start, std::min(kPreviewLength, length)));
+    const qsizetype from = places.index(start);
+    const QString preview =
+        sectionPreview(text.mid(from, places.index(start + std::min(kPreviewLength, length)) - from));
     lstSections->addItem(sectionListEntry(i, length, total, preview, start));
   }
   t->setSelStart(caret);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,9 +23,11 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/text_blocks_cut.h"
 #include "word_processor/core/anchor_renumber.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/structure/list_window_keys.h"
@@ -121,9 +124,11 @@ frmTextSections::frmTextSections(TextControl &document, QWidget *parent) : QDial
   }
   setMinimumSize(twipsToPixels(7170), twipsToPixels(3600));
   ApplyWindowStyle(this);
-  // The collection made at opening is no change of the collected text.
+  // The collection made at opening is no change of the collected text,
+  // unless it cut the blocks out of the text: they then live here alone,
+  // and closing offers to save them.
   if (textBlockMarkersProblem(SectionBeginning->text(), SectionEnd->text()).isEmpty()) Refresh();
-  Altered = false;
+  Altered = DialogResult == 1;
 }
 
 int frmTextSections::showModal(TextControl &document, QWidget *parent) {
@@ -142,33 +147,56 @@ bool frmTextSections::Refresh() {
   List1->blockSignals(true);
   List1->clear();
   txtSections->setText(QString());
-  const QList<TextBlockSpan> spans =
-      findTextBlocks(document_.text(), document_.selStart(), begin, end, chkTransferMarkers->isChecked(), cut);
+  // The search counts string units, the control places (a character beyond
+  // the basic plane is two of the one, one of the other): the blocks are
+  // found in the text as it stands and taken at their places.
+  const QString text = document_.text();
+  const StringPositions places(text);
+  const QList<TextBlockSpan> spans = findTextBlocks(text, int(places.index(document_.selStart())), begin, end,
+                                                    chkTransferMarkers->isChecked(), false);
   // Neither control repaints per block.
   QWidget *shown[] = {txtSections->editor(), document_.editor()};
   for (QWidget *w : shown) w->setUpdatesEnabled(false);
   int count = 0;
-  // The blocks cut out of the text come back with one undo.
-  UndoStepRun undo(document_);
-  for (const TextBlockSpan &span : spans) {
+  QList<QPair<int, int>> taken;  // each block's start and length in the text as found
+  QList<QTextCursor> markers;    // each begin marker's place, which follows the cuts
+  for (const TextBlockSpan &found : spans) {
     ++count;
-    List1->addItem(QLatin1Char(' ') + QString::number(count) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
-                   QString::number(span.marker));
+    const int start = places.position(found.start);
+    const int length = places.position(found.start + found.length) - start;
+    markers << document_.placeAt(places.position(found.marker));
+    taken.append({start, length});
     txtSections->setSelStart(txtSections->textLength());
     txtSections->setSelText(QString::number(count) + QStringLiteral(") "));
-    if (span.length > 0) {
-      document_.setSelStart(span.start);
-      document_.setSelLength(span.length);
+    if (length > 0) {
+      document_.setSelStart(start);
+      document_.setSelLength(length);
       txtSections->setSelStart(txtSections->textLength());
       txtSections->setRtfSelText(document_.rtfSelText());
-      if (cut) {
-        undo.edit([this] { document_.setSelText(QString()); });
-        DialogResult = 1;
-      }
     }
     txtSections->setSelStart(txtSections->textLength());
     txtSections->setSelText(kBlockSeparator);
   }
+  // Cut from the last block to the first, so that no cut moves a block
+  // still to go, whether a cut takes the text away or, with changes
+  // tracked, leaves it in place marked as deleted.  One undo brings every
+  // block back.
+  if (cut) {
+    UndoStepRun undo(document_);
+    for (qsizetype k = taken.size() - 1; k >= 0; --k) {
+      if (taken[k].second <= 0) continue;
+      undo.edit([&] {
+        document_.setSelStart(taken[k].first);
+        document_.setSelLength(taken[k].second);
+        document_.setSelText(QString());
+      });
+      DialogResult = 1;
+    }
+  }
+  // Each entry names its begin marker's place in the text as it now stands.
+  for (qsizetype k = 0; k < markers.size(); ++k)
+    List1->addItem(QLatin1Char(' ') + QString::number(k + 1) + QString(8, QLatin1Char(' ')) + QLatin1Char('|') +
+                   QString::number(document_.placeOf(markers[k])));
   if (count > 0) Altered = true;
   for (QWidget *w : shown) w->setUpdatesEnabled(true);
   txtSections->setSelStart(0);
@@ -201,6 +229,9 @@ bool frmTextSections::SaveCollectedText() {
   const QString name = ChooseFileInDialog(0, true, FileName, kSavePattern);
   // No name: nothing is written and the collected text stays unsaved.
   if (name.isEmpty()) return false;
+  // The text the blocks came from (or any other open one) stays what it is
+  // on the disk.
+  if (IsFileAlreadyLoaded(name)) return false;
   setWindowTitle(name);
   txtSections->setLoadSaveAttribute(TextControl::PageWidthAttr, txtSections->pageWidth());
   txtSections->setLoadSaveAttribute(TextControl::PageHeightAttr, txtSections->pageHeight());
