@@ -12,6 +12,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
@@ -337,6 +338,8 @@ void frmBlockBuffs::CentreOnMain() { CentreFormOnMain(this, 1); }
 
 bool frmBlockBuffs::SaveBufferAs(int box) {
   const QString before = QDir::currentPath();
+  // The overwrite question's "Append" adds this box, the text being saved.
+  const TextBeingSaved saving(cmdTextBox[box - 1]);
   const std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save file to disk"), saveName_[box - 1], QString()});
   QDir::setCurrent(before);

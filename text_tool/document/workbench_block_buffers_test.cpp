@@ -4,10 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -230,6 +234,47 @@ TEST_F(WorkbenchBlockBuffersTest, EscKeepsWhatWasTypedInTheBoxes) {
   for (QWidget *top : QApplication::topLevelWidgets())
     if (dynamic_cast<frmBlockBuffs *>(top) && top->isVisible()) ++windows;
   EXPECT_EQ(windows, 1);
+}
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Ctrl+S in a box saves that box: where the chosen file exists, the
+// overwrite question's "&Append" joins the buffer to the disk version,
+// never the document that happens to be active.
+TEST_F(WorkbenchBlockBuffersTest, AppendingASavedBufferToAFileOnDiskJoinsTheBufferNotTheDocument) {
+  blockBuffers() = {};
+  start();
+  const QString disk = writeFile("texts/disk.txt", "Kept on disk");
+  const QString folder = QFileInfo(disk).absolutePath();
+  openEach({writeFile("a.txt", "alpha beta gamma")});
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  setOwnFileDialogRunner(nullptr);
+  QString proposed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    proposed = d.txtFileName->text();
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("disk.txt"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &o) {
+    ++asked;
+    prompts().queueAnswer(mb::No);  // behind the disk version's end
+    o.cmdAppend->click();
+  });
+  w->cmdTextBox[0]->editor()->setFocus();
+  key(w->cmdTextBox[0]->editor(), Qt::Key_S, Qt::ControlModifier);
+  frmAskOverwrite::setRunner(nullptr);
+  frmMyGetFile::setRunner(nullptr);
+  EXPECT_EQ(proposed, QStringLiteral("TextBuffer_1.rtf"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(QString::fromLatin1(readFile(disk)).trimmed(), QStringLiteral("Kept on diskbeta"));
 }
 }  // namespace
 }  // namespace vh::workbench::test
