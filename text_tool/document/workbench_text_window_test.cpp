@@ -274,6 +274,37 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
   EXPECT_EQ(blockBuffers().next, 2);
 }
 
+// "&Clear" in the window a store of the text window shows empties the
+// four buffers and starts the turn again at the first: the store that
+// showed it moves nothing on afterwards.
+TEST_F(TextWindowTest, ClearInTheWindowAStoreShowsRestartsTheTurnAtTheFirstBuffer) {
+  blockBuffers() = {};
+  const QString file = writeFile("clear.doc", "{\\rtf1 one two three\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) {
+      prompts().queueAnswer(mb::Yes);
+      for (QAction *a : buffers.menuBar->actions())
+        if (a->text() == QLatin1String("&Clear")) a->trigger();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    key(w, Qt::Key_F4);
+    EXPECT_EQ(blockBuffers().next, 0);
+    QString firstBox;
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) { firstBox = buffers.cmdTextBox[0]->text(); });
+    w.ThisTextCtrl->setSelStart(4);
+    w.ThisTextCtrl->setSelLength(3);
+    key(w, Qt::Key_F4);
+    EXPECT_EQ(firstBox, QStringLiteral("two"));
+    frmBlockBuffs::setRunner({});
+    closingAnswer = 0;
+    w.close();
+  });
+  EXPECT_TRUE(blockBuffers().text[0].contains("two"));
+  EXPECT_TRUE(blockBuffers().text[1].isEmpty());
+  EXPECT_EQ(blockBuffers().next, 1);
+}
+
 // The window beside the main window gives its boxes back before a store
 // of the text window: nothing typed there is lost, and nothing older is
 // written over the new buffer when a window closes.
