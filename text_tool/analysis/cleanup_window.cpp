@@ -7,12 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
-#include <tuple>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -33,45 +28,23 @@ CleanupOptions &cleanupOptions() {
 }
 
 QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle,
-                                         const std::vector<bool> *joins) {
+                                         const std::vector<qsizetype> &edges) {
   QList<std::pair<int, int>> runs;
   const QString crlf = QStringLiteral("\r\n");
-  const qsizetype start = std::max(0, from), keep = leaveSingle ? 2 : 1;
-  // Which line end of the text each pair is: those before the caret count.
-  qsizetype ordinal = 0;
-  if (joins)
-    for (qsizetype k = text.indexOf(crlf); k >= 0 && k < start; k = text.indexOf(crlf, k + 2)) ++ordinal;
-  const auto mayGo = [joins](qsizetype n) { return !joins || (size_t(n) < joins->size() && (*joins)[size_t(n)]); };
-  qsizetype i = text.indexOf(crlf, start);
+  const qsizetype keep = leaveSingle ? 2 : 1;
+  qsizetype i = text.indexOf(crlf, std::max(0, from));
   while (i >= 0) {
-    // The pairs that follow each other from i, up to one that must stay
+    // The pairs that follow each other from i, up to one at a flow's edge
     // among those that would go; that one begins the next run.
     qsizetype pairs = 0;
-    while (QStringView(text).mid(i + 2 * pairs, 2) == crlf && (pairs < keep || mayGo(ordinal + pairs))) ++pairs;
+    while (QStringView(text).mid(i + 2 * pairs, 2) == crlf &&
+           (pairs < keep || !std::binary_search(edges.begin(), edges.end(), i + 2 * pairs)))
+      ++pairs;
     if (pairs > keep) runs.append({int(i + 2 * keep), int(2 * (pairs - keep))});
-    ordinal += pairs;
     const qsizetype next = i + 2 * pairs;
     i = QStringView(text).mid(next, 2) == crlf ? next : text.indexOf(crlf, next);
   }
   return runs;
-}
-
-std::vector<bool> paragraphEndsThatJoin(const QTextDocument &doc) {
-  std::vector<bool> joins;
-  const auto placeOf = [](const QTextBlock &b) {
-    const QTextCursor c(b);
-    const QTextTable *table = c.currentTable();
-    return std::tuple(c.currentFrame(), table ? table->cellAt(c).row() : -1, table ? table->cellAt(c).column() : -1);
-  };
-  QTextBlock b = doc.begin();
-  if (!b.isValid()) return joins;
-  auto here = placeOf(b);
-  for (QTextBlock next = b.next(); next.isValid(); next = next.next()) {
-    const auto there = placeOf(next);
-    joins.push_back(here == there);
-    here = there;
-  }
-  return joins;
 }
 
 frmCleanup::frmCleanup(Workbench &wb, TextControl *text, QWidget *parent) : QDialog(parent), wb_(wb), text_(text) {
@@ -176,8 +149,8 @@ void frmCleanup::cmdProceed_Click() {
   const int from = int(StringPositions(t).index(text_->selStart()));
   // A table's cells and a frame's paragraphs are never joined to what
   // stands beside them: Qt would delete the whole table with the line end.
-  const std::vector<bool> joins = paragraphEndsThatJoin(*text_->document());
-  const QList<std::pair<int, int>> all = emptyLineRuns(t, from, chkCleanUp_LeaveSingleLines->isChecked(), &joins);
+  const QList<std::pair<int, int>> all =
+      emptyLineRuns(t, from, chkCleanUp_LeaveSingleLines->isChecked(), lineEndsAtFlowEdges(*text_->document(), t));
   QList<std::pair<int, int>> taken;
   for (const auto &run : all) {
     if ((taken.size() & 0xFF) == 0) QApplication::processEvents();

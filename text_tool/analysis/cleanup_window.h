@@ -12,7 +12,6 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTextDocument;
 
 namespace vh {
 class TextControl;
@@ -33,17 +32,11 @@ CleanupOptions &cleanupOptions();
 
 // The ranges (start, length) of `text` to delete from `from` on: each run
 // of line ends (CR LF pairs) keeps one, or two (one empty line) with
-// `leaveSingle`.  A line of blanks or tabs is not empty.  `joins` (none:
-// every one may go) tells for each line end of the text, in order, whether
-// deleting it joins two paragraphs of one flow; one that does not (the
-// edge of a table cell or a frame) is never deleted and starts a run of
-// its own.
+// `leaveSingle`.  A line of blanks or tabs is not empty.  A line end
+// among `edges` (lineEndsAtFlowEdges: the edge of a table cell or a
+// frame) is never deleted; it starts a run of its own.
 QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle,
-                                         const std::vector<bool> *joins = nullptr);
-// For each paragraph end of `doc`, in order, whether the paragraphs on
-// both sides lie in one flow: the same frame, and in a table the same
-// cell.
-std::vector<bool> paragraphEndsThatJoin(const QTextDocument &doc);
+                                         const std::vector<qsizetype> &edges = {});
 
 class frmCleanup : public QDialog, public ModalDriver<frmCleanup> {
  public:
