@@ -143,9 +143,12 @@ void frmCaseAlteration::done(int r) {
 namespace {
 
 // A blank, tab, line break or paragraph end: what a word starts behind.
+// In a document the marks of a table's or a frame's edges end the
+// paragraph before a cell as the paragraph end does.
 bool startsAfter(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
-         c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
+         c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator) || c == QChar(0xFDD0) ||
+         c == QChar(0xFDD1);
 }
 
 bool endsWord(QChar c, bool dashes) {

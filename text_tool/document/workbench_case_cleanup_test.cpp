@@ -189,5 +189,24 @@ TEST_F(WorkbenchCaseCleanupTest, EmptyLinesAroundAndInsideATableGoAndTheTableAnd
   EXPECT_EQ(text()->text(), before);
 }
 
+// The first word of each table cell starts a word as the first word of a
+// line does, and the text after the table too.
+TEST_F(WorkbenchCaseCleanupTest, InitialsInTableCellsAreWordStarts) {
+  start();
+  openEach({writeFile("texts/t.rtf", "{\\rtf1\\ansi abc\\par\\trowd\\cellx1000\\cellx2000\\intbl xen\\cell qu\\cell\\row"
+                                     "\\pard\\par bee}")});
+  ASSERT_NE(active(), nullptr);
+  prompts().clear();
+  text()->selectAll();
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    w.optInitialsToUppercase->setChecked(true);
+    prompts().queueAnswer(mb::No);  // the small words too
+    w.cmdProceed->click();
+    w.cmdCopyBack->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Capitalise"));
+  EXPECT_EQ(text()->text(), QStringLiteral("Abc\r\nXen\r\nQu\r\n\r\nBee"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
