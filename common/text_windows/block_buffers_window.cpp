@@ -22,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -322,8 +323,9 @@ void frmBlockBuffs::FindInBuffer(int box) {
   const QString text = t.text();
   const qsizetype at = searchText.isEmpty() ? -1 : text.indexOf(searchText, nextSearchStart - 1, Qt::CaseInsensitive);
   if (at >= 0) {
-    t.setSelStart(int(at));
-    t.setSelLength(int(searchText.size()));
+    // The box counts a character beyond the basic plane once, the string twice.
+    t.setSelStart(StringPositions(text).position(at));
+    t.setSelLength(StringPositions::length(searchText));
     nextSearchStart = int(at) + 1 + int(searchText.size());
     lastFindAt_ = int(at);
   } else {

@@ -278,3 +278,27 @@ TEST_F(WorkbenchBlockBuffersTest, AppendingASavedBufferToAFileOnDiskJoinsTheBuff
 }
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Ctrl+F in a box selects what it found where a character beyond the
+// basic plane (an emoji, one position of the box) stands before it.
+TEST_F(WorkbenchBlockBuffersTest, CtrlFSelectsTheFindBehindAnEmoji) {
+  blockBuffers() = {};
+  start();
+  openEach({writeFile("a.txt", "\xf0\x9f\x98\x80 Tee \xf0\x9f\x98\x80\xf0\x9f\x98\x80 tee")});
+  store(0, box()->textLength());
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  TextControl *b = w->cmdTextBox[0];
+  b->setSelStart(0);
+  prompts().queueInput(QStringLiteral("tee"));
+  key(b->editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(b->selText(), QStringLiteral("Tee"));
+  prompts().queueInput(QStringLiteral("tee"));
+  key(b->editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(b->selText(), QStringLiteral("tee"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+}  // namespace
+}  // namespace vh::workbench::test
