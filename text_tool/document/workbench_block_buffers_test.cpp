@@ -302,3 +302,26 @@ TEST_F(WorkbenchBlockBuffersTest, CtrlFSelectsTheFindBehindAnEmoji) {
 }
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// A buffer is never saved over the file an open document window holds:
+// that window's next save would write over it, and its text is not the
+// file's any more.
+TEST_F(WorkbenchBlockBuffersTest, ABufferIsNotSavedOverTheFileOfAnOpenText) {
+  blockBuffers() = {};
+  start();
+  const QString open = writeFile("a.txt", "alpha beta gamma");
+  openEach({open});
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  EXPECT_FALSE(w->WriteBufferFile(1, QFileInfo(open).absoluteFilePath()));
+  EXPECT_EQ(readFile(open), QByteArray("alpha beta gamma"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")))
+      << prompts().messages[0].text.toStdString();
+}
+}  // namespace
+}  // namespace vh::workbench::test
