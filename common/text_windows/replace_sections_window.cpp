@@ -365,13 +365,18 @@ void frmReplaceSections::proceedOnCopy() {
   const bool wasShown = SearchFileCtrl->selectionShownWhileInactive();
   if (confirm) SearchFileCtrl->setSelectionShownWhileInactive(true);
   std::function<SectionAnswer()> ask;
+  // "Replacements" counts the confirmed ones as they go in.
+  int confirmed = 0;
   if (confirm)
-    ask = [this]() {
+    ask = [this, &confirmed]() {
       QApplication::restoreOverrideCursor();
       const int a = msgBox(QStringLiteral("Replace left section above with section on right?\t\r\n"),
                            mb::YesNoCancel | mb::Question, QString(), this);
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      if (a == mb::Yes) return SectionAnswer::Replace;
+      if (a == mb::Yes) {
+        lblFinds->setText(QString::number(++confirmed));
+        return SectionAnswer::Replace;
+      }
       if (a == mb::No) return SectionAnswer::Skip;
       return SectionAnswer::Cancel;
     };

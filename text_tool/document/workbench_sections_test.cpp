@@ -263,5 +263,40 @@ TEST_F(WorkbenchSectionsTest, AFindAcrossATablesCellsIsPassedOverAndTheTableStay
   EXPECT_EQ(cells(text()), 4);
 }
 
+// With confirmation "Replacements" counts the run's replacements as they
+// go in, so each question shows how many were made before it.
+TEST_F(WorkbenchSectionsTest, ReplacementsCountsAsTheConfirmedRunGoesOn) {
+  struct Watching : PromptInterceptor {
+    std::function<void(const QString &)> asked;
+    int message(const MessageRequest &request) override {
+      asked(request.text);
+      return vh::test::PromptRecorder::current().message(request);
+    }
+    std::optional<QString> input(const InputRequest &request) override {
+      return vh::test::PromptRecorder::current().input(request);
+    }
+  };
+  openText("cat and Cat and CAT\r\n");
+  QStringList counts;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    Watching watching;
+    watching.asked = [&](const QString &question) {
+      if (question.startsWith(QStringLiteral("Replace left section"))) counts << w.lblFinds->text().trimmed();
+    };
+    fill(w, QStringLiteral("cat"), QStringLiteral("dog"), true);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    setPromptInterceptor(&watching);
+    w.cmdProceed->click();
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+    counts << w.lblFinds->text().trimmed();
+    prompts().queueAnswer(mb::No);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(counts, (QStringList{"", "1", "1", "2"}));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
