@@ -325,3 +325,52 @@ TEST_F(WorkbenchBlockBuffersTest, ABufferIsNotSavedOverTheFileOfAnOpenText) {
 }
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// The save dialog does not offer the disk version of a file an open text
+// holds: its "Append" would change that window's file behind its back.
+// Neither for a buffer nor for another text's Save as.
+TEST_F(WorkbenchBlockBuffersTest, TheSaveDialogNeverAppendsToAFileAnOpenTextHolds) {
+  blockBuffers() = {};
+  start();
+  const QString held = writeFile("texts/held.txt", "Kept in a window");
+  const QString folder = QFileInfo(held).absolutePath();
+  openEach({held, writeFile("texts/b.txt", "alpha beta gamma")});
+  ASSERT_EQ(openTexts(), 2);
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  setOwnFileDialogRunner(nullptr);
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("held.txt"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &o) {
+    ++asked;
+    prompts().queueAnswer(mb::No);
+    o.cmdAppend->click();
+  });
+  prompts().clear();
+  w->cmdTextBox[0]->editor()->setFocus();
+  key(w->cmdTextBox[0]->editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile(held), QByteArray("Kept in a window"));
+  EXPECT_TRUE(messageTexts().join(QLatin1Char('|')).contains(QStringLiteral("This file is open in another window:")))
+      << messageTexts().join(QLatin1Char('|')).toStdString();
+  w->close();
+  QApplication::processEvents();
+  // The active text's Save as onto the other text's file: the same.
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  frmAskOverwrite::setRunner(nullptr);
+  frmMyGetFile::setRunner(nullptr);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile(held), QByteArray("Kept in a window"));
+}
+}  // namespace
+}  // namespace vh::workbench::test
