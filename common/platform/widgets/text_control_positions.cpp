@@ -189,6 +189,8 @@ int StringPositions::length(QStringView text) {
 
 std::vector<qsizetype> lineEndsAtFlowEdges(const QTextDocument &doc, QStringView text) {
   std::vector<qsizetype> edges;
+  // A text without tables or frames has one flow: nothing to walk.
+  if (doc.rootFrame()->childFrames().isEmpty()) return edges;
   // Where a paragraph stands: its frame and, in a table, its cell.
   const auto placeOf = [](const QTextBlock &b) {
     const QTextCursor c(b);
