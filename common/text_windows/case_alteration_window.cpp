@@ -125,11 +125,13 @@ void frmCaseAlteration::cmdCopyBack_Click() {
     QTextCursor whole(TXTextControl1->document());
     whole.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     QTextCursor over = target_->editor()->textCursor();
+    // Nothing over nothing is no change: the text is not taken for altered.
+    const bool changes = over.hasSelection() || !whole.selection().isEmpty();
     over.insertFragment(whole.selection());
     target_->editor()->setTextCursor(over);
     target_->setSelStart(start);
     target_->setSelLength(TXTextControl1->textLength());
-    if (form_.markAltered) form_.markAltered();
+    if (changes && form_.markAltered) form_.markAltered();
   }
   reject();
 }

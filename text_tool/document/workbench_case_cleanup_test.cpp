@@ -208,5 +208,21 @@ TEST_F(WorkbenchCaseCleanupTest, InitialsInTableCellsAreWordStarts) {
   EXPECT_EQ(text()->text(), QStringLiteral("Abc\r\nXen\r\nQu\r\n\r\nBee"));
 }
 
+// "&Copy back" of an empty copy over an empty selection changes nothing,
+// so the text is not taken for altered.
+TEST_F(WorkbenchCaseCleanupTest, CopyingBackNothingLeavesTheTextUnaltered) {
+  openText("keep this\r\n");
+  text()->setSelStart(4);
+  text()->setSelLength(0);
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    prompts().queueAnswer(mb::No);
+    w.cmdProceed->click();
+    w.cmdCopyBack->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Capitalise"));
+  EXPECT_EQ(text()->text(), QStringLiteral("keep this\r\n"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
