@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
@@ -21,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 
@@ -321,8 +324,9 @@ void frmBlockBuffs::FindInBuffer(int box) {
   const QString text = t.text();
   const qsizetype at = searchText.isEmpty() ? -1 : text.indexOf(searchText, nextSearchStart - 1, Qt::CaseInsensitive);
   if (at >= 0) {
-    t.setSelStart(int(at));
-    t.setSelLength(int(searchText.size()));
+    // The box counts a character beyond the basic plane once, the string twice.
+    t.setSelStart(StringPositions(text).position(at));
+    t.setSelLength(StringPositions::length(searchText));
     nextSearchStart = int(at) + 1 + int(searchText.size());
     lastFindAt_ = int(at);
   } else {
@@ -337,6 +341,8 @@ void frmBlockBuffs::CentreOnMain() { CentreFormOnMain(this, 1); }
 
 bool frmBlockBuffs::SaveBufferAs(int box) {
   const QString before = QDir::currentPath();
+  // The overwrite question's "Append" adds this box, the text being saved.
+  const TextBeingSaved saving(cmdTextBox[box - 1]);
   const std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save file to disk"), saveName_[box - 1], QString()});
   QDir::setCurrent(before);
@@ -347,6 +353,12 @@ bool frmBlockBuffs::SaveBufferAs(int box) {
 
 bool frmBlockBuffs::WriteBufferFile(int box, const QString &path) {
   TextControl &t = *cmdTextBox[box - 1];
+  // The file of an open text is that window's: its next save would write
+  // over the buffer, and its text would no longer be the file's.
+  if (const QString holder = DocumentWindowHolding(QFileInfo(path).absoluteFilePath()); !holder.isEmpty()) {
+    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QString why;
   auto error = connect(&t, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -125,11 +125,13 @@ void frmCaseAlteration::cmdCopyBack_Click() {
     QTextCursor whole(TXTextControl1->document());
     whole.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     QTextCursor over = target_->editor()->textCursor();
+    // Nothing over nothing is no change: the text is not taken for altered.
+    const bool changes = over.hasSelection() || !whole.selection().isEmpty();
     over.insertFragment(whole.selection());
     target_->editor()->setTextCursor(over);
     target_->setSelStart(start);
     target_->setSelLength(TXTextControl1->textLength());
-    if (form_.markAltered) form_.markAltered();
+    if (changes && form_.markAltered) form_.markAltered();
   }
   reject();
 }
@@ -143,9 +145,12 @@ void frmCaseAlteration::done(int r) {
 namespace {
 
 // A blank, tab, line break or paragraph end: what a word starts behind.
+// In a document the marks of a table's or a frame's edges end the
+// paragraph before a cell as the paragraph end does.
 bool startsAfter(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
-         c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
+         c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator) || c == QChar(0xFDD0) ||
+         c == QChar(0xFDD1);
 }
 
 bool endsWord(QChar c, bool dashes) {

@@ -107,14 +107,20 @@ SectionRunResult replaceSections(TextControl &target, const QString &find, const
   return r;
 }
 
-QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop) {
+QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop,
+                              const std::vector<qsizetype> &edges) {
   QList<qsizetype> finds;
   if (find.isEmpty()) return finds;
   // One finder for the run: it folds the find's case once, not per find.
   const CaseIgnoringFinder matcher(find);
-  for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + find.size())) {
+  for (qsizetype at = matcher.indexIn(text, 0); at >= 0;) {
+    if (touchesFlowEdge(edges, at, at + find.size())) {
+      at = matcher.indexIn(text, at + 1);
+      continue;
+    }
     if (stop && (finds.size() & 0x3FF) == 0 && stop()) break;
     finds << at;
+    at = matcher.indexIn(text, at + find.size());
   }
   return finds;
 }
@@ -126,7 +132,7 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
   if (!ask) {
     // Every occurrence at once: one edit lays the text out once.
     const QString text = target.text();
-    const QList<qsizetype> at = sectionFinds(text, find, stop);
+    const QList<qsizetype> at = sectionFinds(text, find, stop, lineEndsAtFlowEdges(*target.document(), text));
     if (stop && stop()) {
       r.stopped = true;
       return r;
@@ -137,11 +143,17 @@ SectionRunResult replacePlainSections(TextControl &target, const QString &find, 
   }
   const QString text = target.text();
   const StringPositions positions(text);
+  const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*target.document(), text);
   // Places in the text as it was; what was replaced before moves them on.
   int shift = 0;
   const int findLength = StringPositions::length(find), replacementLength = controlLength(replacement);
   for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0;
        at = text.indexOf(find, at + find.size(), Qt::CaseInsensitive)) {
+    if (touchesFlowEdge(edges, at, at + find.size())) {
+      // On from the next character, as if this one did not match.
+      at = at + 1 - find.size();
+      continue;
+    }
     if (stop && stop()) {
       r.stopped = true;
       return r;
@@ -353,13 +365,18 @@ void frmReplaceSections::proceedOnCopy() {
   const bool wasShown = SearchFileCtrl->selectionShownWhileInactive();
   if (confirm) SearchFileCtrl->setSelectionShownWhileInactive(true);
   std::function<SectionAnswer()> ask;
+  // "Replacements" counts the confirmed ones as they go in.
+  int confirmed = 0;
   if (confirm)
-    ask = [this]() {
+    ask = [this, &confirmed]() {
       QApplication::restoreOverrideCursor();
       const int a = msgBox(QStringLiteral("Replace left section above with section on right?\t\r\n"),
                            mb::YesNoCancel | mb::Question, QString(), this);
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      if (a == mb::Yes) return SectionAnswer::Replace;
+      if (a == mb::Yes) {
+        lblFinds->setText(QString::number(++confirmed));
+        return SectionAnswer::Replace;
+      }
       if (a == mb::No) return SectionAnswer::Skip;
       return SectionAnswer::Cancel;
     };

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QTextDocumentFragment>
 #include <functional>
+#include <vector>
 
 #include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
@@ -45,12 +46,17 @@ struct SectionRunResult {
 SectionRunResult replaceSections(TextControl &target, const QString &find, const QTextDocumentFragment &replacement,
                                  const std::function<SectionAnswer()> &ask, const std::function<bool()> &stop);
 // The same with a plain replacement.  Without `ask` every occurrence is
-// replaced in one edit.
+// replaced in one edit.  A find across the edge of a table cell or a frame
+// is no find: replacing it would take the whole table with it.
 SectionRunResult replacePlainSections(TextControl &target, const QString &find, const QString &replacement,
                                       const std::function<SectionAnswer()> &ask, const std::function<bool()> &stop);
 // The places of `find` in `text`, no regard to case, each search from the
-// end of the one before; none for an empty `find`.
-QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop = {});
+// end of the one before; none for an empty `find`.  A place that takes in
+// one of `edges` (lineEndsAtFlowEdges: the edge of a table cell or a
+// frame, which a replacement cannot join) is passed over, and the search
+// goes on from its next character.
+QList<qsizetype> sectionFinds(const QString &text, const QString &find, const std::function<bool()> &stop = {},
+                              const std::vector<qsizetype> &edges = {});
 // The whole formatted text of a box, without the paragraph end that closes
 // the box's last paragraph.
 QTextDocumentFragment wholeBoxFragment(const TextControl &box);

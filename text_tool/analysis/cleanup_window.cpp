@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -26,17 +27,22 @@ CleanupOptions &cleanupOptions() {
   return options;
 }
 
-QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle) {
+QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle,
+                                         const std::vector<qsizetype> &edges) {
   QList<std::pair<int, int>> runs;
   const QString crlf = QStringLiteral("\r\n");
+  const qsizetype keep = leaveSingle ? 2 : 1;
   qsizetype i = text.indexOf(crlf, std::max(0, from));
   while (i >= 0) {
-    qsizetype j = i;
-    while (text.mid(j, 2) == crlf) j += 2;
-    const qsizetype pairs = (j - i) / 2;
-    const qsizetype keep = leaveSingle ? 2 : 1;
+    // The pairs that follow each other from i, up to one at a flow's edge
+    // among those that would go; that one begins the next run.
+    qsizetype pairs = 0;
+    while (QStringView(text).mid(i + 2 * pairs, 2) == crlf &&
+           (pairs < keep || !std::binary_search(edges.begin(), edges.end(), i + 2 * pairs)))
+      ++pairs;
     if (pairs > keep) runs.append({int(i + 2 * keep), int(2 * (pairs - keep))});
-    i = text.indexOf(crlf, j);
+    const qsizetype next = i + 2 * pairs;
+    i = QStringView(text).mid(next, 2) == crlf ? next : text.indexOf(crlf, next);
   }
   return runs;
 }
@@ -141,7 +147,10 @@ void frmCleanup::cmdProceed_Click() {
   // The runs are string indices of the text, and so must the caret be.
   const QString t = text_->text();
   const int from = int(StringPositions(t).index(text_->selStart()));
-  const QList<std::pair<int, int>> all = emptyLineRuns(t, from, chkCleanUp_LeaveSingleLines->isChecked());
+  // A table's cells and a frame's paragraphs are never joined to what
+  // stands beside them: Qt would delete the whole table with the line end.
+  const QList<std::pair<int, int>> all =
+      emptyLineRuns(t, from, chkCleanUp_LeaveSingleLines->isChecked(), lineEndsAtFlowEdges(*text_->document(), t));
   QList<std::pair<int, int>> taken;
   for (const auto &run : all) {
     if ((taken.size() & 0xFF) == 0) QApplication::processEvents();

@@ -4,6 +4,7 @@
 // when asked.  Its options live for the program's run.
 
 #include <QDialog>
+#include <vector>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -31,8 +32,11 @@ CleanupOptions &cleanupOptions();
 
 // The ranges (start, length) of `text` to delete from `from` on: each run
 // of line ends (CR LF pairs) keeps one, or two (one empty line) with
-// `leaveSingle`.  A line of blanks or tabs is not empty.
-QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle);
+// `leaveSingle`.  A line of blanks or tabs is not empty.  A line end
+// among `edges` (lineEndsAtFlowEdges: the edge of a table cell or a
+// frame) is never deleted; it starts a run of its own.
+QList<std::pair<int, int>> emptyLineRuns(const QString &text, int from, bool leaveSingle,
+                                         const std::vector<qsizetype> &edges = {});
 
 class frmCleanup : public QDialog, public ModalDriver<frmCleanup> {
  public:

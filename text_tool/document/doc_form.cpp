@@ -275,8 +275,10 @@ void installDocumentWindows(Workbench &wb) {
     // so that its closing cannot write the older text over the new one.
     if (frmBlockBuffs *open = frmBlockBuffs::loaded()) open->close();
     buffers.text[size_t(slot)] = rtf;
-    frmBlockBuffs::showModal(over ? over : &wb.main(), BlockBuffersMode::Store);
+    // The turn moves on before the window shows: its "&Clear" starts it
+    // again at the first buffer.
     buffers.next = (slot + 1) % 4;
+    frmBlockBuffs::showModal(over ? over : &wb.main(), BlockBuffersMode::Store);
     if (wasOpen) frmBlockBuffs::showModeless(&wb.main());
   });
   host.setSharedWindow(QStringLiteral("FocusActiveText"), [&wb] { wb.FocusActiveText(); });

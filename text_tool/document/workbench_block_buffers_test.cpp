@@ -4,10 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -230,6 +234,143 @@ TEST_F(WorkbenchBlockBuffersTest, EscKeepsWhatWasTypedInTheBoxes) {
   for (QWidget *top : QApplication::topLevelWidgets())
     if (dynamic_cast<frmBlockBuffs *>(top) && top->isVisible()) ++windows;
   EXPECT_EQ(windows, 1);
+}
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Ctrl+S in a box saves that box: where the chosen file exists, the
+// overwrite question's "&Append" joins the buffer to the disk version,
+// never the document that happens to be active.
+TEST_F(WorkbenchBlockBuffersTest, AppendingASavedBufferToAFileOnDiskJoinsTheBufferNotTheDocument) {
+  blockBuffers() = {};
+  start();
+  const QString disk = writeFile("texts/disk.txt", "Kept on disk");
+  const QString folder = QFileInfo(disk).absolutePath();
+  openEach({writeFile("a.txt", "alpha beta gamma")});
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  setOwnFileDialogRunner(nullptr);
+  QString proposed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    proposed = d.txtFileName->text();
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("disk.txt"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &o) {
+    ++asked;
+    prompts().queueAnswer(mb::No);  // behind the disk version's end
+    o.cmdAppend->click();
+  });
+  w->cmdTextBox[0]->editor()->setFocus();
+  key(w->cmdTextBox[0]->editor(), Qt::Key_S, Qt::ControlModifier);
+  frmAskOverwrite::setRunner(nullptr);
+  frmMyGetFile::setRunner(nullptr);
+  EXPECT_EQ(proposed, QStringLiteral("TextBuffer_1.rtf"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(QString::fromLatin1(readFile(disk)).trimmed(), QStringLiteral("Kept on diskbeta"));
+}
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// Ctrl+F in a box selects what it found where a character beyond the
+// basic plane (an emoji, one position of the box) stands before it.
+TEST_F(WorkbenchBlockBuffersTest, CtrlFSelectsTheFindBehindAnEmoji) {
+  blockBuffers() = {};
+  start();
+  openEach({writeFile("a.txt", "\xf0\x9f\x98\x80 Tee \xf0\x9f\x98\x80\xf0\x9f\x98\x80 tee")});
+  store(0, box()->textLength());
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  TextControl *b = w->cmdTextBox[0];
+  b->setSelStart(0);
+  prompts().queueInput(QStringLiteral("tee"));
+  key(b->editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(b->selText(), QStringLiteral("Tee"));
+  prompts().queueInput(QStringLiteral("tee"));
+  key(b->editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(b->selText(), QStringLiteral("tee"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// A buffer is never saved over the file an open document window holds:
+// that window's next save would write over it, and its text is not the
+// file's any more.
+TEST_F(WorkbenchBlockBuffersTest, ABufferIsNotSavedOverTheFileOfAnOpenText) {
+  blockBuffers() = {};
+  start();
+  const QString open = writeFile("a.txt", "alpha beta gamma");
+  openEach({open});
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  prompts().clear();
+  EXPECT_FALSE(w->WriteBufferFile(1, QFileInfo(open).absoluteFilePath()));
+  EXPECT_EQ(readFile(open), QByteArray("alpha beta gamma"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")))
+      << prompts().messages[0].text.toStdString();
+}
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+// The save dialog does not offer the disk version of a file an open text
+// holds: its "Append" would change that window's file behind its back.
+// Neither for a buffer nor for another text's Save as.
+TEST_F(WorkbenchBlockBuffersTest, TheSaveDialogNeverAppendsToAFileAnOpenTextHolds) {
+  blockBuffers() = {};
+  start();
+  const QString held = writeFile("texts/held.txt", "Kept in a window");
+  const QString folder = QFileInfo(held).absolutePath();
+  openEach({held, writeFile("texts/b.txt", "alpha beta gamma")});
+  ASSERT_EQ(openTexts(), 2);
+  store(6, 4);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  setOwnFileDialogRunner(nullptr);
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("held.txt"));
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &o) {
+    ++asked;
+    prompts().queueAnswer(mb::No);
+    o.cmdAppend->click();
+  });
+  prompts().clear();
+  w->cmdTextBox[0]->editor()->setFocus();
+  key(w->cmdTextBox[0]->editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile(held), QByteArray("Kept in a window"));
+  EXPECT_TRUE(messageTexts().join(QLatin1Char('|')).contains(QStringLiteral("This file is open in another window:")))
+      << messageTexts().join(QLatin1Char('|')).toStdString();
+  w->close();
+  QApplication::processEvents();
+  // The active text's Save as onto the other text's file: the same.
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  frmAskOverwrite::setRunner(nullptr);
+  frmMyGetFile::setRunner(nullptr);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(readFile(held), QByteArray("Kept in a window"));
 }
 }  // namespace
 }  // namespace vh::workbench::test

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
@@ -145,6 +147,81 @@ TEST_F(WorkbenchCaseCleanupTest, APairBeforeTheEmptyLinesMovesNoneOfThem) {
   });
   ASSERT_TRUE(trigger("mnuFormat_Cleanup"));
   EXPECT_EQ(text()->text(), pair + QStringLiteral("a\r\n\r\n\r\nb\r\nc\r\n \r\nd\r\ne\r\n"));
+}
+
+// Empty paragraphs inside a table, and those beside it, are lines of
+// their own flows: the cleanup shortens each run of them without ever
+// joining a cell to its neighbour or to the text around the table, which
+// would take the table and the words next to it away.
+TEST_F(WorkbenchCaseCleanupTest, EmptyLinesAroundAndInsideATableGoAndTheTableAndItsWordsStay) {
+  start();
+  openEach({writeFile("texts/t.rtf",
+                      "{\\rtf1\\ansi a\\par\\par\\par\\trowd\\cellx1000\\cellx2000\\intbl x\\cell\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\intbl \\cell y\\cell\\row\\pard\\par\\par\\par b\\par\\par\\par c}")});
+  ASSERT_NE(active(), nullptr);
+  const QString before = text()->text();
+  const auto words = [](QString t) { return t.remove(QStringLiteral("\r\n")); };
+  const auto tables = [this] {
+    int n = 0;
+    for (QTextFrame *f : text()->document()->rootFrame()->childFrames())
+      if (auto *t = qobject_cast<QTextTable *>(f)) n += t->rows() * t->columns();
+    return n;
+  };
+  const int cells = tables();
+  ASSERT_GE(cells, 4);
+  text()->setSelStart(0);
+  frmCleanup::setRunner([&](frmCleanup &w) {
+    w.chkCleanUp_RemoveEmptyLines->click();
+    if (w.chkCleanUp_LeaveSingleLines->isChecked()) w.chkCleanUp_LeaveSingleLines->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.chkCleanUp_RemoveEmptyLines->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Cleanup"));
+  const QString after = text()->text();
+  EXPECT_EQ(words(after), words(before)) << after.toStdString();
+  EXPECT_EQ(tables(), cells);
+  EXPECT_LT(after.size(), before.size());
+  EXPECT_TRUE(after.endsWith(QStringLiteral("b\r\nc"))) << after.toStdString();
+  EXPECT_TRUE(after.startsWith(QStringLiteral("a\r\n"))) << after.toStdString();
+  text()->undo();
+  EXPECT_EQ(text()->text(), before);
+}
+
+// The first word of each table cell starts a word as the first word of a
+// line does, and the text after the table too.
+TEST_F(WorkbenchCaseCleanupTest, InitialsInTableCellsAreWordStarts) {
+  start();
+  openEach({writeFile("texts/t.rtf", "{\\rtf1\\ansi abc\\par\\trowd\\cellx1000\\cellx2000\\intbl xen\\cell qu\\cell\\row"
+                                     "\\pard\\par bee}")});
+  ASSERT_NE(active(), nullptr);
+  prompts().clear();
+  text()->selectAll();
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    w.optInitialsToUppercase->setChecked(true);
+    prompts().queueAnswer(mb::No);  // the small words too
+    w.cmdProceed->click();
+    w.cmdCopyBack->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Capitalise"));
+  EXPECT_EQ(text()->text(), QStringLiteral("Abc\r\nXen\r\nQu\r\n\r\nBee"));
+}
+
+// "&Copy back" of an empty copy over an empty selection changes nothing,
+// so the text is not taken for altered.
+TEST_F(WorkbenchCaseCleanupTest, CopyingBackNothingLeavesTheTextUnaltered) {
+  openText("keep this\r\n");
+  text()->setSelStart(4);
+  text()->setSelLength(0);
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    prompts().queueAnswer(mb::No);
+    w.cmdProceed->click();
+    w.cmdCopyBack->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_Capitalise"));
+  EXPECT_EQ(text()->text(), QStringLiteral("keep this\r\n"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -215,6 +217,85 @@ TEST_F(WorkbenchSectionsTest, TheFindAskedAboutIsSeenSelectedInTheCopy) {
   ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
   EXPECT_EQ(shown, (QStringList{"cat|shown", "Cat|shown"}));
   EXPECT_FALSE(shownAfter);
+}
+
+// A section that runs over the edge of a table cell (a line end between
+// two cells, or between the text and the table) cannot be replaced
+// without taking the table with it: it is no find, with or without
+// confirmation, and the table, its words and what follows stay.
+TEST_F(WorkbenchSectionsTest, AFindAcrossATablesCellsIsPassedOverAndTheTableStays) {
+  start();
+  openEach({writeFile("texts/t.rtf",
+                      "{\\rtf1\\ansi a\\par\\par\\trowd\\cellx1000\\cellx2000\\intbl x\\cell\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\intbl \\cell y\\cell\\row\\pard\\par\\par b}")});
+  ASSERT_NE(active(), nullptr);
+  prompts().clear();
+  const auto cells = [](TextControl *t) {
+    int n = 0;
+    for (QTextFrame *f : t->document()->rootFrame()->childFrames())
+      if (auto *table = qobject_cast<QTextTable *>(f)) n += table->rows() * table->columns();
+    return n;
+  };
+  const int before = cells(text());
+  ASSERT_EQ(before, 4);
+  for (const bool confirm : {false, true}) {
+    QString copy;
+    int copyCells = 0;
+    frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+      w.show();
+      fill(w, QStringLiteral("\r\n\r\n"), QStringLiteral("|"), confirm);
+      for (int i = 0; i < 8; ++i) prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      copy = w.SearchFileCtrl->text();
+      copyCells = cells(w.SearchFileCtrl);
+      prompts().clear();
+      prompts().queueAnswer(mb::No);  // nothing written back
+      w.cmdClose->click();
+    });
+    ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+    EXPECT_EQ(copyCells, 4) << confirm;
+    EXPECT_TRUE(copy.contains(QLatin1Char('x')) && copy.contains(QLatin1Char('y'))) << copy.toStdString();
+    // Before the table only one line end is its own, so nothing goes; the
+    // empty lines after it are the text's and go.
+    EXPECT_TRUE(copy.startsWith(QStringLiteral("a\r\n\r\nx"))) << copy.toStdString();
+    EXPECT_TRUE(copy.endsWith(QStringLiteral("|b"))) << copy.toStdString();
+  }
+  EXPECT_EQ(cells(text()), 4);
+}
+
+// With confirmation "Replacements" counts the run's replacements as they
+// go in, so each question shows how many were made before it.
+TEST_F(WorkbenchSectionsTest, ReplacementsCountsAsTheConfirmedRunGoesOn) {
+  struct Watching : PromptInterceptor {
+    std::function<void(const QString &)> asked;
+    int message(const MessageRequest &request) override {
+      asked(request.text);
+      return vh::test::PromptRecorder::current().message(request);
+    }
+    std::optional<QString> input(const InputRequest &request) override {
+      return vh::test::PromptRecorder::current().input(request);
+    }
+  };
+  openText("cat and Cat and CAT\r\n");
+  QStringList counts;
+  frmReplaceSections::setRunner([&](frmReplaceSections &w) {
+    Watching watching;
+    watching.asked = [&](const QString &question) {
+      if (question.startsWith(QStringLiteral("Replace left section"))) counts << w.lblFinds->text().trimmed();
+    };
+    fill(w, QStringLiteral("cat"), QStringLiteral("dog"), true);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    setPromptInterceptor(&watching);
+    w.cmdProceed->click();
+    setPromptInterceptor(&vh::test::PromptRecorder::current());
+    counts << w.lblFinds->text().trimmed();
+    prompts().queueAnswer(mb::No);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_ReplaceSections"));
+  EXPECT_EQ(counts, (QStringList{"", "1", "1", "2"}));
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTextCursor>
 
+#include "common/core/overwrite_prompt.h"
 #include "common/core/status_panel.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/text_windows/closing_box.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -272,6 +274,66 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
   EXPECT_TRUE(blockBuffers().text[1].contains("one"));
   EXPECT_TRUE(blockBuffers().text[3].contains("four"));
   EXPECT_EQ(blockBuffers().next, 2);
+}
+
+// "&Clear" in the window a store of the text window shows empties the
+// four buffers and starts the turn again at the first: the store that
+// showed it moves nothing on afterwards.
+TEST_F(TextWindowTest, ClearInTheWindowAStoreShowsRestartsTheTurnAtTheFirstBuffer) {
+  blockBuffers() = {};
+  const QString file = writeFile("clear.doc", "{\\rtf1 one two three\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) {
+      prompts().queueAnswer(mb::Yes);
+      for (QAction *a : buffers.menuBar->actions())
+        if (a->text() == QLatin1String("&Clear")) a->trigger();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    key(w, Qt::Key_F4);
+    EXPECT_EQ(blockBuffers().next, 0);
+    QString firstBox;
+    frmBlockBuffs::setRunner([&](frmBlockBuffs &buffers) { firstBox = buffers.cmdTextBox[0]->text(); });
+    w.ThisTextCtrl->setSelStart(4);
+    w.ThisTextCtrl->setSelLength(3);
+    key(w, Qt::Key_F4);
+    EXPECT_EQ(firstBox, QStringLiteral("two"));
+    frmBlockBuffs::setRunner({});
+    closingAnswer = 0;
+    w.close();
+  });
+  EXPECT_TRUE(blockBuffers().text[0].contains("two"));
+  EXPECT_TRUE(blockBuffers().text[1].isEmpty());
+  EXPECT_EQ(blockBuffers().next, 1);
+}
+
+// The text window's Save as over a file on disk: the overwrite question's
+// "Append" adds the text window's own text (never the active document's,
+// nor nothing where no document is open).
+TEST_F(TextWindowTest, AppendingOnSaveAsAddsTheTextWindowsOwnText) {
+  const QString disk = writeFile("disk.txt", "Kept on disk");
+  const QString file = writeFile("own.doc", "{\\rtf1 window words\\par}");
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &o) {
+    ++asked;
+    prompts().queueAnswer(mb::No);  // behind the disk version's end
+    o.cmdAppend->click();
+  });
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    // The suite's dialog asks about the existing file before it answers.
+    setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> {
+      AskOverwrite(QFileInfo(disk).absoluteFilePath());
+      return std::nullopt;
+    });
+    key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    closingAnswer = 0;
+    w.close();
+  });
+  frmAskOverwrite::setRunner(nullptr);
+  EXPECT_EQ(asked, 1);
+  const QString after = QString::fromLatin1(readFile(disk));
+  EXPECT_TRUE(after.startsWith(QStringLiteral("Kept on disk"))) << after.toStdString();
+  EXPECT_TRUE(after.contains(QStringLiteral("window words"))) << after.toStdString();
 }
 
 // The window beside the main window gives its boxes back before a store

@@ -28,6 +28,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/platform/system/message_box.h"
 #include "common/core/custom_program_list.h"
 #include "common/core/dispatcher.h"
 #include "common/core/find_string_in_list.h"
@@ -478,7 +479,18 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OverwritePrompt.Height"), line::OverwriteHeight);
   // Saving over a file shows its disk version first; "&Append" adds the
   // active text to it.
-  setOverwritePrompt([this](const QString &path) { return frmAskOverwrite::ask(path, &frame_); });
+  setOverwritePrompt([this](const QString &path) {
+    // A file an open text holds is that window's: the question's "Append"
+    // would change it behind the window's back, and the window's next save
+    // would write over it.  Only the active text's Save as may meet its own
+    // file; a buffer or a text window saving its own text meets none.
+    const DocumentWindow *saving = TextBeingSaved::current() ? nullptr : frame_.GLOBAL.activeDocument();
+    if (const DocumentWindow *holder = frame_.GLOBAL.windowHoldingFile(QFileInfo(path).absoluteFilePath(), saving)) {
+      msgBox(OpenInAnotherWindowText(holder->Caption()), mb::OkOnly | mb::Exclamation);
+      return int(mb::No);
+    }
+    return frmAskOverwrite::ask(path, &frame_);
+  });
   // The file chooser's "Font name and si&ze" is the quick font window and
   // takes its name and size only: the list's bold stays as it is.
   setQuickFontChooser([](const QuickFont &current) -> std::optional<QuickFont> {
@@ -490,6 +502,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, current.bold};
   });
   setOverwriteAppendSource([this]() -> TextControl * {
+    // A window saving a text of its own (a buffer, the secondary text
+    // window) appends that text; the document's Save as the document.
+    if (TextControl *saving = TextBeingSaved::current()) return saving;
     DocumentWindow *w = frame_.GLOBAL.activeDocument();
     return w ? w->rtfRichTextBox1 : nullptr;
   });

@@ -5,9 +5,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -183,6 +185,39 @@ int StringPositions::length(QStringView text) {
   std::vector<int> pairs;
   findPairs(text, 0, std::numeric_limits<int>::max(), pairs);
   return int(text.size() - qsizetype(pairs.size()));
+}
+
+std::vector<qsizetype> lineEndsAtFlowEdges(const QTextDocument &doc, QStringView text) {
+  std::vector<qsizetype> edges;
+  // A text without tables or frames has one flow: nothing to walk.
+  if (doc.rootFrame()->childFrames().isEmpty()) return edges;
+  // Where a paragraph stands: its frame and, in a table, its cell.
+  const auto placeOf = [](const QTextBlock &b) {
+    const QTextCursor c(b);
+    const QTextTable *table = c.currentTable();
+    if (!table) return std::tuple(c.currentFrame(), -1, -1);
+    const QTextTableCell cell = table->cellAt(c);
+    return std::tuple(c.currentFrame(), cell.row(), cell.column());
+  };
+  QTextBlock b = doc.begin();
+  if (!b.isValid()) return edges;
+  // Each paragraph but the last ends with the next CR LF of the text.
+  const QStringView crlf = u"\r\n";
+  qsizetype at = text.indexOf(crlf);
+  auto here = placeOf(b);
+  for (QTextBlock next = b.next(); next.isValid() && at >= 0; next = next.next()) {
+    const auto there = placeOf(next);
+    if (here != there) edges.push_back(at);
+    here = there;
+    at = text.indexOf(crlf, at + 2);
+  }
+  return edges;
+}
+
+bool touchesFlowEdge(const std::vector<qsizetype> &edges, qsizetype from, qsizetype to) {
+  // A line end at p holds p and p + 1.
+  const auto first = std::lower_bound(edges.begin(), edges.end(), from - 1);
+  return first != edges.end() && *first < to;
 }
 
 int controlLength(QStringView controlText) {

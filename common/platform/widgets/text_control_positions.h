@@ -59,6 +59,16 @@ inline bool endsQtParagraph(QChar ch) {
 // back as CR LF), a frame mark two (it becomes a paragraph end).
 int controlLength(QStringView controlText);
 
+// The places, ascending, in a control's text (TextControl::text() of
+// `doc`) of the line ends (the CR of each CR LF) at the edge of a table
+// cell or a frame.  Deleting one would join what Qt keeps apart, and Qt
+// deletes the whole table or frame in its place: an edit of the plain
+// text must leave these alone.
+std::vector<qsizetype> lineEndsAtFlowEdges(const QTextDocument &doc, QStringView text);
+// Whether the stretch [from, to) of such a text takes in a character of
+// one of those line ends.
+bool touchesFlowEdge(const std::vector<qsizetype> &edges, qsizetype from, qsizetype to);
+
 // Finds made in a copy of the control's text (TextControl::text()) are
 // string indices, where a pair counts two; the control's positions count
 // it once.  This maps one to the other for that text.
