@@ -46,8 +46,13 @@ TextControl *&savingText() {
   static TextControl *text = nullptr;
   return text;
 }
-// The text "&Append" would add; nullptr when the save has none.
-TextControl *appendText() { return appendSource() ? appendSource()() : nullptr; }
+// The text "&Append" would add; nullptr when the save has none.  A window
+// saving a text of its own (a buffer, a secondary text window) adds that
+// text, whatever the program's source names (its active document).
+TextControl *appendText() {
+  if (TextControl *saving = savingText()) return saving;
+  return appendSource() ? appendSource()() : nullptr;
+}
 }  // namespace
 
 TextBeingSaved::TextBeingSaved(TextControl *text) : previous_(savingText()) { savingText() = text; }

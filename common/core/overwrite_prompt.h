@@ -55,8 +55,9 @@ class TextRuler;
 class TextButtonBar;
 class TextStatusBar;
 
-// The text the program is saving, for "&Append"; its whole text goes in
-// as rich text.  A source that gives none leaves "&Append" unavailable:
+// The text the program is saving, for "&Append" (a TextBeingSaved held
+// comes first); its whole text goes in as rich text.  A source that gives
+// none leaves "&Append" unavailable:
 // that save has no text to add to the disk version.  Only the control is
 // asked for when the window opens, so a long text is turned into rich
 // text only when it is appended.

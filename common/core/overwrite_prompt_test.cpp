@@ -69,6 +69,23 @@ TEST_F(OverwritePromptTest, AppendPutsTheTextBeforeTheDiskVersionAndSavesIt) {
   EXPECT_TRUE(back.text().contains(QStringLiteral("Kept")));
 }
 
+// A buffer or a secondary text window saving over a file adds its own
+// text, not the program's active document that the source names.
+TEST_F(OverwritePromptTest, AppendAddsTheTextBeingSavedBeforeTheProgramsDocument) {
+  const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept"));
+  TextControl buffer;
+  buffer.setText(QStringLiteral("Buffer"));
+  const TextBeingSaved saving(&buffer);
+  frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.cmdAppend->isEnabled());
+  prompts().queueAnswer(mb::Yes);
+  prompt.Append();
+  TextControl back;
+  ASSERT_TRUE(back.load(file, textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("Buffer"))) << back.text().toStdString();
+  EXPECT_FALSE(back.text().contains(QStringLiteral("Added"))) << back.text().toStdString();
+}
+
 TEST_F(OverwritePromptTest, AnAppendWhoseSaveFailsIsToldAndTheWindowStays) {
   const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept"));
   frmAskOverwrite prompt(file);

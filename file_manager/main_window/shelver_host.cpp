@@ -339,7 +339,6 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // text window whose Save as is asking, and is unavailable for a save of
   // anything else.
   setOverwritePrompt([this](const QString &path) { return askShelverOverwrite(window_, path, &window_); });
-  setOverwriteAppendSource([] { return TextBeingSaved::current(); });
   // The text editor window's Ctrl+Alt+L.
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
@@ -557,7 +556,6 @@ ShelverHost::~ShelverHost() {
   frmDateType::setPreparer({});
   setOverwritePrompt({});
   setQuickFontChooser({});
-  setOverwriteAppendSource({});
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   QObject::disconnect(fullPathFollower_);
   setProgramHeldWordListForm({});

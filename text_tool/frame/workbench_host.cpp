@@ -502,9 +502,6 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     return QuickFont{c.fontName.isEmpty() ? current.name : c.fontName, c.size > 0 ? c.size : current.size, current.bold};
   });
   setOverwriteAppendSource([this]() -> TextControl * {
-    // A window saving a text of its own (a buffer, the secondary text
-    // window) appends that text; the document's Save as the document.
-    if (TextControl *saving = TextBeingSaved::current()) return saving;
     DocumentWindow *w = frame_.GLOBAL.activeDocument();
     return w ? w->rtfRichTextBox1 : nullptr;
   });
