@@ -49,6 +49,35 @@ void Strings::BuildWordDelimiterTable(const QString &wordDelimiterChars, const Q
   for (const char c : toAnsi(punctuationChars)) PunctuationTable[static_cast<unsigned char>(c)] = true;
 }
 
+void Strings::setText(const QString &text) {
+  toAnsi(text, TextBytes);
+  ForeignBytes.clear();
+  ForeignChars.clear();
+  // Most texts hold no "?" at all, and then no character outside the code
+  // page either.
+  if (!TextBytes.contains('?')) return;
+  const qsizetype n = text.size();
+  int position = 0;
+  for (qsizetype i = 0; i < n; ++i, ++position) {
+    const QChar ch = text[i];
+    if (ch.unicode() < 0x80) continue;
+    if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+      ForeignBytes.push_back(position);
+      ForeignChars.push_back(QChar::surrogateToUcs4(ch, text[i + 1]));
+      ++i;
+    } else if (unicodeToAnsi(ch.unicode()) < 0) {
+      ForeignBytes.push_back(position);
+      ForeignChars.push_back(ch.unicode());
+    }
+  }
+}
+
+char32_t Strings::foreignCharAt(int i) const {
+  if (ForeignBytes.empty()) return 0;
+  const auto it = std::lower_bound(ForeignBytes.begin(), ForeignBytes.end(), i);
+  return it != ForeignBytes.end() && *it == i ? ForeignChars[size_t(it - ForeignBytes.begin())] : 0;
+}
+
 void Strings::clearFindText() {
   FindTextBytes.fill(0);
   FindTextLength = 0;
@@ -87,9 +116,9 @@ bool Strings::IsWholeWordMatch(int before, QByteArrayView pattern, int flag) con
   if (flag != 1) return false;
   const int n = size();
   if (before >= n) return false;
-  const bool leftBoundary = before < 0 || WordDelimiterTable[at(before)];
+  const bool leftBoundary = before < 0 || delimiterAt(before);
   const qsizetype after = before + pattern.size() + 1;
-  const bool rightBoundary = after >= n || WordDelimiterTable[at(static_cast<int>(after))];
+  const bool rightBoundary = after >= n || delimiterAt(static_cast<int>(after));
   return leftBoundary && rightBoundary;
 }
 
@@ -121,7 +150,7 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
     if (f == m && WholeWord == 1) {
       const bool left = a == 0 || isWhitespace(at(a - 1));
       const int after = a + m;
-      const bool right = after >= n || isWhitespace(at(after)) || PunctuationTable[at(after)];
+      const bool right = after >= n || isWhitespace(at(after)) || punctuationAt(after);
       if (!left || !right) f = -1;
     }
     if (f == m) {
@@ -276,8 +305,7 @@ int Strings::FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase)
     if (i >= n) return -1;
     const int end = wordEnd(i);
     copyWord(i);
-    if (WordLength > 0 && PunctuationTable[static_cast<unsigned char>(WordBytes[static_cast<size_t>(WordLength - 1)])])
-      --WordLength;
+    if (WordLength > 0 && punctuationAt(i + WordLength - 1)) --WordLength;
     if (endsWith(tail, ignoreCase) >= 0) {
       WordStart = i;
       start = i;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/byte_search.h"
 
 namespace vh {
@@ -122,6 +123,9 @@ struct LocateRowSource {
   QString caption;
   int leftChars = 0;
   int rightChars = 0;
+  // Set where the text's positions are not its indices (it holds a
+  // character outside the Basic Multilingual Plane).
+  std::optional<StringPositions> positions;
 };
 
 // A find's grid row.  A collecting search may find a hundred thousand
