@@ -3,18 +3,30 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/locate_window.h"
+#include "word_processor/editing_aids/macro_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
 namespace {
 
-class ScribeLocateTest : public test::ScribeTest {};
+class ScribeLocateTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindReplace::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
 
 TEST_F(ScribeLocateTest, AltLFindsOnlyTheCharactersSearchedForInAUtf8Text) {
   start(writeFile(QStringLiteral("words.txt"), "Ж 😀 мышка 😎 кошка 😀?\r\n"));
@@ -51,6 +63,49 @@ TEST_F(ScribeLocateTest, AltLFindsOnlyTheCharactersSearchedForInAUtf8Text) {
   w->runLocate();
   EXPECT_EQ(t->selText(), QString::fromUtf8("кошка"));
   EXPECT_EQ(t->selStart(), 12);
+}
+
+// The macro window's find command: "&Next find" after "No (further) find"
+// goes round to the first find, and "Replace &all" counts what it changed
+// and leaves the macro altered, undoable in one step.
+TEST_F(ScribeLocateTest, TheMacroWindowsFindAndReplaceGoesRoundAndCountsItsReplacements) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  ASSERT_TRUE(main->runCommand("mnuFormat_Macro"));
+  frmMacroFunction *w = nullptr;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *m = qobject_cast<frmMacroFunction *>(top); m && m->isVisible()) w = m;
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QString::fromUtf8("😀 über 😀 Über"));
+  w->txtMacro->document()->setModified(false);
+  QTextCursor c = w->txtMacro->textCursor();
+  c.setPosition(3);
+  w->txtMacro->setTextCursor(c);
+  QList<int> positions;
+  frmFindReplace::setRunner([&](frmFindReplace &d) {
+    d.Text1->setText(QString::fromUtf8("😀"));
+    for (int i = 0; i < 3; ++i) {
+      d.cmdFindNextButton->click();
+      positions << d.position();
+    }
+    d.Text1->setText(QString::fromUtf8("über"));
+    d.Text2->setText(QStringLiteral("x"));
+    d.Check1->setChecked(false);
+    d.Check2->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    d.cmdReplaceAllButton->click();
+    d.reject();
+  });
+  prompts().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuFindReplace"))->trigger();
+  EXPECT_EQ(positions, (QList<int>{8, -1, 0}));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 replacements made."));
+  EXPECT_EQ(w->txtMacro->toPlainText(), QString::fromUtf8("😀 x 😀 x"));
+  EXPECT_TRUE(w->txtMacro->document()->isModified());
+  w->txtMacro->undo();
+  EXPECT_EQ(w->txtMacro->toPlainText(), QString::fromUtf8("😀 über 😀 Über"));
+  w->txtMacro->document()->setModified(false);
+  w->close();
 }
 
 }  // namespace
