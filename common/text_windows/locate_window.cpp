@@ -338,7 +338,10 @@ void LocateWindow::loadState() {
   const QStringList strings = crEntries(host.value(kStrings).toString());
   search_.finds.clear();
   for (qsizetype i = 0; i < rows.size() && i < slots.size() && i < positions.size() && i < strings.size(); ++i) {
-    LocateFind find{LocateRow(rows[i]), slots[i].toInt(), positions[i].toInt(), static_cast<int>(strings[i].size()), strings[i]};
+    // A find's length counts positions, where a character beyond the Basic
+    // Multilingual Plane is one.
+    LocateFind find{LocateRow(rows[i]), slots[i].toInt(), positions[i].toInt(), StringPositions::length(strings[i]),
+                    strings[i]};
     search_.finds.append(find);
   }
   search_.history = crEntries(host.value(kHistory).toString());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/grid.h"
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/locate_window.h"
 #include "word_processor/editing_aids/macro_window.h"
@@ -63,6 +64,36 @@ TEST_F(ScribeLocateTest, AltLFindsOnlyTheCharactersSearchedForInAUtf8Text) {
   w->runLocate();
   EXPECT_EQ(t->selText(), QString::fromUtf8("кошка"));
   EXPECT_EQ(t->selStart(), 12);
+}
+
+// The finds outlive the window: reopened, "&Goto text" selects each find
+// whole, a character beyond the Basic Multilingual Plane in it included.
+TEST_F(ScribeLocateTest, FindsKeptFromTheLastOpeningGoToTheirWholeFind) {
+  start(writeFile(QStringLiteral("emoji.txt"), "a 😀😀x b 😀😀x\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  w->Check3->setChecked(true);
+  w->LocString->setText(QString::fromUtf8("😀😀x"));
+  t->setSelStart(0);
+  w->runLocate();
+  ASSERT_EQ(w->search().finds.size(), 2);
+  w->close();
+  QApplication::processEvents();
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::AltModifier);
+  w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->search().finds.size(), 2);
+  for (const int row : {1, 2}) {
+    w->igFinds->setCurRow(row);
+    w->gotoText();
+    EXPECT_EQ(t->selStart(), row == 1 ? 2 : 8);
+    EXPECT_EQ(t->selText(), QString::fromUtf8("😀😀x")) << row;
+  }
+  w->close();
 }
 
 // The macro window's find command: "&Next find" after "No (further) find"
