@@ -232,6 +232,11 @@ void LocateSearch::requestStop() {
   setBreakKey(27);
 }
 
+void LocateSearch::abort() {
+  abort_ = true;
+  requestStop();
+}
+
 bool LocateSearch::stopRequested() const {
   return stop_ || Host::current().value(QStringLiteral("BreakKey"), -1).toInt() == 27;
 }
@@ -378,6 +383,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   int locatePos = selected > 0 ? (options.resumeAfterSelection ? caret + selected : caret + 1) : caret;
 
   stop_ = false;
+  abort_ = false;
+  bool stopped = false;
   setBreakKey(-1);
   running_ = true;
   sinceYield_.invalidate();
@@ -506,14 +513,21 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         }
     }
     ++textsSearched;
-    if (stop_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
+    if (stop_) {
+      // The request is answered: the next text is searched unasked.
+      stopped = true;
+      stop_ = false;
+      setBreakKey(-1);
+    }
+    if (abort_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
     slot = (slot + 1) % slots;
     locatePos = 0;
     if (slot == startSlot) break;
   }
   running_ = false;
-  const bool stopped = stop_;
+  stopped = stopped || stop_ || abort_;
   stop_ = false;
+  abort_ = false;
   setBreakKey(-1);
 
   if (accepted == 0)

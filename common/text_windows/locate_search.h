@@ -225,8 +225,11 @@ class LocateSearch {
   Outcome RunLocateSearch(const QString &locateString);
   bool running() const { return running_; }
   // The stop button and Escape: host value "BreakKey" 27, which a search
-  // polls after every find attempt.
+  // polls after every find attempt.  It ends the text being searched; a
+  // search through all texts goes on with the next one.
   void requestStop();
+  // The window closing: the whole search ends.
+  void abort();
   bool stopRequested() const;
 
   void ClearFindsList();
@@ -266,6 +269,7 @@ class LocateSearch {
   int count_ = 0;
   bool running_ = false;
   bool stop_ = false;
+  bool abort_ = false;
   // Where the last find-next ended, so the next one goes on from there even
   // when the host did not make that document the active one.
   QPointer<TextControl> lastFindDocument_;

@@ -402,7 +402,7 @@ void LocateWindow::done(int result) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     deleteWhenSearchEnds_ = true;
   }
-  search_.requestStop();
+  search_.abort();
   saveState();
   QDialog::done(result);
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +95,46 @@ TEST_F(ScribeLocateTest, FindsKeptFromTheLastOpeningGoToTheirWholeFind) {
     EXPECT_EQ(t->selText(), QString::fromUtf8("😀😀x")) << row;
   }
   w->close();
+}
+
+// "--  STOP  --" ends the text being searched, and a search through all
+// texts goes on with the next; closing the window ends the whole search.
+TEST_F(ScribeLocateTest, TheStopButtonEndsOneTextAndClosingTheWindowTheSearch) {
+  start(writeFile(QStringLiteral("one.txt"), "cat\r\n"));
+  ASSERT_TRUE(openWritten("two.txt", "cat cat\r\n"));
+  ASSERT_TRUE(openWritten("three.txt", "cat cat cat\r\n"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::AltModifier);
+  QPointer<LocateWindow> w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->Check2->setChecked(true);  // all texts
+  w->Check3->setChecked(true);  // collect
+  w->LocString->setText(QStringLiteral("cat"));
+  bool pressed = false;
+  w->search().yield = [&] {
+    if (!pressed && w->search().finds.size() == 1) {
+      pressed = true;
+      EXPECT_TRUE(w->cmdStop->isVisibleTo(w));
+      w->cmdStop->click();
+    }
+  };
+  prompts().clear();
+  w->runLocate();
+  // The stop came in the first text searched; the other two are whole.
+  EXPECT_EQ(w->search().finds.size(), 4);
+  EXPECT_FALSE(w->cmdStop->isVisibleTo(w));
+  w->search().ClearFindsList();
+  w->search().yield = [&] {
+    if (w && w->search().finds.size() == 1) w->close();
+  };
+  t->setSelStart(0);
+  w->runLocate();
+  // The window goes once the search has come back.
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->search().finds.size(), 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
 }
 
 // The macro window's find command: "&Next find" after "No (further) find"
