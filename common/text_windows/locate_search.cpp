@@ -474,6 +474,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           selectionMoved = true;
         }
         LocateFind find{LocateRow(), slot, position, length, QString()};
+        find.document = doc;
+        find.documentKnown = true;
         if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
           // Shown by the program over the text.
         } else if (options.HighlightFinds) {
@@ -547,10 +549,15 @@ void LocateSearch::ClearFindsList() {
   count_ = 0;
 }
 
+TextControl *LocateSearch::documentOf(const LocateFind &find) const {
+  TextControl *doc = docs_.document(find.slot);
+  return doc && (!find.documentKnown || find.document == doc) ? doc : nullptr;
+}
+
 bool LocateSearch::gotoFind(int row) {
   if (row < 0 || row >= finds.size()) return false;
   const LocateFind &find = finds[row];
-  TextControl *doc = docs_.document(find.slot);
+  TextControl *doc = documentOf(find);
   if (!doc) return false;
   docs_.showMaximised(find.slot);
   doc->setSelStart(find.position);
@@ -583,7 +590,7 @@ QStringList LocateSearch::uniqueRows() const {
 
 void LocateSearch::quickRemoveColours() {
   for (const LocateFind &find : finds) {
-    TextControl *doc = docs_.document(find.slot);
+    TextControl *doc = documentOf(find);
     if (!doc) continue;
     if (docs_.clearHighlights(*doc)) continue;
     doc->setSelStart(find.position);

@@ -169,6 +169,10 @@ struct LocateFind {
   bool highlighted = false;
   long ownFore = -1;
   long ownBack = -1;
+  // The text searched: a slot that another text took after it closed is
+  // not that text.  Unknown (null, not known) for rows given as text.
+  QPointer<TextControl> document;
+  bool documentKnown = false;
 
   // The find as it reads in the document (the text control's selection).
   QString text() const { return keptText.isNull() ? row.sourcePiece(position, length) : keptText; }
@@ -233,6 +237,9 @@ class LocateSearch {
   bool stopRequested() const;
 
   void ClearFindsList();
+  // The document a find was made in, while it is open in its slot; null
+  // once it closed, whatever text took the slot since.
+  TextControl *documentOf(const LocateFind &find) const;
   // Selects the find of the row in its document and makes that document
   // active; false when the row is gone or its document closed.
   bool gotoFind(int row);

@@ -137,6 +137,43 @@ TEST_F(ScribeLocateTest, TheStopButtonEndsOneTextAndClosingTheWindowTheSearch) {
   EXPECT_TRUE(w.isNull());
 }
 
+// A find of a text closed since is not looked for in the text that took
+// its slot: "&Goto text" leaves that text's selection, "&Quick remove" its
+// colours.
+TEST_F(ScribeLocateTest, FindsOfAClosedTextLeaveTheTextThatTookItsSlot) {
+  start(writeFile(QStringLiteral("one.txt"), "cat and cat\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const int slot = active()->Tag;
+  QTest::keyClick(t->editor(), Qt::Key_L, Qt::AltModifier);
+  QPointer<LocateWindow> w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  w->search().yield = [] {};
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("cat"));
+  t->setSelStart(0);
+  w->runLocate();
+  ASSERT_EQ(w->search().finds.size(), 2);
+  active()->close();
+  ASSERT_EQ(openWindows(), 0);
+  DocumentWindow *other = openWritten("two.txt", "dog and dog and more\r\n");
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other->Tag, slot);
+  TextControl *t2 = other->TXTextControl1;
+  t2->setSelStart(3);
+  t2->setSelLength(0);
+  w->igFinds->setCurRow(2);
+  w->gotoText();
+  EXPECT_EQ(t2->selStart(), 3);
+  EXPECT_EQ(t2->selLength(), 0);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w->quickRemove();
+  EXPECT_EQ(t2->selStart(), 3);
+  EXPECT_FALSE(t2->dataChanged());
+  w->close();
+}
+
 // The macro window's find command: "&Next find" after "No (further) find"
 // goes round to the first find, and "Replace &all" counts what it changed
 // and leaves the macro altered, undoable in one step.
