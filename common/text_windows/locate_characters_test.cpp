@@ -111,3 +111,30 @@ TEST(StringsForeignBytes, AreLettersToTheDelimiterTables) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// "&Remove colour" walks the text by its positions: behind an emoji each
+// highlighted character, the first one after a line end included, gets
+// its own colours again.
+TEST_F(LocateCharactersTest, RemoveColourTakesTheHighlightOffEveryCharacterBehindAnEmoji) {
+  search.options.HighlightFinds = true;
+  collect(QString::fromUtf8("😀ab\r\ncd ab\r\ncd"), "c");
+  ASSERT_EQ(search.finds.size(), 2);
+  TextControl &t = *controls.back();
+  const auto highlighted = [&](int position) {
+    t.setSelStart(position);
+    t.setSelLength(1);
+    return t.foreColor() == search.options.LocateHighlightFore && t.textBkColor() == search.options.LocateHighlightBack;
+  };
+  EXPECT_TRUE(highlighted(5));
+  EXPECT_FALSE(highlighted(6));
+  EXPECT_TRUE(highlighted(12));
+  EXPECT_TRUE(search.removeHighlightColours(t, 0));
+  // A paragraph end carries no colour of its own.
+  for (int p : {0, 1, 2, 5, 6, 7, 8, 9, 12, 13}) EXPECT_FALSE(highlighted(p)) << p;
+}
+
+}  // namespace
+}  // namespace vh

@@ -620,14 +620,19 @@ bool LocateSearch::removeHighlightColours(TextControl &document, int fromPositio
     runStart = -1;
   };
   bool completed = true;
-  for (int p = std::max(0, fromPosition); p < text.size(); ++p) {
+  // The walk goes by the control's positions; the text's indices count a
+  // character beyond the Basic Multilingual Plane twice.
+  const StringPositions indices(text);
+  const int end = indices.position(text.size());
+  for (int p = std::max(0, fromPosition); p < end; ++p) {
     doYield();
     if (!doc) return false;
     if (stopRequested()) {
       completed = false;
       break;
     }
-    if (text[p] == u'\r' || text[p] == u'\n') continue;  // a paragraph end carries no character colour
+    const QChar ch = text[indices.index(p)];
+    if (ch == u'\r' || ch == u'\n') continue;  // a paragraph end carries no character colour
     doc->setSelStart(p);
     doc->setSelLength(1);
     if (doc->foreColor() == options.LocateHighlightFore && doc->textBkColor() == options.LocateHighlightBack) {
