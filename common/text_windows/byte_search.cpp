@@ -45,8 +45,33 @@ void Strings::BuildWordDelimiterTable(const QString &wordDelimiterChars, const Q
   WordDelimiterTable.fill(false);
   PunctuationTable.fill(false);
   for (const unsigned char b : {' ', '\t', '\f', '\n', '\r'}) WordDelimiterTable[b] = true;
-  for (const char c : toAnsi(wordDelimiterChars)) WordDelimiterTable[static_cast<unsigned char>(c)] = true;
-  for (const char c : toAnsi(punctuationChars)) PunctuationTable[static_cast<unsigned char>(c)] = true;
+  // A character the code page lacks is no "?" of the tables: it is kept
+  // apart and counts where the text holds that very character.
+  const auto mark = [](const QString &chars, std::array<bool, 256> &table, std::vector<char32_t> &foreign) {
+    foreign.clear();
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+      const QChar ch = chars[i];
+      if (ch.isHighSurrogate() && i + 1 < chars.size() && chars[i + 1].isLowSurrogate()) {
+        foreign.push_back(QChar::surrogateToUcs4(ch, chars[++i]));
+        continue;
+      }
+      const int b = unicodeToAnsi(ch.unicode());
+      if (b < 0)
+        foreign.push_back(ch.unicode());
+      else
+        table[static_cast<unsigned char>(b)] = true;
+    }
+  };
+  mark(wordDelimiterChars, WordDelimiterTable, ForeignDelimiters);
+  mark(punctuationChars, PunctuationTable, ForeignPunctuation);
+}
+
+bool Strings::markedAt(int i, const std::array<bool, 256> &table, const std::vector<char32_t> &foreign) const {
+  if (at(i) == '?') {
+    if (const char32_t c = foreignCharAt(i))
+      return std::find(foreign.begin(), foreign.end(), c) != foreign.end();
+  }
+  return table[at(i)];
 }
 
 void Strings::setText(const QString &text) {

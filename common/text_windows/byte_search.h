@@ -47,6 +47,9 @@ class Strings {
   // they hold the question mark.
   std::vector<int> ForeignBytes;
   std::vector<char32_t> ForeignChars;
+  // The delimiters and punctuation characters the code page lacks: they
+  // count by their characters, at the text's "?" bytes that stand for them.
+  std::vector<char32_t> ForeignDelimiters, ForeignPunctuation;
   std::array<bool, 256> WordDelimiterTable{};
   std::array<bool, 256> PunctuationTable{};
   int WholeWord = 0;      // 1: wildcard finds must stand as words
@@ -111,8 +114,9 @@ class Strings {
   // The checks both wildcard routines open with; false: nothing to search.
   bool beginWildcardSearch(int &start, QByteArrayView pattern);
   void keepFindByte(int offset, unsigned char b);
-  bool delimiterAt(int i) const { return WordDelimiterTable[at(i)] && (at(i) != '?' || foreignCharAt(i) == 0); }
-  bool punctuationAt(int i) const { return PunctuationTable[at(i)] && (at(i) != '?' || foreignCharAt(i) == 0); }
+  bool delimiterAt(int i) const { return markedAt(i, WordDelimiterTable, ForeignDelimiters); }
+  bool punctuationAt(int i) const { return markedAt(i, PunctuationTable, ForeignPunctuation); }
+  bool markedAt(int i, const std::array<bool, 256> &table, const std::vector<char32_t> &foreign) const;
   // The index after the run of non-whitespace bytes from `from`.
   int wordEnd(int from) const;
   int copyWord(int from);

@@ -95,6 +95,17 @@ TEST_F(LocateCharactersTest, RowsShowTheTextsOwnCharactersAroundAFind) {
   EXPECT_EQ(controls.back()->selStart(), 0);
 }
 
+// A delimiter the code page lacks bounds words by its character; it makes
+// no question mark a delimiter.
+TEST_F(LocateCharactersTest, ADelimiterOutsideTheCodePageIsThatCharacterAlone) {
+  search.options.WholeWord = 1;
+  search.options.WordDelimiterChars = QString::fromUtf8("№");
+  search.options.PunctuationChars = QString::fromUtf8("№");
+  EXPECT_EQ(collect(QString::fromUtf8("the№ the? theЖ"), "the"), (Finds{{0, "the"}}));
+  search.options.WholeWord = 0;
+  EXPECT_EQ(collect(QString::fromUtf8("sing№ ring? ringЖ"), "*ing"), (Finds{{0, QString::fromUtf8("sing№")}}));
+}
+
 TEST(StringsForeignBytes, AreLettersToTheDelimiterTables) {
   Strings s;
   s.BuildWordDelimiterTable("?", "?");
