@@ -2065,6 +2065,23 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
 }
 
+// A string the code page cannot hold is looked for by its characters: its
+// bytes are question marks, as are those of any other such word and of
+// the question marks of a plain file.
+TEST_F(SeekerMainWindowTest, CtrlLFindsAWordOutsideTheCodePageAndNoOtherOfItsLength) {
+  writeSettings({{line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"}, {line::LocateTemplate, "*.txt"}});
+  writeFile("corpus/words.txt", "мышка кошка\r\n");
+  writeFile("corpus/asks.txt", "what ????? now\r\n");
+  frmSeeker w;
+  frmLocate *l = openLocateOnCorpus(w, QString::fromUtf8("кошка"));
+  ASSERT_NE(l, nullptr);
+  prompts().clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);
+  ASSERT_EQ(l->lstFinds->count(), 1);
+  EXPECT_TRUE(l->lstFinds->item(0)->text().contains(QString::fromUtf8("кошка")));
+  EXPECT_TRUE(l->lstFinds->item(0)->text().endsWith(QStringLiteral("|  words.txt")));
+}
+
 TEST_F(SeekerMainWindowTest, LeavingWithTheLocateWindowOpenWritesItsStringSizesAndTemplate) {
   writeSettings({{line::LocateTemplate, "*.txt"}});
   frmSeeker w;

@@ -33,6 +33,7 @@
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/file_helpers.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/name_dialogs.h"

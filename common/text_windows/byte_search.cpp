@@ -45,8 +45,62 @@ void Strings::BuildWordDelimiterTable(const QString &wordDelimiterChars, const Q
   WordDelimiterTable.fill(false);
   PunctuationTable.fill(false);
   for (const unsigned char b : {' ', '\t', '\f', '\n', '\r'}) WordDelimiterTable[b] = true;
-  for (const char c : toAnsi(wordDelimiterChars)) WordDelimiterTable[static_cast<unsigned char>(c)] = true;
-  for (const char c : toAnsi(punctuationChars)) PunctuationTable[static_cast<unsigned char>(c)] = true;
+  // A character the code page lacks is no "?" of the tables: it is kept
+  // apart and counts where the text holds that very character.
+  const auto mark = [](const QString &chars, std::array<bool, 256> &table, std::vector<char32_t> &foreign) {
+    foreign.clear();
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+      const QChar ch = chars[i];
+      if (ch.isHighSurrogate() && i + 1 < chars.size() && chars[i + 1].isLowSurrogate()) {
+        foreign.push_back(QChar::surrogateToUcs4(ch, chars[++i]));
+        continue;
+      }
+      const int b = unicodeToAnsi(ch.unicode());
+      if (b < 0)
+        foreign.push_back(ch.unicode());
+      else
+        table[static_cast<unsigned char>(b)] = true;
+    }
+  };
+  mark(wordDelimiterChars, WordDelimiterTable, ForeignDelimiters);
+  mark(punctuationChars, PunctuationTable, ForeignPunctuation);
+}
+
+bool Strings::markedAt(int i, const std::array<bool, 256> &table, const std::vector<char32_t> &foreign) const {
+  if (at(i) == '?') {
+    if (const char32_t c = foreignCharAt(i))
+      return std::find(foreign.begin(), foreign.end(), c) != foreign.end();
+  }
+  return table[at(i)];
+}
+
+void Strings::setText(const QString &text) {
+  toAnsi(text, TextBytes);
+  ForeignBytes.clear();
+  ForeignChars.clear();
+  // Most texts hold no "?" at all, and then no character outside the code
+  // page either.
+  if (!TextBytes.contains('?')) return;
+  const qsizetype n = text.size();
+  int position = 0;
+  for (qsizetype i = 0; i < n; ++i, ++position) {
+    const QChar ch = text[i];
+    if (ch.unicode() < 0x80) continue;
+    if (ch.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+      ForeignBytes.push_back(position);
+      ForeignChars.push_back(QChar::surrogateToUcs4(ch, text[i + 1]));
+      ++i;
+    } else if (unicodeToAnsi(ch.unicode()) < 0) {
+      ForeignBytes.push_back(position);
+      ForeignChars.push_back(ch.unicode());
+    }
+  }
+}
+
+char32_t Strings::foreignCharAt(int i) const {
+  if (ForeignBytes.empty()) return 0;
+  const auto it = std::lower_bound(ForeignBytes.begin(), ForeignBytes.end(), i);
+  return it != ForeignBytes.end() && *it == i ? ForeignChars[size_t(it - ForeignBytes.begin())] : 0;
 }
 
 void Strings::clearFindText() {
@@ -87,9 +141,9 @@ bool Strings::IsWholeWordMatch(int before, QByteArrayView pattern, int flag) con
   if (flag != 1) return false;
   const int n = size();
   if (before >= n) return false;
-  const bool leftBoundary = before < 0 || WordDelimiterTable[at(before)];
+  const bool leftBoundary = before < 0 || delimiterAt(before);
   const qsizetype after = before + pattern.size() + 1;
-  const bool rightBoundary = after >= n || WordDelimiterTable[at(static_cast<int>(after))];
+  const bool rightBoundary = after >= n || delimiterAt(static_cast<int>(after));
   return leftBoundary && rightBoundary;
 }
 
@@ -121,7 +175,7 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
     if (f == m && WholeWord == 1) {
       const bool left = a == 0 || isWhitespace(at(a - 1));
       const int after = a + m;
-      const bool right = after >= n || isWhitespace(at(after)) || PunctuationTable[at(after)];
+      const bool right = after >= n || isWhitespace(at(after)) || punctuationAt(after);
       if (!left || !right) f = -1;
     }
     if (f == m) {
@@ -276,8 +330,7 @@ int Strings::FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase)
     if (i >= n) return -1;
     const int end = wordEnd(i);
     copyWord(i);
-    if (WordLength > 0 && PunctuationTable[static_cast<unsigned char>(WordBytes[static_cast<size_t>(WordLength - 1)])])
-      --WordLength;
+    if (WordLength > 0 && punctuationAt(i + WordLength - 1)) --WordLength;
     if (endsWith(tail, ignoreCase) >= 0) {
       WordStart = i;
       start = i;

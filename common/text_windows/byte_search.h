@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "common/platform/system/byte_matcher.h"
 
@@ -39,6 +40,16 @@ class Strings {
 
   // ---- shared state the caller fills and reads
   QByteArray TextBytes;  // the text searched
+  // Where a "?" of TextBytes stands for a character the code page lacks
+  // (byte indices, ascending) and which character that is.  Filled by
+  // setText, empty for a text given as bytes.  Such a character is part of
+  // a word: the delimiter and punctuation tables never count it, even when
+  // they hold the question mark.
+  std::vector<int> ForeignBytes;
+  std::vector<char32_t> ForeignChars;
+  // The delimiters and punctuation characters the code page lacks: they
+  // count by their characters, at the text's "?" bytes that stand for them.
+  std::vector<char32_t> ForeignDelimiters, ForeignPunctuation;
   std::array<bool, 256> WordDelimiterTable{};
   std::array<bool, 256> PunctuationTable{};
   int WholeWord = 0;      // 1: wildcard finds must stand as words
@@ -60,6 +71,13 @@ class Strings {
   // rebuilt from scratch, so a character taken out of a setting stops
   // counting at once.
   void BuildWordDelimiterTable(const QString &wordDelimiterChars, const QString &punctuationChars);
+
+  // TextBytes from a text, one byte per position of the text control (a
+  // surrogate pair is one), and the characters behind its "?" bytes.
+  void setText(const QString &text);
+  // The character a "?" byte at i stands for, 0 when the byte is what it
+  // says.
+  char32_t foreignCharAt(int i) const;
 
   void clearFindText();
   // FindTextBytes up to its first zero byte.
@@ -96,6 +114,9 @@ class Strings {
   // The checks both wildcard routines open with; false: nothing to search.
   bool beginWildcardSearch(int &start, QByteArrayView pattern);
   void keepFindByte(int offset, unsigned char b);
+  bool delimiterAt(int i) const { return markedAt(i, WordDelimiterTable, ForeignDelimiters); }
+  bool punctuationAt(int i) const { return markedAt(i, PunctuationTable, ForeignPunctuation); }
+  bool markedAt(int i, const std::array<bool, 256> &table, const std::vector<char32_t> &foreign) const;
   // The index after the run of non-whitespace bytes from `from`.
   int wordEnd(int from) const;
   int copyWord(int from);

@@ -261,7 +261,8 @@ void frmFindReplace::cmdFindButton_Click() {
 
 void frmFindReplace::cmdFindNextButton_Click() {
   if (refuseEmpty()) return;
-  p_ = find(startFromBox());
+  // After a search that found nothing the next one starts over at the top.
+  p_ = find(p_ < 0 ? 0 : startFromBox());
   if (p_ < 0) return ReportNoFurtherFind();
   cmdReplaceButton->setEnabled(true);
   cmdReplaceAllButton->setEnabled(true);

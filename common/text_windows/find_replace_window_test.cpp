@@ -55,6 +55,32 @@ TEST_F(FindReplaceWindowTest, FindTakesAFindAtTheCaretAndNextGoesOn) {
   EXPECT_EQ(d.position(), 4) << "case ignored";
 }
 
+TEST_F(FindReplaceWindowTest, NextFindAfterNoFurtherFindStartsAtTheTop) {
+  QPlainTextEdit box;
+  box.setPlainText(QString::fromUtf8("Äpfel 😀 äpfel 😀"));
+  frmFindReplace d(&box);
+  d.Text1->setText(QString::fromUtf8("😀"));
+  caret(box, 7);
+  d.cmdFindNextButton->click();
+  EXPECT_EQ(d.position(), 15);
+  d.cmdFindNextButton->click();
+  EXPECT_EQ(d.position(), -1);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  d.cmdFindNextButton->click();
+  EXPECT_EQ(d.position(), 6) << "the search goes round to the first find";
+  EXPECT_EQ(box.textCursor().selectedText(), QString::fromUtf8("😀"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  // Umlauts by their case rule.
+  d.Text1->setText(QString::fromUtf8("äpfel"));
+  d.cmdTextTop->click();
+  d.cmdFindNextButton->click();
+  EXPECT_EQ(d.position(), 9);
+  d.Check1->setChecked(false);
+  d.cmdTextTop->click();
+  d.cmdFindNextButton->click();
+  EXPECT_EQ(d.position(), 0);
+}
+
 TEST_F(FindReplaceWindowTest, WholeWordOnlySkipsPartsOfWords) {
   QPlainTextEdit box;
   box.setPlainText(QStringLiteral("scatter cat"));

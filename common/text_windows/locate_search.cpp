@@ -125,19 +125,25 @@ QString findRowText(const QString &text, int position, int length, int flankingC
   return findRowText(text, position, length, flankingChars, flankingChars, caption);
 }
 
-QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
-                    const QString &caption) {
+namespace {
+
+// The row from the text's pieces, given as string indices: the left
+// context from leftFrom, the find from foundFrom to foundTo, the right
+// context up to rightTo; `position` is the find's as the row names it.
+QString rowText(const QString &text, qsizetype leftFrom, qsizetype foundFrom, qsizetype foundTo, qsizetype rightTo,
+                int position, const QString &caption) {
   // One string, built once: a collecting search makes a row for each of
   // many thousand finds.
   const qsizetype size = text.size();
-  const auto piece = [&text, size](qsizetype from, qsizetype count) {
-    if (from < 0 || from >= size || count <= 0) return QStringView();
-    return QStringView(text).sliced(from, std::min(count, size - from));
+  const auto piece = [&text, size](qsizetype from, qsizetype to) {
+    from = std::max<qsizetype>(0, from);
+    to = std::min(to, size);
+    if (from >= size || to <= from) return QStringView();
+    return QStringView(text).sliced(from, to - from);
   };
-  const qsizetype leftStart = std::max(0, position - std::max(0, leftChars));
-  const QStringView left = piece(leftStart, position - leftStart);
-  const QStringView found = piece(position, length);
-  const QStringView right = piece(qsizetype(position) + length, std::max(0, rightChars));
+  const QStringView left = piece(leftFrom, foundFrom);
+  const QStringView found = piece(foundFrom, foundTo);
+  const QStringView right = piece(foundTo, rightTo);
   const QStringView fileName =
       QStringView(caption).sliced(std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/')) + 1);
   char16_t digits[24];
@@ -175,13 +181,33 @@ QString findRowText(const QString &text, int position, int length, int leftChars
   return row;
 }
 
+}  // namespace
+
+QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
+                    const QString &caption) {
+  const qsizetype foundTo = qsizetype(position) + std::max(0, length);
+  return rowText(text, std::max(0, position - std::max(0, leftChars)), position, foundTo,
+                 foundTo + std::max(0, rightChars), position, caption);
+}
+
 QString LocateRow::text() const {
   if (!source_) return kept_;
-  return findRowText(source_->text, position_, length_, source_->leftChars, source_->rightChars, source_->caption);
+  if (!source_->positions)
+    return findRowText(source_->text, position_, length_, source_->leftChars, source_->rightChars, source_->caption);
+  // Positions count a character outside the Basic Multilingual Plane once,
+  // the text's indices twice.
+  const StringPositions &p = *source_->positions;
+  const int leftFrom = std::max(0, position_ - std::max(0, source_->leftChars));
+  const int foundTo = position_ + std::max(0, length_);
+  return rowText(source_->text, p.index(leftFrom), p.index(position_), p.index(foundTo),
+                 p.index(foundTo + std::max(0, source_->rightChars)), position_, source_->caption);
 }
 
 QString LocateRow::sourcePiece(int position, int length) const {
-  return source_ ? source_->text.mid(position, length) : QString();
+  if (!source_) return QString();
+  if (!source_->positions) return source_->text.mid(position, length);
+  const qsizetype from = source_->positions->index(position);
+  return source_->text.mid(from, source_->positions->index(position + length) - from);
 }
 
 QVariant LocateRow::value() const {
@@ -204,6 +230,11 @@ void LocateSearch::setBreakKey(int value) { Host::current().setValue(QStringLite
 void LocateSearch::requestStop() {
   stop_ = true;
   setBreakKey(27);
+}
+
+void LocateSearch::abort() {
+  abort_ = true;
+  requestStop();
 }
 
 bool LocateSearch::stopRequested() const {
@@ -232,6 +263,75 @@ int LocateSearch::slotOf(const TextControl *document) const {
   return -1;
 }
 
+namespace {
+
+// A character of the locate string whose byte is "?" but which is no
+// wildcard there, and where it stands in a find: `offset` positions from
+// the find's start, or, for the part after "*", from its end (negative).
+struct QuestionByte {
+  int offset = 0;
+  char32_t ch = 0;
+  bool fromEnd = false;
+};
+
+std::vector<QuestionByte> questionBytesOf(const QString &locateString, bool plain, int wildcardMode) {
+  std::vector<QuestionByte> out;
+  std::vector<char32_t> chars;
+  for (qsizetype i = 0; i < locateString.size(); ++i) {
+    const QChar ch = locateString[i];
+    if (ch.isHighSurrogate() && i + 1 < locateString.size() && locateString[i + 1].isLowSurrogate()) {
+      chars.push_back(QChar::surrogateToUcs4(ch, locateString[i + 1]));
+      ++i;
+    } else {
+      chars.push_back(ch.unicode());
+    }
+  }
+  const int m = static_cast<int>(chars.size());
+  // The part after "*" (mode 42: the whole tail) is matched at the end of
+  // the find, and a "?" in it is a question mark.
+  int star = -1;
+  if (!plain) {
+    for (int k = 0; k < m; ++k)
+      if (chars[size_t(k)] == U'*') star = k;
+    if (wildcardMode == 63) star = -1;  // "*" has no meaning of its own there
+  }
+  for (int k = 0; k < m; ++k) {
+    const char32_t c = chars[size_t(k)];
+    const bool questionMark = c == U'?';
+    const bool foreign = c > 0xFFFF || (c >= 0x80 && unicodeToAnsi(char16_t(c)) < 0);
+    if (!questionMark && !foreign) continue;
+    if (star >= 0 && k > star) {
+      out.push_back({k - m, c, true});
+    } else if (star < 0 || k < star) {
+      // A "?" before the star, or anywhere in a pattern without one, is a
+      // wildcard.
+      if (questionMark && !plain) continue;
+      out.push_back({k, c, false});
+    }
+  }
+  return out;
+}
+
+bool sameCharacter(char32_t a, char32_t b, bool fold) {
+  return a == b || (fold && QChar::toCaseFolded(a) == QChar::toCaseFolded(b));
+}
+
+bool sameQuestionCharacters(const Strings &strings, const std::vector<QuestionByte> &wanted, int position, int length,
+                            int wildcardMode, bool plain, bool fold) {
+  // A word ending is matched where the word's compared part ends, before
+  // a punctuation character that was left out.
+  const int end = !plain && wildcardMode == 42 ? strings.WordStart + strings.WordLength : position + length;
+  for (const QuestionByte &q : wanted) {
+    const int at = q.fromEnd ? end + q.offset : position + q.offset;
+    if (at < 0 || at >= strings.TextBytes.size()) return false;
+    const char32_t there = strings.foreignCharAt(at);
+    if (q.ch == U'?' ? there != 0 : !sameCharacter(there, q.ch, fold && !q.fromEnd)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString) {
   if (running_ || locateString.isEmpty()) return Outcome::NotStarted;
   strings_.BuildWordDelimiterTable(options.WordDelimiterChars, options.PunctuationChars);
@@ -250,6 +350,13 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   strings_.TailBytes = prep.TailBytes;
   const QByteArray pattern = toAnsi(locateString);
   const bool collect = options.CollectAllFinds == 1;
+  const std::vector<QuestionByte> questionBytes =
+      questionBytesOf(locateString, plain, prep.WildcardMode);
+  // Characters outside the code page fold where the bytes of the pattern
+  // fold: every byte of a wildcard pattern, a plain string only when it
+  // begins with an ASCII letter, the part after "*" never.
+  const bool foldsForeign =
+      options.IgnoreCase == 1 && (!plain || (!pattern.isEmpty() && bytesearch::isAsciiLetter(uchar(pattern[0]))));
 
   const int activeSlot = docs_.activeSlot();
   QPointer<TextControl> active = docs_.document(activeSlot);
@@ -276,6 +383,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   int locatePos = selected > 0 ? (options.resumeAfterSelection ? caret + selected : caret + 1) : caret;
 
   stop_ = false;
+  abort_ = false;
+  bool stopped = false;
   setBreakKey(-1);
   running_ = true;
   sinceYield_.invalidate();
@@ -289,14 +398,14 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
     if (doc) {
       const QString text = doc->text();
       if (text.isEmpty() || !text.isSharedWith(convertedText_)) {
-        toAnsi(text, strings_.TextBytes);
+        strings_.setText(text);
         convertedText_ = text;
       }
       const int textLength = static_cast<int>(strings_.TextBytes.size());
-      // Context comes from the text itself when its positions are its
-      // indices, else from the bytes (a character outside the code page
-      // shows as "?").
-      const QString contextText = text.size() == textLength ? text : fromAnsi(strings_.TextBytes);
+      // The context is the text's own; where a character outside the Basic
+      // Multilingual Plane makes positions and indices differ, the rows map
+      // one to the other.
+      const QString &contextText = text;
       const QString caption = docs_.caption(slot);
       const int leftChars = options.FlankingChars + options.contextLeftExtra;
       const int rightChars = options.FlankingChars + options.contextRightExtra;
@@ -328,6 +437,15 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         // Every attempt moves on, whatever the find's bytes are.
         locatePos = std::max(next, position + 1);
 
+        // A "?" byte matched by a character of the string stands for a
+        // question mark or for any character the code page lacks, in the
+        // text as in the string: those characters must be the same.
+        if (!questionBytes.empty() && !sameQuestionCharacters(strings_, questionBytes, position, length, prep.WildcardMode,
+                                                             plain, foldsForeign)) {
+          locatePos = position + 1;
+          continue;
+        }
+
         const auto holdsBlank = [&] {
           const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
           return findText.contains(' ') || findText.contains('\t');
@@ -356,6 +474,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           selectionMoved = true;
         }
         LocateFind find{LocateRow(), slot, position, length, QString()};
+        find.document = doc;
+        find.documentKnown = true;
         if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
           // Shown by the program over the text.
         } else if (options.HighlightFinds) {
@@ -374,7 +494,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           break;
         }
         if (!rowSource)
-          rowSource = std::make_shared<const LocateRowSource>(LocateRowSource{contextText, caption, leftChars, rightChars});
+          rowSource = std::make_shared<const LocateRowSource>(LocateRowSource{
+              contextText, caption, leftChars, rightChars,
+              text.size() == textLength ? std::nullopt : std::optional<StringPositions>(StringPositions(text))});
         find.row = LocateRow(rowSource, position, length);
         rowChars += std::max(0, leftChars) + length + std::max(0, rightChars) + 24;
         // Where the positions are the text's, the find's text is read from
@@ -393,14 +515,21 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         }
     }
     ++textsSearched;
-    if (stop_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
+    if (stop_) {
+      // The request is answered: the next text is searched unasked.
+      stopped = true;
+      stop_ = false;
+      setBreakKey(-1);
+    }
+    if (abort_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
     slot = (slot + 1) % slots;
     locatePos = 0;
     if (slot == startSlot) break;
   }
   running_ = false;
-  const bool stopped = stop_;
+  stopped = stopped || stop_ || abort_;
   stop_ = false;
+  abort_ = false;
   setBreakKey(-1);
 
   if (accepted == 0)
@@ -420,10 +549,15 @@ void LocateSearch::ClearFindsList() {
   count_ = 0;
 }
 
+TextControl *LocateSearch::documentOf(const LocateFind &find) const {
+  TextControl *doc = docs_.document(find.slot);
+  return doc && (!find.documentKnown || find.document == doc) ? doc : nullptr;
+}
+
 bool LocateSearch::gotoFind(int row) {
   if (row < 0 || row >= finds.size()) return false;
   const LocateFind &find = finds[row];
-  TextControl *doc = docs_.document(find.slot);
+  TextControl *doc = documentOf(find);
   if (!doc) return false;
   docs_.showMaximised(find.slot);
   doc->setSelStart(find.position);
@@ -456,7 +590,7 @@ QStringList LocateSearch::uniqueRows() const {
 
 void LocateSearch::quickRemoveColours() {
   for (const LocateFind &find : finds) {
-    TextControl *doc = docs_.document(find.slot);
+    TextControl *doc = documentOf(find);
     if (!doc) continue;
     if (docs_.clearHighlights(*doc)) continue;
     doc->setSelStart(find.position);
@@ -486,14 +620,19 @@ bool LocateSearch::removeHighlightColours(TextControl &document, int fromPositio
     runStart = -1;
   };
   bool completed = true;
-  for (int p = std::max(0, fromPosition); p < text.size(); ++p) {
+  // The walk goes by the control's positions; the text's indices count a
+  // character beyond the Basic Multilingual Plane twice.
+  const StringPositions indices(text);
+  const int end = indices.position(text.size());
+  for (int p = std::max(0, fromPosition); p < end; ++p) {
     doYield();
     if (!doc) return false;
     if (stopRequested()) {
       completed = false;
       break;
     }
-    if (text[p] == u'\r' || text[p] == u'\n') continue;  // a paragraph end carries no character colour
+    const QChar ch = text[indices.index(p)];
+    if (ch == u'\r' || ch == u'\n') continue;  // a paragraph end carries no character colour
     doc->setSelStart(p);
     doc->setSelLength(1);
     if (doc->foreColor() == options.LocateHighlightFore && doc->textBkColor() == options.LocateHighlightBack) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/byte_search.h"
 
 namespace vh {
@@ -122,6 +123,9 @@ struct LocateRowSource {
   QString caption;
   int leftChars = 0;
   int rightChars = 0;
+  // Set where the text's positions are not its indices (it holds a
+  // character outside the Basic Multilingual Plane).
+  std::optional<StringPositions> positions;
 };
 
 // A find's grid row.  A collecting search may find a hundred thousand
@@ -165,6 +169,10 @@ struct LocateFind {
   bool highlighted = false;
   long ownFore = -1;
   long ownBack = -1;
+  // The text searched: a slot that another text took after it closed is
+  // not that text.  Unknown (null, not known) for rows given as text.
+  QPointer<TextControl> document;
+  bool documentKnown = false;
 
   // The find as it reads in the document (the text control's selection).
   QString text() const { return keptText.isNull() ? row.sourcePiece(position, length) : keptText; }
@@ -221,11 +229,17 @@ class LocateSearch {
   Outcome RunLocateSearch(const QString &locateString);
   bool running() const { return running_; }
   // The stop button and Escape: host value "BreakKey" 27, which a search
-  // polls after every find attempt.
+  // polls after every find attempt.  It ends the text being searched; a
+  // search through all texts goes on with the next one.
   void requestStop();
+  // The window closing: the whole search ends.
+  void abort();
   bool stopRequested() const;
 
   void ClearFindsList();
+  // The document a find was made in, while it is open in its slot; null
+  // once it closed, whatever text took the slot since.
+  TextControl *documentOf(const LocateFind &find) const;
   // Selects the find of the row in its document and makes that document
   // active; false when the row is gone or its document closed.
   bool gotoFind(int row);
@@ -262,6 +276,7 @@ class LocateSearch {
   int count_ = 0;
   bool running_ = false;
   bool stop_ = false;
+  bool abort_ = false;
   // Where the last find-next ended, so the next one goes on from there even
   // when the host did not make that document the active one.
   QPointer<TextControl> lastFindDocument_;

@@ -116,17 +116,39 @@ TEST_F(LocateSearchTest, FindNextThatCrossesIntoAnotherDocumentGoesOnFromThere) 
   }
 }
 
-TEST_F(LocateSearchTest, StopEndsAnAllTextsSearch) {
+// A stop ends the text being searched; a search through all texts goes
+// on with the next one.  Closing the window ends the whole search.
+TEST_F(LocateSearchTest, StopEndsTheTextBeingSearchedAndAbortEndsTheSearch) {
   open("aaaa", "a");
   open("aaaa", "b");
+  open("aaaa", "c");
   search.options.SearchAllTexts = 1;
   search.options.CollectAllFinds = 1;
+  bool asked = false;
+  search.yield = [this, &asked] {
+    if (search.finds.size() == 2 && !asked) {
+      asked = true;
+      search.requestStop();
+    }
+  };
+  EXPECT_EQ(search.RunLocateSearch("a"), LocateSearch::Outcome::Stopped);
+  QList<int> slots;
+  for (const LocateFind &f : search.finds) slots << f.slot;
+  EXPECT_EQ(slots, (QList<int>{0, 0, 1, 1, 1, 1, 2, 2, 2, 2}));
+  EXPECT_FALSE(search.running());
+  EXPECT_EQ(Host::current().value("BreakKey").toInt(), -1);
+
+  search.finds.clear();
   search.yield = [this] {
-    if (search.finds.size() == 2) search.requestStop();
+    if (search.finds.size() == 2) search.abort();
   };
   EXPECT_EQ(search.RunLocateSearch("a"), LocateSearch::Outcome::Stopped);
   EXPECT_EQ(search.finds.size(), 2);
-  EXPECT_FALSE(search.running());
+  // The next search runs whole again.
+  search.finds.clear();
+  search.yield = [] {};
+  EXPECT_EQ(search.RunLocateSearch("a"), LocateSearch::Outcome::Found);
+  EXPECT_EQ(search.finds.size(), 12);
 }
 
 TEST_F(LocateSearchTest, DocumentClosedWhileTheSearchYieldsIsSkipped) {

@@ -45,6 +45,14 @@ const QString kFontName = QStringLiteral("Locate.FontName");
 const QString kFontSize = QStringLiteral("Locate.FontSize");
 const QString kNoWildcards = QStringLiteral("Locate.NoWildcards");
 
+// The documents of the kept finds, for the program's run as the host
+// values are: a find whose text closed since is not looked for in the text
+// that took its slot.
+QList<std::pair<QPointer<TextControl>, bool>> &keptFindDocuments() {
+  static QList<std::pair<QPointer<TextControl>, bool>> documents;
+  return documents;
+}
+
 const QString kRows = QStringLiteral("LocateFindRows");
 const QString kTexts = QStringLiteral("LocateFindTexts");
 const QString kPositions = QStringLiteral("LocateFindPositions");
@@ -338,7 +346,12 @@ void LocateWindow::loadState() {
   const QStringList strings = crEntries(host.value(kStrings).toString());
   search_.finds.clear();
   for (qsizetype i = 0; i < rows.size() && i < slots.size() && i < positions.size() && i < strings.size(); ++i) {
-    LocateFind find{LocateRow(rows[i]), slots[i].toInt(), positions[i].toInt(), static_cast<int>(strings[i].size()), strings[i]};
+    // A find's length counts positions, where a character beyond the Basic
+    // Multilingual Plane is one.
+    LocateFind find{LocateRow(rows[i]), slots[i].toInt(), positions[i].toInt(), StringPositions::length(strings[i]),
+                    strings[i]};
+    if (i < keptFindDocuments().size() && keptFindDocuments().size() == rows.size())
+      std::tie(find.document, find.documentKnown) = keptFindDocuments()[i];
     search_.finds.append(find);
   }
   search_.history = crEntries(host.value(kHistory).toString());
@@ -373,7 +386,9 @@ void LocateWindow::saveState() {
   Host &host = Host::current();
   host.setSetting(kString, LocString->text());
   QStringList rows, slots, positions, strings;
+  keptFindDocuments().clear();
   for (const LocateFind &find : search_.finds) {
+    keptFindDocuments().append({find.document, find.documentKnown});
     rows << find.row.text();
     slots << QString::number(find.slot);
     positions << QString::number(find.position);
@@ -399,7 +414,7 @@ void LocateWindow::done(int result) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     deleteWhenSearchEnds_ = true;
   }
-  search_.requestStop();
+  search_.abort();
   saveState();
   QDialog::done(result);
 }

@@ -324,6 +324,15 @@ class LocateSearch {
         ignoreCase_(request.caseSensitive ? 0 : 1),
         wholeWord_(request.wholeWord) {
     strings_.BuildWordDelimiterTable(kLocateDelimiters, QString());
+    // The string's characters outside the code page are "?" bytes, as are
+    // the text's and its question marks: up to its first "*", where each
+    // byte of a find stands for one of the string, they are checked by
+    // the text's own characters.
+    for (qsizetype k = 0; k < request.pattern.size(); ++k) {
+      const QChar ch = request.pattern[k];
+      if (wildcard_ && ch == QLatin1Char('*')) break;
+      if (unicodeToAnsi(ch.unicode()) < 0) foreign_.push_back({k, ch});
+    }
     // The wildcard match tries every place where the pattern's first two
     // bytes stand, and after a failed try goes on at the byte that failed
     // it.  Where the pattern's literal front is longer than two bytes and
@@ -349,7 +358,10 @@ class LocateSearch {
   // taken on the way where the search passes the bytes itself, and then no
   // finds at all where the scan has them not plain: their text is decoded
   // and searched instead, and a search on to the end would be thrown away.
-  QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes, AsciiLineEnds *scan = nullptr) {
+  // `text`, when given, is the text the bytes were made from (one byte
+  // per UTF-16 unit); without it each byte is its own character.
+  QList<std::pair<qint64, qint64>> finds(const QByteArray &bytes, AsciiLineEnds *scan = nullptr,
+                                         const QString *text = nullptr) {
     QList<std::pair<qint64, qint64>> found;
     const qsizetype n = bytes.size();
     const char *raw = bytes.constData();
@@ -405,6 +417,10 @@ class LocateSearch {
         at = strings_.FindWildcardMatch(start, pattern_, ignoreCase_);
       }
       if (at < 0) break;
+      if (!sameForeignCharacters(at, bytes, text)) {
+        start = at + 1;
+        continue;
+      }
       const int length = wildcard_ ? std::max(1, strings_.FindTextLength) : int(pattern_.size());
       const bool whole = !wholeWord_ ||
                          strings_.IsWholeWordMatch(at - 1, QByteArrayView(strings_.TextBytes).sliced(at, length), 1);
@@ -418,7 +434,18 @@ class LocateSearch {
   }
 
  private:
+  bool sameForeignCharacters(qsizetype at, const QByteArray &bytes, const QString *text) const {
+    for (const auto &[k, ch] : foreign_) {
+      const qsizetype i = at + k;
+      if (i >= bytes.size()) return false;
+      const QChar there = text ? text->at(i) : QChar(static_cast<unsigned char>(bytes[i]));
+      if (there != ch && !(ignoreCase_ == 1 && there.toCaseFolded() == ch.toCaseFolded())) return false;
+    }
+    return true;
+  }
+
   Strings strings_;
+  std::vector<std::pair<qsizetype, QChar>> foreign_;
   bool valid_;
   QByteArray pattern_;
   bool wildcard_;
@@ -457,7 +484,7 @@ QList<std::pair<qint64, qint64>> locateInPlainAscii(const QByteArray &bytes, con
 }
 
 QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
-  return locateInBytes(ansiBytes(text), request);
+  return LocateSearch(request).finds(ansiBytes(text), nullptr, &text);
 }
 
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop,
@@ -564,7 +591,7 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       return unreadable();
     }
     if (!plainAscii) {
-      for (const auto &[at, length] : w.search.finds(ansiBytes(text)))
+      for (const auto &[at, length] : w.search.finds(ansiBytes(text), nullptr, &text))
         f.finds << LocateFind{locateRow(text, at, length, request, item.name), at, text.mid(at, length), path};
     }
     findsSoFar.fetch_add(f.finds.size(), std::memory_order_relaxed);

@@ -1015,18 +1015,24 @@ void mdiDocForm::LocateNext(bool forwards) {
   const QString what = wb_.settings.text(line::LocateString);
   const Qt::CaseSensitivity cs = wb_.settings.number(line::SearchCompare) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
   const QString text = box->text();
+  // The text's indices count a character outside the Basic Multilingual
+  // Plane twice, the control's positions once.
+  const StringPositions positions(text);
+  const qsizetype selStart = positions.index(box->selStart());
+  const qsizetype selEnd = positions.index(box->selStart() + box->selLength());
   qsizetype at = -1;
   if (!what.isEmpty()) {
     // Forwards from the character after the selection: a selection that
     // holds instances is passed over whole.
-    if (forwards) at = text.indexOf(what, box->selStart() + std::max(1, box->selLength()), cs);
-    else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
+    if (forwards) at = text.indexOf(what, selEnd > selStart ? selEnd : selStart + 1, cs);
+    else if (selStart - what.size() >= 0) at = text.lastIndexOf(what, selStart - what.size(), cs);
   }
   if (at < 0) {
     ShowNoFurtherMatch(wb_, 1);
   } else {
-    box->setSelStart(int(at));
-    box->setSelLength(int(what.size()));
+    const int position = positions.position(at);
+    box->setSelStart(position);
+    box->setSelLength(positions.position(at + what.size()) - position);
     showCaret(box);
   }
   focusText();

@@ -78,7 +78,7 @@ StarMatch findWordEndingWith(const QString &text, qsizetype from, const QString 
 }  // namespace
 
 QString locateRowText(const QString &text, int offset, int length, const QString &found, int context,
-                      const QString &fileName) {
+                      const QString &fileName, int shownOffset) {
   const int from = offset < context ? 0 : offset - context + 1;
   auto clean = [](QString s) {
     for (QChar &c : s)
@@ -99,7 +99,7 @@ QString locateRowText(const QString &text, int offset, int length, const QString
   row += QStringLiteral("   (");
   row += fileName;
   row += QStringLiteral(" : ");
-  row += QString::number(offset);
+  row += QString::number(shownOffset < 0 ? offset : shownOffset);
   row += QLatin1Char(')');
   return row;
 }
@@ -129,7 +129,9 @@ class LocateFindsList::Model : public QAbstractListModel {
     Workbench::LocateFind &f = wb_.LocateFinds[index.row()];
     if (f.row.isEmpty() && f.source >= 0 && f.source < wb_.LocateSources.size()) {
       const Workbench::LocateSource &from = wb_.LocateSources[f.source];
-      f.row = locateRowText(from.text, f.offset, int(f.found.size()), f.found, from.context, from.fileName);
+      // The offset is the find's position in the text control.
+      const int at = from.positions ? int(from.positions->index(f.offset)) : f.offset;
+      f.row = locateRowText(from.text, at, int(f.found.size()), f.found, from.context, from.fileName, f.offset);
     }
     return f.row;
   }
@@ -572,9 +574,13 @@ void frmLocate::RunLocate() {
       const QString text = box->text();
       const QString fileName = fileNameOf(w->Caption());
       int source = -1;  // the text as searched, kept for the rows once one is found
+      // The search runs over the text's indices; the control counts a
+      // character outside the Basic Multilingual Plane as one position.
+      const StringPositions positions(text);
+      const bool paired = positions.position(text.size()) != text.size();
       // Without collecting, a find selected at the caret (the last press's)
       // is passed over, so that each press goes on to the next one.
-      qsizetype at = slot != startSlot ? 0 : keptStart + (!collect && keptLength > 0 ? 1 : 0);
+      qsizetype at = slot != startSlot ? 0 : positions.index(keptStart + (!collect && keptLength > 0 ? 1 : 0));
       while (at < text.size()) {
         // The window stays responsive, and Escape can stop the run; the
         // clock is read every few finds, as a find takes far less time
@@ -614,8 +620,9 @@ void frmLocate::RunLocate() {
           continue;
         }
         ++finds;
+        const int position = positions.position(start);
         if (!collect) {
-          selectFind(box, int(start), int(length));
+          selectFind(box, position, positions.position(start + length) - position);
           done = true;
           break;
         }
@@ -625,9 +632,10 @@ void frmLocate::RunLocate() {
         const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
         if (source < 0) {
           source = int(wb_.LocateSources.size());
-          wb_.LocateSources.append({text, fileName, context, w});
+          wb_.LocateSources.append(
+              {text, fileName, context, w, paired ? std::make_shared<const StringPositions>(positions) : nullptr});
         }
-        wb_.LocateFinds.append({QString(), slot, int(start), found, source});
+        wb_.LocateFinds.append({QString(), slot, position, found, source});
         at = start + std::max<qsizetype>(1, length);
       }
     }
@@ -675,7 +683,7 @@ void frmLocate::GotoText() {
   wb_.main().showDocument(w);
   // A text shown for the first time sets itself up first.
   QApplication::processEvents();
-  selectFind(w->rtfRichTextBox1, f.offset, int(f.found.size()));
+  selectFind(w->rtfRichTextBox1, f.offset, StringPositions::length(f.found));
   if (QTextEdit *e = w->rtfRichTextBox1->editor()) e->ensureCursorVisible();
   activateWindow();
 }

@@ -36,8 +36,10 @@ using vh::findCaseForCase;
 
 // The row of a find: up to `context` characters either side, line breaks
 // as blanks, the find between « and », then the file name and offset.
+// `offset` and `length` index the text; the row names `shownOffset`, the
+// find's position in the text control, where that differs (-1: offset).
 QString locateRowText(const QString &text, int offset, int length, const QString &found, int context,
-                      const QString &fileName);
+                      const QString &fileName, int shownOffset = -1);
 
 // The warning of a locate run or of Alt+N that found nothing: the string,
 // whether case counted and the number of texts searched.

@@ -12,9 +12,11 @@
 
 class QTimer;
 #include <functional>
+#include <memory>
 
 #include "common/core/host.h"
 #include "common/core/saved_files_report.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/held_word_list.h"
@@ -112,6 +114,9 @@ class Workbench : public QObject {
     int context = 64;
     // The window searched: its slot may hold another text once it closed.
     QPointer<DocumentWindow> window;
+    // The text's positions for its indices, where a character outside the
+    // Basic Multilingual Plane makes them differ; null where they are one.
+    std::shared_ptr<const StringPositions> positions;
   };
   struct LocateFind {
     QString row;

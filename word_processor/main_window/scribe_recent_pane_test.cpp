@@ -28,6 +28,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "word_processor/core/document_table.h"
 #include "common/text_windows/parameters_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/text_windows/clock_window.h"
