@@ -145,10 +145,6 @@ bool goneMeanwhile(const QString &folder) {
 #endif
 }
 
-}  // namespace
-
-namespace {
-
 // The fragment as a pattern keeps its blanks: " notes" is a name beginning
 // with a blank, as the second pass looks for " notes" with its blank.
 QStringList fragmentAsPatterns(const QString &fragment) { return fragment.split(QLatin1Char(';'), Qt::SkipEmptyParts); }

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 
 #include "common/core/folder_walk.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/system/wildcard.h"
 #include "common/sound_window/sound_module.h"
 
 namespace vh::seeker {
@@ -271,7 +273,14 @@ ConsistencyOutcome runConsistencyCheck(
     return !(stop && stop->load());
   });
   for (const QString &f : walked.unreadableFolders) out.unreadable << f + QStringLiteral("   (folder)");
-  for (const QString &f : walked.unreadableNames) out.unreadable << f + QStringLiteral("   (name)");
+  // A name that is no text counts when it fits the templates as far as it
+  // can be read, as the file search counts it: a file the check would never
+  // have taken is none it missed.  A folder of such a name always counts,
+  // as its files went unchecked.
+  const QSet<QString> folderNames(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
+  for (const QString &f : walked.unreadableNames)
+    if (folderNames.contains(f) || matchesPatternList(f.mid(f.lastIndexOf(QLatin1Char('/')) + 1), request.templates))
+      out.unreadable << f + QStringLiteral("   (name)");
   out.stopped = walked.stopped || (stop && stop->load());
   return out;
 }

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include "common/platform/system/suite_module.h"
 #include "common/sound_window/sound_module.h"
 #include "common/testing/program_folder_fixture.h"
@@ -231,6 +233,29 @@ TEST_F(ConsistencyCheckTest, FilesAndFoldersTheWalkCannotReadAreNamedInTheLog) {
   const ConsistencyOutcome none = runConsistencyCheck(r, nullptr);
   EXPECT_EQ(none.filesChecked, 0);
   EXPECT_EQ(none.unreadable, QStringList({path("p/good.png") + "   (folder)"}));
+}
+
+// A name that is no text is named when it fits the templates as far as it
+// can be read: a file the check would never have taken is no file it
+// missed.  A folder of such a name always is, as its files went unchecked.
+TEST_F(ConsistencyCheckTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheTemplates) {
+  writeFile("u/good.png", pictureBytes("PNG"));
+  const QByteArray folder = QFile::encodeName(path("u"));
+  for (const QByteArray &name : {QByteArray("/bad\xFF.png"), QByteArray("/bad\xFE.txt")}) {
+    QFile f;
+    ASSERT_TRUE(f.open(::fopen(QByteArray(folder + name).constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+  }
+  ASSERT_EQ(::mkdir(QByteArray(folder + "/dir\xFD").constData(), 0755), 0);
+  ConsistencyRequest r;
+  r.startFolder = path("u");
+  r.templates = "*.png";
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(o.filesChecked, 1);
+  const QString listed = o.unreadable.join(QLatin1String(", "));
+  EXPECT_EQ(o.unreadable.size(), 2) << qPrintable(listed);
+  EXPECT_EQ(o.unreadable.filter(QStringLiteral(".png   (name)")).size(), 1) << qPrintable(listed);
+  EXPECT_EQ(o.unreadable.filter(QStringLiteral("/dir")).size(), 1) << qPrintable(listed);
+  EXPECT_TRUE(o.unreadable.filter(QStringLiteral(".txt")).isEmpty()) << qPrintable(listed);
 }
 
 TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {

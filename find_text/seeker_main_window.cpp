@@ -133,20 +133,19 @@ class frmSeeker::Interaction : public SearchInteraction {
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
       const QString lower = path.toLower();
+      // The find is selected as the text holds it: its codes made
+      // characters, its line ends CR LF.
+      QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
       // HTML not viewed as HTML is shown as its source.
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
         const Qt::CaseSensitivity findCase =
             w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
         // The source box holds each line end as one LF.
-        QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
         find.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!ShowSourceOfFile(path, find, true, findCase) && w_.engine_) w_.engine_->stop();
-      } else {
-        // The find is selected as the text holds it: its codes made
-        // characters, its line ends CR LF.
-        const QString find = controlTextOfPlain(expandReplaceCodes(w_.findString_));
-        if (!ShowFindOfSearch(path, position, find) && w_.engine_) w_.engine_->stop();
+      } else if (!ShowFindOfSearch(path, position, find) && w_.engine_) {
+        w_.engine_->stop();
       }
       go = w_.engine_ && !w_.engine_->stopRequested();
     });

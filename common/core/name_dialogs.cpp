@@ -1,7 +1,5 @@
 #include "common/core/name_dialogs.h"
 
-#include "common/core/whole_copy.h"
-
 #include <functional>
 
 #include <QApplication>
@@ -79,12 +77,12 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   if (NameTakenInFolder(folder, copyName)) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
   // Opening a pipe to copy it waits for a writer that never comes, and a
   // device has no end: only a file is copied.
-  if (const QFileInfo from(dir.filePath(name)); from.exists() && !from.isFile())
+  const QFileInfo from(dir.filePath(name));
+  if (from.exists() && !from.isFile())
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + notAFileReason();
   // Written beside the new name and put in place whole, so a full disk
   // leaves no cut copy and the system's reason can be told.  A link is
   // duplicated as the file it leads to, as a copy of it always was.
-  const QFileInfo from(dir.filePath(name));
   const WholeCopyResult copied =
       copyWholeFile(from.isSymLink() ? from.canonicalFilePath() : from.filePath(), dir.filePath(copyName));
   if (!copied.ok) {

@@ -274,6 +274,13 @@ QString DocumentWindowHolding(const QString &path) {
   return QString();
 }
 
+bool SayIfDocumentWindowHolds(const QString &path, QWidget *parent) {
+  const QString holder = DocumentWindowHolding(path);
+  if (holder.isEmpty()) return false;
+  msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), parent);
+  return true;
+}
+
 bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   // A check that cannot be made counts as a file not written back as read.
   return checkWritesBackAsRead(control, path, format).value_or(false);

@@ -51,6 +51,9 @@ QString OpenInAnotherWindowText(const QString &path);
 // whose file `path` is, the same path or one file reached through a link;
 // empty when none holds it.
 QString DocumentWindowHolding(const QString &path);
+// True, having said so in OpenInAnotherWindowText's message, when a
+// document window holds `path`: that text is that window's to save.
+bool SayIfDocumentWindowHolds(const QString &path, QWidget *parent);
 class TextRuler;
 class TextButtonBar;
 class TextStatusBar;

@@ -354,10 +354,7 @@ bool frmAutoReload::refuseOpenText(const QString &path) {
   // an open window holds (the list being edited, a link to it), it would
   // leave that window's text and its file apart, and its next save would
   // write the list away again.
-  const QString holder = DocumentWindowHolding(QFileInfo(path).absoluteFilePath());
-  if (holder.isEmpty()) return false;
-  msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
-  return true;
+  return SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this);
 }
 
 bool frmAutoReload::writeList(const QString &path) {

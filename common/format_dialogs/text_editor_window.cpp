@@ -733,10 +733,7 @@ bool frm_RTF_ASC::SaveCurrentFile() {
   }
   // A document window has the file open: its text would no longer be the
   // file's, and its own save would write over this one.
-  if (const QString holder = DocumentWindowHolding(FilePath); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
-    return SaveAs();
-  }
+  if (SayIfDocumentWindowHolds(FilePath, this)) return SaveAs();
   return writeCurrentFile();
 }
 
@@ -788,8 +785,7 @@ bool frm_RTF_ASC::SaveAs() {
     focusText();
     return false;
   }
-  if (const QString holder = DocumentWindowHolding(*chosen); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+  if (SayIfDocumentWindowHolds(*chosen, this)) {
     QDir::setCurrent(before);
     focusText();
     return false;

@@ -298,7 +298,9 @@ void frmFootnoteManage::OpenFootnote() {
 
 void frmFootnoteManage::SaveFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Save footnote text"), QStringLiteral("My_Footnote.rtf"), true);
-  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
+  // The text of a document window is that window's to save: written here,
+  // the window's next save would write over it, or its text over this.
+  if (path.isEmpty() || SayIfDocumentWindowHolds(path, this)) return;
   if (!loadLoss_.isEmpty() && pathsReachOneFile(path, loadedPath_)) {
     SayNotSavedOverLoadedFile(path, loadLoss_, this);
     TXNewFootnote->setFocus();
@@ -311,7 +313,7 @@ void frmFootnoteManage::SaveFootnote() {
 
 void frmFootnoteManage::AppendToFootnote() {
   const QString path = pickFootnoteFile(QStringLiteral("Append footnote to existing file"), QString(), false);
-  if (path.isEmpty() || !mayWriteFootnoteFile(path)) return;
+  if (path.isEmpty() || SayIfDocumentWindowHolds(path, this)) return;
   const bool selection = TXNewFootnote->selLength() > 0;
   const int answer = msgBox(QStringLiteral("Append ") + (selection ? QStringLiteral("selection") : QStringLiteral("text")) +
                                 QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
@@ -331,16 +333,6 @@ void frmFootnoteManage::AppendToFootnote() {
                (why.isEmpty() ? QStringLiteral("The file could not be read or written; it is unchanged.")
                               : why + QStringLiteral(" The file is unchanged.")),
            mb::OkOnly | mb::Exclamation);
-}
-
-bool frmFootnoteManage::mayWriteFootnoteFile(const QString &path) {
-  // The text of a document window is that window's to save: written here,
-  // the window's next save would write over it, or its text over this.
-  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
-  return true;
 }
 
 void frmFootnoteManage::keepOnClosing() {

@@ -96,8 +96,6 @@ class frmFootnoteManage : public QDialog {
   QPointer<TextControl> doc_;
 
  private:
-  // False, having said why, for a file a document window holds.
-  bool mayWriteFootnoteFile(const QString &path);
   bool kept_ = false;
   // The file last opened into the new-footnote box and what the box did
   // not take from it ("" when it took everything).

@@ -597,8 +597,7 @@ bool frm_RTF_HTM::Save() {
   // A file a document window of the program holds is that window's: written
   // here, its next save would write over what was saved here (and this
   // window's over its).
-  if (const QString holder = DocumentWindowHolding(path); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
+  if (SayIfDocumentWindowHolds(path, this)) {
     focusText();
     return false;
   }

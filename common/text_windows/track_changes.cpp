@@ -541,10 +541,7 @@ bool frmTrackChanges::SaveFile() {
     return false;
   }
   // A text a document window holds is that window's to save.
-  if (const QString holder = DocumentWindowHolding(*chosen); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
+  if (SayIfDocumentWindowHolds(*chosen, this)) return false;
   if (form_.setInfoPath) form_.setInfoPath(*chosen);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, *chosen, TextFormatFromExtension(*chosen, 0));

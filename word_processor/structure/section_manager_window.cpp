@@ -351,10 +351,8 @@ void frmReorderSections::FillSectionGrid() {
   if (!scan_.edits.isEmpty() && w) {
     TextControl *t = w->TXTextControl1;
     // The scan counts string units, the control places: a character beyond
-    // the basic plane is two of the one and one of the other.  Each edit
-    // lies after the ones before it, so its place is the original text's
-    // place of the same character, moved by what those edits changed.
-    // Each edit's place in the original text is where the same character
+    // the basic plane is two of the one and one of the other.  Each edit's
+    // place in the original text is where the same character
     // stood before the edits ahead of it.  They go in from the last to the
     // first, so no edit moves one still to go, also while changes are
     // tracked (an old number then stays, marked as deleted).
