@@ -253,7 +253,8 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
 bool WritesOverLoadedFile(const QString &target, const QString &loaded) {
   if (target.isEmpty() || loaded.isEmpty()) return false;
   const QFileInfo a(target), b(loaded);
-  if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath();
+  // A hard link or a second mount of the loaded file is that file too.
+  if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath() || pathsReachOneFile(target, loaded);
   return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
 }
 

@@ -39,7 +39,8 @@ bool writesBackAsRead(TextControl &control, const QString &path, int format);
 std::optional<bool> checkWritesBackAsRead(TextControl &control, const QString &path, int format,
                                           QString *why = nullptr);
 // Whether a save to `target` would write over `loaded`, the file a text
-// was read from (the same file by its full, cleaned path).
+// was read from (the same file by its full, cleaned path, a link, a hard
+// link or a second mount).
 bool WritesOverLoadedFile(const QString &target, const QString &loaded);
 // What a save refused over a file that was not read whole says; `loss`,
 // when given, names what the save would lose.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/core/host.h"
 #include "common/core/pdf_pages.h"
@@ -84,6 +85,27 @@ TEST_F(OverwritePromptTest, AppendAddsTheTextBeingSavedBeforeTheProgramsDocument
   ASSERT_TRUE(back.load(file, textformat::Rtf));
   EXPECT_TRUE(back.text().startsWith(QStringLiteral("Buffer"))) << back.text().toStdString();
   EXPECT_FALSE(back.text().contains(QStringLiteral("Added"))) << back.text().toStdString();
+}
+
+// A save over the file a text was read from is one over it by every name
+// the file has: its own, a link to it, a hard link, a second mount.
+TEST_F(OverwritePromptTest, ASaveOverTheLoadedFileIsSeenByEveryNameOfIt) {
+  const QString loaded = writeFile(QStringLiteral("text.rtf"), "{\\rtf1 x}");
+  const QString other = writeFile(QStringLiteral("other.rtf"), "{\\rtf1 y}");
+  ASSERT_TRUE(QFile::link(loaded, path(QStringLiteral("link.rtf"))));
+  ASSERT_EQ(::link(QFile::encodeName(loaded).constData(), QFile::encodeName(path(QStringLiteral("hard.rtf"))).constData()), 0);
+  const struct {
+    QString target;
+    bool over;
+  } cases[] = {
+      {loaded, true},
+      {path(QStringLiteral("sub/../text.rtf")), true},
+      {path(QStringLiteral("link.rtf")), true},
+      {path(QStringLiteral("hard.rtf")), true},
+      {other, false},
+      {path(QStringLiteral("new.rtf")), false},
+  };
+  for (const auto &c : cases) EXPECT_EQ(WritesOverLoadedFile(c.target, loaded), c.over) << qPrintable(c.target);
 }
 
 TEST_F(OverwritePromptTest, AnAppendWhoseSaveFailsIsToldAndTheWindowStays) {

@@ -301,7 +301,7 @@ void frmFootnoteManage::SaveFootnote() {
   // The text of a document window is that window's to save: written here,
   // the window's next save would write over it, or its text over this.
   if (path.isEmpty() || SayIfDocumentWindowHolds(path, this)) return;
-  if (!loadLoss_.isEmpty() && pathsReachOneFile(path, loadedPath_)) {
+  if (!loadLoss_.isEmpty() && WritesOverLoadedFile(path, loadedPath_)) {
     SayNotSavedOverLoadedFile(path, loadLoss_, this);
     TXNewFootnote->setFocus();
     return;

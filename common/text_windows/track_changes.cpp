@@ -536,7 +536,7 @@ bool frmTrackChanges::SaveFile() {
   pick.proposed = form_.infoPath ? form_.infoPath() : QString();
   const std::optional<QString> chosen = pickTextWindowFile(pick);
   if (!chosen || chosen->isEmpty()) return false;
-  if (!loadLoss_.isEmpty() && pathsReachOneFile(*chosen, loadedPath_)) {
+  if (!loadLoss_.isEmpty() && WritesOverLoadedFile(*chosen, loadedPath_)) {
     SayNotSavedOverLoadedFile(*chosen, loadLoss_, this);
     return false;
   }
