@@ -1085,6 +1085,94 @@ TEST_F(PreviewCommandsTest, TheQuestionWindowKeepsItsPlaceHoweverItCloses) {
   }
 }
 
+// A name whose bytes the system's encoding cannot hold is listed with a
+// stand-in character; a path made of that text reaches the file whose name
+// really is that text, or none.  No command of the preview may act on that
+// namesake: it is not shown, dragged, described, duplicated, copied or
+// deleted in the other's place.
+TEST_F(PreviewCommandsTest, ANameTheEncodingCannotHoldReachesNoOtherFile) {
+  const QByteArray folder = QFile::encodeName(root);
+  const auto make = [&folder](const char *name, const char *text) {
+    const QByteArray p = folder + "/" + name;
+    FILE *f = std::fopen(p.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  make("bad\xff.txt", "own bytes");
+  make("bad\xef\xbf\xbd.txt", "the namesake");
+  const QString namesake = root + QStringLiteral("/bad\uFFFD.txt");
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  int bad = -1;
+  for (int i = 0; i < window->listModel->rowCount(); ++i)
+    if (!window->listModel->row(i).nameReachable()) bad = i;
+  ASSERT_GE(bad, 0);
+  ASSERT_EQ(w->List1->item(bad)->text(), QStringLiteral("bad\uFFFD.txt"));
+  w->List1->setCurrentRow(bad, QItemSelectionModel::ClearAndSelect);
+  w->ShowCurrentFile(1);
+  EXPECT_FALSE(w->viewer->TXTextControl1->text().contains("namesake"));
+  prompts().messages.clear();
+  w->viewer->TXTextControl1->setText(QStringLiteral("typed over"));
+  w->viewer->setChanged(true);
+  run(*w, "mnuText_SaveFile");
+  w->viewer->setChanged(false);
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+
+  QMimeData *drag = w->List1->model()->mimeData({w->List1->model()->index(bad, 0)});
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->urls().isEmpty()) << qPrintable(drag->urls().value(0).toString());
+  delete drag;
+
+  prompts().messages.clear();
+  w->cmdInfo->click();
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not valid in the system's encoding")) << qPrintable(messages()[0]);
+
+  bool asked = false;
+  frmDupFile::setRunner([&](frmDupFile &) { asked = true; });
+  prompts().messages.clear();
+  run(*w, "mnuEdit_Duplicate");
+  frmDupFile::setRunner({});
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(messages().size(), 1);
+
+  QStringList offered;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i) offered << d.lstSelectedFiles->item(i)->text();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    d.close();
+  });
+  prompts().messages.clear();
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_TRUE(offered.isEmpty()) << qPrintable(offered.join(", "));
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(folder + "/bad\xff.txt")));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages()[0].contains("not valid in the system's encoding")) << qPrintable(messages()[0]);
+
+  // Marked beside a file of a valid name, that one is still deleted.
+  w->List1->clearSelection();
+  const int bad2 = [&] {
+    for (int i = 0; i < window->listModel->rowCount(); ++i)
+      if (!window->listModel->row(i).nameReachable()) return i;
+    return -1;
+  }();
+  ASSERT_GE(bad2, 0);
+  w->List1->item(bad2)->setSelected(true);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  offered.clear();
+  prompts().messages.clear();
+  run(*w, "mnuEdit_Delete");
+  EXPECT_EQ(offered, QStringList{"Jan1.txt"});
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+}
+
 TEST_F(PreviewCommandsTest, DeleteWithAnyModifierInTheListAsksInTheQuestionWindow) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
