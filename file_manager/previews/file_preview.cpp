@@ -361,7 +361,9 @@ int frmFilePreview::ShowCurrentFile(int force) {
   QListWidgetItem *item = List1->currentItem();
   if (List1->count() > 0 && item && !noFile(item->text()) && index < lstPath.size()) {
     const QString path = lstPath.at(index) + item->text();
-    if (path == ShownFile) return 0;
+    // An item whose name reaches no file of its own shares its text with
+    // the namesake it would address: it is not that file.
+    if (path == ShownFile && itemReachable(index)) return 0;
     if (viewer->showsText()) {
       if (force == 0 && index == ShownIndex) return 0;
       if (CheckFileForChanges() == 0) return 0;
@@ -375,6 +377,8 @@ int frmFilePreview::ShowCurrentFile(int force) {
       viewer->showNotice(QStringLiteral("File name not valid in the system's encoding"), path);
       viewer->setChanged(false);
       ShowsTypeNote = 1;
+      // No file is shown: the namesake, picked next, is shown then.
+      ShownFile.clear();
       ShownIndex = index;
       ShowPositionInCaption();
       return 1;

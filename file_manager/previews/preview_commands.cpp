@@ -433,6 +433,7 @@ void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
 
 void frmFilePreview::SetAsWallpaper() {
   const int row = List1->currentRow();
+  if (refusedUnreachable(row)) return;
   const QString name = row >= 0 ? List1->item(row)->text() : QString();
   // By the name's ending: "photo.jpg.txt" is no picture.
   if (!isWallpaperImage(name)) {

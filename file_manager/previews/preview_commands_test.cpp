@@ -1112,6 +1112,15 @@ TEST_F(PreviewCommandsTest, ANameTheEncodingCannotHoldReachesNoOtherFile) {
   w->List1->setCurrentRow(bad, QItemSelectionModel::ClearAndSelect);
   w->ShowCurrentFile(1);
   EXPECT_FALSE(w->viewer->TXTextControl1->text().contains("namesake"));
+  // The namesake itself, picked next, is shown as it is.
+  const int real = bad == 0 ? 1 : bad - 1;
+  ASSERT_EQ(w->List1->item(real)->text(), QStringLiteral("bad\uFFFD.txt"));
+  w->List1->setCurrentRow(real, QItemSelectionModel::NoUpdate);
+  w->ShowCurrentFile(0);
+  EXPECT_TRUE(w->viewer->TXTextControl1->text().contains("namesake"));
+  w->List1->setCurrentRow(bad, QItemSelectionModel::ClearAndSelect);
+  w->ShowCurrentFile(1);
+  EXPECT_FALSE(w->viewer->TXTextControl1->text().contains("namesake"));
   prompts().messages.clear();
   w->viewer->TXTextControl1->setText(QStringLiteral("typed over"));
   w->viewer->setChanged(true);
