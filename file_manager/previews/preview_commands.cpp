@@ -1188,6 +1188,10 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
   }
   if (key == Qt::Key_C && m == Qt::AltModifier) {
     const int start = t.selStart(), length = t.selLength();
+    // The whole look starts from a line of its own at the top.
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setSelText(QStringLiteral("\n"));
     t.selectAll();
     t.setFontName(QStringLiteral("Cambria"));
     t.setFontUnderline(0);
@@ -1202,8 +1206,11 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     t.setSelStart(s - 1);
     t.setSelLength(2);
     const QString two = t.selText();
+    // The caret ends after the pair, so the next Alt+S carries the same
+    // character on.
     if (two.size() == 2) t.setSelText(QString(two[1]) + two[0]);
-    t.setSelStart(s);
+    t.setSelStart(s + 1);
+    t.setSelLength(0);
     return true;
   }
   if (key == Qt::Key_F3 && m == Qt::ControlModifier) {

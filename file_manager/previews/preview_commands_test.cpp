@@ -933,6 +933,43 @@ TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo)
   EXPECT_EQ(t.text(), "ba");
 }
 
+// Alt+S swaps the characters round the caret and leaves the caret after
+// them, so pressing it again carries the same character on; Alt+C puts a
+// line of its own at the top and gives the whole text one plain look,
+// keeping the selection where it stood.
+TEST_F(PreviewCommandsTest, AltSCarriesACharacterOnAndAltCGivesTheWholeTextOneLook) {
+  writeFile("texts/note.txt", "abc\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setText("abc");
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bac");
+  EXPECT_EQ(t.selStart(), 2);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bca");
+  // At the start there is no character before the caret: nothing changes.
+  t.setSelStart(0);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bca");
+
+  t.setText("one two");
+  t.selectAll();
+  t.setFontName("Arial");
+  t.setFontUnderline(1);
+  t.setSelStart(4);
+  t.setSelLength(3);
+  QTest::keyClick(t.editor(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(t.text().remove('\r'), "\none two");
+  EXPECT_EQ(t.selStart(), 4);
+  EXPECT_EQ(t.selLength(), 3);
+  t.selectAll();
+  EXPECT_EQ(t.fontName(), "Cambria");
+  EXPECT_EQ(t.fontUnderline(), 0);
+  w->viewer->setChanged(false);
+}
+
 TEST_F(PreviewCommandsTest, MyFontsColoursAndTheListFontTakeWhatTheirWindowsChose) {
   writeFile("texts/note.txt", "small words\r\n");
   frmFilePreview *w = preview("note.txt");
