@@ -42,6 +42,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -408,6 +409,16 @@ int frmFilePreview::ShowCurrentFile(int force) {
 }
 
 void frmFilePreview::loadText(const QString &path) {
+  if (const QFileInfo info(path); previewState().PreviewListMode == 0 && !path.isEmpty() && info.exists() &&
+                                  !info.isFile()) {
+    // A pipe or a device is there but is no file to read: the viewer says
+    // so rather than that nothing is there.
+    viewer->show();
+    viewer->showNotice(notAFileReason(info), path);
+    viewer->setChanged(false);
+    ShowsTypeNote = 1;
+    return;
+  }
   if (previewState().PreviewListMode == 0 && (path.isEmpty() || !QFileInfo(path).isFile())) {
     viewer->hide();
     ShowCannotLocate(path);

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
@@ -1217,6 +1218,33 @@ TEST_F(PreviewCommandsTest, ANameTheEncodingCannotHoldReachesNoOtherFile) {
   EXPECT_EQ(offered, QStringList{"Jan1.txt"});
   EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
   EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+}
+
+// A named pipe or a link to a device in the folder is listed once the
+// folder is read again: picked, the viewer says what it is, at once, and
+// does not claim that nothing is there.
+TEST_F(PreviewCommandsTest, APipeOrADevicePickedInTheListIsNamedAsSuchWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", root + "/zero.txt"));
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  run(*w, "mnuFile_Reread");
+  for (const char *name : {"pipe.txt", "zero.txt"}) {
+    const int r = row(*w, name);
+    ASSERT_GE(r, 0) << name;
+    prompts().messages.clear();
+    w->List1->setCurrentRow(r, QItemSelectionModel::NoUpdate);
+    w->ShowCurrentFile(1);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(" | "));
+    EXPECT_TRUE(w->viewer->isVisible()) << name;
+    EXPECT_TRUE(w->viewer->TXTextControl1->text().contains("a device or a pipe")) << name;
+    // Nothing of it can be saved over the pipe or the device.
+    w->viewer->setChanged(true);
+    prompts().messages.clear();
+    run(*w, "mnuText_SaveFile");
+    w->viewer->setChanged(false);
+    EXPECT_EQ(messages(), QStringList{"Option only with text files."}) << name;
+  }
 }
 
 TEST_F(PreviewCommandsTest, DeleteWithAnyModifierInTheListAsksInTheQuestionWindow) {
