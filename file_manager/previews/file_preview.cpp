@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -41,6 +42,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -60,6 +62,9 @@ const QString kPlace = QStringLiteral("FilePreview");
 constexpr int kListFontName = 570, kListFontSize = 571, kTextZoom = 211, kHtmlAsText = 851, kListPath = 379, kPdfPageLayout = 728;
 
 bool noFile(const QString &item) { return item.trimmed().isEmpty() || item == kPlaceholder; }
+
+// Set on an item whose name cannot address its own file.
+constexpr int kUnreachableRole = Qt::UserRole + 1;
 
 QPointer<frmFilePreview> &modelessPreview() {
   static QPointer<frmFilePreview> window;
@@ -357,13 +362,28 @@ int frmFilePreview::ShowCurrentFile(int force) {
   QListWidgetItem *item = List1->currentItem();
   if (List1->count() > 0 && item && !noFile(item->text()) && index < lstPath.size()) {
     const QString path = lstPath.at(index) + item->text();
-    if (path == ShownFile) return 0;
+    // An item whose name reaches no file of its own shares its text with
+    // the namesake it would address: it is not that file.
+    if (path == ShownFile && itemReachable(index)) return 0;
     if (viewer->showsText()) {
       if (force == 0 && index == ShownIndex) return 0;
       if (CheckFileForChanges() == 0) return 0;
     }
     ShownFile = path;
     readWhole_ = false;
+    if (!itemReachable(index)) {
+      // Its text names a namesake of valid bytes, if there is one: that
+      // file is not shown, nor saved over, in its place.
+      viewer->show();
+      viewer->showNotice(QStringLiteral("File name not valid in the system's encoding"), path);
+      viewer->setChanged(false);
+      ShowsTypeNote = 1;
+      // No file is shown: the namesake, picked next, is shown then.
+      ShownFile.clear();
+      ShownIndex = index;
+      ShowPositionInCaption();
+      return 1;
+    }
     const PreviewChoice choice = previewChoiceOf(ShownFile, main_.settings.number(kHtmlAsText) == 1);
     switch (choice.viewer) {
       case PreviewChoice::Image:
@@ -389,6 +409,16 @@ int frmFilePreview::ShowCurrentFile(int force) {
 }
 
 void frmFilePreview::loadText(const QString &path) {
+  if (const QFileInfo info(path); previewState().PreviewListMode == 0 && !path.isEmpty() && info.exists() &&
+                                  !info.isFile()) {
+    // A pipe or a device is there but is no file to read: the viewer says
+    // so rather than that nothing is there.
+    viewer->show();
+    viewer->showNotice(notAFileReason(info), path);
+    viewer->setChanged(false);
+    ShowsTypeNote = 1;
+    return;
+  }
   if (previewState().PreviewListMode == 0 && (path.isEmpty() || !QFileInfo(path).isFile())) {
     viewer->hide();
     ShowCannotLocate(path);
@@ -442,10 +472,24 @@ void frmFilePreview::listFolder(const QString &folder) {
   file1Folder_ = s.PreviewFolder;
   List1->clear();
   lstPath.clear();
-  for (const QString &name : previewFolderNames(s.PreviewFolder, s.PreviewPattern)) {
-    List1->addItem(name);
-    lstPath << s.PreviewFolder;
-  }
+  for (const QString &name : previewFolderNames(s.PreviewFolder, s.PreviewPattern))
+    addListItem(name, s.PreviewFolder, nameReachesItsEntry(s.PreviewFolder, name));
+}
+
+void frmFilePreview::addListItem(const QString &name, const QString &folder, bool reachable) {
+  List1->addItem(name);
+  if (!reachable) List1->item(List1->count() - 1)->setData(kUnreachableRole, true);
+  lstPath << folder;
+}
+
+bool frmFilePreview::itemReachable(int row) const {
+  return row < 0 || row >= List1->count() || !List1->item(row)->data(kUnreachableRole).toBool();
+}
+
+bool frmFilePreview::refusedUnreachable(int row) {
+  if (itemReachable(row)) return false;
+  msgBox(unreachableNameText(List1->item(row)->text()), mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void frmFilePreview::FillFileList(int mode) {
@@ -458,10 +502,9 @@ void frmFilePreview::FillFileList(int mode) {
     lstPath.clear();
     s.PreviewFolder = EnsureTrailingBackslash(main_.dirList);
     file1Folder_ = s.PreviewFolder;
-    for (int i = 0; i < main_.listModel->rowCount(); ++i) {
-      lstPath << s.PreviewFolder;
-      List1->addItem(main_.listModel->row(i).name);
-    }
+    // The main window's rows know which names address their own files.
+    for (int i = 0; i < main_.listModel->rowCount(); ++i)
+      addListItem(main_.listModel->row(i).name, s.PreviewFolder, main_.listModel->row(i).nameReachable());
   } else if (mode == 9) {
     listFolder(s.PreviewFolder);
   } else if (mode == 1) {
@@ -501,10 +544,8 @@ void frmFilePreview::FillFromCurrentFiles() {
   lstPath.clear();
   s.PreviewFolder = EnsureTrailingBackslash(main_.txtFullPath->text());
   txtFullPath->setText(s.PreviewFolder);
-  for (const ListedFile &f : existingListedFiles(s.CurrentFilesList)) {
-    lstPath << f.folder;
-    List1->addItem(f.name);
-  }
+  for (const ListedFile &f : existingListedFiles(s.CurrentFilesList))
+    addListItem(f.name, f.folder, nameReachesItsEntry(f.folder, f.name));
   List1->setCurrentRow(List1->count() > 0 ? 0 : -1, QItemSelectionModel::NoUpdate);
   ShownIndex = 0;
   ListClickSuppressed = wasSuppressed ? 1 : 0;
@@ -521,10 +562,7 @@ void frmFilePreview::RereadDirectory() {
   ListClickSuppressed = 1;
   List1->clear();
   lstPath.clear();
-  for (const QString &name : names) {
-    List1->addItem(name);
-    lstPath << folder;
-  }
+  for (const QString &name : names) addListItem(name, folder, nameReachesItsEntry(folder, name));
   s.PreviewFolder = folder;
   txtFullPath->setText(folder);
   List1->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);

@@ -118,6 +118,14 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
 
   // The full path of an item: its own folder and its text.
   QString itemPath(int row) const;
+  // False for an item whose name stands in for bytes the system's encoding
+  // cannot give back: a path made of its text reaches another file, or none.
+  bool itemReachable(int row) const;
+  // True, after saying why, when the item's name reaches no file of its own.
+  bool refusedUnreachable(int row);
+  // Names the marked items that reach no file of their own (they take no
+  // part in a copy, move or delete); true when nothing is left to act on.
+  bool refusedUnreachableMarks();
 
   // Layout and view.
   void ToggleFullScreen();
@@ -194,6 +202,9 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   void followRuler(QEvent *event);
   void activateFirst();
   void listFolder(const QString &folder);
+  // Adds a name of that folder; reachable false for a name that would
+  // address another entry than its own.
+  void addListItem(const QString &name, const QString &folder, bool reachable);
   void showPdf(const QString &path);
   void showTypeNote(const QString &type, const QString &path);
   void loadText(const QString &path);

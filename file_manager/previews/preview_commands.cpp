@@ -30,6 +30,7 @@
 #include <array>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/file_dialogs/tile_programs_dialog.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -97,7 +98,8 @@ class PreviewList : public QListWidget {
   QMimeData *mimeData(const QList<QListWidgetItem *> &) const override {
     QList<QUrl> urls;
     for (int i = 0; i < count(); ++i)
-      if (item(i)->isSelected() && !item(i)->text().trimmed().isEmpty() && item(i)->text() != kPreviewPlaceholder)
+      if (item(i)->isSelected() && !item(i)->text().trimmed().isEmpty() && item(i)->text() != kPreviewPlaceholder &&
+          preview_.itemReachable(i))
         urls << QUrl::fromLocalFile(preview_.itemPath(i));
     auto *data = new QMimeData;
     data->setUrls(urls);
@@ -431,6 +433,7 @@ void frmFilePreview::buildMiscMenus(QMenuBar *bar) {
 
 void frmFilePreview::SetAsWallpaper() {
   const int row = List1->currentRow();
+  if (refusedUnreachable(row)) return;
   const QString name = row >= 0 ? List1->item(row)->text() : QString();
   // By the name's ending: "photo.jpg.txt" is no picture.
   if (!isWallpaperImage(name)) {
@@ -706,6 +709,7 @@ void frmFilePreview::ClipTextOrImage() {
 void frmFilePreview::ShowFileInformation() {
   const QString path = itemPath(List1->currentRow());
   if (path.isEmpty() || List1->currentItem()->text() == kPreviewPlaceholder) return;
+  if (refusedUnreachable(List1->currentRow())) return;
   vh::ShowFileInformation(path, this);
 }
 
@@ -719,6 +723,7 @@ void frmFilePreview::RenameFile() {
   const int row = List1->currentRow();
   if (row < 0 || List1->item(row)->text().trimmed().isEmpty() || List1->item(row)->text() == kPreviewPlaceholder)
     return;
+  if (refusedUnreachable(row)) return;
   const QString oldName = List1->item(row)->text();
   if (!CheckFileNameCharacters(oldName)) return;
   Host &h = Host::current();
@@ -759,6 +764,7 @@ void frmFilePreview::DuplicateFile() {
   const int row = List1->currentRow();
   if (row < 0 || List1->item(row)->text().trimmed().isEmpty() || List1->item(row)->text() == kPreviewPlaceholder)
     return;
+  if (refusedUnreachable(row)) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("DuplicateFolder"), lstPath.value(row, previewState().PreviewFolder));
   h.setValue(QStringLiteral("DuplicateName"), List1->item(row)->text());
@@ -784,6 +790,7 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
+  if (refusedUnreachableMarks()) return;
   // The shown text's changes are settled first: a file copied or moved
   // takes them along, and no later save writes them where the file was.
   if (CheckFileForChanges() == 0) return;
@@ -809,11 +816,29 @@ void frmFilePreview::CopyOrMoveFiles(int operation) {
   ShowCurrentFile(1);
 }
 
+bool frmFilePreview::refusedUnreachableMarks() {
+  QStringList unreachable;
+  int reachable = 0;
+  for (int i = 0; i < List1->count(); ++i) {
+    QListWidgetItem *item = List1->item(i);
+    if (!item->isSelected() || item->text().trimmed().isEmpty() || item->text() == kPreviewPlaceholder) continue;
+    if (itemReachable(i)) ++reachable;
+    else unreachable << item->text();
+  }
+  // Nothing marked: the question window takes the current file.
+  if (unreachable.isEmpty() && reachable == 0) return refusedUnreachable(List1->currentRow());
+  if (unreachable.isEmpty()) return false;
+  msgBox(unreachableNameText(unreachable.join(QStringLiteral("\r\n"))), mb::OkOnly | mb::Exclamation);
+  // The window would take the current file in place of marks it leaves out.
+  return reachable == 0;
+}
+
 void frmFilePreview::DeleteFiles() {
   if (previewState().PreviewListMode == 1) {
     msgBox(kNotWithList, mb::OkOnly | mb::Information);
     return;
   }
+  if (refusedUnreachableMarks()) return;
   const int row = List1->currentRow();
   main_.settings.set(kLineLastWhichOp, 3);
   Host &h = Host::current();
@@ -1163,6 +1188,10 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
   }
   if (key == Qt::Key_C && m == Qt::AltModifier) {
     const int start = t.selStart(), length = t.selLength();
+    // The whole look starts from a line of its own at the top.
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setSelText(QStringLiteral("\n"));
     t.selectAll();
     t.setFontName(QStringLiteral("Cambria"));
     t.setFontUnderline(0);
@@ -1177,8 +1206,11 @@ bool frmFilePreview::textKey(const QKeyEvent &k) {
     t.setSelStart(s - 1);
     t.setSelLength(2);
     const QString two = t.selText();
+    // The caret ends after the pair, so the next Alt+S carries the same
+    // character on.
     if (two.size() == 2) t.setSelText(QString(two[1]) + two[0]);
-    t.setSelStart(s);
+    t.setSelStart(s + 1);
+    t.setSelLength(0);
     return true;
   }
   if (key == Qt::Key_F3 && m == Qt::ControlModifier) {

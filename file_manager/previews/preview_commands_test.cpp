@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
@@ -933,6 +934,43 @@ TEST_F(PreviewCommandsTest, QuotesTypedInTheTextBecomeCurlyWhenTheSettingSaysSo)
   EXPECT_EQ(t.text(), "ba");
 }
 
+// Alt+S swaps the characters round the caret and leaves the caret after
+// them, so pressing it again carries the same character on; Alt+C puts a
+// line of its own at the top and gives the whole text one plain look,
+// keeping the selection where it stood.
+TEST_F(PreviewCommandsTest, AltSCarriesACharacterOnAndAltCGivesTheWholeTextOneLook) {
+  writeFile("texts/note.txt", "abc\r\n");
+  frmFilePreview *w = preview("note.txt");
+  ASSERT_NE(w, nullptr);
+  TextControl &t = *w->viewer->TXTextControl1;
+  t.setText("abc");
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bac");
+  EXPECT_EQ(t.selStart(), 2);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bca");
+  // At the start there is no character before the caret: nothing changes.
+  t.setSelStart(0);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t.text(), "bca");
+
+  t.setText("one two");
+  t.selectAll();
+  t.setFontName("Arial");
+  t.setFontUnderline(1);
+  t.setSelStart(4);
+  t.setSelLength(3);
+  QTest::keyClick(t.editor(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(t.text().remove('\r'), "\none two");
+  EXPECT_EQ(t.selStart(), 4);
+  EXPECT_EQ(t.selLength(), 3);
+  t.selectAll();
+  EXPECT_EQ(t.fontName(), "Cambria");
+  EXPECT_EQ(t.fontUnderline(), 0);
+  w->viewer->setChanged(false);
+}
+
 TEST_F(PreviewCommandsTest, MyFontsColoursAndTheListFontTakeWhatTheirWindowsChose) {
   writeFile("texts/note.txt", "small words\r\n");
   frmFilePreview *w = preview("note.txt");
@@ -1082,6 +1120,130 @@ TEST_F(PreviewCommandsTest, TheQuestionWindowKeepsItsPlaceHoweverItCloses) {
     QApplication::processEvents();
     EXPECT_GT(window->settings.number(777), 0) << way;
     EXPECT_GT(window->settings.number(778), 0) << way;
+  }
+}
+
+// A name whose bytes the system's encoding cannot hold is listed with a
+// stand-in character; a path made of that text reaches the file whose name
+// really is that text, or none.  No command of the preview may act on that
+// namesake: it is not shown, dragged, described, duplicated, copied or
+// deleted in the other's place.
+TEST_F(PreviewCommandsTest, ANameTheEncodingCannotHoldReachesNoOtherFile) {
+  const QByteArray folder = QFile::encodeName(root);
+  const auto make = [&folder](const char *name, const char *text) {
+    const QByteArray p = folder + "/" + name;
+    FILE *f = std::fopen(p.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  make("bad\xff.txt", "own bytes");
+  make("bad\xef\xbf\xbd.txt", "the namesake");
+  const QString namesake = root + QStringLiteral("/bad\uFFFD.txt");
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  int bad = -1;
+  for (int i = 0; i < window->listModel->rowCount(); ++i)
+    if (!window->listModel->row(i).nameReachable()) bad = i;
+  ASSERT_GE(bad, 0);
+  ASSERT_EQ(w->List1->item(bad)->text(), QStringLiteral("bad\uFFFD.txt"));
+  w->List1->setCurrentRow(bad, QItemSelectionModel::ClearAndSelect);
+  w->ShowCurrentFile(1);
+  EXPECT_FALSE(w->viewer->TXTextControl1->text().contains("namesake"));
+  // The namesake itself, picked next, is shown as it is.
+  const int real = bad == 0 ? 1 : bad - 1;
+  ASSERT_EQ(w->List1->item(real)->text(), QStringLiteral("bad\uFFFD.txt"));
+  w->List1->setCurrentRow(real, QItemSelectionModel::NoUpdate);
+  w->ShowCurrentFile(0);
+  EXPECT_TRUE(w->viewer->TXTextControl1->text().contains("namesake"));
+  w->List1->setCurrentRow(bad, QItemSelectionModel::ClearAndSelect);
+  w->ShowCurrentFile(1);
+  EXPECT_FALSE(w->viewer->TXTextControl1->text().contains("namesake"));
+  prompts().messages.clear();
+  w->viewer->TXTextControl1->setText(QStringLiteral("typed over"));
+  w->viewer->setChanged(true);
+  run(*w, "mnuText_SaveFile");
+  w->viewer->setChanged(false);
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+
+  QMimeData *drag = w->List1->model()->mimeData({w->List1->model()->index(bad, 0)});
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->urls().isEmpty()) << qPrintable(drag->urls().value(0).toString());
+  delete drag;
+
+  prompts().messages.clear();
+  w->cmdInfo->click();
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains("not valid in the system's encoding")) << qPrintable(messages()[0]);
+
+  bool asked = false;
+  frmDupFile::setRunner([&](frmDupFile &) { asked = true; });
+  prompts().messages.clear();
+  run(*w, "mnuEdit_Duplicate");
+  frmDupFile::setRunner({});
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(messages().size(), 1);
+
+  QStringList offered;
+  frmAskWhichOp::setRunner([&](frmAskWhichOp &d) {
+    d.show();
+    for (int i = 0; i < d.lstSelectedFiles->count(); ++i) offered << d.lstSelectedFiles->item(i)->text();
+    prompts().queueAnswer(mb::Yes);
+    d.cmdOk->click();
+    d.close();
+  });
+  prompts().messages.clear();
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_TRUE(offered.isEmpty()) << qPrintable(offered.join(", "));
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(folder + "/bad\xff.txt")));
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages()[0].contains("not valid in the system's encoding")) << qPrintable(messages()[0]);
+
+  // Marked beside a file of a valid name, that one is still deleted.
+  w->List1->clearSelection();
+  const int bad2 = [&] {
+    for (int i = 0; i < window->listModel->rowCount(); ++i)
+      if (!window->listModel->row(i).nameReachable()) return i;
+    return -1;
+  }();
+  ASSERT_GE(bad2, 0);
+  w->List1->item(bad2)->setSelected(true);
+  w->List1->item(row(*w, "Jan1.txt"))->setSelected(true);
+  offered.clear();
+  prompts().messages.clear();
+  run(*w, "mnuEdit_Delete");
+  EXPECT_EQ(offered, QStringList{"Jan1.txt"});
+  EXPECT_FALSE(QFileInfo::exists(root + "/Jan1.txt"));
+  EXPECT_EQ(bytesOf(namesake), QByteArray("the namesake"));
+}
+
+// A named pipe or a link to a device in the folder is listed once the
+// folder is read again: picked, the viewer says what it is, at once, and
+// does not claim that nothing is there.
+TEST_F(PreviewCommandsTest, APipeOrADevicePickedInTheListIsNamedAsSuchWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", root + "/zero.txt"));
+  frmFilePreview *w = preview();
+  ASSERT_NE(w, nullptr);
+  run(*w, "mnuFile_Reread");
+  for (const char *name : {"pipe.txt", "zero.txt"}) {
+    const int r = row(*w, name);
+    ASSERT_GE(r, 0) << name;
+    prompts().messages.clear();
+    w->List1->setCurrentRow(r, QItemSelectionModel::NoUpdate);
+    w->ShowCurrentFile(1);
+    EXPECT_TRUE(messages().isEmpty()) << qPrintable(messages().join(" | "));
+    EXPECT_TRUE(w->viewer->isVisible()) << name;
+    EXPECT_TRUE(w->viewer->TXTextControl1->text().contains("a device or a pipe")) << name;
+    // Nothing of it can be saved over the pipe or the device.
+    w->viewer->setChanged(true);
+    prompts().messages.clear();
+    run(*w, "mnuText_SaveFile");
+    w->viewer->setChanged(false);
+    EXPECT_EQ(messages(), QStringList{"Option only with text files."}) << name;
   }
 }
 

@@ -434,6 +434,9 @@ void frmAskWhichOp::fill() {
   for (int i = 0; i < list->count(); ++i) {
     QListWidgetItem *item = list->item(i);
     if (!item->isSelected() || item->text() == kPreviewPlaceholder || blank(item->text())) continue;
+    // A name that addresses another file than its own (the preview named
+    // it) takes no part.
+    if (!preview_.itemReachable(i)) continue;
     lstSelectedFiles->addItem(item->text());
     lstSelectedFiles->item(lstSelectedFiles->count() - 1)->setSelected(true);
     itemOfEntry_ << i;

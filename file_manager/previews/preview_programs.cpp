@@ -121,6 +121,8 @@ QString previewItemFile(const frmFilePreview &w) {
   const int row = w.List1->currentRow();
   const QListWidgetItem *item = w.List1->currentItem();
   if (!item || item->text().trimmed().isEmpty() || row < 0 || row >= w.lstPath.size()) return QString();
+  // A path made of a stand-in name leads to another file, or none.
+  if (!w.itemReachable(row)) return QString();
   return w.lstPath.at(row) + item->text();
 }
 
@@ -137,6 +139,7 @@ bool previewShowsPdf(const frmFilePreview &w) {
 }
 
 void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
+  if (w.refusedUnreachable(w.List1->currentRow())) return;
   const QString file = previewItemFile(w);
   if (w.List1->count() == 0 || file.isEmpty()) return;
   const QString kept = QDir::currentPath();
@@ -195,6 +198,7 @@ void EditCurrentPreviewFile(frmFilePreview &w, frmFileManager &main) {
 }
 
 void OpenPreviewFileWith(frmFilePreview &w) {
+  if (w.refusedUnreachable(w.List1->currentRow())) return;
   const QString file = previewItemFile(w);
   if (w.List1->count() == 0 || file.isEmpty()) return;
   Host::current().setValue(QStringLiteral("EditedListIndex"), w.List1->currentRow());
@@ -229,7 +233,7 @@ void RotateMarkedPreviewImages(frmFilePreview &w, frmFileManager &main) {
     QListWidgetItem *item = w.List1->item(i);
     if (!item->isSelected()) continue;
     ++marked;
-    if (!isTurnableImage(item->text())) continue;
+    if (!isTurnableImage(item->text()) || !w.itemReachable(i)) continue;
     files << w.lstPath.at(i) + item->text();
     if (i == w.List1->currentRow()) current = true;
   }
