@@ -1325,5 +1325,35 @@ TEST_F(ChooserWindowTest, TimeAndDateChoosesTheListsDateAndTimeForms) {
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
 }
 
+// Files another program opens leave the chooser for it: a table goes to
+// the database editor by its whole name, a picture (no viewer here) is
+// told in the text tool's own words.
+TEST_F(ChooserWindowTest, FilesForOtherProgramsGoThereWholeOrAreToldUnavailable) {
+  const QString vault = writeFile("VH_Vault", "#!/bin/sh\n");
+  QFile::setPermissions(vault, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString table = writeFile(QStringLiteral("texts/Tab\\elle Ä \"q\" Ф.dbf"), "x");
+  writeFile("texts/picture.jpg", "x");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  for (const QString &name : {QFileInfo(table).fileName(), QStringLiteral("picture.jpg")}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.selectNames({name});
+      d.cmdRetrieve->click();
+      if (d.isVisible()) d.cmdNoLoad->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  }
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("VH_Vault")));
+  EXPECT_EQ(started[0].arguments, QStringList{table});
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("This minor option in not available in the Varnholt suite.")});
+  EXPECT_EQ(openTexts(), 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
