@@ -24,6 +24,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/directory_lister.h"
+#include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/name_dialogs.h"
@@ -1352,6 +1353,45 @@ TEST_F(ChooserWindowTest, FilesForOtherProgramsGoThereWholeOrAreToldUnavailable)
   EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("VH_Vault")));
   EXPECT_EQ(started[0].arguments, QStringList{table});
   EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("This minor option in not available in the Varnholt suite.")});
+  EXPECT_EQ(openTexts(), 0);
+}
+
+// A Word file chosen in the chooser is asked about as one opened from the
+// command line: Yes gives it to the office word processor whole, No shows
+// it in the internal viewer, Cancel does neither.
+TEST_F(ChooserWindowTest, AWordFileChosenHereIsAskedAboutFirst) {
+  const QString doc = writeFile(QStringLiteral("texts/Bericht Ä \"1\".doc"), "not really word");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  QStringList viewed;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &) {
+    viewed << Host::current().value(QStringLiteral("TextWindowFile")).toString();
+  });
+  for (const int answer : {mb::Yes, mb::No, mb::Cancel}) {
+    prompts().queueAnswer(answer);
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.selectNames({QFileInfo(doc).fileName()});
+      d.cmdRetrieve->click();
+      if (d.isVisible()) d.cmdNoLoad->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  }
+  text_editor::frm_RTF_ASC::setRunner({});
+  setOfficeSuiteLookup({});
+  setProgramStarter({});
+  const QString question = QStringLiteral(
+      "This file has the extension .DOC and is probably a Word file.\r\n\r\n"
+      "Do you wish to load it with Microsoft Word ?\r\n\r\n"
+      "(otherwise the internal file viewer will be used)\r\n\r\n");
+  EXPECT_EQ(messageTexts(), QStringList({question, question, question}));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", doc}));
+  EXPECT_EQ(viewed, QStringList{doc});
   EXPECT_EQ(openTexts(), 0);
 }
 
