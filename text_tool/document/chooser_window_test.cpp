@@ -1395,5 +1395,36 @@ TEST_F(ChooserWindowTest, AWordFileChosenHereIsAskedAboutFirst) {
   EXPECT_EQ(openTexts(), 0);
 }
 
+// A file of the extension the user gave the chooser goes to the user's
+// program for it, by its whole name.
+TEST_F(ChooserWindowTest, AFileOfTheUsersOwnExtensionGoesToTheUsersProgram) {
+  const QString program = writeFile(QStringLiteral("my lister"), "#!/bin/sh\n");
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString file = writeFile(QStringLiteral("texts/Liste Ä \"1\".xyz"), "entries");
+  host->setSetting(QStringLiteral("OwnExtension"), QStringLiteral("xyz"));
+  host->setSetting(QStringLiteral("OwnProgram"), program);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int viewed = 0;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &) { ++viewed; });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.selectNames({QFileInfo(file).fileName()});
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  text_editor::frm_RTF_ASC::setRunner({});
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
+  EXPECT_EQ(viewed, 0);
+  EXPECT_EQ(openTexts(), 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -519,9 +519,16 @@ void installChooserForm() {
   form.toggleKeepsColumnWidths = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
-  // A Word file chosen here is asked about as one opened is; the other
-  // files go to their programs as in the suite's chooser.
+  // A file of the user's own extension goes to the user's program; a Word
+  // file chosen here is asked about as one opened is; the other files go to
+  // their programs as in the suite's chooser.
   setForeignFileOpener([](const QString &path) {
+    const Host &h = Host::current();
+    const QString own = h.setting(QStringLiteral("OwnExtension")).toString().trimmed().toUpper();
+    if (!own.isEmpty() && path.toUpper().endsWith(QLatin1Char('.') + own)) {
+      RunSuiteProgram(h.setting(QStringLiteral("OwnProgram")).toString(), path);
+      return;
+    }
     if (path.right(4).toUpper() == QLatin1String(".DOC")) return OpenWordFileAsAsked(path);
     OpenByExtension(path, 1);
   });
