@@ -41,6 +41,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/core/find_string_in_list.h"
 #include <QMenuBar>
@@ -1424,6 +1425,40 @@ TEST_F(ChooserWindowTest, AFileOfTheUsersOwnExtensionGoesToTheUsersProgram) {
   EXPECT_EQ(started[0].arguments, QStringList{file});
   EXPECT_EQ(viewed, 0);
   EXPECT_EQ(openTexts(), 0);
+}
+
+// "&Your program" of the chooser hands the chosen file to the user's
+// program whole, a blank at its end too.
+TEST_F(ChooserWindowTest, YourProgramGetsTheChosenFileAsItIsNamed) {
+  const QString program = writeFile(QStringLiteral("bin/editor"), "#!/bin/sh\n");
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString file = writeFile(QStringLiteral("texts/Notiz Ф.txt "), "note");
+  frame->GLOBAL.settings.set(line::YourProgram, program);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmSetYourProg::setRunner([](frmSetYourProg &w) {
+    ASSERT_NE(w.chkLoadCurrentFile, nullptr);
+    w.chkLoadCurrentFile->setChecked(true);
+    w.cmdOk->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    const QStringList listed = names(d);
+    const int row = int(listed.indexOf(QFileInfo(file).fileName()));
+    ASSERT_GE(row, 0);
+    d.ListView1->setCurrentIndex(d.ListView1->model()->index(row, 0));
+    d.findChild<QAction *>(QStringLiteral("MnuFile_YourProg"))->trigger();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmSetYourProg::setRunner(nullptr);
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
 }
 
 }  // namespace
