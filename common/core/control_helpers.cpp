@@ -1,4 +1,5 @@
 #include "common/core/control_helpers.h"
+#include "common/core/unavailable_program.h"
 
 #include "common/core/window_keys.h"
 
@@ -596,7 +597,19 @@ void WarnNoStopMarker() {
 
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
-void RunUnavailableProgram() { ShowOptionNotAvailable(); }
+namespace {
+std::function<void()> &unavailableProgramNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+}  // namespace
+
+void setUnavailableProgramNotice(std::function<void()> notice) { unavailableProgramNotice() = std::move(notice); }
+
+void RunUnavailableProgram() {
+  if (unavailableProgramNotice()) return unavailableProgramNotice()();
+  ShowOptionNotAvailable();
+}
 
 void SetPlainCharacters(TextControl &t) {
   t.setFontBold(0);

@@ -349,14 +349,16 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
     if (bringRunningCopyToFront(name)) return true;
   }
 
-  arg = toNative(arg.trimmed());
+  // A file named the native way is handed as it is named: a backslash, or
+  // a blank at either end, belongs to its name.
+  if (!arg.startsWith(QLatin1Char('/')) || !exists(arg)) arg = toNative(arg.trimmed());
   const QString argumentFolder =
       options.argumentFolder.isEmpty() ? QDir::currentPath() : toNative(options.argumentFolder);
   if (arg.size() > 1 && !isAbsoluteListPath(arg) && !isSwitch(arg) && !looksLikeUrl(arg))
     arg = joinDrivePath(argumentFolder, arg);
 
-  const QString trimmed = arg.trimmed();
-  if (trimmed.isEmpty()) return start(p, {});
+  const QString trimmed = exists(arg) ? arg : arg.trimmed();
+  if (trimmed.trimmed().isEmpty()) return start(p, {});
 
   QString handed = trimmed;
   if (!exists(handed) && handed.startsWith(QLatin1Char('/')) && !splitDriveFolderForm(handed)) {

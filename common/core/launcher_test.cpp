@@ -107,6 +107,8 @@ TEST_F(LauncherTest, ProgramFallBacksInTheirOrder) {
 TEST_F(LauncherTest, ArgumentsArriveAsOneArgumentEach) {
   touch("c/Varnholt/VH_Vault/VH_Vault");
   touch("c/Drive_G/texts/a.txt");
+  touch("c/tab\\le.dbf");
+  touch("c/trail.txt ");
   QDir().mkpath(path("c/My texts"));
   QDir::setCurrent(path("c"));  // a drive root
   struct Case {
@@ -128,6 +130,8 @@ TEST_F(LauncherTest, ArgumentsArriveAsOneArgumentEach) {
       {"a native folder keeps the backslash of its name", path("c/back\\slash"), "IsDir", path("c/back\\slash")},
       {"a folder in Windows form is mapped", "E:\\My Notes", "IsDir", path("e/My Notes")},
       {"blanks around are trimmed", "  " + path("c/My texts") + " ", "", path("c/My texts")},
+      {"a native file keeps the backslash of its name", path("c/tab\\le.dbf"), "", path("c/tab\\le.dbf")},
+      {"a file keeps the blank that ends its name", path("c/trail.txt "), "", path("c/trail.txt ")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

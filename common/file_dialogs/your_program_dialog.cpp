@@ -201,8 +201,10 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
     StartStoredProgram(path, parent);
     return;
   }
-  const QString file = keptFilePath(fileFolder, fileName).trimmed();
-  // The file is one argument, whatever blanks or quotes its name holds.
+  // The file is one argument, whatever blanks or quotes its name holds; a
+  // blank at an end is trimmed only where the name as given is no file.
+  QString file = keptFilePath(fileFolder, fileName);
+  if (!QFileInfo(file).isFile()) file = file.trimmed();
   if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
     startProgram(path, {QFileInfo(file).absoluteFilePath()});
   else

@@ -19,9 +19,10 @@ namespace {
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 // Entries written on Windows carry X:\ paths; they are read through the
-// drive table.
+// drive table; a native path ("/" first) keeps its backslashes, which
+// belong to its names.
 QString nativeEntryPath(const QString &path) {
-  return path.contains(QLatin1Char('\\')) ? nativeListPath(path) : path;
+  return path.contains(QLatin1Char('\\')) && !path.startsWith(QLatin1Char('/')) ? nativeListPath(path) : path;
 }
 
 }  // namespace

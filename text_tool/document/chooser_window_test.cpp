@@ -24,6 +24,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 
 #include "common/core/directory_lister.h"
+#include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/name_dialogs.h"
@@ -40,6 +41,7 @@
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/core/find_string_in_list.h"
 #include <QMenuBar>
@@ -1323,6 +1325,140 @@ TEST_F(ChooserWindowTest, TimeAndDateChoosesTheListsDateAndTimeForms) {
   EXPECT_EQ(set.number(line::DayFirstDates), 0);
   EXPECT_EQ(set.number(line::TwentyFourHourTimes), 0);
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
+}
+
+// Files another program opens leave the chooser for it: a table goes to
+// the database editor by its whole name, a picture (no viewer here) is
+// told in the text tool's own words.
+TEST_F(ChooserWindowTest, FilesForOtherProgramsGoThereWholeOrAreToldUnavailable) {
+  const QString vault = writeFile("VH_Vault", "#!/bin/sh\n");
+  QFile::setPermissions(vault, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString table = writeFile(QStringLiteral("texts/Tab\\elle Ä \"q\" Ф.dbf"), "x");
+  writeFile("texts/picture.jpg", "x");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  for (const QString &name : {QFileInfo(table).fileName(), QStringLiteral("picture.jpg")}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.selectNames({name});
+      d.cmdRetrieve->click();
+      if (d.isVisible()) d.cmdNoLoad->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  }
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("VH_Vault")));
+  EXPECT_EQ(started[0].arguments, QStringList{table});
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("This minor option in not available in the Varnholt suite.")});
+  EXPECT_EQ(openTexts(), 0);
+}
+
+// A Word file chosen in the chooser is asked about as one opened from the
+// command line: Yes gives it to the office word processor whole, No shows
+// it in the internal viewer, Cancel does neither.
+TEST_F(ChooserWindowTest, AWordFileChosenHereIsAskedAboutFirst) {
+  const QString doc = writeFile(QStringLiteral("texts/Bericht Ä \"1\".doc"), "not really word");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  QStringList viewed;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &) {
+    viewed << Host::current().value(QStringLiteral("TextWindowFile")).toString();
+  });
+  for (const int answer : {mb::Yes, mb::No, mb::Cancel}) {
+    prompts().queueAnswer(answer);
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.selectNames({QFileInfo(doc).fileName()});
+      d.cmdRetrieve->click();
+      if (d.isVisible()) d.cmdNoLoad->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  }
+  text_editor::frm_RTF_ASC::setRunner({});
+  setOfficeSuiteLookup({});
+  setProgramStarter({});
+  const QString question = QStringLiteral(
+      "This file has the extension .DOC and is probably a Word file.\r\n\r\n"
+      "Do you wish to load it with Microsoft Word ?\r\n\r\n"
+      "(otherwise the internal file viewer will be used)\r\n\r\n");
+  EXPECT_EQ(messageTexts(), QStringList({question, question, question}));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", doc}));
+  EXPECT_EQ(viewed, QStringList{doc});
+  EXPECT_EQ(openTexts(), 0);
+}
+
+// A file of the extension the user gave the chooser goes to the user's
+// program for it, by its whole name.
+TEST_F(ChooserWindowTest, AFileOfTheUsersOwnExtensionGoesToTheUsersProgram) {
+  const QString program = writeFile(QStringLiteral("my lister"), "#!/bin/sh\n");
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString file = writeFile(QStringLiteral("texts/Liste Ä \"1\".xyz"), "entries");
+  host->setSetting(QStringLiteral("OwnExtension"), QStringLiteral("xyz"));
+  host->setSetting(QStringLiteral("OwnProgram"), program);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int viewed = 0;
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &) { ++viewed; });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.selectNames({QFileInfo(file).fileName()});
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  text_editor::frm_RTF_ASC::setRunner({});
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
+  EXPECT_EQ(viewed, 0);
+  EXPECT_EQ(openTexts(), 0);
+}
+
+// "&Your program" of the chooser hands the chosen file to the user's
+// program whole, a blank at its end too.
+TEST_F(ChooserWindowTest, YourProgramGetsTheChosenFileAsItIsNamed) {
+  const QString program = writeFile(QStringLiteral("bin/editor"), "#!/bin/sh\n");
+  QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString file = writeFile(QStringLiteral("texts/Notiz Ф.txt "), "note");
+  frame->GLOBAL.settings.set(line::YourProgram, program);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmSetYourProg::setRunner([](frmSetYourProg &w) {
+    ASSERT_NE(w.chkLoadCurrentFile, nullptr);
+    w.chkLoadCurrentFile->setChecked(true);
+    w.cmdOk->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    const QStringList listed = names(d);
+    const int row = int(listed.indexOf(QFileInfo(file).fileName()));
+    ASSERT_GE(row, 0);
+    d.ListView1->setCurrentIndex(d.ListView1->model()->index(row, 0));
+    d.findChild<QAction *>(QStringLiteral("MnuFile_YourProg"))->trigger();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmSetYourProg::setRunner(nullptr);
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -24,6 +25,7 @@ class WorkbenchStartsTest : public WorkbenchTest {
     });
   }
   void TearDown() override {
+    frmFileList::setRunner({});
     frmTopicalList::setRunner({});
     setProgramStarter({});
     WorkbenchTest::TearDown();
@@ -93,6 +95,32 @@ TEST_F(WorkbenchStartsTest, TheTopicalListsFinderRowsStartTheFindersWithoutAFold
   // The entry's folder is not handed to them.
   EXPECT_TRUE(started[0].arguments.isEmpty()) << started[0].arguments.join(u' ').toStdString();
   EXPECT_TRUE(started[1].arguments.isEmpty()) << started[1].arguments.join(u' ').toStdString();
+}
+
+TEST_F(WorkbenchStartsTest, TheFindersGetTheRecentTextsFolderAsItIsNamed) {
+  for (const char *name : {"VH_Seeker", "VH_Hunter"}) {
+    const QString program = writeFile(name, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  // A backslash, a blank, umlauts and Cyrillic all belong to the folder's
+  // name here.
+  const QString folder = path(QStringLiteral("Grüße\\ Файлы \"q\""));
+  writeFile(QStringLiteral("Grüße\\ Файлы \"q\"/a.txt"), "alpha");
+  start();
+  openEach({folder + QStringLiteral("/a.txt")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(active()->close());
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.RunListBarCommand(7);
+    w.RunListBarCommand(8);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Recent")));
+  ASSERT_EQ(started.size(), 2) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(started[0].program.endsWith(QStringLiteral("VH_Seeker")));
+  EXPECT_TRUE(started[1].program.endsWith(QStringLiteral("VH_Hunter")));
+  for (const ProgramStart &s : started) EXPECT_EQ(s.arguments, QStringList{folder}) << s.arguments.join(u'|').toStdString();
 }
 
 }  // namespace

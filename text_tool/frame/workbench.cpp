@@ -305,17 +305,7 @@ void Workbench::LoadTextFiles(int mode) {
       }
     }
     if (path.right(4).toUpper() == QLatin1String(".DOC")) {
-      const int answer = msgBox(QStringLiteral("This file has the extension .DOC and is probably a Word file.\r\n\r\n"
-                                               "Do you wish to load it with Microsoft Word ?\r\n\r\n"
-                                               "(otherwise the internal file viewer will be used)\r\n\r\n"),
-                                mb::YesNoCancel | mb::Question);
-      if (answer == mb::Yes) {
-        StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
-      } else if (answer == mb::No) {
-        h.setValue(QStringLiteral("TextWindowFile"), path);
-        h.setValue(QStringLiteral("TextWindowMode"), 0);
-        h.showTextWindow();
-      }
+      OpenWordFileAsAsked(path);
       break;  // a Word file ends the open
     }
     if (path.isEmpty() || !QFileInfo(path).isFile()) continue;

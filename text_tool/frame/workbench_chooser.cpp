@@ -12,8 +12,10 @@
 #include "common/core/directory_lister.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/vb_format.h"
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_keys.h"
 #include "common/file_dialogs/lister_program_window.h"
@@ -517,11 +519,25 @@ void installChooserForm() {
   form.toggleKeepsColumnWidths = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserMenus());
+  // A file of the user's own extension goes to the user's program; a Word
+  // file chosen here is asked about as one opened is; the other files go to
+  // their programs as in the suite's chooser.
+  setForeignFileOpener([](const QString &path) {
+    const Host &h = Host::current();
+    const QString own = h.setting(QStringLiteral("OwnExtension")).toString().trimmed().toUpper();
+    if (!own.isEmpty() && path.toUpper().endsWith(QLatin1Char('.') + own)) {
+      RunSuiteProgram(h.setting(QStringLiteral("OwnProgram")).toString(), path);
+      return;
+    }
+    if (path.right(4).toUpper() == QLatin1String(".DOC")) return OpenWordFileAsAsked(path);
+    OpenByExtension(path, 1);
+  });
 }
 
 void uninstallChooserForm() {
   setFileDialogForm(std::nullopt);
   setFileDialogProgramCommands({});
+  setForeignFileOpener({});
 }
 
 }  // namespace vh::workbench

@@ -266,6 +266,21 @@ void OpenFromFavouriteLocations(Workbench &wb) {
   wb.FocusActiveText();
 }
 
+void OpenWordFileAsAsked(const QString &path) {
+  const int answer = msgBox(QStringLiteral("This file has the extension .DOC and is probably a Word file.\r\n\r\n"
+                                           "Do you wish to load it with Microsoft Word ?\r\n\r\n"
+                                           "(otherwise the internal file viewer will be used)\r\n\r\n"),
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Yes) {
+    StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
+  } else if (answer == mb::No) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("TextWindowFile"), path);
+    h.setValue(QStringLiteral("TextWindowMode"), 0);
+    h.showTextWindow();
+  }
+}
+
 void SetYourProgramFromList(int mode) {
   Host &h = Host::current();
   if (mode == 0) {

@@ -86,6 +86,10 @@ void OpenFromFavouriteLocations(Workbench &wb);
 // topical list's) handed over in the host values "OpenWithFile" and
 // "YourProgramFolder".
 void SetYourProgramFromList(int mode);
+// A file whose name ends in ".DOC": asks whether the office word processor
+// takes it; Yes starts it with the file, No shows the file in the internal
+// viewer (the secondary text window), Cancel does nothing.
+void OpenWordFileAsAsked(const QString &path);
 
 // --- Edits of the active text (nothing happens without one) ---
 void CopyFromActiveText(Workbench &wb);
