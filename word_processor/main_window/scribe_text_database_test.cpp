@@ -1406,5 +1406,117 @@ TEST_F(ScribeTextDatabaseTest, TheCellViewersFontAndPlaceAreKeptFromRunToRun) {
   EXPECT_EQ(lines[line::CellViewWidth - 1], QByteArray("7200\r"));
 }
 
+// Column and row commands change what they name and nothing else: the
+// file after each keeps every other cell, tick, style and width.
+TEST_F(ScribeTextDatabaseTest, RemovingTheFirstColumnKeepsTheRowsTicks) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("ticks.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_RemoveColumn")));  // Ctrl+M
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove this column: \r\n\"Word\"\t"));
+  ASSERT_EQ(g->ColCount(), 1);
+  EXPECT_EQ(g->CellCheckState(1, 1), 1);
+  EXPECT_TRUE(g->CellCheckVisible(2, 1));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("ticks.tbx"));
+  ASSERT_EQ(t.columns.size(), 1);
+  EXPECT_EQ(t.columns[0].name, QStringLiteral("Note"));
+  ASSERT_EQ(t.rows.size(), 3u);
+  const int ticks[] = {1, 0, 0};
+  const QString notes[] = {QStringLiteral("line one\r\nline two"), QString(), QStringLiteral("plain")};
+  for (size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(t.rows[r].check, ticks[r]) << r;
+    EXPECT_EQ(t.rows[r].cells, QStringList{notes[r]}) << r;
+  }
+}
+
+TEST_F(ScribeTextDatabaseTest, InsertColumnMovesTheWidthsWithTheirColumns) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("widths.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const TableFile before = fileTable(QStringLiteral("widths.tbx"));
+  Grid *g = w->grid();
+  g->setCurCell(2, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("widths.tbx"));
+  ASSERT_EQ(t.columns.size(), 3);
+  EXPECT_EQ(t.columns[0].name, QStringLiteral("NEW"));
+  EXPECT_EQ(t.columns[1], before.columns[0]);
+  EXPECT_EQ(t.columns[2], before.columns[1]);
+  ASSERT_EQ(t.rows.size(), before.rows.size());
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    EXPECT_EQ(t.rows[r].cells, QStringList{QString()} + before.rows[r].cells) << r;
+    EXPECT_EQ(t.rows[r].check, before.rows[r].check) << r;
+  }
+}
+
+// A row moved takes its styles (italic, bold, strikethrough of the text
+// database program's files) with its texts and colours; the ticks stay.
+TEST_F(ScribeTextDatabaseTest, AMovedRowTakesItsStylesAlong) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("moved.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const TableFile before = fileTable(QStringLiteral("moved.tbx"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowDown")));  // Ctrl+D
+  EXPECT_EQ(g->CurRow(), 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("imgDown")));
+  EXPECT_EQ(g->CurRow(), 3);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowUp")));  // Ctrl+U
+  EXPECT_EQ(g->CurRow(), 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("moved.tbx"));
+  // alpha, beta, gamma became beta, alpha, gamma.
+  const size_t from[] = {1, 0, 2};
+  ASSERT_EQ(t.rows.size(), 3u);
+  for (size_t r = 0; r < 3; ++r) {
+    const TableFileRow &was = before.rows[from[r]];
+    EXPECT_EQ(t.rows[r].cells, was.cells) << r;
+    EXPECT_EQ(t.rows[r].italic, was.italic) << r;
+    EXPECT_EQ(t.rows[r].bold, was.bold) << r;
+    EXPECT_EQ(t.rows[r].strikeout, was.strikeout) << r;
+    EXPECT_EQ(t.rows[r].backColour.value_or(-1) == 255, was.backColour.value_or(-1) == 255) << r;
+    EXPECT_EQ(t.rows[r].check, before.rows[r].check) << r;
+  }
+}
+
+// Ctrl+1 and Shift+F2 show the quick font window: its name and size go
+// to the grid and into the file.
+TEST_F(ScribeTextDatabaseTest, TheFontComesFromTheQuickFontWindow) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("font.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  int shown = 0;
+  frmQuickNameSize::setRunner([&shown](frmQuickNameSize &) {
+    ++shown;
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 15);
+  });
+  QTest::keyClick(g->view(), Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(w->slot().altered, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("font.tbx"));
+  EXPECT_EQ(t.header.fontName, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(t.header.fontSize, 15);
+}
+
 }  // namespace
 }  // namespace vh::scribe
