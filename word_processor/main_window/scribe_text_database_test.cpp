@@ -1518,5 +1518,47 @@ TEST_F(ScribeTextDatabaseTest, TheFontComesFromTheQuickFontWindow) {
   EXPECT_EQ(t.header.fontSize, 15);
 }
 
+// Text typed into a cell and not yet entered is asked about before the
+// table goes: by Close database (Ctrl+Shift+F5) and by closing the window.
+TEST_F(ScribeTextDatabaseTest, TextBeingTypedIntoACellIsAskedAboutBeforeTheTableCloses) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("typing.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  auto typeInto = [&](int column, const QString &text) -> bool {
+    const QModelIndex cell = view->model()->index(0, column);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor) return false;
+    editor->setText(text);
+    return true;
+  };
+  ASSERT_TRUE(typeInto(1, QStringLiteral("typed, not yet entered")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Close")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("typing.tbx")));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("typed, not yet entered"));
+
+  // Saved, then typed into again: closing the window asks too.
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_TRUE(typeInto(2, QStringLiteral("more")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Exit")));  // Ctrl+Q
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_TRUE(frmTxtDb::instance());
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("more"));
+}
+
 }  // namespace
 }  // namespace vh::scribe

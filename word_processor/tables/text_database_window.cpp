@@ -494,6 +494,9 @@ void frmTxtDb::markAltered(int number) {
 }
 
 int frmTxtDb::AskSaveChangedTable() {
+  // Text still being typed into a cell is a change of the table too: it is
+  // asked about with the others rather than dropped with the grid.
+  grid()->FinishEdit();
   if (slot().altered != 1) return 1;
   const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + proposedPath() +
                                 QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
