@@ -1560,5 +1560,56 @@ TEST_F(ScribeTextDatabaseTest, TextBeingTypedIntoACellIsAskedAboutBeforeTheTable
   EXPECT_EQ(g->CellText(1, 3), QStringLiteral("more"));
 }
 
+// A command that moves or marks cells while a cell is being typed into
+// takes the typed text first: it stays with its cell and cannot overwrite
+// what the command put there.
+TEST_F(ScribeTextDatabaseTest, CommandsTakeTheTextBeingTypedBeforeTheyMoveCells) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("moving.tbx"),
+                       ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n"
+                       "@row_1\r\n?0\r\n@col_1\r\nx1\r\n@col_2\r\ny1\r\n"
+                       "@row_2\r\n?0\r\n@col_1\r\nx2\r\n@col_2\r\ny2\r\n");
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  auto typeInto = [&](int row, int column, const QString &text) -> QLineEdit * {
+    const QModelIndex cell = view->model()->index(row - 1, column - 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor) editor->setText(text);
+    return editor;
+  };
+  auto settle = [&] {
+    g->setFocus();
+    QApplication::processEvents();
+  };
+  ASSERT_TRUE(typeInto(1, 2, QStringLiteral("typed")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  settle();
+  ASSERT_EQ(g->ColCount(), 3);
+  EXPECT_EQ(g->CellText(1, 2), QString());
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("typed"));
+
+  ASSERT_TRUE(typeInto(1, 1, QStringLiteral("moved")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowDown")));  // Ctrl+D
+  settle();
+  EXPECT_EQ(g->CellText(2, 1), QStringLiteral("moved"));
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("x2"));
+
+  ASSERT_TRUE(typeInto(1, 1, QStringLiteral("overwritten?")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkRow")));  // F3
+  settle();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("overwritten?")));
+  EXPECT_EQ(g->CellText(1, 1), kTxtDbDeletedRow);
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -257,7 +257,13 @@ void frmTxtDb::buildMenus() {
   };
   auto command = [this](QMenu *m, const char *name, const QString &caption, const QString &key,
                         std::function<void()> handler) {
-    QAction *a = addMenuCommand(m, name, caption, key, std::move(handler));
+    // A key of the menu can arrive while a cell is being typed into: the
+    // typed text goes into its cell before the command moves, marks or
+    // reads the cells, or it would be dropped or land beside its cell.
+    QAction *a = addMenuCommand(m, name, caption, key, [this, handler = std::move(handler)] {
+      grid()->FinishEdit();
+      handler();
+    });
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   };
