@@ -1611,5 +1611,28 @@ TEST_F(ScribeTextDatabaseTest, CommandsTakeTheTextBeingTypedBeforeTheyMoveCells)
   EXPECT_EQ(g->CellText(1, 1), kTxtDbDeletedRow);
 }
 
+// A row marked for deletion stays marked when a column is put in front of
+// the first, and is left out of the file.
+TEST_F(ScribeTextDatabaseTest, AColumnInsertedFirstKeepsTheRowsMarkedForDeletion) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("marked.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(2, 2);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkRow")));  // F3
+  ASSERT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  g->setCurCell(1, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  EXPECT_EQ(g->CellText(1, 1), QString());
+  EXPECT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("marked.tbx"));
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].cells, (QStringList{QString(), QStringLiteral("alpha"), QStringLiteral("line one\r\nline two")}));
+  EXPECT_EQ(t.rows[1].cells, (QStringList{QString(), QStringLiteral("gamma"), QStringLiteral("plain")}));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -324,8 +324,11 @@ void frmTxtDb::InsertColumn() {
     g->setColWidth(k, g->ColWidth(k - 1));
     for (int r = 1; r <= g->RowCount(); ++r) g->setCellValue(r, k, g->CellValue(r, k - 1));
   }
-  // The tick stays in column 1, whatever moves.
-  for (int r = 1; r <= g->RowCount(); ++r) g->setCellValue(r, c, QString());
+  // The tick stays in column 1, whatever moves; so does a row's deletion
+  // mark, or a column put in front would bring marked rows back into the
+  // file.
+  for (int r = 1; r <= g->RowCount(); ++r)
+    g->setCellValue(r, c, c == 1 && g->CellText(r, 2) == kTxtDbDeletedRow ? kTxtDbDeletedRow : QString());
   g->setColHeaderText(c, QStringLiteral("NEW"));
   g->Refresh();
   g->setFocus();
