@@ -1612,7 +1612,7 @@ TEST_F(ScribeTextDatabaseTest, CommandsTakeTheTextBeingTypedBeforeTheyMoveCells)
 }
 
 // A row marked for deletion stays marked when a column is put in front of
-// the first, and is left out of the file.
+// the first or the first is removed, and is left out of the file.
 TEST_F(ScribeTextDatabaseTest, AColumnInsertedFirstKeepsTheRowsMarkedForDeletion) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
@@ -1632,6 +1632,21 @@ TEST_F(ScribeTextDatabaseTest, AColumnInsertedFirstKeepsTheRowsMarkedForDeletion
   ASSERT_EQ(t.rows.size(), 2u);
   EXPECT_EQ(t.rows[0].cells, (QStringList{QString(), QStringLiteral("alpha"), QStringLiteral("line one\r\nline two")}));
   EXPECT_EQ(t.rows[1].cells, (QStringList{QString(), QStringLiteral("gamma"), QStringLiteral("plain")}));
+
+  // Both first columns removed: the marked row stays marked and out of the
+  // file.
+  for (int i = 0; i < 2; ++i) {
+    g->setCurCell(1, 1);
+    prompts().queueAnswer(mb::Yes);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_RemoveColumn")));  // Ctrl+M
+  }
+  ASSERT_EQ(g->ColCount(), 1);
+  EXPECT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile removed = fileTable(QStringLiteral("marked.tbx"));
+  ASSERT_EQ(removed.rows.size(), 2u);
+  EXPECT_EQ(removed.rows[0].cells, QStringList{QStringLiteral("line one\r\nline two")});
+  EXPECT_EQ(removed.rows[1].cells, QStringList{QStringLiteral("plain")});
 }
 
 }  // namespace

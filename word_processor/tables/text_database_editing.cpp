@@ -342,15 +342,22 @@ void frmTxtDb::RemoveColumn() {
   if (msgBox(QStringLiteral("Remove this column: ") + kEditCrLf + QLatin1Char('"') + g->ColHeaderText(c) + QStringLiteral("\"\t"),
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
-  // The ticks are the rows' own, kept in column 1's tick boxes: when that
-  // column goes, the next one takes them.
-  QList<std::pair<int, bool>> ticks;
+  // The ticks and the deletion marks are the rows' own, kept in column 1:
+  // when that column goes, the next one takes them.
+  struct RowMarks {
+    int tick;
+    bool box, deleted;
+  };
+  QList<RowMarks> marks;
   if (c == 1 && g->ColCount() > 1)
-    for (int r = 1; r <= g->RowCount(); ++r) ticks.push_back({g->CellCheckState(r, 1), g->CellCheckVisible(r, 1)});
+    for (int r = 1; r <= g->RowCount(); ++r)
+      marks.push_back({g->CellCheckState(r, 1), g->CellCheckVisible(r, 1), g->CellText(r, 1) == kTxtDbDeletedRow});
   g->RemoveCol(c);
-  for (int r = 1; r <= int(ticks.size()); ++r) {
-    g->setCellCheckVisible(r, 1, ticks[r - 1].second);
-    g->setCellCheckState(r, 1, ticks[r - 1].first);
+  for (int r = 1; r <= int(marks.size()); ++r) {
+    const RowMarks &m = marks[r - 1];
+    g->setCellCheckVisible(r, 1, m.box);
+    g->setCellCheckState(r, 1, m.tick);
+    if (m.deleted) g->setCellValue(r, 1, kTxtDbDeletedRow);
   }
   g->setFocus();
   markAltered(CurrentSlot);
