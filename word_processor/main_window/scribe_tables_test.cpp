@@ -823,5 +823,36 @@ TEST_F(ScribeTablesTest, LibreOfficeReadsTheSavedWidths) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(widths[widths.size() - 3 + i], expected[i], 6) << "column " << i + 1;
 }
 
+// A list the dialog cannot make a table of (every entry deleted, more
+// columns than a table holds) says so and makes nothing.
+TEST_F(ScribeTablesTest, AColumnListNoTableCanHoldIsSaid) {
+  startWithText();
+  text()->setSelStart(1);
+  makeTable(2, 3);
+  alterTable([&](frmTablePosition &d) {
+    frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+      while (a.ListView1->topLevelItemCount() < 64) a.cmdAdd->click();
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      EXPECT_FALSE(a.MakeTable());
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("A table of 2 rows and 64 columns cannot be made."));
+      EXPECT_TRUE(a.TXTextControl1->text().isEmpty());
+      while (a.ListView1->topLevelItemCount() > 0) {
+        prompts().queueAnswer(mb::Yes);
+        a.cmdDelete->click();
+      }
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      EXPECT_FALSE(a.MakeTable());
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("A table of 2 rows and 0 columns cannot be made."));
+      a.cmdClose->click();
+    });
+    d.action(QStringLiteral("mnuAlterColumns"))->trigger();  // Ctrl+A
+    d.close();
+  });
+}
+
 }  // namespace
 }  // namespace vh::scribe
