@@ -1649,5 +1649,40 @@ TEST_F(ScribeTextDatabaseTest, AColumnInsertedFirstKeepsTheRowsMarkedForDeletion
   EXPECT_EQ(removed.rows[1].cells, QStringList{QStringLiteral("plain")});
 }
 
+// The total of the ticked rows, not counting marked ones, goes into a new
+// row beside "Total:"; a total past a number's range adds no row.
+TEST_F(ScribeTextDatabaseTest, TheColumnTotalOfTheTickedRows) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("sum.tbx"),
+                       ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n"
+                       "@row_1\r\n?1\r\n@col_1\r\na\r\n@col_2\r\n2.5 kg\r\n"
+                       "@row_2\r\n?0\r\n@col_1\r\nb\r\n@col_2\r\n100\r\n"
+                       "@row_3\r\n?1\r\n@col_1\r\n\xe2\x80\x94\xe2\x80\x94\xe2\x80\x94\r\n@col_2\r\n7\r\n"
+                       "@row_4\r\n?1\r\n@col_1\r\nd\r\n@col_2\r\n4\r\n");
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuCalculation_Sum")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Is this the column to use for calculating the total?\r\n\r\n\"B\""));
+  ASSERT_EQ(g->RowCount(), 5);
+  EXPECT_EQ(g->CellText(5, 2), QStringLiteral("6.5"));
+  EXPECT_EQ(g->CellText(5, 1), QStringLiteral("Total:"));
+  EXPECT_EQ(w->slot().altered, 0);
+
+  g->setCellValue(1, 2, QStringLiteral("1e308"));
+  g->setCellValue(4, 2, QStringLiteral("1e308"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuCalculation_Sum")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("The total of this column lies beyond")));
+  EXPECT_EQ(g->RowCount(), 5);
+}
+
 }  // namespace
 }  // namespace vh::scribe

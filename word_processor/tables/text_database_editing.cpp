@@ -490,6 +490,13 @@ void frmTxtDb::CalculateSum() {
              mb::YesNo | mb::Question) != mb::Yes)
     return;
   const ColumnTotal total = columnTotal(*g, c, 1, kTxtDbDeletedRow);
+  if (!total.finite) {
+    // A sum past a number's range would be written as a text that reads
+    // back as something else.
+    msgBox(totalBeyondRangeText(), mb::OkOnly | mb::Exclamation);
+    g->setFocus();
+    return;
+  }
   const int height = g->RowHeight(1);
   filling_ = true;
   const int r = g->AddRow();
