@@ -854,5 +854,39 @@ TEST_F(ScribeTablesTest, AColumnListNoTableCanHoldIsSaid) {
   });
 }
 
+// A box that holds no number leaves its setting as it was: the margin,
+// text offset, border and width are not set to 0.
+TEST_F(ScribeTablesTest, ABoxWithoutANumberLeavesItsSettingAlone) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(2, 3);
+  alterTable([&](frmTablePosition &d) {
+    d.Option2->click();
+    d.Option3->click();
+    d.Option4->click();
+    d.TableLeftMarginText->setText(QStringLiteral("600"));
+    d.cboCellTextGap->setEditText(QStringLiteral("90"));
+    d.cboCellBorderWidth->setEditText(QStringLiteral("5"));
+    d.action(QStringLiteral("mnuApplyCellSettings"))->trigger();  // Ctrl+E
+    ASSERT_EQ(rowOf(id, 1, CellPosition), (std::vector<int>{600, 2400, 4200}));
+    const std::vector<int> gaps = rowOf(id, 1, CellGapLeft), borders = rowOf(id, 1, CellBorder);
+    ASSERT_EQ(borders, (std::vector<int>{5, 5, 5}));
+    d.TableLeftMarginText->setText(QStringLiteral("left"));
+    d.cboCellTextGap->setEditText(QString());
+    d.cboCellBorderWidth->setEditText(QStringLiteral("thin"));
+    d.Option1->click();
+    d.cboCellWidth->setEditText(QStringLiteral("wide"));
+    d.cmdApplyColumns->click();
+    d.cmdApplyCells->click();
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(rowOf(id, r, CellPosition), (std::vector<int>{600, 2400, 4200})) << r;
+      EXPECT_EQ(rowOf(id, r, CellWidth), (std::vector<int>{1800, 1800, 1800})) << r;
+      EXPECT_EQ(rowOf(id, r, CellGapLeft), gaps) << r;
+      EXPECT_EQ(rowOf(id, r, CellBorder), borders) << r;
+    }
+    d.close();
+  });
+}
+
 }  // namespace
 }  // namespace vh::scribe

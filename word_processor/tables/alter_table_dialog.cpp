@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -46,6 +47,14 @@ constexpr int kNarrowestCell = 50;
 constexpr double kSmallestFontSize = 1;
 
 int numberIn(const QString &text) { return int(std::rint(leadingNumber(text))); }
+// A box's value for a cell setting; nothing when the box holds no number,
+// so that the setting is passed over rather than taken as 0.
+std::optional<int> settingIn(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v) || std::fabs(v) > 1e9) return std::nullopt;
+  return int(std::rint(v));
+}
 long settingValue(int line) { return long(G().settings.number(line)); }
 
 TextControl *activeText() {
@@ -424,32 +433,32 @@ void frmTablePosition::ApplyCellSettings(int mode) {
   if (!t) return;
   TableUpdateRun run(t);
   TableMemory &m = tableMemory();
-  const int margin = numberIn(TableLeftMarginText->text());
-  const int width = numberIn(cboCellWidth->currentText());
-  const int offset = numberIn(cboCellTextGap->currentText());
-  const int border = numberIn(cboCellBorderWidth->currentText());
-  m.TextOffset = offset;
-  m.BorderWidth = border;
+  const std::optional<int> margin = settingIn(TableLeftMarginText->text());
+  const std::optional<int> width = settingIn(cboCellWidth->currentText());
+  const std::optional<int> offset = settingIn(cboCellTextGap->currentText());
+  const std::optional<int> border = settingIn(cboCellBorderWidth->currentText());
+  if (offset) m.TextOffset = *offset;
+  if (border) m.BorderWidth = *border;
   const int chosen = numberIn(cboColumnWidths->currentText());
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      if (mode == 2) {
+      if (mode == 2 && width) {
         if (m.options[AlterAllWidths] == 1)
-          t->setTableCellAttribute(id, r, c, rtf::CellWidth, width);
+          t->setTableCellAttribute(id, r, c, rtf::CellWidth, *width);
         else if (m.options[AlterCurrentColumn] == 1 && c == chosen)
-          t->setTableCellAttribute(id, r, c, rtf::CellWidth, width);
+          t->setTableCellAttribute(id, r, c, rtf::CellWidth, *width);
       }
-      if (m.options[AlterLeftMargin] == 1) {
-        int position = margin;
+      if (m.options[AlterLeftMargin] == 1 && margin) {
+        int position = *margin;
         for (int before = 1; before < c; ++before) position += std::max(0, t->tableCellAttribute(id, r, before, rtf::CellWidth));
         t->setTableCellAttribute(id, r, c, rtf::CellPosition, position);
       }
-      if (m.options[AlterTextOffset] == 1) {
-        t->setTableCellAttribute(id, r, c, rtf::CellGapLeft, offset);
-        t->setTableCellAttribute(id, r, c, rtf::CellGapRight, offset);
+      if (m.options[AlterTextOffset] == 1 && offset) {
+        t->setTableCellAttribute(id, r, c, rtf::CellGapLeft, *offset);
+        t->setTableCellAttribute(id, r, c, rtf::CellGapRight, *offset);
       }
-      if (m.options[AlterBorderWidth] == 1) t->setTableCellAttribute(id, r, c, rtf::CellBorder, border);
+      if (m.options[AlterBorderWidth] == 1 && border) t->setTableCellAttribute(id, r, c, rtf::CellBorder, *border);
     }
   }
   caretToFirstCell();
