@@ -884,6 +884,12 @@ TEST_F(ScribeTablesTest, ABoxWithoutANumberLeavesItsSettingAlone) {
       EXPECT_EQ(rowOf(id, r, CellGapLeft), gaps) << r;
       EXPECT_EQ(rowOf(id, r, CellBorder), borders) << r;
     }
+    // Nor does "A&uto set cell spacing" take a value that is no number.
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("80"));
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("auto"));
+    d.cmdAutoSpacing->click();
+    EXPECT_EQ(G().settings.number(line::TableAutoSpacing), 80);
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(rowOf(id, r, CellGapLeft), gaps) << r;
     d.close();
   });
 }

@@ -318,7 +318,9 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
   for (const char *v : {"40", "60", "80", "100", "120", "160", "200"}) cboAutoSpacingValue->addItem(QLatin1String(v));
   cboAutoSpacingValue->setEditText(QString::number(settingValue(line::TableAutoSpacing)));
   connect(cboAutoSpacingValue, &QComboBox::currentTextChanged, this,
-          [](const QString &t) { G().settings.set(line::TableAutoSpacing, numberIn(t)); });
+          [](const QString &t) {
+            if (const std::optional<int> v = settingIn(t)) G().settings.set(line::TableAutoSpacing, *v);
+          });
   for (int i = 1; i <= 240; ++i) cboCellTextGap->addItem(QString::number(i));
   for (int i = 1; i <= 128; ++i) cboCellBorderWidth->addItem(QString::number(i));
   const long border = settingValue(line::TableBorderWidth);
@@ -526,8 +528,10 @@ void frmTablePosition::TableToPageWidth() {
 void frmTablePosition::AutoSetCellSpacing() {
   TextControl *t = control();
   if (!t) return;
+  const std::optional<int> spacing = settingIn(cboAutoSpacingValue->currentText());
+  if (!spacing) return;
   TableUpdateRun run(t);
-  const int value = numberIn(cboAutoSpacingValue->currentText());
+  const int value = *spacing;
   G().settings.set(line::TableTextOffset, value);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   for (int r = 1; r <= rows; ++r)
