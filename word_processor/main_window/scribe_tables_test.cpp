@@ -894,5 +894,32 @@ TEST_F(ScribeTablesTest, ABoxWithoutANumberLeavesItsSettingAlone) {
   });
 }
 
+// "Delete entire table" (Ctrl+Shift+F3) takes the table and nothing else:
+// the paragraphs before and after it stay two paragraphs, their texts whole.
+TEST_F(ScribeTablesTest, DeletingATableKeepsTheParagraphsAroundItApart) {
+  start(writeFile(QStringLiteral("around.rtf"),
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
+                  "\\f0\\fs24 Vorher \\'fc\\par\n"
+                  "\\trowd\\cellx2000\\cellx4000\\intbl a\\cell \\intbl b\\cell\\row\n"
+                  "\\trowd\\cellx2000\\cellx4000\\intbl c\\cell \\intbl d\\cell\\row\n"
+                  "\\pard Nachher \\'e4\\par\n}"));
+  ASSERT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\n")));
+  text()->setSelStart(text()->text().indexOf(QLatin1Char('a')));
+  ASSERT_NE(text()->tableAtInputPos(), 0);
+  alterTable([&](frmTablePosition &d) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    d.action(QStringLiteral("mnuDeleteTable"))->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete current table completely ?"));
+    d.close();
+  });
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\nNachher \u00e4"))) << text()->text().toStdString();
+  EXPECT_EQ(active()->TXTextControl1->dataChanged(), true);
+  // One undo brings the table back between the two paragraphs.
+  text()->document()->undo();
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\na"))) << text()->text().toStdString();
+  EXPECT_TRUE(text()->text().contains(QStringLiteral("d\r\nNachher \u00e4"))) << text()->text().toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe

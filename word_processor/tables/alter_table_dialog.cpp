@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -610,8 +611,25 @@ void frmTablePosition::DeleteTable() {
   if (msgBox(QStringLiteral("Delete current table completely ?"), mb::YesNo | mb::DefaultButton2 | mb::Question) != mb::Yes)
     return;
   // The table the dialog works on, which was the one at the caret.
-  t->tableDelete(table() != 0 ? table() : t->tableAtInputPos());
-  MarkActiveTextAltered();
+  const int id = table() != 0 ? table() : t->tableAtInputPos();
+  // The paragraphs before and after the table stand apart in the text;
+  // without the table between them they would run into one.
+  int join = -1;
+  const int caret = t->selStart();
+  if (t->tableCellSelect(id, 1, 1))
+    if (const QTextTable *whole = t->editor()->textCursor().currentTable()) join = whole->firstPosition() - 1;
+  t->setSelStart(caret);
+  // One step for undo: the table and the break kept between the paragraphs.
+  QTextCursor step(t->document());
+  step.beginEditBlock();
+  const bool deleted = t->tableDelete(id);
+  if (deleted && join >= 0) {
+    QTextCursor at(t->document());
+    at.setPosition(std::min(join, t->document()->characterCount() - 1));
+    if (!at.atBlockStart() && !at.atBlockEnd()) at.insertBlock();
+  }
+  step.endEditBlock();
+  if (deleted) MarkActiveTextAltered();
 }
 
 void frmTablePosition::TableFrame() {
