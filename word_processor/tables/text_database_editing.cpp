@@ -373,8 +373,8 @@ void frmTxtDb::RefreshColumnWidths() {
 
 void frmTxtDb::FontNameAndSize() {
   Grid *g = grid();
-  // The quick font window: a table keeps only a font name and a size, so
-  // no style is offered that the file would not keep.
+  // The quick font window; only its name and size are taken, the table
+  // file keeps no more of a font.
   const QFont current = g->font();
   std::array<int, 7> flags{};
   const QuickFontChoice choice =
