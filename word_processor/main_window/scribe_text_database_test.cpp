@@ -1684,5 +1684,28 @@ TEST_F(ScribeTextDatabaseTest, TheColumnTotalOfTheTickedRows) {
   EXPECT_EQ(g->RowCount(), 5);
 }
 
+// Each tab shows its own table's row height in the box and the slider.
+TEST_F(ScribeTextDatabaseTest, TheRowHeightBoxFollowsTheTab) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("low.tbx"), threeColumnTable());  // 372 / 15.5 = 24
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SwitchTabs")));  // F12
+  QByteArray high = threeColumnTable();
+  high.replace("!372", "!620");  // 40
+  answers << writeFile(QStringLiteral("high.tbx"), high);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("40"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SwitchTabs")));
+  ASSERT_EQ(w->CurrentSlot, 1);
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("24"));
+  EXPECT_EQ(w->ZoomSlider->value(), 24);
+  EXPECT_EQ(w->slot().altered, 0);
+  // A nudge of the slider starts from this table's height.
+  w->ZoomSlider->setValue(w->ZoomSlider->value() + 1);
+  EXPECT_EQ(w->slot().rowHeight, 25);
+  EXPECT_EQ(w->Slots[1].rowHeight, 40);
+}
+
 }  // namespace
 }  // namespace vh::scribe

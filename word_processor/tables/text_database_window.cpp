@@ -485,6 +485,13 @@ void frmTxtDb::ShowSelectedSlot() {
   CurrentSlot = TxtDbTabs->currentIndex() + 1;
   if (CurrentSlot < 1) CurrentSlot = 1;
   setWindowTitle(slot().path.isEmpty() ? QStringLiteral("Text database") : QDir::toNativeSeparators(slot().path));
+  // The box and the slider show the row height of the table in front: a
+  // nudge of the slider starts from its own rows, not another tab's.
+  if (grid()->ColCount() > 0) {
+    const QSignalBlocker quiet(ZoomSlider);
+    ZoomSlider->setValue(slot().rowHeight);
+    txtRowHeight->setText(QString::number(slot().rowHeight));
+  }
   grid()->setFocus();
 }
 
