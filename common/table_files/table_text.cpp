@@ -84,6 +84,11 @@ QString totalText(double sum) {
   return QString::number(sum, 'g', 15);
 }
 
+QString totalBeyondRangeText() {
+  return QStringLiteral("The total of this column lies beyond the range of numbers:\r\n\r\n"
+                        "a cell holds a number too large to be added up.  No total row was added.");
+}
+
 namespace {
 
 // The rows of text[begin, end), which ends at a line end unless it is the

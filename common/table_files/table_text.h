@@ -49,6 +49,8 @@ ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice, const QStrin
 // The sum as it is written into the totals row: up to 15 significant
 // digits, "." whatever the system's settings, no trailing zeros.
 QString totalText(double sum);
+// The message for a total that is not `finite`: no totals row is added.
+QString totalBeyondRangeText();
 
 // The rows in range as a spreadsheet of one sheet: the column titles on a
 // fill of palette colour 35 in columns 32 wide, then each row's cells, a

@@ -179,9 +179,7 @@ void TableWindow::mnuCalc_Add_Clack() {
   if (!total.finite) {
     // A sum past a number's range would be written as a text that reads
     // back as something else.
-    msgBox(QStringLiteral("The total of this column lies beyond the range of numbers:\r\n\r\n"
-                          "a cell holds a number too large to be added up.  No total row was added."),
-           mb::OkOnly | mb::Exclamation);
+    msgBox(totalBeyondRangeText(), mb::OkOnly | mb::Exclamation);
     iGrid1->setFocus();
     return;
   }

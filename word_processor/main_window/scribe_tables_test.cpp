@@ -823,5 +823,103 @@ TEST_F(ScribeTablesTest, LibreOfficeReadsTheSavedWidths) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(widths[widths.size() - 3 + i], expected[i], 6) << "column " << i + 1;
 }
 
+// A list the dialog cannot make a table of (every entry deleted, more
+// columns than a table holds) says so and makes nothing.
+TEST_F(ScribeTablesTest, AColumnListNoTableCanHoldIsSaid) {
+  startWithText();
+  text()->setSelStart(1);
+  makeTable(2, 3);
+  alterTable([&](frmTablePosition &d) {
+    frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+      while (a.ListView1->topLevelItemCount() < 64) a.cmdAdd->click();
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      EXPECT_FALSE(a.MakeTable());
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("A table of 2 rows and 64 columns cannot be made."));
+      EXPECT_TRUE(a.TXTextControl1->text().isEmpty());
+      while (a.ListView1->topLevelItemCount() > 0) {
+        prompts().queueAnswer(mb::Yes);
+        a.cmdDelete->click();
+      }
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      EXPECT_FALSE(a.MakeTable());
+      ASSERT_EQ(prompts().messages.size(), 2);
+      EXPECT_EQ(prompts().messages[1].text, QStringLiteral("A table of 2 rows and 0 columns cannot be made."));
+      a.cmdClose->click();
+    });
+    d.action(QStringLiteral("mnuAlterColumns"))->trigger();  // Ctrl+A
+    d.close();
+  });
+}
+
+// A box that holds no number leaves its setting as it was: the margin,
+// text offset, border and width are not set to 0.
+TEST_F(ScribeTablesTest, ABoxWithoutANumberLeavesItsSettingAlone) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(2, 3);
+  alterTable([&](frmTablePosition &d) {
+    d.Option2->click();
+    d.Option3->click();
+    d.Option4->click();
+    d.TableLeftMarginText->setText(QStringLiteral("600"));
+    d.cboCellTextGap->setEditText(QStringLiteral("90"));
+    d.cboCellBorderWidth->setEditText(QStringLiteral("5"));
+    d.action(QStringLiteral("mnuApplyCellSettings"))->trigger();  // Ctrl+E
+    ASSERT_EQ(rowOf(id, 1, CellPosition), (std::vector<int>{600, 2400, 4200}));
+    const std::vector<int> gaps = rowOf(id, 1, CellGapLeft), borders = rowOf(id, 1, CellBorder);
+    ASSERT_EQ(borders, (std::vector<int>{5, 5, 5}));
+    d.TableLeftMarginText->setText(QStringLiteral("left"));
+    d.cboCellTextGap->setEditText(QString());
+    d.cboCellBorderWidth->setEditText(QStringLiteral("thin"));
+    d.Option1->click();
+    d.cboCellWidth->setEditText(QStringLiteral("wide"));
+    d.cmdApplyColumns->click();
+    d.cmdApplyCells->click();
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(rowOf(id, r, CellPosition), (std::vector<int>{600, 2400, 4200})) << r;
+      EXPECT_EQ(rowOf(id, r, CellWidth), (std::vector<int>{1800, 1800, 1800})) << r;
+      EXPECT_EQ(rowOf(id, r, CellGapLeft), gaps) << r;
+      EXPECT_EQ(rowOf(id, r, CellBorder), borders) << r;
+    }
+    // Nor does "A&uto set cell spacing" take a value that is no number.
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("80"));
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("auto"));
+    d.cmdAutoSpacing->click();
+    EXPECT_EQ(G().settings.number(line::TableAutoSpacing), 80);
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(rowOf(id, r, CellGapLeft), gaps) << r;
+    d.close();
+  });
+}
+
+// "Delete entire table" (Ctrl+Shift+F3) takes the table and nothing else:
+// the paragraphs before and after it stay two paragraphs, their texts whole.
+TEST_F(ScribeTablesTest, DeletingATableKeepsTheParagraphsAroundItApart) {
+  start(writeFile(QStringLiteral("around.rtf"),
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
+                  "\\f0\\fs24 Vorher \\'fc\\par\n"
+                  "\\trowd\\cellx2000\\cellx4000\\intbl a\\cell \\intbl b\\cell\\row\n"
+                  "\\trowd\\cellx2000\\cellx4000\\intbl c\\cell \\intbl d\\cell\\row\n"
+                  "\\pard Nachher \\'e4\\par\n}"));
+  ASSERT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\n")));
+  text()->setSelStart(text()->text().indexOf(QLatin1Char('a')));
+  ASSERT_NE(text()->tableAtInputPos(), 0);
+  alterTable([&](frmTablePosition &d) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    d.action(QStringLiteral("mnuDeleteTable"))->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Delete current table completely ?"));
+    d.close();
+  });
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\nNachher \u00e4"))) << text()->text().toStdString();
+  EXPECT_EQ(active()->TXTextControl1->dataChanged(), true);
+  // One undo brings the table back between the two paragraphs.
+  text()->document()->undo();
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("Vorher \u00fc\r\na"))) << text()->text().toStdString();
+  EXPECT_TRUE(text()->text().contains(QStringLiteral("d\r\nNachher \u00e4"))) << text()->text().toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -1406,5 +1406,306 @@ TEST_F(ScribeTextDatabaseTest, TheCellViewersFontAndPlaceAreKeptFromRunToRun) {
   EXPECT_EQ(lines[line::CellViewWidth - 1], QByteArray("7200\r"));
 }
 
+// Column and row commands change what they name and nothing else: the
+// file after each keeps every other cell, tick, style and width.
+TEST_F(ScribeTextDatabaseTest, RemovingTheFirstColumnKeepsTheRowsTicks) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("ticks.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_RemoveColumn")));  // Ctrl+M
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove this column: \r\n\"Word\"\t"));
+  ASSERT_EQ(g->ColCount(), 1);
+  EXPECT_EQ(g->CellCheckState(1, 1), 1);
+  EXPECT_TRUE(g->CellCheckVisible(2, 1));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("ticks.tbx"));
+  ASSERT_EQ(t.columns.size(), 1);
+  EXPECT_EQ(t.columns[0].name, QStringLiteral("Note"));
+  ASSERT_EQ(t.rows.size(), 3u);
+  const int ticks[] = {1, 0, 0};
+  const QString notes[] = {QStringLiteral("line one\r\nline two"), QString(), QStringLiteral("plain")};
+  for (size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(t.rows[r].check, ticks[r]) << r;
+    EXPECT_EQ(t.rows[r].cells, QStringList{notes[r]}) << r;
+  }
+}
+
+TEST_F(ScribeTextDatabaseTest, InsertColumnMovesTheWidthsWithTheirColumns) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("widths.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const TableFile before = fileTable(QStringLiteral("widths.tbx"));
+  Grid *g = w->grid();
+  g->setCurCell(2, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("widths.tbx"));
+  ASSERT_EQ(t.columns.size(), 3);
+  EXPECT_EQ(t.columns[0].name, QStringLiteral("NEW"));
+  EXPECT_EQ(t.columns[1], before.columns[0]);
+  EXPECT_EQ(t.columns[2], before.columns[1]);
+  ASSERT_EQ(t.rows.size(), before.rows.size());
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    EXPECT_EQ(t.rows[r].cells, QStringList{QString()} + before.rows[r].cells) << r;
+    EXPECT_EQ(t.rows[r].check, before.rows[r].check) << r;
+  }
+}
+
+// A row moved takes its styles (italic, bold, strikethrough of the text
+// database program's files) with its texts and colours; the ticks stay.
+TEST_F(ScribeTextDatabaseTest, AMovedRowTakesItsStylesAlong) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("moved.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  const TableFile before = fileTable(QStringLiteral("moved.tbx"));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowDown")));  // Ctrl+D
+  EXPECT_EQ(g->CurRow(), 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("imgDown")));
+  EXPECT_EQ(g->CurRow(), 3);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowUp")));  // Ctrl+U
+  EXPECT_EQ(g->CurRow(), 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("moved.tbx"));
+  // alpha, beta, gamma became beta, alpha, gamma.
+  const size_t from[] = {1, 0, 2};
+  ASSERT_EQ(t.rows.size(), 3u);
+  for (size_t r = 0; r < 3; ++r) {
+    const TableFileRow &was = before.rows[from[r]];
+    EXPECT_EQ(t.rows[r].cells, was.cells) << r;
+    EXPECT_EQ(t.rows[r].italic, was.italic) << r;
+    EXPECT_EQ(t.rows[r].bold, was.bold) << r;
+    EXPECT_EQ(t.rows[r].strikeout, was.strikeout) << r;
+    EXPECT_EQ(t.rows[r].backColour.value_or(-1) == 255, was.backColour.value_or(-1) == 255) << r;
+    EXPECT_EQ(t.rows[r].check, before.rows[r].check) << r;
+  }
+}
+
+// Ctrl+1 and Shift+F2 show the quick font window: its name and size go
+// to the grid and into the file.
+TEST_F(ScribeTextDatabaseTest, TheFontComesFromTheQuickFontWindow) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("font.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 1);
+  int shown = 0;
+  frmQuickNameSize::setRunner([&shown](frmQuickNameSize &) {
+    ++shown;
+    Host &h = Host::current();
+    h.setValue("QuickFontApplied", 1);
+    h.setValue("QuickFontName", "DejaVu Serif");
+    h.setValue("QuickFontSize", 15);
+  });
+  QTest::keyClick(g->view(), Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(w->slot().altered, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("font.tbx"));
+  EXPECT_EQ(t.header.fontName, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(t.header.fontSize, 15);
+}
+
+// Text typed into a cell and not yet entered is asked about before the
+// table goes: by Close database (Ctrl+Shift+F5) and by closing the window.
+TEST_F(ScribeTextDatabaseTest, TextBeingTypedIntoACellIsAskedAboutBeforeTheTableCloses) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("typing.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  auto typeInto = [&](int column, const QString &text) -> bool {
+    const QModelIndex cell = view->model()->index(0, column);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor) return false;
+    editor->setText(text);
+    return true;
+  };
+  ASSERT_TRUE(typeInto(1, QStringLiteral("typed, not yet entered")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Close")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("typing.tbx")));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("typed, not yet entered"));
+
+  // Saved, then typed into again: closing the window asks too.
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_TRUE(typeInto(2, QStringLiteral("more")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Exit")));  // Ctrl+Q
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_TRUE(frmTxtDb::instance());
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("more"));
+}
+
+// A command that moves or marks cells while a cell is being typed into
+// takes the typed text first: it stays with its cell and cannot overwrite
+// what the command put there.
+TEST_F(ScribeTextDatabaseTest, CommandsTakeTheTextBeingTypedBeforeTheyMoveCells) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  main->show();
+  w->show();
+  w->activateWindow();
+  answers << writeFile(QStringLiteral("moving.tbx"),
+                       ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n"
+                       "@row_1\r\n?0\r\n@col_1\r\nx1\r\n@col_2\r\ny1\r\n"
+                       "@row_2\r\n?0\r\n@col_1\r\nx2\r\n@col_2\r\ny2\r\n");
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  Grid *g = w->grid();
+  QAbstractItemView *view = g->view();
+  auto typeInto = [&](int row, int column, const QString &text) -> QLineEdit * {
+    const QModelIndex cell = view->model()->index(row - 1, column - 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (editor) editor->setText(text);
+    return editor;
+  };
+  auto settle = [&] {
+    g->setFocus();
+    QApplication::processEvents();
+  };
+  ASSERT_TRUE(typeInto(1, 2, QStringLiteral("typed")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  settle();
+  ASSERT_EQ(g->ColCount(), 3);
+  EXPECT_EQ(g->CellText(1, 2), QString());
+  EXPECT_EQ(g->CellText(1, 3), QStringLiteral("typed"));
+
+  ASSERT_TRUE(typeInto(1, 1, QStringLiteral("moved")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_MoveRowDown")));  // Ctrl+D
+  settle();
+  EXPECT_EQ(g->CellText(2, 1), QStringLiteral("moved"));
+  EXPECT_EQ(g->CellText(1, 1), QStringLiteral("x2"));
+
+  ASSERT_TRUE(typeInto(1, 1, QStringLiteral("overwritten?")));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkRow")));  // F3
+  settle();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("overwritten?")));
+  EXPECT_EQ(g->CellText(1, 1), kTxtDbDeletedRow);
+}
+
+// A row marked for deletion stays marked when a column is put in front of
+// the first or the first is removed, and is left out of the file.
+TEST_F(ScribeTextDatabaseTest, AColumnInsertedFirstKeepsTheRowsMarkedForDeletion) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("marked.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(2, 2);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_MarkRow")));  // F3
+  ASSERT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  g->setCurCell(1, 1);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_InsertColumn")));  // Ctrl+I
+  EXPECT_EQ(g->CellText(1, 1), QString());
+  EXPECT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile t = fileTable(QStringLiteral("marked.tbx"));
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].cells, (QStringList{QString(), QStringLiteral("alpha"), QStringLiteral("line one\r\nline two")}));
+  EXPECT_EQ(t.rows[1].cells, (QStringList{QString(), QStringLiteral("gamma"), QStringLiteral("plain")}));
+
+  // Both first columns removed: the marked row stays marked and out of the
+  // file.
+  for (int i = 0; i < 2; ++i) {
+    g->setCurCell(1, 1);
+    prompts().queueAnswer(mb::Yes);
+    ASSERT_TRUE(w->runCommand(QStringLiteral("mnuEdit_RemoveColumn")));  // Ctrl+M
+  }
+  ASSERT_EQ(g->ColCount(), 1);
+  EXPECT_EQ(g->CellText(2, 1), kTxtDbDeletedRow);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));
+  const TableFile removed = fileTable(QStringLiteral("marked.tbx"));
+  ASSERT_EQ(removed.rows.size(), 2u);
+  EXPECT_EQ(removed.rows[0].cells, QStringList{QStringLiteral("line one\r\nline two")});
+  EXPECT_EQ(removed.rows[1].cells, QStringList{QStringLiteral("plain")});
+}
+
+// The total of the ticked rows, not counting marked ones, goes into a new
+// row beside "Total:"; a total past a number's range adds no row.
+TEST_F(ScribeTextDatabaseTest, TheColumnTotalOfTheTickedRows) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("sum.tbx"),
+                       ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n"
+                       "@row_1\r\n?1\r\n@col_1\r\na\r\n@col_2\r\n2.5 kg\r\n"
+                       "@row_2\r\n?0\r\n@col_1\r\nb\r\n@col_2\r\n100\r\n"
+                       "@row_3\r\n?1\r\n@col_1\r\n\xe2\x80\x94\xe2\x80\x94\xe2\x80\x94\r\n@col_2\r\n7\r\n"
+                       "@row_4\r\n?1\r\n@col_1\r\nd\r\n@col_2\r\n4\r\n");
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  Grid *g = w->grid();
+  g->setCurCell(1, 2);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuCalculation_Sum")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Is this the column to use for calculating the total?\r\n\r\n\"B\""));
+  ASSERT_EQ(g->RowCount(), 5);
+  EXPECT_EQ(g->CellText(5, 2), QStringLiteral("6.5"));
+  EXPECT_EQ(g->CellText(5, 1), QStringLiteral("Total:"));
+  EXPECT_EQ(w->slot().altered, 0);
+
+  g->setCellValue(1, 2, QStringLiteral("1e308"));
+  g->setCellValue(4, 2, QStringLiteral("1e308"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuCalculation_Sum")));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("The total of this column lies beyond")));
+  EXPECT_EQ(g->RowCount(), 5);
+}
+
+// Each tab shows its own table's row height in the box and the slider.
+TEST_F(ScribeTextDatabaseTest, TheRowHeightBoxFollowsTheTab) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("low.tbx"), threeColumnTable());  // 372 / 15.5 = 24
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SwitchTabs")));  // F12
+  QByteArray high = threeColumnTable();
+  high.replace("!372", "!620");  // 40
+  answers << writeFile(QStringLiteral("high.tbx"), high);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("40"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_SwitchTabs")));
+  ASSERT_EQ(w->CurrentSlot, 1);
+  EXPECT_EQ(w->txtRowHeight->text(), QStringLiteral("24"));
+  EXPECT_EQ(w->ZoomSlider->value(), 24);
+  EXPECT_EQ(w->slot().altered, 0);
+  // A nudge of the slider starts from this table's height.
+  w->ZoomSlider->setValue(w->ZoomSlider->value() + 1);
+  EXPECT_EQ(w->slot().rowHeight, 25);
+  EXPECT_EQ(w->Slots[1].rowHeight, 40);
+}
+
 }  // namespace
 }  // namespace vh::scribe

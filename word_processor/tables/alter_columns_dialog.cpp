@@ -172,7 +172,14 @@ bool frmAlterColumns::MakeTable() {
   const QStringList list = entries();
   const int columns = int(list.size());
   const int rows = source ? source->tableRows(sourceTable) : 0;
-  if (columns < 1 || rows < 1) return false;
+  // Said, as the table dialog says it: a list emptied or grown past what a
+  // table holds would otherwise make nothing without a word.
+  const auto refuse = [&] {
+    msgBox(QStringLiteral("A table of %1 rows and %2 columns cannot be made.").arg(rows).arg(columns),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  };
+  if (columns < 1 || rows < 1 || columns > rtf::kMaxTableColumns) return refuse();
   TextControl *own = TXTextControl1;
   // A second run goes after the tables made before, not into one of them.
   if (own->tableAtInputPos() != 0 || own->tableFromSelection() != 0) {
@@ -180,7 +187,7 @@ bool frmAlterColumns::MakeTable() {
     own->setSelText(QStringLiteral("\r\n"));
   }
   const int id = own->tableInsert(rows, columns, -1);
-  if (id <= 0) return false;
+  if (id <= 0) return refuse();
   {
     TableUpdateRun run(own);
     for (int r = 1; r <= rows; ++r)

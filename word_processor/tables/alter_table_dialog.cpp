@@ -13,12 +13,14 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -46,6 +48,14 @@ constexpr int kNarrowestCell = 50;
 constexpr double kSmallestFontSize = 1;
 
 int numberIn(const QString &text) { return int(std::rint(leadingNumber(text))); }
+// A box's value for a cell setting; nothing when the box holds no number,
+// so that the setting is passed over rather than taken as 0.
+std::optional<int> settingIn(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v) || std::fabs(v) > 1e9) return std::nullopt;
+  return int(std::rint(v));
+}
 long settingValue(int line) { return long(G().settings.number(line)); }
 
 TextControl *activeText() {
@@ -309,7 +319,9 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
   for (const char *v : {"40", "60", "80", "100", "120", "160", "200"}) cboAutoSpacingValue->addItem(QLatin1String(v));
   cboAutoSpacingValue->setEditText(QString::number(settingValue(line::TableAutoSpacing)));
   connect(cboAutoSpacingValue, &QComboBox::currentTextChanged, this,
-          [](const QString &t) { G().settings.set(line::TableAutoSpacing, numberIn(t)); });
+          [](const QString &t) {
+            if (const std::optional<int> v = settingIn(t)) G().settings.set(line::TableAutoSpacing, *v);
+          });
   for (int i = 1; i <= 240; ++i) cboCellTextGap->addItem(QString::number(i));
   for (int i = 1; i <= 128; ++i) cboCellBorderWidth->addItem(QString::number(i));
   const long border = settingValue(line::TableBorderWidth);
@@ -424,32 +436,32 @@ void frmTablePosition::ApplyCellSettings(int mode) {
   if (!t) return;
   TableUpdateRun run(t);
   TableMemory &m = tableMemory();
-  const int margin = numberIn(TableLeftMarginText->text());
-  const int width = numberIn(cboCellWidth->currentText());
-  const int offset = numberIn(cboCellTextGap->currentText());
-  const int border = numberIn(cboCellBorderWidth->currentText());
-  m.TextOffset = offset;
-  m.BorderWidth = border;
+  const std::optional<int> margin = settingIn(TableLeftMarginText->text());
+  const std::optional<int> width = settingIn(cboCellWidth->currentText());
+  const std::optional<int> offset = settingIn(cboCellTextGap->currentText());
+  const std::optional<int> border = settingIn(cboCellBorderWidth->currentText());
+  if (offset) m.TextOffset = *offset;
+  if (border) m.BorderWidth = *border;
   const int chosen = numberIn(cboColumnWidths->currentText());
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      if (mode == 2) {
+      if (mode == 2 && width) {
         if (m.options[AlterAllWidths] == 1)
-          t->setTableCellAttribute(id, r, c, rtf::CellWidth, width);
+          t->setTableCellAttribute(id, r, c, rtf::CellWidth, *width);
         else if (m.options[AlterCurrentColumn] == 1 && c == chosen)
-          t->setTableCellAttribute(id, r, c, rtf::CellWidth, width);
+          t->setTableCellAttribute(id, r, c, rtf::CellWidth, *width);
       }
-      if (m.options[AlterLeftMargin] == 1) {
-        int position = margin;
+      if (m.options[AlterLeftMargin] == 1 && margin) {
+        int position = *margin;
         for (int before = 1; before < c; ++before) position += std::max(0, t->tableCellAttribute(id, r, before, rtf::CellWidth));
         t->setTableCellAttribute(id, r, c, rtf::CellPosition, position);
       }
-      if (m.options[AlterTextOffset] == 1) {
-        t->setTableCellAttribute(id, r, c, rtf::CellGapLeft, offset);
-        t->setTableCellAttribute(id, r, c, rtf::CellGapRight, offset);
+      if (m.options[AlterTextOffset] == 1 && offset) {
+        t->setTableCellAttribute(id, r, c, rtf::CellGapLeft, *offset);
+        t->setTableCellAttribute(id, r, c, rtf::CellGapRight, *offset);
       }
-      if (m.options[AlterBorderWidth] == 1) t->setTableCellAttribute(id, r, c, rtf::CellBorder, border);
+      if (m.options[AlterBorderWidth] == 1 && border) t->setTableCellAttribute(id, r, c, rtf::CellBorder, *border);
     }
   }
   caretToFirstCell();
@@ -517,8 +529,10 @@ void frmTablePosition::TableToPageWidth() {
 void frmTablePosition::AutoSetCellSpacing() {
   TextControl *t = control();
   if (!t) return;
+  const std::optional<int> spacing = settingIn(cboAutoSpacingValue->currentText());
+  if (!spacing) return;
   TableUpdateRun run(t);
-  const int value = numberIn(cboAutoSpacingValue->currentText());
+  const int value = *spacing;
   G().settings.set(line::TableTextOffset, value);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   for (int r = 1; r <= rows; ++r)
@@ -597,8 +611,25 @@ void frmTablePosition::DeleteTable() {
   if (msgBox(QStringLiteral("Delete current table completely ?"), mb::YesNo | mb::DefaultButton2 | mb::Question) != mb::Yes)
     return;
   // The table the dialog works on, which was the one at the caret.
-  t->tableDelete(table() != 0 ? table() : t->tableAtInputPos());
-  MarkActiveTextAltered();
+  const int id = table() != 0 ? table() : t->tableAtInputPos();
+  // The paragraphs before and after the table stand apart in the text;
+  // without the table between them they would run into one.
+  int join = -1;
+  const int caret = t->selStart();
+  if (t->tableCellSelect(id, 1, 1))
+    if (const QTextTable *whole = t->editor()->textCursor().currentTable()) join = whole->firstPosition() - 1;
+  t->setSelStart(caret);
+  // One step for undo: the table and the break kept between the paragraphs.
+  QTextCursor step(t->document());
+  step.beginEditBlock();
+  const bool deleted = t->tableDelete(id);
+  if (deleted && join >= 0) {
+    QTextCursor at(t->document());
+    at.setPosition(std::min(join, t->document()->characterCount() - 1));
+    if (!at.atBlockStart() && !at.atBlockEnd()) at.insertBlock();
+  }
+  step.endEditBlock();
+  if (deleted) MarkActiveTextAltered();
 }
 
 void frmTablePosition::TableFrame() {

@@ -16,6 +16,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
@@ -318,11 +319,16 @@ void frmTxtDb::InsertColumn() {
   const int last = g->ColCount() + 1;
   g->AddCol(QStringLiteral("no") + QString::number(last), QString(), g->ColWidth(last - 1));
   for (int k = last; k > c; --k) {
+    // A column's width belongs to it as its name does: the file keeps both.
     g->setColHeaderText(k, g->ColHeaderText(k - 1));
+    g->setColWidth(k, g->ColWidth(k - 1));
     for (int r = 1; r <= g->RowCount(); ++r) g->setCellValue(r, k, g->CellValue(r, k - 1));
   }
-  // The tick stays in column 1, whatever moves.
-  for (int r = 1; r <= g->RowCount(); ++r) g->setCellValue(r, c, QString());
+  // The tick stays in column 1, whatever moves; so does a row's deletion
+  // mark, or a column put in front would bring marked rows back into the
+  // file.
+  for (int r = 1; r <= g->RowCount(); ++r)
+    g->setCellValue(r, c, c == 1 && g->CellText(r, 2) == kTxtDbDeletedRow ? kTxtDbDeletedRow : QString());
   g->setColHeaderText(c, QStringLiteral("NEW"));
   g->Refresh();
   g->setFocus();
@@ -336,7 +342,23 @@ void frmTxtDb::RemoveColumn() {
   if (msgBox(QStringLiteral("Remove this column: ") + kEditCrLf + QLatin1Char('"') + g->ColHeaderText(c) + QStringLiteral("\"\t"),
              mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
+  // The ticks and the deletion marks are the rows' own, kept in column 1:
+  // when that column goes, the next one takes them.
+  struct RowMarks {
+    int tick;
+    bool box, deleted;
+  };
+  QList<RowMarks> marks;
+  if (c == 1 && g->ColCount() > 1)
+    for (int r = 1; r <= g->RowCount(); ++r)
+      marks.push_back({g->CellCheckState(r, 1), g->CellCheckVisible(r, 1), g->CellText(r, 1) == kTxtDbDeletedRow});
   g->RemoveCol(c);
+  for (int r = 1; r <= int(marks.size()); ++r) {
+    const RowMarks &m = marks[r - 1];
+    g->setCellCheckVisible(r, 1, m.box);
+    g->setCellCheckState(r, 1, m.tick);
+    if (m.deleted) g->setCellValue(r, 1, kTxtDbDeletedRow);
+  }
   g->setFocus();
   markAltered(CurrentSlot);
 }
@@ -351,11 +373,19 @@ void frmTxtDb::RefreshColumnWidths() {
 
 void frmTxtDb::FontNameAndSize() {
   Grid *g = grid();
-  const std::optional<QFont> f = ChooseFont(this, g->font());
-  if (!f || f->family().isEmpty()) return g->setFocus();
-  g->setFont(*f);
-  slot().fontName = f->family();
-  slot().fontSize = int(std::lround(f->pointSizeF()));
+  // The quick font window; only its name and size are taken, the table
+  // file keeps no more of a font.
+  const QFont current = g->font();
+  std::array<int, 7> flags{};
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(current.family(), QString::number(std::lround(current.pointSizeF())), flags, this);
+  if (!choice.accepted || choice.fontName.isEmpty()) return g->setFocus();
+  QFont f = current;
+  f.setFamily(choice.fontName);
+  if (choice.size > 0) f.setPointSize(choice.size);
+  g->setFont(f);
+  slot().fontName = f.family();
+  slot().fontSize = int(std::lround(f.pointSizeF()));
   markAltered(CurrentSlot);
   g->setFocus();
 }
@@ -427,17 +457,13 @@ void frmTxtDb::MoveRowDown(int follow) {
   const int r = g->CurRow();
   if (r < 1 || r >= g->RowCount()) return;
   EditWaitCursor wait;
-  // Ticks belong to positions; texts and colours move.
+  // Ticks belong to positions; texts, colours and the styles of a row read
+  // from the text database program's files move with the row.
   const int tickA = g->CellCheckState(r, 1), tickB = g->CellCheckState(r + 1, 1);
-  const long backA = g->CellBackColor(r, 1), foreA = g->CellForeColor(r, 1);
-  const long backB = g->CellBackColor(r + 1, 1), foreB = g->CellForeColor(r + 1, 1);
-  for (int c = 1; c <= g->ColCount(); ++c) {
-    const QString a = g->CellText(r, c);
-    g->setCellValue(r, c, g->CellText(r + 1, c));
-    g->setCellValue(r + 1, c, a);
-  }
-  ColourGridRow(r, backB, foreB);
-  ColourGridRow(r + 1, backA, foreA);
+  const bool boxA = g->CellCheckVisible(r, 1), boxB = g->CellCheckVisible(r + 1, 1);
+  g->SwapRows(r, r + 1);
+  g->setCellCheckVisible(r, 1, boxA);
+  g->setCellCheckVisible(r + 1, 1, boxB);
   g->setCellCheckState(r, 1, tickA);
   g->setCellCheckState(r + 1, 1, tickB);
   if (follow == 1) g->setCurRow(r + 1);
@@ -464,6 +490,13 @@ void frmTxtDb::CalculateSum() {
              mb::YesNo | mb::Question) != mb::Yes)
     return;
   const ColumnTotal total = columnTotal(*g, c, 1, kTxtDbDeletedRow);
+  if (!total.finite) {
+    // A sum past a number's range would be written as a text that reads
+    // back as something else.
+    msgBox(totalBeyondRangeText(), mb::OkOnly | mb::Exclamation);
+    g->setFocus();
+    return;
+  }
   const int height = g->RowHeight(1);
   filling_ = true;
   const int r = g->AddRow();

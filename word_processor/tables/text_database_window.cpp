@@ -257,7 +257,13 @@ void frmTxtDb::buildMenus() {
   };
   auto command = [this](QMenu *m, const char *name, const QString &caption, const QString &key,
                         std::function<void()> handler) {
-    QAction *a = addMenuCommand(m, name, caption, key, std::move(handler));
+    // A key of the menu can arrive while a cell is being typed into: the
+    // typed text goes into its cell before the command moves, marks or
+    // reads the cells, or it would be dropped or land beside its cell.
+    QAction *a = addMenuCommand(m, name, caption, key, [this, handler = std::move(handler)] {
+      grid()->FinishEdit();
+      handler();
+    });
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   };
@@ -479,6 +485,13 @@ void frmTxtDb::ShowSelectedSlot() {
   CurrentSlot = TxtDbTabs->currentIndex() + 1;
   if (CurrentSlot < 1) CurrentSlot = 1;
   setWindowTitle(slot().path.isEmpty() ? QStringLiteral("Text database") : QDir::toNativeSeparators(slot().path));
+  // The box and the slider show the row height of the table in front: a
+  // nudge of the slider starts from its own rows, not another tab's.
+  if (grid()->ColCount() > 0) {
+    const QSignalBlocker quiet(ZoomSlider);
+    ZoomSlider->setValue(slot().rowHeight);
+    txtRowHeight->setText(QString::number(slot().rowHeight));
+  }
   grid()->setFocus();
 }
 
@@ -494,6 +507,9 @@ void frmTxtDb::markAltered(int number) {
 }
 
 int frmTxtDb::AskSaveChangedTable() {
+  // Text still being typed into a cell is a change of the table too: it is
+  // asked about with the others rather than dropped with the grid.
+  grid()->FinishEdit();
   if (slot().altered != 1) return 1;
   const int answer = msgBox(QStringLiteral("The text database has been changed.\r\n\r\n") + proposedPath() +
                                 QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"),
