@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QAbstractItemModel>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/text_windows/parameters_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -747,15 +750,36 @@ TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
   EXPECT_EQ(openWindows(), 1);
 }
 
-TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
+// "&Your program" (F9) opens the shared "Set your program" window, as the
+// main window's does.
+TEST_F(ScribeTextDatabaseTest, YourProgramAndSettingsOpenTheirWindows) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
-  for (const char *name : {"mnuMisc_YourProgram"}) {
-    prompts().clear();
-    ASSERT_TRUE(w->runCommand(QLatin1String(name))) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite.")) << name;
-  }
+  int opened = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    ++opened;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Set your program"));
+    d.reject();
+  });
+  prompts().clear();
+  QAction *item = w->findChild<QAction *>(QStringLiteral("mnuMisc_YourProgram"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F9));
+  item->trigger();
+  frmSetYourProg::setRunner({});
+  EXPECT_EQ(opened, 1);
+  // The panel's "Settings" is the program's parameters window.
+  int settings = 0;
+  frmParameters::setRunner([&](frmParameters &d) {
+    ++settings;
+    d.reject();
+  });
+  QPushButton *button = w->findChild<QPushButton *>(QStringLiteral("cmdSettings"));
+  ASSERT_TRUE(button);
+  button->click();
+  frmParameters::setRunner({});
+  EXPECT_EQ(settings, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // A spreadsheet copies a cell holding a tab, a line break or a quote in

@@ -213,7 +213,7 @@ void frmTxtDb::buildToolPanel() {
     l->addWidget(button, column / kPanelColumns, column % kPanelColumns);
     ++column;
   };
-  extra("cmdSettings", "Settings", [] { ShowOptionUnavailable(); });
+  extra("cmdSettings", "Settings", [] { Host::current().showUserSettings(); });
   extra("cmdWebsites", "Websites", [] { Host::current().showWebsiteList(); });
   extra("cmdScratchpad", "Scratchpad", [] { RunTextEditor(); });
   extra("cmdHelp", "Help", [] { ShowHelp(1); });
@@ -267,8 +267,6 @@ void frmTxtDb::buildMenus() {
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
   };
-  // Commands whose windows are not part of this program yet.
-  auto na = [] { return [] { ShowOptionUnavailable(); }; };
   auto focusGrid = [this] { grid()->setFocus(); };
 
   mnuFile = menu("mnuFile", "&File");
@@ -338,7 +336,8 @@ void frmTxtDb::buildMenus() {
   mnuMisc = menu("mnuMisc", "&Misc");
   command(mnuMisc, "mnuMisc_Cabinet", QStringLiteral("Load VH &Cabinet"), QStringLiteral("Ctrl+F8"),
           [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Cabinet"))); });
-  command(mnuMisc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), na());
+  command(mnuMisc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"),
+          [] { Host::current().showYourProgram(); });
   command(mnuMisc, "mnuMisc_CustomPrograms", QStringLiteral("&Custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
           [] { Host::current().showCustomPrograms(); });
   command(mnuMisc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
