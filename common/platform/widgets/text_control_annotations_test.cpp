@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QImage>
 #include <QUrl>
@@ -288,6 +292,152 @@ TEST(TextControlNotes, WhatIsTypedAfterGoingToAFootnoteStaysInTheText) {
     loadRtf(back, saved(control));
     EXPECT_TRUE(back.text().contains(QStringLiteral("XYZ33 Second"))) << back.text().toStdString();
     EXPECT_TRUE(back.footnoteText(3).startsWith(QStringLiteral("Second"))) << back.footnoteText(3).toStdString();
+  }
+}
+
+// The text, each footnote's own text, each field's text and data and each
+// link's text and address: what
+// typing beside a note, a field or a link may change.
+std::string annotated(TextControl &control) {
+  QString out = control.text();
+  for (int n = control.footnoteNext(0); n; n = control.footnoteNext(n)) out += QStringLiteral(" |") + control.footnoteText(n);
+  for (int id = control.fieldNext(0); id; id = control.fieldNext(id)) {
+    control.setFieldCurrent(id);
+    out += QStringLiteral(" [") + control.fieldText() + QLatin1Char('=') + control.fieldData() + control.fieldTypeData() +
+           QLatin1Char(']');
+  }
+  // Links are runs with an address.
+  QString href;
+  for (QTextBlock b = control.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (f.anchorHref() != href && !href.isEmpty()) out += QLatin1Char('=') + href + QLatin1Char('>');
+      if (f.anchorHref() != href && !f.anchorHref().isEmpty()) out += QStringLiteral(" <");
+      href = f.anchorHref();
+      if (!href.isEmpty()) out += it.fragment().text();
+    }
+  if (!href.isEmpty()) out += QLatin1Char('=') + href + QLatin1Char('>');
+  return out.toStdString();
+}
+
+const QByteArray kNoteStartsAParagraph =
+    "{\\rtf1\\ansi First{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} One.}\\par{\\super\\chftn}"
+    "{\\footnote\\pard\\plain{\\super\\chftn} Two.} starts.}";
+const QByteArray kFieldAndLink =
+    "{\\rtf1\\ansi{\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} and {\\field{\\*\\fldinst HYPERLINK "
+    "\"http://x.org\"}{\\fldrslt site}}\\par{\\field{\\*\\fldinst HYPERLINK \"http://y.org\"}{\\fldrslt link}} end}";
+
+// What is typed next to a note's marks, at a paragraph's start before
+// them, or next to a field or a link belongs to the text, not to a mark (a
+// renumbering writes the marks anew, the file keeps a mark as a number
+// alone) nor to a note, field or link it was not typed inside of; within
+// them it is theirs.  The caret gets there by the arrow keys, which pass
+// each mark one character at a time.
+TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) {
+  struct Case {
+    const char *name;
+    QByteArray rtf;
+    int right;  // presses of the arrow key from the text's start
+    const char *typed;
+    const char *expected;  // after the typing, a note put first, saved and read again
+  } cases[] = {
+      {"right after a reference", kFootnotes, 24, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"between a note's number and its text", kFootnotes, 25, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"within a note's text", kFootnotes, 32, "XY",
+       "11 NMain22 First note. text33 SecondXY bold note. end. |N |First note. |SecondXY bold note."},
+      {"a new line within a note's text", kFootnotes, 32, "\rXY",
+       "11 NMain22 First note. text33 Second\nXY bold note. end. |N |First note. |Second\r\nXY bold note."},
+      {"at a note's end", kFootnotes, 43, "XY",
+       "11 NMain22 First note. text33 Second bold note.XY end. |N |First note. |Second bold note."},
+      {"at a paragraph's start before a reference", kNoteStartsAParagraph, 13, "XY",
+       "11 NFirst22 One.\r\nXY33 Two. starts. |N |One. |Two."},
+      {"in a new paragraph after a note", kNoteStartsAParagraph, 12, "\rXY",
+       "11 NFirst22 One.\r\nXY\r\n33 Two. starts. |N |One. |Two."},
+      {"at a paragraph's start before a field", kFieldAndLink, 0, "XY",
+       "11 NXY[anchor] and site\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"after a field", kFieldAndLink, 8, "XY",
+       "11 N[anchor]XY and site\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"within a field", kFieldAndLink, 4, "XY",
+       "11 N[ancXYhor] and site\r\nlink end |N [[ancXYhor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"after a link at a paragraph's end", kFieldAndLink, 17, "XY",
+       "11 N[anchor] and siteXY\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"at a paragraph's start before a link", kFieldAndLink, 18, "XY",
+       "11 N[anchor] and site\r\nXYlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, c.rtf);
+    control.editor()->setFocus();
+    QTest::keyClick(control.editor(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < c.right; ++i) QTest::keyClick(control.editor(), Qt::Key_Right);
+    ASSERT_EQ(control.editor()->textCursor().position(), c.right) << c.name;
+    for (const QChar ch : QString::fromUtf8(c.typed))
+      if (ch == u'\r') QTest::keyClick(control.editor(), Qt::Key_Return);
+      else QTest::keyClicks(control.editor(), QString(ch));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
+  }
+}
+
+// So is what is pasted or dropped there, as plain or as rich text: a
+// note takes it in only from within, as lines of its own text.
+TEST(TextControlNotes, WhatIsPastedOrDroppedBesideANoteStaysWhereItWasPut) {
+  struct Case {
+    const char *name;
+    int at;
+    bool drop, rich;
+    const char *put;
+    const char *expected;  // after a note put first, saved and read again
+  } cases[] = {
+      {"pasted right after a reference", 24, false, false, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"pasted between a note's number and its text", 25, false, true, "{\\rtf1\\ansi X{\\b Y}}",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"dropped right after a reference", 24, true, true, "{\\rtf1\\ansi XY}",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"dropped at a note's end", 43, true, false, "XY",
+       "11 NMain22 First note. text33 Second bold note.XY end. |N |First note. |Second bold note."},
+      {"pasted within a note's text", 32, false, false, "X\nY",
+       "11 NMain22 First note. text33 SecondX\nY bold note. end. |N |First note. |SecondX\r\nY bold note."},
+      {"dropped within a note's text", 32, true, true, "{\\rtf1\\ansi X\\par Y\\par}",
+       "11 NMain22 First note. text33 SecondX\nY bold note. end. |N |First note. |SecondX\r\nY bold note."},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.resize(600, 300);
+    control.show();
+    auto *data = new QMimeData;
+    if (c.rich) data->setData(QStringLiteral("text/rtf"), QByteArray(c.put));
+    else data->setText(QString::fromUtf8(c.put));
+    QTextCursor caret(control.document());
+    caret.setPosition(c.at);
+    control.editor()->setTextCursor(caret);
+    if (c.drop) {
+      const QPoint at = control.editor()->cursorRect(caret).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &move);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &drop);
+      delete data;
+    } else {
+      QApplication::clipboard()->setMimeData(data);
+      control.editor()->paste();
+    }
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
   }
 }
 

@@ -81,8 +81,16 @@ class TextControl::Editor : public QTextEdit {
   void resizeEvent(QResizeEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
   void insertMimeData(const QMimeData *source);
   QMimeData *createMimeDataFromSelection() const override;
+  // Qt's handling of the key, with the caret first put where what the key
+  // types belongs (insertionPlace).
+  void typeKey(QKeyEvent *event);
+  // Puts the caret where what is inserted at it belongs, with the format
+  // typed text takes there; a selection is taken away first.  Whether
+  // what is inserted becomes part of a note's text.
+  bool placeForInsertion();
 
  private:
   TextControl *owner_;
@@ -137,6 +145,23 @@ struct TextControl::State {
   struct Annotations;
   std::shared_ptr<Annotations> annotations;
 };
+
+// Where text typed, pasted or dropped at the Qt position goes, and the
+// format typed text takes there (text_control_notes.cpp).  A note's
+// automatic numbers and the pair of a reference and its note never take
+// it in; a note, a field or a link takes it only from within, between two
+// of its own characters.  `caret` is the format the caret carries (the
+// user's own choice of look is kept).
+struct InsertionPlace {
+  int position = 0;
+  QTextCharFormat format;
+  bool inNote = false;  // the text becomes part of a note's text
+};
+InsertionPlace insertionPlace(const QTextDocument *document, int at, const QTextCharFormat &caret);
+// Puts the rich text of `source` at the cursor as the text of the note
+// whose marks `note` carries: its paragraphs become lines of the note.
+void insertAsNoteText(QTextDocument *document, QTextCursor &cursor, const QTextDocument &source,
+                      const QTextCharFormat &note);
 
 // The clipboard's rich-text types, as word processors offer and take them.
 inline const QString kRtfMime = QStringLiteral("text/rtf");
