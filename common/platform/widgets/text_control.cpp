@@ -329,7 +329,13 @@ void TextControl::Editor::insertMimeData(const QMimeData *source) {
   const QByteArray rtfData = source->data(type);
   if (rtf::looksLikeRtf(rtfData)) {
     QTextCursor cursor = textCursor();
-    if (rtf::insert(rtfData, cursor).ok) {
+    QTextCursor step = cursor;
+    step.beginEditBlock();
+    const int from = cursor.selectionStart();
+    const bool ok = rtf::insert(rtfData, cursor).ok;
+    if (ok) adoptPastedNotes(document(), from, cursor.position());
+    step.endEditBlock();
+    if (ok) {
       setTextCursor(cursor);
       ensureCursorVisible();
       return;

@@ -441,6 +441,68 @@ TEST(TextControlNotes, WhatIsPastedOrDroppedBesideANoteStaysWhereItWasPut) {
   }
 }
 
+// A piece of a note's text copied and put into the text is text there; a
+// footnote copied whole with its reference is a footnote of its own,
+// numbered with the others.  A reference or a note's number copied
+// without the note is a plain number (the copy holds no number of its
+// own: it is 1 there).
+TEST(TextControlNotes, APieceOfANoteCopiedIntoTheTextIsTextAndAWholeNoteANote) {
+  struct Case {
+    const char *name;
+    int from, to, at;  // copied, put
+    bool drop;
+    const char *expected;  // after a note put first, saved and read again
+  } cases[] = {
+      {"a piece of a note pasted", 33, 37, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.bold |N |First note. |Second bold note."},
+      {"a piece of a note dropped", 33, 37, 48, true,
+       "11 NMain22 First note. text33 Second bold note. end.bold |N |First note. |Second bold note."},
+      {"a note's number and text pasted", 24, 32, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.1 Second |N |First note. |Second bold note."},
+      {"a reference pasted", 23, 24, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.1 |N |First note. |Second bold note."},
+      {"a whole footnote pasted", 23, 43, 0, false,
+       "11 N22 Second bold note.Main33 First note. text44 Second bold note. end. |N |Second bold note. |First note. |Second bold note."},
+      {"a whole footnote dropped", 4, 18, 48, true,
+       "11 NMain22 First note. text33 Second bold note. end.44 First note. |N |First note. |Second bold note. |First note."},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.resize(600, 300);
+    control.show();
+    QTextCursor copied(control.document());
+    copied.setPosition(c.from);
+    copied.setPosition(c.to, QTextCursor::KeepAnchor);
+    control.editor()->setTextCursor(copied);
+    control.editor()->copy();
+    QTextCursor caret(control.document());
+    caret.setPosition(c.at);
+    control.editor()->setTextCursor(caret);
+    if (c.drop) {
+      QMimeData *data = new QMimeData;
+      for (const QString &type : QApplication::clipboard()->mimeData()->formats())
+        data->setData(type, QApplication::clipboard()->mimeData()->data(type));
+      const QPoint at = control.editor()->cursorRect(caret).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &move);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &drop);
+      delete data;
+    } else {
+      control.editor()->paste();
+    }
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
+  }
+}
+
 // The note takes the pictures of its rich text along with the words.
 TEST(TextControlNotes, ANewFootnoteKeepsItsPictures) {
   QImage red(4, 3, QImage::Format_RGB32);

@@ -158,6 +158,11 @@ struct InsertionPlace {
   bool inNote = false;  // the text becomes part of a note's text
 };
 InsertionPlace insertionPlace(const QTextDocument *document, int at, const QTextCharFormat &caret);
+// What a paste or a drop put at the Qt positions [from, to): a footnote
+// or endnote that came with its reference stays a note of its own and the
+// notes are numbered anew; a piece of a note's text that came without it
+// becomes text (text_control_notes.cpp).
+void adoptPastedNotes(QTextDocument *document, int from, int to);
 // Puts the rich text of `source` at the cursor as the text of the note
 // whose marks `note` carries: its paragraphs become lines of the note.
 void insertAsNoteText(QTextDocument *document, QTextCursor &cursor, const QTextDocument &source,

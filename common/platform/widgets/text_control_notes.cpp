@@ -212,6 +212,74 @@ InsertionPlace insertionPlace(const QTextDocument *doc, int at, const QTextCharF
   return place;
 }
 
+void adoptPastedNotes(QTextDocument *doc, int from, int to) {
+  struct Run {
+    int from, to, kind, serial;
+    bool referenced;  // its reference mark stands right before it
+  };
+  QList<Run> runs;
+  QList<QPair<int, int>> refs;  // the references that came
+  int refTo = -1, serial = 0;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      const QTextCharFormat f = fr.charFormat();
+      serial = std::max(serial, f.intProperty(rtf::kNoteSerialProperty));
+      const int at = fr.position(), end = at + fr.length();
+      if (end <= from || at >= to) continue;
+      if (!f.hasProperty(rtf::kNoteKindProperty)) {
+        if (isAutoNumber(f) && at >= from && end <= to) {
+          refTo = end;
+          refs << qMakePair(at, end);
+        }
+        continue;
+      }
+      const int kind = f.intProperty(rtf::kNoteKindProperty);
+      if (kind != int(rtf::NoteKind::Footnote) && kind != int(rtf::NoteKind::Endnote)) continue;
+      const int s = f.intProperty(rtf::kNoteSerialProperty);
+      if (!runs.isEmpty() && runs.back().to == at && runs.back().serial == s && runs.back().kind == kind)
+        runs.back().to = end;
+      else
+        runs << Run{std::max(at, from), std::min(end, to), kind, s, refTo == at && at >= from};
+      runs.back().to = std::min(end, to);
+    }
+  bool notes = false;
+  for (const Run &r : runs) {
+    // Each note that came whole gets a serial of its own, so that it never
+    // runs into a note of the text beside it; a piece of a note's text
+    // without its reference is text.
+    if (r.referenced) notes = true;
+    const int newSerial = ++serial;
+    for (QTextBlock b = doc->findBlock(r.from); b.isValid() && b.position() < r.to; b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        const int at = std::max(fr.position(), r.from), end = std::min(fr.position() + fr.length(), r.to);
+        if (at >= end) continue;
+        QTextCharFormat f = fr.charFormat();
+        if (r.referenced) {
+          f.setProperty(rtf::kNoteSerialProperty, newSerial);
+        } else {
+          for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kAutoNumberProperty}) f.clearProperty(p);
+        }
+        QTextCursor c(doc);
+        c.setPosition(at);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.setCharFormat(f);
+      }
+  }
+  // A reference that came without its note is a number of the text.
+  for (const auto &[at, end] : refs) {
+    if (std::any_of(runs.cbegin(), runs.cend(), [end](const Run &r) { return r.referenced && r.from == end; })) continue;
+    QTextCursor c(doc);
+    c.setPosition(at);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCharFormat f = c.charFormat();
+    f.clearProperty(rtf::kAutoNumberProperty);
+    c.setCharFormat(f);
+  }
+  if (notes) renumberFootnotes(doc);
+}
+
 void insertAsNoteText(QTextDocument *document, QTextCursor &cursor, const QTextDocument &source,
                       const QTextCharFormat &note) {
   const int kind = note.intProperty(rtf::kNoteKindProperty), serial = note.intProperty(rtf::kNoteSerialProperty);
