@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +384,18 @@ TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) 
     loadRtf(back, saved(control));
     EXPECT_EQ(annotated(back), c.expected) << c.name;
   }
+  // What an input method composes goes the same way as what is typed.
+  TextControl composed;
+  loadRtf(composed, kFootnotes);
+  QTextCursor caret(composed.document());
+  caret.setPosition(24);
+  composed.editor()->setTextCursor(caret);
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("\u00e4\u00df"));
+  QApplication::sendEvent(composed.editor(), &commit);
+  composed.setSelStart(0);
+  ASSERT_TRUE(composed.footnoteInsert("{\\rtf1\\ansi N}"));
+  EXPECT_EQ(annotated(composed), "11 NMain22 First note. text\u00e4\u00df33 Second bold note. end. |N |First note. |Second bold note.");
 }
 
 // So is what is pasted or dropped there, as plain or as rich text: a
