@@ -505,13 +505,23 @@ TEST_F(ScribeAnnotationsTest, InsertWithAnEmptyBoxPutsTheClipboardIntoTheNewFoot
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("From the clipboard"));
 }
 
+// An empty text has no footnotes to manage: the warning, and the focus
+// back in the text.
 TEST_F(ScribeAnnotationsTest, AnEmptyTextHasNoFootnotesAndListingNoneSaysSo) {
   start(writeFile(QStringLiteral("e.txt"), ""));
   bool shown = false;
   frmFootnoteManage::setRunner([&shown](frmFootnoteManage &) { shown = true; });
+  // Reached from the side bar's row, say: the text gets the focus back.
+  main->show();
+  QApplication::processEvents();
+  main->activateWindow();
+  main->iGrid1->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(text()->editor()->hasFocus());
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
   EXPECT_FALSE(shown);
   EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No contents in text."));
+  EXPECT_TRUE(text()->editor()->hasFocus());
   text()->setText(QStringLiteral("words"));
   frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("0 footnote(s) in:  ")));
