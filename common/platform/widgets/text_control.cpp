@@ -79,6 +79,14 @@ class ReplacementStep {
   bool open_;
 };
 
+// Whether overwriting at the caret would take a note's reference or number.
+bool takesANotesNumber(const QTextCursor &caret) {
+  if (caret.hasSelection() || caret.atBlockEnd()) return false;
+  QTextCursor next(caret.document());
+  next.setPosition(caret.position() + 1);
+  return next.charFormat().boolProperty(rtf::kAutoNumberProperty);
+}
+
 }  // namespace
 
 int ZoomDevice::metric(PaintDeviceMetric metric) const {
@@ -149,6 +157,11 @@ void TextControl::Editor::typeKey(QKeyEvent *event) {
     cursor.insertText(QString(QChar::LineSeparator));
     setTextCursor(cursor);
     event->accept();
+  } else if (overwriteMode() && takesANotesNumber(textCursor())) {
+    // A key in overwrite mode goes before a note's number, which stays.
+    setOverwriteMode(false);
+    QTextEdit::keyPressEvent(event);
+    setOverwriteMode(true);
   } else {
     QTextEdit::keyPressEvent(event);
   }

@@ -398,6 +398,25 @@ TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) 
   EXPECT_EQ(annotated(composed), "11 NMain22 First note. text\u00e4\u00df33 Second bold note. end. |N |First note. |Second bold note.");
 }
 
+// In overwrite mode a key takes the place of a character of the text, not
+// of a note's number: the reference and the note's number stay.
+TEST(TextControlNotes, OverwritingNeverTakesANotesNumbers) {
+  for (const int at : {22, 23, 24, 25}) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.editor()->setOverwriteMode(true);
+    QTextCursor caret(control.document());
+    caret.setPosition(at);
+    control.editor()->setTextCursor(caret);
+    QTest::keyClicks(control.editor(), QStringLiteral("XY"));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+    const std::string text = at == 22 ? "11 NMain22 First note. texXY33 Second bold note. end."
+                                      : "11 NMain22 First note. textXY33 Second bold note. end.";
+    EXPECT_EQ(annotated(control), text + " |N |First note. |Second bold note.") << at;
+  }
+}
+
 // So is what is pasted or dropped there, as plain or as rich text: a
 // note takes it in only from within, as lines of its own text.
 TEST(TextControlNotes, WhatIsPastedOrDroppedBesideANoteStaysWhereItWasPut) {
