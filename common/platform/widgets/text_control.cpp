@@ -913,7 +913,12 @@ bool TextControl::handleKey(QKeyEvent *event) {
   if (charCode == original) return false;
   const QString replacement = charOfCode(charCode);
   if (replacement.isEmpty() || (replacement.at(0).unicode() < 32 && replacement != u"\t")) return false;
-  d->editor->textCursor().insertText(replacement);
+  {
+    // The character goes where the key's own would.
+    const ReplacementStep step(d->editor->textCursor());
+    d->editor->placeForInsertion();
+    d->editor->textCursor().insertText(replacement);
+  }
   d->editor->ensureCursorVisible();
   event->accept();
   return true;

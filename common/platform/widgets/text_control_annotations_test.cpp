@@ -398,6 +398,24 @@ TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) 
   EXPECT_EQ(annotated(composed), "11 NMain22 First note. text\u00e4\u00df33 Second bold note. end. |N |First note. |Second bold note.");
 }
 
+// A character the program puts in place of the one typed (a typographic
+// quote) goes where the typed one would.
+TEST(TextControlNotes, ACharacterTheProgramTypesInsteadGoesWhereTheKeyWould) {
+  TextControl control;
+  loadRtf(control, kFootnotes);
+  QObject::connect(&control, &TextControl::KeyPress, [](int &code) {
+    if (code == '"') code = 0x93;  // the opening quote of Windows-1252
+  });
+  QTextCursor caret(control.document());
+  caret.setPosition(24);
+  control.editor()->setTextCursor(caret);
+  QTest::keyClicks(control.editor(), QStringLiteral("\"X"));
+  control.setSelStart(0);
+  ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+  EXPECT_EQ(annotated(control),
+            "11 NMain22 First note. text\u201cX33 Second bold note. end. |N |First note. |Second bold note.");
+}
+
 // In overwrite mode a key takes the place of a character of the text, not
 // of a note's number: the reference and the note's number stay.
 TEST(TextControlNotes, OverwritingNeverTakesANotesNumbers) {

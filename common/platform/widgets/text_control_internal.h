@@ -69,6 +69,10 @@ class TextControl::Editor : public QTextEdit {
   // without laying out the text up to them when the layout has not got
   // there yet.
   void placeCursor(int anchor, int position);
+  // Puts the caret where what is inserted at it belongs, with the format
+  // typed text takes there; a selection is taken away first.  Whether
+  // what is inserted becomes part of a note's text.
+  bool placeForInsertion();
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -87,10 +91,6 @@ class TextControl::Editor : public QTextEdit {
   // Qt's handling of the key, with the caret first put where what the key
   // types belongs (insertionPlace).
   void typeKey(QKeyEvent *event);
-  // Puts the caret where what is inserted at it belongs, with the format
-  // typed text takes there; a selection is taken away first.  Whether
-  // what is inserted becomes part of a note's text.
-  bool placeForInsertion();
 
  private:
   TextControl *owner_;
