@@ -637,7 +637,13 @@ QString TextControl::selText() const {
 }
 
 void TextControl::setSelText(const QString &text) {
-  const int from = trackedInsertionPoint();
+  int from = trackedInsertionPoint();
+  // What a command or a tool window puts in at the caret goes where typing
+  // would; what replaces a selection takes its place.
+  if (!d->editor->textCursor().hasSelection()) {
+    d->editor->placeForInsertion();
+    if (from >= 0) from = d->editor->textCursor().position();
+  }
   QTextCursor cursor = d->editor->textCursor();
   cursor.insertText(controlTextToQt(text));
   d->editor->setTextCursor(cursor);

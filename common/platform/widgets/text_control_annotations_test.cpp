@@ -416,6 +416,20 @@ TEST(TextControlNotes, ACharacterTheProgramTypesInsteadGoesWhereTheKeyWould) {
             "11 NMain22 First note. text\u201cX33 Second bold note. end. |N |First note. |Second bold note.");
 }
 
+// So does what a command or a tool window puts in at the caret.
+TEST(TextControlNotes, WhatACommandPutsInAtTheCaretGoesWhereTypingWould) {
+  for (const int at : {24, 25}) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.setSelStart(at);
+    control.setSelText(QStringLiteral("XY"));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+    EXPECT_EQ(annotated(control),
+              "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note.") << at;
+  }
+}
+
 // In overwrite mode a key takes the place of a character of the text, not
 // of a note's number: the reference and the note's number stay.
 TEST(TextControlNotes, OverwritingNeverTakesANotesNumbers) {
