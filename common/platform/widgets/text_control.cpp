@@ -919,12 +919,11 @@ bool TextControl::handleKey(QKeyEvent *event) {
   if (charCode == original) return false;
   const QString replacement = charOfCode(charCode);
   if (replacement.isEmpty() || (replacement.at(0).unicode() < 32 && replacement != u"\t")) return false;
-  {
-    // The character goes where the key's own would.
-    const ReplacementStep step(d->editor->textCursor());
-    d->editor->placeForInsertion();
-    d->editor->textCursor().insertText(replacement);
-  }
+  // The character goes where the key's own would, and is tracked as the
+  // key's would be.
+  const ReplacementStep step(d->editor->textCursor());
+  if (!isTrackChangesEnabled()) d->editor->textCursor().removeSelectedText();
+  setSelText(replacement);
   d->editor->ensureCursorVisible();
   event->accept();
   return true;

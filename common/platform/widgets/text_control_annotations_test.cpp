@@ -410,10 +410,16 @@ TEST(TextControlNotes, ACharacterTheProgramTypesInsteadGoesWhereTheKeyWould) {
   caret.setPosition(24);
   control.editor()->setTextCursor(caret);
   QTest::keyClicks(control.editor(), QStringLiteral("\"X"));
+  // Typed over a selection that ends right after the reference: the
+  // reference goes with the selection, the quote stays text.
+  caret.setPosition(22);
+  caret.setPosition(26, QTextCursor::KeepAnchor);
+  control.editor()->setTextCursor(caret);
+  QTest::keyClicks(control.editor(), QStringLiteral("\""));
   control.setSelStart(0);
   ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
   EXPECT_EQ(annotated(control),
-            "11 NMain22 First note. text\u201cX33 Second bold note. end. |N |First note. |Second bold note.");
+            "11 NMain22 First note. tex\u201c3 Second bold note. end. |N |First note. |Second bold note.");
 }
 
 // So does what a command or a tool window puts in at the caret.
