@@ -220,11 +220,11 @@ void adoptPastedNotes(QTextDocument *doc, int from, int to) {
   QList<Run> runs;
   QList<QPair<int, int>> refs;  // the references that came
   int refTo = -1, serial = 0;
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+  // Only what came is looked at; most pastes bring no note at all.
+  for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       const QTextCharFormat f = fr.charFormat();
-      serial = std::max(serial, f.intProperty(rtf::kNoteSerialProperty));
       const int at = fr.position(), end = at + fr.length();
       if (end <= from || at >= to) continue;
       if (!f.hasProperty(rtf::kNoteKindProperty)) {
@@ -243,6 +243,10 @@ void adoptPastedNotes(QTextDocument *doc, int from, int to) {
         runs << Run{std::max(at, from), std::min(end, to), kind, s, refTo == at && at >= from};
       runs.back().to = std::min(end, to);
     }
+  if (runs.isEmpty() && refs.isEmpty()) return;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      serial = std::max(serial, it.fragment().charFormat().intProperty(rtf::kNoteSerialProperty));
   bool notes = false;
   for (const Run &r : runs) {
     // Each note that came whole gets a serial of its own, so that it never
