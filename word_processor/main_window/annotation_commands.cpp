@@ -56,6 +56,7 @@ void ScribeMainWindow::addAnnotationHandlers() {
       TextControl *text = w->TXTextControl1;
       if (text->textLength() == 0) {
         msgBox(QStringLiteral("No contents in text."), mb::OkOnly | mb::Exclamation);
+        FocusActiveText();
         return;
       }
       if (text->viewMode() != TextControl::PageView) w->ToggleViewMode();

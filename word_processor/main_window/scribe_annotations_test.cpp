@@ -307,6 +307,49 @@ TEST_F(ScribeAnnotationsTest, AFootnoteInsertedAfterAListClickLeavesTheOtherNote
             "11 VorneK\u00e4se22 Erste \u00e4 \uFFFC. und33 Neu getippt44 Zweite. Ende55 Letzte.");
 }
 
+// A click right between a footnote's reference and its note's number, or
+// right after the number, and what is typed there goes into the text
+// before the reference, not into the marks a new footnote numbers anew;
+// typed at the note's end it follows the note in the text.  The file
+// saved keeps every character where it was typed.
+TEST_F(ScribeAnnotationsTest, WhatIsTypedAtAClickBesideAFootnoteSurvivesRenumberingAndSaving) {
+  const QString file = writeFile(QStringLiteral("f.rtf"), kFootnotes);
+  start(file);
+  active()->showMaximized();
+  QApplication::processEvents();
+  const auto clickAndType = [this](int qtPosition, const QString &typed) {
+    text()->setSelStart(0);
+    QTextCursor c(text()->document());
+    c.setPosition(qtPosition);
+    text()->editor()->ensureCursorVisible();
+    QTest::mouseClick(text()->editor()->viewport(), Qt::LeftButton, {}, text()->editor()->cursorRect(c).center());
+    ASSERT_EQ(text()->editor()->textCursor().position(), qtPosition);
+    QTest::keyClicks(text()->editor(), typed);
+  };
+  // "Main11 First note. text22 Second note. end."
+  clickAndType(24, QStringLiteral("AB"));  // between the reference and the note's number
+  clickAndType(27, QStringLiteral("CD"));  // between the note's number and its text
+  clickAndType(42, QStringLiteral("EF"));  // right after the note
+  ASSERT_EQ(text()->text().toStdString(), "Main11 First note. textABCD22 Second note.EF end.");
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("Vorne"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  const std::string expected = "11 VorneMain22 First note. textABCD33 Second note.EF end.";
+  EXPECT_EQ(text()->text().toStdString(), expected);
+  EXPECT_EQ(text()->footnoteText(3), QStringLiteral("Second note."));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  TextControl back;
+  back.selectAll();
+  back.setRtfSelText(saved.readAll());
+  EXPECT_EQ(back.text().toStdString(), expected);
+  EXPECT_EQ(back.footnoteText(3), QStringLiteral("Second note."));
+}
+
 // "&Save to disk" never writes the box over a file "&Open footnote" did
 // not read whole, and neither it nor "&Append to footnote" writes into a
 // text a document window holds; another name saves.
@@ -462,13 +505,23 @@ TEST_F(ScribeAnnotationsTest, InsertWithAnEmptyBoxPutsTheClipboardIntoTheNewFoot
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("From the clipboard"));
 }
 
+// An empty text has no footnotes to manage: the warning, and the focus
+// back in the text.
 TEST_F(ScribeAnnotationsTest, AnEmptyTextHasNoFootnotesAndListingNoneSaysSo) {
   start(writeFile(QStringLiteral("e.txt"), ""));
   bool shown = false;
   frmFootnoteManage::setRunner([&shown](frmFootnoteManage &) { shown = true; });
+  // Reached from the side bar's row, say: the text gets the focus back.
+  main->show();
+  QApplication::processEvents();
+  main->activateWindow();
+  main->iGrid1->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(text()->editor()->hasFocus());
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
   EXPECT_FALSE(shown);
   EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No contents in text."));
+  EXPECT_TRUE(text()->editor()->hasFocus());
   text()->setText(QStringLiteral("words"));
   frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("0 footnote(s) in:  ")));

@@ -61,6 +61,32 @@ QString charOfCode(int code) {
 
 bool isWordChar(QChar ch) { return ch.isLetterOrNumber() || ch == u'_' || ch.isSurrogate(); }
 
+// One undo step for taking a selection away and putting what comes
+// in its place; nothing to group without a selection.
+class ReplacementStep {
+ public:
+  explicit ReplacementStep(QTextCursor cursor) : cursor_(std::move(cursor)), open_(cursor_.hasSelection()) {
+    if (open_) cursor_.beginEditBlock();
+  }
+  ~ReplacementStep() {
+    if (open_) cursor_.endEditBlock();
+  }
+  ReplacementStep(const ReplacementStep &) = delete;
+  ReplacementStep &operator=(const ReplacementStep &) = delete;
+
+ private:
+  QTextCursor cursor_;
+  bool open_;
+};
+
+// Whether overwriting at the caret would take a note's reference or number.
+bool takesANotesNumber(const QTextCursor &caret) {
+  if (caret.hasSelection() || caret.atBlockEnd()) return false;
+  QTextCursor next(caret.document());
+  next.setPosition(caret.position() + 1);
+  return next.charFormat().boolProperty(rtf::kAutoNumberProperty);
+}
+
 }  // namespace
 
 int ZoomDevice::metric(PaintDeviceMetric metric) const {
@@ -101,13 +127,67 @@ void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
       return;
     }
     const int before = document()->characterCount();
-    QTextEdit::keyPressEvent(event);
+    typeKey(event);
     // What the key put in (typing, a paste) stands before the caret.
     const int added = document()->characterCount() - before, at = textCursor().position();
     if (added > 0) owner_->markInsertion(at - added, at);
     return;
   }
-  if (!owner_->handleKey(event)) QTextEdit::keyPressEvent(event);
+  if (!owner_->handleKey(event)) typeKey(event);
+}
+
+void TextControl::Editor::typeKey(QKeyEvent *event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const QString typed = event->text();
+  const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  // Ctrl and Ctrl+Alt (AltGr) with a key: a command, or a character typed.
+  const bool command = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && mods != (Qt::ControlModifier | Qt::AltModifier);
+  const bool types = !command && (enter || (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t')));
+  if (!types || isReadOnly()) {
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  // Over a selection the key's whole work is one undo step.
+  const ReplacementStep step(textCursor());
+  const bool inNote = placeForInsertion();
+  if (enter && inNote) {
+    // A note's text has no paragraphs of its own: a paragraph end there
+    // would cut the note in two, the second part a note without its mark.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(QString(QChar::LineSeparator));
+    setTextCursor(cursor);
+    event->accept();
+  } else if (overwriteMode() && takesANotesNumber(textCursor())) {
+    // A key in overwrite mode goes before a note's number, which stays.
+    setOverwriteMode(false);
+    QTextEdit::keyPressEvent(event);
+    setOverwriteMode(true);
+  } else {
+    QTextEdit::keyPressEvent(event);
+  }
+}
+
+bool TextControl::Editor::placeForInsertion() {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) cursor.removeSelectedText();
+  const InsertionPlace place = insertionPlace(document(), cursor.position(), cursor.charFormat());
+  if (place.position != cursor.position()) cursor.setPosition(place.position);
+  cursor.setCharFormat(place.format);
+  setTextCursor(cursor);
+  return place.inNote;
+}
+
+void TextControl::Editor::inputMethodEvent(QInputMethodEvent *event) {
+  if (event->commitString().isEmpty() || isReadOnly()) {
+    QTextEdit::inputMethodEvent(event);
+    return;
+  }
+  {
+    const ReplacementStep step(textCursor());
+    placeForInsertion();
+    QTextEdit::inputMethodEvent(event);
+  }
+  ensureCursorVisible();
 }
 
 // The key-up event: a key set to 0 is swallowed.
@@ -231,8 +311,27 @@ void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
   if (owner_->d->mimeInsert && owner_->d->mimeInsert(*source)) return;
   // While changes are tracked, what a paste replaces stays as a deletion
   // and what it brings is an insertion.
-  const int from = owner_->trackedInsertionPoint();
-  insertMimeData(source);
+  int from = owner_->trackedInsertionPoint();
+  const ReplacementStep step(textCursor());
+  const bool inNote = placeForInsertion();
+  if (from >= 0) from = textCursor().position();
+  if (inNote) {
+    // What comes into a note's text becomes the note's: its paragraphs
+    // lines of the note, its characters marked as the note's.
+    QTextDocument piece;
+    const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
+    const QByteArray rtfData = source->data(type);
+    if (!(rtf::looksLikeRtf(rtfData) && rtf::read(rtfData, &piece).ok)) {
+      if (source->hasHtml()) piece.setHtml(source->html());
+      else piece.setPlainText(source->text());
+    }
+    QTextCursor cursor = textCursor();
+    insertAsNoteText(document(), cursor, piece, cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+  } else {
+    insertMimeData(source);
+  }
   if (from >= 0) owner_->markInsertion(from, textCursor().position());
 }
 
@@ -243,7 +342,13 @@ void TextControl::Editor::insertMimeData(const QMimeData *source) {
   const QByteArray rtfData = source->data(type);
   if (rtf::looksLikeRtf(rtfData)) {
     QTextCursor cursor = textCursor();
-    if (rtf::insert(rtfData, cursor).ok) {
+    QTextCursor step = cursor;
+    step.beginEditBlock();
+    const int from = cursor.selectionStart();
+    const bool ok = rtf::insert(rtfData, cursor).ok;
+    if (ok) adoptPastedNotes(document(), from, cursor.position());
+    step.endEditBlock();
+    if (ok) {
       setTextCursor(cursor);
       ensureCursorVisible();
       return;
@@ -532,7 +637,13 @@ QString TextControl::selText() const {
 }
 
 void TextControl::setSelText(const QString &text) {
-  const int from = trackedInsertionPoint();
+  int from = trackedInsertionPoint();
+  // What a command or a tool window puts in at the caret goes where typing
+  // would; what replaces a selection takes its place.
+  if (!d->editor->textCursor().hasSelection()) {
+    d->editor->placeForInsertion();
+    if (from >= 0) from = d->editor->textCursor().position();
+  }
   QTextCursor cursor = d->editor->textCursor();
   cursor.insertText(controlTextToQt(text));
   d->editor->setTextCursor(cursor);
@@ -808,7 +919,11 @@ bool TextControl::handleKey(QKeyEvent *event) {
   if (charCode == original) return false;
   const QString replacement = charOfCode(charCode);
   if (replacement.isEmpty() || (replacement.at(0).unicode() < 32 && replacement != u"\t")) return false;
-  d->editor->textCursor().insertText(replacement);
+  // The character goes where the key's own would, and is tracked as the
+  // key's would be.
+  const ReplacementStep step(d->editor->textCursor());
+  if (!isTrackChangesEnabled()) d->editor->textCursor().removeSelectedText();
+  setSelText(replacement);
   d->editor->ensureCursorVisible();
   event->accept();
   return true;

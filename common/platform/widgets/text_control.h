@@ -99,7 +99,9 @@ class TextControl : public QWidget {
   QTextCursor placeAt(int position) const;
   int placeOf(const QTextCursor &place) const;
   QString selText() const;
-  void setSelText(const QString &text);  // replaces the selection; caret after it
+  // Replaces the selection; without one, puts the text in where typing
+  // would (never into a note's marks); the caret after it.
+  void setSelText(const QString &text);
   // Replaces each range (start, length; ascending, not overlapping, in the
   // text as it is now) by `text`, as one edit, so that thousands of
   // replacements in a long text lay it out once; the caret goes after the

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
@@ -288,6 +293,283 @@ TEST(TextControlNotes, WhatIsTypedAfterGoingToAFootnoteStaysInTheText) {
     loadRtf(back, saved(control));
     EXPECT_TRUE(back.text().contains(QStringLiteral("XYZ33 Second"))) << back.text().toStdString();
     EXPECT_TRUE(back.footnoteText(3).startsWith(QStringLiteral("Second"))) << back.footnoteText(3).toStdString();
+  }
+}
+
+// The text, each footnote's own text, each field's text and data and each
+// link's text and address: what
+// typing beside a note, a field or a link may change.
+std::string annotated(TextControl &control) {
+  QString out = control.text();
+  for (int n = control.footnoteNext(0); n; n = control.footnoteNext(n)) out += QStringLiteral(" |") + control.footnoteText(n);
+  for (int id = control.fieldNext(0); id; id = control.fieldNext(id)) {
+    control.setFieldCurrent(id);
+    out += QStringLiteral(" [") + control.fieldText() + QLatin1Char('=') + control.fieldData() + control.fieldTypeData() +
+           QLatin1Char(']');
+  }
+  // Links are runs with an address.
+  QString href;
+  for (QTextBlock b = control.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (f.anchorHref() != href && !href.isEmpty()) out += QLatin1Char('=') + href + QLatin1Char('>');
+      if (f.anchorHref() != href && !f.anchorHref().isEmpty()) out += QStringLiteral(" <");
+      href = f.anchorHref();
+      if (!href.isEmpty()) out += it.fragment().text();
+    }
+  if (!href.isEmpty()) out += QLatin1Char('=') + href + QLatin1Char('>');
+  return out.toStdString();
+}
+
+const QByteArray kNoteStartsAParagraph =
+    "{\\rtf1\\ansi First{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} One.}\\par{\\super\\chftn}"
+    "{\\footnote\\pard\\plain{\\super\\chftn} Two.} starts.}";
+const QByteArray kFieldAndLink =
+    "{\\rtf1\\ansi{\\field{\\*\\fldinst AX-S1-1}{\\fldrslt [anchor]}} and {\\field{\\*\\fldinst HYPERLINK "
+    "\"http://x.org\"}{\\fldrslt site}}\\par{\\field{\\*\\fldinst HYPERLINK \"http://y.org\"}{\\fldrslt link}} end}";
+
+// What is typed next to a note's marks, at a paragraph's start before
+// them, or next to a field or a link belongs to the text, not to a mark (a
+// renumbering writes the marks anew, the file keeps a mark as a number
+// alone) nor to a note, field or link it was not typed inside of; within
+// them it is theirs.  The caret gets there by the arrow keys, which pass
+// each mark one character at a time.
+TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) {
+  struct Case {
+    const char *name;
+    QByteArray rtf;
+    int right;  // presses of the arrow key from the text's start
+    const char *typed;
+    const char *expected;  // after the typing, a note put first, saved and read again
+  } cases[] = {
+      {"right after a reference", kFootnotes, 24, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"between a note's number and its text", kFootnotes, 25, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"within a note's text", kFootnotes, 32, "XY",
+       "11 NMain22 First note. text33 SecondXY bold note. end. |N |First note. |SecondXY bold note."},
+      {"a new line within a note's text", kFootnotes, 32, "\rXY",
+       "11 NMain22 First note. text33 Second\nXY bold note. end. |N |First note. |Second\r\nXY bold note."},
+      {"at a note's end", kFootnotes, 43, "XY",
+       "11 NMain22 First note. text33 Second bold note.XY end. |N |First note. |Second bold note."},
+      {"at a paragraph's start before a reference", kNoteStartsAParagraph, 13, "XY",
+       "11 NFirst22 One.\r\nXY33 Two. starts. |N |One. |Two."},
+      {"in a new paragraph after a note", kNoteStartsAParagraph, 12, "\rXY",
+       "11 NFirst22 One.\r\nXY\r\n33 Two. starts. |N |One. |Two."},
+      {"at a paragraph's start before a field", kFieldAndLink, 0, "XY",
+       "11 NXY[anchor] and site\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"after a field", kFieldAndLink, 8, "XY",
+       "11 N[anchor]XY and site\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"within a field", kFieldAndLink, 4, "XY",
+       "11 N[ancXYhor] and site\r\nlink end |N [[ancXYhor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"after a link at a paragraph's end", kFieldAndLink, 17, "XY",
+       "11 N[anchor] and siteXY\r\nlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+      {"at a paragraph's start before a link", kFieldAndLink, 18, "XY",
+       "11 N[anchor] and site\r\nXYlink end |N [[anchor]=AX-S1-1] <site=http://x.org> <link=http://y.org>"},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, c.rtf);
+    control.editor()->setFocus();
+    QTest::keyClick(control.editor(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < c.right; ++i) QTest::keyClick(control.editor(), Qt::Key_Right);
+    ASSERT_EQ(control.editor()->textCursor().position(), c.right) << c.name;
+    for (const QChar ch : QString::fromUtf8(c.typed))
+      if (ch == u'\r') QTest::keyClick(control.editor(), Qt::Key_Return);
+      else QTest::keyClicks(control.editor(), QString(ch));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
+  }
+  // What an input method composes goes the same way as what is typed.
+  TextControl composed;
+  loadRtf(composed, kFootnotes);
+  QTextCursor caret(composed.document());
+  caret.setPosition(24);
+  composed.editor()->setTextCursor(caret);
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("\u00e4\u00df"));
+  QApplication::sendEvent(composed.editor(), &commit);
+  composed.setSelStart(0);
+  ASSERT_TRUE(composed.footnoteInsert("{\\rtf1\\ansi N}"));
+  EXPECT_EQ(annotated(composed), "11 NMain22 First note. text\u00e4\u00df33 Second bold note. end. |N |First note. |Second bold note.");
+}
+
+// A character the program puts in place of the one typed (a typographic
+// quote) goes where the typed one would.
+TEST(TextControlNotes, ACharacterTheProgramTypesInsteadGoesWhereTheKeyWould) {
+  TextControl control;
+  loadRtf(control, kFootnotes);
+  QObject::connect(&control, &TextControl::KeyPress, [](int &code) {
+    if (code == '"') code = 0x93;  // the opening quote of Windows-1252
+  });
+  QTextCursor caret(control.document());
+  caret.setPosition(24);
+  control.editor()->setTextCursor(caret);
+  QTest::keyClicks(control.editor(), QStringLiteral("\"X"));
+  // Typed over a selection that ends right after the reference: the
+  // reference goes with the selection, the quote stays text.
+  caret.setPosition(22);
+  caret.setPosition(26, QTextCursor::KeepAnchor);
+  control.editor()->setTextCursor(caret);
+  QTest::keyClicks(control.editor(), QStringLiteral("\""));
+  control.setSelStart(0);
+  ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+  EXPECT_EQ(annotated(control),
+            "11 NMain22 First note. tex\u201c3 Second bold note. end. |N |First note. |Second bold note.");
+}
+
+// So does what a command or a tool window puts in at the caret.
+TEST(TextControlNotes, WhatACommandPutsInAtTheCaretGoesWhereTypingWould) {
+  for (const int at : {24, 25}) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.setSelStart(at);
+    control.setSelText(QStringLiteral("XY"));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+    EXPECT_EQ(annotated(control),
+              "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note.") << at;
+  }
+}
+
+// In overwrite mode a key takes the place of a character of the text, not
+// of a note's number: the reference and the note's number stay.
+TEST(TextControlNotes, OverwritingNeverTakesANotesNumbers) {
+  for (const int at : {22, 23, 24, 25}) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.editor()->setOverwriteMode(true);
+    QTextCursor caret(control.document());
+    caret.setPosition(at);
+    control.editor()->setTextCursor(caret);
+    QTest::keyClicks(control.editor(), QStringLiteral("XY"));
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+    const std::string text = at == 22 ? "11 NMain22 First note. texXY33 Second bold note. end."
+                                      : "11 NMain22 First note. textXY33 Second bold note. end.";
+    EXPECT_EQ(annotated(control), text + " |N |First note. |Second bold note.") << at;
+  }
+}
+
+// So is what is pasted or dropped there, as plain or as rich text: a
+// note takes it in only from within, as lines of its own text.
+TEST(TextControlNotes, WhatIsPastedOrDroppedBesideANoteStaysWhereItWasPut) {
+  struct Case {
+    const char *name;
+    int at;
+    bool drop, rich;
+    const char *put;
+    const char *expected;  // after a note put first, saved and read again
+  } cases[] = {
+      {"pasted right after a reference", 24, false, false, "XY",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"pasted between a note's number and its text", 25, false, true, "{\\rtf1\\ansi X{\\b Y}}",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"dropped right after a reference", 24, true, true, "{\\rtf1\\ansi XY}",
+       "11 NMain22 First note. textXY33 Second bold note. end. |N |First note. |Second bold note."},
+      {"dropped at a note's end", 43, true, false, "XY",
+       "11 NMain22 First note. text33 Second bold note.XY end. |N |First note. |Second bold note."},
+      {"pasted within a note's text", 32, false, false, "X\nY",
+       "11 NMain22 First note. text33 SecondX\nY bold note. end. |N |First note. |SecondX\r\nY bold note."},
+      {"dropped within a note's text", 32, true, true, "{\\rtf1\\ansi X\\par Y\\par}",
+       "11 NMain22 First note. text33 SecondX\nY bold note. end. |N |First note. |SecondX\r\nY bold note."},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.resize(600, 300);
+    control.show();
+    auto *data = new QMimeData;
+    if (c.rich) data->setData(QStringLiteral("text/rtf"), QByteArray(c.put));
+    else data->setText(QString::fromUtf8(c.put));
+    QTextCursor caret(control.document());
+    caret.setPosition(c.at);
+    control.editor()->setTextCursor(caret);
+    if (c.drop) {
+      const QPoint at = control.editor()->cursorRect(caret).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &move);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &drop);
+      delete data;
+    } else {
+      QApplication::clipboard()->setMimeData(data);
+      control.editor()->paste();
+    }
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
+  }
+}
+
+// A piece of a note's text copied and put into the text is text there; a
+// footnote copied whole with its reference is a footnote of its own,
+// numbered with the others.  A reference or a note's number copied
+// without the note is a plain number (the copy holds no number of its
+// own: it is 1 there).
+TEST(TextControlNotes, APieceOfANoteCopiedIntoTheTextIsTextAndAWholeNoteANote) {
+  struct Case {
+    const char *name;
+    int from, to, at;  // copied, put
+    bool drop;
+    const char *expected;  // after a note put first, saved and read again
+  } cases[] = {
+      {"a piece of a note pasted", 33, 37, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.bold |N |First note. |Second bold note."},
+      {"a piece of a note dropped", 33, 37, 48, true,
+       "11 NMain22 First note. text33 Second bold note. end.bold |N |First note. |Second bold note."},
+      {"a note's number and text pasted", 24, 32, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.1 Second |N |First note. |Second bold note."},
+      {"a reference pasted", 23, 24, 48, false,
+       "11 NMain22 First note. text33 Second bold note. end.1 |N |First note. |Second bold note."},
+      {"a whole footnote pasted", 23, 43, 0, false,
+       "11 N22 Second bold note.Main33 First note. text44 Second bold note. end. |N |Second bold note. |First note. |Second bold note."},
+      {"a whole footnote dropped", 4, 18, 48, true,
+       "11 NMain22 First note. text33 Second bold note. end.44 First note. |N |First note. |Second bold note. |First note."},
+  };
+  for (const Case &c : cases) {
+    TextControl control;
+    loadRtf(control, kFootnotes);
+    control.resize(600, 300);
+    control.show();
+    QTextCursor copied(control.document());
+    copied.setPosition(c.from);
+    copied.setPosition(c.to, QTextCursor::KeepAnchor);
+    control.editor()->setTextCursor(copied);
+    control.editor()->copy();
+    QTextCursor caret(control.document());
+    caret.setPosition(c.at);
+    control.editor()->setTextCursor(caret);
+    if (c.drop) {
+      QMimeData *data = new QMimeData;
+      for (const QString &type : QApplication::clipboard()->mimeData()->formats())
+        data->setData(type, QApplication::clipboard()->mimeData()->data(type));
+      const QPoint at = control.editor()->cursorRect(caret).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &move);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(control.editor()->viewport(), &drop);
+      delete data;
+    } else {
+      control.editor()->paste();
+    }
+    control.setSelStart(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}")) << c.name;
+    EXPECT_EQ(annotated(control), c.expected) << c.name;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(annotated(back), c.expected) << c.name;
   }
 }
 

@@ -69,6 +69,10 @@ class TextControl::Editor : public QTextEdit {
   // without laying out the text up to them when the layout has not got
   // there yet.
   void placeCursor(int anchor, int position);
+  // Puts the caret where what is inserted at it belongs, with the format
+  // typed text takes there; a selection is taken away first.  Whether
+  // what is inserted becomes part of a note's text.
+  bool placeForInsertion();
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -81,8 +85,12 @@ class TextControl::Editor : public QTextEdit {
   void resizeEvent(QResizeEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
   void insertMimeData(const QMimeData *source);
   QMimeData *createMimeDataFromSelection() const override;
+  // Qt's handling of the key, with the caret first put where what the key
+  // types belongs (insertionPlace).
+  void typeKey(QKeyEvent *event);
 
  private:
   TextControl *owner_;
@@ -137,6 +145,28 @@ struct TextControl::State {
   struct Annotations;
   std::shared_ptr<Annotations> annotations;
 };
+
+// Where text typed, pasted or dropped at the Qt position goes, and the
+// format typed text takes there (text_control_notes.cpp).  A note's
+// automatic numbers and the pair of a reference and its note never take
+// it in; a note, a field or a link takes it only from within, between two
+// of its own characters.  `caret` is the format the caret carries (the
+// user's own choice of look is kept).
+struct InsertionPlace {
+  int position = 0;
+  QTextCharFormat format;
+  bool inNote = false;  // the text becomes part of a note's text
+};
+InsertionPlace insertionPlace(const QTextDocument *document, int at, const QTextCharFormat &caret);
+// What a paste or a drop put at the Qt positions [from, to): a footnote
+// or endnote that came with its reference stays a note of its own and the
+// notes are numbered anew; a piece of a note's text that came without it
+// becomes text (text_control_notes.cpp).
+void adoptPastedNotes(QTextDocument *document, int from, int to);
+// Puts the rich text of `source` at the cursor as the text of the note
+// whose marks `note` carries: its paragraphs become lines of the note.
+void insertAsNoteText(QTextDocument *document, QTextCursor &cursor, const QTextDocument &source,
+                      const QTextCharFormat &note);
 
 // The clipboard's rich-text types, as word processors offer and take them.
 inline const QString kRtfMime = QStringLiteral("text/rtf");

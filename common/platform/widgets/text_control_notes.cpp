@@ -131,7 +131,193 @@ int notePlaceFor(const QTextDocument *doc, int at) {
   return at;
 }
 
+bool isAutoNumber(const QTextCharFormat &f) { return f.boolProperty(rtf::kAutoNumberProperty); }
+
+bool ofOneNote(const QTextCharFormat &a, const QTextCharFormat &b) {
+  return a.hasProperty(rtf::kNoteKindProperty) && b.hasProperty(rtf::kNoteKindProperty) &&
+         a.intProperty(rtf::kNoteKindProperty) == b.intProperty(rtf::kNoteKindProperty) &&
+         a.intProperty(rtf::kNoteSerialProperty) == b.intProperty(rtf::kNoteSerialProperty);
+}
+
+bool ofOneLink(const QTextCharFormat &a, const QTextCharFormat &b) {
+  return a.isAnchor() && b.isAnchor() && !a.anchorHref().isEmpty() && a.anchorHref() == b.anchorHref();
+}
+
 }  // namespace
+
+InsertionPlace insertionPlace(const QTextDocument *doc, int at, const QTextCharFormat &caret) {
+  const int asked = at;
+  // Within a number, between a reference and its note's own number, and
+  // between that number and the note's text, what comes in would become
+  // the number (written over by the next renumbering, and saved as the
+  // number alone) or part the reference from its note: it goes before the
+  // reference, into the text the note belongs to.
+  while (at > 0) {
+    const std::optional<QTextFragment> before = fragmentAt(doc, at - 1);
+    if (!before || !isAutoNumber(before->charFormat())) break;
+    const std::optional<QTextFragment> after = fragmentAt(doc, at);
+    const bool noteNumber = before->charFormat().hasProperty(rtf::kNoteKindProperty);
+    const bool markGoesOn = after && (isAutoNumber(after->charFormat()) ||
+                                      after->charFormat().hasProperty(rtf::kNoteKindProperty));
+    if (!noteNumber && !markGoesOn) break;
+    at = before->position();
+  }
+  InsertionPlace place;
+  place.position = at;
+  const std::optional<QTextFragment> before = at > 0 ? fragmentAt(doc, at - 1) : std::nullopt,
+                                     after = fragmentAt(doc, at);
+  // fragmentAt gives none across a paragraph's start.
+  const bool beforeInBlock = before && doc->findBlock(at - 1) == doc->findBlock(at);
+  QTextCharFormat f = caret;
+  if (at != asked) {
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(at);
+    f = c.charFormat();
+  }
+  if (isAutoNumber(f)) {
+    // The look of the text beside the mark, not the mark's.
+    if (after && !isAutoNumber(after->charFormat()) && !after->charFormat().hasProperty(rtf::kNoteKindProperty))
+      f = after->charFormat();
+    else
+      f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    f.clearProperty(rtf::kAutoNumberProperty);
+  }
+  const bool inside = beforeInBlock && after;
+  const QTextCharFormat b = inside ? before->charFormat() : QTextCharFormat(),
+                        a = inside ? after->charFormat() : QTextCharFormat();
+  place.inNote = inside && ofOneNote(b, a) && !isAutoNumber(b) && !isAutoNumber(a);
+  if (place.inNote) {
+    for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kNoteAlignmentProperty, rtf::kNoteFrameProperty})
+      f.setProperty(p, b.property(p));
+  } else {
+    for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kNoteAlignmentProperty, rtf::kNoteFrameProperty})
+      f.clearProperty(p);
+  }
+  if (!inside || !fieldHolding(b) || fieldHolding(b) != fieldHolding(a))
+    for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty})
+      f.clearProperty(p);
+  if (!inside || !ofOneLink(b, a)) {
+    f.setAnchor(false);
+    f.clearProperty(QTextFormat::AnchorHref);
+    f.clearProperty(QTextFormat::AnchorName);
+  }
+  // A named target stands on one character; pictures, objects and hidden
+  // runs are single characters of their own.
+  for (int p : {rtf::kTargetNameProperty, rtf::kTargetIdProperty, int(QTextFormat::ObjectType),
+                int(QTextFormat::ObjectIndex), rtf::kHiddenTextProperty, rtf::kRawRtfProperty,
+                int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                int(QTextFormat::ImageQuality), int(QTextFormat::ImageTitle), int(QTextFormat::ImageAltText)})
+    f.clearProperty(p);
+  place.format = f;
+  return place;
+}
+
+void adoptPastedNotes(QTextDocument *doc, int from, int to) {
+  struct Run {
+    int from, to, kind, serial;
+    bool referenced;  // its reference mark stands right before it
+  };
+  QList<Run> runs;
+  QList<QPair<int, int>> refs;  // the references that came
+  int refTo = -1, serial = 0;
+  // Only what came is looked at; most pastes bring no note at all.
+  for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      const QTextCharFormat f = fr.charFormat();
+      const int at = fr.position(), end = at + fr.length();
+      if (end <= from || at >= to) continue;
+      if (!f.hasProperty(rtf::kNoteKindProperty)) {
+        if (isAutoNumber(f) && at >= from && end <= to) {
+          refTo = end;
+          refs << qMakePair(at, end);
+        }
+        continue;
+      }
+      const int kind = f.intProperty(rtf::kNoteKindProperty);
+      if (kind != int(rtf::NoteKind::Footnote) && kind != int(rtf::NoteKind::Endnote)) continue;
+      const int s = f.intProperty(rtf::kNoteSerialProperty);
+      if (!runs.isEmpty() && runs.back().to == at && runs.back().serial == s && runs.back().kind == kind)
+        runs.back().to = end;
+      else
+        runs << Run{std::max(at, from), std::min(end, to), kind, s, refTo == at && at >= from};
+      runs.back().to = std::min(end, to);
+    }
+  if (runs.isEmpty() && refs.isEmpty()) return;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      serial = std::max(serial, it.fragment().charFormat().intProperty(rtf::kNoteSerialProperty));
+  bool notes = false;
+  for (const Run &r : runs) {
+    // Each note that came whole gets a serial of its own, so that it never
+    // runs into a note of the text beside it; a piece of a note's text
+    // without its reference is text.
+    if (r.referenced) notes = true;
+    const int newSerial = ++serial;
+    for (QTextBlock b = doc->findBlock(r.from); b.isValid() && b.position() < r.to; b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        const int at = std::max(fr.position(), r.from), end = std::min(fr.position() + fr.length(), r.to);
+        if (at >= end) continue;
+        QTextCharFormat f = fr.charFormat();
+        if (r.referenced) {
+          f.setProperty(rtf::kNoteSerialProperty, newSerial);
+        } else {
+          for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kAutoNumberProperty}) f.clearProperty(p);
+        }
+        QTextCursor c(doc);
+        c.setPosition(at);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.setCharFormat(f);
+      }
+  }
+  // A reference that came without its note is a number of the text.
+  for (const auto &[at, end] : refs) {
+    if (std::any_of(runs.cbegin(), runs.cend(), [end](const Run &r) { return r.referenced && r.from == end; })) continue;
+    QTextCursor c(doc);
+    c.setPosition(at);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCharFormat f = c.charFormat();
+    f.clearProperty(rtf::kAutoNumberProperty);
+    c.setCharFormat(f);
+  }
+  if (notes) renumberFootnotes(doc);
+}
+
+void insertAsNoteText(QTextDocument *document, QTextCursor &cursor, const QTextDocument &source,
+                      const QTextCharFormat &note) {
+  const int kind = note.intProperty(rtf::kNoteKindProperty), serial = note.intProperty(rtf::kNoteSerialProperty);
+  QTextCharFormat line = note;
+  line.clearProperty(rtf::kAutoNumberProperty);
+  bool firstBlock = true, hiddenText = false, signatures = false;
+  QTextBlock last = source.lastBlock();
+  while (last.isValid() && last != source.begin() && last.text().isEmpty()) last = last.previous();
+  for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
+    if (!firstBlock) cursor.insertText(QString(QChar::LineSeparator), line);
+    firstBlock = false;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      QTextCharFormat f = it.fragment().charFormat();
+      // Pictures and objects go into the note with the rest: a picture
+      // takes its image along, named as in the note's own rich text.
+      if (f.isImageFormat()) {
+        const QUrl name(f.toImageFormat().name());
+        if (const QVariant image = source.resource(QTextDocument::ImageResource, name); image.isValid())
+          document->addResource(QTextDocument::ImageResource, name, image);
+      }
+      hiddenText = hiddenText || f.objectType() == rtf::kHiddenTextObject;
+      signatures = signatures || f.objectType() == rtf::kSignatureFieldObject;
+      f.setProperty(rtf::kNoteKindProperty, kind);
+      f.setProperty(rtf::kNoteSerialProperty, serial);
+      for (int p : {rtf::kNoteAlignmentProperty, rtf::kNoteFrameProperty})
+        if (note.hasProperty(p)) f.setProperty(p, note.property(p));
+      f.clearProperty(rtf::kAutoNumberProperty);
+      cursor.insertText(it.fragment().text(), f);
+    }
+    if (b == last) break;
+  }
+  if (hiddenText) rtf::keepHiddenTextHidden(document);
+  if (signatures) rtf::keepSignatureFieldsDrawn(document);
+}
 
 int TextControl::footnoteNext(int number) const {
   const qsizetype count = footnotePlaces(document()).size();
@@ -147,12 +333,8 @@ bool TextControl::footnoteGoto(int number) {
   // whatever is typed or put in would take the mark's number format (and
   // go with the next renumbering) or part the mark from its note.
   c.setPosition(n.refFrom >= 0 ? n.refFrom : n.from);
-  QTextCharFormat typed = c.charFormat();
   // At a paragraph's start the format is the mark's own.
-  if (typed.boolProperty(rtf::kAutoNumberProperty) || typed.hasProperty(rtf::kNoteKindProperty))
-    typed.setVerticalAlignment(QTextCharFormat::AlignNormal);
-  for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kAutoNumberProperty}) typed.clearProperty(p);
-  c.setCharFormat(typed);
+  c.setCharFormat(insertionPlace(document(), c.position(), c.charFormat()).format);
   d->editor->setTextCursor(c);
   return true;
 }
@@ -214,32 +396,7 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
   cursor.insertText(QStringLiteral("0"), noteMark);
   cursor.insertText(QStringLiteral(" "), noteText);
   // The text keeps its own look; its paragraphs become lines of the note.
-  bool firstBlock = true, hiddenText = false, signatures = false;
-  QTextBlock last = source.lastBlock();
-  while (last.isValid() && last != source.begin() && last.text().isEmpty()) last = last.previous();
-  for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
-    if (!firstBlock) cursor.insertText(QString(QChar::LineSeparator), noteText);
-    firstBlock = false;
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      QTextCharFormat f = it.fragment().charFormat();
-      // Pictures and objects go into the note with the rest: a picture
-      // takes its image along, named as in the note's own rich text.
-      if (f.isImageFormat()) {
-        const QUrl name(f.toImageFormat().name());
-        if (const QVariant image = source.resource(QTextDocument::ImageResource, name); image.isValid())
-          document()->addResource(QTextDocument::ImageResource, name, image);
-      }
-      hiddenText = hiddenText || f.objectType() == rtf::kHiddenTextObject;
-      signatures = signatures || f.objectType() == rtf::kSignatureFieldObject;
-      f.setProperty(rtf::kNoteKindProperty, int(rtf::NoteKind::Footnote));
-      f.setProperty(rtf::kNoteSerialProperty, serial);
-      f.clearProperty(rtf::kAutoNumberProperty);
-      cursor.insertText(it.fragment().text(), f);
-    }
-    if (b == last) break;
-  }
-  if (hiddenText) rtf::keepHiddenTextHidden(document());
-  if (signatures) rtf::keepSignatureFieldsDrawn(document());
+  insertAsNoteText(document(), cursor, source, noteText);
   // The numbers that move belong to the same step: one undo takes the note
   // away and gives the others their numbers back.
   renumberFootnotes(document());

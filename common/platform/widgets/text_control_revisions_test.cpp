@@ -88,6 +88,26 @@ TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelec
   EXPECT_EQ(t.trackChangeCount(), 0);
 }
 
+// A character the program types instead of the key's own (a typographic
+// quote) over a selection is tracked as the key's would be: the selection
+// stays as a deletion, the character is an insertion.
+TEST(TrackedChanges, ACharacterTypedInsteadOfTheKeysOwnIsTrackedToo) {
+  TextControl t;
+  startTracking(t, QStringLiteral("say red now"));
+  QObject::connect(&t, &TextControl::KeyPress, [](int &code) {
+    if (code == '"') code = 0x93;
+  });
+  t.setSelStart(4);
+  t.setSelLength(3);
+  type(t, QStringLiteral("\""));
+  EXPECT_EQ(t.text(), QStringLiteral("say red\u201c now"));
+  ASSERT_EQ(t.trackChangeCount(), 2);
+  EXPECT_EQ(t.trackChangeKind(1), 2);
+  EXPECT_EQ(t.trackChangeKind(2), 1);
+  EXPECT_EQ(t.trackChangeStart(2), 7);
+  EXPECT_EQ(t.trackChangeLength(2), 1);
+}
+
 // Ctrl+Z while changes are tracked gives back what was there: an accepted
 // deletion comes back as a deletion, not as new text typed in.
 TEST(TrackedChanges, UndoKeyGivesBackAnAcceptedDeletionAsItWas) {
