@@ -9,7 +9,6 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/vb_format.h"
-#include "common/platform/system/wildcard.h"
 #include "common/sound_window/sound_module.h"
 
 namespace vh::seeker {
@@ -273,14 +272,14 @@ ConsistencyOutcome runConsistencyCheck(
     return !(stop && stop->load());
   });
   for (const QString &f : walked.unreadableFolders) out.unreadable << f + QStringLiteral("   (folder)");
-  // A name that is no text counts when it fits the templates as far as it
-  // can be read, as the file search counts it: a file the check would never
-  // have taken is none it missed.  A folder of such a name always counts,
-  // as its files went unchecked.
-  const QSet<QString> folderNames(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
+  // A name that is no text counts where the walk would have taken its file
+  // (its templates and excluded endings, as far as the name can be read):
+  // a file the check would never have taken is none it missed.  A folder
+  // of such a name always counts, as its files went unchecked.
+  QSet<QString> missed(walked.unreadableFolderNames.cbegin(), walked.unreadableFolderNames.cend());
+  missed.unite(QSet<QString>(walked.unreadableFilesTaken.cbegin(), walked.unreadableFilesTaken.cend()));
   for (const QString &f : walked.unreadableNames)
-    if (folderNames.contains(f) || matchesPatternList(f.mid(f.lastIndexOf(QLatin1Char('/')) + 1), request.templates))
-      out.unreadable << f + QStringLiteral("   (name)");
+    if (missed.contains(f)) out.unreadable << f + QStringLiteral("   (name)");
   out.stopped = walked.stopped || (stop && stop->load());
   return out;
 }

@@ -258,6 +258,27 @@ TEST_F(ConsistencyCheckTest, NamesThatAreNoTextAreNamedOnlyWhenTheyFitTheTemplat
   EXPECT_TRUE(o.unreadable.filter(QStringLiteral(".txt")).isEmpty()) << qPrintable(listed);
 }
 
+// An ending the check leaves out leaves out a name that is no text as
+// well: the check would never have taken that file.
+TEST_F(ConsistencyCheckTest, ANameThatIsNoTextWithAnExcludedEndingIsNotNamed) {
+  writeFile("x/good.png", pictureBytes("PNG"));
+  const QByteArray folder = QFile::encodeName(path("x"));
+  for (const QByteArray &name : {QByteArray("/bad\xFF_skip.png"), QByteArray("/bad\xFE.png")}) {
+    QFile f;
+    ASSERT_TRUE(f.open(::fopen(QByteArray(folder + name).constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+  }
+  ConsistencyRequest r;
+  r.startFolder = path("x");
+  r.templates = "*.png";
+  r.exclusionsOn = true;
+  r.exclusions = {QStringLiteral("_SKIP.PNG")};
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(o.filesChecked, 1);
+  const QString listed = o.unreadable.join(QLatin1String(", "));
+  ASSERT_EQ(o.unreadable.size(), 1) << qPrintable(listed);
+  EXPECT_FALSE(o.unreadable[0].contains(QStringLiteral("_skip"))) << qPrintable(listed);
+}
+
 TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {
   ConsistencyOutcome o;
   const QDateTime when(QDate(2024, 3, 5), QTime(9, 7));

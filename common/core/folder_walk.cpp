@@ -312,7 +312,10 @@ class Walker {
       }
       if (!ascii && QByteArrayView(QFile::encodeName(name)) != bytes) {
         result_->unreadableNames << childPath(folder, name);
-        if (type == DT_DIR) result_->unreadableFolderNames << result_->unreadableNames.constLast();
+        if (type == DT_DIR)
+          result_->unreadableFolderNames << result_->unreadableNames.constLast();
+        else if (takesFile(folder, name))
+          result_->unreadableFilesTaken << result_->unreadableNames.constLast();
         return;
       }
       if (type == DT_DIR) {

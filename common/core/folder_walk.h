@@ -126,6 +126,9 @@ struct FolderWalkResult {
   // Those of them that are folders (not entered, so their files were not
   // walked either).
   QStringList unreadableFolderNames;
+  // Those of them that are files the templates and excluded endings take,
+  // as far as their names can be read: files the walk would have handed on.
+  QStringList unreadableFilesTaken;
   // Devices, pipes and sockets met on the way: no files to read.
   QStringList specialEntries;
   bool stopped = false;  // by the stop flag or the visitor

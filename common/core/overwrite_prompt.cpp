@@ -251,11 +251,10 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool WritesOverLoadedFile(const QString &target, const QString &loaded) {
-  if (target.isEmpty() || loaded.isEmpty()) return false;
-  const QFileInfo a(target), b(loaded);
-  // A hard link or a second mount of the loaded file is that file too.
-  if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath() || pathsReachOneFile(target, loaded);
-  return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+  // The same cleaned full path, or one file (device and inode) reached by
+  // a link, a hard link or a second mount: canonical paths would add
+  // nothing to that.
+  return pathsReachOneFile(target, loaded);
 }
 
 QString NotReadWholeText(const QString &path, const QString &loss) {

@@ -355,10 +355,7 @@ bool frmBlockBuffs::WriteBufferFile(int box, const QString &path) {
   TextControl &t = *cmdTextBox[box - 1];
   // The file of an open text is that window's: its next save would write
   // over the buffer, and its text would no longer be the file's.
-  if (const QString holder = DocumentWindowHolding(QFileInfo(path).absoluteFilePath()); !holder.isEmpty()) {
-    msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), this);
-    return false;
-  }
+  if (SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return false;
   QString why;
   auto error = connect(&t, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
   QApplication::setOverrideCursor(Qt::WaitCursor);
