@@ -773,6 +773,31 @@ TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The text cursor is currently inside a table.")));
 }
 
+// A selection that begins the pad's text stays in it: the two lines a
+// table at the start takes go in before it, also when no table can be made.
+TEST_F(PagewrightPadTablesTest, ASelectionAtTheStartOfThePadStaysWhenATableIsMadeThere) {
+  const QString text = QString::fromUtf8("Erste Zeile \u00E4\u00F6\u00FC & <b> \U0001F600\r\nZweite");
+  struct Case {
+    const char *columns;
+    bool made;
+  };
+  for (const Case &c : {Case{"2", true}, Case{"64", false}}) {
+    pad()->setText(text);
+    pad()->setSelStart(0);
+    pad()->setSelLength(18);
+    prompts().clear();
+    makeTable(QStringLiteral("2"), QString::fromLatin1(c.columns), QStringLiteral("600"));
+    if (c.made) {
+      ASSERT_NE(pad()->tableAtInputPos(), 0);
+      EXPECT_TRUE(pad()->text().startsWith(QStringLiteral("\r\n\r\n"))) << pad()->text().toStdString();
+      EXPECT_TRUE(pad()->text().endsWith(text)) << pad()->text().toStdString();
+    } else {
+      EXPECT_EQ(pad()->text(), text);
+      EXPECT_TRUE(lastMessage().contains(QStringLiteral("cannot be made"))) << lastMessage().toStdString();
+    }
+  }
+}
+
 TEST_F(PagewrightPadTablesTest, TheCreateWindowOffersTheRememberedBorderAndOffset) {
   pad()->setText(QString());
   QString border, offset;
