@@ -713,6 +713,20 @@ TEST_F(PagewrightToolsTest, BodyDivisionRuleAndBanner) {
   EXPECT_TRUE(box()->text().contains(QStringLiteral("<FONT size=9 color=Black>")));
 }
 
+// The banner's font size from its window: what is no number goes in as 1,
+// never as the word typed.
+TEST_F(PagewrightToolsTest, TheBannerTakesNoWordForItsFontSize) {
+  for (const char *typed : {"nan", "inf"}) {
+    setSource(QString(), 0, 0);
+    frmBanner::setRunner([typed](frmBanner &w) {
+      w.txtFontSize->setText(QString::fromLatin1(typed));
+      w.cmdOk->click();
+    });
+    menu("mnuFormat_Banner");
+    EXPECT_TRUE(box()->text().contains(QStringLiteral("<FONT size=1 color=Black>"))) << box()->text().toStdString();
+  }
+}
+
 TEST_F(PagewrightToolsTest, BodyPictureWithABlankInItsNameKeepsTheTagWhole) {
   setSource(QString(), 0, 0);
   G().settings.setValue(41, 0);
