@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -369,10 +370,17 @@ frmTablePosition::frmTablePosition(Pagewright &g, TextControl *pad, int table, Q
   connect(cmdBackgroundColour, &QPushButton::clicked, this, &frmTablePosition::cmdBackgroundColour_Click);
 
   ApplyUserFontToControls(this, 0);
-  if (keptAlterPlace.left > 0)
-    move(twipsToPixels(keptAlterPlace.left), twipsToPixels(keptAlterPlace.top));
-  else
+  if (keptAlterPlace.left > 0) {
+    // The frame goes back where it was, kept inside the work area: the
+    // window never opens off the screen nor creeps up by its title bar.
+    adjustSize();
+    TwipsRect place = placementOf(this);
+    place.left = keptAlterPlace.left;
+    place.top = keptAlterPlace.top;
+    restoreWindowPlacement(this, place, &g.main());
+  } else {
     tools::centre(this);
+  }
 
   if (!pad_ || table_ == 0) return;
   const PadTableFacts f = readPadTable(*pad_, table_);
@@ -451,7 +459,8 @@ void frmTablePosition::cmdBackgroundColour_Click() {
 }
 
 void frmTablePosition::done(int r) {
-  keptAlterPlace = {pixelsToTwips(x()), pixelsToTwips(y())};
+  const TwipsRect place = placementOf(this);
+  keptAlterPlace = {place.left, place.top};
   QDialog::done(r);
 }
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTextCharFormat>
@@ -967,6 +968,33 @@ TEST_F(PagewrightAidsTest, ThreePagesTakeAMacroACodeEntryAndAPadTableFromTheirMe
   EXPECT_TRUE(third->rtfText->text().isEmpty());
   for (mdiDocForm *d : {first, second}) EXPECT_TRUE(d->rtfText->dataChanged());
   EXPECT_TRUE(third->TxtPad->dataChanged());
+}
+
+// The alteration window opens where it was closed, inside the work area
+// even when it was left beyond it.
+TEST_F(PagewrightPadTablesTest, TheAlterationWindowKeepsItsPlaceInsideTheWorkArea) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1800"));
+  const QRect area = QApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    QPoint left;
+    bool kept;
+  };
+  for (const Case &c : {Case{area.topLeft() + QPoint(40, 30), true}, Case{area.bottomRight() + QPoint(900, 700), false}}) {
+    frmTablePosition::setRunner([&](frmTablePosition &w) {
+      w.move(c.left);
+      w.btnCancel->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    QRect opened;
+    frmTablePosition::setRunner([&](frmTablePosition &w) {
+      opened = w.frameGeometry();
+      w.btnCancel->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    EXPECT_TRUE(area.contains(opened)) << opened.x() << "," << opened.y();
+    if (c.kept) EXPECT_EQ(opened.topLeft(), c.left);
+  }
 }
 
 TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {
