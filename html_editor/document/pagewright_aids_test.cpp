@@ -20,6 +20,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -888,6 +889,39 @@ TEST_F(PagewrightPadTablesTest, AlteringAppliesTheTickedChangesAndCentringNeverG
   EXPECT_EQ(pad()->tableCellAttribute(id, 1, 1, rtf::CellPosition), std::max(0, (room - 3000) / 2));
   EXPECT_EQ(centredTableOffset(12240, 1800, 1800, 20000), 0);
   EXPECT_EQ(centredTableOffset(12240, 1800, 1800, 3000), 2820);
+}
+
+// A table whose first row has a merged cell (an HTML table with a heading
+// across two columns, pasted into the pad) takes the new margin and widths
+// as the others do, its text untouched.
+TEST_F(PagewrightPadTablesTest, AlteringATableWithAMergedCellLinesItsCellsUp) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) pad()->setTableCellText(id, r, c, QString::fromUtf8("Z%1%2 \u00E4&<b>").arg(r).arg(c));
+  QTextTable *table = pad()->editor()->textCursor().currentTable();
+  ASSERT_TRUE(table);
+  table->mergeCells(0, 0, 1, 2);
+  const QString text = pad()->text();
+  for (const char *button : {"btnOk", "cmdCentre"}) {
+    frmTablePosition::setRunner([button](frmTablePosition &w) {
+      w.Option1->setChecked(true);
+      w.cboCellWidth->setCurrentText(QStringLiteral("2000"));
+      w.Option2->setChecked(true);
+      w.TableLeftMarginText->setText(QStringLiteral("0"));
+      w.findChild<QPushButton *>(QLatin1String(button))->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    const int left = pad()->tableCellAttribute(id, 2, 1, rtf::CellPosition);
+    if (QLatin1String(button) == QLatin1String("btnOk")) EXPECT_EQ(left, 0);
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(pad()->tableCellAttribute(id, r, 1, rtf::CellPosition), left) << button << " row " << r;
+      EXPECT_EQ(pad()->tableCellAttribute(id, r, 3, rtf::CellPosition), left + 4000) << button << " row " << r;
+    }
+    EXPECT_EQ(pad()->text(), text) << button;
+  }
 }
 
 TEST_F(PagewrightPadTablesTest, AlteringOutsideATableOrTheTextPadChangesNothing) {
