@@ -42,6 +42,9 @@ int InsertLaidOutTable(TextControl *t, const NewTableLayout &l) {
   // The table never starts the text.
   const bool linesBefore = t->selStart() == 0;
   if (linesBefore) {
+    // Text selected from the start stays behind the table: the lines go
+    // in before it, never over it.
+    t->setSelStart(0);
     t->setSelText(QStringLiteral("\r\n\r\n"));
     t->setSelStart(2);
   }

@@ -363,7 +363,10 @@ void mdiDocForm::buildCommands() {
     if (frmBanner::showModal(&g.main())) {
       const auto &b = toolState().BannerSettings;
       rtfText->setSelStart(rtfText->selStart());
-      rtfText->setSelText(bannerTable(b.Align, b.BackColour, b.FontSize, b.TextColour));
+      {
+        const SourceEditStep step(rtfText);
+        rtfText->setSelText(bannerTable(b.Align, b.BackColour, b.FontSize, b.TextColour));
+      }
       g.RecolourActiveDocument();
     }
     rtfText->setFocus();

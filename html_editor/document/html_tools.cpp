@@ -1,6 +1,7 @@
 #include "html_editor/document/html_tools.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
@@ -349,7 +350,8 @@ QString ruleTag(const QString &width, const QString &size, const QString &colour
 QString bannerFontSize(const QString &text) {
   bool ok = false;
   const double value = text.trimmed().toDouble(&ok);
-  if (!ok || value < 1) return QStringLiteral("1");
+  // The number reader takes "nan" and "inf" too; neither is a size.
+  if (!ok || !std::isfinite(value) || value < 1) return QStringLiteral("1");
   if (value > 9) return QStringLiteral("9");
   return text.trimmed();
 }

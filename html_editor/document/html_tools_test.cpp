@@ -177,7 +177,9 @@ TEST(HtmlToolsTest, PictureBodyDivisionRuleBanner) {
             QStringLiteral("<div align=Justify></div>"));
   EXPECT_EQ(ruleTag("50%", "8", "Black", false, "Center"), QStringLiteral("<hr width=50% size=8 color=Black align=Center>"));
   EXPECT_EQ(ruleTag("50%", "8", "Black", true, "Left"), QStringLiteral("<hr width=50% size=8 color=Black noshade align=Left>"));
-  for (const auto &[in, out] : {std::pair{"0", "1"}, {"12", "9"}, {"abc", "1"}, {"6", "6"}, {"2.5", "2.5"}, {"", "1"}})
+  for (const auto &[in, out] : {std::pair{"0", "1"}, {"12", "9"}, {"abc", "1"}, {"6", "6"}, {"2.5", "2.5"}, {"", "1"},
+                                         // Words the number reader takes are no numbers of a size.
+                                         {"nan", "1"}, {"NaN", "1"}, {"inf", "1"}, {"-infinity", "1"}})
     EXPECT_EQ(bannerFontSize(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -81,6 +82,44 @@ bool wholeNumberIn(const QString &text, int *value) {
   return true;
 }
 
+namespace {
+
+// A place of the table's grid that a merged cell, begun left of it or
+// above it, covers: that cell is set at its own place, never again here.
+bool coveredByMergedCell(const TextControl &pad, int table, int row, int column) {
+  const int start = pad.tableCellStart(table, row, column);
+  return (column > 1 && pad.tableCellStart(table, row, column - 1) == start) ||
+         (row > 1 && pad.tableCellStart(table, row - 1, column) == start);
+}
+
+bool standsAlone(const TextControl &pad, int table, int row, int column) {
+  const int start = pad.tableCellStart(table, row, column);
+  return !coveredByMergedCell(pad, table, row, column) &&
+         (column == pad.tableColumns(table) || pad.tableCellStart(table, row, column + 1) != start) &&
+         (row == pad.tableRows(table) || pad.tableCellStart(table, row + 1, column) != start);
+}
+
+// The width of a place of the grid: a merged cell's places take the width
+// their column has where a cell of its own stands in it.
+int placeWidth(const TextControl &pad, int table, int row, int column) {
+  if (!standsAlone(pad, table, row, column))
+    for (int r = 1; r <= pad.tableRows(table); ++r)
+      if (standsAlone(pad, table, r, column)) return std::max(0, pad.tableCellAttribute(table, r, column, rtf::CellWidth));
+  return std::max(0, pad.tableCellAttribute(table, row, column, rtf::CellWidth));
+}
+
+// The cells of a row side by side from `left` on, each column's width
+// counted once, a merged cell's covered places included.
+void lineUpRow(TextControl &pad, int table, int row, qint64 left) {
+  const int columns = pad.tableColumns(table);
+  for (int c = 1; c <= columns; ++c) {
+    if (!coveredByMergedCell(pad, table, row, c)) pad.setTableCellAttribute(table, row, c, rtf::CellPosition, int(left));
+    left += placeWidth(pad, table, row, c);
+  }
+}
+
+}  // namespace
+
 PadTableFacts readPadTable(const TextControl &pad, int table) {
   PadTableFacts f;
   const int rows = pad.tableRows(table), columns = pad.tableColumns(table);
@@ -103,18 +142,15 @@ PadTableFacts readPadTable(const TextControl &pad, int table) {
 void applyPadTableChange(TextControl &pad, int table, const PadTableChange &x) {
   const int rows = pad.tableRows(table), columns = pad.tableColumns(table);
   pad.beginTableUpdate();
-  for (int r = 1; r <= rows; ++r) {
+  // Every row's widths first: a merged cell's places take their widths
+  // from the other rows when the cells are lined up.
+  for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= columns; ++c) {
-      if (x.allWidths || (x.thisColumnWidth && c == x.caretColumn))
+      if ((x.allWidths || (x.thisColumnWidth && c == x.caretColumn)) && !coveredByMergedCell(pad, table, r, c))
         pad.setTableCellAttribute(table, r, c, rtf::CellWidth, x.width);
     }
-    if (x.leftMargin) {
-      qint64 left = x.margin;
-      for (int c = 1; c <= columns; ++c) {
-        pad.setTableCellAttribute(table, r, c, rtf::CellPosition, int(left));
-        left += std::max(0, pad.tableCellAttribute(table, r, c, rtf::CellWidth));
-      }
-    }
+  for (int r = 1; r <= rows; ++r) {
+    if (x.leftMargin) lineUpRow(pad, table, r, x.margin);
     for (int c = 1; c <= columns; ++c) {
       if (x.textOffset) {
         pad.setTableCellAttribute(table, r, c, rtf::CellGapLeft, x.offset);
@@ -141,13 +177,7 @@ void centrePadTable(TextControl &pad, int table) {
   for (int c = 1; c <= columns; ++c) total += std::max(0, pad.tableCellAttribute(table, 1, c, rtf::CellWidth));
   const int offset = centredTableOffset(pad.pageWidth(), pad.pageMarginL(), pad.pageMarginR(), total);
   pad.beginTableUpdate();
-  for (int r = 1; r <= rows; ++r) {
-    qint64 left = offset;
-    for (int c = 1; c <= columns; ++c) {
-      pad.setTableCellAttribute(table, r, c, rtf::CellPosition, int(left));
-      left += std::max(0, pad.tableCellAttribute(table, r, c, rtf::CellWidth));
-    }
-  }
+  for (int r = 1; r <= rows; ++r) lineUpRow(pad, table, r, offset);
   pad.endTableUpdate();
 }
 
@@ -369,10 +399,17 @@ frmTablePosition::frmTablePosition(Pagewright &g, TextControl *pad, int table, Q
   connect(cmdBackgroundColour, &QPushButton::clicked, this, &frmTablePosition::cmdBackgroundColour_Click);
 
   ApplyUserFontToControls(this, 0);
-  if (keptAlterPlace.left > 0)
-    move(twipsToPixels(keptAlterPlace.left), twipsToPixels(keptAlterPlace.top));
-  else
+  if (keptAlterPlace.left > 0) {
+    // The frame goes back where it was, kept inside the work area: the
+    // window never opens off the screen nor creeps up by its title bar.
+    adjustSize();
+    TwipsRect place = placementOf(this);
+    place.left = keptAlterPlace.left;
+    place.top = keptAlterPlace.top;
+    restoreWindowPlacement(this, place, &g.main());
+  } else {
     tools::centre(this);
+  }
 
   if (!pad_ || table_ == 0) return;
   const PadTableFacts f = readPadTable(*pad_, table_);
@@ -451,7 +488,8 @@ void frmTablePosition::cmdBackgroundColour_Click() {
 }
 
 void frmTablePosition::done(int r) {
-  keptAlterPlace = {pixelsToTwips(x()), pixelsToTwips(y())};
+  const TwipsRect place = placementOf(this);
+  keptAlterPlace = {place.left, place.top};
   QDialog::done(r);
 }
 

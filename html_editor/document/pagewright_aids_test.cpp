@@ -14,11 +14,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -773,6 +775,31 @@ TEST_F(PagewrightPadTablesTest, ATableIsMadeAtTheCaretByItsMenuCommand) {
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The text cursor is currently inside a table.")));
 }
 
+// A selection that begins the pad's text stays in it: the two lines a
+// table at the start takes go in before it, also when no table can be made.
+TEST_F(PagewrightPadTablesTest, ASelectionAtTheStartOfThePadStaysWhenATableIsMadeThere) {
+  const QString text = QString::fromUtf8("Erste Zeile \u00E4\u00F6\u00FC & <b> \U0001F600\r\nZweite");
+  struct Case {
+    const char *columns;
+    bool made;
+  };
+  for (const Case &c : {Case{"2", true}, Case{"64", false}}) {
+    pad()->setText(text);
+    pad()->setSelStart(0);
+    pad()->setSelLength(18);
+    prompts().clear();
+    makeTable(QStringLiteral("2"), QString::fromLatin1(c.columns), QStringLiteral("600"));
+    if (c.made) {
+      ASSERT_NE(pad()->tableAtInputPos(), 0);
+      EXPECT_TRUE(pad()->text().startsWith(QStringLiteral("\r\n\r\n"))) << pad()->text().toStdString();
+      EXPECT_TRUE(pad()->text().endsWith(text)) << pad()->text().toStdString();
+    } else {
+      EXPECT_EQ(pad()->text(), text);
+      EXPECT_TRUE(lastMessage().contains(QStringLiteral("cannot be made"))) << lastMessage().toStdString();
+    }
+  }
+}
+
 TEST_F(PagewrightPadTablesTest, TheCreateWindowOffersTheRememberedBorderAndOffset) {
   pad()->setText(QString());
   QString border, offset;
@@ -864,6 +891,39 @@ TEST_F(PagewrightPadTablesTest, AlteringAppliesTheTickedChangesAndCentringNeverG
   EXPECT_EQ(centredTableOffset(12240, 1800, 1800, 3000), 2820);
 }
 
+// A table whose first row has a merged cell (an HTML table with a heading
+// across two columns, pasted into the pad) takes the new margin and widths
+// as the others do, its text untouched.
+TEST_F(PagewrightPadTablesTest, AlteringATableWithAMergedCellLinesItsCellsUp) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1800"));
+  const int id = pad()->tableAtInputPos();
+  ASSERT_NE(id, 0);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) pad()->setTableCellText(id, r, c, QString::fromUtf8("Z%1%2 \u00E4&<b>").arg(r).arg(c));
+  QTextTable *table = pad()->editor()->textCursor().currentTable();
+  ASSERT_TRUE(table);
+  table->mergeCells(0, 0, 1, 2);
+  const QString text = pad()->text();
+  for (const char *button : {"btnOk", "cmdCentre"}) {
+    frmTablePosition::setRunner([button](frmTablePosition &w) {
+      w.Option1->setChecked(true);
+      w.cboCellWidth->setCurrentText(QStringLiteral("2000"));
+      w.Option2->setChecked(true);
+      w.TableLeftMarginText->setText(QStringLiteral("0"));
+      w.findChild<QPushButton *>(QLatin1String(button))->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    const int left = pad()->tableCellAttribute(id, 2, 1, rtf::CellPosition);
+    if (QLatin1String(button) == QLatin1String("btnOk")) EXPECT_EQ(left, 0);
+    for (int r = 1; r <= 2; ++r) {
+      EXPECT_EQ(pad()->tableCellAttribute(id, r, 1, rtf::CellPosition), left) << button << " row " << r;
+      EXPECT_EQ(pad()->tableCellAttribute(id, r, 3, rtf::CellPosition), left + 4000) << button << " row " << r;
+    }
+    EXPECT_EQ(pad()->text(), text) << button;
+  }
+}
+
 TEST_F(PagewrightPadTablesTest, AlteringOutsideATableOrTheTextPadChangesNothing) {
   pad()->setText(QStringLiteral("no table"));
   frmTablePosition::setRunner([](frmTablePosition &w) {
@@ -942,6 +1002,33 @@ TEST_F(PagewrightAidsTest, ThreePagesTakeAMacroACodeEntryAndAPadTableFromTheirMe
   EXPECT_TRUE(third->rtfText->text().isEmpty());
   for (mdiDocForm *d : {first, second}) EXPECT_TRUE(d->rtfText->dataChanged());
   EXPECT_TRUE(third->TxtPad->dataChanged());
+}
+
+// The alteration window opens where it was closed, inside the work area
+// even when it was left beyond it.
+TEST_F(PagewrightPadTablesTest, TheAlterationWindowKeepsItsPlaceInsideTheWorkArea) {
+  pad()->setText(QString());
+  makeTable(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1800"));
+  const QRect area = QApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    QPoint left;
+    bool kept;
+  };
+  for (const Case &c : {Case{area.topLeft() + QPoint(40, 30), true}, Case{area.bottomRight() + QPoint(900, 700), false}}) {
+    frmTablePosition::setRunner([&](frmTablePosition &w) {
+      w.move(c.left);
+      w.btnCancel->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    QRect opened;
+    frmTablePosition::setRunner([&](frmTablePosition &w) {
+      opened = w.frameGeometry();
+      w.btnCancel->click();
+    });
+    menu("mnuTextPad_AlterTable");
+    EXPECT_TRUE(area.contains(opened)) << opened.x() << "," << opened.y();
+    if (c.kept) EXPECT_EQ(opened.topLeft(), c.left);
+  }
 }
 
 TEST_F(PagewrightPadTablesTest, DeletingRowsAsksFirst) {

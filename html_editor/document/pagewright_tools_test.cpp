@@ -713,6 +713,47 @@ TEST_F(PagewrightToolsTest, BodyDivisionRuleAndBanner) {
   EXPECT_TRUE(box()->text().contains(QStringLiteral("<FONT size=9 color=Black>")));
 }
 
+// The banner's font size from its window: what is no number goes in as 1,
+// never as the word typed.
+TEST_F(PagewrightToolsTest, TheBannerTakesNoWordForItsFontSize) {
+  for (const char *typed : {"nan", "inf"}) {
+    setSource(QString(), 0, 0);
+    frmBanner::setRunner([typed](frmBanner &w) {
+      w.txtFontSize->setText(QString::fromLatin1(typed));
+      w.cmdOk->click();
+    });
+    menu("mnuFormat_Banner");
+    EXPECT_TRUE(box()->text().contains(QStringLiteral("<FONT size=1 color=Black>"))) << box()->text().toStdString();
+  }
+}
+
+// A tool's insertion is a step of its own to undo: undoing it takes back
+// the tag and leaves the text typed before it.
+TEST_F(PagewrightToolsTest, UndoTakesBackAToolsInsertionAloneNotTheTypingBeforeIt) {
+  G().settings.setValue(line::SyntaxColouringOn, 0);
+  frmHR::setRunner([](frmHR &w) { w.cmdOk->click(); });
+  frmDiv::setRunner([](frmDiv &w) { w.cmdOk->click(); });
+  frmTables::setRunner([](frmTables &w) {
+    w.pic_array[0]->click();
+    w.cmdMake->click();
+  });
+  frmBanner::setRunner([](frmBanner &w) { w.cmdOk->click(); });
+  for (const char *command : {"mnuFormat_HorizLine", "mnuFormat_Align", "mnuFormat_Table", "mnuFormat_Banner"}) {
+    setSource(QString(), 0, 0);
+    box()->editor()->document()->clearUndoRedoStacks();
+    type(QString::fromUtf8("Gr\u00FC\u00DFe & <"));
+    // The division wraps what is selected.
+    if (QLatin1String(command) == QLatin1String("mnuFormat_Align")) {
+      box()->setSelStart(2);
+      box()->setSelLength(3);
+    }
+    menu(command);
+    ASSERT_NE(box()->text(), QString::fromUtf8("Gr\u00FC\u00DFe & <")) << command;
+    box()->editor()->undo();
+    EXPECT_EQ(box()->text(), QString::fromUtf8("Gr\u00FC\u00DFe & <")) << command;
+  }
+}
+
 TEST_F(PagewrightToolsTest, BodyPictureWithABlankInItsNameKeepsTheTagWhole) {
   setSource(QString(), 0, 0);
   G().settings.setValue(41, 0);

@@ -231,14 +231,22 @@ ToolState &toolState() {
 
 void resetToolState() { toolState() = ToolState{}; }
 
+SourceEditStep::SourceEditStep(TextControl *box) : cursor_(box->document()) { cursor_.beginEditBlock(); }
+
+SourceEditStep::~SourceEditStep() { cursor_.endEditBlock(); }
+
 void ReplaceSourceSelection(Pagewright &g, const QString &text) {
-  if (mdiDocForm *d = tools::activeDoc(g)) d->rtfText->setSelText(text);
+  if (mdiDocForm *d = tools::activeDoc(g)) {
+    const SourceEditStep step(d->rtfText);
+    d->rtfText->setSelText(text);
+  }
 }
 
 void WrapSourceSelection(Pagewright &g, const QString &open, const QString &close) {
   mdiDocForm *d = tools::activeDoc(g);
   if (!d) return;
   TextControl *box = d->rtfText;
+  const SourceEditStep step(box);
   const int start = box->selStart();
   const int end = start + box->selLength();
   box->setSelStart(start);
@@ -1636,6 +1644,7 @@ void frmTables::cmdMake_Click() {
     layout.fontSize = lblFontSize->text();
     layout.padding = cboPaddingStyle->currentText();
     layout.border = cboBorderStyle->currentText();
+    const SourceEditStep step(d->rtfText);
     d->rtfText->setSelText(htmlTable(layout, useSelection_ ? &table_ : nullptr));
     inserted = true;
   }

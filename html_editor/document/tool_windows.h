@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 #include <array>
 
 #include "common/format_dialogs/quick_font_window.h"
@@ -26,6 +27,10 @@ class QTreeWidget;
 class QAction;
 class QFrame;
 class QColor;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::pagewright {
 
@@ -72,8 +77,23 @@ void keepGeometry(Pagewright &g, const QWidget *w, int top, int left, int height
 void placeFromSettings(Pagewright &g, QWidget *w, int top, int left, int height, int width);
 }  // namespace tools
 
+// The edits made while it lives are one step to undo, never joined to the
+// typing before them (Qt takes an insertion next to typed text into the
+// typing's step).
+class SourceEditStep {
+ public:
+  explicit SourceEditStep(TextControl *box);
+  ~SourceEditStep();
+  SourceEditStep(const SourceEditStep &) = delete;
+  SourceEditStep &operator=(const SourceEditStep &) = delete;
+
+ private:
+  QTextCursor cursor_;
+};
+
 // The active document's source box: the text in place of the selection,
-// or wrapped round it (nothing when the document is gone).
+// or wrapped round it (nothing when the document is gone), each one step
+// to undo.
 void ReplaceSourceSelection(Pagewright &g, const QString &text);
 void WrapSourceSelection(Pagewright &g, const QString &open, const QString &close);
 
