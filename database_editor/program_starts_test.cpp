@@ -122,6 +122,43 @@ TEST_F(YourProgramTest, AProgramOnlyInItsDriveFolderFormStartsFromThereAndIsKept
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A name of this file system may hold a backslash or end in a blank: the
+// find-files program gets the file the user chose, not another one.
+TEST_F(YourProgramTest, FindFilesGetsTheChosenFileWholeWhateverItsName) {
+  start();
+  const QString hunter = suiteProgramPath(QStringLiteral("VH_Hunter"));
+  ASSERT_TRUE(hunter.startsWith(folder())) << hunter.toStdString();
+  writeFile(QDir(folder()).relativeFilePath(hunter), "");
+  QFile::copy(sample("Birds.dbf"), path("Sample/Back\\slash.dbf"));
+  QFile::copy(sample("Birds.dbt"), path("Sample/Back\\slash.dbt"));
+  const QString chosen = path("Sample/Back\\slash.dbf");
+  setOwnFileDialogRunner([&] {
+    Host &h = Host::current();
+    h.ChosenFiles = {chosen};
+    h.DialogResult = 1;
+  });
+  frame->RunDockstripCommand(1);  // "Load db."
+  setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+  ASSERT_EQ(currentFile(), chosen);
+  // Beside the name that ends in a blank lies the one without it.
+  writeFile("notes.txt", "another file");
+  for (const QString &file : {chosen, writeFile("notes.txt ", "blank at the end"), writeFile("a b/ c.txt", "x")}) {
+    SCOPED_TRACE(file.toStdString());
+    setCurrentFile(file);
+    QList<ProgramStart> runs;
+    setProgramStarter([&](const ProgramStart &s) {
+      runs << s;
+      return true;
+    });
+    prompts().clear();
+    frame->RunDockstripCommand(9);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].program, hunter);
+    EXPECT_EQ(runs[0].arguments, QStringList{file});
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
 TEST_F(YourProgramTest, AStartTheSystemRefusesIsTold) {
   const QString program = writeFile("bin/editor", "#!/bin/sh\n");
   startWith({{line::YourProgram, program.toUtf8()}});

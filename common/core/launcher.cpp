@@ -349,6 +349,10 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
     if (bringRunningCopyToFront(name)) return true;
   }
 
+  // A name of this file system may hold a backslash or end in a blank: a
+  // file that exists as it is given is handed on unchanged, never mapped
+  // or trimmed into another one.
+  if (arg.startsWith(QLatin1Char('/')) && exists(arg)) return start(p, QStringList{arg} + switches);
   arg = toNative(arg.trimmed());
   const QString argumentFolder =
       options.argumentFolder.isEmpty() ? QDir::currentPath() : toNative(options.argumentFolder);
