@@ -242,9 +242,9 @@ void VaultFrame::buildMenus() {
       startProgramOrTell({program, {}, QFileInfo(program).path()});
     };
   };
-  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(),
+  addCommand(util, "mnuFoundry", QStringLiteral("&VH Foundry"), QString(),
              startSibling([] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }));
-  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(),
+  addCommand(util, "mnuTabulist", QStringLiteral("&VH Tabulist"), QString(),
              startSibling([] { return frmChooseReport::reportFormProgram(); }));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));

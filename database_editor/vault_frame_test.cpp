@@ -644,8 +644,8 @@ TEST_F(VaultTest, TheUtilitiesStartTheSiblingPrograms) {
   const struct {
     const char *command, *name;
     std::function<QString()> program;
-  } cases[] = {{"mnuUtil_Tabulist", "VH_Tabulist", [] { return frmChooseReport::reportFormProgram(); }},
-               {"mnuUtil_Foundry", "VH_Foundry", [] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }}};
+  } cases[] = {{"mnuTabulist", "VH_Tabulist", [] { return frmChooseReport::reportFormProgram(); }},
+               {"mnuFoundry", "VH_Foundry", [] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }}};
   QList<ProgramStart> started;
   setProgramStarter([&started](const ProgramStart &s) {
     started << s;
