@@ -65,6 +65,17 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   frameRecord->resize(560, 360);
   frameRecord->hide();
 
+  // The record arrows of the table's data control, in both windows.
+  cmdMoveFirst = button("cmdMoveFirst", QStringLiteral("|<"), this);
+  cmdMovePrevious = button("cmdMovePrevious", QStringLiteral("<"), this);
+  cmdMoveNext = button("cmdMoveNext", QStringLiteral(">"), this);
+  cmdMoveLast = button("cmdMoveLast", QStringLiteral(">|"), this);
+  const QList<QPushButton *> arrows = {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast};
+  for (int step = 0; step < int(arrows.size()); ++step) {
+    arrows[step]->setFixedWidth(32);
+    connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
+  }
+
   auto *buttons = new QHBoxLayout;
   auto *layout = new QVBoxLayout(this);
   if (request_.viewerSettings) {
@@ -78,6 +89,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     layout->addWidget(grdDataGrid, 1);
   } else {
     for (QPushButton *b : {cmdClose, cmdFind, cmdWinSize, cmdCard}) buttons->addWidget(b);
+    buttons->addSpacing(12);
+    for (QPushButton *b : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast}) buttons->addWidget(b);
     buttons->addStretch();
     layout->addWidget(grdDataGrid, 1);
     layout->addLayout(buttons);
@@ -235,12 +248,6 @@ void frmQuickViewDb::buildViewer() {
   cmdInfo = button("cmdInfo", QStringLiteral("&Info"));
   cmdCell = button("cmdCell", QStringLiteral("&Cell"));
   cmdFont = button("cmdFont", QStringLiteral("F&ont"));
-  // The record arrows of the table's data control.
-  cmdMoveFirst = button("cmdMoveFirst", QStringLiteral("|<"));
-  cmdMovePrevious = button("cmdMovePrevious", QStringLiteral("<"));
-  cmdMoveNext = button("cmdMoveNext", QStringLiteral(">"));
-  cmdMoveLast = button("cmdMoveLast", QStringLiteral(">|"));
-  for (QPushButton *b : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast}) b->setFixedWidth(32);
   // The card's buttons in the viewer's order and words.
   cmdFirst->setText(QStringLiteral("Fi&rst"));
   cmdExit->setText(QStringLiteral("&Hide"));
@@ -251,9 +258,6 @@ void frmQuickViewDb::buildViewer() {
   connect(cmdInfo, &QPushButton::clicked, this, &frmQuickViewDb::ShowViewerInfo);
   connect(cmdCell, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellSize);
   connect(cmdFont, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellFont);
-  const QList<QPushButton *> arrows = {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast};
-  for (int step = 0; step < int(arrows.size()); ++step)
-    connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
 }
 
 void frmQuickViewDb::placeInsideOwner() {

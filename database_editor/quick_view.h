@@ -46,8 +46,9 @@ class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
 
   vh::Grid *grdDataGrid;
   QPushButton *cmdClose, *cmdFind, *cmdWinSize, *cmdCard;
-  // The viewer's: "&Info", "&Cell", "F&ont" and the record arrows.
+  // The viewer's: "&Info", "&Cell", "F&ont".
   QPushButton *cmdInfo = nullptr, *cmdCell = nullptr, *cmdFont = nullptr;
+  // The record arrows of the data control: first, previous, next, last.
   QPushButton *cmdMoveFirst = nullptr, *cmdMovePrevious = nullptr, *cmdMoveNext = nullptr, *cmdMoveLast = nullptr;
   QFrame *frameRecord;
   QPlainTextEdit *txtRecord;

@@ -1282,6 +1282,54 @@ TEST_F(ContentsSearchTest, AViewedSearchThatFindsNothingLeavesTheTableAfterItsLa
   EXPECT_EQ(warnings, 0);
 }
 
+// The view of a find has the data control's record arrows below its grid;
+// they go through the table and leave its files as they were.
+TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControlsArrows) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  const QByteArray before = readFile("Sample/Tree/B/Letters.dbf");
+  QList<qint64> visited;
+  QString lastCard;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    for (QPushButton *arrow : {v.cmdMoveFirst, v.cmdMovePrevious, v.cmdMoveNext, v.cmdMoveLast}) {
+      ASSERT_NE(arrow, nullptr);
+      v.layout()->activate();
+      EXPECT_TRUE(arrow->isVisibleTo(&v));
+      EXPECT_GT(arrow->geometry().top(), v.grdDataGrid->geometry().bottom());
+    }
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdMoveLast->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdMovePrevious->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdMoveNext->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdCard->click();
+    lastCard = v.QuickRecordText;
+    v.cmdExit->click();
+    v.cmdMoveFirst->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree/B"));
+    w.txtContents->setText(QStringLiteral("NONE"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(visited, (QList<qint64>{0, 1, 0, 1, 0}));
+  EXPECT_TRUE(lastCard.contains(QStringLiteral("xPoLex"))) << lastCard.toStdString();
+  EXPECT_EQ(readFile("Sample/Tree/B/Letters.dbf"), before);
+}
+
 TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
   makeTree();
   startIn(path("Sample/Tree"));
