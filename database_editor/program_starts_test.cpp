@@ -11,6 +11,7 @@
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/input_box.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
@@ -156,6 +157,40 @@ TEST_F(YourProgramTest, FindFilesGetsTheChosenFileWholeWhateverItsName) {
     EXPECT_EQ(runs[0].program, hunter);
     EXPECT_EQ(runs[0].arguments, QStringList{file});
     EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
+// The input box's "S" starts the Small Explorer alone, or names it where it
+// is not installed.
+TEST_F(YourProgramTest, TheInputBoxsSmallExplorerButtonStartsTheSiblingProgram) {
+  start({sample()});
+  const QString small = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"));
+  ASSERT_TRUE(small.startsWith(folder())) << small.toStdString();
+  QList<ProgramStart> runs;
+  setProgramStarter([&](const ProgramStart &s) {
+    runs << s;
+    return true;
+  });
+  for (bool installed : {false, true}) {
+    SCOPED_TRACE(installed);
+    if (installed) writeFile(QDir(folder()).relativeFilePath(small), "");
+    runs.clear();
+    prompts().clear();
+    frmMyInputBox box(frame.get());
+    ASSERT_TRUE(box.cmdSmallExplorer->isVisibleTo(&box));
+    box.cmdSmallExplorer->click();
+    if (!installed) {
+      EXPECT_TRUE(runs.isEmpty());
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.contains("SmallExplorer"));
+    } else {
+      ASSERT_EQ(runs.size(), 1);
+      EXPECT_EQ(runs[0].program, small);
+      EXPECT_TRUE(runs[0].arguments.isEmpty());
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
   }
 }
 
