@@ -665,6 +665,41 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
   EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
 }
 
+// A file gone since the list was read is named, and no program starts on
+// it; one with a backslash and a blank at the end of its name is handed on
+// as it is.
+TEST_F(VaultFileDialogTest, ViewFileNamesAFileGoneSinceTheListingAndHandsAnOddNameWhole) {
+  startIn(path("Sample"));
+  writeFile("Sample/gone.png", "x");
+  writeFile("Sample/odd\\name.txt ", "x");
+  writeFile("Sample/odd/name.txt", "another file");
+  const QString pictures = suiteProgramPath(QStringLiteral("PixelGlance"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  for (const QString &program : {pictures, workbench}) writeFile(QDir(folder()).relativeFilePath(program), "");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "gone.png"));
+    QFile::remove(path("Sample/gone.png"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    ASSERT_TRUE(choose(d, "odd\\name.txt "));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/odd\\name.txt ")});
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith("Cannot locate the following program/file:")) << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains("gone.png"));
+}
+
 // The table viewer of "&View file" edits the table under the cursor in the
 // program's grid settings, with its buttons above the grid, the program's
 // information on the table, and keeps its place in lines 1 to 3.
