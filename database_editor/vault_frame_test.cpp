@@ -674,6 +674,20 @@ TEST_F(VaultTest, TheUtilitiesStartTheSiblingPrograms) {
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, program);
     EXPECT_TRUE(prompts().messages.isEmpty());
+
+    // Not where the suite lays it out but in the program's own folder: it
+    // starts from there.
+    started.clear();
+    ASSERT_TRUE(QDir(QFileInfo(program).path()).removeRecursively());
+    const QString beside = QDir(programFolder()).filePath(QLatin1String(c.name));
+    QFile own(beside);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    ASSERT_TRUE(trigger(c.command));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, beside);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    QFile::remove(beside);
   }
   setProgramStarter({});
 }
