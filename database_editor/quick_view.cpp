@@ -136,7 +136,10 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     };
     table = dbase::Table::fromBytes(bytesOf(path), bytesOf(held(path)->memoPath()), &problem);
   } else {
-    table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+    // Read into memory, not mapped: another program that writes a shorter
+    // table over this one while it is shown (a copy onto it does) would
+    // otherwise end this program at the next value read.
+    table = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
   }
   if (!table) {
     msgBox(openFailureText(path, problem), mb::OkOnly | mb::Exclamation);

@@ -1365,6 +1365,41 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   EXPECT_EQ(readFile("Sample/Tree/B/Letters.dbf"), before);
 }
 
+// Another program copies a shorter file over the table while its find is
+// viewed: the view goes on showing the table as it was read.
+TEST_F(ContentsSearchTest, TheViewOfAFindOutlivesAShorterFileWrittenOverTheTable) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QString card;
+  bool viewed = false;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    viewed = true;
+    // As cp does: the same file cut to nothing, then a few bytes written.
+    ASSERT_EQ(::truncate(QFile::encodeName(path("Sample/Tree/A/Birds.dbf")).constData(), 0), 0);
+    ASSERT_EQ(::truncate(QFile::encodeName(path("Sample/Tree/A/Birds.dbt")).constData(), 0), 0);
+    v.cmdMoveLast->click();
+    v.cmdCard->click();
+    card = v.QuickRecordText;
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree/A"));
+    w.txtContents->setText(QStringLiteral("pole"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_TRUE(viewed);
+  EXPECT_TRUE(card.contains(QStringLiteral("Café Sparrow"))) << card.toStdString();
+}
+
 TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {
   makeTree();
   startIn(path("Sample/Tree"));
