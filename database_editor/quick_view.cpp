@@ -124,6 +124,9 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
   std::unique_ptr<dbase::Table> table;
+  // The folder of a viewed find becomes the current one, so that the input
+  // box's explorer and a reset search start there.
+  if (!request_.viewerSettings && QFileInfo(request_.folder).isDir()) QDir::setCurrent(request_.folder);
   if (request_.viewerSettings) {
     // The viewer edits the table, as the program's own windows do.
     table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);

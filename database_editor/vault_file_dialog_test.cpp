@@ -1365,6 +1365,37 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   EXPECT_EQ(readFile("Sample/Tree/B/Letters.dbf"), before);
 }
 
+// Viewing a find makes its table's folder the current one: a reset search
+// starts from there.
+TEST_F(ContentsSearchTest, ViewingAFindMakesItsTablesFolderTheCurrentOne) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QString during, afterReset;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    during = QDir::currentPath();
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("NONE"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    ASSERT_EQ(w.cmdSearch->text(), QStringLiteral("&Reset"));
+    w.cmdSearch->click();
+    afterReset = w.folder();
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(QFileInfo(during).canonicalFilePath(), QFileInfo(path("Sample/Tree/B")).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(afterReset).canonicalFilePath(), QFileInfo(path("Sample/Tree/B")).canonicalFilePath());
+}
+
 // Another program copies a shorter file over the table while its find is
 // viewed: the view goes on showing the table as it was read.
 TEST_F(ContentsSearchTest, TheViewOfAFindOutlivesAShorterFileWrittenOverTheTable) {
