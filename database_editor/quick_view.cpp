@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,6 +30,11 @@
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
+
+QRect quickViewPlace(const QRect &screen) {
+  return QRect(screen.left() + twipsToPixels(240), screen.top() + qRound(screen.height() / 12.0),
+               screen.width() - twipsToPixels(480), qRound(screen.height() * 10 / 12.0));
+}
 
 frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     : QDialog(parent), request_(request) {
@@ -163,6 +170,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   if (request_.viewerSettings) {
     placeInsideOwner();
     applyViewerSettings();
+  } else if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    setGeometry(quickViewPlace(screen->geometry()));
   }
 }
 

@@ -36,6 +36,11 @@ struct QuickViewRequest {
   QWidget *over = nullptr;
 };
 
+// Where a find's view opens on a screen of this size: 240 twips from its
+// left edge, a twelfth of its height from the top, 480 twips narrower than
+// it and ten twelfths of its height tall.
+QRect quickViewPlace(const QRect &screen);
+
 class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
  public:
   frmQuickViewDb(const QuickViewRequest &request, QWidget *parent = nullptr);

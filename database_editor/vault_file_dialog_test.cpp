@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QScreen>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -1325,7 +1327,10 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   const QByteArray before = readFile("Sample/Tree/B/Letters.dbf");
   QList<qint64> visited;
   QString lastCard;
+  QRect place, screen;
   frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    place = v.geometry();
+    screen = v.screen()->geometry();
     for (QPushButton *arrow : {v.cmdMoveFirst, v.cmdMovePrevious, v.cmdMoveNext, v.cmdMoveLast}) {
       ASSERT_NE(arrow, nullptr);
       v.layout()->activate();
@@ -1361,6 +1366,9 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(visited, (QList<qint64>{0, 1, 0, 1, 0}));
+  // The place the program gives the view: nearly the whole screen.
+  EXPECT_EQ(place, quickViewPlace(screen));
+  EXPECT_EQ(quickViewPlace(QRect(0, 0, 1200, 960)), QRect(16, 80, 1168, 800));
   EXPECT_TRUE(lastCard.contains(QStringLiteral("xPoLex"))) << lastCard.toStdString();
   EXPECT_EQ(readFile("Sample/Tree/B/Letters.dbf"), before);
 }
