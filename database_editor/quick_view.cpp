@@ -157,6 +157,9 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   }
   source_ = std::make_unique<TableSource>(std::move(table));
   grdDataGrid->SetRecordSource(source_.get());
+  // The record the arrows and the card are on is marked, as in the table
+  // windows, also while a button has the focus.
+  grdDataGrid->setShowCurrentRow(true);
   grdDataGrid->setAllowUpdate(request_.viewerSettings != nullptr);
   // The caption names the file as the file system spells it.
   const QFileInfo info(path);

@@ -1328,6 +1328,7 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   QList<qint64> visited;
   QString lastCard;
   QRect place, screen;
+  QString marked;
   frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
     place = v.geometry();
     screen = v.screen()->geometry();
@@ -1340,6 +1341,8 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
     visited << v.grdDataGrid->Bookmark();
     v.cmdMoveLast->click();
     visited << v.grdDataGrid->Bookmark();
+    // The record moved to is marked in the record selectors.
+    marked = v.grdDataGrid->view()->model()->headerData(1, Qt::Vertical).toString();
     v.cmdMovePrevious->click();
     visited << v.grdDataGrid->Bookmark();
     v.cmdMoveNext->click();
@@ -1366,6 +1369,7 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(visited, (QList<qint64>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(marked, QStringLiteral("\u25B6"));
   // The place the program gives the view: nearly the whole screen.
   EXPECT_EQ(place, quickViewPlace(screen));
   EXPECT_EQ(quickViewPlace(QRect(0, 0, 1200, 960)), QRect(16, 80, 1168, 800));
