@@ -51,6 +51,11 @@ void ShowHelpText(QWidget *parent) {
   frmTreeHelp::showModal(help, parent, HelpLayout::Tree);
 }
 
+bool RunSmallExplorer() {
+  return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), QString(),
+                         freshStart());
+}
+
 bool RunWebBrowser(const VaultSettings &settings) {
   return RunSuiteProgram(settings.text(line::WebBrowser), QString(), freshStart());
 }

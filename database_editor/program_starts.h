@@ -27,6 +27,9 @@ bool RunFindFiles();
 // A companion program by its built-in path ("C:\Drive_G\Varnholt\...")
 // through the suite's launcher, with a file when one is given.
 bool RunCompanion(const QString &builtInPath, const QString &file = QString());
+// The Small Explorer sibling program in its folder inside the file
+// manager's, with no argument; a missing one is named.
+bool RunSmallExplorer();
 // The user's web browser of settings line 123; a missing one is named.
 bool RunWebBrowser(const VaultSettings &settings);
 // "VH_Vault_Help.rtf" of the program's folder in the help window, or the

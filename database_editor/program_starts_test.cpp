@@ -11,6 +11,7 @@
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/input_box.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/suite_paths.h"
@@ -120,6 +121,77 @@ TEST_F(YourProgramTest, AProgramOnlyInItsDriveFolderFormStartsFromThereAndIsKept
   EXPECT_EQ(QFileInfo(started[0]).canonicalFilePath(), QFileInfo(there).canonicalFilePath());
   EXPECT_EQ(kept(), started[0]);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A name of this file system may hold a backslash or end in a blank: the
+// find-files program gets the file the user chose, not another one.
+TEST_F(YourProgramTest, FindFilesGetsTheChosenFileWholeWhateverItsName) {
+  start();
+  const QString hunter = suiteProgramPath(QStringLiteral("VH_Hunter"));
+  ASSERT_TRUE(hunter.startsWith(folder())) << hunter.toStdString();
+  writeFile(QDir(folder()).relativeFilePath(hunter), "");
+  QFile::copy(sample("Birds.dbf"), path("Sample/Back\\slash.dbf"));
+  QFile::copy(sample("Birds.dbt"), path("Sample/Back\\slash.dbt"));
+  const QString chosen = path("Sample/Back\\slash.dbf");
+  setOwnFileDialogRunner([&] {
+    Host &h = Host::current();
+    h.ChosenFiles = {chosen};
+    h.DialogResult = 1;
+  });
+  frame->RunDockstripCommand(1);  // "Load db."
+  setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+  ASSERT_EQ(currentFile(), chosen);
+  // Beside the name that ends in a blank lies the one without it.
+  writeFile("notes.txt", "another file");
+  for (const QString &file : {chosen, writeFile("notes.txt ", "blank at the end"), writeFile("a b/ c.txt", "x")}) {
+    SCOPED_TRACE(file.toStdString());
+    setCurrentFile(file);
+    QList<ProgramStart> runs;
+    setProgramStarter([&](const ProgramStart &s) {
+      runs << s;
+      return true;
+    });
+    prompts().clear();
+    frame->RunDockstripCommand(9);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].program, hunter);
+    EXPECT_EQ(runs[0].arguments, QStringList{file});
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
+}
+
+// The input box's "S" starts the Small Explorer alone, or names it where it
+// is not installed.
+TEST_F(YourProgramTest, TheInputBoxsSmallExplorerButtonStartsTheSiblingProgram) {
+  start({sample()});
+  const QString small = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"));
+  ASSERT_TRUE(small.startsWith(folder())) << small.toStdString();
+  QList<ProgramStart> runs;
+  setProgramStarter([&](const ProgramStart &s) {
+    runs << s;
+    return true;
+  });
+  for (bool installed : {false, true}) {
+    SCOPED_TRACE(installed);
+    if (installed) writeFile(QDir(folder()).relativeFilePath(small), "");
+    runs.clear();
+    prompts().clear();
+    frmMyInputBox box(frame.get());
+    ASSERT_TRUE(box.cmdSmallExplorer->isVisibleTo(&box));
+    box.cmdSmallExplorer->click();
+    if (!installed) {
+      EXPECT_TRUE(runs.isEmpty());
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"))
+          << prompts().messages[0].text.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.contains("SmallExplorer"));
+    } else {
+      ASSERT_EQ(runs.size(), 1);
+      EXPECT_EQ(runs[0].program, small);
+      EXPECT_TRUE(runs[0].arguments.isEmpty());
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+  }
 }
 
 TEST_F(YourProgramTest, AStartTheSystemRefusesIsTold) {

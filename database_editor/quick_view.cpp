@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,6 +30,11 @@
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
+
+QRect quickViewPlace(const QRect &screen) {
+  return QRect(screen.left() + twipsToPixels(240), screen.top() + qRound(screen.height() / 12.0),
+               screen.width() - twipsToPixels(480), qRound(screen.height() * 10 / 12.0));
+}
 
 frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     : QDialog(parent), request_(request) {
@@ -65,6 +72,17 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   frameRecord->resize(560, 360);
   frameRecord->hide();
 
+  // The record arrows of the table's data control, in both windows.
+  cmdMoveFirst = button("cmdMoveFirst", QStringLiteral("|<"), this);
+  cmdMovePrevious = button("cmdMovePrevious", QStringLiteral("<"), this);
+  cmdMoveNext = button("cmdMoveNext", QStringLiteral(">"), this);
+  cmdMoveLast = button("cmdMoveLast", QStringLiteral(">|"), this);
+  const QList<QPushButton *> arrows = {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast};
+  for (int step = 0; step < int(arrows.size()); ++step) {
+    arrows[step]->setFixedWidth(32);
+    connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
+  }
+
   auto *buttons = new QHBoxLayout;
   auto *layout = new QVBoxLayout(this);
   if (request_.viewerSettings) {
@@ -78,6 +96,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     layout->addWidget(grdDataGrid, 1);
   } else {
     for (QPushButton *b : {cmdClose, cmdFind, cmdWinSize, cmdCard}) buttons->addWidget(b);
+    buttons->addSpacing(12);
+    for (QPushButton *b : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast}) buttons->addWidget(b);
     buttons->addStretch();
     layout->addWidget(grdDataGrid, 1);
     layout->addLayout(buttons);
@@ -111,6 +131,9 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   const QString path = QDir(request_.folder).filePath(request_.table);
   dbase::Problem problem;
   std::unique_ptr<dbase::Table> table;
+  // The folder of a viewed find becomes the current one, so that the input
+  // box's explorer and a reset search start there.
+  if (!request_.viewerSettings && QFileInfo(request_.folder).isDir()) QDir::setCurrent(request_.folder);
   if (request_.viewerSettings) {
     // The viewer edits the table, as the program's own windows do.
     table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
@@ -123,7 +146,10 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
     };
     table = dbase::Table::fromBytes(bytesOf(path), bytesOf(held(path)->memoPath()), &problem);
   } else {
-    table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+    // Read into memory, not mapped: another program that writes a shorter
+    // table over this one while it is shown (a copy onto it does) would
+    // otherwise end this program at the next value read.
+    table = dbase::Table::open(path, dbase::Table::Mode::ReadOnlyCopy, &problem);
   }
   if (!table) {
     msgBox(openFailureText(path, problem), mb::OkOnly | mb::Exclamation);
@@ -131,6 +157,9 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   }
   source_ = std::make_unique<TableSource>(std::move(table));
   grdDataGrid->SetRecordSource(source_.get());
+  // The record the arrows and the card are on is marked, as in the table
+  // windows, also while a button has the focus.
+  grdDataGrid->setShowCurrentRow(true);
   grdDataGrid->setAllowUpdate(request_.viewerSettings != nullptr);
   // The caption names the file as the file system spells it.
   const QFileInfo info(path);
@@ -144,6 +173,8 @@ frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
   if (request_.viewerSettings) {
     placeInsideOwner();
     applyViewerSettings();
+  } else if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    setGeometry(quickViewPlace(screen->geometry()));
   }
 }
 
@@ -235,12 +266,6 @@ void frmQuickViewDb::buildViewer() {
   cmdInfo = button("cmdInfo", QStringLiteral("&Info"));
   cmdCell = button("cmdCell", QStringLiteral("&Cell"));
   cmdFont = button("cmdFont", QStringLiteral("F&ont"));
-  // The record arrows of the table's data control.
-  cmdMoveFirst = button("cmdMoveFirst", QStringLiteral("|<"));
-  cmdMovePrevious = button("cmdMovePrevious", QStringLiteral("<"));
-  cmdMoveNext = button("cmdMoveNext", QStringLiteral(">"));
-  cmdMoveLast = button("cmdMoveLast", QStringLiteral(">|"));
-  for (QPushButton *b : {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast}) b->setFixedWidth(32);
   // The card's buttons in the viewer's order and words.
   cmdFirst->setText(QStringLiteral("Fi&rst"));
   cmdExit->setText(QStringLiteral("&Hide"));
@@ -251,9 +276,6 @@ void frmQuickViewDb::buildViewer() {
   connect(cmdInfo, &QPushButton::clicked, this, &frmQuickViewDb::ShowViewerInfo);
   connect(cmdCell, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellSize);
   connect(cmdFont, &QPushButton::clicked, this, &frmQuickViewDb::ChooseCellFont);
-  const QList<QPushButton *> arrows = {cmdMoveFirst, cmdMovePrevious, cmdMoveNext, cmdMoveLast};
-  for (int step = 0; step < int(arrows.size()); ++step)
-    connect(arrows[step], &QPushButton::clicked, this, [this, step] { moveRecord(step); });
 }
 
 void frmQuickViewDb::placeInsideOwner() {

@@ -36,6 +36,11 @@ struct QuickViewRequest {
   QWidget *over = nullptr;
 };
 
+// Where a find's view opens on a screen of this size: 240 twips from its
+// left edge, a twelfth of its height from the top, 480 twips narrower than
+// it and ten twelfths of its height tall.
+QRect quickViewPlace(const QRect &screen);
+
 class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
  public:
   frmQuickViewDb(const QuickViewRequest &request, QWidget *parent = nullptr);
@@ -46,8 +51,9 @@ class frmQuickViewDb : public QDialog, public ModalDriver<frmQuickViewDb> {
 
   vh::Grid *grdDataGrid;
   QPushButton *cmdClose, *cmdFind, *cmdWinSize, *cmdCard;
-  // The viewer's: "&Info", "&Cell", "F&ont" and the record arrows.
+  // The viewer's: "&Info", "&Cell", "F&ont".
   QPushButton *cmdInfo = nullptr, *cmdCell = nullptr, *cmdFont = nullptr;
+  // The record arrows of the data control: first, previous, next, last.
   QPushButton *cmdMoveFirst = nullptr, *cmdMovePrevious = nullptr, *cmdMoveNext = nullptr, *cmdMoveLast = nullptr;
   QFrame *frameRecord;
   QPlainTextEdit *txtRecord;

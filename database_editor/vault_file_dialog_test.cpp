@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QScreen>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -665,6 +667,41 @@ TEST_F(VaultFileDialogTest, ViewFileOpensEachTypeWithItsProgram) {
   EXPECT_TRUE(messageTexts()[0].startsWith("This file has the extension .DOC and is probably a Word file."));
 }
 
+// A file gone since the list was read is named, and no program starts on
+// it; one with a backslash and a blank at the end of its name is handed on
+// as it is.
+TEST_F(VaultFileDialogTest, ViewFileNamesAFileGoneSinceTheListingAndHandsAnOddNameWhole) {
+  startIn(path("Sample"));
+  writeFile("Sample/gone.png", "x");
+  writeFile("Sample/odd\\name.txt ", "x");
+  writeFile("Sample/odd/name.txt", "another file");
+  const QString pictures = suiteProgramPath(QStringLiteral("PixelGlance"));
+  const QString workbench = suiteProgramPath(QStringLiteral("VH_Workbench"));
+  for (const QString &program : {pictures, workbench}) writeFile(QDir(folder()).relativeFilePath(program), "");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "gone.png"));
+    QFile::remove(path("Sample/gone.png"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+    ASSERT_TRUE(choose(d, "odd\\name.txt "));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, workbench);
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/odd\\name.txt ")});
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith("Cannot locate the following program/file:")) << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].contains("gone.png"));
+}
+
 // The table viewer of "&View file" edits the table under the cursor in the
 // program's grid settings, with its buttons above the grid, the program's
 // information on the table, and keeps its place in lines 1 to 3.
@@ -1280,6 +1317,130 @@ TEST_F(ContentsSearchTest, AViewedSearchThatFindsNothingLeavesTheTableAfterItsLa
   EXPECT_TRUE(afterPrevious.contains(QStringLiteral("xPoLex"))) << afterPrevious.toStdString();
   EXPECT_TRUE(afterNext.contains(QStringLiteral("xPoLex"))) << afterNext.toStdString();
   EXPECT_EQ(warnings, 0);
+}
+
+// The view of a find has the data control's record arrows below its grid;
+// they go through the table and leave its files as they were.
+TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControlsArrows) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  const QByteArray before = readFile("Sample/Tree/B/Letters.dbf");
+  QList<qint64> visited;
+  QString lastCard;
+  QRect place, screen;
+  QString marked;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    place = v.geometry();
+    screen = v.screen()->geometry();
+    for (QPushButton *arrow : {v.cmdMoveFirst, v.cmdMovePrevious, v.cmdMoveNext, v.cmdMoveLast}) {
+      ASSERT_NE(arrow, nullptr);
+      v.layout()->activate();
+      EXPECT_TRUE(arrow->isVisibleTo(&v));
+      EXPECT_GT(arrow->geometry().top(), v.grdDataGrid->geometry().bottom());
+    }
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdMoveLast->click();
+    visited << v.grdDataGrid->Bookmark();
+    // The record moved to is marked in the record selectors.
+    marked = v.grdDataGrid->view()->model()->headerData(1, Qt::Vertical).toString();
+    v.cmdMovePrevious->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdMoveNext->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdCard->click();
+    lastCard = v.QuickRecordText;
+    v.cmdExit->click();
+    v.cmdMoveFirst->click();
+    visited << v.grdDataGrid->Bookmark();
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree/B"));
+    w.txtContents->setText(QStringLiteral("NONE"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(visited, (QList<qint64>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(marked, QStringLiteral("\u25B6"));
+  // The place the program gives the view: nearly the whole screen.
+  EXPECT_EQ(place, quickViewPlace(screen));
+  EXPECT_EQ(quickViewPlace(QRect(0, 0, 1200, 960)), QRect(16, 80, 1168, 800));
+  EXPECT_TRUE(lastCard.contains(QStringLiteral("xPoLex"))) << lastCard.toStdString();
+  EXPECT_EQ(readFile("Sample/Tree/B/Letters.dbf"), before);
+}
+
+// Viewing a find makes its table's folder the current one: a reset search
+// starts from there.
+TEST_F(ContentsSearchTest, ViewingAFindMakesItsTablesFolderTheCurrentOne) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QString during, afterReset;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    during = QDir::currentPath();
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("NONE"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    ASSERT_EQ(w.cmdSearch->text(), QStringLiteral("&Reset"));
+    w.cmdSearch->click();
+    afterReset = w.folder();
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(QFileInfo(during).canonicalFilePath(), QFileInfo(path("Sample/Tree/B")).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(afterReset).canonicalFilePath(), QFileInfo(path("Sample/Tree/B")).canonicalFilePath());
+}
+
+// Another program copies a shorter file over the table while its find is
+// viewed: the view goes on showing the table as it was read.
+TEST_F(ContentsSearchTest, TheViewOfAFindOutlivesAShorterFileWrittenOverTheTable) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  QString card;
+  bool viewed = false;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    viewed = true;
+    // As cp does: the same file cut to nothing, then a few bytes written.
+    ASSERT_EQ(::truncate(QFile::encodeName(path("Sample/Tree/A/Birds.dbf")).constData(), 0), 0);
+    ASSERT_EQ(::truncate(QFile::encodeName(path("Sample/Tree/A/Birds.dbt")).constData(), 0), 0);
+    v.cmdMoveLast->click();
+    v.cmdCard->click();
+    card = v.QuickRecordText;
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree/A"));
+    w.txtContents->setText(QStringLiteral("pole"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.cmdFinish->click();
+  });
+  drive = [](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.Cancel();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_TRUE(viewed);
+  EXPECT_TRUE(card.contains(QStringLiteral("Café Sparrow"))) << card.toStdString();
 }
 
 TEST_F(ContentsSearchTest, ATableOpenInTheProgramIsSearchedAsItHoldsIt) {

@@ -242,9 +242,13 @@ void VaultFrame::buildMenus() {
       startProgramOrTell({program, {}, QFileInfo(program).path()});
     };
   };
-  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(),
-             startSibling([] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }));
-  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(),
+  addCommand(util, "mnuFoundry", QStringLiteral("&VH Foundry"), QString(), startSibling([] {
+               // Installed beside VH_Vault it starts from there, as the
+               // report-form generator does.
+               const QString beside = QDir(programFolder()).filePath(QStringLiteral("VH_Foundry"));
+               return QFileInfo(beside).isFile() ? beside : suiteProgramPath(QStringLiteral("VH_Foundry"));
+             }));
+  addCommand(util, "mnuTabulist", QStringLiteral("&VH Tabulist"), QString(),
              startSibling([] { return frmChooseReport::reportFormProgram(); }));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));

@@ -644,8 +644,8 @@ TEST_F(VaultTest, TheUtilitiesStartTheSiblingPrograms) {
   const struct {
     const char *command, *name;
     std::function<QString()> program;
-  } cases[] = {{"mnuUtil_Tabulist", "VH_Tabulist", [] { return frmChooseReport::reportFormProgram(); }},
-               {"mnuUtil_Foundry", "VH_Foundry", [] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }}};
+  } cases[] = {{"mnuTabulist", "VH_Tabulist", [] { return frmChooseReport::reportFormProgram(); }},
+               {"mnuFoundry", "VH_Foundry", [] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }}};
   QList<ProgramStart> started;
   setProgramStarter([&started](const ProgramStart &s) {
     started << s;
@@ -674,6 +674,20 @@ TEST_F(VaultTest, TheUtilitiesStartTheSiblingPrograms) {
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, program);
     EXPECT_TRUE(prompts().messages.isEmpty());
+
+    // Not where the suite lays it out but in the program's own folder: it
+    // starts from there.
+    started.clear();
+    ASSERT_TRUE(QDir(QFileInfo(program).path()).removeRecursively());
+    const QString beside = QDir(programFolder()).filePath(QLatin1String(c.name));
+    QFile own(beside);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    ASSERT_TRUE(trigger(c.command));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, beside);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    QFile::remove(beside);
   }
   setProgramStarter({});
 }

@@ -99,6 +99,8 @@ void VaultHost::showYourProgram() { RunYourProgram(frame_.settings, ActiveModalO
 
 void VaultHost::showDirectoryLister(const QString &folder) { frame_.ShowDirectoryLister(folder); }
 
+void VaultHost::runSmallExplorer(const QString &) { RunSmallExplorer(); }
+
 QList<LoadedDocumentInfo> VaultHost::loadedDocuments() const { return frame_.loadedDocuments(); }
 
 QString VaultHost::activeDocumentFolder() const {

@@ -20,6 +20,9 @@ class VaultHost : public vh::Host {
   void showWallpaper() override;
   void showClock() override;
   void showDirectoryLister(const QString &folder) override;
+  // The input box's "Small Explorer": the sibling program alone, whatever
+  // folder the box names.
+  void runSmallExplorer(const QString &folder) override;
   // The program's "Set your program", for the shared windows' "&Your
   // program" (the file dialog's favourite locations), over the window that
   // asked.
