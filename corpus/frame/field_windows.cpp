@@ -1,12 +1,16 @@
 #include "corpus/frame/field_windows.h"
 
+#include <algorithm>
+
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFragment>
 
 #include "common/core/host.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -35,20 +39,10 @@ bool linkAt(const QTextEdit &text, const QPoint &point, QString &label, QString 
   return true;
 }
 
-bool showLinkAt(TextControl &text, const QPoint &point) {
-  QString label, address;
-  int field = 0;
-  if (!linkAt(*text.editor(), point, label, address)) {
-    // A link field of the text's own under the caret.
-    field = text.fieldAtInputPos();
-    if (field == 0) return false;
-    text.setFieldCurrent(field);
-    if (text.fieldType() == 0) return false;
-    label = text.fieldText();
-    // The suite keeps a link in the field's type data; older texts of the
-    // program kept it in the data.
-    address = text.fieldTypeData().isEmpty() ? text.fieldData() : text.fieldTypeData();
-  }
+namespace {
+
+// The link window for a link label and address.
+void showLinkWindow(const QString &label, const QString &address) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldEditText"), label);
   host.setValue(QStringLiteral("FieldContentsText"), address);
@@ -58,7 +52,64 @@ bool showLinkAt(TextControl &text, const QPoint &point) {
   host.setValue(QStringLiteral("FieldCurrentId"), 0);
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
   host.showFieldContents();
+}
+
+// The link window for link field `field` of text; false when it is a text
+// field.
+bool showFieldLink(TextControl &text, int field) {
+  text.setFieldCurrent(field);
+  if (text.fieldType() == 0) return false;
+  // The suite keeps a link in the field's type data; older texts of the
+  // program kept it in the data.
+  showLinkWindow(text.fieldText(), text.fieldTypeData().isEmpty() ? text.fieldData() : text.fieldTypeData());
   return true;
+}
+
+}  // namespace
+
+int fieldUnderPoint(const QTextEdit &text, const QPoint &point) {
+  // The click puts the caret at the nearest gap between characters: the
+  // character hit is the one after that gap or the one before it, and only
+  // where the point lies within that character's box.  Past a line's end,
+  // below the last line or in the margin no character is hit, though the
+  // caret then stands right after a field that ends the line.
+  QTextDocument *document = text.document();
+  const int gap = text.cursorForPosition(point).position();
+  for (const int c : {gap, gap - 1}) {
+    if (c < 0 || c + 1 >= document->characterCount()) continue;
+    QTextCursor before(document), after(document);
+    before.setPosition(c);
+    after.setPosition(c + 1);
+    if (before.block() != after.block()) continue;  // the paragraph's end
+    const QRect from = text.cursorRect(before), to = text.cursorRect(after);
+    if (from.top() != to.top()) continue;  // the line wraps there
+    if (point.x() < std::min(from.left(), to.left()) || point.x() >= std::max(from.left(), to.left())) continue;
+    if (point.y() < from.top() || point.y() > from.bottom()) continue;
+    // A cursor's format is that of the character before it.
+    if (const int id = after.charFormat().property(rtf::kFieldIdProperty).toInt()) return id;
+  }
+  return 0;
+}
+
+bool showLinkAt(TextControl &text, const QPoint &point) {
+  QString label, address;
+  if (linkAt(*text.editor(), point, label, address)) {
+    showLinkWindow(label, address);
+    return true;
+  }
+  // A link field of the text's own under the caret.
+  const int field = text.fieldAtInputPos();
+  return field != 0 && showFieldLink(text, field);
+}
+
+bool showLinkUnder(TextControl &text, const QPoint &point) {
+  QString label, address;
+  if (linkAt(*text.editor(), point, label, address)) {
+    showLinkWindow(label, address);
+    return true;
+  }
+  const int field = fieldUnderPoint(*text.editor(), point);
+  return field != 0 && showFieldLink(text, field);
 }
 
 void installLinkWindowWiring(CorpusMainWindow &window) {
@@ -67,7 +118,7 @@ void installLinkWindowWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   QObject::connect(pane, &TextControl::MouseUp, &window, [guard, pane](int button, int, int x, int y) {
     if (!guard || button != Qt::LeftButton || pane->selLength() != 0) return;
-    showLinkAt(*pane, QPoint(twipsToPixels(x), twipsToPixels(y)));
+    showLinkUnder(*pane, QPoint(twipsToPixels(x), twipsToPixels(y)));
   });
 }
 

@@ -26,6 +26,12 @@ bool linkAt(const QTextEdit &text, const QPoint &point, QString &label, QString 
 // address run or a link field under the caret; false when there is no link
 // there.
 bool showLinkAt(TextControl &text, const QPoint &point);
+// The link window for the link clicked at a point of a text: an address
+// run or a link field whose character the point is on; false when the
+// point is on neither.
+bool showLinkUnder(TextControl &text, const QPoint &point);
+// The field whose character lies under a point of a text, or 0.
+int fieldUnderPoint(const QTextEdit &text, const QPoint &point);
 // A click on a link in the main window's text pane opens its window.
 void installLinkWindowWiring(CorpusMainWindow &window);
 

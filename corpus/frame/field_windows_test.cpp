@@ -352,6 +352,58 @@ TEST_F(FieldWindowsTest, ALinkFieldUnderTheCaretShowsItsTextAndAddress) {
   EXPECT_FALSE(showLinkAt(pane, QPoint(-50, -50)));
 }
 
+// A click opens the link field whose character it is on: not a click past
+// the end of the line or below the text, though the caret then stands right
+// after the link field that ends the text, and not the field before the one
+// clicked.
+TEST_F(FieldWindowsTest, AClickOpensTheLinkFieldItIsOnAndNothingPastTheTextsEnd) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  startOnSample(w);
+  installLinkWindowWiring(w);
+  showAndActivate(w);
+  TextControl &pane = *w.textPane();
+  pane.setText(QStringLiteral("One "));
+  const auto link = [&pane](const QString &label, const QString &address) {
+    pane.setSelStart(pane.textLength());
+    const int id = pane.fieldInsert(label);
+    pane.setFieldCurrent(id);
+    pane.setFieldType(1);
+    pane.setFieldTypeData(address);
+  };
+  link(QStringLiteral("alpha"), QStringLiteral("/data/a.html"));
+  link(QStringLiteral("beta"), QStringLiteral("/data/b.html"));
+  QStringList opened;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &f) { opened << f.txtHyperLabel->text(); });
+  QTextEdit &edit = *pane.editor();
+  QWidget *viewport = edit.viewport();
+  const auto gapRect = [&edit](int position) {
+    QTextCursor c(edit.document());
+    c.setPosition(position);
+    return edit.cursorRect(c);
+  };
+  const int beta = int(QStringLiteral("One alpha").size());
+  const QRect lastGap = gapRect(beta + 4);
+  const struct {
+    const char *where;
+    QPoint at;
+    QString opens;
+  } clicks[] = {
+      {"past the line's end", QPoint(lastGap.right() + 200, lastGap.center().y()), QString()},
+      {"below the text", QPoint(lastGap.left(), lastGap.bottom() + 200), QString()},
+      {"on beta's first character", gapRect(beta).center() + QPoint(1, 0), QStringLiteral("beta")},
+      {"on alpha's last character", gapRect(beta).center() - QPoint(2, 0), QStringLiteral("alpha")},
+      {"on plain text", gapRect(1).center() + QPoint(1, 0), QString()},
+  };
+  for (const auto &c : clicks) {
+    SCOPED_TRACE(c.where);
+    opened.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, c.at);
+    EXPECT_EQ(opened, c.opens.isEmpty() ? QStringList() : QStringList{c.opens});
+  }
+}
+
 // With no browser chosen (the shipped setting) the window says so once: the
 // message box gives the activation back to the window, and a second question
 // on that activation would keep the user from ever reaching the window.

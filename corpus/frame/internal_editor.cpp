@@ -374,8 +374,9 @@ void frm_RTF_HTM::loadIntoText(const QString &path) {
   loading_ = false;
   if (loadIncomplete_) return;
   // Shown whole, but a save over the file would not give it back (binary
-  // bytes, a page's scripts, a PDF shown as its text).
-  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, false);
+  // bytes, a page's scripts, a PDF shown as its text, lines ended in more
+  // than one way, which a save would end all alike).
+  loadLoss_ = LoadedFileLoss(*ThisTextCtrl, path, format, false, true);
   loadIncomplete_ = !loadLoss_.isEmpty();
 }
 
@@ -698,7 +699,7 @@ QString frm_RTF_HTM::documentPath() const {
 }
 
 void frm_RTF_HTM::showClickedLink(const QPoint &point) {
-  if (showLinkAt(*ThisTextCtrl, point)) focusText();
+  if (showLinkUnder(*ThisTextCtrl, point)) focusText();
 }
 
 void frm_RTF_HTM::showFieldTip(int fieldId) {

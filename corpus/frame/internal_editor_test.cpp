@@ -810,6 +810,62 @@ TEST_F(InternalEditorTest, AFileASaveWouldNotGiveBackIsNotSavedOverUnasked) {
   EXPECT_EQ(readFile("binary.txt"), binary);
 }
 
+// A field put into a corpus text and saved leaves every other byte of the
+// file as it was: its encoding, its umlauts and its line ends.  A text whose
+// lines end in more than one way would come back with them all alike: Save
+// says so and asks for another name, and the file stays as it was.
+TEST_F(InternalEditorTest, AFieldPutIntoATextAndSavedKeepsTheRestOfTheFile) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool kept;  // saved over as it is
+  } cases[] = {{"ansi crlf.txt", "Gr\xFC\xDF" "e\r\nzweite Zeile\r\nEnde", true},
+               {"utf8 lf.txt", "Gr\xC3\xBC\xC3\x9F" "e\nzweite Zeile\nEnde\n", true},
+               {"bom.txt", "\xEF\xBB\xBF\xD0\x9F\xD0\xB8\r\nzweite Zeile", true},
+               {"mixed.txt", "Gr\xFC" "e\r\nzweite Zeile\nEnde\r\n", false},
+               {"mixed cr.txt", "eins\rzweite Zeile\r\n", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    withEditor([&](frm_RTF_HTM &e) {
+      dialogAnswer = {file};
+      QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+      ASSERT_EQ(e.windowTitle(), file);
+      TextControl &t = *e.ThisTextCtrl;
+      t.setSelStart(int(t.text().indexOf(QStringLiteral("zweite"))));
+      t.setSelLength(6);
+      int shown = 0;
+      frmViewEditField::setRunner([&](frmViewEditField &f) {
+        ++shown;
+        f.show();
+        f.txtFieldEntry->setText(QStringLiteral("a note"));
+        f.mnuNewField->trigger();
+      });
+      e.menuAction("&Insert field")->trigger();
+      frmViewEditField::setRunner({});
+      EXPECT_EQ(shown, 1);
+      e.TextAltered = true;
+      prompts().messages.clear();
+      asked.clear();
+      dialogAnswer = {};  // no other name is given
+      QTest::keyClick(t.editor(), Qt::Key_S, Qt::ControlModifier);
+      if (c.kept) {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_FALSE(e.TextAltered);
+      } else {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.contains("end in more than one way"))
+            << prompts().messages[0].text.toStdString();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].saving);
+        EXPECT_TRUE(e.TextAltered);
+      }
+    });
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes);
+  }
+}
+
 // The place comes from settings lines 310 to 313 and goes back there;
 // the background from line 166, and the colour button changes it; the
 // menus take the menu font.
