@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_form.h"
@@ -363,6 +364,29 @@ TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
   EXPECT_TRUE(table->isDeleted(0));
   EXPECT_TRUE(table->isDeleted(1));
   EXPECT_FALSE(table->isDeleted(2));
+}
+
+// A table shown read only while another program holds it: when that
+// program cuts the file (a copy over it, its own sort), the window goes on
+// showing the table as it was read instead of ending the program.
+TEST_F(RecordEditingTest, AReadOnlyTableOutlivesAShorterFileWrittenOverIt) {
+  const QString p = copyOfSample(QStringLiteral("Held"));
+  start();
+  openTablesAsOnAReadOnlyMedium();
+  TableWindow *t = frame->OpenTable(p);
+  TableWindow::setTableOpener(nullptr);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->ReadOnly);
+  QAbstractItemModel *m = t->grdDataGrid->view()->model();
+  const int rows = m->rowCount(), columns = m->columnCount();
+  ASSERT_GT(rows, 1);
+  const QString last = m->data(m->index(rows - 1, 0)).toString();
+  ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), 0), 0);
+  ASSERT_EQ(::truncate(QFile::encodeName(path("Sample/Held.dbt")).constData(), 0), 0);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) m->data(m->index(r, c));
+  moveTo(t, rows - 1, 0);
+  EXPECT_EQ(m->data(m->index(rows - 1, 0)).toString(), last);
 }
 
 // On a table the system lets be read only, every editing command says why

@@ -235,7 +235,8 @@ bool TableWindow::OpenThisTable(const QString &path) {
   ReadOnly = false;
   if (!table && problem.error == dbase::Error::NoAccess) {
     dbase::Problem readProblem;
-    table = tableOpener()(info.absoluteFilePath(), dbase::Table::Mode::ReadOnly, &readProblem);
+    // Read, not mapped: the holder may cut the file while it is shown.
+    table = tableOpener()(info.absoluteFilePath(), dbase::Table::Mode::ReadOnlyCopy, &readProblem);
     ReadOnly = table != nullptr;
     if (!table) problem = readProblem;
   }

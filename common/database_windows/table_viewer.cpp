@@ -364,7 +364,8 @@ void frmDatabase::openTable() {
   ReadOnly = false;
   if (!table && problem.error == dbase::Error::NoAccess && QFileInfo(path).isFile()) {
     dbase::Problem readProblem;
-    table = openViewerTable(path, dbase::Table::Mode::ReadOnly, &readProblem);
+    // Read, not mapped: the holder may cut the file while it is shown.
+    table = openViewerTable(path, dbase::Table::Mode::ReadOnlyCopy, &readProblem);
     ReadOnly = table != nullptr;
     if (!table) problem = readProblem;
     else openedReadOnlyReason_ = problem.detail;
