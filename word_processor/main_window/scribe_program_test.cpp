@@ -829,6 +829,31 @@ TEST_F(ScribeTest, TheListOfOpenTextsPreviewsTheBeginningAndSwitches) {
   EXPECT_EQ(active()->caption(), a);
 }
 
+// In the list of open texts Alt+S is "&Small Explorer" alone; the switch
+// to the selected text is "Switch to &text".
+TEST_F(ScribeTest, TheListOfOpenTextsSwitchesOnItsOwnMenuLetter) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha text");
+  LoadTextFiles(a);
+  DocumentWindow *b = openWritten("b.txt", "beta text");
+  ASSERT_NE(b, nullptr);
+  test::AltKeys keys;
+  QString switchCaption;
+  frmLoadList::setRunner([&](frmLoadList &list) {
+    keys = test::altKeysOf(list);
+    QAction *choose = list.findChild<QAction *>(QStringLiteral("mnuSwitch"));
+    ASSERT_NE(choose, nullptr);
+    switchCaption = choose->text();
+    list.FileTree->setCurrentItem(list.FileTree->topLevelItem(0)->child(0));
+    choose->trigger();
+  });
+  main->runCommand(QStringLiteral("mnuFile_AreLoaded"));  // F8
+  EXPECT_EQ(switchCaption, QStringLiteral("Switch to &text"));
+  EXPECT_TRUE(keys.shared.isEmpty()) << keys.shared.join(QStringLiteral("; ")).toStdString();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
 TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
   start();
   G().settings.set(line::CountParagraphs, 1);
