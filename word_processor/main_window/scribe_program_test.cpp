@@ -1517,3 +1517,58 @@ TEST_F(ScribeTest, TheStatusBarNamesTheStartFileAndShowsLineColumnAndSection) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+using test::ScribeTest;
+
+// Open three texts, close the second, open a fourth: it takes the second
+// slot, and the table stays three slots long.
+TEST_F(ScribeTest, AClosedTextsSlotIsTakenByTheNextOneAndTheTableDoesNotGrow) {
+  start();
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  DocumentWindow *b = openWritten("b.txt", "beta");
+  DocumentWindow *c = openWritten("c.txt", "gamma");
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(QList<int>({a->Tag, b->Tag, c->Tag}), QList<int>({1, 2, 3}));
+  b->subWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(G().DocumentSlots[1].Free, -1);
+  DocumentWindow *d = openWritten("d.txt", "delta");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Tag, 2);
+  EXPECT_EQ(G().DocumentSlots.size(), 3);
+  EXPECT_EQ(G().DocumentWindows[1].data(), d);
+}
+
+// The blank first text gives way to the first file opened, unless it was
+// typed into or another text is open beside it.
+TEST_F(ScribeTest, OnlyAnUntouchedLoneUntitledTextGivesWayToAnOpenedFile) {
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));  // Ctrl+N
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(a->Tag, 1);
+  // Two texts: the new blank one stays when a file is opened.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_NE(openWritten("b.txt", "beta"), nullptr);
+  EXPECT_EQ(openWindows(), 3);
+}
+
+TEST_F(ScribeTest, AnUntitledTextTypedIntoStaysWhenAFileIsOpened) {
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  DocumentWindow *u = active();
+  ASSERT_NE(u, nullptr);
+  QTest::keyClicks(u->TXTextControl1->editor(), QStringLiteral("typed"));
+  ASSERT_EQ(G().DocumentSlots[u->Tag - 1].Altered, -1);
+  ASSERT_NE(openWritten("a.txt", "alpha"), nullptr);
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(u->TXTextControl1->text(), QStringLiteral("typed"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
