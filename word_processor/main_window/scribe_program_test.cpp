@@ -1558,6 +1558,25 @@ TEST_F(ScribeTest, OnlyAnUntouchedLoneUntitledTextGivesWayToAnOpenedFile) {
   EXPECT_EQ(openWindows(), 3);
 }
 
+// Closing a text leaves the current-file line naming the text in front;
+// closing the last leaves it, and the status bar, empty.
+TEST_F(ScribeTest, TheCurrentFileLineNamesNoTextOnceTheLastHasClosed) {
+  start();
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  DocumentWindow *b = openWritten("b.txt", "beta");
+  ASSERT_TRUE(a && b);
+  main->TXStatusBar1->showMessage(b->caption());  // as a click on the bar shows it
+  b->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(active(), a);
+  EXPECT_TRUE(main->lblCurrentFile->text().startsWith(QStringLiteral("a.txt    [ ")));
+  a->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(main->lblCurrentFile->text(), QString());
+  EXPECT_EQ(main->TXStatusBar1->currentMessage(), QString());
+}
+
 TEST_F(ScribeTest, AnUntitledTextTypedIntoStaysWhenAFileIsOpened) {
   start();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
