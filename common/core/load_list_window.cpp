@@ -125,7 +125,13 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     // to tabs.
     if (tabsForm_ && (items[i].second == cmdToggleForm || items[i].second == cmdFileScanner)) continue;
     if ((plainForm_ || tablesForm_) && items[i].second == cmdFileScanner) continue;
-    QAction *a = menu->addAction(QLatin1String(tabsForm_ && items[i].second == cmdSwitch ? "&Switch to tab" : items[i].first));
+    QString caption = QLatin1String(tabsForm_ && items[i].second == cmdSwitch ? "&Switch to tab" : items[i].first);
+    // A program may give the switch a letter of its own ("Switch to &text"),
+    // so that Alt+S is "&Small Explorer" alone.
+    if (const QString own = h.value(QStringLiteral("LoadList.SwitchCaption")).toString();
+        !tabsForm_ && items[i].second == cmdSwitch && !own.isEmpty())
+      caption = own;
+    QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(names[i]));
     connect(a, &QAction::triggered, items[i].second, &QPushButton::click);
   }

@@ -48,9 +48,9 @@ int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
   int result = 0;
   const QString path = ChooseFromTopicalList(owner, addPaths, &result);
   if (result != 99) return result;
-  if (const int slot = SlotHoldingFile(path); slot > 0) {
-    if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
-  } else if (QFileInfo(path).isFile()) {
+  // A file open in a window is said so and not opened a second time.
+  if (IsFileAlreadyLoaded(path)) return result;
+  if (QFileInfo(path).isFile()) {
     LoadTextFiles(path);
     G().recent.add(path, 0);
   }

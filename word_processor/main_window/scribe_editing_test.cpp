@@ -23,6 +23,7 @@
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_window.h"

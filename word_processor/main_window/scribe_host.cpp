@@ -667,6 +667,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The frames dialog's "&Text frame" inserts a text frame, also where the
   // align-and-indent window opened the dialog.
   setValue(QStringLiteral("FramesInsertTextFrame"), 1);
+  // The list of open texts switches on Alt+T: Alt+S is its "&Small Explorer".
+  setValue(QStringLiteral("LoadList.SwitchCaption"), QStringLiteral("Switch to &text"));
   // The recent files list's command bar: the programs its rows start.
   setRecentBarCommand([](int row, const QString &folder, QWidget *) {
     switch (row) {

@@ -204,7 +204,15 @@ ScribeMainWindow::ScribeMainWindow() {
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-    if (!sub) return;
+    if (!sub) {
+      // The last text has closed: the current-file line and the status bar
+      // no longer name it as if it were open.
+      if (!activeWindow()) {
+        lblCurrentFile->clear();
+        TXStatusBar1->clearMessage();
+      }
+      return;
+    }
     auto *w = dynamic_cast<DocumentWindow *>(sub->widget());
     if (!w) return;
     attachBars(w);

@@ -829,6 +829,31 @@ TEST_F(ScribeTest, TheListOfOpenTextsPreviewsTheBeginningAndSwitches) {
   EXPECT_EQ(active()->caption(), a);
 }
 
+// In the list of open texts Alt+S is "&Small Explorer" alone; the switch
+// to the selected text is "Switch to &text".
+TEST_F(ScribeTest, TheListOfOpenTextsSwitchesOnItsOwnMenuLetter) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha text");
+  LoadTextFiles(a);
+  DocumentWindow *b = openWritten("b.txt", "beta text");
+  ASSERT_NE(b, nullptr);
+  test::AltKeys keys;
+  QString switchCaption;
+  frmLoadList::setRunner([&](frmLoadList &list) {
+    keys = test::altKeysOf(list);
+    QAction *choose = list.findChild<QAction *>(QStringLiteral("mnuSwitch"));
+    ASSERT_NE(choose, nullptr);
+    switchCaption = choose->text();
+    list.FileTree->setCurrentItem(list.FileTree->topLevelItem(0)->child(0));
+    choose->trigger();
+  });
+  main->runCommand(QStringLiteral("mnuFile_AreLoaded"));  // F8
+  EXPECT_EQ(switchCaption, QStringLiteral("Switch to &text"));
+  EXPECT_TRUE(keys.shared.isEmpty()) << keys.shared.join(QStringLiteral("; ")).toStdString();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
 TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
   start();
   G().settings.set(line::CountParagraphs, 1);
@@ -1488,6 +1513,80 @@ TEST_F(ScribeTest, TheStatusBarNamesTheStartFileAndShowsLineColumnAndSection) {
   EXPECT_EQ(main->TXStatusBar1->lblColumn->text(), QStringLiteral("Col: 3"));
   EXPECT_EQ(main->TXStatusBar1->lblSection->text(), QStringLiteral("Section: 1"));
   EXPECT_FALSE(main->TXStatusBar1->lblSection->isHidden());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+using test::ScribeTest;
+
+// Open three texts, close the second, open a fourth: it takes the second
+// slot, and the table stays three slots long.
+TEST_F(ScribeTest, AClosedTextsSlotIsTakenByTheNextOneAndTheTableDoesNotGrow) {
+  start();
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  DocumentWindow *b = openWritten("b.txt", "beta");
+  DocumentWindow *c = openWritten("c.txt", "gamma");
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(QList<int>({a->Tag, b->Tag, c->Tag}), QList<int>({1, 2, 3}));
+  b->subWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(G().DocumentSlots[1].Free, -1);
+  DocumentWindow *d = openWritten("d.txt", "delta");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Tag, 2);
+  EXPECT_EQ(G().DocumentSlots.size(), 3);
+  EXPECT_EQ(G().DocumentWindows[1].data(), d);
+}
+
+// The blank first text gives way to the first file opened, unless it was
+// typed into or another text is open beside it.
+TEST_F(ScribeTest, OnlyAnUntouchedLoneUntitledTextGivesWayToAnOpenedFile) {
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));  // Ctrl+N
+  ASSERT_NE(active(), nullptr);
+  EXPECT_TRUE(active()->caption().contains(kUntitledBase));
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(a->Tag, 1);
+  // Two texts: the new blank one stays when a file is opened.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_NE(openWritten("b.txt", "beta"), nullptr);
+  EXPECT_EQ(openWindows(), 3);
+}
+
+// Closing a text leaves the current-file line naming the text in front;
+// closing the last leaves it, and the status bar, empty.
+TEST_F(ScribeTest, TheCurrentFileLineNamesNoTextOnceTheLastHasClosed) {
+  start();
+  DocumentWindow *a = openWritten("a.txt", "alpha");
+  DocumentWindow *b = openWritten("b.txt", "beta");
+  ASSERT_TRUE(a && b);
+  main->TXStatusBar1->showMessage(b->caption());  // as a click on the bar shows it
+  b->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(active(), a);
+  EXPECT_TRUE(main->lblCurrentFile->text().startsWith(QStringLiteral("a.txt    [ ")));
+  a->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(main->lblCurrentFile->text(), QString());
+  EXPECT_EQ(main->TXStatusBar1->currentMessage(), QString());
+}
+
+TEST_F(ScribeTest, AnUntitledTextTypedIntoStaysWhenAFileIsOpened) {
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  DocumentWindow *u = active();
+  ASSERT_NE(u, nullptr);
+  QTest::keyClicks(u->TXTextControl1->editor(), QStringLiteral("typed"));
+  ASSERT_EQ(G().DocumentSlots[u->Tag - 1].Altered, -1);
+  ASSERT_NE(openWritten("a.txt", "alpha"), nullptr);
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(u->TXTextControl1->text(), QStringLiteral("typed"));
 }
 
 }  // namespace

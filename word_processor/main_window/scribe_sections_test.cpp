@@ -114,6 +114,31 @@ TEST_F(ScribeSectionsTest, ATopicalEntryIsOpenedWithAProgramViewedAndLoadedFromF
   EXPECT_EQ(active()->TXTextControl1->text(), "notes text");
 }
 
+// A topical entry already open in a window is said so from F12 and not
+// opened again; the text in front stays there.
+TEST_F(ScribeSectionsTest, ATopicalEntryAlreadyOpenIsSaidSoAndNotOpenedAgain) {
+  start();
+  const QString file = writeFile("texts/my notes.txt", "notes text");
+  writeFile("work.lst", "my notes.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  LoadTextFiles(file);
+  DocumentWindow *other = openWritten("other.txt", "other text");
+  ASSERT_NE(other, nullptr);
+  ASSERT_EQ(openWindows(), 2);
+  frmTopicalList::setRunner([](frmTopicalList &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.selectRow(0);
+    w.mnuInternalEdit->trigger();  // F5
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, alreadyLoadedText(file, false));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(active(), other);
+}
+
 // The menu bar and the button row both carry "&Proceed" and "E&xit": one
 // press of the letter runs the command instead of moving the focus.
 TEST_F(ScribeSectionsTest, AltLettersOfTheReplaceSectionsWindowRunItsButtons) {
