@@ -1,3 +1,4 @@
+#include "common/core/directory_lister.h"
 #include "common/core/tree_file_picker.h"
 
 #include <QAbstractListModel>
@@ -687,6 +688,16 @@ void frmGetFileFromTree::Accept() {
   // the program stands in, which the caller changes before it writes.
   const QString path =
       savedUnder(QDir::isAbsolutePath(name) ? name : QDir::cleanPath(joinFolder(folder, name)));
+  // A name whose bytes the system's encoding cannot give back shows stand-in
+  // characters, which spell another file (or none): taken, that other file
+  // would be opened or written over.
+  const auto refusedUnreachable = [this](const QString &file) {
+    const QFileInfo entry(file);
+    if (nameReachesItsEntry(entry.absolutePath(), entry.fileName())) return false;
+    msgBox(unreachableNameText(entry.fileName()), mb::OkOnly | mb::Exclamation, QString(), this);
+    return true;
+  };
+  if (refusedUnreachable(path)) return;
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
@@ -697,6 +708,8 @@ void frmGetFileFromTree::Accept() {
         QTreeWidgetItem *item = ListItems->topLevelItem(i);
         if (item->isSelected()) chosen << joinFolder(currentFolder_, item->text(0));
       }
+      for (const QString &file : chosen)
+        if (refusedUnreachable(file)) return;
     }
   }
   if (chosen.isEmpty()) chosen << path;

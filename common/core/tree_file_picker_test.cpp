@@ -1,5 +1,7 @@
+#include "common/core/directory_lister.h"
 #include "common/core/tree_file_picker.h"
 
+#include <cstdio>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -93,6 +95,41 @@ TEST_F(TreePickerTest, OpenModeHandsBackEverySelectedFileInListOrder) {
   };
   frmGetFileFromTree::showModal();
   EXPECT_EQ(title, "Save data to disk");
+}
+
+// A name whose bytes are no text of the system's encoding shows stand-in
+// characters that spell another file: picked, to open or to save over, it
+// is refused, and that other file is never handed back.
+TEST_F(TreePickerTest, ANameTheEncodingCannotGiveBackIsRefused) {
+  const QByteArray folderBytes = QFile::encodeName(path("tables"));
+  for (const QByteArray &name : {QByteArray("bad\xff name.txt"), QByteArray("bad\xef\xbf\xbd name.txt")}) {
+    const QByteArray full = folderBytes + "/" + name;
+    FILE *out = std::fopen(full.constData(), "w");
+    ASSERT_TRUE(out);
+    std::fputs("x", out);
+    std::fclose(out);
+  }
+  const QString shown = QStringLiteral("bad\uFFFD name.txt");
+  for (const int saveMode : {0, 1}) {
+    request("*.txt", "t", path("tables/notes.txt"), saveMode);
+    prompts().clear();
+    int rows = 0;
+    drive = [&](frmGetFileFromTree &w) {
+      for (int i = 0; i < w.ListItems->topLevelItemCount(); ++i)
+        if (w.ListItems->topLevelItem(i)->text(0) == shown) {
+          ++rows;
+          w.ListItems->setCurrentItem(w.ListItems->topLevelItem(i));
+        }
+      w.txtFileName->setText(shown);
+      w.Accept();
+      if (w.isVisible()) w.Cancel();
+    };
+    frmGetFileFromTree::showModal();
+    EXPECT_EQ(rows, 2) << saveMode;
+    EXPECT_NE(host().DialogResult, 1) << saveMode;
+    ASSERT_FALSE(prompts().messages.isEmpty()) << saveMode;
+    EXPECT_EQ(prompts().messages.first().text, unreachableNameText(shown)) << saveMode;
+  }
 }
 
 TEST_F(TreePickerTest, OneFileAndATypedPath) {
