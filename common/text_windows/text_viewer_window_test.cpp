@@ -147,6 +147,40 @@ TEST_F(TextViewerTest, AFileNotReadWholeIsNeverSavedOverItself) {
   w.close();
 }
 
+// A rich text cut off before its end shows what could be read; saved over
+// its file, that part would take the place of the whole.
+TEST_F(TextViewerTest, ACutOffRichTextOpenedFromTheMenuIsNeverSavedOverItself) {
+  Host &h = Host::current();
+  h.setValue("ShowTextPlain", "first text");
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  const QByteArray cut("{\\rtf1\\ansi {\\b bold} and then the file");
+  writeFile("cut.rtf", cut);
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("cut.rtf"); });
+  auto action = [&w](const QString &caption) {
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  prompts().clear();
+  ASSERT_NE(action("&Open file"), nullptr);
+  action("&Open file")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("was loaded as far as it could be read"));
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("bold"));
+  prompts().clear();
+  action("&Save text")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+  EXPECT_EQ(readFile("cut.rtf"), cut);
+  // Under another name the text is saved as any text is.
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("kept.rtf"); });
+  action("&Save text")->trigger();
+  EXPECT_TRUE(readFile("kept.rtf").startsWith("{\\rtf1"));
+  w.close();
+}
+
 // "Copy clipboard text + endnotes" with no document to copy into skips its
 // steps and still closes the viewer, as after a copy.
 TEST_F(TextViewerTest, CopyClipboardTextAndEndnotesWithNoDocumentStillClosesTheViewer) {
