@@ -181,6 +181,45 @@ TEST_F(TextViewerTest, ACutOffRichTextOpenedFromTheMenuIsNeverSavedOverItself) {
   w.close();
 }
 
+// A save would end every line alike: a file whose lines end in more than one
+// way is never saved over, one whose lines all end alone in LF or CR keeps
+// them.
+TEST_F(TextViewerTest, TheViewerSavesAFileOverItselfOnlyWithItsOwnLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {{"mixed.txt", QByteArray("a\r\nb\nc\rd"), false},
+               {"lf.txt", QByteArray("Gr\xfc\xdf" "e\nzwei\n"), true},
+               {"cr.txt", QByteArray("one\rtwo\rthree"), true},
+               {"crlf.txt", QByteArray("\xef\xbb\xbf\xd0\xbf\xd1\x80\xd0\xb8\r\n\xf0\x9f\x98\x80 last"), true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Host::current().setValue("ShowTextPath", writeFile(c.name, c.bytes));
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    setTextWindowPicker([this, &c](const TextWindowPick &) -> std::optional<QString> { return path(c.name); });
+    prompts().clear();
+    // Edited, so that a save that goes through writes the text anew.
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("x");
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(1);
+    w.TXTextControl1->setSelText("");
+    QAction *save = nullptr;
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == "&Save text") save = a;
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_EQ(prompts().messages.size(), c.savedOver ? 0u : 1u);
+    if (!c.savedOver && !prompts().messages.empty())
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    w.close();
+  }
+}
+
 // "Copy clipboard text + endnotes" with no document to copy into skips its
 // steps and still closes the viewer, as after a copy.
 TEST_F(TextViewerTest, CopyClipboardTextAndEndnotesWithNoDocumentStillClosesTheViewer) {
