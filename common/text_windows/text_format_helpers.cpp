@@ -375,6 +375,7 @@ QString plainWriteBackLoss(const QString &path, bool lineEndsToo) {
 
 QString writeBackLoss(const TextControl &loaded, const QString &path, int format, bool lineEndsToo) {
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
+  if (loaded.loadIncomplete()) return QStringLiteral("The file was read only in part.");
   if (format == textformat::Doc || format == textformat::Docx)
     return QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
   if (format == textformat::Plain) return plainWriteBackLoss(path, lineEndsToo);

@@ -304,15 +304,17 @@ bool frmShowText::LoadShowTextFile() {
   }
   if (!loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0))) return false;
   shownFile_ = path;
-  readWhole_ = WriteBackLoss(*TXTextControl1, path, TextFormatFromExtension(path, 0)).isEmpty();
+  // Lines that end in more than one way count as well: a save would end
+  // them all alike, a change nobody made in the viewer.
+  loadLoss_ = LoadedFileLoss(*TXTextControl1, path, TextFormatFromExtension(path, 0), false, true);
   setWindowTitle(QFileInfo(path).fileName());
   return true;
 }
 
 bool frmShowText::WriteShowTextFile() {
   const QString path = viewerKept("ShowTextSavePath").toString();
-  if (!readWhole_ && WritesOverLoadedFile(path, shownFile_)) {
-    msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!loadLoss_.isEmpty() && WritesOverLoadedFile(path, shownFile_)) {
+    msgBox(NotReadWholeText(path, loadLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
   QString why;

@@ -79,9 +79,10 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  private:
   void textKeyDown(int &vkCode, int &shiftSum);
   bool firstActivation_ = true;
-  // The file the text was read from, and whether it may be saved over.
+  // The file the text was read from, and what a save over it would lose
+  // (empty: it may be saved over).
   QString shownFile_;
-  bool readWhole_ = true;
+  QString loadLoss_;
 };
 
 // Where a program keeps its active document's text and that window's

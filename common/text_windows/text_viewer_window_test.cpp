@@ -147,6 +147,79 @@ TEST_F(TextViewerTest, AFileNotReadWholeIsNeverSavedOverItself) {
   w.close();
 }
 
+// A rich text cut off before its end shows what could be read; saved over
+// its file, that part would take the place of the whole.
+TEST_F(TextViewerTest, ACutOffRichTextOpenedFromTheMenuIsNeverSavedOverItself) {
+  Host &h = Host::current();
+  h.setValue("ShowTextPlain", "first text");
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  const QByteArray cut("{\\rtf1\\ansi {\\b bold} and then the file");
+  writeFile("cut.rtf", cut);
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("cut.rtf"); });
+  auto action = [&w](const QString &caption) {
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  prompts().clear();
+  ASSERT_NE(action("&Open file"), nullptr);
+  action("&Open file")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("was loaded as far as it could be read"));
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("bold"));
+  prompts().clear();
+  action("&Save text")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+  EXPECT_EQ(readFile("cut.rtf"), cut);
+  // Under another name the text is saved as any text is.
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("kept.rtf"); });
+  action("&Save text")->trigger();
+  EXPECT_TRUE(readFile("kept.rtf").startsWith("{\\rtf1"));
+  w.close();
+}
+
+// A save would end every line alike: a file whose lines end in more than one
+// way is never saved over, one whose lines all end alone in LF or CR keeps
+// them.
+TEST_F(TextViewerTest, TheViewerSavesAFileOverItselfOnlyWithItsOwnLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    bool savedOver;
+  } cases[] = {{"mixed.txt", QByteArray("a\r\nb\nc\rd"), false},
+               {"lf.txt", QByteArray("Gr\xfc\xdf" "e\nzwei\n"), true},
+               {"cr.txt", QByteArray("one\rtwo\rthree"), true},
+               {"crlf.txt", QByteArray("\xef\xbb\xbf\xd0\xbf\xd1\x80\xd0\xb8\r\n\xf0\x9f\x98\x80 last"), true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Host::current().setValue("ShowTextPath", writeFile(c.name, c.bytes));
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    setTextWindowPicker([this, &c](const TextWindowPick &) -> std::optional<QString> { return path(c.name); });
+    prompts().clear();
+    // Edited, so that a save that goes through writes the text anew.
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("x");
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(1);
+    w.TXTextControl1->setSelText("");
+    QAction *save = nullptr;
+    for (QAction *a : w.menuBar->findChildren<QAction *>())
+      if (a->text() == "&Save text") save = a;
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_EQ(prompts().messages.size(), c.savedOver ? 0u : 1u);
+    if (!c.savedOver && !prompts().messages.empty())
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This text is not saved over its file, which was not read whole"));
+    w.close();
+  }
+}
+
 // "Copy clipboard text + endnotes" with no document to copy into skips its
 // steps and still closes the viewer, as after a copy.
 TEST_F(TextViewerTest, CopyClipboardTextAndEndnotesWithNoDocumentStillClosesTheViewer) {

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/host.h"
 #include "common/datasets/dataset.h"
 #include "common/core/window_placement.h"
@@ -148,10 +149,17 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
 void frmShowText::loadText() {
   // A handed text is read again from what was handed, so that showing the
   // passages again brings them back.
-  if (request_.direct)
+  loadLoss_.clear();
+  if (request_.direct) {
     TermDocument->setText(request_.body);
-  else if (QFileInfo(file_).isFile())
-    TermDocument->load(file_, textControlFormatOfFile(file_));
+  } else if (QFileInfo(file_).isFile()) {
+    const int format = textControlFormatOfFile(file_);
+    const bool loaded = TermDocument->load(file_, format);
+    // The shown text takes the file's place only where it holds all of it
+    // as the file does.
+    loadLoss_ = loaded ? LoadedFileLoss(*TermDocument, file_, format, false, true)
+                       : QStringLiteral("The file could not be read.");
+  }
   TermDocument->setViewMode(TextControl::NormalView);
   layoutText();
   if (!services_.commentCodesOn || !services_.commentCodesOn()) return;
@@ -162,6 +170,8 @@ void frmShowText::loadText() {
   }
   // The passages are cut from the plain text: the file's formatting goes.
   TermDocument->setText(services_.withoutComments ? services_.withoutComments(text) : text);
+  if (!request_.direct && loadLoss_.isEmpty())
+    loadLoss_ = QStringLiteral("The text is shown without its comment passages and without its formatting.");
 }
 
 void frmShowText::toggleCodes() {
@@ -220,9 +230,13 @@ void frmShowText::saveAs() {
   if (!chosen.isEmpty()) {
     QString name = chosen.first();
     if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + ask.defaultSuffix;
-    // The dialog asked about the name as typed, not about the one with the
-    // extension put on.
-    if (mayReplaceRenamed(chosen.first(), name, this) && TermDocument->save(name, textControlFormatOfFile(name))) {
+    if (!loadLoss_.isEmpty() && WritesOverLoadedFile(name, file_)) {
+      SayNotSavedOverLoadedFile(name, loadLoss_, this);
+      // The dialog asked about the name as typed, not about the one with the
+      // extension put on.
+    } else if (mayReplaceRenamed(chosen.first(), name, this) && TermDocument->save(name, textControlFormatOfFile(name))) {
+      // The new file holds the text as it is shown.
+      loadLoss_.clear();
       file_ = name;
       setWindowTitle(name);
     }

@@ -92,6 +92,9 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   TextViewerServices services_;
   ShowTextRequest request_;
   QString file_;
+  // What the text shown lacks of its file (empty: all of it): such a text
+  // is never saved over that file.
+  QString loadLoss_;
   bool codesAtOpening_ = false;
 };
 

@@ -38,6 +38,11 @@ class TextViewerTest : public vh::test::ProgramFolderTest {
     setFileDialogRunner({});
     ProgramFolderTest::TearDown();
   }
+  QString messageTexts() const {
+    QStringList all;
+    for (const MessageRequest &m : prompts().messages) all << m.text;
+    return all.join("|");
+  }
   CorpusSettings settings;
 };
 
@@ -116,6 +121,51 @@ TEST_F(TextViewerTest, SaveAsksBeforeReplacingTheFileWithTheExtensionPutOn) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().contains("New words"));
   EXPECT_FALSE(QFileInfo::exists(path("kept")));
+}
+
+// A text the viewer does not hold as its file does is never saved over that
+// file through "&Save": a rich text cut off before its end, lines that end
+// in more than one way, bytes that are no text.  Under another name it is.
+TEST_F(TextViewerTest, SaveNeverWritesOverAShownFileItDoesNotHoldWhole) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"cut.rtf", QByteArray("{\\rtf1\\ansi {\\b bold} and then")},
+               {"mixed.txt", QByteArray("a\r\nb\nc\rd")},
+               {"binary.txt", QByteArray("data\0with NUL\r\n", 16)}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = writeFile(c.name, c.bytes);
+    const QString other = path(QStringLiteral("copy-") + c.name);
+    QStringList answers{source, other};
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{answers.takeFirst()}; });
+    prompts().clear();
+    frmShowText::setRunner([&](frmShowText &v) {
+      prompts().queueAnswer(mb::Yes);
+      v.cmdSave->click();
+      v.cmdSave->click();
+    });
+    ShowTextRequest request;
+    request.file = source;
+    frmShowText::showText(request, settings, {});
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(messageTexts().contains("This text is not saved over its file, which was not read whole"))
+        << messageTexts().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(other));
+  }
+  // A file read whole is saved over as before.
+  const QString whole = writeFile("whole.txt", "one\r\ntwo\r\n");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{whole}; });
+  frmShowText::setRunner([&](frmShowText &v) {
+    prompts().queueAnswer(mb::Yes);
+    v.TermDocument->setSelStart(0);
+    v.TermDocument->setSelText("zero ");
+    v.cmdSave->click();
+  });
+  ShowTextRequest request;
+  request.file = whole;
+  frmShowText::showText(request, settings, {});
+  EXPECT_TRUE(readFile("whole.txt").startsWith("zero one"));
 }
 
 // The underlined letters of the window's commands run them: Alt+T hands the

@@ -952,6 +952,7 @@ bool TextControl::load(const QString &path, int format) {
   d->encoding = result.encoding;
   d->lineEnd = result.lineEnd;
   d->loadDroppedContent = result.droppedContent;
+  d->loadIncomplete = !result.warning.isEmpty();
   if (!result.warning.isEmpty()) report(textioerror::BadContent, result.warning);
   return true;
 }
@@ -983,6 +984,7 @@ bool TextControl::loadPlainTextInSteps(const QString &text, TextEncoding encodin
   adoptDocument(loaded);
   std::fill(std::begin(d->loadSave), std::end(d->loadSave), 0);
   d->loadDroppedContent = false;
+  d->loadIncomplete = false;
   d->encoding = encoding;
   // The line end of the text now shown, not of one loaded before it.
   const QString end = plainTextLineEnd(text);
@@ -1036,10 +1038,13 @@ void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
 
 bool TextControl::loadDroppedContent() const { return d->loadDroppedContent; }
 
+bool TextControl::loadIncomplete() const { return d->loadIncomplete; }
+
 void TextControl::forgetLoadedFile() {
   d->encoding = TextEncoding::Ansi;
   d->lineEnd.clear();
   d->loadDroppedContent = false;
+  d->loadIncomplete = false;
 }
 
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }

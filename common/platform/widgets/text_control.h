@@ -598,6 +598,10 @@ class TextControl : public QWidget {
   // The last file loaded held pictures or objects the text could not take:
   // saved over it, the file would lose them.
   bool loadDroppedContent() const;
+  // The last file loaded was damaged (a rich text cut off before its end):
+  // the text holds what could be read, and saved over the file it would
+  // put that part in place of the whole.
+  bool loadIncomplete() const;
   // A new text in place of the file loaded: what that file was read in (its
   // encoding, its line end, what it held that the text did not take) goes,
   // so the new text is saved as any new text is.

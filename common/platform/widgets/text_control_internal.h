@@ -130,6 +130,7 @@ struct TextControl::State {
   TextEncoding encoding = TextEncoding::Ansi;
   QString lineEnd;  // of the plain text loaded; empty for CR LF
   bool loadDroppedContent = false;
+  bool loadIncomplete = false;
   QMetaObject::Connection changeConnection;
   int imageCount = 0;
   QString viewImagePath;
