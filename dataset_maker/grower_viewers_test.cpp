@@ -1487,5 +1487,57 @@ TEST_F(GrowerViewersTest, OpenWithPreselectsTheTextToolForTypesTheMakersTableNam
   EXPECT_TRUE(chosen[2].startsWith("ToneCue")) << chosen[2].toStdString();
 }
 
+TEST_F(GrowerViewersTest, ThePreviewKeepsAnItemWhoseLabelIsBlanksAtItsLevel) {
+  frmGrower w;
+  // The blank label stands at level 2; "Под" (level 3) hangs below it, not
+  // below "Ä" before it.
+  load(w, {{"Corpus"}, {"    Ä", "a.txt"}, {"    ", "b.txt"}, {"        Под", "c.txt"}});
+  int runs = 0;
+  frmPreview::setRunner([&](frmPreview &p) {
+    p.show();
+    ++runs;
+    ASSERT_EQ(p.TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = p.TreeView1->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QString::fromUtf8("Ä"));
+    EXPECT_EQ(root->child(0)->childCount(), 0);
+    EXPECT_EQ(root->child(1)->text(0), QString());
+    ASSERT_EQ(root->child(1)->childCount(), 1);
+    EXPECT_EQ(root->child(1)->child(0)->text(0), QString::fromUtf8("Под"));
+    p.close();
+  });
+  w.action("&Preview tree")->trigger();
+  frmPreview::setRunner({});
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(GrowerViewersTest, OpenWithPreselectsOnlyTheEntriesNamedExactlyAsTheTypesProgram) {
+  writeFile("corpus/letter.doc", "x");
+  writeFile("corpus/horn.wav", "x");
+  QByteArray list;
+  for (const char *program : {"WINWORD.EXE", "ToneCue.exe", "VH_Workbench.exe", "winword.exe", "tonecue.exe"})
+    list += QByteArray(program) + "\r\n" + path("bin").toUtf8() + "/\r\n";
+  writeFile("OpenFilePrograms.lst", list);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Letter", "letter.doc"}, {"    Horn", "horn.wav"}});
+  QList<QStringList> chosen;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    QStringList names;
+    if (o.ListView1->currentItem()) names << o.ListView1->currentItem()->text(0);
+    for (QTreeWidgetItem *item : o.ListView1->selectedItems()) names << item->text(0);
+    chosen << names;
+    o.reject();
+  });
+  for (int row : {1, 2}) {
+    w.selectRow(row);
+    w.action("&Open file with ...")->trigger();
+  }
+  frmOpenFileWith::setRunner({});
+  ASSERT_EQ(chosen.size(), 2);
+  EXPECT_EQ(chosen[0], QStringList({"WINWORD.EXE", "WINWORD.EXE"}));
+  EXPECT_EQ(chosen[1], QStringList({"ToneCue.exe", "ToneCue.exe"}));
+}
+
 }  // namespace
 }  // namespace vh::grower

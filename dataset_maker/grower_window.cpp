@@ -563,6 +563,10 @@ void frmGrower::OpenFileWith() {
         const int kept = Host::current().value(QStringLiteral("OpenWithLastRow"), 0).toInt();
         return preselectProgramForType(QString(), programs, kept >= 0 && kept < programs.size() ? kept : 0);
       };
+      // Program names are compared exactly, as the corpus program's own
+      // table does; the suite's wider table would also take the office and
+      // media programs in any case.
+      o.typeTable = OpenWithTypeTable::HtmlEditor;
       // The list is edited in this program's own text window.
       o.editList = [this](const QString &list) {
         GrowerGlobals &g = globals();

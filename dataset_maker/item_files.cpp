@@ -96,7 +96,9 @@ QList<PreviewPlace> PreviewTree(const QList<DatasetItem> &items) {
     PreviewPlace &p = out[i];
     p.level = PreviewLevel(it.label);
     p.folder = i == 0 || it.file1.contains(QLatin1String(kPlaceholder));
-    if (it.label.trimmed().isEmpty()) continue;
+    // A label of blanks alone is still an item of its level: leaving it out
+    // would hang the items below it under the wrong node.
+    if (it.label.isEmpty()) continue;
     if (i == 0) {
       p.parent = -1;
       besideReference[i] = true;
