@@ -167,6 +167,7 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuView_ReMakeOutline_Clack();
   QLabel *lblOutlineCaption = nullptr;
   QList<int> OutlineLocations;
+  QList<int> OutlineLengths;
   // The locate window (Ctrl+L), and the next or previous instance of the
   // locate string without it (Alt+N, Alt+Shift+N).
   Q_INVOKABLE void MenuEdit_Locate_Clack();

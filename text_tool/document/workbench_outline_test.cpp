@@ -72,6 +72,32 @@ TEST_F(WorkbenchTest, TheHeadingAnOutlineEntrySelectsCanBeSeen) {
   EXPECT_FALSE(w->rtfRichTextBox1->selectionShownWhileInactive());
 }
 
+// Each entry selects its heading exactly as the text holds it: after
+// characters beyond the BMP (one place in the text, two in a string), and
+// with tabs (one place each, four blanks in the list).
+TEST_F(WorkbenchTest, AnOutlineEntrySelectsExactlyItsHeading) {
+  start();
+  openEach({writeFile("u.txt",
+                      "\xC2\xA7" "1\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80 head\n\xF0\x9F\x98\x80\xF0\x9F\x98\x80 text\n"
+                      "\xC2\xA7" "2Second \xC3\xBC\n\xC2\xA7" "2Third\ttabbed \xC2\xA7 rest\n\xC2\xA7" "1Last")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_EQ(w->lstOutlineText->count(), 4);
+  const struct {
+    int row;
+    QString heading;
+  } cases[] = {{0, QStringLiteral("\u041F\u0440\u0438 \U0001F600 head")},
+               {1, QStringLiteral("Second \u00FC")},
+               {2, QStringLiteral("Third\ttabbed")},
+               {3, QStringLiteral("Last")}};
+  for (const auto &c : cases) {
+    w->lstOutlineText->setCurrentRow(c.row);
+    EXPECT_EQ(w->rtfRichTextBox1->selText(), c.heading) << c.row;
+  }
+  EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Third    tabbed "));
+}
+
 // A pane left shown in a text the user went away from is still beside that
 // text when the user comes back to it, not covered by it.
 TEST_F(WorkbenchTest, TheOutlineStaysBesideItsTextAfterAnotherTextWasActive) {
