@@ -984,6 +984,8 @@ void mdiDocForm::HideOutline() {
   focusText();
 }
 
+void mdiDocForm::mnuView_HideOutline_Clack() { HideOutline(); }
+
 void mdiDocForm::mnuView_ToggleOutline_Clack() {
   if (OutlineShown == 1) HideOutline();
   else MakeOutline();

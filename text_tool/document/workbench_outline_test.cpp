@@ -98,6 +98,23 @@ TEST_F(WorkbenchTest, AnOutlineEntrySelectsExactlyItsHeading) {
   EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Third    tabbed "));
 }
 
+// The commands the frame calls by name reach the pane: remade, and hidden.
+TEST_F(WorkbenchTest, TheOutlineCommandsCalledByNameReachThePane) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  w->rtfRichTextBox1->setSelStart(w->rtfRichTextBox1->textLength());
+  w->rtfRichTextBox1->setSelText(QStringLiteral("\r\n\u00A7" "2More"));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_ReMakeOutline")));
+  EXPECT_EQ(w->lstOutlineText->count(), 2);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_HideOutline")));
+  EXPECT_FALSE(w->frameOutline->isVisible());
+  EXPECT_EQ(w->OutlineShown, 0);
+}
+
 // A pane left shown in a text the user went away from is still beside that
 // text when the user comes back to it, not covered by it.
 TEST_F(WorkbenchTest, TheOutlineStaysBesideItsTextAfterAnotherTextWasActive) {
