@@ -937,8 +937,14 @@ void mdiDocForm::SearchOutline() {
   if (found < 0 &&
       msgBox(QStringLiteral("No (further) find for this string: \r\n\r\n\"") + what +
                  QStringLiteral("\"\r\n\r\nSearch again from top of list ?"),
-             mb::YesNo | mb::Question) == mb::Yes)
+             mb::YesNo | mb::Question) == mb::Yes) {
+    // Back at the top, whether or not the list holds the string at all.
+    if (lstOutlineText->count() > 0) {
+      lstOutlineText->setCurrentRow(0);
+      lstOutlineText_Click(0);
+    }
     found = findFrom(0);
+  }
   if (found >= 0) {
     lstOutlineText->setCurrentRow(found);
     lstOutlineText_Click(found);

@@ -110,6 +110,14 @@ TEST_F(WorkbenchTest, TheOutlineCommandsCalledByNameReachThePane) {
   w->rtfRichTextBox1->setSelText(QStringLiteral("\r\n\u00A7" "2More"));
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_ReMakeOutline")));
   EXPECT_EQ(w->lstOutlineText->count(), 2);
+  // Not in the list: Yes goes back to the first entry all the same.
+  w->lstOutlineText->setCurrentRow(1);
+  w->txtSearchOutline->setText(QStringLiteral("nowhere"));
+  prompts().queueAnswer(mb::Yes);
+  w->imgSearchOutline->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 0);
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Intro"));
   ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_HideOutline")));
   EXPECT_FALSE(w->frameOutline->isVisible());
   EXPECT_EQ(w->OutlineShown, 0);
