@@ -123,8 +123,11 @@ QList<OutlineEntry> outlineEntries(const QString &text, const QString &marker) {
     QString heading = text.mid(p + 2, std::max<qsizetype>(0, lineEnd - p - 2));
     const qsizetype closing = heading.indexOf(m);
     if (closing >= 0) heading.truncate(closing);
+    qsizetype length = heading.size();
+    while (length > 0 && (heading[length - 1] == QLatin1Char(' ') || heading[length - 1] == QLatin1Char('\t'))) --length;
     heading.replace(QLatin1Char('\t'), QStringLiteral("    "));
-    entries.append({QString(level >= 2 ? 3 * (level - 1) : 0, QLatin1Char(' ')) + heading, int(p + 2), level});
+    entries.append(
+        {QString(level >= 2 ? 3 * (level - 1) : 0, QLatin1Char(' ')) + heading, int(p + 2), level, int(length)});
     from = end + 1;
   }
   return entries;

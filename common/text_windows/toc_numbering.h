@@ -40,12 +40,14 @@ TocScan scanTocEntries(const QString &text, const TocScanOptions &options);
 // The outline of a text's headings: each heading line of the marker (one
 // character) as its display text, indented three blanks a level below the
 // first, up to the closing marker, tabs as four blanks; with the offset of
-// the heading's first character.  Letters "a" to "f" are levels 1 to 6
-// as the digits are.
+// the heading's first character and its length in the text (string
+// indices; tabs one each, trailing blanks and tabs left out).  Letters "a"
+// to "f" are levels 1 to 6 as the digits are.
 struct OutlineEntry {
   QString display;
   int location = 0;
   int level = 0;
+  int length = 0;
 };
 QList<OutlineEntry> outlineEntries(const QString &text, const QString &marker);
 // The text with the rewrites made (for tests and plain texts).

@@ -80,6 +80,8 @@ TEST(TocNumbering, TheOutlineTakesLetterLevelsAsTheDigits) {
   EXPECT_EQ(entries[0].location, 2);
   EXPECT_EQ(entries[1].level, 2);
   EXPECT_EQ(entries[1].display, QStringLiteral("   Scope    tab"));
+  EXPECT_EQ(entries[0].length, 5);
+  EXPECT_EQ(entries[1].length, 9);
   EXPECT_EQ(entries[2].level, 6);
   EXPECT_EQ(entries[2].display, QStringLiteral("               Deep"));
   EXPECT_TRUE(outlineEntries(QStringLiteral("\u00A7"), QString()).isEmpty());

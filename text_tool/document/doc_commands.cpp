@@ -840,12 +840,18 @@ void mdiDocForm::BuildOutlineList() {
   OutlineLocations.clear();
   TerminalNodes = 0;
   int previous = -1;
-  const QList<OutlineEntry> entries = outlineEntries(rtfRichTextBox1->text(), wb_.settings.text(line::TocMarker));
+  OutlineLengths.clear();
+  const QString text = rtfRichTextBox1->text();
+  const QList<OutlineEntry> entries = outlineEntries(text, wb_.settings.text(line::TocMarker));
+  // The text counts a character beyond the BMP once, the string twice; an
+  // entry selects its heading as the text holds it, tabs one each.
+  const StringPositions positions(text);
   for (const OutlineEntry &e : entries) {
     if (previous >= e.level) ++TerminalNodes;
     previous = e.level;
     lstOutlineText->addItem(e.display);
-    OutlineLocations.append(e.location);
+    OutlineLocations.append(positions.position(e.location));
+    OutlineLengths.append(StringPositions::length(QStringView(text).mid(e.location, e.length)));
   }
   if (!entries.isEmpty()) ++TerminalNodes;
 }
@@ -931,8 +937,14 @@ void mdiDocForm::SearchOutline() {
   if (found < 0 &&
       msgBox(QStringLiteral("No (further) find for this string: \r\n\r\n\"") + what +
                  QStringLiteral("\"\r\n\r\nSearch again from top of list ?"),
-             mb::YesNo | mb::Question) == mb::Yes)
+             mb::YesNo | mb::Question) == mb::Yes) {
+    // Back at the top, whether or not the list holds the string at all.
+    if (lstOutlineText->count() > 0) {
+      lstOutlineText->setCurrentRow(0);
+      lstOutlineText_Click(0);
+    }
     found = findFrom(0);
+  }
   if (found >= 0) {
     lstOutlineText->setCurrentRow(found);
     lstOutlineText_Click(found);
@@ -978,6 +990,8 @@ void mdiDocForm::HideOutline() {
   focusText();
 }
 
+void mdiDocForm::mnuView_HideOutline_Clack() { HideOutline(); }
+
 void mdiDocForm::mnuView_ToggleOutline_Clack() {
   if (OutlineShown == 1) HideOutline();
   else MakeOutline();
@@ -986,7 +1000,7 @@ void mdiDocForm::mnuView_ToggleOutline_Clack() {
 void mdiDocForm::lstOutlineText_Click(int row) {
   if (row < 0 || row >= OutlineLocations.size()) return;
   rtfRichTextBox1->setSelStart(OutlineLocations[row]);
-  rtfRichTextBox1->setSelLength(int(lstOutlineText->item(row)->text().trimmed().size()));
+  rtfRichTextBox1->setSelLength(OutlineLengths.value(row));
   showCaret(rtfRichTextBox1);
 }
 

@@ -165,8 +165,10 @@ class mdiDocForm : public DocumentWindow {
   // One step of 500 twips wider (1) or narrower (0), within 3000 to 8000.
   void StepOutlineWidth(int wider);
   Q_INVOKABLE void mnuView_ReMakeOutline_Clack();
+  Q_INVOKABLE void mnuView_HideOutline_Clack();
   QLabel *lblOutlineCaption = nullptr;
   QList<int> OutlineLocations;
+  QList<int> OutlineLengths;
   // The locate window (Ctrl+L), and the next or previous instance of the
   // locate string without it (Alt+N, Alt+Shift+N).
   Q_INVOKABLE void MenuEdit_Locate_Clack();

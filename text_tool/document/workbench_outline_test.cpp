@@ -72,6 +72,57 @@ TEST_F(WorkbenchTest, TheHeadingAnOutlineEntrySelectsCanBeSeen) {
   EXPECT_FALSE(w->rtfRichTextBox1->selectionShownWhileInactive());
 }
 
+// Each entry selects its heading exactly as the text holds it: after
+// characters beyond the BMP (one place in the text, two in a string), and
+// with tabs (one place each, four blanks in the list).
+TEST_F(WorkbenchTest, AnOutlineEntrySelectsExactlyItsHeading) {
+  start();
+  openEach({writeFile("u.txt",
+                      "\xC2\xA7" "1\xD0\x9F\xD1\x80\xD0\xB8 \xF0\x9F\x98\x80 head\n\xF0\x9F\x98\x80\xF0\x9F\x98\x80 text\n"
+                      "\xC2\xA7" "2Second \xC3\xBC\n\xC2\xA7" "2Third\ttabbed \xC2\xA7 rest\n\xC2\xA7" "1Last")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_EQ(w->lstOutlineText->count(), 4);
+  const struct {
+    int row;
+    QString heading;
+  } cases[] = {{0, QStringLiteral("\u041F\u0440\u0438 \U0001F600 head")},
+               {1, QStringLiteral("Second \u00FC")},
+               {2, QStringLiteral("Third\ttabbed")},
+               {3, QStringLiteral("Last")}};
+  for (const auto &c : cases) {
+    w->lstOutlineText->setCurrentRow(c.row);
+    EXPECT_EQ(w->rtfRichTextBox1->selText(), c.heading) << c.row;
+  }
+  EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Third    tabbed "));
+}
+
+// The commands the frame calls by name reach the pane: remade, and hidden.
+TEST_F(WorkbenchTest, TheOutlineCommandsCalledByNameReachThePane) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  w->rtfRichTextBox1->setSelStart(w->rtfRichTextBox1->textLength());
+  w->rtfRichTextBox1->setSelText(QStringLiteral("\r\n\u00A7" "2More"));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_ReMakeOutline")));
+  EXPECT_EQ(w->lstOutlineText->count(), 2);
+  // Not in the list: Yes goes back to the first entry all the same.
+  w->lstOutlineText->setCurrentRow(1);
+  w->txtSearchOutline->setText(QStringLiteral("nowhere"));
+  prompts().queueAnswer(mb::Yes);
+  w->imgSearchOutline->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 0);
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Intro"));
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuView_HideOutline")));
+  EXPECT_FALSE(w->frameOutline->isVisible());
+  EXPECT_EQ(w->OutlineShown, 0);
+}
+
 // A pane left shown in a text the user went away from is still beside that
 // text when the user comes back to it, not covered by it.
 TEST_F(WorkbenchTest, TheOutlineStaysBesideItsTextAfterAnotherTextWasActive) {
