@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +94,55 @@ TEST_F(FolderSearchTest, ATreeDeeperThanTheDescriptorLimitIsReadWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
   EXPECT_EQ(finds, expected);
   EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char(' ')).toStdString();
+}
+
+// The search text is found whatever the case and however the folder's
+// name writes its accented letters (one character or a letter and its
+// accent apart).
+TEST_F(FolderSearchTest, UmlautsAreFoundInEitherCaseAndEitherWritingOfTheName) {
+  const QString root = path("tree");
+  const QString composed = root + QStringLiteral("/M\u00fcller");
+  const QString decomposed = root + QStringLiteral("/Mu\u0308ller Akten");
+  const QString upper = root + QStringLiteral("/M\u00dcLLER");
+  for (const QString &f : QStringList{composed, decomposed, upper, root + QStringLiteral("/Muller")})
+    ASSERT_TRUE(QDir().mkpath(f));
+  QStringList expected{composed, decomposed, upper};
+  std::sort(expected.begin(), expected.end(), folderListLess);
+  EXPECT_EQ(findFolders(root, QStringLiteral("m\u00fcller")), expected);
+  EXPECT_EQ(findFolders(root, QStringLiteral("mu\u0308LLER")), expected);
+}
+
+// A folder mounted inside itself is the folder above it again: it is
+// listed once and not searched again, so the finds are the tree's own
+// folders and that one place.  The mount lives in a namespace of a child
+// of its own, so nothing of it reaches the rest of the system.
+TEST_F(FolderSearchTest, AFolderMountedInsideItselfIsListedAndNotSearchedAgain) {
+  const QString root = path("tree");
+  for (const char *sub : {"/a/loop", "/b/c"}) ASSERT_TRUE(QDir().mkpath(root + sub));
+  QStringList expected{root, root + "/a", root + "/a/loop", root + "/b", root + "/b/c"};
+  std::sort(expected.begin(), expected.end(), folderListLess);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+    if (::mount(QFile::encodeName(root).constData(), QFile::encodeName(root + "/a/loop").constData(), nullptr,
+                MS_BIND, nullptr) != 0)
+      ::_exit(77);
+    QStringList unreadable;
+    qint64 walked = 0;
+    const QStringList finds = findFolders(root, QStringLiteral("*.*"), &unreadable, &walked);
+    const QStringList loops = findFolders(root, QStringLiteral("loop"));
+    ::_exit(finds == expected && walked == expected.size() && unreadable.isEmpty() &&
+                    loops == QStringList{root + "/a/loop"}
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for this user";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the finds were more than the tree's folders";
 }
 
 // The two text views of the finds.  The file manager's cuts each find

@@ -47,21 +47,32 @@ namespace {
 
 const QString kAllFolders = QStringLiteral("*.*");
 
+bool isAsciiOnly(const QString &s) {
+  return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 struct FolderWalk {
   qint64 foldersVisited = 0;
   QStringList unreadableFolders, unreadableNames;
+  // Folders that lead back to a folder above them: listed, not walked.
+  QStringList repeatedFolders;
 };
 
 // The folders alone, below and with the root, depth-first: a walk that
 // reads no file of them (the common folder walk hands every file to its
-// visitor).  Links are not followed; a folder reached twice (a mount of
-// itself) ends when the descriptors run out; names beginning with "." are hidden, as the
+// visitor).  Links are not followed; a folder that is one of the folders
+// above it (a folder mounted inside itself) is listed but not entered
+// again, or its copies would fill the finds until the path grew too long
+// to open; names beginning with "." are hidden, as the
 // desktop shows them.  `step` runs at each folder entered and ends the
 // walk with false.  Linux's own directory reading, as the suite runs on it.
 class FoldersOnly {
  public:
   FoldersOnly(const QString &text, QStringList *finds, const std::function<bool(const QString &)> &step)
-      : all_(text.compare(kAllFolders, Qt::CaseInsensitive) == 0), text_(text), finds_(finds), step_(step) {}
+      : all_(text.compare(kAllFolders, Qt::CaseInsensitive) == 0),
+        text_(text.normalized(QString::NormalizationForm_C)),
+        finds_(finds),
+        step_(step) {}
 
   FolderWalk run(const QString &root) {
     QString start = root;
@@ -98,12 +109,23 @@ class FoldersOnly {
       return;
     }
     ++result_.foldersVisited;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+    if (known && std::find(above_.cbegin(), above_.cend(), id) != above_.cend()) {
+      ::close(fd);
+      result_.repeatedFolders << path;
+      found(path);
+      return;
+    }
     const std::vector<QByteArray> subfolders = readSubfolders(fd, path);
     ::close(fd);
+    if (known) above_.push_back(id);
     for (const QByteArray &raw : subfolders) {
       if (stopped_) break;
       enter(path, raw);
     }
+    if (known) above_.pop_back();
     found(path);
   }
 
@@ -161,7 +183,11 @@ class FoldersOnly {
 
   // A folder comes after its own subfolders, the root last.
   void found(const QString &path) {
-    if (all_ || path.contains(text_, Qt::CaseInsensitive)) finds_->push_back(path);
+    // A name written with a letter and its accent apart ("u" and U+0308, as
+    // some systems store it) is the same name as the typed "\u00fc".
+    if (all_ || path.contains(text_, Qt::CaseInsensitive) ||
+        (!isAsciiOnly(path) && path.normalized(QString::NormalizationForm_C).contains(text_, Qt::CaseInsensitive)))
+      finds_->push_back(path);
   }
 
   const bool all_;
@@ -170,6 +196,8 @@ class FoldersOnly {
   const std::function<bool(const QString &)> &step_;
   FolderWalk result_;
   bool stopped_ = false;
+  // The folders on the way from the root to the one in hand.
+  std::vector<std::pair<dev_t, ino_t>> above_;
   std::vector<char> buffer_ = std::vector<char>(32768);
 };
 
@@ -194,6 +222,12 @@ QString passedOverText(const FolderWalk &r) {
     if (!text.isEmpty()) text += QLatin1String("\r\n\r\n");
     text += QStringLiteral("These names cannot be read as text and were passed over:\r\n\r\n") +
             listed(r.unreadableNames);
+  }
+  if (!r.repeatedFolders.isEmpty()) {
+    if (!text.isEmpty()) text += QLatin1String("\r\n\r\n");
+    text += QStringLiteral("These folders are a folder above them again (mounted inside it) and were not searched "
+                           "a second time:\r\n\r\n") +
+            listed(r.repeatedFolders);
   }
   return text;
 }

@@ -556,6 +556,43 @@ TEST_F(PanesTest, CompareChecksTheFilesTheOtherPaneLacksIgnoringCaseAndListSameK
   EXPECT_FALSE(shown.contains("Jan1.txt")) << "README.TXT and readme.txt are not the same here";
 }
 
+// Names that are no text of the system's encoding show the same stand-in
+// characters for other bytes: the comparison meets them byte for byte.
+TEST_F(PanesTest, CompareAndListSameTellApartNamesWhoseBytesShowAlike) {
+  const auto make = [](const QString &folder, const char *name) {
+    const QByteArray raw = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << raw.constData();
+    ::close(fd);
+  };
+  make(root, "b\xff.txt");
+  make(other, "b\xfe.txt");
+  make(root, "c\xff.txt");
+  make(other, "C\xff.TXT");
+  make(root, "d\xe4.txt");
+  make(other, "d\xc4.txt");
+  QString shown;
+  frmShowText::setRunner([&](frmShowText &t) { shown = t.rtfText->toPlainText(); });
+  QStringList checkedTop, checkedBottom;
+  withPanes([&](frmDouble &w) {
+    frmCompareFiles::setRunner([](frmCompareFiles &c) { c.cmdCompare1->click(); });
+    key(w, w.pane1.ListView, Qt::Key_F12, Qt::ShiftModifier);
+    checkedTop = w.checkedNames(1);
+    frmCompareFiles::setRunner([](frmCompareFiles &c) { c.cmdCompare2->click(); });
+    key(w, w.pane2.ListView, Qt::Key_F12, Qt::ShiftModifier);
+    checkedBottom = w.checkedNames(2);
+    key(w, w.pane1.ListView, Qt::Key_F12, Qt::ControlModifier);
+  });
+  const QString stand = QFile::decodeName("b\xff.txt");
+  EXPECT_EQ(checkedTop.count(stand), 1) << checkedTop.join('|').toStdString();
+  EXPECT_TRUE(checkedTop.contains(QFile::decodeName("d\xe4.txt")));
+  EXPECT_FALSE(checkedTop.contains(QFile::decodeName("c\xff.txt"))) << "the same bytes, case aside";
+  EXPECT_EQ(checkedBottom.count(QFile::decodeName("b\xfe.txt")), 1);
+  EXPECT_FALSE(checkedBottom.contains(QFile::decodeName("C\xff.TXT")));
+  EXPECT_FALSE(shown.contains(stand)) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QFile::decodeName("d\xe4.txt"))) << shown.toStdString();
+}
+
 TEST_F(PanesTest, SizeHeaderKeepsTheTicksAndCtrlAltZClearsThem) {
   writeFile("texts/nine.txt", "123456789");
   writeFile("texts/ten.txt", "1234567890");

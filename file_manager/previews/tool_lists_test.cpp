@@ -30,6 +30,7 @@
 
 #include "common/core/host.h"
 #include "common/core/ordered_work.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -725,6 +726,50 @@ TEST_F(ToolListsTest, BatchListWhoseSaveFailsAtClosingStaysOpenWithItsEdits) {
   window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
   ASSERT_TRUE(ran);
   EXPECT_EQ(bytesOf(path("BAT_EXEC.LST")), ";\r\necho one\r\n");
+}
+
+// A list an editor saved as UTF-16 is read by its characters; a file that
+// is there but holds no list (zero bytes) is named with its reason, never
+// taken for a missing list, and a save does not write over it.
+TEST_F(ToolListsTest, BatchListInUtf16IsReadAndAFileThatIsNoListIsNamedAndKept) {
+  const QString text = QStringLiteral(";\r\n;\r\necho \u0416\u0443\u043a\r\n;\r\nls -l\r\n");
+  writeFile("BAT_EXEC.LST",
+            QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+  bool ran = false;
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    ran = true;
+    EXPECT_EQ(w.commands(), (QStringList{QStringLiteral("echo \u0416\u0443\u043a"), "ls -l"}));
+    w.close();
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+  ASSERT_TRUE(ran);
+
+  const QByteArray binary("\x7f" "ELF\x02\x01\x01\0\0\0\0", 12);
+  writeFile("BAT_EXEC.LST", binary);
+  prompts().messages.clear();
+  ran = false;
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    ran = true;
+    EXPECT_TRUE(w.commands().isEmpty());
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().first().startsWith("Can't open file: ")) << messages().first().toStdString();
+    EXPECT_TRUE(messages().first().contains("not a list of command lines")) << messages().first().toStdString();
+    w.cmdAdd->click();
+    w.cmdCommand->click();
+    w.txtNote->setText("echo new");
+    w.cmdAccept->click();
+    pickerAnswers(path("BAT_EXEC.LST"));
+    // Even a Yes to the chooser's overwrite question leaves the file alone.
+    frmAskOverwrite::setRunner([](frmAskOverwrite &p) { p.cmdYes->click(); });
+    w.cmdSave->click();
+    frmAskOverwrite::setRunner({});
+    EXPECT_TRUE(w.modified()) << "the file that is no list was not written over";
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(bytesOf(path("BAT_EXEC.LST")), binary);
 }
 
 TEST_F(ToolListsTest, BatchCommandsReallyStartDetachedAndAFailedStartIsNamed) {

@@ -195,8 +195,19 @@ void frmBatchExecute::GetListFromDisk() {
 bool frmBatchExecute::ReadList(const QString &path) {
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+  ListReadRules rules{QStringLiteral("The file is not a list of command lines.")};
+  rules.tooLarge = QStringLiteral("The file is too large to be a list of command lines.");
+  // A list an editor saved as UTF-16 is read by its characters; a file that
+  // is there but no list is named with its reason (and left as it is by
+  // every later save), never taken for a missing one.
+  const ListFileStatus status = readListBytes(path, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
     ShowCannotLocate(path);
+    return false;
+  }
+  if (status != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation);
     return false;
   }
   ListView1->clear();

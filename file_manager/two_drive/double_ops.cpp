@@ -258,7 +258,7 @@ void frmDouble::CompareWindows() {
 void frmDouble::MarkFilesNotInOther(int number) {
   Pane &p = pane(number);
   CheckAll(number, 2);
-  const QList<int> rows = namesNotIn(listedNames(number), listedNames(number == 1 ? 2 : 1));
+  const QList<int> rows = namesNotIn(comparedNames(number), comparedNames(number == 1 ? 2 : 1));
   for (int r : rows) p.model->setChecked(r, true);
   msgBox(compareResultText(number, int(rows.size()), pane1.model->rowCount(), pane2.model->rowCount()),
          mb::OkOnly | mb::Information, QString(), this);
@@ -266,7 +266,11 @@ void frmDouble::MarkFilesNotInOther(int number) {
 }
 
 void frmDouble::ListSameFiles() {
-  const QStringList same = sameNames(listedNames(1), listedNames(2));
+  // Names whose bytes show as the same stand-in characters are other
+  // files; they meet only byte for byte.
+  const QStringList shown = listedNames(1);
+  QStringList same;
+  for (int r : sameNameRows(comparedNames(1), comparedNames(2))) same << shown.at(r);
   frmShowText::showModal(QStringLiteral("Identical files"), sameFilesText(pane1.folder, pane2.folder, same), this);
 }
 

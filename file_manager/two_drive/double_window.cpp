@@ -96,20 +96,42 @@ PaneSort &BottomSort() { return paneSort(2); }
 
 QString paneName(int number) { return number == 2 ? QStringLiteral("BOTTOM/RIGHT") : QStringLiteral("TOP/LEFT"); }
 
+QString comparedName(const QString &name, const QByteArray &rawName) {
+  return rawName.isEmpty() ? name : QLatin1Char('/') + QString::fromLatin1(rawName);
+}
+
+namespace {
+// Capitals for a name; a name held as bytes only has its ASCII letters
+// raised, for its other bytes are no characters.
+QString capitalsOfComparedName(const QString &name) {
+  if (!name.startsWith(QLatin1Char('/'))) return name.toUpper();
+  QString up = name;
+  for (QChar &c : up)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return up;
+}
+}  // namespace
+
 QList<int> namesNotIn(const QStringList &names, const QStringList &others) {
   QSet<QString> have;
-  for (const QString &o : others) have.insert(o.toUpper());
+  for (const QString &o : others) have.insert(capitalsOfComparedName(o));
   QList<int> rows;
   for (int i = 0; i < names.size(); ++i)
-    if (!have.contains(names.at(i).toUpper())) rows << i;
+    if (!have.contains(capitalsOfComparedName(names.at(i)))) rows << i;
+  return rows;
+}
+
+QList<int> sameNameRows(const QStringList &top, const QStringList &bottom) {
+  const QSet<QString> have(bottom.begin(), bottom.end());
+  QList<int> rows;
+  for (int i = 0; i < top.size(); ++i)
+    if (have.contains(top.at(i))) rows << i;
   return rows;
 }
 
 QStringList sameNames(const QStringList &top, const QStringList &bottom) {
-  const QSet<QString> have(bottom.begin(), bottom.end());
   QStringList same;
-  for (const QString &t : top)
-    if (have.contains(t)) same << t;
+  for (int r : sameNameRows(top, bottom)) same << top.at(r);
   return same;
 }
 
@@ -811,6 +833,13 @@ QStringList frmDouble::listedNames(int number) const {
   const Pane &p = const_cast<frmDouble *>(this)->pane(number);
   QStringList names;
   for (int i = 0; i < p.model->rowCount(); ++i) names << p.model->row(i).name;
+  return names;
+}
+
+QStringList frmDouble::comparedNames(int number) const {
+  const Pane &p = const_cast<frmDouble *>(this)->pane(number);
+  QStringList names;
+  for (int i = 0; i < p.model->rowCount(); ++i) names << comparedName(p.model->row(i).name, p.model->row(i).rawName);
   return names;
 }
 

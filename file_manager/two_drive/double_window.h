@@ -81,9 +81,18 @@ QStringList doublePatterns();
 
 // "TOP/LEFT" or "BOTTOM/RIGHT".
 QString paneName(int number);
+// What a comparison of the panes takes a file's name for: the name, or
+// for a name whose bytes the system's encoding cannot give back ("a\xff"
+// and "a\xfe" both show as "a\uFFFD") a "/" and those bytes, one
+// character a byte.  No name holds a "/", so no real name meets it.
+QString comparedName(const QString &name, const QByteArray &rawName);
 // The rows (0-based) of `names` that `others` does not hold, the names
-// compared without regard to case.
+// compared without regard to case (the bytes of a compared name held as
+// bytes only in their ASCII letters).
 QList<int> namesNotIn(const QStringList &names, const QStringList &others);
+// The rows (0-based) of `top` that `bottom` holds exactly (case kept), in
+// top's order.
+QList<int> sameNameRows(const QStringList &top, const QStringList &bottom);
 // The names of `top` that `bottom` holds exactly (case kept), in top's order.
 QStringList sameNames(const QStringList &top, const QStringList &bottom);
 // The compare result box.
@@ -206,6 +215,8 @@ class frmDouble : public QDialog, public ModalDriver<frmDouble> {
   void checkedRows(int number, QStringList &reachable, QStringList &unreachable) const;
   // The names of the listed rows, in list order.
   QStringList listedNames(int number) const;
+  // The pane's names as a comparison of the panes takes them (comparedName).
+  QStringList comparedNames(int number) const;
 
   // Copy and move between the panes (1 copy, 2 move).
   void CopyOrMoveMarkedFiles(int mode);
