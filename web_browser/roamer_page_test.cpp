@@ -92,6 +92,8 @@ TEST(RoamerDownloadFailures, ServerReasonsHaveStatusTexts) {
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerBadContent)), "Object not found.");
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerForbidden)), "Request forbidden.");
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::NetworkTimeout)), "The request has timed out.");
+  // A lost network is not a server that ended the connection.
+  EXPECT_EQ(StatusCodeText(downloadFailureCode(R::NetworkDisconnected)), "The Internet connection has been lost.");
   // The local file's troubles are not the server's.
   EXPECT_EQ(downloadFailureCode(R::FileAccessDenied), 0);
   EXPECT_EQ(downloadFailureCode(R::FileNoSpace), 0);
