@@ -309,5 +309,26 @@ TEST_F(RoamerWindowTest, NewTabTakesTheZoomStepOnlyAtTheNextZoom) {
   EXPECT_DOUBLE_EQ(first->vbWB1->zoomFactor(), zoomFactorOfStep(3));  // the other tab keeps its own
 }
 
+TEST_F(RoamerWindowTest, ALocalPageInATabCannotReadTheFilesBesideIt) {
+  writeSettings();
+  start();
+  writeFile(QStringLiteral("secret.txt"), "the words nobody gave the page");
+  writeFile(QStringLiteral("reader.htm"),
+            "<html><head><title>start</title><script>"
+            "var x = new XMLHttpRequest();"
+            "x.onload = function() { document.title = 'read:' + x.responseText; };"
+            "x.onerror = function() { document.title = 'kept out'; };"
+            "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'kept out'; }"
+            "</script></head><body>reader</body></html>");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(path(QStringLiteral("reader.htm")));
+  ASSERT_TRUE(tab);
+  const auto answered = [&] {
+    const QString title = tab->pageTitle();
+    return title == QStringLiteral("kept out") || title.startsWith(QStringLiteral("read:"));
+  };
+  ASSERT_TRUE(vh::test::waitUntil(answered, 20000)) << tab->pageTitle().toStdString();
+  EXPECT_EQ(tab->pageTitle(), QStringLiteral("kept out"));
+}
+
 }  // namespace
 }  // namespace vh::roamer::test
