@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QWebEngineDownloadRequest>
 
+#include "common/browser_window/browser_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/viewer_dialogs/capture_window.h"
 #include "common/web_view/page_error_codes.h"
@@ -92,6 +93,8 @@ TEST(RoamerDownloadFailures, ServerReasonsHaveStatusTexts) {
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerBadContent)), "Object not found.");
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerForbidden)), "Request forbidden.");
   EXPECT_EQ(StatusCodeText(downloadFailureCode(R::NetworkTimeout)), "The request has timed out.");
+  // A lost network is not a server that ended the connection.
+  EXPECT_EQ(StatusCodeText(downloadFailureCode(R::NetworkDisconnected)), "The Internet connection has been lost.");
   // The local file's troubles are not the server's.
   EXPECT_EQ(downloadFailureCode(R::FileAccessDenied), 0);
   EXPECT_EQ(downloadFailureCode(R::FileNoSpace), 0);
@@ -305,6 +308,55 @@ TEST_F(RoamerWindowTest, NewTabTakesTheZoomStepOnlyAtTheNextZoom) {
   in->trigger();
   EXPECT_DOUBLE_EQ(second->vbWB1->zoomFactor(), zoomFactorOfStep(4));
   EXPECT_DOUBLE_EQ(first->vbWB1->zoomFactor(), zoomFactorOfStep(3));  // the other tab keeps its own
+}
+
+TEST_F(RoamerWindowTest, ALocalPageInATabCannotReadTheFilesBesideIt) {
+  writeSettings();
+  start();
+  writeFile(QStringLiteral("secret.txt"), "the words nobody gave the page");
+  writeFile(QStringLiteral("reader.htm"),
+            "<html><head><title>start</title><script>"
+            "var x = new XMLHttpRequest();"
+            "x.onload = function() { document.title = 'read:' + x.responseText; };"
+            "x.onerror = function() { document.title = 'kept out'; };"
+            "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'kept out'; }"
+            "</script></head><body>reader</body></html>");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(path(QStringLiteral("reader.htm")));
+  ASSERT_TRUE(tab);
+  const auto answered = [&] {
+    const QString title = tab->pageTitle();
+    return title == QStringLiteral("kept out") || title.startsWith(QStringLiteral("read:"));
+  };
+  ASSERT_TRUE(vh::test::waitUntil(answered, 20000)) << tab->pageTitle().toStdString();
+  EXPECT_EQ(tab->pageTitle(), QStringLiteral("kept out"));
+}
+
+TEST_F(RoamerWindowTest, ALocalPageInTheInternetBrowserCannotReadTheFilesBesideIt) {
+  writeSettings();
+  start();
+  writeFile(QStringLiteral("secret.txt"), "the words nobody gave the page");
+  writeFile(QStringLiteral("reader.htm"),
+            "<html><head><title>start</title><script>"
+            "var x = new XMLHttpRequest();"
+            "x.onload = function() { document.title = 'read:' + x.responseText; };"
+            "x.onerror = function() { document.title = 'kept out'; };"
+            "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'kept out'; }"
+            "</script></head><body>reader</body></html>");
+  QString title;
+  frmBrowser::setRunner([&](frmBrowser &w) {
+    w.show();
+    vh::test::waitUntil(
+        [&] {
+          title = w.WebBrowser1->property("title").toString();
+          return title == QStringLiteral("kept out") || title.startsWith(QStringLiteral("read:"));
+        },
+        20000);
+    w.close();
+  });
+  BrowserState state;
+  frmBrowser::showModal(state, path(QStringLiteral("reader.htm")), 0, frame.get());
+  frmBrowser::setRunner({});
+  EXPECT_EQ(title, QStringLiteral("kept out"));
 }
 
 }  // namespace

@@ -188,6 +188,31 @@ TEST_F(RoamerSandboxTest, EnterLoadsTheAddressAndAnExistingFileOpensAsItself) {
   EXPECT_EQ(entryCaptions(w), QStringList{file});
 }
 
+TEST_F(RoamerSandboxTest, ALocalPageGivenToTheWindowCannotReadTheFilesBesideIt) {
+  startWith(server.url(QStringLiteral("/a")));
+  frmSandBox *w = openSandbox();
+  ASSERT_TRUE(waitShown(w, server.url(QStringLiteral("/a")), QStringLiteral("Page a")));
+  writeFile(QStringLiteral("secret.txt"), "the words nobody gave the page");
+  // The page names what it got in its title: the file's text, or that it was
+  // kept out.
+  writeFile(QStringLiteral("reader.htm"),
+            "<html><head><title>start</title><script>"
+            "var x = new XMLHttpRequest();"
+            "x.onload = function() { document.title = 'read:' + x.responseText; };"
+            "x.onerror = function() { document.title = 'kept out'; };"
+            "try { x.open('GET', 'secret.txt'); x.send(); } catch (e) { document.title = 'kept out'; }"
+            "</script></head><body>reader</body></html>");
+  const QString file = path(QStringLiteral("reader.htm"));
+  w->txtAddress->setEditText(file);
+  QTest::keyClick(w->txtAddress->lineEdit(), Qt::Key_Return);
+  const auto answered = [&] {
+    const QString title = w->currentPage() ? w->currentPage()->title() : QString();
+    return title == QStringLiteral("kept out") || title.startsWith(QStringLiteral("read:"));
+  };
+  ASSERT_TRUE(vh::test::waitUntil(answered, 20000)) << w->currentPage()->title().toStdString();
+  EXPECT_EQ(w->currentPage()->title(), QStringLiteral("kept out"));
+}
+
 TEST_F(RoamerSandboxTest, EnterReachesTheAddressBoxThroughTheBoxThatHoldsTheFocus) {
   startWith(server.url(QStringLiteral("/a")));
   frmSandBox *w = openSandbox();

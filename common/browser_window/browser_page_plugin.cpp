@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <type_traits>
 
@@ -50,6 +51,9 @@ extern "C" Q_DECL_EXPORT QWidget *vhMakeBrowserPage(QWidget *parent, const vh::b
   auto *view = new QWebEngineView(parent);
   auto *page = new BrowserPage(view);
   view->setPage(page);
+  // A local page reads only what it was opened with: its script never
+  // reaches the files beside it or anywhere else on the disk.
+  page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   QObject::connect(page, &QWebEnginePage::loadingChanged, view, [report](const QWebEngineLoadingInfo &info) {
     if (report) report(loadingOf(info.status()), info.url(), info.errorString());
   });

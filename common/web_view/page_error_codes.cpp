@@ -54,7 +54,7 @@ int downloadFailureCode(int reason) {
     case R::ServerCertProblem: return 12169;
     case R::ServerUnreachable: return 12029;
     case R::NetworkTimeout: return 12002;
-    case R::NetworkDisconnected: return 12030;
+    case R::NetworkDisconnected: return 12163;  // the network, not the server, went
     case R::NetworkServerDown: case R::NetworkFailed: return 12029;
     case R::NetworkInvalidRequest: return 12152;
     default: return 0;  // the local file, the user or the program
