@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -285,6 +286,34 @@ TEST_F(LargePane, ColouringFromTheMenuAndF8ColoursTheView) {
   EXPECT_TRUE(w().tagsColoured());
   EXPECT_TRUE(w().paneIsLarge());
   w().largeView->grab();  // paints the coloured lines
+}
+
+namespace {
+// Pixels of the picture near the colour (red tags) and dark ones (text in
+// the default colour).
+std::pair<int, int> redAndDarkPixels(const QImage &image) {
+  int red = 0, dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++red;
+      if (c.red() < 90 && c.green() < 90 && c.blue() < 90) ++dark;
+    }
+  return {red, dark};
+}
+}  // namespace
+
+TEST_F(LargePane, ColouredViewStillShowsItsText) {
+  writeData(QStringLiteral("a.xml"), kXml);
+  open(QStringLiteral("a.xml"), true);
+  ASSERT_TRUE(w().paneIsLarge());
+  const auto [redBefore, darkBefore] = redAndDarkPixels(w().largeView->grab().toImage());
+  EXPECT_EQ(redBefore, 0);
+  ASSERT_GT(darkBefore, 0);
+  fromMenu("mnuEdit_Repaint");
+  const auto [red, dark] = redAndDarkPixels(w().largeView->grab().toImage());
+  EXPECT_GT(red, 0) << "the tags are drawn in red";
+  EXPECT_GT(dark, 0) << "the text between the tags is drawn too";
 }
 
 TEST_F(LargePane, TheFirstTypedKeyMovesTheTextToTheDocumentAtTheCaret) {

@@ -217,6 +217,27 @@ TEST_F(XmlPane, ColouringFormatsTheViewAndLeavesTextUndoAndFlagAlone) {
   EXPECT_FALSE(pane().dataChanged());
 }
 
+// F8 is the window's "&Loaded files" too: in the pane the key must reach
+// the pane (Qt asks the focus widget first), elsewhere the window's command.
+TEST_F(XmlPane, F8InThePaneColoursTagsAndIsNotTakenByTheWindowsShortcut) {
+  const QString text = QStringLiteral("<a b=\"c\">d</a>");
+  setPane(text, 3);
+  const auto claimedBy = [](QWidget *widget, Qt::KeyboardModifiers mods) {
+    QKeyEvent over(QEvent::ShortcutOverride, Qt::Key_F8, mods);
+    over.ignore();
+    QApplication::sendEvent(widget, &over);
+    return over.isAccepted();
+  };
+  EXPECT_TRUE(claimedBy(pane().editor(), Qt::NoModifier)) << "the window's F8 would open the loaded files instead";
+  EXPECT_FALSE(claimedBy(w().tvTreeView, Qt::NoModifier)) << "outside the pane F8 stays the window's";
+  key(Qt::Key_F8);
+  EXPECT_TRUE(w().tagsColoured());
+  EXPECT_EQ(shownColour(0), 1);
+  EXPECT_EQ(pane().text(), text);
+  EXPECT_EQ(pane().selStart(), 3);
+  EXPECT_FALSE(pane().dataChanged());
+}
+
 TEST_F(XmlPane, ColouringAndSaveWriteEveryCharacterBack) {
   const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<t>\xD0\x96 \xE4\xB8\xAD \xF0\x9F\x98\x80</t>\n";
   writeData(QStringLiteral("u.xml"), bytes);

@@ -475,6 +475,8 @@ void frmXML::buildPanes() {
     forwardingKey_ = false;
   });
   XML_contents->installEventFilter(this);
+  XML_contents->editor()->installEventFilter(this);
+  largeView->installEventFilter(this);
   tagColouring_ = new TagColouring(this);
   // A click on the tab that shows the XML pane colours it.
   connect(tsTabStrip, &QTabWidget::tabBarClicked, this, [this](int index) {
@@ -634,6 +636,15 @@ void frmXML::popup(QMenu *menu) { menu->popup(QCursor::pos()); }
 
 bool frmXML::eventFilter(QObject *watched, QEvent *event) {
   if (watched == XML_contents && event->type() == QEvent::Resize) largeView->setGeometry(XML_contents->rect());
+  // F8 in the pane colours its tags; the window's F8 ("&Loaded files")
+  // would otherwise take the key before the pane ever saw it.
+  if ((watched == XML_contents->editor() || watched == largeView) && event->type() == QEvent::ShortcutOverride) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F8 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
   if (watched == imgSplitter && event->type() == QEvent::MouseMove) {
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->buttons() & Qt::LeftButton) {

@@ -197,9 +197,10 @@ qreal LineTextView::lineHeight() const {
 
 int LineTextView::shownLines() const { return std::max(1, int(viewport()->height() / lineHeight())); }
 
-void LineTextView::layLine(int line, QTextLayout &layout) const {
+void LineTextView::layLine(int line, QTextLayout &layout, const QList<QTextLayout::FormatRange> &formats) const {
   const int length = std::min(lineLength(line), kMaxLaidOut);
   layout.setText(text_.mid(lineStart_[size_t(line)], length));
+  if (!formats.isEmpty()) layout.setFormats(formats);
   layout.setFont(styleSource_ ? styleSource_->font() : font());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -236,10 +237,10 @@ void LineTextView::paintEvent(QPaintEvent *) {
   int widest = widest_;
   for (int line = first; line <= last; ++line) {
     QTextLayout layout;
-    layLine(line, layout);
     QList<QTextLayout::FormatRange> formats;
+    lineFormats(line, lineText(line), std::min(lineLength(line), kMaxLaidOut), formats);
+    layLine(line, layout, formats);
     const QString &shown = layout.text();
-    lineFormats(line, lineText(line), int(shown.size()), formats);
     const int start = lineStart_[size_t(line)], end = start + int(shown.size());
     QList<QTextLayout::FormatRange> selections;
     if (to > from && from <= lineEnd(line) && to >= start) {
@@ -250,7 +251,6 @@ void LineTextView::paintEvent(QPaintEvent *) {
       r.format.setForeground(pal.brush(QPalette::HighlightedText));
       if (r.length > 0) selections.append(r);
     }
-    layout.setFormats(formats);
     const QPointF origin(4 - dx, (line - first) * height);
     layout.draw(&painter, origin, selections);
     if (hasFocus() && caret_ >= start && caret_ <= lineEnd(line) && caret_ - start <= shown.size())

@@ -103,7 +103,9 @@ class LineTextView : public QAbstractScrollArea {
   int toOffset(int position) const;
   int toDocument(int offset) const;  // a text offset as a position of the document text
   int offsetAt(const QPoint &point) const;
-  void layLine(int line, QTextLayout &layout) const;
+  // The formats go in before the line is laid out: set on a laid-out
+  // QTextLayout they drop its lines, and it draws nothing.
+  void layLine(int line, QTextLayout &layout, const QList<QTextLayout::FormatRange> &formats = {}) const;
   qreal lineHeight() const;
   int shownLines() const;
   void moveCaret(int offset, bool keepAnchor);
