@@ -91,25 +91,31 @@ int fieldUnderPoint(const QTextEdit &text, const QPoint &point) {
   return 0;
 }
 
-bool showLinkAt(TextControl &text, const QPoint &point) {
+namespace {
+
+// The link window for an address run at the point, else for the link field
+// `fieldThere` finds; it is asked only when no address run is hit, as
+// finding a field under the point lays the text out.
+template <class FieldThere>
+bool showLinkOrField(TextControl &text, const QPoint &point, FieldThere fieldThere) {
   QString label, address;
   if (linkAt(*text.editor(), point, label, address)) {
     showLinkWindow(label, address);
     return true;
   }
-  // A link field of the text's own under the caret.
-  const int field = text.fieldAtInputPos();
+  const int field = fieldThere();
   return field != 0 && showFieldLink(text, field);
 }
 
+}  // namespace
+
+bool showLinkAt(TextControl &text, const QPoint &point) {
+  // A link field of the text's own under the caret.
+  return showLinkOrField(text, point, [&text] { return text.fieldAtInputPos(); });
+}
+
 bool showLinkUnder(TextControl &text, const QPoint &point) {
-  QString label, address;
-  if (linkAt(*text.editor(), point, label, address)) {
-    showLinkWindow(label, address);
-    return true;
-  }
-  const int field = fieldUnderPoint(*text.editor(), point);
-  return field != 0 && showFieldLink(text, field);
+  return showLinkOrField(text, point, [&] { return fieldUnderPoint(*text.editor(), point); });
 }
 
 void installLinkWindowWiring(CorpusMainWindow &window) {

@@ -87,6 +87,11 @@ bool takesANotesNumber(const QTextCursor &caret) {
   return next.charFormat().boolProperty(rtf::kAutoNumberProperty);
 }
 
+// The rich text a paste or a drop brings, under either of its types.
+QByteArray rtfOf(const QMimeData *source) {
+  return source->data(source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt);
+}
+
 }  // namespace
 
 int ZoomDevice::metric(PaintDeviceMetric metric) const {
@@ -319,8 +324,7 @@ void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
     // What comes into a note's text becomes the note's: its paragraphs
     // lines of the note, its characters marked as the note's.
     QTextDocument piece;
-    const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
-    const QByteArray rtfData = source->data(type);
+    const QByteArray rtfData = rtfOf(source);
     if (!(rtf::looksLikeRtf(rtfData) && rtf::read(rtfData, &piece).ok)) {
       if (source->hasHtml()) piece.setHtml(source->html());
       else piece.setPlainText(source->text());
@@ -338,8 +342,7 @@ void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
 void TextControl::setMimeInsert(std::function<bool(const QMimeData &data)> insert) { d->mimeInsert = std::move(insert); }
 
 void TextControl::Editor::insertMimeData(const QMimeData *source) {
-  const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
-  const QByteArray rtfData = source->data(type);
+  const QByteArray rtfData = rtfOf(source);
   if (rtf::looksLikeRtf(rtfData)) {
     QTextCursor cursor = textCursor();
     QTextCursor step = cursor;
