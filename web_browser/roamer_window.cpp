@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <algorithm>
 #include <memory>
 
@@ -142,6 +143,10 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setAcceptDrops(true);
   profile_ = QWebEngineProfile::defaultProfile();
+  // A local page of a tab or of the favourite-site window reads only what
+  // it was opened with: its script never reaches the files beside it or
+  // anywhere else on the disk.  Every page of the profile takes this.
+  profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   filter_ = new PageRequestFilter(this);
   tabFilter_ = new PageRequestFilter(this);
   profile_->setUrlRequestInterceptor(filter_);

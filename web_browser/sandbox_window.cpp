@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -246,9 +245,6 @@ int frmSandBox::createPage() {
   auto *view = new PageView(vbWB1);
   view->setObjectName(QStringLiteral("page%1").arg(id));
   view->setPage(new QWebEnginePage(frame_.profile(), view));
-  // A local page shown here reads only what it was opened with: its script
-  // never reaches the files beside it or anywhere else on the disk.
-  view->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   pages_.insert(id, view);
   vbWB1->addWidget(view);
   QWebEnginePage *p = view->page();

@@ -16,7 +16,6 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/calendar_window.h"
@@ -42,9 +41,6 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   vbWB1->setObjectName(QStringLiteral("vbWB1"));
   vbWB1->installEventFilter(this);
   vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
-  // A local page reads only what it was opened with: its script never
-  // reaches the files beside it or anywhere else on the disk.
-  vbWB1->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   vbWB1->page()->setUrlRequestInterceptor(frame.tabRequestFilter());
   for (QWidget *inner : vbWB1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) inner->installEventFilter(this);
   frameLog = new QGroupBox(QStringLiteral(" Log window "), this);
