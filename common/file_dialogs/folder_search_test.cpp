@@ -141,7 +141,7 @@ TEST_F(FolderSearchTest, AFolderMountedInsideItselfIsListedAndNotSearchedAgain) 
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for this user";
+  ASSERT_NE(WEXITSTATUS(status), 77) << "the test could not make its mount in a mount namespace of its own";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the finds were more than the tree's folders";
 }
 
