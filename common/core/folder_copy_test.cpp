@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -16,6 +15,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/environment_override.h"
+#include "common/testing/mount_namespace.h"
 
 namespace vh {
 namespace {
@@ -103,24 +103,7 @@ TEST_F(FolderCopyTest, ALinkInTheTargetThatLeadsIntoTheSourceIsRefused) {
 // copy its own copies without end.  The mount is made in a mount namespace
 // of the test's own (the test runs itself again inside one).
 TEST_F(FolderCopyTest, ATargetThatIsTheSourceMountedAgainIsRefusedBeforeAnythingIsWritten) {
-  if (qEnvironmentVariableIsEmpty("VH_FOLDER_COPY_TEST_IN_MOUNT_NAMESPACE")) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VH_FOLDER_COPY_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                 QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                 QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
-    return;
-  }
+  if (!test::inOwnMountNamespace()) return;
   const QString view = dir.filePath(QStringLiteral("view"));
   ASSERT_TRUE(QDir().mkpath(view));
   const struct {

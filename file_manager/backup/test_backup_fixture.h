@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/drives.h"
+#include "common/testing/mount_namespace.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/qt_print.h"
 
@@ -31,29 +31,7 @@ inline QByteArray readBackupFile(const QString &path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// A test that mounts what it needs (a bind mount, a drive inside a
-// folder) does so in a mount namespace of its own: it runs itself again
-// there.  Returns true in that second run; in the first it has run the
-// test there and checked that it passed.
-inline bool inOwnMountNamespace() {
-  if (!qEnvironmentVariableIsEmpty("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE")) return true;
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("VH_BACKUP_TEST_IN_MOUNT_NAMESPACE"), QStringLiteral("1"));
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  child.start(QStringLiteral("unshare"),
-              {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-               QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-               QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
-  EXPECT_TRUE(child.waitForFinished(120000));
-  const QByteArray output = child.readAll();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0) << output.constData();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
-  return false;
-}
+using vh::test::inOwnMountNamespace;
 
 class BackupFixture : public vh::test::ProgramFolderTest {
  protected:
