@@ -1,5 +1,4 @@
 #include "common/core/control_helpers.h"
-#include "common/core/unavailable_program.h"
 
 #include "common/core/window_keys.h"
 
@@ -597,19 +596,7 @@ void WarnNoStopMarker() {
 
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
-namespace {
-std::function<void()> &unavailableProgramNotice() {
-  static std::function<void()> notice;
-  return notice;
-}
-}  // namespace
-
-void setUnavailableProgramNotice(std::function<void()> notice) { unavailableProgramNotice() = std::move(notice); }
-
-void RunUnavailableProgram() {
-  if (unavailableProgramNotice()) return unavailableProgramNotice()();
-  ShowOptionNotAvailable();
-}
+void RunUnavailableProgram() { Host::current().showProgramUnavailable(); }
 
 void SetPlainCharacters(TextControl &t) {
   t.setFontBold(0);

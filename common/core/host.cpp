@@ -74,6 +74,8 @@ void Host::showOptionUnavailable() {
          mb::OkOnly | mb::Information);
 }
 
+void Host::showProgramUnavailable() { ShowOptionNotAvailable(); }
+
 void Host::setSharedWindow(const QString &name, std::function<void()> show) { sharedWindows_.insert(name, std::move(show)); }
 
 bool Host::showSharedWindow(const QString &name) {

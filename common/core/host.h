@@ -88,6 +88,9 @@ class Host {
   // Messages the shared routines show in the program's own words.
   virtual void showNotEnoughSpace();     // docking refused
   virtual void showOptionUnavailable();  // an option this installation lacks
+  // A program of the suite this installation lacks (RunUnavailableProgram);
+  // the suite's notice, or a program's own words for it.
+  virtual void showProgramUnavailable();
 
   // Windows and programs of other subsystems that the shared boxes open.  A
   // program that carries one overrides its hook; until then the option is

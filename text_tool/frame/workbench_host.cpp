@@ -1,6 +1,5 @@
 #include "text_tool/frame/workbench_host.h"
 
-#include "common/core/unavailable_program.h"
 #include "common/core/rename_window.h"
 #include "common/core/launcher.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -137,8 +136,6 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   nameForm.saveCaption = kAcceptAndSaveCapital;
   setEnterFileNameForm(std::move(nameForm));
   setNewFileTwoKindsForm(true);
-  // A program this installation lacks is told in the text tool's words.
-  setUnavailableProgramNotice([] { ShowOptionUnavailable(); });
   // The Unicode-files window views what the text tool takes for texts.
   setUnicodeFilesTextFormats(TextFormatVariant::AlsoProgramSources);
   // The list search and the new-file window of the chooser wear the text
@@ -553,7 +550,6 @@ WorkbenchHost::~WorkbenchHost() {
   setAltMacroFileQuestion({});
   setEnterFileNameForm({});
   setNewFileTwoKindsForm(false);
-  setUnavailableProgramNotice({});
   setUnicodeFilesTextFormats(TextFormatVariant::Standard);
   frmFindStingInList::setPreparer({});
   frmCreateNewFile::setPreparer({});
@@ -604,6 +600,8 @@ bool WorkbenchHost::openFile(const QString &path) {
 }
 
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+// A program this installation lacks is told in the text tool's words.
+void WorkbenchHost::showProgramUnavailable() { ShowOptionUnavailable(); }
 void WorkbenchHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 
 void WorkbenchHost::showStorageArea() { workbench::frmClipTmpWorkbench::open(ActiveModalOr(&frame_)); }

@@ -30,6 +30,7 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showRecentFilesList() override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  void showProgramUnavailable() override;
   // The small file explorer through the launcher (its missing-file box
   // where it is not installed).
   void runSmallExplorer(const QString &folder) override;
