@@ -247,7 +247,7 @@ void frmAutoReplace::Proceed() {
     if (count > 0) {
       box->setDataChanged(true);
       g_.ShowDocumentAltered();
-      if (w && !colours) ColorCode::RecolourAfterEdit(*w, g_);
+      if (w && !colours) ColorCode::RecolourDocument(*w, g_);
     }
     lblCounter->setText(QString::number(count));
     box->show();

@@ -15,7 +15,7 @@ namespace vh::pagewright::ColorCode {
 
 namespace {
 
-void colourSource(DocumentWindowBase &window, const SourceColours &colours, bool joined) {
+void colourSource(DocumentWindowBase &window, const SourceColours &colours) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TextControl *box = window.rtfText;
   const bool changed = box->dataChanged();
@@ -23,10 +23,7 @@ void colourSource(DocumentWindowBase &window, const SourceColours &colours, bool
     // The pass rewrites the box; that is no change of the user's.
     const QSignalBlocker block(box);
     const ColouredText coloured = colourHtmlSource(rawText(*box->document()), colours.capitals);
-    if (joined)
-      applyColouredTextJoined(*box->document(), coloured, colours.grey);
-    else
-      applyColouredText(*box->document(), coloured, colours.grey);
+    applyColouredTextJoined(*box->document(), coloured, colours.grey);
   }
   box->setDataChanged(changed);
   QApplication::restoreOverrideCursor();
@@ -36,24 +33,15 @@ SourceColours coloursOf(DocumentWindowBase &window, const Pagewright &g) {
   return SourceColours{capitalisesTags(window.Caption()), g.GreyColouring == 1};
 }
 
-void recolour(DocumentWindowBase &window, Pagewright &g, bool joined) {
+}  // namespace
+
+void RecolourDocument(DocumentWindowBase &window, Pagewright &g) {
   if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0) return;
   TextControl *box = window.rtfText;
   const int caret = box->selStart();
-  if (const std::optional<SourceColours> colours = ColoursAfterEdit(window, g)) colourSource(window, *colours, joined);
+  if (const std::optional<SourceColours> colours = ColoursAfterEdit(window, g)) colourSource(window, *colours);
   box->setSelStart(std::min(caret, box->textLength()));
 }
-
-}  // namespace
-
-void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) {
-  if (g.settings.number(line::UseMarkupColouring) == 0) return;
-  colourSource(window, coloursOf(window, g), false);
-}
-
-void RecolourDocument(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, false); }
-
-void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g) { recolour(window, g, true); }
 
 std::optional<SourceColours> ColoursAfterEdit(DocumentWindowBase &window, Pagewright &g) {
   if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0 ||

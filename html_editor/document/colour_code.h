@@ -16,16 +16,11 @@ class Pagewright;
 
 namespace ColorCode {
 
-// The pass on a window's source box (nothing unless markup colouring is
-// checked); the caret goes to the start.
-void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g);
 // The pass with the caret kept; only in the source view and with
-// colouring on.
+// colouring on.  After an edit the colours join that edit's undo step, so
+// one undo takes back the edit and the edits before it stay undoable.
 void RecolourDocument(DocumentWindowBase &window, Pagewright &g);
-// The same after an edit the user may undo in one step (a replacement
-// run): the colours join that edit, and the undo stack stays.
-void RecolourAfterEdit(DocumentWindowBase &window, Pagewright &g);
-// How RecolourAfterEdit would colour the window's source now, or nothing
+// How RecolourDocument would colour the window's source now, or nothing
 // where it would leave it alone: an edit may put its text in coloured
 // (ReplacePairsInOneStep) instead of having it coloured afterwards.
 std::optional<SourceColours> ColoursAfterEdit(DocumentWindowBase &window, Pagewright &g);

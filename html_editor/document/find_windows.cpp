@@ -723,7 +723,7 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
   // The colours join the run's last edit: its undo step stays.  A run
   // through the text pad left the source alone.
   if (mode == findmode::Replace && colouring && g.ViewMode == view::Source)
-    if (DocumentWindowBase *w = g.activeDocument()) ColorCode::RecolourAfterEdit(*w, g);
+    if (DocumentWindowBase *w = g.activeDocument()) ColorCode::RecolourDocument(*w, g);
 }
 
 qsizetype ReplaceInstances(TextControl &box, const QString &find, const QString &replace, Qt::CaseSensitivity cs) {

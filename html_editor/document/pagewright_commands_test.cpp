@@ -1027,5 +1027,27 @@ TEST_F(PagewrightCommandsTest, TheDockstripWidthStepsFromAnyStoredValue) {
   }
 }
 
+// With colouring on, a command recolours the whole page after its edit; the
+// recolouring joins that edit's undo step, so Ctrl+Z takes back the command
+// and the edits before it are still there to undo.
+TEST_F(PagewrightCommandsTest, RecolouringAfterACommandKeepsTheUndoHistory) {
+  G().settings.setValue(line::SyntaxColouringOn, 1);
+  G().settings.setValue(line::UseMarkupColouring, 1);
+  box()->setText(QStringLiteral("<A HREF=\"#T_a b\">x</A>"));
+  ASSERT_FALSE(box()->document()->isUndoAvailable());
+  select(0, 0);
+  box()->setSelText(QStringLiteral("<P>"));
+  select(0, 0);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuCustomFunction")));
+  EXPECT_EQ(box()->text(), QStringLiteral("<P><A HREF=\"#T_a_b\">x</A>"));
+  ASSERT_TRUE(box()->document()->isUndoAvailable());
+  box()->undo();
+  EXPECT_EQ(box()->text(), QStringLiteral("<P><A HREF=\"#T_a b\">x</A>"));
+  ASSERT_TRUE(box()->document()->isUndoAvailable());
+  box()->undo();
+  EXPECT_EQ(box()->text(), QStringLiteral("<A HREF=\"#T_a b\">x</A>"));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
