@@ -690,9 +690,7 @@ void mdiDocForm::InsertFormatTag(int code) {
     ColorCode::InsertColouredHtml(*this, g_, pair.closing, 0);
     rtfText->setSelLength(0);
   } else {
-    const int caret = rtfText->selStart();
-    rtfText->setSelText(pair.opening + pair.closing);
-    rtfText->setSelStart(caret + pair.caretStep);
+    applySourceEdit(formatTagEdit(text, s, 0, code));
   }
   block.endEditBlock();
   g_.FocusActiveEditor();

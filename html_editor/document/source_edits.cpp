@@ -160,12 +160,6 @@ SourceEdit formatTagEdit(const QString &text, int selStart, int selLength, int c
   SourceEdit edit;
   edit.start = s;
   edit.caret = s;
-  if (code == 4 || code == 5) {
-    edit.length = len;
-    edit.insert = code == 4 ? text.mid(s, len).toUpper() : text.mid(s, len).toLower();
-    edit.selLength = len;
-    return edit;
-  }
   const FormatTagPair pair = formatTagPair(code);
   if (pair.opening.isEmpty()) return edit;
   if (len > 0) {

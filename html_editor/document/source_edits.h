@@ -55,8 +55,8 @@ struct FormatTagPair {
 // Empty for a code without a pair.
 FormatTagPair formatTagPair(int code);
 // The edit of a format tag on the selection: the pair around it, or the
-// empty pair with the caret between its halves; codes 4 and 5 the case
-// changed (nothing without a selection).
+// empty pair with the caret between its halves; nothing for a code without
+// a pair (4 and 5 change the case, which the menu's conversion does).
 SourceEdit formatTagEdit(const QString &text, int selStart, int selLength, int code);
 
 // "<Hn></Hn>" for the digit n.

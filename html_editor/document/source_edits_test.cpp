@@ -97,9 +97,8 @@ TEST(SourceEdits, FormatTagsWrapTheSelectionOrPutTheCaretBetweenTheHalves) {
       {6, 4, 0, "one <SUP></SUP>word two", 9},
       {8, 0, 0, "&lsquo;&rsquo;one word two", 7},
       {9, 12, 0, "one word two&ldquo;&rdquo;", 19},
-      {4, 4, 4, "one WORD two", 4},
+      {4, 4, 4, "one word two", 4},  // case is the menu's conversion, no tag pair
       {5, 0, 3, "one word two", 0},
-      {4, 4, 0, "one word two", 4},  // capitals without a selection change nothing
       {2, 0, 3, "<I>one</I> word two", 10},
       {3, 9, 3, "one word <U>two</U>", 19},
       {7, 0, 0, "<SUB></SUB>one word two", 5},
