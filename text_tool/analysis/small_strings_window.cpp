@@ -134,16 +134,27 @@ QStringList frmSmallStrings::strings() const {
 }
 
 void frmSmallStrings::ReadList(const QString &file) {
-  if (!QFileInfo(file).isFile()) {
+  QByteArray bytes;
+  QString error;
+  // A program or a picture chosen as the list would put its bytes, NULs and
+  // all, into the text as strings, and a save would write them back as a
+  // list; a pipe or a device would hang the window.  Such a file is named
+  // with its reason, the list keeps what it had, and no save goes over it.
+  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of strings.")};
+  rules.limit = kSmallStringsFileLimit + 1;
+  const ListFileStatus status = readListBytes(file, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing || (status != ListFileStatus::Ok && QFileInfo(file).isDir())) {
     ShowCannotLocate(file);
     return;
   }
-  const ListFileContents contents = readListFile(file);
-  if (!contents.ok()) {
-    ShowCannotLocate(file);
+  if (status != ListFileStatus::Ok) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This file cannot be read as a list of small strings:\r\n\r\n") + file +
+               QStringLiteral("\r\n\r\n") + error + QStringLiteral("\r\n\r\nIt is left as it is."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  const SmallStringsList list = parseSmallStringsList(contents.lines);
+  const SmallStringsList list = parseSmallStringsList(splitListLines(bytes));
   lstClient->clear();
   lstClient->addItems(list.strings);
   applyFont(list.font);

@@ -18,6 +18,10 @@ namespace vh::workbench {
 
 class Workbench;
 
+// No list of short strings comes near this size: a larger file is some
+// other kind, which is refused before it is read into the window.
+inline constexpr qint64 kSmallStringsFileLimit = qint64(16) << 20;
+
 // A list file's contents: the font (the first line that is not empty and
 // does not begin with ";") and the strings after it.
 struct SmallStringsList {

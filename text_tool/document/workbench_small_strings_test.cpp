@@ -3,6 +3,7 @@
 // file is read, refused and written as its window says.
 
 #include <QFile>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,6 +189,41 @@ TEST_F(WorkbenchSmallStringsTest, AMissingListIsNamedAndAFailedSaveKeepsTheWindo
   EXPECT_TRUE(shown.contains("Cannot locate the following program/file:"));
   EXPECT_TRUE(shown.contains("Cannot save this file :"));
   EXPECT_TRUE(stayed);
+}
+
+TEST_F(WorkbenchSmallStringsTest, AFileThatIsNoListIsRefusedWithItsReasonAndNeverSavedOver) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  const QByteArray binary("Arial\r\nab\0cd\r\n", 14);
+  const QString program = writeFile("program.lst", binary);
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QStringList afterBinary, afterPipe;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    pickerAnswers(program);
+    w.cmdGetList->click();
+    afterBinary = w.strings();
+    pickerAnswers(pipe);
+    w.cmdGetList->click();
+    afterPipe = w.strings();
+    // The list shown is saved over the file that could not be read.
+    w.txtString->setText("two");
+    w.cmdAdd->click();
+    pickerAnswers(program);
+    w.cmdSave->click();
+    w.Altered = false;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  const QString shown = messageTexts().join("\n");
+  EXPECT_TRUE(shown.contains("NUL bytes")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("It is a device or a pipe, not a file.")) << shown.toStdString();
+  EXPECT_EQ(afterBinary, QStringList{"one"});
+  EXPECT_EQ(afterPipe, QStringList{"one"});
+  EXPECT_EQ(readFile("program.lst"), binary);
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("Arial\r\none\r\n"));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), "ab");
 }
 
 TEST(SmallStringsList, ReadAndWrittenLines) {
