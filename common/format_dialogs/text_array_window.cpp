@@ -249,7 +249,7 @@ void frmListBox::NewFile() {
   if (!edition_.chooseNewFile) return;
   // Another file in its place would lose the changes: they are saved first
   // or let go by the user's choice.
-  if (edition_.commandMenu && altered_) {
+  if ((edition_.commandMenu || edition_.askSaveBeforeClosing) && altered_) {
     const int answer = msgBox(QStringLiteral("Save altered list before opening another file?\r\n\r\n") + filePath() +
                                   QStringLiteral("\r\n"),
                               mb::YesNoCancel | mb::Question, QString(), this);

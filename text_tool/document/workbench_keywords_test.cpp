@@ -317,6 +317,36 @@ TEST_F(WorkbenchKeywordsTest, ArrayFileChoosesTheFileTheTextArrayReads) {
   EXPECT_EQ(listed, (QStringList{"one", "two"}));
 }
 
+// "&New file" over an altered list asks first, as closing does: Cancel
+// keeps the list, No lets the changes go for the file chosen.
+TEST_F(WorkbenchKeywordsTest, NewFileOverAnAlteredTextArrayAsksBeforeTheChangesGo) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  const QString other = writeFile("phrases.lst", "one\r\ntwo\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QStringList kept, read;
+  QString question;
+  frmListBox::setRunner([&](frmListBox &l) {
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("added"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    prompts().queueAnswer(mb::Cancel);
+    l.cmdNewFile->click();
+    kept = l.entries();
+    question = messageTexts().value(messageTexts().size() - 1);
+    answers.push_back(DialogAnswer{{other}});
+    prompts().queueAnswer(mb::No);
+    l.cmdNewFile->click();
+    read = l.entries();
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_TRUE(question.startsWith(QStringLiteral("Save altered list before opening another file?"))) << question.toStdString();
+  EXPECT_EQ(kept, (QStringList{"alpha", "added"}));
+  EXPECT_EQ(read, (QStringList{"one", "two"}));
+  EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("alpha\r\n"));
+}
+
 TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
   start();
   openEach({writeFile("a.txt", "text")});
