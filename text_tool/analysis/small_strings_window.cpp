@@ -133,7 +133,7 @@ QStringList frmSmallStrings::strings() const {
   return out;
 }
 
-void frmSmallStrings::ReadList(const QString &file) {
+bool frmSmallStrings::ReadList(const QString &file) {
   QByteArray bytes;
   QString error;
   // A program or a picture chosen as the list would put its bytes, NULs and
@@ -145,14 +145,14 @@ void frmSmallStrings::ReadList(const QString &file) {
   const ListFileStatus status = readListBytes(file, &bytes, &error, rules);
   if (status == ListFileStatus::Missing || (status != ListFileStatus::Ok && QFileInfo(file).isDir())) {
     ShowCannotLocate(file);
-    return;
+    return false;
   }
   if (status != ListFileStatus::Ok) {
     QApplication::beep();
     msgBox(QStringLiteral("This file cannot be read as a list of small strings:\r\n\r\n") + file +
                QStringLiteral("\r\n\r\n") + error + QStringLiteral("\r\n\r\nIt is left as it is."),
            mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
+    return false;
   }
   const SmallStringsList list = parseSmallStringsList(splitListLines(bytes));
   lstClient->clear();
@@ -161,6 +161,7 @@ void frmSmallStrings::ReadList(const QString &file) {
   showFont();
   showCount();
   if (lstClient->count() > 0) lstClient->setCurrentRow(0);
+  return true;
 }
 
 void frmSmallStrings::Add() {
@@ -219,13 +220,17 @@ void frmSmallStrings::reject() {
 }
 
 void frmSmallStrings::LoadList() {
+  // Another list in its place would lose the changes: they are saved first
+  // or let go by the user's choice.
+  if (!askSaveAltered()) return;
   const QString file =
       askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kListWindowsPattern, path_, false);
   if (file.isEmpty()) return;
   path_ = file;
   wb_.settings.set(line::SmallStringsFile, path_);
   setWindowTitle(path_);
-  ReadList(file);
+  // The list shown now is the file's; one not read keeps the list as it was.
+  if (ReadList(file)) Altered = false;
 }
 
 bool frmSmallStrings::Save() {

@@ -55,7 +55,8 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   bool Altered = false;
   QString Chosen;
 
-  void ReadList(const QString &file);
+  // False (after saying why) when the file was not read; the list stays.
+  bool ReadList(const QString &file);
   void Add();
   void Remove();
   void Pick();

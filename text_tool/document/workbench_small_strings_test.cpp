@@ -226,6 +226,32 @@ TEST_F(WorkbenchSmallStringsTest, AFileThatIsNoListIsRefusedWithItsReasonAndNeve
   EXPECT_EQ(active()->rtfRichTextBox1->text(), "ab");
 }
 
+TEST_F(WorkbenchSmallStringsTest, LoadListOverAnAlteredListAsksFirstAndTheListReadIsUnaltered) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  const QString other = writeFile("other.lst", "Arial\r\ntwo\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QStringList shown;
+  int asked = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("added");
+    w.cmdAdd->click();
+    prompts().queueAnswer(mb::No);
+    pickerAnswers(other);
+    w.cmdGetList->click();
+    asked = int(messageTexts().count("Save altered list?"));
+    shown = w.strings();
+    // The list read is the file's: closing asks nothing.
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(messageTexts().count("Save altered list?"), 1);
+  EXPECT_EQ(shown, QStringList{"two"});
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("Arial\r\none\r\n"));
+  EXPECT_EQ(readFile("other.lst"), QByteArray("Arial\r\ntwo\r\n"));
+}
+
 TEST(SmallStringsList, ReadAndWrittenLines) {
   const SmallStringsList list = parseSmallStringsList({";c", "", "Font", "a", "", ";b", "c"});
   EXPECT_EQ(list.font, "Font");
