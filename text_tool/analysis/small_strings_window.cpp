@@ -154,6 +154,8 @@ bool frmSmallStrings::ReadList(const QString &file) {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
+  comments_ = listFileComments(bytes);
+  readFrom_ = file;
   const SmallStringsList list = parseSmallStringsList(splitListLines(bytes));
   lstClient->clear();
   lstClient->addItems(list.strings);
@@ -244,7 +246,10 @@ bool frmSmallStrings::Save() {
   // The first line is always a font: an empty one would be skipped on
   // reading, and the first string read back as the font.
   const QString font = font_.trimmed().isEmpty() ? lstClient->font().family() : font_;
-  if (!writeListFile(file, smallStringsListLines({font, strings()}), &error)) {
+  QStringList lines = smallStringsListLines({font, strings()});
+  // The user's notes in the file stay in it.
+  if (!comments_.isEmpty() && pathsReachOneFile(file, readFrom_)) lines = comments_ + lines;
+  if (!writeListFile(file, lines, &error)) {
     ReportSaveDeleteFailure(file, false, error);
     return false;
   }

@@ -82,6 +82,10 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   Options options_;
   QString path_;
   QString font_;
+  // The comment lines of the file read, written back ahead of the font when
+  // the list is saved over that file.
+  QStringList comments_;
+  QString readFrom_;
 };
 
 // The Ctrl+9 insert: the window, then the chosen string in place of the

@@ -252,6 +252,25 @@ TEST_F(WorkbenchSmallStringsTest, LoadListOverAnAlteredListAsksFirstAndTheListRe
   EXPECT_EQ(readFile("other.lst"), QByteArray("Arial\r\ntwo\r\n"));
 }
 
+TEST_F(WorkbenchSmallStringsTest, SavedOverTheFileReadTheListKeepsItsCommentLines) {
+  writeFile("SmallStr.lst", "; symbols for letters\r\nArial\r\n; the arrows\r\n\xe2\x86\x92\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText(QString::fromUtf8("\xc3\xa4"));
+    w.cmdAdd->click();
+    pickerAnswers(path("SmallStr.lst"));
+    w.cmdSave->click();
+    // Under another name only the list goes.
+    pickerAnswers(path("copy.lst"));
+    w.cmdSave->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("; symbols for letters\r\n; the arrows\r\nArial\r\n\xe2\x86\x92\r\n\xe4\r\n"));
+  EXPECT_EQ(readFile("copy.lst"), QByteArray("Arial\r\n\xe2\x86\x92\r\n\xe4\r\n"));
+}
+
 TEST(SmallStringsList, ReadAndWrittenLines) {
   const SmallStringsList list = parseSmallStringsList({";c", "", "Font", "a", "", ";b", "c"});
   EXPECT_EQ(list.font, "Font");
