@@ -239,9 +239,6 @@ bool frmSmallStrings::Save() {
   const QString file =
       askFileFromTree(QStringLiteral("Save \"Small Strings\" list to disk"), kListWindowsPattern, path_, true);
   if (file.isEmpty()) return false;
-  path_ = file;
-  wb_.settings.set(line::SmallStringsFile, path_);
-  setWindowTitle(path_);
   QString error;
   // The first line is always a font: an empty one would be skipped on
   // reading, and the first string read back as the font.
@@ -253,6 +250,11 @@ bool frmSmallStrings::Save() {
     ReportSaveDeleteFailure(file, false, error);
     return false;
   }
+  // Only a file that holds the list becomes the list file: after a failed
+  // save the next opening still reads the list from where it lies.
+  path_ = file;
+  wb_.settings.set(line::SmallStringsFile, path_);
+  setWindowTitle(path_);
   Altered = false;
   return true;
 }

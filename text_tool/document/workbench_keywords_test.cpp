@@ -347,6 +347,37 @@ TEST_F(WorkbenchKeywordsTest, NewFileOverAnAlteredTextArrayAsksBeforeTheChangesG
   EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("alpha\r\n"));
 }
 
+// A save that failed leaves the text array's file as it was: the next
+// opening reads the list from where it lies.
+TEST_F(WorkbenchKeywordsTest, AFailedTextArraySaveLeavesTheFileTheArrayReads) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  writeFile("plain", "a regular file");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), path("plain/kept.tar"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList again;
+  frmListBox::setRunner([&](frmListBox &l) {
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("beta"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    l.cmdSave->click();
+    prompts().queueAnswer(mb::No);
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_TRUE(messageTexts().join("\n").contains(QStringLiteral("Cannot save this file :")));
+  frmListBox::setRunner([&](frmListBox &l) {
+    again = l.entries();
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_EQ(again, QStringList{"alpha"});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextArrayFile), QStringLiteral("VH_Workbench.tar"));
+}
+
 TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
   start();
   openEach({writeFile("a.txt", "text")});

@@ -271,6 +271,36 @@ TEST_F(WorkbenchSmallStringsTest, SavedOverTheFileReadTheListKeepsItsCommentLine
   EXPECT_EQ(readFile("copy.lst"), QByteArray("Arial\r\n\xe2\x86\x92\r\n\xe4\r\n"));
 }
 
+TEST_F(WorkbenchSmallStringsTest, AFailedSaveLeavesTheListFileWhereTheListLies) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  writeFile("plain", "a regular file");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  const QString listFile = frame->GLOBAL.settings.text(line::SmallStringsFile);
+  QString caption;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("two");
+    w.cmdAdd->click();
+    pickerAnswers(path("plain/list.lst"));
+    w.cmdSave->click();
+    caption = w.windowTitle();
+    w.Altered = false;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_TRUE(messageTexts().join("\n").contains("Cannot save this file :"));
+  EXPECT_EQ(caption, path("SmallStr.lst"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::SmallStringsFile), listFile);
+  QStringList again;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    again = w.strings();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(again, QStringList{"one"});
+  EXPECT_FALSE(messageTexts().join("\n").contains("Cannot locate"));
+}
+
 TEST(SmallStringsList, ReadAndWrittenLines) {
   const SmallStringsList list = parseSmallStringsList({";c", "", "Font", "a", "", ";b", "c"});
   EXPECT_EQ(list.font, "Font");
