@@ -156,6 +156,10 @@ void frmConvertText::cmdFontAndSize_Click() {
       int code;
       const char *text;
     } styles[] = {{2, "Bold"}, {3, "Italic"}, {4, "Underline"}, {10, "Strikethru"}};
+    // The attribute is the one of this choice: none ticked is none, not the
+    // one of the choice before.
+    chosen.attribute = 0;
+    txtFontAttr->clear();
     for (int i = 0; i < 4; ++i)
       if (flags[size_t(i)]) {
         chosen.attribute = styles[i].code;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/marker_numbering_window.h"
 #include "text_tool/analysis/processing_windows.h"
@@ -211,6 +212,38 @@ TEST_F(WorkbenchProcessingTest, APlaceholderBeyondTheBasicPlaneIsTakenWholeAndCh
     EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderLeft), c.left);
     EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderRight), c.right);
   }
+}
+
+TEST_F(WorkbenchProcessingTest, TheAttributeIsTheOneOfTheLastFontChoice) {
+  start();
+  openEach({writeFile("f.txt", "a [b] c")});
+  QString first, second;
+  frmConvertText::setRunner([&](frmConvertText &w) {
+    w.txtLeft->setText(QStringLiteral("["));
+    w.txtRight->setText(QStringLiteral("]"));
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+      q.chkStyle[0]->setChecked(true);
+      q.cmdApply->click();
+    });
+    w.cmdFontAndSize->click();
+    first = w.txtFontAttr->text();
+    // Chosen again with no style ticked: no attribute.
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdApply->click(); });
+    w.cmdFontAndSize->click();
+    frmQuickNameSize::setRunner({});
+    second = w.txtFontAttr->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuFormat_ConvertText"));
+  EXPECT_EQ(first, QStringLiteral("Bold"));
+  EXPECT_EQ(second, QString());
+  EXPECT_EQ(box()->text(), QStringLiteral("a b c"));
+  box()->setSelStart(2);
+  box()->setSelLength(1);
+  EXPECT_EQ(box()->fontBold(), 0);
 }
 
 TEST_F(WorkbenchProcessingTest, CollationWritesSetsIntoANewUntitledTextAndMarksDifferences) {
