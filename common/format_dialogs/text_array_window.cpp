@@ -249,7 +249,7 @@ void frmListBox::NewFile() {
   if (!edition_.chooseNewFile) return;
   // Another file in its place would lose the changes: they are saved first
   // or let go by the user's choice.
-  if (edition_.commandMenu && altered_) {
+  if ((edition_.commandMenu || edition_.askSaveBeforeClosing) && altered_) {
     const int answer = msgBox(QStringLiteral("Save altered list before opening another file?\r\n\r\n") + filePath() +
                                   QStringLiteral("\r\n"),
                               mb::YesNoCancel | mb::Question, QString(), this);
@@ -369,7 +369,6 @@ bool frmListBox::WriteListFile(const QString &path) {
     msgBox(QStringLiteral("An entry cannot be kept in a text array file; nothing was written."), mb::OkOnly | mb::Exclamation);
     return false;
   }
-  Host::current().setSetting(kRole, path);
   QByteArray whole = *bytes;
   if (!comments_.isEmpty() && QFileInfo(path).absoluteFilePath() == readFrom_) {
     QByteArray head;
@@ -391,6 +390,9 @@ bool frmListBox::WriteListFile(const QString &path) {
     ReportFailedSave(path, error);
     return false;
   }
+  // Only a file that holds the list becomes the text array's file: after a
+  // failed save the next opening still reads the list from where it lies.
+  Host::current().setSetting(kRole, path);
   altered_ = false;
   if (edition_.commandMenu) setWindowTitle(QStringLiteral("File ") + QFileInfo(path).fileName());
   return true;

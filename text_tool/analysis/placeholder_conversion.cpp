@@ -13,7 +13,12 @@ QString firstCharacter(const QString &text) {
 PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
                                    const PlaceholderFormat &format, const std::function<bool()> &keepGoing) {
   PlaceholderRun run;
-  if (left.isEmpty() || right.isEmpty()) return run;
+  // Half of a character outside the Basic Multilingual Plane would match
+  // half of one in the text, where the control can take out only the whole.
+  const auto whole = [](const QString &p) { return !p.isEmpty() && !(p.size() == 1 && p.front().isSurrogate()); };
+  if (!whole(left) || !whole(right)) return run;
+  // What goes at each placeholder, in the control's places.
+  const int leftLength = StringPositions::length(left), rightLength = StringPositions::length(right);
   // The text is kept beside the control and changed with it, so that a
   // long text is not read anew for every pair.  Its indices count a
   // character outside the Basic Multilingual Plane twice, the control's
@@ -35,7 +40,7 @@ PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const
     const int at = fromPosition + StringPositions::length(QStringView(t).mid(from, l - from));
     const int enclosed = StringPositions::length(QStringView(t).mid(inner, r - inner));
     text.setSelStart(at);
-    text.setSelLength(1);
+    text.setSelLength(leftLength);
     text.setSelText(QString());
     text.setSelStart(at);
     text.setSelLength(enclosed);
@@ -51,7 +56,7 @@ PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const
       }
     }
     text.setSelStart(at + enclosed);
-    text.setSelLength(1);
+    text.setSelLength(rightLength);
     text.setSelText(QString());
     t.remove(r, right.size());
     t.remove(l, left.size());

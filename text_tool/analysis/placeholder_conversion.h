@@ -28,8 +28,9 @@ struct PlaceholderRun {
 // keepGoing runs before each pair; false stops the run there.  A left
 // placeholder with no right one after it stays, and the search goes on
 // behind it.
-// Each placeholder is one character, one outside the Basic Multilingual
-// Plane included.
+// Each placeholder goes whole (the window gives one character, one outside
+// the Basic Multilingual Plane included); half of a surrogate pair converts
+// nothing.
 PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
                                    const PlaceholderFormat &format, const std::function<bool()> &keepGoing = {});
 

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -49,6 +50,18 @@ QLineEdit *shownBox(QWidget *parent, const char *name) {
   return box;
 }
 
+// Nothing or one whole character: an edit that would leave more, or half
+// of a surrogate pair, is refused.
+class OneCharacterValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    if (input.isEmpty()) return Acceptable;
+    if (input.size() == 1 && input.front().isSurrogate()) return Intermediate;
+    return input == firstCharacter(input) ? Acceptable : Invalid;
+  }
+};
+
 // Long runs let the window take its input a few times a second, not after
 // every step, so that a long text is not slowed down by the event loop.
 class YieldBudget {
@@ -76,9 +89,11 @@ frmConvertText::frmConvertText(Workbench &wb, QWidget *parent) : QDialog(parent)
   txtLeft->setObjectName(QStringLiteral("txtLeft"));
   txtRight = new QLineEdit(this);
   txtRight->setObjectName(QStringLiteral("txtRight"));
-  // A placeholder is one character: the conversion takes one out at each.
+  // A placeholder is one character, one beyond the Basic Multilingual Plane
+  // too (two UTF-16 units): a box cut to one unit would keep half of it.
   for (QLineEdit *box : {txtLeft, txtRight}) {
-    box->setMaxLength(1);
+    box->setMaxLength(2);
+    box->setValidator(new OneCharacterValidator(box));
     box->setMaximumWidth(60);
   }
   grid->addWidget(new QLabel(QStringLiteral("Placeholder left"), this), 0, 0);
@@ -105,8 +120,8 @@ frmConvertText::frmConvertText(Workbench &wb, QWidget *parent) : QDialog(parent)
   layout->addLayout(buttons);
   cmdExit->installEventFilter(this);
 
-  txtLeft->setText(wb_.settings.text(line::PlaceholderLeft).left(1));
-  txtRight->setText(wb_.settings.text(line::PlaceholderRight).left(1));
+  txtLeft->setText(firstCharacter(wb_.settings.text(line::PlaceholderLeft)));
+  txtRight->setText(firstCharacter(wb_.settings.text(line::PlaceholderRight)));
   connect(txtLeft, &QLineEdit::textChanged, this, [this](const QString &t) { wb_.settings.set(line::PlaceholderLeft, t); });
   connect(txtRight, &QLineEdit::textChanged, this, [this](const QString &t) { wb_.settings.set(line::PlaceholderRight, t); });
   connect(cmdFontAndSize, &QPushButton::clicked, this, [this] { cmdFontAndSize_Click(); });
@@ -141,6 +156,10 @@ void frmConvertText::cmdFontAndSize_Click() {
       int code;
       const char *text;
     } styles[] = {{2, "Bold"}, {3, "Italic"}, {4, "Underline"}, {10, "Strikethru"}};
+    // The attribute is the one of this choice: none ticked is none, not the
+    // one of the choice before.
+    chosen.attribute = 0;
+    txtFontAttr->clear();
     for (int i = 0; i < 4; ++i)
       if (flags[size_t(i)]) {
         chosen.attribute = styles[i].code;

@@ -133,23 +133,37 @@ QStringList frmSmallStrings::strings() const {
   return out;
 }
 
-void frmSmallStrings::ReadList(const QString &file) {
-  if (!QFileInfo(file).isFile()) {
+bool frmSmallStrings::ReadList(const QString &file) {
+  QByteArray bytes;
+  QString error;
+  // A program or a picture chosen as the list would put its bytes, NULs and
+  // all, into the text as strings, and a save would write them back as a
+  // list; a pipe or a device would hang the window.  Such a file is named
+  // with its reason, the list keeps what it had, and no save goes over it.
+  ListReadRules rules{QStringLiteral("The file holds NUL bytes: it is not a list of strings.")};
+  rules.limit = kSmallStringsFileLimit + 1;
+  const ListFileStatus status = readListBytes(file, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing || (status != ListFileStatus::Ok && QFileInfo(file).isDir())) {
     ShowCannotLocate(file);
-    return;
+    return false;
   }
-  const ListFileContents contents = readListFile(file);
-  if (!contents.ok()) {
-    ShowCannotLocate(file);
-    return;
+  if (status != ListFileStatus::Ok) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This file cannot be read as a list of small strings:\r\n\r\n") + file +
+               QStringLiteral("\r\n\r\n") + error + QStringLiteral("\r\n\r\nIt is left as it is."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
   }
-  const SmallStringsList list = parseSmallStringsList(contents.lines);
+  comments_ = listFileComments(bytes);
+  readFrom_ = file;
+  const SmallStringsList list = parseSmallStringsList(splitListLines(bytes));
   lstClient->clear();
   lstClient->addItems(list.strings);
   applyFont(list.font);
   showFont();
   showCount();
   if (lstClient->count() > 0) lstClient->setCurrentRow(0);
+  return true;
 }
 
 void frmSmallStrings::Add() {
@@ -208,30 +222,39 @@ void frmSmallStrings::reject() {
 }
 
 void frmSmallStrings::LoadList() {
+  // Another list in its place would lose the changes: they are saved first
+  // or let go by the user's choice.
+  if (!askSaveAltered()) return;
   const QString file =
       askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kListWindowsPattern, path_, false);
   if (file.isEmpty()) return;
   path_ = file;
   wb_.settings.set(line::SmallStringsFile, path_);
   setWindowTitle(path_);
-  ReadList(file);
+  // The list shown now is the file's; one not read keeps the list as it was.
+  if (ReadList(file)) Altered = false;
 }
 
 bool frmSmallStrings::Save() {
   const QString file =
       askFileFromTree(QStringLiteral("Save \"Small Strings\" list to disk"), kListWindowsPattern, path_, true);
   if (file.isEmpty()) return false;
-  path_ = file;
-  wb_.settings.set(line::SmallStringsFile, path_);
-  setWindowTitle(path_);
   QString error;
   // The first line is always a font: an empty one would be skipped on
   // reading, and the first string read back as the font.
   const QString font = font_.trimmed().isEmpty() ? lstClient->font().family() : font_;
-  if (!writeListFile(file, smallStringsListLines({font, strings()}), &error)) {
+  QStringList lines = smallStringsListLines({font, strings()});
+  // The user's notes in the file stay in it.
+  if (!comments_.isEmpty() && pathsReachOneFile(file, readFrom_)) lines = comments_ + lines;
+  if (!writeListFile(file, lines, &error)) {
     ReportSaveDeleteFailure(file, false, error);
     return false;
   }
+  // Only a file that holds the list becomes the list file: after a failed
+  // save the next opening still reads the list from where it lies.
+  path_ = file;
+  wb_.settings.set(line::SmallStringsFile, path_);
+  setWindowTitle(path_);
   Altered = false;
   return true;
 }

@@ -18,6 +18,10 @@ namespace vh::workbench {
 
 class Workbench;
 
+// No list of short strings comes near this size: a larger file is some
+// other kind, which is refused before it is read into the window.
+inline constexpr qint64 kSmallStringsFileLimit = qint64(16) << 20;
+
 // A list file's contents: the font (the first line that is not empty and
 // does not begin with ";") and the strings after it.
 struct SmallStringsList {
@@ -51,7 +55,8 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   bool Altered = false;
   QString Chosen;
 
-  void ReadList(const QString &file);
+  // False (after saying why) when the file was not read; the list stays.
+  bool ReadList(const QString &file);
   void Add();
   void Remove();
   void Pick();
@@ -77,6 +82,10 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   Options options_;
   QString path_;
   QString font_;
+  // The comment lines of the file read, written back ahead of the font when
+  // the list is saved over that file.
+  QStringList comments_;
+  QString readFrom_;
 };
 
 // The Ctrl+9 insert: the window, then the chosen string in place of the

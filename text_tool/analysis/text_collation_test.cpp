@@ -166,6 +166,12 @@ TEST(PlaceholderConversion, PairsGoAndUnpairedOrEarlierPlaceholdersStay) {
       {QString::fromUtf8("\xF0\x9F\x98\x80" "[a] [b]"), 2, "[", "]", QString::fromUtf8("\xF0\x9F\x98\x80" "[a] b"), 1},
       {QString::fromUtf8("x \xF0\x9D\x94\xB8" "word\xF0\x9D\x94\xB8" " y"), 0, QString::fromUtf8("\xF0\x9D\x94\xB8"),
        QString::fromUtf8("\xF0\x9D\x94\xB8"), "x word y", 1},
+      // Half of such a character matches half of one in the text, which
+      // cannot go alone: nothing is taken out.
+      {QString::fromUtf8("a\xF0\x9F\x98\x80" "b] \t\xD0\x96] c"), 0, QString(QChar(0xD83D)), "]",
+       QString::fromUtf8("a\xF0\x9F\x98\x80" "b] \t\xD0\x96] c"), 0},
+      // A placeholder of two characters goes whole.
+      {"a<<b] \tc<<d]", 0, "<<", "]", "ab \tcd", 2},
   };
   for (const Case &c : cases) {
     int count = -1;

@@ -317,6 +317,67 @@ TEST_F(WorkbenchKeywordsTest, ArrayFileChoosesTheFileTheTextArrayReads) {
   EXPECT_EQ(listed, (QStringList{"one", "two"}));
 }
 
+// "&New file" over an altered list asks first, as closing does: Cancel
+// keeps the list, No lets the changes go for the file chosen.
+TEST_F(WorkbenchKeywordsTest, NewFileOverAnAlteredTextArrayAsksBeforeTheChangesGo) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  const QString other = writeFile("phrases.lst", "one\r\ntwo\r\n");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QStringList kept, read;
+  QString question;
+  frmListBox::setRunner([&](frmListBox &l) {
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("added"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    prompts().queueAnswer(mb::Cancel);
+    l.cmdNewFile->click();
+    kept = l.entries();
+    question = messageTexts().value(messageTexts().size() - 1);
+    answers.push_back(DialogAnswer{{other}});
+    prompts().queueAnswer(mb::No);
+    l.cmdNewFile->click();
+    read = l.entries();
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_TRUE(question.startsWith(QStringLiteral("Save altered list before opening another file?"))) << question.toStdString();
+  EXPECT_EQ(kept, (QStringList{"alpha", "added"}));
+  EXPECT_EQ(read, (QStringList{"one", "two"}));
+  EXPECT_EQ(readFile("VH_Workbench.tar"), QByteArray("alpha\r\n"));
+}
+
+// A save that failed leaves the text array's file as it was: the next
+// opening reads the list from where it lies.
+TEST_F(WorkbenchKeywordsTest, AFailedTextArraySaveLeavesTheFileTheArrayReads) {
+  writeFile("VH_Workbench.tar", "alpha\r\n");
+  writeFile("plain", "a regular file");
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), path("plain/kept.tar"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList again;
+  frmListBox::setRunner([&](frmListBox &l) {
+    QTest::keyClicks(l.txtAddToList, QStringLiteral("beta"));
+    QTest::keyClick(l.txtAddToList, Qt::Key_Return);
+    l.cmdSave->click();
+    prompts().queueAnswer(mb::No);
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_TRUE(messageTexts().join("\n").contains(QStringLiteral("Cannot save this file :")));
+  frmListBox::setRunner([&](frmListBox &l) {
+    again = l.entries();
+    l.reject();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMacro_TxtArr")));
+  EXPECT_EQ(again, QStringList{"alpha"});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextArrayFile), QStringLiteral("VH_Workbench.tar"));
+}
+
 TEST_F(WorkbenchKeywordsTest, CtrlShiftKWithoutASelectionGathersAndAltF5OpensTheTextArray) {
   start();
   openEach({writeFile("a.txt", "text")});

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/marker_numbering_window.h"
 #include "text_tool/analysis/processing_windows.h"
@@ -150,7 +151,10 @@ TEST_F(WorkbenchProcessingTest, PlaceholdersBecomeFormattingFromTheCaretOn) {
   frmConvertText::setRunner([&](frmConvertText &w) {
     w.txtLeft->setText(QStringLiteral("["));
     w.txtRight->setText(QStringLiteral("]"));
-    EXPECT_EQ(w.txtLeft->maxLength(), 1);
+    // One character: a second one typed is not taken.
+    w.txtLeft->end(false);
+    QTest::keyClick(w.txtLeft, Qt::Key_X);
+    EXPECT_EQ(w.txtLeft->text(), QStringLiteral("["));
     w.chosen.attribute = 2;
     prompts().queueAnswer(mb::Yes);
     w.cmdProceed->click();
@@ -167,6 +171,79 @@ TEST_F(WorkbenchProcessingTest, PlaceholdersBecomeFormattingFromTheCaretOn) {
   EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderLeft), QStringLiteral("["));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderRight), QStringLiteral("]"));
   EXPECT_TRUE(altered());
+}
+
+TEST_F(WorkbenchProcessingTest, APlaceholderBeyondTheBasicPlaneIsTakenWholeAndChangesNothingElse) {
+  // Each case: the placeholders pasted into their boxes, the text, and the
+  // text after the conversion.
+  const struct {
+    QString left, right, text, converted;
+  } cases[] = {
+      {QStringLiteral("\U0001F600"), QStringLiteral("]"), QStringLiteral("a\U0001F600b] \u00e4 \U0001F600\u0416] z\U0001F601"),
+       QStringLiteral("ab \u00e4 \u0416 z\U0001F601")},
+      {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600"), QStringLiteral("x\U0001F600one\U0001F600\ty\U0001F600two\U0001F600"),
+       QStringLiteral("xone\tytwo")},
+      {QStringLiteral("["), QStringLiteral("\U0001F601"), QStringLiteral("\U0001F600[k\U0001F601 [\U0001F600\U0001F601"),
+       QStringLiteral("\U0001F600k \U0001F600")},
+  };
+  start();
+  int n = 0;
+  for (const auto &c : cases) {
+    openEach({writeFile(QStringLiteral("e%1.txt").arg(++n), c.text.toUtf8())});
+    QString left, right;
+    frmConvertText::setRunner([&](frmConvertText &w) {
+      w.txtLeft->clear();
+      w.txtRight->clear();
+      w.txtLeft->insert(c.left);
+      w.txtRight->insert(c.right);
+      left = w.txtLeft->text();
+      right = w.txtRight->text();
+      w.chosen.attribute = 3;
+      prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.cmdExit->click();
+    });
+    box()->setSelStart(0);
+    ASSERT_TRUE(trigger("mnuFormat_ConvertText"));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(right, c.right);
+    EXPECT_EQ(box()->text(), c.converted) << c.text.toStdString();
+    // Kept for the next opening as the character it is.
+    EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderLeft), c.left);
+    EXPECT_EQ(frame->GLOBAL.settings.text(line::PlaceholderRight), c.right);
+  }
+}
+
+TEST_F(WorkbenchProcessingTest, TheAttributeIsTheOneOfTheLastFontChoice) {
+  start();
+  openEach({writeFile("f.txt", "a [b] c")});
+  QString first, second;
+  frmConvertText::setRunner([&](frmConvertText &w) {
+    w.txtLeft->setText(QStringLiteral("["));
+    w.txtRight->setText(QStringLiteral("]"));
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+      q.chkStyle[0]->setChecked(true);
+      q.cmdApply->click();
+    });
+    w.cmdFontAndSize->click();
+    first = w.txtFontAttr->text();
+    // Chosen again with no style ticked: no attribute.
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdApply->click(); });
+    w.cmdFontAndSize->click();
+    frmQuickNameSize::setRunner({});
+    second = w.txtFontAttr->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    w.cmdExit->click();
+  });
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuFormat_ConvertText"));
+  EXPECT_EQ(first, QStringLiteral("Bold"));
+  EXPECT_EQ(second, QString());
+  EXPECT_EQ(box()->text(), QStringLiteral("a b c"));
+  box()->setSelStart(2);
+  box()->setSelLength(1);
+  EXPECT_EQ(box()->fontBold(), 0);
 }
 
 TEST_F(WorkbenchProcessingTest, CollationWritesSetsIntoANewUntitledTextAndMarksDifferences) {

@@ -3,6 +3,7 @@
 // file is read, refused and written as its window says.
 
 #include <QFile>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,6 +189,116 @@ TEST_F(WorkbenchSmallStringsTest, AMissingListIsNamedAndAFailedSaveKeepsTheWindo
   EXPECT_TRUE(shown.contains("Cannot locate the following program/file:"));
   EXPECT_TRUE(shown.contains("Cannot save this file :"));
   EXPECT_TRUE(stayed);
+}
+
+TEST_F(WorkbenchSmallStringsTest, AFileThatIsNoListIsRefusedWithItsReasonAndNeverSavedOver) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  const QByteArray binary("Arial\r\nab\0cd\r\n", 14);
+  const QString program = writeFile("program.lst", binary);
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QStringList afterBinary, afterPipe;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    pickerAnswers(program);
+    w.cmdGetList->click();
+    afterBinary = w.strings();
+    pickerAnswers(pipe);
+    w.cmdGetList->click();
+    afterPipe = w.strings();
+    // The list shown is saved over the file that could not be read.
+    w.txtString->setText("two");
+    w.cmdAdd->click();
+    pickerAnswers(program);
+    w.cmdSave->click();
+    w.Altered = false;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  const QString shown = messageTexts().join("\n");
+  EXPECT_TRUE(shown.contains("NUL bytes")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("It is a device or a pipe, not a file.")) << shown.toStdString();
+  EXPECT_EQ(afterBinary, QStringList{"one"});
+  EXPECT_EQ(afterPipe, QStringList{"one"});
+  EXPECT_EQ(readFile("program.lst"), binary);
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("Arial\r\none\r\n"));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), "ab");
+}
+
+TEST_F(WorkbenchSmallStringsTest, LoadListOverAnAlteredListAsksFirstAndTheListReadIsUnaltered) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  const QString other = writeFile("other.lst", "Arial\r\ntwo\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  QStringList shown;
+  int asked = 0;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("added");
+    w.cmdAdd->click();
+    prompts().queueAnswer(mb::No);
+    pickerAnswers(other);
+    w.cmdGetList->click();
+    asked = int(messageTexts().count("Save altered list?"));
+    shown = w.strings();
+    // The list read is the file's: closing asks nothing.
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(messageTexts().count("Save altered list?"), 1);
+  EXPECT_EQ(shown, QStringList{"two"});
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("Arial\r\none\r\n"));
+  EXPECT_EQ(readFile("other.lst"), QByteArray("Arial\r\ntwo\r\n"));
+}
+
+TEST_F(WorkbenchSmallStringsTest, SavedOverTheFileReadTheListKeepsItsCommentLines) {
+  writeFile("SmallStr.lst", "; symbols for letters\r\nArial\r\n; the arrows\r\n\xe2\x86\x92\r\n");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText(QString::fromUtf8("\xc3\xa4"));
+    w.cmdAdd->click();
+    pickerAnswers(path("SmallStr.lst"));
+    w.cmdSave->click();
+    // Under another name only the list goes.
+    pickerAnswers(path("copy.lst"));
+    w.cmdSave->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(readFile("SmallStr.lst"), QByteArray("; symbols for letters\r\n; the arrows\r\nArial\r\n\xe2\x86\x92\r\n\xe4\r\n"));
+  EXPECT_EQ(readFile("copy.lst"), QByteArray("Arial\r\n\xe2\x86\x92\r\n\xe4\r\n"));
+}
+
+TEST_F(WorkbenchSmallStringsTest, AFailedSaveLeavesTheListFileWhereTheListLies) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  writeFile("plain", "a regular file");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  const QString listFile = frame->GLOBAL.settings.text(line::SmallStringsFile);
+  QString caption;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    w.txtString->setText("two");
+    w.cmdAdd->click();
+    pickerAnswers(path("plain/list.lst"));
+    w.cmdSave->click();
+    caption = w.windowTitle();
+    w.Altered = false;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_TRUE(messageTexts().join("\n").contains("Cannot save this file :"));
+  EXPECT_EQ(caption, path("SmallStr.lst"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::SmallStringsFile), listFile);
+  QStringList again;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    again = w.strings();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(again, QStringList{"one"});
+  EXPECT_FALSE(messageTexts().join("\n").contains("Cannot locate"));
 }
 
 TEST(SmallStringsList, ReadAndWrittenLines) {
