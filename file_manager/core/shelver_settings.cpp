@@ -297,8 +297,10 @@ bool ShelverSettings::read(const QString &path) {
   }
   QFile file(path);
   // No settings file comes near this size; it only keeps a wrong file out
-  // of memory.  Lines of any length are read whole.
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes) : QByteArray();
+  // of memory.  Lines of any length are read whole.  One byte more than
+  // that tells such a file from one that just fits.
+  const QByteArray bytes =
+      file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes + 1) : QByteArray();
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
     // The start values stand for this run; the file keeps what it holds
     // rather than be replaced by them at exit.
@@ -306,13 +308,17 @@ bool ShelverSettings::read(const QString &path) {
     checkRanges();
     return false;
   }
-  lines_.keepUnreadFile(QString());
-  parse(bytes);
-  return true;
+  const PositionalSettings::ReadReport report = parse(bytes);
+  // A file taken only in part (its tail past the size above, or a UTF-16
+  // file whose units make no characters) is as good as unread: written
+  // back, the lines not taken would be this run's start values.
+  const bool whole = !report.tooLarge && !report.undecodable;
+  lines_.keepUnreadFile(whole ? QString() : path);
+  return whole;
 }
 
-void ShelverSettings::parse(const QByteArray &bytes) {
-  lines_.parse(bytes);
+PositionalSettings::ReadReport ShelverSettings::parse(const QByteArray &bytes) {
+  const PositionalSettings::ReadReport report = lines_.parse(bytes);
   QString allowed = lines_.text(kTrimmedTextLine);
   while (allowed.startsWith(QLatin1Char(' '))) allowed.remove(0, 1);
   lines_.setValue(kTrimmedTextLine, allowed);
@@ -323,6 +329,7 @@ void ShelverSettings::parse(const QByteArray &bytes) {
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
   lines_.setValue(line::YourPrograms, currentFilesListBeside(lines_.text(line::YourPrograms)));
   checkRanges();
+  return report;
 }
 
 void ShelverSettings::checkRanges() {
