@@ -51,7 +51,10 @@ QString RecentFiles::parse(const QByteArray &bytes) {
 QString RecentFiles::read(const QString &path) {
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListFileBytes(path, &bytes, &error);
+  // A record an editor saved as UTF-16 comes as its characters; a file
+  // with zero bytes is no record, and would be written back empty.
+  const ListFileStatus status =
+      readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of recent files."));
   if (status == ListFileStatus::Missing) {
     *this = RecentFiles();
     return {};

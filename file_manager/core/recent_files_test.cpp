@@ -106,5 +106,55 @@ TEST(RecentFiles, ARecordThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_TRUE(readAll(dir.filePath("other.rec")).startsWith("/texts/a.txt\r\n2024.05.06 12:30\r\n"));
 }
 
+// A record saved in an editor's "Unicode" form is read by its characters
+// and written back in the record's own form; a file that is no record
+// (zero bytes, units that make no characters) is said and left as it is.
+TEST(RecentFiles, ARecordInUtf16IsReadByItsCharactersAndNoRecordIsLeftAsItIs) {
+  QTemporaryDir dir;
+  const QString record = dir.filePath("VH_Shelver.rec");
+  const QString names[] = {QStringLiteral("/texts/Grüße Ä.txt"), QStringLiteral("/texts/Привет мир.txt"),
+                           QStringLiteral("/texts/with  blanks .txt")};
+  QString text;
+  for (const QString &n : names) text += n + "\r\n2024.05.06 12:30\r\n";
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : text) wide += QByteArray(1, char(c.unicode() & 0xff)) + char(c.unicode() >> 8);
+  {
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wide);
+  }
+  RecentFiles r;
+  EXPECT_EQ(r.read(record), QString());
+  EXPECT_EQ(r.RecentPaths.mid(0, 4), (QStringList{names[0], names[1], names[2], ""}));
+  EXPECT_EQ(r.RecentTimes[1], "2024.05.06 12:30");
+  ASSERT_TRUE(r.write(record));
+  RecentFiles back;
+  EXPECT_EQ(back.read(record), QString());
+  EXPECT_EQ(back.RecentPaths, r.RecentPaths);
+
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } notRecords[] = {
+      {"zero bytes", QByteArray("/texts/a.txt\r\n2024.05.06 12:30\r\n\0\x01\x02\r\n", 37)},
+      {"a lone surrogate", wide + QByteArray("\x00\xd8", 2)},
+  };
+  for (const auto &c : notRecords) {
+    SCOPED_TRACE(c.what);
+    {
+      QFile f(record);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.bytes);
+    }
+    RecentFiles other;
+    EXPECT_TRUE(other.read(record).startsWith("The list of recent files cannot be read:"));
+    other.add("/texts/new.txt", kNoon);
+    QString error;
+    EXPECT_FALSE(other.write(record, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(readAll(record) == c.bytes);
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
