@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/directory_lister.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/message_box.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -39,6 +41,13 @@ void frmFileManager::openRecentFiles(const QString &addPath) {
 void frmFileManager::mnuEdit_AddToRecentFiles_Click() {
   if (warnTreeOnly()) return;
   const int row = currentRow();
+  // A name whose bytes the system's encoding cannot give back is shown
+  // with stand-in characters: recorded so, it would name another file or
+  // none.
+  if (row >= 0 && !listModel->row(row).nameReachable()) {
+    msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   // The window records the file, and says so when every slot is taken.
   openRecentFiles(row >= 0 ? QDir(dirList).filePath(listModel->row(row).name) : QString());
 }

@@ -3380,6 +3380,35 @@ TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
 }
 
+// A name of bytes the system's encoding cannot give back is shown with
+// stand-in characters; recorded so, the record would name a file that is
+// not there, so the command says why and records nothing.
+TEST_F(ShelverMenuTest, ShiftF5RecordsNoNameThatIsNoText) {
+  const QByteArray raw = QFile::encodeName(root) + "/raw\xe4name.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->selectionModel()->setCurrentIndex(
+      window->listModel->index(rawRow, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  int shown = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ++shown;
+    w.reject();
+  });
+  prompts().messages.clear();
+  command("&Add file to this group")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(window->listModel->row(rawRow).name));
+  EXPECT_EQ(shown, 0);
+  for (const QString &p : window->recentFiles.RecentPaths) EXPECT_TRUE(p.isEmpty()) << p.toStdString();
+}
+
 TEST_F(ShelverMenuTest, ShiftF5OnAFullRecentListSaysTheFileWasNotAdded) {
   start({root});
   for (int i = 0; i < kRecentSlots; ++i) window->recentFiles.add(root + QStringLiteral("/old%1.txt").arg(i));
