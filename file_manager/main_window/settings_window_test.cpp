@@ -85,6 +85,46 @@ TEST_F(SettingsDialogTest, F3ShowsEveryOptionAsItsLineAndAClickKeepsIt) {
   EXPECT_EQ(window->settings.text(line::ReturnPassword), "");
 }
 
+// "Auto update directory on move in tree" ticked in the dialog counts at
+// once: the next walk in the tree with the arrow keys lists the folder
+// reached, not only after a restart; cleared again, it lists none.
+TEST_F(SettingsDialogTest, TheTreeWalkOptionCountsAsSoonAsItIsTicked) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  ASSERT_TRUE(rootNode);
+  rootNode->setExpanded(true);
+  const auto goHome = [&] {
+    QString home = root;
+    window->GoToFolder(home);
+  };
+  const auto walkDown = [&] {
+    window->treeAllDrives->setFocus();
+    window->treeAllDrives->setCurrentItem(rootNode);
+    QTest::keyClick(window->treeAllDrives, Qt::Key_Down);
+  };
+  const auto tick = [&] {
+    frmSettings::setRunner([](frmSettings &w) {
+      w.checkBox("chkAutoUpdateDirListing")->click();
+      w.cmdCloseSettings->click();
+    });
+    pressF3();
+    frmSettings::setRunner({});
+  };
+  walkDown();
+  ASSERT_NE(window->txtFullPath->text(), root);
+  EXPECT_NE(window->dirList, window->txtFullPath->text()) << "not listed while the option is clear";
+  goHome();
+  tick();
+  EXPECT_EQ(window->settings.number(line::AutoListOnTreeMove), 1);
+  walkDown();
+  EXPECT_EQ(window->dirList, window->txtFullPath->text()) << "listed on release";
+  goHome();
+  tick();
+  EXPECT_EQ(window->settings.number(line::AutoListOnTreeMove), 0);
+  walkDown();
+  EXPECT_NE(window->dirList, window->txtFullPath->text());
+}
+
 TEST_F(SettingsDialogTest, SortingFromTheButtonRereadsTheListingAndBothTellTheRestart) {
   start({root});
   int sortings = 0;
