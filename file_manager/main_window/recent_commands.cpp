@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "common/core/directory_lister.h"
+#include "common/core/host.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "file_manager/main_window/file_listing.h"
@@ -26,7 +27,18 @@ QStringList frmFileManager::PickRecentFiles(QWidget *owner) {
 void frmFileManager::mnuEdit_RecentFiles_Click() { openRecentFiles(QString()); }
 
 void frmFileManager::openRecentFiles(const QString &addPath) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalExitFolder"), QString());
   QString chosen = ShowRecentFilesList(this, recentFiles.RecentPaths, recentFiles.RecentTimes, 1, addPath);
+  // The folder "Exit to path of current file" asked for; emptied, so that
+  // a later close of the window goes nowhere of itself.
+  const QString folderAsked = host.value(QStringLiteral("TopicalExitFolder")).toString();
+  host.setValue(QStringLiteral("TopicalExitFolder"), QString());
+  if (!folderAsked.isEmpty() && !QFileInfo(folderAsked).isDir()) {
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + QDir::toNativeSeparators(folderAsked),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen).isDir()) {
     GoToFolder(chosen);

@@ -3362,6 +3362,23 @@ TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThere) {
   EXPECT_EQ(window->recentFiles.RecentPaths.size(), kRecentSlots);
 }
 
+// A folder chosen in the recent files that is no longer there is said as
+// a folder that cannot be found, and the window stays where it was.
+TEST_F(ShelverMenuTest, F5ToAFolderThatIsGoneSaysSoAndStaysWhereItWas) {
+  writeFile("texts/Gone/x.txt", "x");
+  start({root});
+  window->recentFiles.add(root + "/Gone/x.txt", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  ASSERT_TRUE(QDir(root + "/Gone").removeRecursively());
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuExitToPath->trigger();
+  });
+  prompts().messages.clear();
+  command("&Recent files / folders")->trigger();
+  EXPECT_EQ(messages(), QStringList{"Cannot locate this directory:\r\n\r\n" + QDir::toNativeSeparators(root + "/Gone")});
+  EXPECT_EQ(window->txtFullPath->text(), root);
+}
+
 TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   start({root});
   selectName("letter.doc");
