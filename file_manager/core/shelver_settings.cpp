@@ -290,8 +290,17 @@ QByteArray ShelverSettings::shippedDefaults() {
 }
 
 bool ShelverSettings::read(const QString &path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) {
     msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QStringLiteral("Initialisation file"));
+    checkRanges();
+    return false;
+  }
+  if (!info.isFile()) {
+    // A pipe, a device or a folder under the name is there but is no file
+    // to read: never opened (a pipe would wait for a writer), and left as
+    // it is at exit, where the save says so.
+    lines_.keepUnreadFile(path);
     checkRanges();
     return false;
   }

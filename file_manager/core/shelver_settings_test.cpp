@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
 
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
@@ -268,6 +271,30 @@ TEST_F(ShelverSettingsTest, AFileTakenOnlyInPartIsNotWrittenOver) {
   EXPECT_EQ(s.number(line::ConfirmExit), 1);
   EXPECT_TRUE(s.write(path("VH_Shelver.ini")));
   EXPECT_EQ(fileLines(readFile("VH_Shelver.ini")).size(), kSettingsLines);
+}
+
+// A pipe or a folder under the settings file's name is there, so it is not
+// "cannot locate"; it is never read (a pipe would wait for a writer) and
+// stays as it is at exit, where the save says why.
+TEST_F(ShelverSettingsTest, APipeOrAFolderUnderTheNameIsLeftAsItIs) {
+  const QString pipe = path("pipe.ini"), folderName = path("folder.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folderName + "/inside"));
+  for (const QString &file : {pipe, folderName}) {
+    SCOPED_TRACE(file.toStdString());
+    prompts().messages.clear();
+    ShelverSettings s;
+    EXPECT_FALSE(s.read(file));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(s.text(line::BackupTemplate), "*.*");
+    EXPECT_FALSE(s.write(file));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(QFileInfo(folderName + "/inside").isDir());
 }
 
 }  // namespace
