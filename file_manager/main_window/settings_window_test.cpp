@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
@@ -123,6 +125,33 @@ TEST_F(SettingsDialogTest, TheTreeWalkOptionCountsAsSoonAsItIsTicked) {
   EXPECT_EQ(window->settings.number(line::AutoListOnTreeMove), 0);
   walkDown();
   EXPECT_NE(window->dirList, window->txtFullPath->text());
+}
+
+// The dialog's "Brief &help" (Ctrl+H) shows the brief help over the
+// dialog itself, not behind it over the main window.
+TEST_F(SettingsDialogTest, BriefHelpOpensOverTheDialog) {
+  start({root});
+  QWidget *briefParent = nullptr;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    briefParent = b.parentWidget();
+    b.Exit();
+  });
+  QWidget *dialog = nullptr;
+  frmSettings::setRunner([&](frmSettings &w) {
+    dialog = &w;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QLatin1String("Brief &help")) {
+        EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        a->trigger();
+      }
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmBriefHelp::setRunner({});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(briefParent, dialog);
+  EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
 TEST_F(SettingsDialogTest, SortingFromTheButtonRereadsTheListingAndBothTellTheRestart) {
