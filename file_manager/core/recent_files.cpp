@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -41,7 +42,9 @@ QString RecentFiles::parse(const QByteArray &bytes) {
       ++leftOut;
       continue;
     }
-    RecentPaths[i] = path;
+    // A record kept on Windows names its files "C:\\..."; they are found
+    // through the drive table, as the program's other lists do.
+    RecentPaths[i] = nativeFormPath(path);
     RecentTimes[i] = time;
   }
   if (leftOut > 0) problems << QStringLiteral("%1 entries that are no paths were left out.").arg(leftOut);

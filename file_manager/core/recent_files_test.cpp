@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 
 namespace vh::shelver {
@@ -154,6 +155,27 @@ TEST(RecentFiles, ARecordInUtf16IsReadByItsCharactersAndNoRecordIsLeftAsItIs) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(readAll(record) == c.bytes);
   }
+}
+
+// A record brought from Windows names its files in that form; they are
+// read as this machine's paths (C: is "/"), so the files open and a file
+// opened again keeps its one slot.
+TEST(RecentFiles, PathsInWindowsFormNameTheFilesOfThisMachine) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("Grüße Ä.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QString windowsForm = QStringLiteral("C:") + file;
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  RecentFiles r;
+  EXPECT_EQ(r.parse(encodeFileLine(windowsForm) + "\r\n2024.05.06 12:30\r\n-+-+-+-+\r\n\r\n/texts/a.txt\r\n\r\n"),
+            QString());
+  EXPECT_EQ(r.RecentPaths.mid(0, 3), (QStringList{file, "-+-+-+-+", "/texts/a.txt"}));
+  EXPECT_TRUE(r.add(file, kNoon.addSecs(3600)));
+  EXPECT_EQ(r.RecentPaths.count(file), 1);
+  EXPECT_EQ(r.RecentTimes[0], "2024.05.06 13:30");
 }
 
 }  // namespace
