@@ -360,7 +360,13 @@ QByteArray ShelverSettings::serialize() const { return shelverLayout().serialize
 bool ShelverSettings::write(const QString &path) const {
   QString reason;
   if (lines_.writeFileAs(path, serialize(), &reason)) return true;
-  ReportFileError(path, false, reason);
+  // The settings file left unread holds the user's own choice of error
+  // messages (line 229), not this run's start value: this run's changes
+  // are lost, and that is said whatever the line holds now.
+  if (lines_.keepsUnread(path))
+    ReportFailedSave(path, reason);
+  else
+    ReportFileError(path, false, reason);
   return false;
 }
 

@@ -1082,6 +1082,24 @@ TEST_F(ShelverWindowTest, SettingsAndRecentFilesThatCouldNotBeReadAreLeftAsTheyA
   EXPECT_EQ(QFileInfo(path("VH_Shelver.rec")).symLinkTarget(), "/proc/self/mem");
 }
 
+// A settings file left unread holds the user's choice of error messages
+// too: with this run's start value (none shown, kept in the error log) the
+// changes of the run would be lost unseen, so the exit says so.
+TEST_F(ShelverWindowTest, ASettingsFileLeftUnreadIsSaidAtExitWhateverTheErrorMessageSwitch) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Shelver.ini")));
+  startAsItLies();
+  EXPECT_EQ(window->settings.number(line::ShowErrorMessages), 0);
+  prompts().messages.clear();
+  window->close();
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("Cannot save this file :")) told << m.text;
+  ASSERT_EQ(told.size(), 1) << qPrintable(messages().join("\n--\n"));
+  EXPECT_TRUE(told[0].contains("VH_Shelver.ini"));
+  EXPECT_TRUE(told[0].contains("could not be read when the program started"));
+  EXPECT_EQ(QFileInfo(path("VH_Shelver.ini")).symLinkTarget(), "/proc/self/mem");
+}
+
 TEST_F(ShelverWindowTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {
   const QByteArray shipped = ShelverSettings::shippedDefaults();
   EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
