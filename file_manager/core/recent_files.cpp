@@ -100,6 +100,11 @@ bool RecentFiles::add(const QString &given, const QDateTime &now) {
   if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
     path = path.mid(1, path.lastIndexOf(QLatin1Char('"')) - 1).trimmed();
   if (path.trimmed().isEmpty() || breaksALine(path)) return false;
+  // A name whose bytes the system's encoding could not give back reaches
+  // here with the replacement character in their place: that path names
+  // another file or none.  A file whose name holds the character itself is
+  // there under it.
+  if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path)) return false;
   const QString stamp = now.toString(QStringLiteral("yyyy.MM.dd HH:mm"));
   const qsizetype found = RecentPaths.indexOf(path);
   if (found >= 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +178,31 @@ TEST(RecentFiles, PathsInWindowsFormNameTheFilesOfThisMachine) {
   EXPECT_TRUE(r.add(file, kNoon.addSecs(3600)));
   EXPECT_EQ(r.RecentPaths.count(file), 1);
   EXPECT_EQ(r.RecentTimes[0], "2024.05.06 13:30");
+}
+
+// A name of bytes the system's encoding cannot give back comes with
+// stand-in characters, whichever window opened it: recorded so, the
+// record would name a file that is not there.  A file whose name holds
+// that character itself is recorded.
+TEST(RecentFiles, ANameWithStandInCharactersIsRecordedOnlyWhenItIsThere) {
+  QTemporaryDir dir;
+  const QByteArray raw = QFile::encodeName(dir.path()) + "/raw\xe4name.txt";
+  {
+    FILE *out = std::fopen(raw.constData(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+  }
+  const QString shown = QFile::decodeName(raw);
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  RecentFiles r;
+  EXPECT_FALSE(r.add(shown, kNoon));
+  const QString real = dir.filePath(QStringLiteral("real\ufffdname.txt"));
+  {
+    QFile f(real);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_TRUE(r.add(real, kNoon));
+  EXPECT_EQ(r.RecentPaths.mid(0, 2), (QStringList{real, ""}));
 }
 
 }  // namespace
