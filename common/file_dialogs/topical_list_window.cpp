@@ -1059,7 +1059,11 @@ void frmTopicalList::ExitToPathOfCurrentFile() {
       QDir(folder).absolutePath() != QDir::rootPath())
     folder.chop(1);
   Host &host = Host::current();
-  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+  // A recent file's folder is handed back even when it is gone: the caller
+  // says that it cannot find the folder, where a web address would take
+  // the path to the browser.
+  const bool recentFolder = recentMode_ == 1 && QDir::isAbsolutePath(folder);
+  if (!folder.isEmpty() && (recentFolder || QFileInfo(folder).isDir())) {
     host.setValue(QStringLiteral("TopicalExitFolder"), folder);
     host.setValue(QStringLiteral("SharedFileName"), folder);
     host.DialogResult = 99;

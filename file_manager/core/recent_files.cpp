@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -41,7 +42,9 @@ QString RecentFiles::parse(const QByteArray &bytes) {
       ++leftOut;
       continue;
     }
-    RecentPaths[i] = path;
+    // A record kept on Windows names its files "C:\\..."; they are found
+    // through the drive table, as the program's other lists do.
+    RecentPaths[i] = nativeFormPath(path);
     RecentTimes[i] = time;
   }
   if (leftOut > 0) problems << QStringLiteral("%1 entries that are no paths were left out.").arg(leftOut);
@@ -51,7 +54,10 @@ QString RecentFiles::parse(const QByteArray &bytes) {
 QString RecentFiles::read(const QString &path) {
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListFileBytes(path, &bytes, &error);
+  // A record an editor saved as UTF-16 comes as its characters; a file
+  // with zero bytes is no record, and would be written back empty.
+  const ListFileStatus status =
+      readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of recent files."));
   if (status == ListFileStatus::Missing) {
     *this = RecentFiles();
     return {};
@@ -94,6 +100,11 @@ bool RecentFiles::add(const QString &given, const QDateTime &now) {
   if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
     path = path.mid(1, path.lastIndexOf(QLatin1Char('"')) - 1).trimmed();
   if (path.trimmed().isEmpty() || breaksALine(path)) return false;
+  // A name whose bytes the system's encoding could not give back reaches
+  // here with the replacement character in their place: that path names
+  // another file or none.  A file whose name holds the character itself is
+  // there under it.
+  if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path)) return false;
   const QString stamp = now.toString(QStringLiteral("yyyy.MM.dd HH:mm"));
   const qsizetype found = RecentPaths.indexOf(path);
   if (found >= 0) {

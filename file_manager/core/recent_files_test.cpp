@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 
 namespace vh::shelver {
@@ -104,6 +107,102 @@ TEST(RecentFiles, ARecordThatCannotBeReadIsNeverWrittenOver) {
   // Elsewhere the record is written as usual.
   ASSERT_TRUE(r.write(dir.filePath("other.rec")));
   EXPECT_TRUE(readAll(dir.filePath("other.rec")).startsWith("/texts/a.txt\r\n2024.05.06 12:30\r\n"));
+}
+
+// A record saved in an editor's "Unicode" form is read by its characters
+// and written back in the record's own form; a file that is no record
+// (zero bytes, units that make no characters) is said and left as it is.
+TEST(RecentFiles, ARecordInUtf16IsReadByItsCharactersAndNoRecordIsLeftAsItIs) {
+  QTemporaryDir dir;
+  const QString record = dir.filePath("VH_Shelver.rec");
+  const QString names[] = {QStringLiteral("/texts/Grüße Ä.txt"), QStringLiteral("/texts/Привет мир.txt"),
+                           QStringLiteral("/texts/with  blanks .txt")};
+  QString text;
+  for (const QString &n : names) text += n + "\r\n2024.05.06 12:30\r\n";
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : text) wide += QByteArray(1, char(c.unicode() & 0xff)) + char(c.unicode() >> 8);
+  {
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wide);
+  }
+  RecentFiles r;
+  EXPECT_EQ(r.read(record), QString());
+  EXPECT_EQ(r.RecentPaths.mid(0, 4), (QStringList{names[0], names[1], names[2], ""}));
+  EXPECT_EQ(r.RecentTimes[1], "2024.05.06 12:30");
+  ASSERT_TRUE(r.write(record));
+  RecentFiles back;
+  EXPECT_EQ(back.read(record), QString());
+  EXPECT_EQ(back.RecentPaths, r.RecentPaths);
+
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } notRecords[] = {
+      {"zero bytes", QByteArray("/texts/a.txt\r\n2024.05.06 12:30\r\n\0\x01\x02\r\n", 37)},
+      {"a lone surrogate", wide + QByteArray("\x00\xd8", 2)},
+  };
+  for (const auto &c : notRecords) {
+    SCOPED_TRACE(c.what);
+    {
+      QFile f(record);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.bytes);
+    }
+    RecentFiles other;
+    EXPECT_TRUE(other.read(record).startsWith("The list of recent files cannot be read:"));
+    other.add("/texts/new.txt", kNoon);
+    QString error;
+    EXPECT_FALSE(other.write(record, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(readAll(record) == c.bytes);
+  }
+}
+
+// A record brought from Windows names its files in that form; they are
+// read as this machine's paths (C: is "/"), so the files open and a file
+// opened again keeps its one slot.
+TEST(RecentFiles, PathsInWindowsFormNameTheFilesOfThisMachine) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("Grüße Ä.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QString windowsForm = QStringLiteral("C:") + file;
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  RecentFiles r;
+  EXPECT_EQ(r.parse(encodeFileLine(windowsForm) + "\r\n2024.05.06 12:30\r\n-+-+-+-+\r\n\r\n/texts/a.txt\r\n\r\n"),
+            QString());
+  EXPECT_EQ(r.RecentPaths.mid(0, 3), (QStringList{file, "-+-+-+-+", "/texts/a.txt"}));
+  EXPECT_TRUE(r.add(file, kNoon.addSecs(3600)));
+  EXPECT_EQ(r.RecentPaths.count(file), 1);
+  EXPECT_EQ(r.RecentTimes[0], "2024.05.06 13:30");
+}
+
+// A name of bytes the system's encoding cannot give back comes with
+// stand-in characters, whichever window opened it: recorded so, the
+// record would name a file that is not there.  A file whose name holds
+// that character itself is recorded.
+TEST(RecentFiles, ANameWithStandInCharactersIsRecordedOnlyWhenItIsThere) {
+  QTemporaryDir dir;
+  const QByteArray raw = QFile::encodeName(dir.path()) + "/raw\xe4name.txt";
+  {
+    FILE *out = std::fopen(raw.constData(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+  }
+  const QString shown = QFile::decodeName(raw);
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  RecentFiles r;
+  EXPECT_FALSE(r.add(shown, kNoon));
+  const QString real = dir.filePath(QStringLiteral("real\ufffdname.txt"));
+  {
+    QFile f(real);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_TRUE(r.add(real, kNoon));
+  EXPECT_EQ(r.RecentPaths.mid(0, 2), (QStringList{real, ""}));
 }
 
 }  // namespace

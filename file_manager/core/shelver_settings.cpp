@@ -290,15 +290,26 @@ QByteArray ShelverSettings::shippedDefaults() {
 }
 
 bool ShelverSettings::read(const QString &path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) {
     msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QStringLiteral("Initialisation file"));
+    checkRanges();
+    return false;
+  }
+  if (!info.isFile()) {
+    // A pipe, a device or a folder under the name is there but is no file
+    // to read: never opened (a pipe would wait for a writer), and left as
+    // it is at exit, where the save says so.
+    lines_.keepUnreadFile(path);
     checkRanges();
     return false;
   }
   QFile file(path);
   // No settings file comes near this size; it only keeps a wrong file out
-  // of memory.  Lines of any length are read whole.
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes) : QByteArray();
+  // of memory.  Lines of any length are read whole.  One byte more than
+  // that tells such a file from one that just fits.
+  const QByteArray bytes =
+      file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes + 1) : QByteArray();
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
     // The start values stand for this run; the file keeps what it holds
     // rather than be replaced by them at exit.
@@ -306,13 +317,17 @@ bool ShelverSettings::read(const QString &path) {
     checkRanges();
     return false;
   }
-  lines_.keepUnreadFile(QString());
-  parse(bytes);
-  return true;
+  const PositionalSettings::ReadReport report = parse(bytes);
+  // A file taken only in part (its tail past the size above, or a UTF-16
+  // file whose units make no characters) is as good as unread: written
+  // back, the lines not taken would be this run's start values.
+  const bool whole = !report.tooLarge && !report.undecodable;
+  lines_.keepUnreadFile(whole ? QString() : path);
+  return whole;
 }
 
-void ShelverSettings::parse(const QByteArray &bytes) {
-  lines_.parse(bytes);
+PositionalSettings::ReadReport ShelverSettings::parse(const QByteArray &bytes) {
+  const PositionalSettings::ReadReport report = lines_.parse(bytes);
   QString allowed = lines_.text(kTrimmedTextLine);
   while (allowed.startsWith(QLatin1Char(' '))) allowed.remove(0, 1);
   lines_.setValue(kTrimmedTextLine, allowed);
@@ -323,6 +338,7 @@ void ShelverSettings::parse(const QByteArray &bytes) {
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
   lines_.setValue(line::YourPrograms, currentFilesListBeside(lines_.text(line::YourPrograms)));
   checkRanges();
+  return report;
 }
 
 void ShelverSettings::checkRanges() {
@@ -344,7 +360,13 @@ QByteArray ShelverSettings::serialize() const { return shelverLayout().serialize
 bool ShelverSettings::write(const QString &path) const {
   QString reason;
   if (lines_.writeFileAs(path, serialize(), &reason)) return true;
-  ReportFileError(path, false, reason);
+  // The settings file left unread holds the user's own choice of error
+  // messages (line 229), not this run's start value: this run's changes
+  // are lost, and that is said whatever the line holds now.
+  if (lines_.keepsUnread(path))
+    ReportFailedSave(path, reason);
+  else
+    ReportFileError(path, false, reason);
   return false;
 }
 

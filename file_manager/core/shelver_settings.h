@@ -98,11 +98,15 @@ class ShelverSettings {
 
   // Reads the file.  A missing one says so in the cannot-locate box titled
   // "Initialisation file" and keeps the start values; one that cannot be
-  // opened or read keeps them silently, and is then never written over.  A value a line cannot give keeps the
+  // opened or read (a pipe, a device or a folder under its name too) keeps
+  // them silently, and is then never written over.  A value a line cannot give keeps the
   // setting's value.  Then the values the main window checks are brought
   // into their ranges.
+  // A file larger than any settings file, or one in UTF-16 or UTF-32 whose
+  // units make no characters, is read as far as it goes and then kept as
+  // it is, like one that cannot be read.
   bool read(const QString &path);
-  void parse(const QByteArray &bytes);
+  PositionalSettings::ReadReport parse(const QByteArray &bytes);
   // The checks after reading: sort column 0..3, order and date styles 0..1,
   // the QuickView box's width step 1..48.
   void checkRanges();

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
 
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
@@ -226,6 +229,72 @@ TEST_F(ShelverSettingsTest, AFileThatCannotBeReadKeepsTheStartValuesAndIsNotWrit
   // Another file takes the settings as usual.
   ASSERT_TRUE(s.write(path("copy.ini")));
   EXPECT_EQ(fileLines(readFile("copy.ini")).size(), kSettingsLines);
+}
+
+// A file the reader can take only in part is kept as it is: written back,
+// every line it did not take would hold this run's start values.
+TEST_F(ShelverSettingsTest, AFileTakenOnlyInPartIsNotWrittenOver) {
+  QByteArray lines;
+  for (int n = 1; n <= kSettingsLines; ++n)
+    lines += (n == line::ConfirmExit ? QByteArray("1") : n == line::StartupWindow ? QByteArray("4") : QByteArray()) +
+             "\r\n";
+  QByteArray wide("\xff\xfe");
+  for (const char c : lines) wide += QByteArray(1, c) + '\0';
+  QByteArray huge = lines;
+  // A text line far past any settings file's size ahead of the others.
+  huge.insert(0, QByteArray(PositionalSettings::kMaxFileBytes, 'x'));
+  const struct {
+    const char *what;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16 with a lone surrogate at its end", wide + QByteArray("\x00\xd8", 2)},
+      {"larger than any settings file", huge},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts().messages.clear();
+    writeFile("VH_Shelver.ini", c.bytes);
+    ShelverSettings s;
+    EXPECT_FALSE(s.read(path("VH_Shelver.ini")));
+    s.set(line::BackupTemplate, QStringLiteral("*.txt"));
+    EXPECT_FALSE(s.write(path("VH_Shelver.ini")));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read when the program started"));
+    EXPECT_TRUE(readFile("VH_Shelver.ini") == c.bytes) << "the file is left as it was";
+  }
+  // The same file whole is read and written as usual.
+  writeFile("VH_Shelver.ini", wide);
+  ShelverSettings s;
+  EXPECT_TRUE(s.read(path("VH_Shelver.ini")));
+  EXPECT_EQ(s.number(line::StartupWindow), 4);
+  EXPECT_EQ(s.number(line::ConfirmExit), 1);
+  EXPECT_TRUE(s.write(path("VH_Shelver.ini")));
+  EXPECT_EQ(fileLines(readFile("VH_Shelver.ini")).size(), kSettingsLines);
+}
+
+// A pipe or a folder under the settings file's name is there, so it is not
+// "cannot locate"; it is never read (a pipe would wait for a writer) and
+// stays as it is at exit, where the save says why.
+TEST_F(ShelverSettingsTest, APipeOrAFolderUnderTheNameIsLeftAsItIs) {
+  const QString pipe = path("pipe.ini"), folderName = path("folder.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(folderName + "/inside"));
+  for (const QString &file : {pipe, folderName}) {
+    SCOPED_TRACE(file.toStdString());
+    prompts().messages.clear();
+    ShelverSettings s;
+    EXPECT_FALSE(s.read(file));
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(s.text(line::BackupTemplate), "*.*");
+    EXPECT_FALSE(s.write(file));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(QFileInfo(folderName + "/inside").isDir());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void DriveTree::keyReleaseEvent(QKeyEvent *event) {
   const int key = event->key();
   const bool walking = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
                        key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
-  if (walking && !listOnRelease_) {
+  if (walking && !(listOnRelease_ && listOnRelease_())) {
     // The folder is shown in the path box; it is listed on Enter or Space.
     QTreeWidget::keyReleaseEvent(event);
     if (!event->isAutoRepeat() && currentItem()) Q_EMIT walkedTo(currentKey());

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <functional>
+#include <utility>
 
 #include "common/core/folder_tree.h"
 
@@ -26,8 +27,8 @@ class DriveTree : public FolderTree {
   explicit DriveTree(QWidget *parent = nullptr);
 
   // "Auto update directory on move in tree": arrow keys list the folder on
-  // release.
-  void setListOnArrowRelease(bool on) { listOnRelease_ = on; }
+  // release.  Asked at each release, so the option as it stands now counts.
+  void setListOnArrowRelease(std::function<bool()> on) { listOnRelease_ = std::move(on); }
   void setBusy(bool busy) { busy_ = busy; }
 
   // Opens `levels` levels below the node, folder by folder; a folder
@@ -50,7 +51,7 @@ class DriveTree : public FolderTree {
   void keyReleaseEvent(QKeyEvent *event) override;
 
  private:
-  bool listOnRelease_ = false;
+  std::function<bool()> listOnRelease_;
   bool busy_ = false;
 };
 

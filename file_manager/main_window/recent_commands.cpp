@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/directory_lister.h"
+#include "common/core/host.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/message_box.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -24,7 +27,18 @@ QStringList frmFileManager::PickRecentFiles(QWidget *owner) {
 void frmFileManager::mnuEdit_RecentFiles_Click() { openRecentFiles(QString()); }
 
 void frmFileManager::openRecentFiles(const QString &addPath) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalExitFolder"), QString());
   QString chosen = ShowRecentFilesList(this, recentFiles.RecentPaths, recentFiles.RecentTimes, 1, addPath);
+  // The folder "Exit to path of current file" asked for; emptied, so that
+  // a later close of the window goes nowhere of itself.
+  const QString folderAsked = host.value(QStringLiteral("TopicalExitFolder")).toString();
+  host.setValue(QStringLiteral("TopicalExitFolder"), QString());
+  if (!folderAsked.isEmpty() && !QFileInfo(folderAsked).isDir()) {
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + QDir::toNativeSeparators(folderAsked),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen).isDir()) {
     GoToFolder(chosen);
@@ -39,6 +53,13 @@ void frmFileManager::openRecentFiles(const QString &addPath) {
 void frmFileManager::mnuEdit_AddToRecentFiles_Click() {
   if (warnTreeOnly()) return;
   const int row = currentRow();
+  // A name whose bytes the system's encoding cannot give back is shown
+  // with stand-in characters: recorded so, it would name another file or
+  // none.
+  if (row >= 0 && !listModel->row(row).nameReachable()) {
+    msgBox(unreachableNameText(listModel->row(row).name), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   // The window records the file, and says so when every slot is taken.
   openRecentFiles(row >= 0 ? QDir(dirList).filePath(listModel->row(row).name) : QString());
 }

@@ -32,6 +32,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/sort_dialogs.h"
+#include "file_manager/main_window/work_lists_commands.h"
 
 namespace vh::shelver {
 
@@ -191,7 +192,8 @@ frmSettings::frmSettings(frmFileManager &main) : QDialog(&main), main_(main) {
       {"Windows clip&board", QKeySequence(Qt::CTRL | Qt::Key_B), menuCommand("View Windows &clipboard    ( Ctrl-Alt-V )")},
       {"&Appearance", {}, menuCommand("Appearance    ( Alt-A )")},
       {"Help &text", QKeySequence(Qt::Key_F1), [this] { main_.ShowHelpText(false); }},
-      {"Brief &help", QKeySequence(Qt::CTRL | Qt::Key_H), menuCommand("&Brief help")},
+      // Over this dialog, and the entry picked there acts on no folder.
+      {"Brief &help", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { ShowShelverBriefHelpWithoutFolder(main_, this); }},
       {"&Windows / Programs", QKeySequence(Qt::CTRL | Qt::Key_W), menuCommand("&Windows/Program options")},
       {"Goto &desktop", QKeySequence(Qt::CTRL | Qt::Key_D), [] { ToggleDesktop(); }},
   };

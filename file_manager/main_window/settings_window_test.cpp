@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "file_manager/core/ext_prog_window.h"
 #include "common/platform/system/password_hash.h"
@@ -83,6 +85,73 @@ TEST_F(SettingsDialogTest, F3ShowsEveryOptionAsItsLineAndAClickKeepsIt) {
   run("Settings");
   frmSettings::setRunner({});
   EXPECT_EQ(window->settings.text(line::ReturnPassword), "");
+}
+
+// "Auto update directory on move in tree" ticked in the dialog counts at
+// once: the next walk in the tree with the arrow keys lists the folder
+// reached, not only after a restart; cleared again, it lists none.
+TEST_F(SettingsDialogTest, TheTreeWalkOptionCountsAsSoonAsItIsTicked) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  ASSERT_TRUE(rootNode);
+  rootNode->setExpanded(true);
+  const auto goHome = [&] {
+    QString home = root;
+    window->GoToFolder(home);
+  };
+  const auto walkDown = [&] {
+    window->treeAllDrives->setFocus();
+    window->treeAllDrives->setCurrentItem(rootNode);
+    QTest::keyClick(window->treeAllDrives, Qt::Key_Down);
+  };
+  const auto tick = [&] {
+    frmSettings::setRunner([](frmSettings &w) {
+      w.checkBox("chkAutoUpdateDirListing")->click();
+      w.cmdCloseSettings->click();
+    });
+    pressF3();
+    frmSettings::setRunner({});
+  };
+  walkDown();
+  ASSERT_NE(window->txtFullPath->text(), root);
+  EXPECT_NE(window->dirList, window->txtFullPath->text()) << "not listed while the option is clear";
+  goHome();
+  tick();
+  EXPECT_EQ(window->settings.number(line::AutoListOnTreeMove), 1);
+  walkDown();
+  EXPECT_EQ(window->dirList, window->txtFullPath->text()) << "listed on release";
+  goHome();
+  tick();
+  EXPECT_EQ(window->settings.number(line::AutoListOnTreeMove), 0);
+  walkDown();
+  EXPECT_NE(window->dirList, window->txtFullPath->text());
+}
+
+// The dialog's "Brief &help" (Ctrl+H) shows the brief help over the
+// dialog itself, not behind it over the main window.
+TEST_F(SettingsDialogTest, BriefHelpOpensOverTheDialog) {
+  start({root});
+  QWidget *briefParent = nullptr;
+  frmBriefHelp::setRunner([&](frmBriefHelp &b) {
+    briefParent = b.parentWidget();
+    b.Exit();
+  });
+  QWidget *dialog = nullptr;
+  frmSettings::setRunner([&](frmSettings &w) {
+    dialog = &w;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QLatin1String("Brief &help")) {
+        EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        a->trigger();
+      }
+    w.cmdCloseSettings->click();
+  });
+  pressF3();
+  frmSettings::setRunner({});
+  frmBriefHelp::setRunner({});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(briefParent, dialog);
+  EXPECT_EQ(Host::current().DialogResult, 0);
 }
 
 TEST_F(SettingsDialogTest, SortingFromTheButtonRereadsTheListingAndBothTellTheRestart) {

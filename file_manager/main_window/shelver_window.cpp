@@ -868,7 +868,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ApplyListView();
   listModel->setCheckable(settings.number(line::CheckBoxes) == 1);
   listModel->sortBy(keptSort());
-  treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
+  treeAllDrives->setListOnArrowRelease([this] { return settings.number(line::AutoListOnTreeMove) == 1; });
   ScreenMode = 0;
   FirstListingDone = 0;
   ListFolderFiles();

@@ -1082,6 +1082,24 @@ TEST_F(ShelverWindowTest, SettingsAndRecentFilesThatCouldNotBeReadAreLeftAsTheyA
   EXPECT_EQ(QFileInfo(path("VH_Shelver.rec")).symLinkTarget(), "/proc/self/mem");
 }
 
+// A settings file left unread holds the user's choice of error messages
+// too: with this run's start value (none shown, kept in the error log) the
+// changes of the run would be lost unseen, so the exit says so.
+TEST_F(ShelverWindowTest, ASettingsFileLeftUnreadIsSaidAtExitWhateverTheErrorMessageSwitch) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("VH_Shelver.ini")));
+  startAsItLies();
+  EXPECT_EQ(window->settings.number(line::ShowErrorMessages), 0);
+  prompts().messages.clear();
+  window->close();
+  QStringList told;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("Cannot save this file :")) told << m.text;
+  ASSERT_EQ(told.size(), 1) << qPrintable(messages().join("\n--\n"));
+  EXPECT_TRUE(told[0].contains("VH_Shelver.ini"));
+  EXPECT_TRUE(told[0].contains("could not be read when the program started"));
+  EXPECT_EQ(QFileInfo(path("VH_Shelver.ini")).symLinkTarget(), "/proc/self/mem");
+}
+
 TEST_F(ShelverWindowTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {
   const QByteArray shipped = ShelverSettings::shippedDefaults();
   EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
@@ -3362,6 +3380,23 @@ TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThere) {
   EXPECT_EQ(window->recentFiles.RecentPaths.size(), kRecentSlots);
 }
 
+// A folder chosen in the recent files that is no longer there is said as
+// a folder that cannot be found, and the window stays where it was.
+TEST_F(ShelverMenuTest, F5ToAFolderThatIsGoneSaysSoAndStaysWhereItWas) {
+  writeFile("texts/Gone/x.txt", "x");
+  start({root});
+  window->recentFiles.add(root + "/Gone/x.txt", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  ASSERT_TRUE(QDir(root + "/Gone").removeRecursively());
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuExitToPath->trigger();
+  });
+  prompts().messages.clear();
+  command("&Recent files / folders")->trigger();
+  EXPECT_EQ(messages(), QStringList{"Cannot locate this directory:\r\n\r\n" + QDir::toNativeSeparators(root + "/Gone")});
+  EXPECT_EQ(window->txtFullPath->text(), root);
+}
+
 TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   start({root});
   selectName("letter.doc");
@@ -3378,6 +3413,35 @@ TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(selected, "letter.doc") << "the added row is selected";
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
+}
+
+// A name of bytes the system's encoding cannot give back is shown with
+// stand-in characters; recorded so, the record would name a file that is
+// not there, so the command says why and records nothing.
+TEST_F(ShelverMenuTest, ShiftF5RecordsNoNameThatIsNoText) {
+  const QByteArray raw = QFile::encodeName(root) + "/raw\xe4name.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->selectionModel()->setCurrentIndex(
+      window->listModel->index(rawRow, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  int shown = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ++shown;
+    w.reject();
+  });
+  prompts().messages.clear();
+  command("&Add file to this group")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(window->listModel->row(rawRow).name));
+  EXPECT_EQ(shown, 0);
+  for (const QString &p : window->recentFiles.RecentPaths) EXPECT_TRUE(p.isEmpty()) << p.toStdString();
 }
 
 TEST_F(ShelverMenuTest, ShiftF5OnAFullRecentListSaysTheFileWasNotAdded) {
