@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -675,6 +677,77 @@ TEST_F(ScribeReferenceManagerTest, ListFileRowsWithoutBarsOrWithOffsetsPastTheTe
   QTest::keyClick(w, Qt::Key_F8);
   EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Abc", "NoBars"}));
   EXPECT_EQ(w->rtfText->text(), before);
+}
+
+// Lists as editors save them: every encoding and line end gives the same
+// items, a byte-order mark is no part of the first; a pipe or a folder is
+// named as what it is, and the grid stays.
+TEST_F(ScribeReferenceManagerTest, ListFilesInEveryEncodingAndLineEndReadTheirItemsExactly) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  const QStringList expected{QString::fromUtf8("M\xc3\xbcller 2003. \xd0\x9f\xd1\x80 \xf0\x9f\x98\x80."),
+                             QStringLiteral("Birch 2010.")};
+  const QString items = expected.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  QByteArray utf16le("\xff\xfe"), utf16be("\xfe\xff");
+  for (QChar c : QString(items).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))) {
+    utf16le += char(c.unicode() & 0xff), utf16le += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() >> 8), utf16be += char(c.unicode() & 0xff);
+  }
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"utf8.txt", items.toUtf8()},
+      {"bom.txt", "\xef\xbb\xbf" + items.toUtf8()},
+      {"crlf.txt", QString(items).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8()},
+      {"cr.txt", QString(items).replace(QLatin1Char('\n'), QLatin1Char('\r')).toUtf8()},
+      {"utf16le.txt", utf16le},
+      {"utf16be.txt", utf16be},
+      {"empty lines.txt", "\r\n\r\n" + items.toUtf8().replace("\n", "\n\n")},
+  };
+  for (const auto &c : cases) {
+    w->igReferences->Clear();
+    chooseFile(writeFile(QString::fromUtf8(c.name), c.bytes));
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    EXPECT_EQ(w->items(), expected) << c.name;
+    EXPECT_TRUE(PromptRecorder::current().messages.isEmpty()) << c.name;
+  }
+  // A list in Windows-1252 keeps its umlauts.
+  w->igReferences->Clear();
+  chooseFile(writeFile(QString::fromUtf8("\xd0\xa1\xd0\xbf\xd0\xb8\xd1\x81\xd0\xbe\xd0\xba 1252.txt"), "M\xfcller 2003.\r\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_EQ(w->items(), QStringList{QString::fromUtf8("M\xc3\xbcller 2003.")});
+  // A pipe is said to be one (no read blocks on it); the grid stays.
+  const QString pipe = path(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  chooseFile(pipe);
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_TRUE(said(QStringLiteral("It is a device or a pipe, not a file.")));
+  EXPECT_EQ(w->items(), QStringList{QString::fromUtf8("M\xc3\xbcller 2003.")});
+}
+
+// The list goes to a file of its own: never over a text open in a document
+// window, which the overwrite question alone would let it replace.
+TEST_F(ScribeReferenceManagerTest, TheGridIsNeverSavedOverAnOpenText) {
+  const QString text = writeFile(QStringLiteral("refs.rtf"), kRmReferences);
+  start(text);
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F12);
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  chooseFile(text);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // "Overwrite disk version of this file ?"
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("refs.rtf")), QByteArray(kRmReferences));
+  EXPECT_TRUE(said(QStringLiteral("has already been loaded")));
+  EXPECT_TRUE(w->Altered);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -74,6 +76,17 @@ TextControl *rmActiveText() {
 }
 
 QString rmNumber(qint64 n) { return QString::number(n); }
+
+// A name that is not there is missing; one that is there but is a pipe, a
+// device or a folder says what it is, as no list can be read from it.
+void rmReportNoFile(const QString &path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) {
+    ReportMissingFile(path, 0);
+    return;
+  }
+  msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + notAFileReason(info), mb::Exclamation);
+}
 
 }  // namespace
 
@@ -667,7 +680,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
     // A name that is no file is said, and the grid stays: reading the
     // list file of the settings instead would put another list over it.
     if (!QFileInfo(chosen).isFile()) {
-      ReportMissingFile(chosen, 0);
+      rmReportNoFile(chosen);
       return;
     }
     s.set(kRmListFile, chosen);
@@ -675,7 +688,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
   const QString path = s.text(kRmListFile);
   StopRequested = 0;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ReportMissingFile(path, 0);
+    rmReportNoFile(path);
   } else {
     const int format = TextFormatFromExtension(path, 0);
     QStringList lines;
@@ -685,20 +698,22 @@ void frmManageReferences::ReadReferenceFile(int ask) {
              mb::Exclamation);
     } else if (format == textformat::Plain) {
       // A plain list is read line by line as it was written (Windows-1252,
-      // or UTF-8 for a line that needs it).
-      QFile f(path);
-      if (!f.open(QIODevice::ReadOnly)) {
-        ReportMissingFile(path, 0);
+      // or UTF-8 for a line that needs it); one an editor saved as UTF-16
+      // or UTF-32 by its characters.
+      QByteArray bytes;
+      QString error;
+      ListReadRules rules;
+      rules.notAList = QStringLiteral("It holds no text.");
+      rules.limit = kRmLargestList + 1;
+      rules.tooLarge = QStringLiteral("It is too large for a list of references.");
+      if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+        msgBox(QStringLiteral("\"") + path + QStringLiteral("\" holds no list of references that can be read:\r\n\r\n") +
+                   error + QStringLiteral("\r\n\r\nIt was not read."),
+               mb::Exclamation);
       } else {
-        const QByteArray bytes = f.readAll();
-        if (bytes.contains('\0')) {
-          msgBox(QStringLiteral("\"") + path + QStringLiteral("\" holds no text.\r\n\r\nIt was not read."), mb::Exclamation);
-        } else {
-          for (const QString &line : SplitReferenceLines(QString::fromLatin1(bytes)))
-            lines << decodeFileLine(line.toLatin1());
-          TXReferencesCtrl->setText(ReferenceListText(lines));
-          read = true;
-        }
+        lines = ReferenceListFileItems(bytes);
+        TXReferencesCtrl->setText(ReferenceListText(lines));
+        read = true;
       }
     } else if (TXReferencesCtrl->load(path, format)) {
       lines = SplitReferenceLines(TXReferencesCtrl->text());
@@ -741,6 +756,8 @@ bool frmManageReferences::mnuSaveFile_Click() {
       PickFileFromTree(this, QStringLiteral("Save grid items to text file"), QStringLiteral("*.*"), s.text(kRmListFile), true);
   QDir::setCurrent(folder);
   if (path.isEmpty()) return false;
+  // A text open in a document window is never replaced by the list.
+  if (IsFileAlreadyLoaded(path)) return false;
   s.set(kRmListFile, path);
   const QStringList rows = items();
   TXReferencesCtrl->setText(ReferenceListText(rows));
