@@ -531,6 +531,24 @@ TEST_F(ScribeSectionsBlocksTest, CommentsAreCollectedToTheEndTickedOnesCopiedAnd
   EXPECT_EQ(G().settings.text(line::CommentMarker), QStringLiteral(";"));
 }
 
+// A comment marker that is the text's last character marks no comment; one
+// on the last line before it still does, umlauts and emoji kept.
+TEST_F(ScribeSectionsBlocksTest, AMarkerAtTheVeryEndOfTheTextIsNoComment) {
+  TextControl *t = startWith("text\r\n;M\xc3\xbcller \xf0\x9f\x98\x80\r\nend ;");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  QStringList entries;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.mnuCollect->trigger();
+    for (int i = 0; i < w.lstComments->count(); ++i) entries << w.lstComments->item(i)->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(entries, QStringList{QString::fromUtf8(";M\xc3\xbcller \xf0\x9f\x98\x80")});
+  EXPECT_EQ(t->text(), QString::fromUtf8("text\r\n;M\xc3\xbcller \xf0\x9f\x98\x80\r\nend ;"));
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
   TextControl *t = startWith("One  two  three. four. Five. six");
   ASSERT_TRUE(t);

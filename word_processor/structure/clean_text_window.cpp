@@ -38,7 +38,9 @@ QList<std::pair<int, int>> findCommentLines(const QString &text, int from, const
   qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
   for (;;) {
     const qsizetype m = text.indexOf(marker, at);
-    if (m < 0) break;
+    // A marker with nothing after it, at the text's very end, marks no
+    // comment.
+    if (m < 0 || m + marker.size() >= text.size()) break;
     // A comment in the last line runs to the text's end.
     qsizetype end = text.indexOf(QLatin1Char('\n'), m + marker.size());
     const qsizetype next = end < 0 ? text.size() : end + 1;
