@@ -750,5 +750,29 @@ TEST_F(ScribeReferenceManagerTest, TheGridIsNeverSavedOverAnOpenText) {
   EXPECT_TRUE(w->Altered);
 }
 
+// A list saved in each text format reads back as the same items in the
+// same order, umlauts, Cyrillic, emoji, tags and bars included.
+TEST_F(ScribeReferenceManagerTest, AListSavedInEachFormatReadsBackTheSameItems) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  const QStringList items{QString::fromUtf8("M\xc3\xbcller, ed. 1999. <I>B\xc3\xa4ume</I> \xf0\x9f\x98\x80."),
+                          QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8 2001 | a|b"), QStringLiteral("  Alder  2003.  "),
+                          QStringLiteral("Birch {x} \\par 2010.")};
+  for (const char *name : {"list.txt", "list.lst", "list.rtf", "list.htm"}) {
+    w->igReferences->Clear();
+    for (const QString &item : items) {
+      w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+      w->igReferences->setCellValue(w->igReferences->RowCount(), 2, item);
+    }
+    chooseFile(path(QString::fromLatin1(name)));
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    w->igReferences->Clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    EXPECT_EQ(w->items(), items) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe
