@@ -549,6 +549,42 @@ TEST_F(ScribeSectionsBlocksTest, AMarkerAtTheVeryEndOfTheTextIsNoComment) {
   EXPECT_EQ(t->text(), QString::fromUtf8("text\r\n;M\xc3\xbcller \xf0\x9f\x98\x80\r\nend ;"));
 }
 
+// Answers as the recorder does, and keeps what the text showed marked at
+// each question: the place asked about must be visible behind it.
+class SelectionAtQuestion : public vh::test::PromptRecorder {
+ public:
+  explicit SelectionAtQuestion(TextControl *&text) : text_(text) {}
+  int message(const MessageRequest &request) override {
+    if (text_ && !text_->editor()->hasFocus())
+      shown << (text_->selectionShownWhileInactive() ? text_->selText() : QStringLiteral("(hidden)"));
+    return PromptRecorder::message(request);
+  }
+  QStringList shown;
+
+ private:
+  TextControl *&text_;
+};
+
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksShowThePlaceTheyAskAbout) {
+  TextControl *t = startWith("M\xc3\xbc  two. x");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool before = t->selectionShownWhileInactive();
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuExcessSpaces->trigger(); });
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuCapitals->trigger(); });
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  EXPECT_EQ(watch.shown, (QStringList{QStringLiteral("  "), QStringLiteral("x")}));
+  EXPECT_EQ(t->text(), QString::fromUtf8("M\xc3\xbc  two. x"));
+  EXPECT_EQ(t->selectionShownWhileInactive(), before);
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
   TextControl *t = startWith("One  two  three. four. Five. six");
   ASSERT_TRUE(t);

@@ -277,6 +277,9 @@ void frmCleanText::DeleteExcessSpaces() {
   if (!t) return;
   const int kept = t->selStart();
   const bool controlChars = t->controlChars();
+  // The pair asked about stays marked while the question has the focus.
+  const bool shown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   hide();
   t->setControlChars(true);
   int at = kept;
@@ -299,6 +302,7 @@ void frmCleanText::DeleteExcessSpaces() {
   t->setSelStart(std::min(kept, t->textLength()));
   t->setSelLength(0);
   t->setControlChars(controlChars);
+  t->setSelectionShownWhileInactive(shown);
   SetDialogStatus(0);
   reject();
 }
@@ -308,6 +312,9 @@ void frmCleanText::CapSentenceBeginnings() {
   TextControl *t = activeText();
   if (!t) return;
   const int kept = t->selStart();
+  // The letter asked about stays marked while the question has the focus.
+  const bool shown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   hide();
   // Pass 1: a point and a blank; pass 2: a point at a line's end and a tab
   // opening the next.
@@ -345,6 +352,7 @@ void frmCleanText::CapSentenceBeginnings() {
   }
   t->setSelStart(std::min(kept, t->textLength()));
   t->setSelLength(0);
+  t->setSelectionShownWhileInactive(shown);
   SetDialogStatus(0);
   reject();
 }
