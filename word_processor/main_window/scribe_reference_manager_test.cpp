@@ -774,5 +774,31 @@ TEST_F(ScribeReferenceManagerTest, AListSavedInEachFormatReadsBackTheSameItems) 
   }
 }
 
+// The item editor opened from the checker's Edit menu takes what is typed
+// into its item box, and Enter there accepts it cleaned of brackets and
+// punctuation.
+TEST_F(ScribeReferenceManagerTest, TheItemEditorTakesTypedTextIntoItsItemBox) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("items.lst"), "Alder 2003|12|10\r\n"));
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), QStringList{"Alder 2003"});
+  w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+  frmEditReference::setRunner([](frmEditReference &e) {
+    e.show();
+    QApplication::setActiveWindow(&e);
+    QWidget *typedInto = QApplication::focusWidget();
+    ASSERT_EQ(typedInto, e.Text1);
+    QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typedInto, QStringLiteral("  Oak, (ed.) 1999;  "));
+    QTest::keyClick(typedInto, Qt::Key_Return);
+  });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("&Edit text reference")) a->trigger();
+  frmEditReference::setRunner({});
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Oak ed 1999"});
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -237,6 +237,9 @@ frmEditReference::frmEditReference(QTreeWidget *list, QWidget *parent) : QDialog
   if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  // What is typed goes into the item: Enter there accepts it, where with the
+  // focus elsewhere it would accept the item unchanged.
+  Text1->setFocus();
 }
 
 void frmEditReference::appendContext(const QString &text, bool red) {
