@@ -690,7 +690,9 @@ TEST_F(ScribeReferenceManagerTest, ListFilesInEveryEncodingAndLineEndReadTheirIt
                              QStringLiteral("Birch 2010.")};
   const QString items = expected.join(QLatin1Char('\n')) + QLatin1Char('\n');
   QByteArray utf16le("\xff\xfe"), utf16be("\xfe\xff");
-  for (QChar c : QString(items).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))) {
+  QString crlf = items;
+  crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  for (QChar c : crlf) {
     utf16le += char(c.unicode() & 0xff), utf16le += char(c.unicode() >> 8);
     utf16be += char(c.unicode() >> 8), utf16be += char(c.unicode() & 0xff);
   }
@@ -700,7 +702,7 @@ TEST_F(ScribeReferenceManagerTest, ListFilesInEveryEncodingAndLineEndReadTheirIt
   } cases[] = {
       {"utf8.txt", items.toUtf8()},
       {"bom.txt", "\xef\xbb\xbf" + items.toUtf8()},
-      {"crlf.txt", QString(items).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8()},
+      {"crlf.txt", crlf.toUtf8()},
       {"cr.txt", QString(items).replace(QLatin1Char('\n'), QLatin1Char('\r')).toUtf8()},
       {"utf16le.txt", utf16le},
       {"utf16be.txt", utf16be},
