@@ -802,5 +802,37 @@ TEST_F(ScribeReferenceManagerTest, TheItemEditorTakesTypedTextIntoItsItemBox) {
   EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Oak ed 1999"});
 }
 
+// The row editor stays with the row it opened on while rows above it are
+// deleted; when its own row is deleted it closes, and no other row takes
+// its edit.
+TEST_F(ScribeReferenceManagerTest, TheRowEditorKeepsToItsRowWhileRowsAreDeleted) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder\nBirch\nCedar\nDogwood\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  ASSERT_EQ(w->items(), (QStringList{"Alder", "Birch", "Cedar", "Dogwood"}));
+  auto trigger = [w](const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); };
+  w->igReferences->setCurCell(3, 2);
+  trigger("mnuEdit");
+  ASSERT_EQ(w->TXTextControl1->text(), QStringLiteral("Cedar"));
+  w->markRow(1, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger("mnuDelete");
+  w->TXTextControl1->setText(QString::fromUtf8("Cedar, \xc3\xa4 2001"));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  EXPECT_EQ(w->items(), (QStringList{"Birch", QString::fromUtf8("Cedar, \xc3\xa4 2001"), "Dogwood"}));
+  // Its own row deleted: the editor closes and its text goes nowhere.
+  w->igReferences->setCurCell(1, 2);
+  trigger("mnuEdit");
+  w->TXTextControl1->setText(QStringLiteral("typed"));
+  w->markRow(1, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger("mnuDelete");
+  EXPECT_FALSE(w->Frame2->isVisibleTo(w));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  EXPECT_EQ(w->items(), (QStringList{QString::fromUtf8("Cedar, \xc3\xa4 2001"), "Dogwood"}));
+}
+
 }  // namespace
 }  // namespace vh::scribe

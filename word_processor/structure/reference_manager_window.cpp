@@ -458,7 +458,13 @@ void frmManageReferences::DeleteMarked() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igReferences->BeginUpdate();
   for (int r = igReferences->RowCount(); r >= 1; --r)
-    if (rowMarked(r)) igReferences->RemoveRow(r);
+    if (rowMarked(r)) {
+      igReferences->RemoveRow(r);
+      // The row editor keeps to its row as the rows above it go; with its
+      // own row gone its edit has nowhere to go.
+      if (EditedRow == r) dropRowEdit();
+      else if (EditedRow > r) --EditedRow;
+    }
   igReferences->EndUpdate();
   QApplication::restoreOverrideCursor();
   Altered = true;
@@ -531,11 +537,19 @@ void frmManageReferences::AcceptRowEdit() {
     igReferences->setCellValue(EditedRow, 2, text);
     showCurrentItem();
   }
+  EditedRow = 0;
   Frame2->hide();
   igReferences->view()->setFocus();
 }
 
+void frmManageReferences::dropRowEdit() {
+  if (EditedRow == 0) return;
+  EditedRow = 0;
+  Frame2->hide();
+}
+
 void frmManageReferences::RejectRowEdit() {
+  EditedRow = 0;
   Frame2->hide();
   igReferences->view()->setFocus();
 }
@@ -598,7 +612,10 @@ void frmManageReferences::ReadReferencesFromSelection() {
     const int answer = msgBox(QStringLiteral("Clear grid of entries first?\r\n\r\n(otherwise references are added to list)"),
                               mb::YesNoCancel + mb::Question + mb::DefaultButton2);
     if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) igReferences->Clear();
+    if (answer == mb::Yes) {
+      igReferences->Clear();
+      dropRowEdit();
+    }
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TXReferencesCtrl->setText(QString());
@@ -725,6 +742,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
       txtReference->setText(QStringLiteral("Reading file contents into grid..."));
       igReferences->BeginUpdate();
       igReferences->Clear();
+      dropRowEdit();
       for (qsizetype i = 0; i < lines.size() && !StopRequested; ++i) {
         addItemRow(lines[i]);
         if (i % kRmRowsPerYield == kRmRowsPerYield - 1) {

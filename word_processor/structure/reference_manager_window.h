@@ -97,6 +97,8 @@ class frmManageReferences : public QDialog {
   bool gridKey(int vk, int shift);
   bool commonKey(int vk, int shift);
   void keepPlace();
+  // The row editor's row is gone: the editor closes without an edit.
+  void dropRowEdit();
   QSplitter *split_;
   int FirstActivation = 1;
   int CaretAtLoad = 0;
