@@ -585,6 +585,40 @@ TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksShowThePlaceTheyAskAbout) {
   EXPECT_EQ(t->selectionShownWhileInactive(), before);
 }
 
+// A character beyond the BMP (an emoji) is two units of the text's string
+// but one place of the text: the walks offer and change the very pair and
+// letter they found after it, and collecting starts at the caret.
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksChangeTheRightCharactersAfterAnEmoji) {
+  TextControl *t = startWith("\xf0\x9f\x98\x80 a  b. c\r\n\xf0\x9f\x98\x80;one\r\n;two\r\nend");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuExcessSpaces->trigger(); });
+  watch.queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuCapitals->trigger(); });
+  watch.queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  EXPECT_EQ(watch.shown, (QStringList{QStringLiteral("  "), QStringLiteral("c")}));
+  EXPECT_EQ(t->text(), QString::fromUtf8("\xf0\x9f\x98\x80 a b. C\r\n\xf0\x9f\x98\x80;one\r\n;two\r\nend"));
+  // From a caret on the second comment line, only the comments from there.
+  const int caret = int(QString::fromUtf8("\xf0\x9f\x98\x80 a b. C\r\n\xf0\x9f\x98\x80;").size()) - 2;
+  t->setSelStart(caret);
+  QStringList entries;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.mnuCollect->trigger();
+    for (int i = 0; i < w.lstComments->count(); ++i) entries << w.lstComments->item(i)->text();
+    w.mnuExit->trigger();
+  });
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  EXPECT_EQ(entries, QStringList{QStringLiteral(";two")});
+  EXPECT_EQ(t->selStart(), caret);
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
   TextControl *t = startWith("One  two  three. four. Five. six");
   ASSERT_TRUE(t);

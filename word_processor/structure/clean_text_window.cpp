@@ -21,6 +21,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -234,7 +235,9 @@ void frmCleanText::CollectComments() {
   }
   const int caret = t->selStart(), selected = t->selLength();
   const QString text = t->text();
-  for (const auto &[start, length] : findCommentLines(text, caret, marker)) {
+  // The caret is a place of the text, where a character beyond the BMP is
+  // one; the search runs in its string, where it is two.
+  for (const auto &[start, length] : findCommentLines(text, int(StringPositions(text).index(caret)), marker)) {
     auto *item = new QListWidgetItem(text.mid(start, length), lstComments);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -282,21 +285,25 @@ void frmCleanText::DeleteExcessSpaces() {
   t->setSelectionShownWhileInactive(true);
   hide();
   t->setControlChars(true);
+  // Places of the text, where a character beyond the BMP is one; the
+  // search runs in its string, where it is two.
   int at = kept;
   for (;;) {
     const QString text = t->text();
-    const qsizetype pair = text.indexOf(QStringLiteral("  "), at);
-    if (pair < 0 || pair + 1 >= text.size() - 1) break;
-    t->setSelStart(int(pair));
+    const StringPositions places(text);
+    const qsizetype found = text.indexOf(QStringLiteral("  "), places.index(at));
+    if (found < 0 || found + 1 >= text.size() - 1) break;
+    const int pair = places.position(found);
+    t->setSelStart(pair);
     t->setSelLength(2);
     const int answer = msgBox(QStringLiteral("Replace these two spaces by one space?"), mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) break;
     if (answer == mb::Yes) {
       t->setSelText(QStringLiteral(" "));
       MarkActiveTextAltered();
-      at = int(pair) + 1;
+      at = pair + 1;
     } else {
-      at = int(pair) + 2;
+      at = pair + 2;
     }
   }
   t->setSelStart(std::min(kept, t->textLength()));
@@ -319,15 +326,19 @@ void frmCleanText::CapSentenceBeginnings() {
   // Pass 1: a point and a blank; pass 2: a point at a line's end and a tab
   // opening the next.
   for (int pass = 0; pass < 2; ++pass) {
+    // Places of the text, where a character beyond the BMP is one; the
+    // search runs in its string, where it is two.
     int at = kept;
     for (;;) {
       const QString text = t->text();
+      const StringPositions places(text);
+      const qsizetype from = places.index(at);
       qsizetype point = -1, letter = -1;
       if (pass == 0) {
-        point = text.indexOf(QStringLiteral(". "), at);
+        point = text.indexOf(QStringLiteral(". "), from);
         letter = point < 0 ? -1 : point + 2;
       } else {
-        for (qsizetype p = text.indexOf(QLatin1Char('.'), at); p >= 0; p = text.indexOf(QLatin1Char('.'), p + 1)) {
+        for (qsizetype p = text.indexOf(QLatin1Char('.'), from); p >= 0; p = text.indexOf(QLatin1Char('.'), p + 1)) {
           if (text.mid(p + 1, 2) == QLatin1String("\n\t")) letter = p + 3;
           else if (text.mid(p + 1, 3) == QLatin1String("\r\n\t")) letter = p + 4;
           if (letter >= 0) {
@@ -337,10 +348,10 @@ void frmCleanText::CapSentenceBeginnings() {
         }
       }
       if (point < 0 || letter >= text.size()) break;
-      at = int(point) + 2;
+      at = places.position(point) + 2;
       const char16_t c = text[letter].unicode();
       if (c < u'a' || c > u'z') continue;
-      t->setSelStart(int(letter));
+      t->setSelStart(places.position(letter));
       t->setSelLength(1);
       const int answer = msgBox(QStringLiteral("Convert this letter to uppercase?"), mb::YesNoCancel | mb::Question);
       if (answer == mb::Cancel) break;
