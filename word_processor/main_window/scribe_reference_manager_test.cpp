@@ -834,5 +834,30 @@ TEST_F(ScribeReferenceManagerTest, TheRowEditorKeepsToItsRowWhileRowsAreDeleted)
   EXPECT_EQ(w->items(), (QStringList{QString::fromUtf8("Cedar, \xc3\xa4 2001"), "Dogwood"}));
 }
 
+// The checker's find in its text pane selects the very string it found,
+// also after an emoji (two units of the string, one place of the text),
+// and the next search goes on behind it.
+TEST_F(ScribeReferenceManagerTest, FindingAnItemInTheCheckersTextSelectsItAfterAnEmoji) {
+  start(writeFile(QStringLiteral("essay.txt"),
+                  "\xf0\x9f\x98\x80 As shown (Alder 2003).\r\n\xf0\x9f\x98\x80 Again Alder 2003.\r\n"));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  w->rtfText->setSelStart(0);
+  QStringList selected;
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &f) {
+    f.txtStrToFind->setText(QStringLiteral("Alder 2003"));
+    for (int i = 0; i < 2; ++i) {
+      f.cmdSearch->click();
+      selected << w->rtfText->selText();
+    }
+    f.cmdClose->click();
+  });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("&Find grid item in text")) a->trigger();
+  frmFindTextInRefs::setRunner({});
+  EXPECT_EQ(selected, (QStringList{"Alder 2003", "Alder 2003"}));
+  EXPECT_EQ(w->rtfText->selStart(), int(QString::fromUtf8("\xf0\x9f\x98\x80 As shown (Alder 2003).\r\n\xf0\x9f\x98\x80 Again ").size()) - 2);
+}
+
 }  // namespace
 }  // namespace vh::scribe
