@@ -859,5 +859,21 @@ TEST_F(ScribeReferenceManagerTest, FindingAnItemInTheCheckersTextSelectsItAfterA
   EXPECT_EQ(w->rtfText->selStart(), int(QString::fromUtf8("\xf0\x9f\x98\x80 As shown (Alder 2003).\r\n\xf0\x9f\x98\x80 Again ").size()) - 2);
 }
 
+// Locate marks each line it placed with a Tab at the line's start, also
+// after lines holding an emoji (two units of the string, one place of the
+// text).
+TEST_F(ScribeReferenceManagerTest, LocatedLinesAreMarkedAtTheirStartAfterAnEmoji) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder, J. 2003. Rivers.\nBirch, A. 2010. Woods.\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->rtfList->setText(QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 note\r\nAlder 2003\r\nBirch 2010"));
+  PromptRecorder::current().queueAnswer(mb::No);
+  PromptRecorder::current().queueAnswer(mb::No);
+  w->findChild<QAction *>(QStringLiteral("mnuLocate"))->trigger();
+  EXPECT_EQ(w->rtfList->text(), QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 note\r\n\tAlder 2003\r\n\tBirch 2010"));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -38,6 +38,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/text_windows_host.h"
@@ -827,6 +828,9 @@ void frmManageReferences::mnuLocate_Click() {
   // The lines to mark with a Tab, by their start in the text box; marked
   // from the last, so the earlier starts stay where they were.
   QList<int> handled;
+  // A line's start in the text box's places, where a character beyond the
+  // BMP is one; the lines are cut from its string, where it is two.
+  const StringPositions places(source);
   qsizetype from = 0;
   while (from < source.size() && !StopRequested) {
     qsizetype end = from;
@@ -864,7 +868,7 @@ void frmManageReferences::mnuLocate_Click() {
       markRow(r, true);
       if (!firstRow) firstRow = r;
       lblItems->setText(rmNumber(++transferred));
-      if (whole) handled.prepend(int(sourceStart + lineStart));
+      if (whole) handled.prepend(sourceStart + places.position(lineStart));
       break;
     }
   }
