@@ -588,6 +588,33 @@ TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksShowThePlaceTheyAskAbout) {
 // A character beyond the BMP (an emoji) is two units of the text's string
 // but one place of the text: the walks offer and change the very pair and
 // letter they found after it, and collecting starts at the caret.
+// "Confirm all removals": each commented line asked about is marked in the
+// text behind its question.
+TEST_F(ScribeSectionsBlocksTest, RemovalsAskedAboutAreShownInTheText) {
+  TextControl *t = startWith("\xf0\x9f\x98\x80 keep\r\n;one\r\nx ;two");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool before = t->selectionShownWhileInactive();
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  watch.queueAnswer(mb::Yes);
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  ASSERT_EQ(watch.shown.size(), 2);
+  EXPECT_TRUE(watch.shown[0].startsWith(QStringLiteral(";one"))) << watch.shown[0].toStdString();
+  EXPECT_EQ(watch.shown[1], QStringLiteral(";two"));
+  EXPECT_EQ(t->text(), QString::fromUtf8("\xf0\x9f\x98\x80 keep\r\nx ;two"));
+  EXPECT_EQ(t->selectionShownWhileInactive(), before);
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksChangeTheRightCharactersAfterAnEmoji) {
   TextControl *t = startWith("\xf0\x9f\x98\x80 a  b. c\r\n\xf0\x9f\x98\x80;one\r\n;two\r\nend");
   ASSERT_TRUE(t);
