@@ -26,6 +26,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/core/launcher.h"
@@ -873,6 +874,34 @@ TEST_F(ScribeReferenceManagerTest, LocatedLinesAreMarkedAtTheirStartAfterAnEmoji
   PromptRecorder::current().queueAnswer(mb::No);
   w->findChild<QAction *>(QStringLiteral("mnuLocate"))->trigger();
   EXPECT_EQ(w->rtfList->text(), QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 note\r\n\tAlder 2003\r\n\tBirch 2010"));
+}
+
+// While a list is being read (it yields between its parts), the window's
+// other commands do nothing: a save then would write the part read so far
+// as the whole list.
+TEST_F(ScribeReferenceManagerTest, CommandsWaitWhileAListIsBeingRead) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QByteArray many;
+  for (int i = 1; i <= 1000; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  const QString list = writeFile(QStringLiteral("many.txt"), many);
+  chooseFile(list);
+  const QString saved = path(QStringLiteral("saved.txt"));
+  bool fired = false;
+  QTimer::singleShot(0, w, [&] {
+    fired = true;
+    chooseFile(saved);
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  ASSERT_TRUE(fired);
+  EXPECT_FALSE(QFile::exists(saved));
+  EXPECT_EQ(w->igReferences->RowCount(), 1000);
+  // Afterwards they run again.
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("saved.txt")), many);
 }
 
 }  // namespace

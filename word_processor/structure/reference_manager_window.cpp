@@ -93,6 +93,12 @@ void rmReportNoFile(const QString &path) {
 
 frmManageReferences *frmManageReferences::instance() { return rmTheWindow(); }
 
+std::function<void()> frmManageReferences::idleOnly(std::function<void()> command) {
+  return [this, command = std::move(command)] {
+    if (!Running) command();
+  };
+}
+
 namespace {
 std::function<void(QWidget *)> &rmRowHeightOpener() {
   static std::function<void(QWidget *)> opener;
@@ -136,7 +142,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
       a->setShortcut(QKeySequence(keys));
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(a, &QAction::triggered, this, std::move(handler));
+    connect(a, &QAction::triggered, this, idleOnly(std::move(handler)));
     return a;
   };
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
@@ -233,7 +239,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   auto button = [this](const char *name, const QString &text, QWidget *owner, std::function<void()> run) {
     auto *b = objectNamed(new QPushButton(text, owner), name);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, std::move(run));
+    connect(b, &QPushButton::clicked, this, qstrcmp(name, "cmdAbortOp") == 0 ? std::move(run) : idleOnly(std::move(run)));
     return b;
   };
   f2buttons->addWidget(button("cmdUnicode", QStringLiteral("&Unicode"), Frame2, [this] {
@@ -323,6 +329,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   igReferences->KeepKeysFromShortcuts({QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Delete),
                                        QKeyCombination(Qt::Key_F2)});
   connect(igReferences, &Grid::Click, this, [this](int row, int col) {
+    if (Running) return;
     showCurrentItem();
     if (row > 0 && col == 1) ToggleRowMark();
   });
@@ -338,7 +345,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
       {"Export to text", [this] { ExportMarkedItems(1); }}, {"To clipboard", [this] { ExportMarkedItems(0); }}};
   for (const auto &[text, run] : popup) {
     if (QLatin1String(text) == QLatin1String("-")) mnuPopup->addSeparator();
-    else connect(mnuPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, run);
+    else connect(mnuPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, idleOnly(run));
   }
   connect(igReferences, &Grid::MouseUp, this, [this](int buttons, int, int, int) {
     if (buttons & grid::RightButton) mnuPopup->popup(QCursor::pos());
@@ -619,11 +626,15 @@ void frmManageReferences::ReadReferencesFromSelection() {
     }
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  Running = true;
   TXReferencesCtrl->setText(QString());
   TXReferencesCtrl->setRtfSelText(doc->rtfSelText());
   txtReference->setText(QStringLiteral("Converting input text to HTML..."));
+  QPointer<frmManageReferences> self(this);
   TagItalicRuns();
+  if (!self) return;
   if (StopRequested) {
+    Running = false;
     txtReference->clear();
     lblItems->clear();
     QApplication::restoreOverrideCursor();
@@ -633,7 +644,6 @@ void frmManageReferences::ReadReferencesFromSelection() {
   cmdAbortOp->setEnabled(true);
   txtReference->setText(QStringLiteral("Populating grid with references..."));
   const QStringList lines = SplitReferenceLines(TXReferencesCtrl->text());
-  QPointer<frmManageReferences> self(this);
   igReferences->BeginUpdate();
   for (qsizetype i = 0; i < lines.size() && !StopRequested; ++i) {
     addItemRow(lines[i]);
@@ -644,6 +654,7 @@ void frmManageReferences::ReadReferencesFromSelection() {
     }
   }
   igReferences->EndUpdate();
+  Running = false;
   Altered = true;
   cmdAbortOp->setEnabled(false);
   GotoTop();
@@ -653,6 +664,8 @@ void frmManageReferences::ReadReferencesFromSelection() {
 }
 
 void frmManageReferences::TagItalicRuns() {
+  const bool wasRunning = Running;
+  Running = true;
   cmdAbortOp->setEnabled(true);
   StopRequested = 0;
   QString text;
@@ -685,6 +698,7 @@ void frmManageReferences::TagItalicRuns() {
   }
   if (!StopRequested) TXReferencesCtrl->setText(vh::scribe::TagItalicRuns(text, italic));
   cmdAbortOp->setEnabled(false);
+  Running = wasRunning;
 }
 
 void frmManageReferences::ReadReferenceFile(int ask) {
@@ -741,6 +755,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
       QPointer<frmManageReferences> self(this);
       cmdAbortOp->setEnabled(true);
       txtReference->setText(QStringLiteral("Reading file contents into grid..."));
+      Running = true;
       igReferences->BeginUpdate();
       igReferences->Clear();
       dropRowEdit();
@@ -752,6 +767,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
         }
       }
       igReferences->EndUpdate();
+      Running = false;
       FileFlag = 1;
       Altered = false;
       cmdAbortOp->setEnabled(false);
@@ -936,6 +952,8 @@ bool frmManageReferences::commonKey(int vk, int shift) {
 }
 
 bool frmManageReferences::gridKey(int vk, int shift) {
+  // While a list is read, its keys wait with the other commands.
+  if (Running) return true;
   QWidget *main = Host::current().mainWindow();
   if (vk == vk::Escape) Exit();
   else if (vk == 'L' && (shift == shift::Ctrl || shift == shift::Ctrl + shift::Alt) && main) DockFormLeftOfMain(main, this, 1);
