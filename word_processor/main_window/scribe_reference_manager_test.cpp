@@ -904,5 +904,21 @@ TEST_F(ScribeReferenceManagerTest, CommandsWaitWhileAListIsBeingRead) {
   EXPECT_EQ(readFile(QStringLiteral("saved.txt")), many);
 }
 
+// The row numbers beside the mark boxes are shown whole for a long list.
+TEST_F(ScribeReferenceManagerTest, RowNumbersOfALongListShowWhole) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QByteArray many;
+  for (int i = 1; i <= 1200; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  chooseFile(writeFile(QStringLiteral("many.txt"), many));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->igReferences->setCurCell(1200, 1);
+  w->igReferences->EnsureVisibleRow(1200);
+  QApplication::processEvents();
+  const QAbstractItemView *view = w->igReferences->view();
+  EXPECT_GE(w->igReferences->ColWidth(1), view->sizeHintForColumn(0));
+}
+
 }  // namespace
 }  // namespace vh::scribe

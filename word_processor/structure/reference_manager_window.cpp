@@ -1,5 +1,6 @@
 #include "word_processor/structure/reference_manager_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -370,7 +371,11 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
 void frmManageReferences::SetColumnWidths() {
   // "No." a 320th and "Text" a 16th of the grid's width in twips, as pixels.
   const int twips = pixelsToTwips(igReferences->width());
-  igReferences->setColWidth(1, std::max(30, int(std::lround(twips / 320.0))));
+  // The number beside the mark box stays whole ("..." from row 10 on in the
+  // share of the width alone).
+  const QAbstractItemView *view = igReferences->view();
+  const int number = std::max(30, view->sizeHintForColumn(0));
+  igReferences->setColWidth(1, std::max(number, int(std::lround(twips / 320.0))));
   igReferences->setColWidth(2, std::max(60, int(std::lround(twips / 16.0))));
 }
 
@@ -421,7 +426,10 @@ void frmManageReferences::markRow(int row, bool marked) {
   for (int c = 1; c <= 2; ++c) igReferences->setCellBackColor(row, c, marked ? kRmMarkColour : kRmWhite);
 }
 
-void frmManageReferences::showCount() { lblItems->setText(rmNumber(igReferences->RowCount())); }
+void frmManageReferences::showCount() {
+  lblItems->setText(rmNumber(igReferences->RowCount()));
+  SetColumnWidths();
+}
 
 void frmManageReferences::showCurrentItem() {
   const int row = igReferences->CurRow();
