@@ -428,7 +428,8 @@ void frmManageReferences::markRow(int row, bool marked) {
 
 void frmManageReferences::showCount() {
   lblItems->setText(rmNumber(igReferences->RowCount()));
-  SetColumnWidths();
+  // Once a run ends: measuring the numbers looks at many rows.
+  if (!Running) SetColumnWidths();
 }
 
 void frmManageReferences::showCurrentItem() {
