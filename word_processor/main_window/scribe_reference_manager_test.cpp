@@ -920,5 +920,27 @@ TEST_F(ScribeReferenceManagerTest, RowNumbersOfALongListShowWhole) {
   EXPECT_GE(w->igReferences->ColWidth(1), view->sizeHintForColumn(0));
 }
 
+// Closing the window while a list is read stops the read and leaves the
+// window open, asking nothing: its save question would offer the part read.
+TEST_F(ScribeReferenceManagerTest, ClosingWhileAListIsReadStopsTheRead) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  ASSERT_TRUE(w->Altered);
+  QByteArray many;
+  for (int i = 1; i <= 1000; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  chooseFile(writeFile(QStringLiteral("many.txt"), many));
+  QPointer<frmManageReferences> alive(w);
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_LT(w->igReferences->RowCount(), 1000);
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::scribe

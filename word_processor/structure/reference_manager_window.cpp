@@ -1092,6 +1092,13 @@ void frmManageReferences::keepPlace() {
 }
 
 void frmManageReferences::closeEvent(QCloseEvent *event) {
+  // Closing while a list is read stops the read first: the grid then holds
+  // a part of the list, which the save question would write as the whole.
+  if (Running) {
+    StopRequested = 1;
+    event->ignore();
+    return;
+  }
   if (msgBox(QStringLiteral("Exit Manage References level?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) {
     event->ignore();
     return;
