@@ -942,5 +942,33 @@ TEST_F(ScribeReferenceManagerTest, ClosingWhileAListIsReadStopsTheRead) {
   EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
 }
 
+// The counts in the questions are written as the program writes numbers
+// into its messages, after a blank of their own.
+TEST_F(ScribeReferenceManagerTest, TheQuestionsWriteTheirCountsAfterABlank) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder\nBirch\nCedar\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->markRow(1, true);
+  w->markRow(3, true);
+  const struct {
+    const char *action, *question;
+  } cases[] = {
+      {"mnuExportToText", "Copy  2 items to text?"},
+      {"mnuToClipboard", "Copy  2 items to clipboard?"},
+      {"mnuDeselectAll", "Deselect  2 items in grid?"},
+      {"mnuDelete", "Delete  2 items(s) from grid?\t"},
+  };
+  for (const auto &c : cases) {
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);
+    w->findChild<QAction *>(QLatin1String(c.action))->trigger();
+    ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << c.action;
+    EXPECT_EQ(PromptRecorder::current().messages[0].text, QString::fromUtf8(c.question)) << c.action;
+  }
+  EXPECT_EQ(w->items(), (QStringList{"Alder", "Birch", "Cedar"}));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -78,6 +78,9 @@ TextControl *rmActiveText() {
 }
 
 QString rmNumber(qint64 n) { return QString::number(n); }
+// A count in a question, as the program writes numbers into its messages:
+// a non-negative one after a blank of its own ("Copy  3 items to text?").
+QString rmMessageNumber(qint64 n) { return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n); }
 
 // A name that is not there is missing; one that is there but is a pipe, a
 // device or a folder says what it is, as no list can be read from it.
@@ -455,7 +458,7 @@ void frmManageReferences::DeselectAll() {
     msgBox(QStringLiteral("No items selected."), mb::Exclamation);
     return;
   }
-  if (msgBox(QStringLiteral("Deselect ") + rmNumber(n) + QStringLiteral(" items in grid?"),
+  if (msgBox(QStringLiteral("Deselect ") + rmMessageNumber(n) + QStringLiteral(" items in grid?"),
              mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
     return;
   igReferences->BeginUpdate();
@@ -469,7 +472,7 @@ void frmManageReferences::DeleteMarked() {
     WarnNoItemsSelected();
     return;
   }
-  if (msgBox(QStringLiteral("Delete ") + rmNumber(n) + QStringLiteral(" items(s) from grid?\t"),
+  if (msgBox(QStringLiteral("Delete ") + rmMessageNumber(n) + QStringLiteral(" items(s) from grid?\t"),
              mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -511,7 +514,7 @@ void frmManageReferences::FindInGrid(int mode) {
 
 void frmManageReferences::ExportMarkedItems(int mode) {
   const int n = markedCount();
-  if (msgBox(QStringLiteral("Copy ") + rmNumber(n) + QStringLiteral(" items to ") +
+  if (msgBox(QStringLiteral("Copy ") + rmMessageNumber(n) + QStringLiteral(" items to ") +
                  (mode == 1 ? QStringLiteral("text?") : QStringLiteral("clipboard?")),
              mb::YesNo + mb::Question) != mb::Yes)
     return;
