@@ -122,7 +122,7 @@ frmCleanText::frmCleanText(QWidget *parent) : QDialog(parent) {
 
   auto *spacesBox = new QGroupBox(QStringLiteral("Spaces and line ends (whole text)"), this);
   auto *spacesLayout = new QVBoxLayout(spacesBox);
-  chkNonBreaking = objectNamed(new QCheckBox(QStringLiteral("Replace &non-breaking spaces by normal spaces"), spacesBox), "chkNonBreaking");
+  chkNonBreaking = objectNamed(new QCheckBox(QStringLiteral("Replace &non-breaking spaces by normal spaces"), spacesBox), "chkNonbreakingSpaces");
   chkVT2NL = objectNamed(new QRadioButton(QStringLiteral("&Vertical tabs => New line chars"), spacesBox), "optRemoveVerticalTabs");
   chkVT2Space = objectNamed(new QRadioButton(QStringLiteral("Vert&ical tabs => Spaces"), spacesBox), "optVerticalTabsToSpaces");
   chkNL2Space = objectNamed(new QRadioButton(QStringLiteral("Ne&w lines => Spaces"), spacesBox), "optNewlinesToSpace");
