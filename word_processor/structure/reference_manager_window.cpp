@@ -751,9 +751,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
       rules.limit = kRmLargestList + 1;
       rules.tooLarge = QStringLiteral("It is too large for a list of references.");
       if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
-        msgBox(QStringLiteral("\"") + path + QStringLiteral("\" holds no list of references that can be read:\r\n\r\n") +
-                   error + QStringLiteral("\r\n\r\nIt was not read."),
-               mb::Exclamation);
+        msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + error, mb::Exclamation);
       } else {
         lines = ReferenceListFileItems(bytes);
         TXReferencesCtrl->setText(ReferenceListText(lines));
