@@ -970,5 +970,30 @@ TEST_F(ScribeReferenceManagerTest, TheQuestionsWriteTheirCountsAfterABlank) {
   EXPECT_EQ(w->items(), (QStringList{"Alder", "Birch", "Cedar"}));
 }
 
+// A file the manager could not read as a list (a binary file, a rich text
+// cut short) stays as it is: the save, which proposes it as the list file,
+// refuses to write the grid over it even when the overwrite is agreed.
+TEST_F(ScribeReferenceManagerTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  w->igReferences->setCellValue(1, 2, QStringLiteral("Oak 2001"));
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const QByteArray cut("{\\rtf1\\ansi Alder 2003.\\par Birch", 33);
+  for (const auto &[name, bytes] : {std::pair{"photo.txt", picture}, std::pair{"cut.rtf", cut}}) {
+    const QString file = writeFile(QString::fromLatin1(name), bytes);
+    chooseFile(file);
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    chooseFile(file);
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::Yes);  // "Overwrite disk version of this file ?"
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    EXPECT_EQ(readFile(QString::fromLatin1(name)), bytes) << name;
+    EXPECT_TRUE(said(QStringLiteral("could not be read"))) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

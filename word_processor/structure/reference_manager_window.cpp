@@ -760,6 +760,11 @@ void frmManageReferences::ReadReferenceFile(int ask) {
     } else if (TXReferencesCtrl->load(path, format)) {
       lines = SplitReferenceLines(TXReferencesCtrl->text());
       read = true;
+      // Read in part, or without its pictures and objects: the file holds
+      // more than the grid, and a save over it would lose the rest.
+      if (TXReferencesCtrl->loadIncomplete() || TXReferencesCtrl->loadDroppedContent()) withholdListFile(path);
+    } else {
+      withholdListFile(path);
     }
     if (read) {
       QPointer<frmManageReferences> self(this);
@@ -803,6 +808,11 @@ bool frmManageReferences::mnuSaveFile_Click() {
   if (path.isEmpty()) return false;
   // A text open in a document window is never replaced by the list.
   if (IsFileAlreadyLoaded(path)) return false;
+  // Nor a file that could not be read as a list, left as it is.
+  if (isListFileWithheld(path)) {
+    msgBox(withheldListFileReason(path), mb::Exclamation);
+    return false;
+  }
   s.set(kRmListFile, path);
   const QStringList rows = items();
   TXReferencesCtrl->setText(ReferenceListText(rows));
