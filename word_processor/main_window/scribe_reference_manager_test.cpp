@@ -993,6 +993,23 @@ TEST_F(ScribeReferenceManagerTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
     EXPECT_EQ(readFile(QString::fromLatin1(name)), bytes) << name;
     EXPECT_TRUE(said(QStringLiteral("could not be read"))) << name;
   }
+  // One too large to be read at all (sparse: no disk is filled).
+  const QString large = writeFile(QStringLiteral("large.rtf"), "{\\rtf1 x}");
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(qint64(65) * 1024 * 1024));
+  }
+  chooseFile(large);
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_TRUE(said(QStringLiteral("too large")));
+  chooseFile(large);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(QFileInfo(large).size(), qint64(65) * 1024 * 1024);
+  EXPECT_TRUE(said(QStringLiteral("could not be read")));
 }
 
 }  // namespace

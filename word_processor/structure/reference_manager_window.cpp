@@ -740,6 +740,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
     if (QFileInfo(path).size() > kRmLargestList) {
       msgBox(QStringLiteral("\"") + path + QStringLiteral("\" is too large for a list of references.\r\n\r\nIt was not read."),
              mb::Exclamation);
+      withholdListFile(path);
     } else if (format == textformat::Plain) {
       // A plain list is read line by line as it was written (Windows-1252,
       // or UTF-8 for a line that needs it); one an editor saved as UTF-16
