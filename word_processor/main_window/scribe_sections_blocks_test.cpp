@@ -646,6 +646,23 @@ TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksChangeTheRightCharactersAfterAnE
   EXPECT_EQ(t->selStart(), caret);
 }
 
+// The clean-up window's controls carry their own names, by which the
+// program's other parts and its pictures find them.
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWindowsControlsCarryTheirNames) {
+  ASSERT_TRUE(startWith("x"));
+  QStringList missing;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    for (const char *name : {"txtCommentMarker", "txtTOC_Marker", "txtTOC_Marker_2", "chkNonbreakingSpaces",
+                             "optRemoveVerticalTabs", "optVerticalTabsToSpaces", "optNewlinesToSpace", "chkCommentMarker",
+                             "chkKeywordMarker", "chkTOC_Marker", "chkTOC_Marker_2", "lstToCMarkers", "chkConfirmAll",
+                             "lstComments"})
+      if (!w.findChild<QWidget *>(QLatin1String(name))) missing << QLatin1String(name);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
   TextControl *t = startWith("One  two  three. four. Five. six");
   ASSERT_TRUE(t);
